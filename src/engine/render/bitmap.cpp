@@ -1,0 +1,79 @@
+#include "engine/render/bitmap.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <stb/stb_image_write.h>
+
+#include "engine/math/vector.h"
+
+namespace kestrow {
+namespace {
+
+// Pixels are mixed with alpha multiplied in, or the colour of invisible ones would stain their neighbours.
+Vec4 Weighted(Pixel pixel) {
+  const Color color = ToColor(pixel);
+  return Vec4(color.r, color.g, color.b, 1) * color.a;
+}
+
+Pixel Unweighted(Vec4 sum) {
+  return sum.a > 0 ? ToPixel({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a}) : Pixel{};
+}
+
+template <class Mix>
+void Combine(Bitmap& target, const Bitmap& source, int left, int top, Mix mix) {
+  for (int y = std::max(top, 0); y < std::min(top + source.Height(), target.Height()); ++y) {
+    for (int x = std::max(left, 0); x < std::min(left + source.Width(), target.Width()); ++x) {
+      target.At(x, y) = mix(target.At(x, y), source.At(x - left, y - top));
+    }
+  }
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * height_, ToPixel(fill)) {}
+
+std::size_t Bitmap::Index(int x, int y) const {
+  if (!Contains(x, y))
+    throw std::out_of_range(fmt::format("no pixel {}, {} in {} x {}", x, y, width_, height_));
+  return static_cast<std::size_t>(y) * width_ + x;
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+  Combine(*this, source, x, y, [](Pixel, Pixel over) { return over; });
+}
+
+void Bitmap::Blend(const Bitmap& source, int x, int y) {
+  Combine(*this, source, x, y, [](Pixel under, Pixel over) {
+    return Unweighted(Weighted(over) + Weighted(under) * (1 - ToColor(over).a));
+  });
+}
+
+Bitmap Bitmap::Shrunk(int factor) const {
+  Bitmap small(width_ / factor, height_ / factor);
+  for (int y = 0; y < small.height_; ++y) {
+    for (int x = 0; x < small.width_; ++x) {
+      Vec4 sum;
+      for (int i = 0; i < factor * factor; ++i)
+        sum += Weighted(At(x * factor + i % factor, y * factor + i / factor));
+      small.At(x, y) = Unweighted(sum / static_cast<float>(factor * factor));
+    }
+  }
+  return small;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+  std::ofstream out(file, std::ios::binary);
+  const auto write = [](void* stream, void* data, int size) {
+    static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+  };
+  const bool encoded =
+      !pixels_.empty() && stbi_write_png_to_func(write, &out, width_, height_, 4, pixels_.data(), 0);
+  if (!encoded || !out.flush()) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+}
+
+}  // namespace kestrow

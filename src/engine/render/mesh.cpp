@@ -1,0 +1,39 @@
+#include "engine/render/mesh.h"
+
+namespace kestrow {
+
+glm::mat3 NormalMatrix(const Mat4& transform) {
+  const Vec3 x = transform[0], y = transform[1], z = transform[2];
+  const glm::mat3 cofactors(Cross(y, z), Cross(z, x), Cross(x, y));
+  const float size = std::max({Length(cofactors[0]), Length(cofactors[1]), Length(cofactors[2]), 1e-20f});
+  return cofactors * ((Mirrors(transform) ? -1 : 1) / size);
+}
+
+void Mesh::Append(const Mesh& other, const Mat4& transform) {
+  if (&other == this) return Append(Mesh(other), transform);
+  const auto base = static_cast<std::uint32_t>(vertices.size());
+  const glm::mat3 turn = NormalMatrix(transform);
+  for (Vertex vertex : other.vertices) {
+    vertex.position = transform * Vec4(vertex.position, 1);
+    vertex.normal = Normalized(turn * vertex.normal);
+    vertices.push_back(vertex);
+  }
+  const bool mirrored = Mirrors(transform);
+  for (Triangle triangle : other.triangles) {
+    if (mirrored) std::swap(triangle.b, triangle.c);
+    triangles.push_back({base + triangle.a, base + triangle.b, base + triangle.c, triangle.slot});
+  }
+}
+
+void Mesh::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t slot) {
+  triangles.push_back({a, b, c, slot});
+  triangles.push_back({a, c, d, slot});
+}
+
+Bounds Mesh::ComputeBounds() const {
+  Bounds bounds;
+  for (const Vertex& vertex : vertices) bounds.Add(vertex.position);
+  return bounds;
+}
+
+}  // namespace kestrow

@@ -1,0 +1,53 @@
+#include "engine/render/offscreen_context.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include "engine/base/fatal_error.h"
+
+namespace kestrow {
+namespace {
+
+void Require(bool done, const char* step) {
+  if (!done)
+    throw FatalError(fmt::format("no OpenGL ES 3.0 off screen: {} failed ({:#x})", step, eglGetError()));
+}
+
+}  // namespace
+
+OffscreenContext::OffscreenContext(int width, int height) {
+  display_ = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  Require(display_ && eglInitialize(display_, nullptr, nullptr), "opening EGL");
+  const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+  eglBindAPI(EGL_OPENGL_ES_API);
+  context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
+  Require(context_ && eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_), "making a context");
+  Resize(width, height);
+}
+
+// The display stays open: closing it unloads the driver, whose own statics then read as leaks.
+OffscreenContext::~OffscreenContext() {
+  Finish();
+  gl::ForgetObjects();
+  eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglDestroyContext(display_, context_);
+}
+
+void OffscreenContext::Resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  target_.Bind(width, height);
+}
+
+void OffscreenContext::Finish() { glFinish(); }
+
+Bitmap OffscreenContext::Capture() {
+  target_.Bind(width_, height_);
+  Bitmap picture = gl::ReadPixels(width_, height_);
+  for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
+  return picture;
+}
+
+}  // namespace kestrow

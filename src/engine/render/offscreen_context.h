@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/target.h"
+
+namespace kestrow {
+
+/// An OpenGL ES 3.0 context that needs no display, current on this thread while it lives. One at a time.
+class OffscreenContext {
+ public:
+  /// Leaves a target of that many pixels bound. A machine without GL is a FatalError.
+  OffscreenContext(int width, int height);
+  ~OffscreenContext();
+  OffscreenContext(const OffscreenContext&) = delete;
+  OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+  /// Binds the target again, at a new size if need be.
+  void Resize(int width, int height);
+  /// Waits until everything asked for has been drawn.
+  void Finish();
+  /// What has been drawn, opaque as a window would show it.
+  Bitmap Capture();
+
+ private:
+  void* display_ = nullptr;
+  void* context_ = nullptr;
+  gl::Target target_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace kestrow

@@ -1,0 +1,87 @@
+#include "engine/render/texture.h"
+
+#include <bit>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+namespace kestrow {
+namespace {
+
+Pixel Premultiplied(Pixel pixel) {
+  const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+  return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap pixels, TextureOptions options)
+    : width_(pixels.Width()), height_(pixels.Height()), pixels_(std::move(pixels)), options_(options) {}
+
+Texture::Texture(int width, int height, std::function<Bitmap()> paint, TextureOptions options)
+    : width_(width), height_(height), paint_(std::move(paint)), options_(options) {}
+
+const Bitmap& Texture::Pixels() {
+  if (const auto paint = std::exchange(paint_, nullptr)) {
+    pixels_ = Bitmap(width_, height_);  // What remains if the painter throws.
+    pixels_.Paste(paint(), 0, 0);
+  }
+  return pixels_;
+}
+
+void Texture::Write(const Bitmap& patch, int x, int y) {
+  Pixels();
+  pixels_.Paste(patch, x, y);
+  MarkStale(std::max(y, 0), std::min(y + patch.Height(), height_));
+}
+
+Bitmap& Texture::Edit() {
+  Pixels();
+  MarkStale(0, height_);
+  return pixels_;
+}
+
+void Texture::MarkStale(int top, int bottom) {
+  if (top >= bottom) return;
+  staleTop_ = staleTop_ < staleBottom_ ? std::min(staleTop_, top) : top;
+  staleBottom_ = std::max(staleBottom_, bottom);
+}
+
+void Texture::Bind() {
+  Pixels();
+  const bool resized = pixels_.Width() != width_ || pixels_.Height() != height_;
+  if (resized) object_.Reset();
+  const bool allocated = object_.Exists();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, object_.Name());
+  if (!allocated) Allocate();
+  if (staleTop_ < staleBottom_) SendStaleRows();
+}
+
+void Texture::Allocate() {
+  width_ = pixels_.Width();
+  height_ = pixels_.Height();
+  staleTop_ = 0;
+  staleBottom_ = height_;
+
+  const int levels = options_.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(width_, height_))) : 1;
+  const GLint filter = options_.smooth ? GL_LINEAR : GL_NEAREST;
+  const GLint wrap = options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width_, height_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Texture::SendStaleRows() {
+  const int rows = staleBottom_ - staleTop_;
+  const auto stale = pixels_.Pixels().subspan(staleTop_ * width_, rows * width_);
+  std::vector<Pixel> sent(stale.size());
+  std::ranges::transform(stale, sent.begin(), Premultiplied);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleTop_, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, sent.data());
+  if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  staleTop_ = staleBottom_ = 0;
+}
+
+}  // namespace kestrow

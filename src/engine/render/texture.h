@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/math/vector.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/object.h"
+
+namespace kestrow {
+
+struct TextureOptions {
+  bool smooth = true;    ///< Blends neighbouring pixels.
+  bool mipmaps = false;  ///< For pictures shown at half their size or less.
+  bool repeat = false;   ///< Tiles, as a scrolling belt does.
+};
+
+/// A bitmap that can be drawn. It reaches the graphics card when first needed, and may be kept in a static.
+/// Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
+class Texture {
+ public:
+  explicit Texture(Bitmap pixels, TextureOptions options = {});
+  /// Calls `paint`, which must give that size, only once the pixels are needed.
+  Texture(int width, int height, std::function<Bitmap()> paint, TextureOptions options = {});
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Vec2 Size() const { return {width_, height_}; }
+
+  const Bitmap& Pixels();
+  /// Replaces a patch whose top left corner is at (x, y); only those rows are sent again.
+  void Write(const Bitmap& patch, int x, int y);
+  /// For changing pixels anywhere, before the next frame is drawn.
+  Bitmap& Edit();
+
+  /// For the engine's painters. **Shaders read it with alpha multiplied in**, so that edges filter cleanly:
+  /// blend with (ONE, ONE_MINUS_SRC_ALPHA). Leaves texture unit 0 active, with this bound.
+  void Bind();
+
+ private:
+  void Allocate();
+  void SendStaleRows();
+  void MarkStale(int top, int bottom);
+
+  int width_;
+  int height_;
+  Bitmap pixels_;
+  std::function<Bitmap()> paint_;
+  TextureOptions options_;
+  int staleTop_ = 0;
+  int staleBottom_ = 0;  ///< One past the last stale row.
+  gl::Object object_{gl::Kind::Texture};
+};
+
+using SharedTexture = std::shared_ptr<Texture>;
+
+/// The edges of a nine-slice sprite that do not stretch, in texture pixels.
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+
+  bool operator==(const SpriteBorder&) const = default;
+};
+
+/// A picture: a part of a texture. A cheap value; one without a texture is "no picture".
+struct Sprite {
+  SharedTexture texture;
+  Rect uv{{0, 0}, {1, 1}};  ///< `min` is the picture's top left corner and `max` its bottom right.
+  SpriteBorder border;
+  float pixelsPerUnit = 1;  ///< Texture pixels to one unit of the virtual screen, at its natural size.
+
+  explicit operator bool() const { return texture != nullptr; }
+  bool operator==(const Sprite&) const = default;
+
+  Vec2 PixelSize() const { return texture ? texture->Size() * uv.Size() : Vec2(0); }
+  /// Its natural size in virtual-screen units.
+  Vec2 Size() const { return PixelSize() / pixelsPerUnit; }
+  /// The texture coordinates of a point given from the bottom left (0, 0) to the top right (1, 1).
+  Vec2 UvAt(Vec2 fraction) const { return uv.min + uv.Size() * Vec2(fraction.x, 1 - fraction.y); }
+};
+
+/// A sprite with a texture of its own.
+inline Sprite MakeSprite(Bitmap pixels, TextureOptions options = {}) {
+  return {.texture = std::make_shared<Texture>(std::move(pixels), options)};
+}
+
+}  // namespace kestrow
