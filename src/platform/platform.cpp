@@ -1,0 +1,31 @@
+#include "platform/platform.h"
+
+#include <stdexcept>
+
+namespace kestrow {
+namespace {
+
+Platform* current = nullptr;
+int runNumber = 0;
+
+}  // namespace
+
+Platform::Platform(PlatformOptions options)
+    : files(options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder),
+      store(files.PathOf("save.db")),
+      clock(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()) {
+  if (current) throw std::logic_error("there is a platform already");
+  current = this;
+  ++runNumber;
+}
+
+Platform::~Platform() { current = nullptr; }
+
+Platform& Platform::Current() {
+  if (!current) throw std::logic_error("there is no platform: the save, the clock and the services need one");
+  return *current;
+}
+
+int Platform::RunNumber() { return runNumber; }
+
+}  // namespace kestrow

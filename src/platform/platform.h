@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/files/data_folder.h"
+#include "platform/http/http.h"
+#include "platform/store/key_value_store.h"
+#include "platform/time/clock.h"
+
+namespace kestrow {
+
+struct PlatformOptions {
+  std::filesystem::path dataFolder;  ///< Empty for the player's own.
+  std::unique_ptr<Clock> clock;      ///< Empty for the system's.
+};
+
+/// Everything that a phone would supply. Whoever composes the game owns the one Platform, and the static
+/// facades borrow it: `Platform::Current().clock->Now()`.
+class Platform {
+ public:
+  /// Throws FatalError when the data folder or the save file cannot be used.
+  explicit Platform(PlatformOptions options);
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  /// Throws std::logic_error while there is none.
+  static Platform& Current();
+  /// Counts the platforms that this process has made: each begins a new run of the game.
+  static int RunNumber();
+
+  DataFolder files;
+  KeyValueStore store;
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<Http> http;
+};
+
+/// Where a static facade keeps its state: one T for the run, made at first use and afresh in the next run,
+/// so that nothing read from one save is ever written to another.
+template <class T>
+T& RunState() {
+  static T state;
+  static int run = Platform::RunNumber();
+  if (run != Platform::RunNumber()) {
+    run = Platform::RunNumber();
+    state = T();
+  }
+  return state;
+}
+
+}  // namespace kestrow
