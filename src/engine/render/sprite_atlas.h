@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace kestrow {
+
+struct SpriteAtlasOptions {
+  int pageSize = 1024;
+  /// Clear pixels between sprites. Each starts on a multiple of it, so a gap of 8 lasts for three mipmaps.
+  int gap = 1;
+  TextureOptions texture;
+};
+
+/// Packs small pictures side by side on shared textures, so that many are drawn in one call. Nothing is
+/// ever taken out; a full page lives as long as its sprites do.
+class SpriteAtlas {
+ public:
+  explicit SpriteAtlas(SpriteAtlasOptions options = {}) : options_(options) {}
+
+  /// A picture too large for a page gets a texture of its own.
+  Sprite Add(const Bitmap& picture);
+
+ private:
+  int Padded(int length) const { return (length + 2 * options_.gap - 1) / options_.gap * options_.gap; }
+  void MakeRoom(glm::ivec2 cell);
+
+  SpriteAtlasOptions options_;
+  SharedTexture page_;
+  glm::ivec2 cursor_;  ///< Pictures fill a shelf from left to right, and shelves the page from the top.
+  int shelfHeight_ = 0;
+};
+
+}  // namespace kestrow

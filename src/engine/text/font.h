@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/render/bitmap.h"
+
+namespace kestrow {
+
+/// One glyph of a shaped run. Lengths are in ems.
+struct RunGlyph {
+  std::uint32_t id = 0;
+  size_t source = 0;  ///< The first code point of the run that it draws.
+  Vec2 offset;        ///< From the pen.
+  float advance = 0;
+};
+
+struct GlyphPicture {
+  Bitmap pixels;
+  Rect bounds;  ///< In ems from the pen on the baseline.
+};
+
+/// Letters are stored as distance fields, so that one picture serves every size, outline and shadow.
+inline constexpr int kFieldPixelsPerEm = 64;
+/// How far from a letter's edge, in ems, its field still tells the distance.
+inline constexpr float kFieldReach = 14.0f / kFieldPixelsPerEm;
+
+/// One face of a font file.
+class Font {
+ public:
+  struct Source {
+    std::string path;
+    int index = 0;       ///< Of the face in a collection.
+    float embolden = 0;  ///< Ems added to every stroke, to bring a lighter face up to the main one.
+  };
+
+  /// Throws FatalError when the file is not a font.
+  explicit Font(const Source& source);
+  ~Font();
+
+  bool IsColor() const;
+
+  /// Shapes code points of one script. Glyphs come in the order in which they are drawn, left to right.
+  std::vector<RunGlyph> Shape(std::u32string_view run) const;
+
+  /// An emoji in its colours, at the size that the font stores. A letter in white, with its distance field
+  /// as alpha: one half on the edge, 0 at kFieldReach outside it. Empty for a glyph without ink.
+  GlyphPicture Draw(std::uint32_t glyph) const;
+
+ private:
+  bool RenderField(std::uint32_t glyph) const;
+  bool RenderColor(std::uint32_t glyph) const;
+
+  struct Faces;
+  std::unique_ptr<Faces> faces_;
+  float embolden_;
+};
+
+}  // namespace kestrow
