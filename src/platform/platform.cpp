@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/local/local_services.h"
+
 namespace kestrow {
 namespace {
 
@@ -13,7 +15,9 @@ int runNumber = 0;
 Platform::Platform(PlatformOptions options)
     : files(options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder),
       store(files.PathOf("save.db")),
-      clock(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()) {
+      clock(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
+      local(std::make_unique<LocalServices>(files, std::move(options.desktop))),
+      device(local->device) {
   if (current) throw std::logic_error("there is a platform already");
   current = this;
   ++runNumber;

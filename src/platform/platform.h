@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/device/desktop.h"
+#include "platform/device/device.h"
 #include "platform/files/data_folder.h"
 #include "platform/http/http.h"
 #include "platform/store/key_value_store.h"
@@ -10,9 +12,12 @@
 
 namespace kestrow {
 
+class LocalServices;
+
 struct PlatformOptions {
   std::filesystem::path dataFolder;  ///< Empty for the player's own.
   std::unique_ptr<Clock> clock;      ///< Empty for the system's.
+  Desktop desktop;                   ///< `Desktop::Real()` for a game in a window.
 };
 
 /// Everything that a phone would supply. Whoever composes the game owns the one Platform, and the static
@@ -34,6 +39,10 @@ class Platform {
   KeyValueStore store;
   std::unique_ptr<Clock> clock;
   std::unique_ptr<Http> http;
+
+  /// What stands behind the ports below. The game itself sees only the ports.
+  std::unique_ptr<LocalServices> local;
+  Device& device;
 };
 
 /// Where a static facade keeps its state: one T for the run, made at first use and afresh in the next run,
