@@ -1,0 +1,7 @@
+#include "engine/base/event.h"
+
+namespace kestrow {
+
+template class Event<>;
+
+}  // namespace kestrow

@@ -1,0 +1,86 @@
+#include "engine/scene/node.h"
+
+namespace kestrow {
+
+Vec3 Node::LocalEuler() const {
+  if (!hasEulerAsSet_) return ToEuler(localRotation_);
+  return {Repeat(eulerAsSet_.x, 360), Repeat(eulerAsSet_.y, 360), Repeat(eulerAsSet_.z, 360)};
+}
+
+Node& Node::SetLocalPosition(Vec3 position) {
+  localPosition_ = position;
+  MarkMoved();
+  return *this;
+}
+
+Node& Node::SetLocalRotation(Quat rotation) {
+  localRotation_ = rotation;
+  hasEulerAsSet_ = false;
+  MarkMoved();
+  return *this;
+}
+
+Node& Node::SetLocalEuler(Vec3 degrees) {
+  SetLocalRotation(FromEuler(degrees));
+  eulerAsSet_ = degrees;
+  hasEulerAsSet_ = true;
+  return *this;
+}
+
+Node& Node::SetLocalScale(Vec3 scale) {
+  localScale_ = scale;
+  MarkMoved();
+  return *this;
+}
+
+Node& Node::SetLocalPose(const Pose& pose) {
+  return SetLocalPosition(pose.position).SetLocalEuler(pose.euler).SetLocalScale(pose.scale);
+}
+
+Quat Node::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+
+Vec3 Node::Scale() const { return parent_ ? parent_->Scale() * localScale_ : localScale_; }
+
+Vec3 Node::Euler() const {
+  return !parent_ || parent_->Rotation() == Quat() ? LocalEuler() : ToEuler(Rotation());
+}
+
+Node& Node::SetPosition(Vec3 position) {
+  return SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
+}
+
+Node& Node::SetRotation(Quat rotation) {
+  return SetLocalRotation(parent_ ? glm::normalize(Inverse(parent_->Rotation()) * rotation) : rotation);
+}
+
+Node& Node::SetEuler(Vec3 degrees) {
+  return !parent_ || parent_->Rotation() == Quat() ? SetLocalEuler(degrees) : SetRotation(FromEuler(degrees));
+}
+
+Node& Node::LookAt(Vec3 point, Vec3 up) {
+  return Approximately(point, Position()) ? *this : SetRotation(LookRotation(point - Position(), up));
+}
+
+// Undone level by level rather than by the inverse matrix, which a panel scaled to nothing does not have.
+Vec3 Node::ToLocal(Vec3 worldPoint) const {
+  Vec3 point =
+      Inverse(localRotation_) * ((parent_ ? parent_->ToLocal(worldPoint) : worldPoint) - localPosition_);
+  for (int axis = 0; axis < 3; ++axis)
+    point[axis] = localScale_[axis] == 0 ? 0 : point[axis] / localScale_[axis];
+  return point;
+}
+
+void Node::MarkMoved() {
+  if (moved_) return;
+  moved_ = true;
+  for (const auto& child : children_) child->MarkMoved();
+}
+
+void Node::Recompute() const {
+  const Mat4 local = Compose(localPosition_, localRotation_, localScale_);
+  worldMatrix_ = parent_ ? parent_->WorldMatrix() * local : local;
+  moved_ = false;
+  ++poseVersion_;
+}
+
+}  // namespace kestrow

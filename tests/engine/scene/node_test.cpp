@@ -1,0 +1,147 @@
+#include "support/engine_fixture.h"
+#include "support/probe.h"
+
+namespace kestrow {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Journal {
+  std::vector<std::string> journal;
+  std::vector<std::string> Heard() { return std::exchange(journal, {}); }
+};
+
+class NodeTest : public Journal, public EngineFixture {
+ protected:
+  Probe& AddProbe(Node& parent, std::string name) {
+    return parent.AddChild(std::move(name)).Add<Probe>(&journal);
+  }
+};
+
+TEST_F(NodeTest, ATemplateIsWiredBeforeItsHooksAndAllAreCreatedBeforeAnyIsEnabled) {
+  Node& group = root.Spawn("Group", [&](Node& node) {
+    AddProbe(node, "a");
+    AddProbe(node, "off").SetEnabled(false);
+    AddProbe(node, "hidden").GetNode().SetActive(false);
+    EXPECT_THAT(journal, IsEmpty());
+  });
+  EXPECT_THAT(Heard(), ElementsAre("a.create", "off.create", "a.enable"));
+  RunFrames(2);
+  EXPECT_THAT(Heard(), ElementsAre("a.start", "a.update", "a.update"));
+
+  group.SetActive(false);
+  RunFrames();
+  group.SetActive(true);
+  RunFrames();
+  EXPECT_THAT(Heard(), ElementsAre("a.disable", "a.enable", "a.update"));
+
+  group.Destroy();
+  RunFrames(2);
+  EXPECT_THAT(Heard(), ElementsAre("a.update", "a.disable", "a.destroy", "off.destroy"));
+}
+
+TEST_F(NodeTest, AnyHookMayDestroyOrDeactivateItsOwnNodeOrItsParent) {
+  for (const std::string hook :
+       {"create", "enable", "start", "step", "update", "late", "disable", "destroy"}) {
+    for (const bool destroys : {true, false}) {
+      Handle<Node> group = root.Spawn("Group", [&](Node& node) {
+        Probe& probe = AddProbe(node, "a");
+        AddProbe(node, "b");
+        probe.on[hook] = [&node, &probe, destroys] {
+          for (Node* each : {&probe.GetNode(), &node})
+            destroys ? each->DestroyNow() : void(each->SetActive(false));
+        };
+      });
+      RunFrames(3);
+      if (group) group->Child(0).DestroyNow();
+      if (group) group->DestroyNow();
+      RunFrames();
+      const auto count = [&](const char* line) { return std::ranges::count(journal, line); };
+      EXPECT_EQ(count("a.create"), count("a.destroy")) << hook;
+      EXPECT_EQ(count("a.enable"), count("a.disable")) << hook;
+      EXPECT_EQ(count("b.enable"), count("b.disable")) << hook;
+      EXPECT_EQ(root.ChildCount(), 0);
+    }
+  }
+}
+
+TEST_F(NodeTest, AStaleHandleReadsAsEmptyEvenWhenItsSlotIsReused) {
+  const Handle<Probe> probe = AddProbe(root, "a");
+  const Handle<Component> asBase = probe;
+  probe->GetNode().DestroyNow();
+  RunFrames();
+  for (int i = 0; i < 4; ++i) AddProbe(root, "newer");
+  EXPECT_FALSE(probe);
+  EXPECT_TRUE(asBase == nullptr);
+  EXPECT_THROW(probe->SetEnabled(false), EmptyHandleError);
+}
+
+TEST_F(NodeTest, AThrowingHookIsLoggedWithItsOriginAndTheFrameGoesOn) {
+  AddProbe(root, "a").on["update"] = [] { throw std::runtime_error("oops"); };
+  AddProbe(root, "b");
+  RunFrames();
+  expectedExceptions = 1;
+  EXPECT_THAT(journal, Contains("b.update"));
+  EXPECT_THAT(logged, Contains(HasSubstr("OnUpdate of Probe on Root/a: oops")));
+}
+
+TEST_F(NodeTest, SearchesGoInHierarchyOrder) {
+  Probe& hidden = AddProbe(root, "a");
+  Probe& deep = AddProbe(root.AddChild("b"), "c");
+  Probe& last = AddProbe(root, "d");
+  hidden.GetNode().SetActive(false);
+  EXPECT_THAT(Scenes::FindAll<Probe>(), ElementsAre(&deep, &last));
+  last.GetNode().SetSiblingIndex(0);
+  EXPECT_THAT(root.FindAll<Probe>(Among::All), ElementsAre(&last, &hidden, &deep));
+  EXPECT_EQ(Scenes::FindNamed("a"), nullptr);
+}
+
+TEST_F(NodeTest, ReparentingKeepsTheWorldOrTheLocalPose) {
+  Node& hand = root.AddChild("Hand", {.position = {1, 0, 0}, .euler = {0, 90, 0}, .scale = Vec3(2)});
+  Node& bag = root.AddChild("Bag", {.position = {3, 0, 0}});
+  bag.SetParent(hand);
+  EXPECT_THAT(bag.LocalPosition(), IsNear({0, 0, 1}));
+  EXPECT_THAT(bag.Scale(), IsNear({1, 1, 1}));
+  EXPECT_THAT(bag.Forward(), IsNear(kForward));
+
+  hand.SetLocalPosition({1, 5, 0});
+  EXPECT_THAT(bag.Position(), IsNear({3, 5, 0}));
+  bag.SetParent(nullptr, Keep::LocalPose);
+  EXPECT_THAT(bag.Position(), IsNear({0, 0, 1}));
+  EXPECT_THROW(root.SetParent(hand), std::logic_error);
+}
+
+TEST_F(NodeTest, EulerAnglesFollowTheConventionsAndReadBackAsSet) {
+  EXPECT_THAT(root.SetEuler({90, 0, 0}).Forward(), IsNear(-kUp));
+  EXPECT_THAT(root.SetEuler({0, 90, 0}).Forward(), IsNear(kRight));
+  EXPECT_THAT(root.SetEuler({0, 0, 90}).Right(), IsNear(kUp));
+  EXPECT_THAT(root.SetEuler({265, -10, 20}).Euler(), IsNear({265, 350, 20}));
+  for (const Vec3 angles : {Vec3(30, 200, 310), Vec3(270, 40, 0), Vec3(0, 0, 0)}) {
+    EXPECT_THAT(root.SetRotation(FromEuler(angles)).Euler(), IsNear(angles, 0.05f));
+  }
+}
+
+TEST_F(NodeTest, ListenersMayChangeTheirListAndDieWithTheirOwner) {
+  Event<int> event;
+  Probe& owner = AddProbe(root, "a");
+  std::string order;
+  ListenerId second{};
+  event.Add(owner, [&](int) {
+    order += "1";
+    event.Remove(second);
+    event.Add([&](int) { order += "n"; });
+    owner.GetNode().DestroyNow();
+  });
+  second = event.Add([&](int) { order += "2"; });
+  event.Add(owner, [&](int) { order += "3"; });
+  event.Add([&](int) { order += "4"; });
+  event.Fire(0);
+  event.Fire(0);
+  EXPECT_EQ(order, "144n");
+}
+
+}  // namespace
+}  // namespace kestrow
