@@ -7,9 +7,34 @@ namespace kestrow {
 
 /// The numbers are stored in `DataModel::Language`. Indian is Hindi; Azerice is Turkish for Azerbaijani.
 enum class QuorLanguages {
-  English, Turkish, French, Spanish, Portuguese, Korean, Japanese, Russian, German, Italian, Polish, Dutch,
-  Hungarian, Czech, Arabic, Romanian, Vietnamese, Swedish, Indonesian, Ukrainian, Thai, Indian, Kazakh,
-  Filipino, Malaysian, Uzbek, Hebrew, Azerice,
+  English,
+  Turkish,
+  French,
+  Spanish,
+  Portuguese,
+  Korean,
+  Japanese,
+  Russian,
+  German,
+  Italian,
+  Polish,
+  Dutch,
+  Hungarian,
+  Czech,
+  Arabic,
+  Romanian,
+  Vietnamese,
+  Swedish,
+  Indonesian,
+  Ukrainian,
+  Thai,
+  Indian,
+  Kazakh,
+  Filipino,
+  Malaysian,
+  Uzbek,
+  Hebrew,
+  Azerice,
 };
 
 inline constexpr int kLanguageCount = 28;

@@ -1,6 +1,7 @@
 #include "core/localization/right_to_left.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <unicode/regex.h>
@@ -62,14 +63,16 @@ std::string InVisualOrder(const Characters& characters) {
   const bool turns = std::ranges::any_of(
       letters, [](const char16_t& letter) { return ubidi_getBaseDirection(&letter, 1) == UBIDI_RTL; });
   UErrorCode status = U_ZERO_ERROR;
-  ubidi_setPara(bidi.getAlias(), letters.data(), letters.size(), turns ? UBIDI_RTL : UBIDI_LTR, nullptr, &status);
+  ubidi_setPara(bidi.getAlias(), letters.data(), letters.size(), turns ? UBIDI_RTL : UBIDI_LTR, nullptr,
+                &status);
   std::vector<int> order(letters.size());
   ubidi_getVisualMap(bidi.getAlias(), order.data(), &status);
 
   std::u32string visual;
   for (const int index : order) {
     std::u32string character = characters.at(index);
-    if (ubidi_getLevelAt(bidi.getAlias(), index) % 2 == 1) character.front() = u_charMirror(character.front());
+    if (ubidi_getLevelAt(bidi.getAlias(), index) % 2 == 1)
+      character.front() = u_charMirror(character.front());
     visual += character;
   }
   return EncodeUtf8(visual);
@@ -82,15 +85,12 @@ Characters JoinArabicLetters(const Characters& characters) {
   u_shapeArabic(letters.data(), letters.size(), forms.data(), forms.size(),
                 U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_FIXED_SPACES_NEAR, &status);
   Characters joined;
+  std::u32string marks;
   for (size_t i = 0; i < letters.size(); ++i) {
-    const std::u32string marks = characters[i].substr(1);
-    if (forms[i] == letters[i]) {
-      joined.push_back(characters[i]);
-    } else if (forms[i] == u' ' && !joined.empty()) {
-      joined.back() += marks;  // An alef that has merged with the lam before it.
-    } else {
-      joined.push_back(static_cast<char32_t>(forms[i]) + marks);
-    }
+    marks += characters[i].substr(1);
+    const bool replaced = forms[i] != letters[i];
+    if (replaced && forms[i] == u' ') continue;  // A lam, merged into the alef after it.
+    joined.push_back((replaced ? char32_t{forms[i]} : characters[i].front()) + std::exchange(marks, {}));
   }
   return joined;
 }

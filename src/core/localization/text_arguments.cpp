@@ -19,7 +19,8 @@ std::optional<int> ParseSmallNumber(std::string_view text) {
   int number = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number);
-  const bool valid = error == std::errc() && stop == end && number >= -kLargestNumber && number <= kLargestNumber;
+  const bool valid =
+      error == std::errc() && stop == end && number >= -kLargestNumber && number <= kLargestNumber;
   return valid ? std::optional(number) : std::nullopt;
 }
 

@@ -24,8 +24,9 @@ std::optional<LocalizationDataArray> LocalizationDataArray::Parse(std::string_vi
   const Record entries = Record::Parse(json, std::move(source))["localizationEntries"];
   if (!entries.Exists()) return {};
   if (!entries[0].Exists()) entries.Fail("there is no first entry");
-  return LocalizationDataArray{entries.List(
-      [](const Record& entry) { return LocalizationData{entry["id"].Int(0), entry["value"].Text("")}; })};
+  return LocalizationDataArray{entries.List([](const Record& entry) {
+    return LocalizationData{entry["id"].Int(0), entry["value"].Text("")};
+  })};
 }
 
 TextTable LocalizationDataArray::ToDictionary() const {
