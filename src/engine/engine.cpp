@@ -8,6 +8,7 @@
 #include "engine/routine/scheduler.h"
 #include "engine/scene/hook_runner.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween_runner.h"
 
 namespace kestrow {
 
@@ -16,6 +17,7 @@ struct Engine::Systems {
   InputQueue input;
   HookRunner hooks;
   Scheduler scheduler;
+  TweenRunner tweens;
   Scenes scenes;
 };
 
@@ -46,6 +48,7 @@ void Engine::Frame(const Action& draw) {
   s.hooks.Run(FrameHook::Update);
   s.scheduler.ResumeRoutines();
   s.scheduler.FireDelays(Scenes::IsGameSuspended());
+  s.tweens.Advance();
 
   // 6. Animation, then constraints.
 
@@ -60,6 +63,7 @@ void Engine::Frame(const Action& draw) {
   }
   s.scheduler.ResumeWaitingFor(Wait::Kind::EndOfFrame);
   s.scheduler.Sweep();
+  s.tweens.Sweep();
   s.scenes.graveyard_.clear();
 }
 
@@ -78,6 +82,7 @@ void Engine::StepPhysics() {
   if (Scenes::IsGameSuspended()) return;
   while (Time::NextStep()) {
     s.hooks.Run(FrameHook::PhysicsStep);
+    s.tweens.Advance();
     s.scheduler.ResumeWaitingFor(Wait::Kind::PhysicsStep);
   }
   skippedPhysics_ = Time::state_.stepsThisFrame == 0;
