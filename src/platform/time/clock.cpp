@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <stdexcept>
 
 #include "platform/time/iso_time.h"
 
@@ -18,11 +17,7 @@ DateTime Clock::ToUtc(DateTime local) const {
 std::optional<DateTime> Clock::ParseUtc(std::string_view iso) const {
   const std::optional<IsoTime> written = IsoTime::Parse(iso);
   if (!written) return std::nullopt;
-  try {
-    return written->offset ? written->time - *written->offset : ToUtc(written->time);
-  } catch (const std::out_of_range&) {
-    return std::nullopt;
-  }
+  return written->isUtc ? written->time : ToUtc(written->time);
 }
 
 DateTime SystemClock::UtcNow() const {

@@ -1,6 +1,7 @@
 #include "platform/time/iso_time.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/time/time_scanner.h"
 
@@ -34,7 +35,11 @@ std::optional<IsoTime> IsoTime::Parse(std::string_view text) {
   const std::optional<DateTime> time = DateTime::From(civil);
   if (!in.Matched() || !time) return std::nullopt;
   if (offset && std::abs(offset->TotalHours()) > kWidestOffsetHours) return std::nullopt;
-  return IsoTime{*time + fraction, offset};
+  try {
+    return IsoTime{*time + fraction - offset.value_or(TimeSpan()), offset.has_value()};
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace kestrow

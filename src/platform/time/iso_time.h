@@ -7,10 +7,10 @@
 
 namespace kestrow {
 
-/// An ISO 8601 date and time as it was written.
+/// An ISO 8601 date and time.
 struct IsoTime {
   DateTime time;
-  std::optional<TimeSpan> offset;  ///< Ahead of UTC; empty when the text names no zone.
+  bool isUtc = false;  ///< The text gave an offset, which has been taken off. Otherwise `time` is as written.
 
   /// Reads "2025-03-01", then perhaps "T08:05", ":09" and ".123", then perhaps "Z" or "+03:00".
   static std::optional<IsoTime> Parse(std::string_view text);
