@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/http/curl_http.h"
 #include "platform/local/local_services.h"
 
 namespace kestrow {
@@ -16,6 +17,7 @@ Platform::Platform(PlatformOptions options)
     : files(options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder),
       store(files.PathOf("save.db")),
       clock(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
+      http(std::make_unique<CurlHttp>()),
       local(std::make_unique<LocalServices>(files, std::move(options.desktop))),
       device(local->device) {
   if (current) throw std::logic_error("there is a platform already");

@@ -11,7 +11,9 @@ namespace kestrow::Helper {
 int ToInt(std::string_view text) { return stored_form::Parse<int>(text); }
 
 bool ToBool(std::string_view text) {
-  const auto sameLetter = [](char written, char lower) { return written == lower || written == lower - 'a' + 'A'; };
+  const auto sameLetter = [](char written, char lower) {
+    return written == lower || written == lower - 'a' + 'A';
+  };
   return std::ranges::equal(text, std::string_view("true"), sameLetter);
 }
 

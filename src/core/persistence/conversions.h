@@ -1,8 +1,8 @@
 #pragma once
 
 #include <stdexcept>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/time/date_time.h"
 

@@ -23,7 +23,9 @@ void DataManipulation::ClearAll() {
   Defaults().clear();
 }
 
-const StoredValue* DataManipulation::Find(std::string_view key) { return Platform::Current().store.Find(key); }
+const StoredValue* DataManipulation::Find(std::string_view key) {
+  return Platform::Current().store.Find(key);
+}
 
 void DataManipulation::Store(std::string_view key, StoredValue value) {
   KeyValueStore& store = Platform::Current().store;
@@ -36,6 +38,8 @@ const std::any* DataManipulation::FindCached(std::string_view key) {
   return entry == Defaults().end() ? nullptr : &entry->second;
 }
 
-void DataManipulation::Cache(std::string_view key, std::any entry) { Defaults()[std::string(key)] = std::move(entry); }
+void DataManipulation::Cache(std::string_view key, std::any entry) {
+  Defaults()[std::string(key)] = std::move(entry);
+}
 
 }  // namespace kestrow

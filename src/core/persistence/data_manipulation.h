@@ -33,8 +33,7 @@ class DataManipulation {
     Write(key, isIncrement ? SaturatedSum(value, Read<T>(key).value_or(0)) : value, isDefault);
   }
   template <Savable T>
-    requires(!SavedNumber<T>)
-  static void Save(std::string_view key, const T& value, bool isDefault = false) {
+  requires(!SavedNumber<T>) static void Save(std::string_view key, const T& value, bool isDefault = false) {
     Write(key, value, isDefault);
   }
 

@@ -33,7 +33,7 @@ KESTROW_SAVED(QuorBool, IsAdActive, true);
 KESTROW_SAVED(QuorBool, IsAdDeactiveActive, false);  ///< Ads are off for this app version.
 KESTROW_SAVED(QuorInt, RateMeShowLevel, 1);
 KESTROW_SAVED(QuorBool, IsRateMeShowed, false);
-KESTROW_SAVED(QuorBool, IsAnzuOnly, false);  ///< Unused.
+KESTROW_SAVED(QuorBool, IsAnzuOnly, false);        ///< Unused.
 KESTROW_SAVED(QuorBool, IsAdvertyPriority, true);  ///< Unused.
 KESTROW_SAVED(QuorBool, OnNextLevelButtonClickInterstitialAd, false);
 KESTROW_SAVED(QuorInt, RVWatchedCount, 0);  ///< Paid impressions of every format, not only rewarded.
@@ -50,23 +50,23 @@ KESTROW_SAVED(QuorInt, LuckySpinnerShowLevelIndex, 0);
 KESTROW_SAVED(QuorFloat, LuckySpinnerCooldownHours, 24.0f);  ///< Unused.
 KESTROW_SAVED(QuorString, RemoteTermOfUse, "https://kestrow.example/terms");
 KESTROW_SAVED(QuorString, RemotePrivacyPolicy, "https://kestrow.example/privacy");
-KESTROW_SAVED(QuorInt, RateboxAppearLevel, 6);  ///< Unused.
-KESTROW_SAVED(QuorInt, RateboxLaterHourCount, 24);  ///< Unused.
-KESTROW_SAVED(QuorDateTime, LastEnterTime2, Now());  ///< Unused.
-KESTROW_SAVED(QuorDateTime, LigLastEnter2, Now());  ///< Start of the league period.
-KESTROW_SAVED(QuorDateTime, LigChangeNameRange2, Now());  ///< When the league's bots were last renamed.
-KESTROW_SAVED(QuorDateTime, QuestLastEnter2, DateTime());  ///< Unused.
+KESTROW_SAVED(QuorInt, RateboxAppearLevel, 6);                ///< Unused.
+KESTROW_SAVED(QuorInt, RateboxLaterHourCount, 24);            ///< Unused.
+KESTROW_SAVED(QuorDateTime, LastEnterTime2, Now());           ///< Unused.
+KESTROW_SAVED(QuorDateTime, LigLastEnter2, Now());            ///< Start of the league period.
+KESTROW_SAVED(QuorDateTime, LigChangeNameRange2, Now());      ///< When the league's bots were last renamed.
+KESTROW_SAVED(QuorDateTime, QuestLastEnter2, DateTime());     ///< Unused.
 KESTROW_SAVED(QuorDateTime, NotificationSended, DateTime());  ///< Unused.
 KESTROW_SAVED(QuorDateTime, QuestDailyTimer, Now());
 KESTROW_SAVED(QuorDateTime, QuestWeeklyTimer, Now());
 KESTROW_SAVED(QuorBool, QuestIsInitialized, false);
 KESTROW_SAVED(QuorDateTime, DailyActionTookTime, Now().AddDays(-1).AddSeconds(15));  ///< Unused.
-KESTROW_SAVED(QuorInt, CurrentActionDayLevel, 0);  ///< Unused.
-KESTROW_SAVED(QuorBool, IsDailyActionTaken, true);  ///< Unused.
+KESTROW_SAVED(QuorInt, CurrentActionDayLevel, 0);                                    ///< Unused.
+KESTROW_SAVED(QuorBool, IsDailyActionTaken, true);                                   ///< Unused.
 
 // Settings, links and the cheat password.
 KESTROW_SAVED(QuorBool, CheatPanel, false);  ///< True means disabled for this app version.
-KESTROW_SAVED(QuorInt, Language, -1);  ///< -1 follows the phone's.
+KESTROW_SAVED(QuorInt, Language, -1);        ///< -1 follows the phone's.
 KESTROW_SAVED(QuorBool, IsVibrationOpen, true);
 KESTROW_SAVED(QuorBool, IsSoundOpen, true);
 KESTROW_SAVED(QuorBool, IAPRemoveAdsPack, false);
@@ -108,16 +108,16 @@ KESTROW_SAVED(QuorString, LevelTypeBubbleIndex, "");  ///< "3:True,4:False,"
 KESTROW_SAVED(QuorInt, LigSiram, 0);  ///< The player's place in the league.
 KESTROW_SAVED(QuorInt, WhichLig, 0);  ///< The league tier.
 KESTROW_SAVED(QuorBool, IsLigCreated, false);
-KESTROW_SAVED(QuorInt, ChaseLevelIndex, -1);  ///< -1 for none.
+KESTROW_SAVED(QuorInt, ChaseLevelIndex, -1);        ///< -1 for none.
 KESTROW_SAVED(QuorBool, HelicopterVIPLoad, false);  ///< Unused.
-KESTROW_SAVED(QuorInt, CurrentLevel, 0);  ///< Main levels passed.
+KESTROW_SAVED(QuorInt, CurrentLevel, 0);            ///< Main levels passed.
 KESTROW_SAVED(QuorInt, LuggageLevel, 0);
 KESTROW_SAVED(QuorInt, CurrentCrimeLevel, 0);
 KESTROW_SAVED(QuorInt, CurrentCaseLevel, 0);
 KESTROW_SAVED(QuorInt, CurrentCaseUILevel, 0);
 KESTROW_SAVED(QuorBool, CrimeBoardUnlocked, false);
 KESTROW_SAVED(QuorBool, CrimeBoardFinished, false);  ///< Unused.
-KESTROW_SAVED(QuorInt, WatchedDiamondRewarded, 0);  ///< Unused.
+KESTROW_SAVED(QuorInt, WatchedDiamondRewarded, 0);   ///< Unused.
 KESTROW_SAVED(QuorDateTime, LastLevelTime, DateTime());
 KESTROW_SAVED(QuorInt, PlayTimeMinuteCounter, 0);
 KESTROW_SAVED(QuorBool, DoubleExpPurchased, false);
@@ -140,21 +140,21 @@ KESTROW_SAVED(QuorBool, RaceTutorialShowed, false);  ///< Unused.
 // Each game's own counter, by which it picks its next variant.
 KESTROW_SAVED(QuorInt, BorderCheckNumber, 0);
 KESTROW_SAVED(QuorInt, SliderAvatarNumber, 0);  ///< Unused.
-KESTROW_SAVED(QuorInt, QuestioningNumber, 0);  ///< Unused.
-KESTROW_SAVED(QuorInt, XrayKabinNumber, 0);  ///< Body scanner.
+KESTROW_SAVED(QuorInt, QuestioningNumber, 0);   ///< Unused.
+KESTROW_SAVED(QuorInt, XrayKabinNumber, 0);     ///< Body scanner.
 KESTROW_SAVED(QuorInt, XrayBaggageLevelNumber, 0);
 KESTROW_SAVED(QuorInt, DetectionDogLevelCounter, 0);
 KESTROW_SAVED(QuorInt, HijackScenarioCounter, 0);
 KESTROW_SAVED(QuorInt, ParkLevelCounter, 0);
 KESTROW_SAVED(QuorInt, PassportCheckLevelNumber, 0);
 KESTROW_SAVED(QuorInt, PullOverLevel, 0);
-KESTROW_SAVED(QuorInt, PlayedBonusLevelCount, 0);  ///< Unused.
-KESTROW_SAVED(QuorInt, AirportDizzyMeter, 0);  ///< Breath test.
-KESTROW_SAVED(QuorInt, BorderCarShooting, 0);  ///< Unused.
-KESTROW_SAVED(QuorInt, StreetCopLevelData, 0);  ///< Street patrol.
-KESTROW_SAVED(QuorInt, CatchFieldInvader, 0);  ///< Unused.
+KESTROW_SAVED(QuorInt, PlayedBonusLevelCount, 0);    ///< Unused.
+KESTROW_SAVED(QuorInt, AirportDizzyMeter, 0);        ///< Breath test.
+KESTROW_SAVED(QuorInt, BorderCarShooting, 0);        ///< Unused.
+KESTROW_SAVED(QuorInt, StreetCopLevelData, 0);       ///< Street patrol.
+KESTROW_SAVED(QuorInt, CatchFieldInvader, 0);        ///< Unused.
 KESTROW_SAVED(QuorInt, CatchImmigrantLevelData, 0);  ///< Unused.
-KESTROW_SAVED(QuorInt, CarCopsLevelData, 0);  ///< Car search.
+KESTROW_SAVED(QuorInt, CarCopsLevelData, 0);         ///< Car search.
 KESTROW_SAVED(QuorInt, CarTicketLevelData, 0);
 KESTROW_SAVED(QuorInt, CarPlateSearchLevelData, 0);
 KESTROW_SAVED(QuorBool, StreetCopTutorialData, false);
@@ -167,13 +167,13 @@ KESTROW_SAVED(QuorBoolArray, CrimeBoardPayedCase, FirstFlags(0, 5));
 KESTROW_SAVED(QuorBool2DArray, InventoryStates, FirstOfEachInventoryTab());
 KESTROW_SAVED(QuorBoolArray, UnlockedAvatars, FirstFlags(30, 35));
 KESTROW_SAVED(QuorBoolArray, UnlockedFrames, FirstFlags(6, 11));
-KESTROW_SAVED(QuorIntArray, OwnedGameItems, Zeros(9));  ///< By GameItemType.
+KESTROW_SAVED(QuorIntArray, OwnedGameItems, Zeros(9));                ///< By GameItemType.
 KESTROW_SAVED(QuorBoolArray, RankGiftVerilenler, FirstFlags(1, 13));  ///< By rank: its gift was given.
-KESTROW_SAVED(QuorIntArray, QuestDatas, {-1, -1, -1});  ///< Progress of the daily quests.
+KESTROW_SAVED(QuorIntArray, QuestDatas, {-1, -1, -1});                ///< Progress of the daily quests.
 KESTROW_SAVED(QuorIntArray, SelectedQuestIDs, {-1, -1, -1});
 KESTROW_SAVED(QuorInt, WeeklyQuestData, 0);
 KESTROW_SAVED(QuorInt, WeeklyClaimedData, -1);  ///< Unused.
-KESTROW_SAVED(QuorInt, VipQuestID, -1);  ///< A position among the three daily quests.
+KESTROW_SAVED(QuorInt, VipQuestID, -1);         ///< A position among the three daily quests.
 KESTROW_SAVED(QuorInt, StandartQuest_1, 0);
 KESTROW_SAVED(QuorInt, StandartQuest_2, 1);
 KESTROW_SAVED(QuorInt, VipQuest_1, 0);
@@ -213,9 +213,9 @@ KESTROW_SAVED(QuorInt, UsedDiamondCount, 0);
 KESTROW_SAVED(QuorInt, UsedSkipItCount, 0);
 KESTROW_SAVED(QuorInt, PressedRVCount, 0);
 KESTROW_SAVED(QuorInt, WatchedInterstatialCount, 0);
-KESTROW_SAVED(QuorInt, PressedGetItemCount, 0);  ///< Unused.
+KESTROW_SAVED(QuorInt, PressedGetItemCount, 0);   ///< Unused.
 KESTROW_SAVED(QuorInt, PressedMultiplyCount, 0);  ///< Unused.
-KESTROW_SAVED(QuorInt, PressedRetryCount, 0);  ///< Unused.
+KESTROW_SAVED(QuorInt, PressedRetryCount, 0);     ///< Unused.
 KESTROW_SAVED(QuorBool, UpdatedUserPropertySet_2, false);
 KESTROW_SAVED(QuorString, AccountID, "X");  ///< "X" until an id has been made.
 

@@ -46,11 +46,7 @@ class QuorData final : public SavedFieldOf<T> {
   void operator--(int) { --*this; }
 
   /// The other types compare through the conversion, which a string's operators do not consider.
-  bool operator==(std::string_view text) const
-    requires OneOf<T, std::string>
-  {
-    return Value() == text;
-  }
+  bool operator==(std::string_view text) const requires OneOf<T, std::string> { return Value() == text; }
 
   /// Stores `value` without making it this wrapper's own.
   void SaveIt(const T& value) {

@@ -68,7 +68,8 @@ class QuorDataArray2D final : public SavedList<std::vector<T>> {
 
   using SavedList<Row>::SavedList;
   /// A stored array that lacks a row or an element of the default is cut and filled to the default's shape.
-  QuorDataArray2D(const Array& defaultValue, std::string propertyName) : SavedList<Row>(std::move(propertyName)) {
+  QuorDataArray2D(const Array& defaultValue, std::string propertyName)
+      : SavedList<Row>(std::move(propertyName)) {
     this->Load(defaultValue);
   }
 

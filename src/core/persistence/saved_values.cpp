@@ -63,7 +63,8 @@ void Visit(SavedField& field, auto action) {
 
 void SetDeclared(const Schema& schema, SavedField& field, const Record& json) {
   // A scalar reads through the cache, so the codec alone serves a password at any time.
-  if (dynamic_cast<QuorPassword*>(&field)) return DataManipulation::Save(field.Key(), QuorPassword::Hash(json.Text()));
+  if (dynamic_cast<QuorPassword*>(&field))
+    return DataManipulation::Save(field.Key(), QuorPassword::Hash(json.Text()));
   Visit(field, [&]<class Wrapper>(Wrapper& wrapper) {
     const auto value = FromJson<typename Wrapper::Stored>(json);
     if (schema.IsBuilt()) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "build_settings.h"
-#include "platform/platform.h"
+#include "core/util/quor_date_utils.h"
 
 namespace kestrow {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using Ints = std::vector<int>;
 using Flags = std::vector<bool>;
 
-DateTime Now() { return Platform::Current().clock->Now(); }
+using QuorDateUtils::Now;
 
 Ints Zeros(int count) { return Ints(count); }
 
@@ -77,8 +77,9 @@ std::vector<Ints> RacePaceClasses() {
 namespace kestrow {
 
 std::span<Schema* const> Schema::All() {
-  static constexpr std::array kAll = {&DataModel::schema, &TribuneUIDataModel::schema, &BombUIDataModel::schema,
-                                      &ShooterUIDataModel::schema, &RaceEventDataModel::schema};
+  static constexpr std::array kAll = {&DataModel::schema, &TribuneUIDataModel::schema,
+                                      &BombUIDataModel::schema, &ShooterUIDataModel::schema,
+                                      &RaceEventDataModel::schema};
   return kAll;
 }
 

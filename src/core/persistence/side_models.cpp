@@ -11,9 +11,15 @@ int GetRewardFromArray(const QuorIntArray& arr, int missionIdx, int fallback) {
 
 }  // namespace
 
-int GetCoinRewardForMission(int missionIdx) { return GetRewardFromArray(TribuneCoinRewards, missionIdx, 100); }
-int GetDiamondRewardForMission(int missionIdx) { return GetRewardFromArray(TribuneDiamondRewards, missionIdx, 1); }
-int GetBadgeRewardForMission(int missionIdx) { return GetRewardFromArray(TribuneBadgeRewards, missionIdx, 50); }
+int GetCoinRewardForMission(int missionIdx) {
+  return GetRewardFromArray(TribuneCoinRewards, missionIdx, 100);
+}
+int GetDiamondRewardForMission(int missionIdx) {
+  return GetRewardFromArray(TribuneDiamondRewards, missionIdx, 1);
+}
+int GetBadgeRewardForMission(int missionIdx) {
+  return GetRewardFromArray(TribuneBadgeRewards, missionIdx, 50);
+}
 int GetXPRewardForMission(int missionIdx) { return GetRewardFromArray(TribuneXPRewards, missionIdx, 10); }
 
 }  // namespace kestrow::TribuneUIDataModel

@@ -56,10 +56,10 @@ KESTROW_SAVED(QuorInt, AimedLevelCount, 15);
 KESTROW_SAVED(QuorInt, PlayedLevelCount, 0);
 KESTROW_SAVED(QuorInt, CheckCount, 5);  ///< Levels to pass before the first race is offered.
 KESTROW_SAVED(QuorInt, CheckCurrentCount, 0);
-KESTROW_SAVED(QuorInt, YouIndex, 0);  ///< The player's lane.
-KESTROW_SAVED(QuorInt, RaceIndex, 0);  ///< Races closed so far.
+KESTROW_SAVED(QuorInt, YouIndex, 0);                               ///< The player's lane.
+KESTROW_SAVED(QuorInt, RaceIndex, 0);                              ///< Races closed so far.
 KESTROW_SAVED(QuorInt2DArray, BotAimValues, RaceFinishSeconds());  ///< By lane and level.
-KESTROW_SAVED(QuorIntArray, BotCurrentIndex, Zeros(5));  ///< By lane: levels completed.
-KESTROW_SAVED(QuorInt2DArray, BotCharacters, RacePaceClasses());  ///< By race and level: 0, 1 or 2.
+KESTROW_SAVED(QuorIntArray, BotCurrentIndex, Zeros(5));            ///< By lane: levels completed.
+KESTROW_SAVED(QuorInt2DArray, BotCharacters, RacePaceClasses());   ///< By race and level: 0, 1 or 2.
 
 }  // namespace kestrow::RaceEventDataModel

@@ -35,7 +35,8 @@ TimeSpan ParseTimeSpan(std::string_view text) {
   std::int64_t ticks = 0;
   const bool fits = !__builtin_mul_overflow(sign * wholeSeconds, TimeSpan::kTicksPerSecond, &ticks) &&
                     !__builtin_add_overflow(ticks, sign * fraction, &ticks);
-  if (!in.Matched() || hours > 23 || minutes > 59 || seconds > 59 || !fits) throw FormatError("expected a time span");
+  if (!in.Matched() || hours > 23 || minutes > 59 || seconds > 59 || !fits)
+    throw FormatError("expected a time span");
   return TimeSpan::FromTicks(ticks);
 }
 
@@ -51,7 +52,8 @@ std::string Text(DateTime value) { return en_us::Format(value); }
 std::string Text(TimeSpan value) {
   std::string text = value < TimeSpan() ? "-" : "";
   if (value.Days() != 0) text += fmt::format("{}.", std::abs(value.Days()));
-  text += fmt::format("{:02}:{:02}:{:02}", std::abs(value.Hours()), std::abs(value.Minutes()), std::abs(value.Seconds()));
+  text += fmt::format("{:02}:{:02}:{:02}", std::abs(value.Hours()), std::abs(value.Minutes()),
+                      std::abs(value.Seconds()));
   const std::int64_t fraction = std::abs(value.Ticks() % TimeSpan::kTicksPerSecond);
   return fraction == 0 ? text : fmt::format("{}.{:07}", text, fraction);
 }

@@ -22,11 +22,13 @@ template <class T>
 concept SavedScalar = SavedNumber<T> || OneOf<T, std::string, bool, DateTime, TimeSpan>;
 
 template <class T>
-concept SavedArray = std::same_as<T, std::vector<typename T::value_type>> && SavedScalar<typename T::value_type>;
+concept SavedArray =
+    std::same_as<T, std::vector<typename T::value_type>> && SavedScalar<typename T::value_type>;
 
 /// An array of rows, each of its own length.
 template <class T>
-concept SavedArray2D = std::same_as<T, std::vector<typename T::value_type>> && SavedArray<typename T::value_type>;
+concept SavedArray2D =
+    std::same_as<T, std::vector<typename T::value_type>> && SavedArray<typename T::value_type>;
 
 template <class T>
 concept Savable = SavedScalar<T> || SavedArray<T> || SavedArray2D<T>;
@@ -64,8 +66,7 @@ std::string Text(const std::vector<Element>& array) {
 }
 
 template <Savable T>
-  requires(!SavedScalar<T>)
-T Parse(std::string_view text) {
+requires(!SavedScalar<T>) T Parse(std::string_view text) {
   T array;
   for (const std::string_view piece : Split(text, kSeparator<T>)) {
     array.push_back(Parse<typename T::value_type>(piece));

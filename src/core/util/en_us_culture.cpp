@@ -8,8 +8,8 @@ namespace kestrow::en_us {
 
 std::string Format(DateTime time) {
   const CivilTime c = time.Civil();
-  return fmt::format("{}/{}/{:04} {}:{:02}:{:02} {}", c.month, c.day, c.year, (c.hour + 11) % 12 + 1, c.minute,
-                     c.second, c.hour < 12 ? "AM" : "PM");
+  return fmt::format("{}/{}/{:04} {}:{:02}:{:02} {}", c.month, c.day, c.year, (c.hour + 11) % 12 + 1,
+                     c.minute, c.second, c.hour < 12 ? "AM" : "PM");
 }
 
 std::optional<DateTime> Parse(std::string_view text) {

@@ -34,4 +34,8 @@ TimeSpan SystemClock::OffsetAt(DateTime utc) const {
   return TimeSpan::FromTicks(local.tm_gmtoff * TimeSpan::kTicksPerSecond);
 }
 
+double SystemClock::Uptime() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
 }  // namespace kestrow

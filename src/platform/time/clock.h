@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,8 @@ class Clock {
   virtual DateTime UtcNow() const = 0;
   /// How far local time is ahead of UTC at that moment.
   virtual TimeSpan OffsetAt(DateTime utc) const = 0;
+  /// Seconds since the game started, for timing a call: on a device it runs on within a frame.
+  virtual double Uptime() const = 0;
 
   /// Local time.
   DateTime Now() const { return ToLocal(UtcNow()); }
@@ -29,6 +32,10 @@ class SystemClock final : public Clock {
  public:
   DateTime UtcNow() const override;
   TimeSpan OffsetAt(DateTime utc) const override;
+  double Uptime() const override;
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace kestrow
