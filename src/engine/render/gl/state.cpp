@@ -1,0 +1,71 @@
+#include "engine/render/gl/state.h"
+
+#include <GLES3/gl3.h>
+
+namespace kestrow::gl {
+namespace {
+
+constexpr GLenum kSwitches[] = {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST};
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+int Read(GLenum name) {
+  GLint value = 0;
+  glGetIntegerv(name, &value);
+  return value;
+}
+
+}  // namespace
+
+void Apply(State state) {
+  Switch(GL_DEPTH_TEST, state.depthTest);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(state.depthWrite);
+  Switch(GL_BLEND, state.blend);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_CULL_FACE);
+}
+
+void SetCulling(Cull cull, bool mirrored) {
+  Switch(GL_CULL_FACE, cull != Cull::None);
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
+  glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
+}
+
+TargetScope::TargetScope() : framebuffer_(Read(GL_DRAW_FRAMEBUFFER_BINDING)) {
+  glGetIntegerv(GL_VIEWPORT, viewport_.data());
+}
+
+TargetScope::~TargetScope() {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+}
+
+StateScope::StateScope()
+    : blendFactors_{Read(GL_BLEND_SRC_RGB), Read(GL_BLEND_DST_RGB), Read(GL_BLEND_SRC_ALPHA), Read(GL_BLEND_DST_ALPHA)},
+      program_(Read(GL_CURRENT_PROGRAM)),
+      vertexArray_(Read(GL_VERTEX_ARRAY_BINDING)),
+      arrayBuffer_(Read(GL_ARRAY_BUFFER_BINDING)),
+      depthWrite_(Read(GL_DEPTH_WRITEMASK)) {
+  for (int i = 0; i < 4; ++i) switches_[i] = glIsEnabled(kSwitches[i]);
+  for (const int unit : {1, 0}) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    textures_[unit] = Read(GL_TEXTURE_BINDING_2D);
+  }
+}
+
+StateScope::~StateScope() {
+  for (int i = 0; i < 4; ++i) Switch(kSwitches[i], switches_[i]);
+  for (const int unit : {1, 0}) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, textures_[unit]);
+  }
+  glBlendFuncSeparate(blendFactors_[0], blendFactors_[1], blendFactors_[2], blendFactors_[3]);
+  glUseProgram(program_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer_);
+  glDepthMask(depthWrite_);
+}
+
+}  // namespace kestrow::gl

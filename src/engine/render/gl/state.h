@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+namespace kestrow::gl {
+
+enum class Cull { None, Back, Front };
+
+/// The switches that a pass depends on. Blending is for colours with alpha multiplied in.
+struct State {
+  bool depthTest = false;
+  bool depthWrite = false;
+  bool blend = false;
+};
+
+/// Also turns scissoring and culling off.
+void Apply(State state);
+/// `mirrored` is for a transform that turns the triangles inside out.
+void SetCulling(Cull cull, bool mirrored);
+
+/// Puts the framebuffer and the viewport back as they were when it was made.
+class TargetScope {
+ public:
+  TargetScope();
+  ~TargetScope();
+  TargetScope(const TargetScope&) = delete;
+  TargetScope& operator=(const TargetScope&) = delete;
+
+  unsigned Framebuffer() const { return framebuffer_; }
+
+ private:
+  int framebuffer_ = 0;
+  std::array<int, 4> viewport_{};
+};
+
+/// Puts back all that our painters set, so that a picture can be drawn in the middle of another.
+class StateScope {
+ public:
+  StateScope();
+  ~StateScope();
+
+ private:
+  TargetScope target_;
+  std::array<bool, 4> switches_{};
+  std::array<int, 4> blendFactors_{};
+  int program_ = 0, vertexArray_ = 0, arrayBuffer_ = 0, depthWrite_ = 0;
+  std::array<int, 2> textures_{};
+};
+
+}  // namespace kestrow::gl

@@ -1,0 +1,75 @@
+#include "engine/render/paint/batcher.h"
+
+namespace kestrow {
+namespace {
+
+/// Up to this many vertices, moving them costs less than a draw call.
+constexpr std::size_t kJoinableVertices = 700;
+constexpr float kBackdropSize = 8;
+
+bool StaysOnCard(const WorldItem& item) {
+  return item.geometry && item.bones.empty() && item.surface->vertices.size() > kJoinableVertices;
+}
+
+float FarthestDepth(const Bounds& bounds, const View& view) {
+  return view.DepthOf(bounds.Center()) + Dot(glm::abs(view.Forward()), bounds.Size() * 0.5f);
+}
+
+}  // namespace
+
+void Batcher::Build(const WorldList& list, const View& view, const std::optional<View>& sun) {
+  const Frustum inSight(view.Matrix()), inSun(sun.value_or(view).Matrix());
+  std::vector<Entry> solid, seeThrough;
+  for (const WorldItem& item : list.items) {
+    BatchStyle style{item.material, item.outlineWidth, inSight.Touches(item.bounds)};
+    if (!item.material.SeeThrough()) {
+      style.castsShadow = sun && item.castsShadow && inSun.Touches(item.bounds);
+      style.backdrop = Length(item.bounds.Size()) > kBackdropSize;
+      if (style.seen || style.castsShadow) solid.push_back({&item, style, FarthestDepth(item.bounds, view)});
+    } else if (style.seen) {
+      seeThrough.push_back({&item, style, view.DepthOf(item.bounds.Center())});
+    }
+  }
+  std::ranges::stable_sort(solid, {}, [](const Entry& e) { return std::pair(e.style.backdrop, e.depth); });
+  std::ranges::stable_sort(seeThrough, {}, [](const Entry& e) {
+    return std::tuple(e.style.material.onTop, e.style.material.order, -e.depth);
+  });
+
+  batches_.clear();
+  members_.clear();
+  for (const Entry& entry : solid) Place(entry, 0);
+  solidCount_ = batches_.size();
+  // Their order shows, so see-through items may only join the batch just before them.
+  for (const Entry& entry : seeThrough) Place(entry, std::max(batches_.size(), solidCount_ + 1) - 1);
+  UploadJoined();
+}
+
+void Batcher::Place(const Entry& entry, std::size_t firstJoinable) {
+  const WorldItem& item = *entry.item;
+  if (StaysOnCard(item)) {
+    if (!item.geometry->Exists()) item.geometry->Upload(item.surface->vertices, item.surface->indices);
+    batches_.push_back({entry.style, item.geometry, item.toWorld, 0, item.surface->indices.size()});
+    members_.emplace_back();
+    return;
+  }
+  BatchStyle style = entry.style;
+  style.material.color = kWhite;  // It goes into the vertices.
+  for (std::size_t i = firstJoinable; i < batches_.size(); ++i) {
+    if (!members_[i].empty() && batches_[i].style == style) return members_[i].push_back(&item);
+  }
+  batches_.push_back({style, &stream_});
+  members_.push_back({&item});
+}
+
+void Batcher::UploadJoined() {
+  joined_.Clear();
+  for (std::size_t i = 0; i < batches_.size(); ++i) {
+    if (members_[i].empty()) continue;
+    batches_[i].firstIndex = joined_.indices.size();
+    for (const WorldItem* item : members_[i]) Bake(*item, joined_);
+    batches_[i].indexCount = joined_.indices.size() - batches_[i].firstIndex;
+  }
+  if (!joined_.indices.empty()) stream_.Upload(joined_.vertices, joined_.indices);
+}
+
+}  // namespace kestrow

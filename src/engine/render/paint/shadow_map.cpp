@@ -1,0 +1,98 @@
+#include "engine/render/paint/shadow_map.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/state.h"
+
+namespace kestrow {
+namespace {
+
+/// How far towards the sun something may stand and still cast a shadow into the picture.
+constexpr float kCasterDistance = 40;
+
+/// Adds the part of a segment that lies within the world's height, in the sun's space.
+void AddSegment(Vec3 a, Vec3 b, const Bounds& world, Quat toSunSpace, Bounds& out) {
+  if (a.y > b.y) std::swap(a, b);
+  if (b.y < world.min.y || a.y > world.max.y) return;
+  out.Add(toSunSpace * Lerp(a, b, InverseLerp(a.y, b.y, world.min.y)));
+  out.Add(toSunSpace * Lerp(b, a, InverseLerp(b.y, a.y, world.max.y)));
+}
+
+Bounds SeenRegion(const View& camera, float reach, const Bounds& world, Quat toSunSpace) {
+  const Vec2 corners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+  Bounds region;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 corner = corners[i], next = corners[(i + 1) % 4];
+    AddSegment(camera.PointAt(corner, camera.nearDepth), camera.PointAt(corner, reach), world, toSunSpace, region);
+    for (const float depth : {camera.nearDepth, reach}) {
+      AddSegment(camera.PointAt(corner, depth), camera.PointAt(next, depth), world, toSunSpace, region);
+    }
+  }
+  const Bounds all = world.Transformed(glm::mat4_cast(toSunSpace));
+  return {glm::max(region.min, all.min), glm::min(region.max, all.max)};
+}
+
+/// The next of four sizes to each doubling, with room to spare for snapping and filtering.
+float SteppedSize(float size) { return std::exp2(std::ceil(std::log2(std::max(size * 1.02f, 0.1f)) * 4) / 4); }
+
+}  // namespace
+
+ShadowMap::ShadowMap()
+    : program_(R"(
+        layout(location = 0) in vec3 aPosition;
+        uniform mat4 uToClip;
+        void main() { gl_Position = uToClip * vec4(aPosition, 1); })",
+               "void main() {}") {}
+
+std::optional<View> ShadowMap::Fit(const View& camera, const Lighting& lighting, const Bounds& world) {
+  if (lighting.shadowReach <= camera.nearDepth || world.Empty()) return {};
+  const Quat rotation = LookRotation(-lighting.toSun);
+  const Bounds region = SeenRegion(camera, lighting.shadowReach, world, Inverse(rotation));
+  if (glm::any(glm::greaterThan(region.min, region.max))) return {};
+
+  const Vec2 size(SteppedSize(region.Size().x), SteppedSize(region.Size().y));
+  const Vec2 texel = size / static_cast<float>(kSize);
+  const Vec2 center = glm::round(Vec2(region.Center()) / texel) * texel;
+  return View{.eye = rotation * Vec3(center, region.min.z - kCasterDistance),
+              .rotation = rotation,
+              .orthographic = true,
+              .halfSize = size * 0.5f,
+              .nearDepth = 0,
+              .farDepth = kCasterDistance + region.Size().z + 1};
+}
+
+void ShadowMap::Draw(const View& sun, std::span<const Batch> batches) {
+  const gl::TargetScope restore;
+  BindAsTarget();
+  gl::Apply({.depthTest = true, .depthWrite = true});
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 4);
+  program_.Use();
+  const Mat4 toClip = sun.Matrix();
+  for (const Batch& batch : batches) {
+    if (!batch.style.castsShadow) continue;
+    gl::SetCulling(batch.style.material.doubleSided ? gl::Cull::None : gl::Cull::Back, Mirrors(batch.toWorld));
+    program_.Set("uToClip", toClip * batch.toWorld);
+    batch.geometry->Draw(batch.firstIndex, batch.indexCount);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowMap::BindAsTarget() {
+  const bool made = framebuffer_.Exists();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+  glViewport(0, 0, kSize, kSize);
+  glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+  glBindTexture(GL_TEXTURE_2D, depth_.Name());
+  if (!made) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.Name(), 0);
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace kestrow

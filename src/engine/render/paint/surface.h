@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/geometry.h"
+#include "engine/render/mesh.h"
+
+namespace kestrow {
+
+struct SurfaceVertex {
+  Vec3 position;
+  Vec3 normal = kUp;
+  Vec2 uv;
+  Pixel color;
+};
+
+std::vector<gl::Attribute> SurfaceLayout();
+
+/// Triangles that share a material, in the form that the shaders read.
+struct Surface {
+  std::vector<SurfaceVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<BoneWeights> skin;  ///< One for each vertex, or none.
+  Bounds bounds;
+
+  void Clear();
+  /// Corners in clockwise order.
+  void AddQuad(const std::array<SurfaceVertex, 4>& corners);
+};
+
+/// A mesh taken apart by material slot, with what else is worth working out only once.
+struct PreparedMesh {
+  struct Piece {
+    std::uint32_t slot = 0;
+    Surface surface;
+    gl::Geometry geometry{SurfaceLayout()};
+  };
+  struct Bone {
+    Mat4 fromMesh;
+    Bounds reach;  ///< Of the vertices that it moves, in its own space.
+  };
+
+  std::vector<std::unique_ptr<Piece>> pieces;
+  std::vector<Bone> bones;
+  Bounds bounds;
+};
+
+/// Made at the first call for each mesh, and valid while the mesh lives.
+PreparedMesh& Prepare(const SharedMesh& mesh);
+/// Frees what was prepared for meshes that are gone.
+void ReleaseUnusedMeshes();
+
+}  // namespace kestrow

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/paint/surface.h"
+
+namespace kestrow {
+
+/// One surface in one place.
+struct WorldItem {
+  const Surface* surface = nullptr;
+  gl::Geometry* geometry = nullptr;  ///< Where the surface may stay on the graphics card, if it never changes.
+  Mat4 toWorld;
+  std::span<const Mat4> bones;  ///< From the mesh to the world by each bone; these replace `toWorld`.
+  Bounds bounds;                ///< In the world.
+  Material material;
+  bool castsShadow = false;
+  float outlineWidth = 0;  ///< Above 0 this is the surface's outline, that many virtual-screen units wide.
+};
+
+/// Everything that one picture may show. It borrows the surfaces and bones of whoever adds to it.
+struct WorldList {
+  std::vector<WorldItem> items;
+
+  /// Adds a surface made for this picture, already in world space.
+  void Add(const Surface& surface, Material material) {
+    if (!surface.indices.empty()) {
+      items.push_back({.surface = &surface, .bounds = surface.bounds, .material = std::move(material)});
+    }
+  }
+
+  Bounds TotalBounds() const {
+    Bounds total;
+    for (const WorldItem& item : items) total.Add(item.bounds);
+    return total;
+  }
+};
+
+/// Appends the item to `out` in world space, with its bones and its material's colour worked in.
+void Bake(const WorldItem& item, Surface& out);
+
+}  // namespace kestrow

@@ -1,0 +1,119 @@
+#include "engine/render/paint/world_painter.h"
+
+#include "engine/render/gl/state.h"
+#include "engine/render/paint/shaders.h"
+
+namespace kestrow {
+namespace {
+
+/// The slope of the line of sight at which the sky has reached its top colour.
+constexpr float kSkyTopSlope = 0.5f;
+/// The share of the shadows' reach at which they begin to fade.
+constexpr float kShadowFadeStart = 0.8f;
+
+Vec3 Channels(Color color) { return {color.r, color.g, color.b}; }
+
+/// The factor and the term that take `from` to 0 and `to` to 1.
+Vec2 Ramp(float from, float to) { return Vec2(1, -from) / std::max(to - from, 1e-3f); }
+
+ShaderMode ModeOf(const BatchStyle& style) {
+  if (style.outlineWidth > 0) return ShaderMode::Outline;
+  if (style.material.shading == Shading::XRay) return ShaderMode::XRay;
+  return style.material.shading == Shading::Lit ? ShaderMode::Lit : ShaderMode::Unlit;
+}
+
+gl::Cull CullingOf(const BatchStyle& style) {
+  if (style.outlineWidth > 0) return gl::Cull::Front;
+  return style.material.doubleSided ? gl::Cull::None : gl::Cull::Back;
+}
+
+void SetMaterial(gl::Program& program, const Material& material, float seconds, bool solid) {
+  const bool added = material.blend == Blend::Additive || material.shading == Shading::XRay;
+  program.Set("uColor", Vec4(Channels(material.color), material.color.a));
+  program.Set("uGlow", Channels(material.glow) * material.glow.a);
+  program.Set("uGreyscale", material.greyscale);
+  program.Set("uCover", Vec2(!added, solid));
+  if (!material.texture) return;
+  program.Set("uUv", Vec4(material.uvScale, material.uvOffset + glm::fract(material.uvScroll * seconds)));
+  material.texture->Bind();
+}
+
+}  // namespace
+
+void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
+  sun_ = ShadowMap::Fit(shot.view, shot.lighting, list.TotalBounds());
+  batcher_.Build(list, shot.view, sun_);
+  if (std::ranges::none_of(batcher_.Solid(), [](const Batch& batch) { return batch.style.castsShadow; })) sun_.reset();
+  if (sun_) shadowMap_.Draw(*sun_, batcher_.Solid());
+
+  inUse_ = nullptr;
+  for (const Batch& batch : batcher_.Solid()) PaintBatch(batch, shot, true);
+  if (shot.sky) PaintSky(*shot.sky, shot.view);
+  for (const Batch& batch : batcher_.SeeThrough()) PaintBatch(batch, shot, false);
+  gl::Apply({.depthWrite = true});
+}
+
+void WorldPainter::PaintBatch(const Batch& batch, const Shot& shot, bool solid) {
+  const BatchStyle& style = batch.style;
+  if (!style.seen) return;
+  gl::Program& program = UseProgram(batch, shot);
+  SetMaterial(program, style.material, shot.seconds, solid);
+  program.Set("uMode", static_cast<int>(ModeOf(style)));
+  program.Set("uToWorld", batch.toWorld);
+  program.Set("uTurn", NormalMatrix(batch.toWorld));
+  const float outline = style.outlineWidth * 2 * shot.view.halfSize.y / shot.unitsHigh;
+  program.Set("uOutline", shot.view.orthographic ? Vec2(outline, 0) : Vec2(0, outline));
+
+  gl::Apply({.depthTest = !style.material.onTop, .depthWrite = solid, .blend = !solid});
+  gl::SetCulling(CullingOf(style), Mirrors(batch.toWorld));
+  batch.geometry->Draw(batch.firstIndex, batch.indexCount);
+}
+
+gl::Program& WorldPainter::UseProgram(const Batch& batch, const Shot& shot) {
+  gl::Program& program = SurfaceProgram({.shadow = sun_ && ModeOf(batch.style) == ShaderMode::Lit,
+                                         .texture = batch.style.material.texture != nullptr,
+                                         .fog = shot.lighting.fog.enabled && !batch.style.material.onTop});
+  if (inUse_ != &program) {
+    inUse_ = &program;
+    program.Use();
+    SetShot(program, shot);
+  }
+  return program;
+}
+
+void WorldPainter::SetShot(gl::Program& program, const Shot& shot) const {
+  const Lighting& light = shot.lighting;
+  program.Set("uToClip", shot.view.Matrix());
+  program.Set("uEye", shot.view.eye);
+  program.Set("uForward", shot.view.Forward());
+  program.Set("uToSun", Normalized(light.toSun));
+  program.Set("uSun", light.sun);
+  program.Set("uSkyAmbient", light.skyAmbient);
+  program.Set("uGroundAmbient", light.groundAmbient);
+  program.Set("uRim", light.rim);
+  program.Set("uFogColor", Channels(light.fog.color));
+  program.Set("uFogRamp", Ramp(light.fog.start, light.fog.end));
+  if (!sun_) return;
+  program.Set("uShadowMap", ShadowMap::kTextureUnit);
+  program.Set("uToShadow", sun_->Matrix());
+  program.Set("uShadowRamp", Ramp(light.shadowReach * kShadowFadeStart, light.shadowReach));
+  program.Set("uTexel", 1.0f / ShadowMap::kSize);
+  // Looking the shadow up a texel off the surface keeps the surface from shading itself.
+  program.Set("uShadowOffset", 2 * std::max(sun_->halfSize.x, sun_->halfSize.y) / ShadowMap::kSize);
+}
+
+void WorldPainter::PaintSky(const Sky& sky, const View& view) {
+  if (!skyCover_.Exists()) {
+    skyCover_.Upload(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+  }
+  const Vec3 slope(view.Right().y * view.halfSize.x, view.Up().y * view.halfSize.y, view.Forward().y);
+  inUse_ = &SkyProgram();
+  inUse_->Use();
+  inUse_->Set("uHeight", view.orthographic ? Vec3(0, 0.5f, 0.5f) : slope / kSkyTopSlope);
+  inUse_->Set("uTop", Channels(sky.top));
+  inUse_->Set("uHorizon", Channels(sky.horizon));
+  gl::Apply({.depthTest = true});
+  skyCover_.Draw(0, 6);
+}
+
+}  // namespace kestrow

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/paint/batcher.h"
+#include "engine/render/paint/shadow_map.h"
+
+namespace kestrow {
+
+/// How one picture of the world is to be taken.
+struct Shot {
+  View view;
+  Lighting lighting;
+  std::optional<Sky> sky;    ///< Without one, what the target holds stays behind the world.
+  float unitsHigh = 1920;    ///< The picture's height in virtual-screen units, which outlines are measured in.
+  float seconds = 0;         ///< The clock of scrolling textures.
+};
+
+/// Paints a list of items into the bound framebuffer's viewport, whose depth must be clear.
+class WorldPainter {
+ public:
+  void Paint(const WorldList& list, const Shot& shot);
+
+ private:
+  void PaintBatch(const Batch& batch, const Shot& shot, bool solid);
+  gl::Program& UseProgram(const Batch& batch, const Shot& shot);
+  void SetShot(gl::Program& program, const Shot& shot) const;
+  void PaintSky(const Sky& sky, const View& view);
+
+  Batcher batcher_;
+  ShadowMap shadowMap_;
+  std::optional<View> sun_;
+  gl::Program* inUse_ = nullptr;
+  gl::Geometry skyCover_{{gl::Attribute{.count = 2}}};
+};
+
+}  // namespace kestrow
