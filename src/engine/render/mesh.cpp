@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <set>
+
 namespace kestrow {
 
 glm::mat3 NormalMatrix(const Mat4& transform) {
@@ -28,6 +30,12 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
 void Mesh::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t slot) {
   triangles.push_back({a, b, c, slot});
   triangles.push_back({a, c, d, slot});
+}
+
+std::vector<std::uint32_t> Mesh::Slots() const {
+  std::set<std::uint32_t> slots;
+  for (const Triangle& triangle : triangles) slots.insert(triangle.slot);
+  return {slots.begin(), slots.end()};
 }
 
 Bounds Mesh::ComputeBounds() const {

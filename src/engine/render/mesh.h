@@ -42,6 +42,8 @@ struct Mesh {
   /// Two triangles over four vertex indices given clockwise.
   void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t slot = 0);
   Bounds ComputeBounds() const;
+  /// The material slots in use, in rising order.
+  std::vector<std::uint32_t> Slots() const;
 };
 
 /// A finished mesh. It reaches the graphics card when first drawn, and may be kept in a static.

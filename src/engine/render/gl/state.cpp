@@ -33,6 +33,17 @@ void SetCulling(Cull cull, bool mirrored) {
   glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
 }
 
+void ClearColor(Color color) {
+  Apply({});
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearDepth() {
+  Apply({.depthTest = true, .depthWrite = true});
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 TargetScope::TargetScope() : framebuffer_(Read(GL_DRAW_FRAMEBUFFER_BINDING)) {
   glGetIntegerv(GL_VIEWPORT, viewport_.data());
 }

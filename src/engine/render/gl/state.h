@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/math/color.h"
+
 namespace kestrow::gl {
 
 enum class Cull { None, Back, Front };
@@ -17,6 +19,10 @@ struct State {
 void Apply(State state);
 /// `mirrored` is for a transform that turns the triangles inside out.
 void SetCulling(Cull cull, bool mirrored);
+
+// These clear the whole framebuffer, whatever the viewport.
+void ClearColor(Color color);
+void ClearDepth();
 
 /// Puts the framebuffer and the viewport back as they were when it was made.
 class TargetScope {

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/fatal_error.h"
+#include "engine/render/gl/state.h"
 
 namespace kestrow::gl {
 
@@ -26,6 +27,15 @@ void Target::Bind(int width, int height, int samples) {
   width_ = width;
   height_ = height;
   samples_ = samples;
+}
+
+void Target::DrawSmoothly(int width, int height, const std::function<void()>& draw) {
+  const TargetScope outer;
+  Bind(width, height, 4);
+  draw();
+  Apply({});
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outer.Framebuffer());
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap ReadPixels(int width, int height) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/object.h"
 
@@ -10,6 +12,8 @@ class Target {
  public:
   /// Makes this the framebuffer, at that size in pixels, with the viewport over all of it.
   void Bind(int width, int height, int samples = 0);
+  /// Runs `draw` in this target, antialiased, and copies the colours to the framebuffer that was bound.
+  void DrawSmoothly(int width, int height, const std::function<void()>& draw);
 
  private:
   Object framebuffer_{Kind::Framebuffer};

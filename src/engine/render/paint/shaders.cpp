@@ -122,6 +122,11 @@ void main() {
   pixel = vec4(color, coverage * uCover.x) * alpha;
 })";
 
+constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uToClip;
+void main() { gl_Position = uToClip * vec4(aPosition, 1); })";
+
 constexpr const char* kSkyVertex = R"(
 layout(location = 0) in vec2 aPoint;
 uniform vec3 uHeight;
@@ -148,6 +153,11 @@ gl::Program& SurfaceProgram(ShaderFeatures features) {
   const std::string switches = fmt::format("#define SHADOW {:d}\n#define TEXTURE {:d}\n#define FOG {:d}\n#define TAPS {}\n",
                                            features.shadow, features.texture, features.fog, getenv("TAPS") ? getenv("TAPS") : "2");
   return programs.try_emplace(features, switches + kSurfaceVertex, switches + kSurfaceFragment).first->second;
+}
+
+gl::Program& DepthProgram() {
+  static gl::Program program(kDepthVertex, "void main() {}");
+  return program;
 }
 
 gl::Program& SkyProgram() {

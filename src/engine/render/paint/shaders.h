@@ -17,6 +17,7 @@ struct ShaderFeatures {
 enum class ShaderMode { Lit, Unlit, XRay, Outline };
 
 gl::Program& SurfaceProgram(ShaderFeatures features);
+gl::Program& DepthProgram();
 gl::Program& SkyProgram();
 
 }  // namespace kestrow

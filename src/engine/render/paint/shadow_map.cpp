@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/state.h"
+#include "engine/render/paint/shaders.h"
 
 namespace kestrow {
 namespace {
@@ -37,13 +38,6 @@ float SteppedSize(float size) { return std::exp2(std::ceil(std::log2(std::max(si
 
 }  // namespace
 
-ShadowMap::ShadowMap()
-    : program_(R"(
-        layout(location = 0) in vec3 aPosition;
-        uniform mat4 uToClip;
-        void main() { gl_Position = uToClip * vec4(aPosition, 1); })",
-               "void main() {}") {}
-
 std::optional<View> ShadowMap::Fit(const View& camera, const Lighting& lighting, const Bounds& world) {
   if (lighting.shadowReach <= camera.nearDepth || world.Empty()) return {};
   const Quat rotation = LookRotation(-lighting.toSun);
@@ -64,16 +58,16 @@ std::optional<View> ShadowMap::Fit(const View& camera, const Lighting& lighting,
 void ShadowMap::Draw(const View& sun, std::span<const Batch> batches) {
   const gl::TargetScope restore;
   BindAsTarget();
-  gl::Apply({.depthTest = true, .depthWrite = true});
-  glClear(GL_DEPTH_BUFFER_BIT);
+  gl::ClearDepth();
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 4);
-  program_.Use();
+  gl::Program& program = DepthProgram();
+  program.Use();
   const Mat4 toClip = sun.Matrix();
   for (const Batch& batch : batches) {
     if (!batch.style.castsShadow) continue;
     gl::SetCulling(batch.style.material.doubleSided ? gl::Cull::None : gl::Cull::Back, Mirrors(batch.toWorld));
-    program_.Set("uToClip", toClip * batch.toWorld);
+    program.Set("uToClip", toClip * batch.toWorld);
     batch.geometry->Draw(batch.firstIndex, batch.indexCount);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);

@@ -3,7 +3,6 @@
 #include <optional>
 #include <span>
 
-#include "engine/render/gl/program.h"
 #include "engine/render/lighting.h"
 #include "engine/render/paint/batcher.h"
 
@@ -15,8 +14,6 @@ class ShadowMap {
   static constexpr int kSize = 1024;
   static constexpr int kTextureUnit = 1;
 
-  ShadowMap();
-
   /// The sun's view of just the part of `world` that the camera sees within the shadows' reach, if any. It
   /// changes size in steps and moves by whole texels, so that edges do not crawl as the camera moves.
   static std::optional<View> Fit(const View& camera, const Lighting& lighting, const Bounds& world);
@@ -27,7 +24,6 @@ class ShadowMap {
  private:
   void BindAsTarget();
 
-  gl::Program program_;
   gl::Object depth_{gl::Kind::Texture};
   gl::Object framebuffer_{gl::Kind::Framebuffer};
 };

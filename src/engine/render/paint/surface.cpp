@@ -1,8 +1,6 @@
 #include "engine/render/paint/surface.h"
 
 #include <map>
-#include <set>
-#include <stdexcept>
 
 namespace kestrow {
 namespace {
@@ -48,9 +46,7 @@ std::vector<PreparedMesh::Bone> MeasureBones(const Mesh& mesh) {
 
 PreparedMesh TakeApart(const Mesh& mesh) {
   PreparedMesh prepared{.bones = MeasureBones(mesh), .bounds = mesh.ComputeBounds()};
-  std::set<std::uint32_t> slots;
-  for (const Triangle& triangle : mesh.triangles) slots.insert(triangle.slot);
-  for (const std::uint32_t slot : slots) {
+  for (const std::uint32_t slot : mesh.Slots()) {
     prepared.pieces.push_back(std::make_unique<PreparedMesh::Piece>(slot, Extract(mesh, slot)));
   }
   return prepared;

@@ -41,11 +41,16 @@ void SetMaterial(gl::Program& program, const Material& material, float seconds, 
 }  // namespace
 
 void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
+  // A model's picture is painted with these same programs, so it must be finished before they are set up.
+  for (const WorldItem& item : list.items) {
+    if (item.material.texture) item.material.texture->Pixels();
+  }
   sun_ = ShadowMap::Fit(shot.view, shot.lighting, list.TotalBounds());
   batcher_.Build(list, shot.view, sun_);
   if (std::ranges::none_of(batcher_.Solid(), [](const Batch& batch) { return batch.style.castsShadow; })) sun_.reset();
   if (sun_) shadowMap_.Draw(*sun_, batcher_.Solid());
 
+  gl::ClearDepth();
   inUse_ = nullptr;
   for (const Batch& batch : batcher_.Solid()) PaintBatch(batch, shot, true);
   if (shot.sky) PaintSky(*shot.sky, shot.view);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/gl/program.h"
 #include "engine/render/paint/batcher.h"
 #include "engine/render/paint/shadow_map.h"
 
@@ -16,7 +17,7 @@ struct Shot {
   float seconds = 0;         ///< The clock of scrolling textures.
 };
 
-/// Paints a list of items into the bound framebuffer's viewport, whose depth must be clear.
+/// Paints a list of items into the bound framebuffer's viewport, starting its depth afresh.
 class WorldPainter {
  public:
   void Paint(const WorldList& list, const Shot& shot);

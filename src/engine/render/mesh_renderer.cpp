@@ -1,0 +1,61 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/paint/world_list.h"
+#include "engine/scene/node.h"
+
+namespace kestrow {
+namespace {
+
+WorldItem OutlineOf(WorldItem item, const Silhouette& outline) {
+  item.material = {.shading = Shading::Unlit, .glow = outline.color};
+  item.outlineWidth = outline.width;
+  item.castsShadow = false;
+  return item;
+}
+
+}  // namespace
+
+Material& MeshRenderer::Slot(std::size_t slot) {
+  if (slot >= materials.size()) materials.resize(slot + 1);
+  return materials[slot];
+}
+
+Material MeshRenderer::FinalMaterial(std::size_t slot) const {
+  return Overridden(slot < materials.size() ? materials[slot] : Material{});
+}
+
+Bounds MeshRenderer::WorldBounds() {
+  if (!mesh) return {};
+  const PreparedMesh& prepared = Prepare(mesh);
+  return IsSkinned() ? PoseBones(prepared) : prepared.bounds.Transformed(GetNode().WorldMatrix());
+}
+
+Bounds MeshRenderer::PoseBones(const PreparedMesh& prepared) {
+  Bounds bounds;
+  boneMatrices_.resize(prepared.bones.size());
+  for (std::size_t i = 0; i < prepared.bones.size(); ++i) {
+    const PreparedMesh::Bone& bone = prepared.bones[i];
+    if (bone.reach.Empty()) continue;
+    const Node* node = i < bones.size() ? bones[i].Get() : nullptr;
+    const Mat4 toWorld = node ? node->WorldMatrix() : GetNode().WorldMatrix() * mesh->bindPoses[i];
+    boneMatrices_[i] = toWorld * bone.fromMesh;
+    bounds.Add(bone.reach.Transformed(toWorld));
+  }
+  return bounds;
+}
+
+void MeshRenderer::AddTo(WorldList& list, const View&) {
+  if (!mesh) return;
+  WorldItem item{.toWorld = GetNode().WorldMatrix(), .bounds = WorldBounds(), .castsShadow = castsShadow};
+  if (IsSkinned()) item.bones = boneMatrices_;
+  for (const auto& piece : Prepare(mesh).pieces) {
+    item.surface = &piece->surface;
+    item.geometry = &piece->geometry;
+    item.material = FinalMaterial(piece->slot);
+    if (item.material.color.a <= 0) continue;
+    list.items.push_back(item);
+    if (outline.shown && outline.width > 0 && !item.material.SeeThrough()) list.items.push_back(OutlineOf(item, outline));
+  }
+}
+
+}  // namespace kestrow

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/handle.h"
+#include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
+
+namespace kestrow {
+
+struct PreparedMesh;
+
+/// A rim of flat colour round a shape, of the same width on screen at any distance.
+struct Silhouette {
+  bool shown = false;
+  Color color = kWhite;
+  float width = 8;  ///< Virtual-screen units.
+};
+
+/// Shows a mesh at its node: `node.Add<MeshRenderer>(mesh)`.
+class MeshRenderer : public Drawable {
+ public:
+  explicit MeshRenderer(SharedMesh mesh = {}, Material material = {})
+      : mesh(std::move(mesh)), materials{std::move(material)} {}
+
+  SharedMesh mesh;
+  /// By slot; a slot past the end has the plain material.
+  std::vector<Material> materials;
+  /// For a skinned mesh, a node for each of its bind poses. A missing one leaves its vertices as modelled.
+  std::vector<Handle<Node>> bones;
+  bool castsShadow = true;
+  Silhouette outline;
+
+  /// The material of a slot, added if need be: `renderer.Slot(1).color = kRed`.
+  Material& Slot(std::size_t slot);
+  /// What a slot is painted with, overrides included.
+  Material FinalMaterial(std::size_t slot) const;
+  /// As it now stands; a little generous when it is turned or skinned.
+  Bounds WorldBounds();
+
+  void AddTo(WorldList& list, const View& view) override;
+
+ private:
+  bool IsSkinned() const { return !bones.empty() && !mesh->bindPoses.empty(); }
+  /// Works out `boneMatrices_` and gives the bounds of the posed mesh.
+  Bounds PoseBones(const PreparedMesh& prepared);
+
+  std::vector<Mat4> boneMatrices_;
+};
+
+}  // namespace kestrow

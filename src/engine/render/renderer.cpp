@@ -1,0 +1,81 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/frame/screen.h"
+#include "engine/frame/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/gl/state.h"
+#include "engine/render/paint/world_painter.h"
+#include "engine/scene/scenes.h"
+
+namespace kestrow {
+namespace {
+
+bool HidesThoseBelow(const Camera* camera) { return camera->sky && camera->viewport == Rect{{0, 0}, {1, 1}}; }
+
+std::vector<Camera*> CamerasThatShow() {
+  std::vector<Camera*> cameras;
+  for (Camera* camera : Camera::Running()) {
+    if (HidesThoseBelow(camera)) cameras.clear();
+    if (camera->viewport.Size().x > 0 && camera->viewport.Size().y > 0) cameras.push_back(camera);
+  }
+  return cameras;
+}
+
+/// `part` is in fractions of the virtual screen.
+void SetViewport(Rect part) {
+  const Rect screen = Screen::Viewport();
+  const glm::ivec2 min = glm::round(screen.min + part.min * screen.Size());
+  const glm::ivec2 max = glm::round(screen.min + part.max * screen.Size());
+  glViewport(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+WorldList Gather(const Camera& camera, const View& view) {
+  WorldList list;
+  for (Drawable* drawable : Scenes::FindAll<Drawable>()) {
+    if (drawable->IsRunning() && (camera.layers >> drawable->GetNode().layer & 1)) drawable->AddTo(list, view);
+  }
+  return list;
+}
+
+}  // namespace
+
+Renderer::Renderer() : painter_(std::make_unique<WorldPainter>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+  gl::Tally() = {};
+  ReleaseUnusedMeshes();
+  const std::vector<Camera*> cameras = CamerasThatShow();
+  if (quality == Quality::High && !cameras.empty() && !getenv("NOAA")) {
+    const glm::ivec2 window = Screen::WindowPixels();
+    multisampled_.DrawSmoothly(window.x, window.y, [&] { DrawCameras(cameras); });
+  } else {
+    DrawCameras(cameras);
+  }
+  SetViewport({{0, 0}, {1, 1}});
+  if (paintOverlay) paintOverlay();
+  stats_ = gl::Tally();
+}
+
+void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {
+  const bool hasBars = Screen::Viewport().Size() != Screen::WindowPixels();
+  if (hasBars || cameras.empty() || !HidesThoseBelow(cameras.front())) gl::ClearColor(kBlack);
+  for (const Camera* camera : cameras) DrawCamera(*camera);
+}
+
+void Renderer::DrawCamera(const Camera& camera) {
+  Shot shot{.view = camera.GetView(),
+            .lighting = LightingOf(camera.GetNode().GetScene()),
+            .sky = camera.sky,
+            .unitsHigh = camera.ScreenRect().Size().y,
+            .seconds = static_cast<float>(Time::Now())};
+  if (quality == Quality::Low || getenv("NOSH")) shot.lighting.shadowReach = 0;
+  SetViewport(camera.viewport);
+  painter_->Paint(Gather(camera, shot.view), shot);
+  if (paintInWorld) paintInWorld(camera);
+}
+
+}  // namespace kestrow

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/base/current.h"
+#include "engine/render/gl/geometry.h"
+#include "engine/render/gl/target.h"
+
+namespace kestrow {
+
+class Camera;
+class WorldPainter;
+
+enum class Quality {
+  Low,   ///< No antialiasing and no shadows.
+  High,
+};
+
+/// Draws frames. The engine owns it, and it touches GL only inside `Draw`.
+class Renderer : public CurrentInstance<Renderer> {
+ public:
+  Renderer();
+  ~Renderer();
+
+  Quality quality = Quality::High;
+
+  /// Called after each camera's world, with its viewport set and its depth there to test against.
+  std::function<void(const Camera&)> paintInWorld;
+  /// Called last, with the viewport over the virtual screen.
+  std::function<void()> paintOverlay;
+
+  /// Draws into the bound framebuffer, which is `Screen::WindowPixels` large, RGBA8 with a depth buffer and not
+  /// multisampled.
+  void Draw();
+
+  /// Of the last frame: shadow map, world and UI together.
+  gl::DrawTally Stats() const { return stats_; }
+
+ private:
+  void DrawCameras(const std::vector<Camera*>& cameras);
+  void DrawCamera(const Camera& camera);
+
+  std::unique_ptr<WorldPainter> painter_;
+  gl::Target multisampled_;
+  gl::DrawTally stats_;
+};
+
+}  // namespace kestrow
