@@ -5,6 +5,7 @@
 #include "engine/frame/time.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/render/renderer.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/hook_runner.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +19,7 @@ struct Engine::Systems {
   HookRunner hooks;
   Scheduler scheduler;
   TweenRunner tweens;
+  Renderer renderer;
   Scenes scenes;
 };
 

@@ -14,8 +14,8 @@ class Scene;
 
 /// Shows the world from its node, looking along +z, for as long as it runs.
 ///
-/// Frame a shot for 9:16. Like the virtual screen, the picture always contains that frame and grows round it on
-/// other shapes, so the world and the UI over it keep their relative size.
+/// Frame a shot for 9:16. Like the virtual screen, the picture always contains that frame and grows round it
+/// on other shapes, so the world and the UI over it keep their relative size.
 class Camera : public Component {
  public:
   float fieldOfView = 50;  ///< Degrees from the bottom of the viewport to its top.

@@ -33,7 +33,9 @@ struct Material {
   int order = 0;       ///< Among see-through things the higher is painted later, whatever their distance.
 
   /// Such surfaces are painted last, far to near, hide nothing and cast no shadow.
-  bool SeeThrough() const { return blend != Blend::Solid || color.a < 1 || shading == Shading::XRay || onTop; }
+  bool SeeThrough() const {
+    return blend != Blend::Solid || color.a < 1 || shading == Shading::XRay || onTop;
+  }
   bool operator==(const Material&) const = default;
 };
 

@@ -54,7 +54,8 @@ void MeshRenderer::AddTo(WorldList& list, const View&) {
     item.material = FinalMaterial(piece->slot);
     if (item.material.color.a <= 0) continue;
     list.items.push_back(item);
-    if (outline.shown && outline.width > 0 && !item.material.SeeThrough()) list.items.push_back(OutlineOf(item, outline));
+    if (outline.shown && outline.width > 0 && !item.material.SeeThrough())
+      list.items.push_back(OutlineOf(item, outline));
   }
 }
 

@@ -62,9 +62,10 @@ void FitTo(const WorldList& list, float margin, View& view) {
 Shot Frame(const WorldList& list, Quat rotation, const PictureOptions& options) {
   const Bounds all = list.TotalBounds();
   const float diameter = std::max(Length(all.Size()), 1e-3f);
-  Shot shot{.view = Aim(rotation, options.focus.value_or(PictureFocus{all.Center(), diameter}), diameter, options),
-            .lighting = options.lighting,
-            .unitsHigh = kUnitsHigh};
+  Shot shot{
+      .view = Aim(rotation, options.focus.value_or(PictureFocus{all.Center(), diameter}), diameter, options),
+      .lighting = options.lighting,
+      .unitsHigh = kUnitsHigh};
   if (!options.focus) FitTo(list, options.margin, shot.view);
   shot.lighting.toSun = AngleAxis(options.yaw + 180, kUp) * options.lighting.toSun;
   if (shot.lighting.shadowReach > 0) shot.lighting.shadowReach = shot.view.farDepth * 1.25f;
@@ -74,7 +75,9 @@ Shot Frame(const WorldList& list, Quat rotation, const PictureOptions& options) 
 /// Added light leaves no alpha behind, so it is given enough to carry its colour.
 Pixel Unmultiplied(Pixel pixel) {
   const std::uint8_t alpha = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
-  const auto whole = [&](int channel) { return static_cast<std::uint8_t>(alpha ? channel * 255 / alpha : 0); };
+  const auto whole = [&](int channel) {
+    return static_cast<std::uint8_t>(alpha ? channel * 255 / alpha : 0);
+  };
   return {whole(pixel.r), whole(pixel.g), whole(pixel.b), alpha};
 }
 
@@ -106,7 +109,8 @@ Bitmap Photograph(const NodeTemplate& build, const PictureOptions& options) {
 
 Sprite PictureOf(NodeTemplate build, const PictureOptions& options) {
   const auto paint = [build = std::move(build), options] { return Photograph(build, options); };
-  return {.texture = std::make_shared<Texture>(options.width, options.height, paint, TextureOptions{.mipmaps = true})};
+  return {.texture = std::make_shared<Texture>(options.width, options.height, paint,
+                                               TextureOptions{.mipmaps = true})};
 }
 
 Sprite PictureOf(const std::string& key, NodeTemplate build, const PictureOptions& options) {

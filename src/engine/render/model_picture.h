@@ -34,8 +34,8 @@ struct PictureOptions {
 
 /// An antialiased picture of whatever `build` puts under the node that it is given.
 ///
-/// `build` runs only when the picture is first drawn, so it must capture by value. Its nodes lie in a scene of
-/// their own that never becomes active: no hook runs, so it must pose the model itself.
+/// `build` runs only when the picture is first drawn, so it must capture by value. Its nodes lie in a scene
+/// of their own that never becomes active: no hook runs, so it must pose the model itself.
 Sprite PictureOf(NodeTemplate build, const PictureOptions& options = {});
 
 /// The same, kept for the life of the process: later calls with that key give the first call's picture.

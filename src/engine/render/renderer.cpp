@@ -35,7 +35,8 @@ void SetViewport(Rect part) {
 WorldList Gather(const Camera& camera, const View& view) {
   WorldList list;
   for (Drawable* drawable : Scenes::FindAll<Drawable>()) {
-    if (drawable->IsRunning() && (camera.layers >> drawable->GetNode().layer & 1)) drawable->AddTo(list, view);
+    if (drawable->IsRunning() && (camera.layers >> drawable->GetNode().layer & 1))
+      drawable->AddTo(list, view);
   }
   return list;
 }
@@ -49,7 +50,7 @@ void Renderer::Draw() {
   gl::Tally() = {};
   ReleaseUnusedMeshes();
   const std::vector<Camera*> cameras = CamerasThatShow();
-  if (quality == Quality::High && !cameras.empty() && !getenv("NOAA")) {
+  if (quality == Quality::High && !cameras.empty()) {
     const glm::ivec2 window = Screen::WindowPixels();
     multisampled_.DrawSmoothly(window.x, window.y, [&] { DrawCameras(cameras); });
   } else {
@@ -72,7 +73,7 @@ void Renderer::DrawCamera(const Camera& camera) {
             .sky = camera.sky,
             .unitsHigh = camera.ScreenRect().Size().y,
             .seconds = static_cast<float>(Time::Now())};
-  if (quality == Quality::Low || getenv("NOSH")) shot.lighting.shadowReach = 0;
+  if (quality == Quality::Low) shot.lighting.shadowReach = 0;
   SetViewport(camera.viewport);
   painter_->Paint(Gather(camera, shot.view), shot);
   if (paintInWorld) paintInWorld(camera);

@@ -13,7 +13,7 @@ class Camera;
 class WorldPainter;
 
 enum class Quality {
-  Low,   ///< No antialiasing and no shadows.
+  Low,  ///< No antialiasing and no shadows.
   High,
 };
 
@@ -30,8 +30,8 @@ class Renderer : public CurrentInstance<Renderer> {
   /// Called last, with the viewport over the virtual screen.
   std::function<void()> paintOverlay;
 
-  /// Draws into the bound framebuffer, which is `Screen::WindowPixels` large, RGBA8 with a depth buffer and not
-  /// multisampled.
+  /// Draws into the bound framebuffer, which is `Screen::WindowPixels` large, RGBA8 with a depth buffer and
+  /// not multisampled.
   void Draw();
 
   /// Of the last frame: shadow map, world and UI together.

@@ -25,7 +25,8 @@ struct Chunk {
 };
 
 bool CanMerge(const MeshRenderer& renderer) {
-  if (!renderer.IsEnabled() || !renderer.mesh || !renderer.bones.empty() || renderer.outline.shown) return false;
+  if (!renderer.IsEnabled() || !renderer.mesh || !renderer.bones.empty() || renderer.outline.shown)
+    return false;
   for (std::size_t slot = 0; slot <= renderer.materials.size(); ++slot) {
     if (renderer.FinalMaterial(slot).SeeThrough()) return false;
   }
@@ -80,7 +81,8 @@ void MergeStatic(Node& root) {
   for (Chunk& chunk : chunks) {
     Node& node = root.AddChild("Merged");
     node.layer = chunk.key.layer;
-    node.Add<MeshRenderer>(Share(std::move(chunk.mesh)), chunk.key.material).castsShadow = chunk.key.castsShadow;
+    node.Add<MeshRenderer>(Share(std::move(chunk.mesh)), chunk.key.material).castsShadow =
+        chunk.key.castsShadow;
   }
 }
 

@@ -16,8 +16,9 @@ Vec3 View::Project(Vec3 point) const {
 
 Mat4 View::Matrix() const {
   const Vec2 half = halfSize * (orthographic ? 1 : nearDepth);
-  const Mat4 lens = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearDepth, farDepth)
-                                 : glm::perspectiveLH_NO(2 * std::atan(halfSize.y), half.x / half.y, nearDepth, farDepth);
+  const Mat4 lens =
+      orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearDepth, farDepth)
+                   : glm::perspectiveLH_NO(2 * std::atan(halfSize.y), half.x / half.y, nearDepth, farDepth);
   return lens * glm::translate(glm::mat4_cast(Inverse(rotation)), -eye);
 }
 

@@ -54,7 +54,8 @@ TargetScope::~TargetScope() {
 }
 
 StateScope::StateScope()
-    : blendFactors_{Read(GL_BLEND_SRC_RGB), Read(GL_BLEND_DST_RGB), Read(GL_BLEND_SRC_ALPHA), Read(GL_BLEND_DST_ALPHA)},
+    : blendFactors_{Read(GL_BLEND_SRC_RGB), Read(GL_BLEND_DST_RGB), Read(GL_BLEND_SRC_ALPHA),
+                    Read(GL_BLEND_DST_ALPHA)},
       program_(Read(GL_CURRENT_PROGRAM)),
       vertexArray_(Read(GL_VERTEX_ARRAY_BINDING)),
       arrayBuffer_(Read(GL_ARRAY_BUFFER_BINDING)),

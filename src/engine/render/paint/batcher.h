@@ -29,8 +29,8 @@ struct Batch {
   std::size_t indexCount = 0;
 };
 
-/// Culls and orders a picture's items and turns them into few draw calls. Skinned and small surfaces are moved
-/// on the processor and joined; large rigid ones stay on the graphics card.
+/// Culls and orders a picture's items and turns them into few draw calls. Skinned and small surfaces are
+/// moved on the processor and joined; large rigid ones stay on the graphics card.
 class Batcher {
  public:
   /// `sun` is the shadow map's view, if there is one.
@@ -52,7 +52,8 @@ class Batcher {
   void UploadJoined();
 
   std::vector<Batch> batches_;
-  std::vector<std::vector<const WorldItem*>> members_;  ///< Of each batch; none for one that stays on the card.
+  std::vector<std::vector<const WorldItem*>>
+      members_;  ///< Of each batch; none for one that stays on the card.
   std::size_t solidCount_ = 0;
   Surface joined_;
   gl::Geometry stream_{SurfaceLayout(), true};

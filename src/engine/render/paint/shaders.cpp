@@ -7,8 +7,9 @@
 namespace kestrow {
 namespace {
 
-// Each vertex works out its finished colour twice, in the sun and in shadow, and a pixel only picks between the
-// two. Gamma is a power, so lighting an sRGB colour in linear space is multiplying it by the light's own gamma.
+// Each vertex works out its finished colour twice, in the sun and in shadow, and a pixel only picks between
+// the two. Gamma is a power, so lighting an sRGB colour in linear space is multiplying it by the light's own
+// gamma.
 constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -100,15 +101,8 @@ void main() {
   float alpha = max(min(vSunny.a, 1.0), uCover.y);
   float coverage = 1.0;
 #if SHADOW
-#if TAPS == 1
-  float sun = texture(uShadowMap, vShadow.xyz);
-#elif TAPS == 2
   vec3 aside = vec3(uTexel * 0.5, uTexel * 0.5, 0);
   float sun = 0.5 * (texture(uShadowMap, vShadow.xyz + aside) + texture(uShadowMap, vShadow.xyz - aside));
-#else
-  vec3 aside = vec3(uTexel * 0.5, uTexel * 0.5, 0), b = aside * vec3(1,-1,0);
-  float sun = 0.25 * (texture(uShadowMap, vShadow.xyz + aside) + texture(uShadowMap, vShadow.xyz - aside)+texture(uShadowMap, vShadow.xyz + b) + texture(uShadowMap, vShadow.xyz - b));
-#endif
   color = mix(vShaded.rgb, color, max(sun, min(vShadow.w, 1.0)));
 #endif
 #if TEXTURE
@@ -150,8 +144,8 @@ void main() {
 gl::Program& SurfaceProgram(ShaderFeatures features) {
   static std::map<ShaderFeatures, gl::Program> programs;
   if (const auto found = programs.find(features); found != programs.end()) return found->second;
-  const std::string switches = fmt::format("#define SHADOW {:d}\n#define TEXTURE {:d}\n#define FOG {:d}\n#define TAPS {}\n",
-                                           features.shadow, features.texture, features.fog, getenv("TAPS") ? getenv("TAPS") : "2");
+  const std::string switches = fmt::format("#define SHADOW {:d}\n#define TEXTURE {:d}\n#define FOG {:d}\n",
+                                           features.shadow, features.texture, features.fog);
   return programs.try_emplace(features, switches + kSurfaceVertex, switches + kSurfaceFragment).first->second;
 }
 

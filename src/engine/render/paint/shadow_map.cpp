@@ -24,7 +24,8 @@ Bounds SeenRegion(const View& camera, float reach, const Bounds& world, Quat toS
   Bounds region;
   for (int i = 0; i < 4; ++i) {
     const Vec2 corner = corners[i], next = corners[(i + 1) % 4];
-    AddSegment(camera.PointAt(corner, camera.nearDepth), camera.PointAt(corner, reach), world, toSunSpace, region);
+    AddSegment(camera.PointAt(corner, camera.nearDepth), camera.PointAt(corner, reach), world, toSunSpace,
+               region);
     for (const float depth : {camera.nearDepth, reach}) {
       AddSegment(camera.PointAt(corner, depth), camera.PointAt(next, depth), world, toSunSpace, region);
     }
@@ -34,7 +35,9 @@ Bounds SeenRegion(const View& camera, float reach, const Bounds& world, Quat toS
 }
 
 /// The next of four sizes to each doubling, with room to spare for snapping and filtering.
-float SteppedSize(float size) { return std::exp2(std::ceil(std::log2(std::max(size * 1.02f, 0.1f)) * 4) / 4); }
+float SteppedSize(float size) {
+  return std::exp2(std::ceil(std::log2(std::max(size * 1.02f, 0.1f)) * 4) / 4);
+}
 
 }  // namespace
 
@@ -66,7 +69,8 @@ void ShadowMap::Draw(const View& sun, std::span<const Batch> batches) {
   const Mat4 toClip = sun.Matrix();
   for (const Batch& batch : batches) {
     if (!batch.style.castsShadow) continue;
-    gl::SetCulling(batch.style.material.doubleSided ? gl::Cull::None : gl::Cull::Back, Mirrors(batch.toWorld));
+    gl::SetCulling(batch.style.material.doubleSided ? gl::Cull::None : gl::Cull::Back,
+                   Mirrors(batch.toWorld));
     program.Set("uToClip", toClip * batch.toWorld);
     batch.geometry->Draw(batch.firstIndex, batch.indexCount);
   }
@@ -81,8 +85,10 @@ void ShadowMap::BindAsTarget() {
   glBindTexture(GL_TEXTURE_2D, depth_.Name());
   if (!made) {
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+      glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+      glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.Name(), 0);
   }

@@ -54,7 +54,8 @@ void Tint(std::span<SurfaceVertex> vertices, Pixel tint) {
   }
 }
 
-void AppendIndices(const std::vector<std::uint32_t>& indices, std::uint32_t base, bool mirrored, Surface& out) {
+void AppendIndices(const std::vector<std::uint32_t>& indices, std::uint32_t base, bool mirrored,
+                   Surface& out) {
   const auto first = out.indices.insert(out.indices.end(), indices.begin(), indices.end());
   const std::span added(first, out.indices.end());
   for (std::uint32_t& index : added) index += base;
@@ -66,7 +67,8 @@ void AppendIndices(const std::vector<std::uint32_t>& indices, std::uint32_t base
 void Bake(const WorldItem& item, Surface& out) {
   const Surface& surface = *item.surface;
   AppendIndices(surface.indices, out.vertices.size(), Mirrors(item.toWorld), out);
-  const auto first = out.vertices.insert(out.vertices.end(), surface.vertices.begin(), surface.vertices.end());
+  const auto first =
+      out.vertices.insert(out.vertices.end(), surface.vertices.begin(), surface.vertices.end());
   const std::span added(first, out.vertices.end());
   if (item.bones.empty()) {
     MoveRigidly(added, item.toWorld);

@@ -11,7 +11,8 @@ namespace kestrow {
 /// One surface in one place.
 struct WorldItem {
   const Surface* surface = nullptr;
-  gl::Geometry* geometry = nullptr;  ///< Where the surface may stay on the graphics card, if it never changes.
+  gl::Geometry* geometry =
+      nullptr;  ///< Where the surface may stay on the graphics card, if it never changes.
   Mat4 toWorld;
   std::span<const Mat4> bones;  ///< From the mesh to the world by each bone; these replace `toWorld`.
   Bounds bounds;                ///< In the world.

@@ -47,7 +47,8 @@ void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
   }
   sun_ = ShadowMap::Fit(shot.view, shot.lighting, list.TotalBounds());
   batcher_.Build(list, shot.view, sun_);
-  if (std::ranges::none_of(batcher_.Solid(), [](const Batch& batch) { return batch.style.castsShadow; })) sun_.reset();
+  if (std::ranges::none_of(batcher_.Solid(), [](const Batch& batch) { return batch.style.castsShadow; }))
+    sun_.reset();
   if (sun_) shadowMap_.Draw(*sun_, batcher_.Solid());
 
   gl::ClearDepth();
@@ -109,7 +110,8 @@ void WorldPainter::SetShot(gl::Program& program, const Shot& shot) const {
 
 void WorldPainter::PaintSky(const Sky& sky, const View& view) {
   if (!skyCover_.Exists()) {
-    skyCover_.Upload(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+    skyCover_.Upload(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}},
+                     std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
   }
   const Vec3 slope(view.Right().y * view.halfSize.x, view.Up().y * view.halfSize.y, view.Forward().y);
   inUse_ = &SkyProgram();

@@ -12,9 +12,9 @@ namespace kestrow {
 struct Shot {
   View view;
   Lighting lighting;
-  std::optional<Sky> sky;    ///< Without one, what the target holds stays behind the world.
-  float unitsHigh = 1920;    ///< The picture's height in virtual-screen units, which outlines are measured in.
-  float seconds = 0;         ///< The clock of scrolling textures.
+  std::optional<Sky> sky;  ///< Without one, what the target holds stays behind the world.
+  float unitsHigh = 1920;  ///< The picture's height in virtual-screen units, which outlines are measured in.
+  float seconds = 0;       ///< The clock of scrolling textures.
 };
 
 /// Paints a list of items into the bound framebuffer's viewport, starting its depth afresh.
