@@ -19,6 +19,7 @@ Platform::Platform(PlatformOptions options)
       clock(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
       http(std::make_unique<CurlHttp>()),
       local(std::make_unique<LocalServices>(files, std::move(options.desktop))),
+      crashes(local->crashes),
       device(local->device) {
   if (current) throw std::logic_error("there is a platform already");
   current = this;

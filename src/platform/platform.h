@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/crash/crash_reporter.h"
 #include "platform/device/desktop.h"
 #include "platform/device/device.h"
 #include "platform/files/data_folder.h"
@@ -42,6 +43,7 @@ class Platform {
 
   /// What stands behind the ports below. The game itself sees only the ports.
   std::unique_ptr<LocalServices> local;
+  CrashReporter& crashes;
   Device& device;
 };
 

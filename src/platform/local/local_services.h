@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/calls/call_log.h"
+#include "platform/crash/local_crash_reporter.h"
 #include "platform/device/local_device.h"
 
 namespace kestrow {
@@ -12,6 +13,7 @@ class LocalServices {
       : calls(files.PathOf("calls.jsonl")), device(calls, files, std::move(desktop)) {}
 
   CallLog calls;
+  LocalCrashReporter crashes{calls};
   LocalDevice device;
 };
 
