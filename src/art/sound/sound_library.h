@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "core/util/sound/sound_manager.h"
+#include "engine/scene/scene.h"
+
+namespace kestrow {
+
+/// Every cue and variant of assets/sounds, each clip named after its cue. Only the recipes are read here:
+/// a clip is synthesised when its samples are first asked for.
+std::vector<SoundItem> LoadSounds();
+
+/// Adds the game's one SoundManager, with all its sounds, to the main scene.
+SoundManager& BuildSoundManager(Scene& scene);
+
+}  // namespace kestrow

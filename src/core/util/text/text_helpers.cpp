@@ -1,0 +1,25 @@
+#include "core/util/text/text_helpers.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+namespace kestrow::Helper {
+namespace {
+
+std::string ToUtf8(const icu::UnicodeString& text) {
+  std::string utf8;
+  text.toUTF8String(utf8);
+  return utf8;
+}
+
+}  // namespace
+
+std::string ToUpperCase(std::string_view str) {
+  return ToUtf8(icu::UnicodeString::fromUTF8(str).toUpper(icu::Locale::getUS()));
+}
+
+std::string ToPascalCase(std::string_view str) {
+  return ToUtf8(icu::UnicodeString::fromUTF8(str).toTitle(nullptr, icu::Locale::getUS()));
+}
+
+}  // namespace kestrow::Helper

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <ranges>
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "engine/data/record.h"
+#include "platform/time/time_span.h"
+
+namespace kestrow::Helper {
+
+// Case follows English rules whatever the player's language. Texts are UTF-8.
+std::string ToUpperCase(std::string_view str);
+/// "hELLO wORLD" becomes "Hello World".
+std::string ToPascalCase(std::string_view str);
+
+template <class List>
+std::string Join(List&& array, std::string_view separator) {
+  std::string joined;
+  for (std::string_view before; const auto& element : array) {
+    joined += fmt::format("{}{}", before, element);
+    before = separator;
+  }
+  return joined;
+}
+
+/// A plain record that can write itself as JSON and be read back.
+template <class T>
+concept JsonRecord = requires(const T& value, const Record& record) {
+  { value.ToJson() } -> std::same_as<std::string>;
+  { T::Read(record) } -> std::same_as<T>;
+};
+
+std::string ToJson(const JsonRecord auto& obj) { return obj.ToJson(); }
+
+/// The elements' JSON texts with "|" between them.
+template <JsonRecord T>
+std::string ToJson(const std::vector<T>& lis) {
+  return Join(lis | std::views::transform(&T::ToJson), "|");
+}
+
+/// Throws RecordError for a text that is not such a record.
+template <JsonRecord T>
+T FromJson(std::string_view jsonFile) {
+  return T::Read(Record::Parse(jsonFile, "JSON text"));
+}
+
+inline double ConvertTimeToSecond(TimeSpan span) { return span.TotalSeconds(); }
+
+/// The game keeps no index of its files, so the answer is always empty.
+inline std::string WhereIs(std::string_view /*file*/, std::string_view /*type*/) { return {}; }
+
+}  // namespace kestrow::Helper
