@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/frame/mailbox.h"
 #include "engine/frame/screen.h"
 #include "engine/frame/time.h"
@@ -20,6 +21,7 @@ struct Engine::Systems {
   Scheduler scheduler;
   TweenRunner tweens;
   Renderer renderer;
+  Audio audio;
   Scenes scenes;
 };
 

@@ -20,6 +20,9 @@ float Bounce(float t) {
   return arc(2.625f, 0.984375f);
 }
 
+/// Reaches the target half-way through, then swings about it ever faster and smaller.
+float Spring(float t) { return 1 - (1 - t) * (1 - t) * std::cos(kPi * t * (0.25f + 3 * t * t)); }
+
 /// Each family is given by its ease-in curve; the out and in-out forms are mirror images of it.
 struct Family {
   std::string_view name;
@@ -46,6 +49,7 @@ constexpr std::array<std::string_view, 3> kForms{"In", "Out", "InOut"};
 float Eased(Ease ease, float fraction) {
   const float t = Clamp01(fraction);
   if (ease == Ease::Linear || t == 0 || t == 1) return t;
+  if (ease == Ease::Spring) return Spring(t);
   const int index = static_cast<int>(ease) - 1;
   const auto in = kFamilies[index / kForms.size()].in;
   switch (index % kForms.size()) {
@@ -57,6 +61,7 @@ float Eased(Ease ease, float fraction) {
 
 std::optional<Ease> EaseNamed(std::string_view name) {
   if (name == "Linear") return Ease::Linear;
+  if (name == "Spring") return Ease::Spring;
   int value = 1;
   for (const Family& family : kFamilies) {
     for (const std::string_view form : kForms) {

@@ -18,10 +18,11 @@ enum class Ease {
   InElastic, OutElastic, InOutElastic,
   InBack, OutBack, InOutBack,
   InBounce, OutBounce, InOutBounce,
+  Spring,
 };
 // clang-format on
 
-/// Progress at `fraction` of the time: exactly 0 and 1 at the ends; Back and Elastic overshoot between.
+/// Progress at `fraction` of the time: exactly 0 and 1 at the ends; Back, Elastic and Spring overshoot between.
 float Eased(Ease ease, float fraction);
 
 /// For records, which spell an ease as the enumeration does ("OutBack").

@@ -9,7 +9,7 @@ namespace {
 
 // glm::mix, unlike Lerp, arrives at exactly its target.
 
-Blend Slide(Handle<Node> obj, Vec3 to, Space space) {
+Blender Slide(Handle<Node> obj, Vec3 to, Space space) {
   const bool local = space == Space::Local;
   return [=, from = local ? obj->LocalPosition() : obj->Position()](float fraction) {
     const Vec3 position = glm::mix(from, to, fraction);
@@ -17,7 +17,7 @@ Blend Slide(Handle<Node> obj, Vec3 to, Space space) {
   };
 }
 
-Blend Turn(Handle<Node> obj, Quat to, Space space) {
+Blender Turn(Handle<Node> obj, Quat to, Space space) {
   const bool local = space == Space::Local;
   return [=, from = local ? obj->LocalRotation() : obj->Rotation()](float fraction) {
     const Quat rotation = Lerp(from, to, fraction);
@@ -25,7 +25,7 @@ Blend Turn(Handle<Node> obj, Quat to, Space space) {
   };
 }
 
-Blend SlideAndTurn(Handle<Node> obj, Vec3 position, Quat rotation, Space space, Ease ease) {
+Blender SlideAndTurn(Handle<Node> obj, Vec3 position, Quat rotation, Space space, Ease ease) {
   return [ease, slide = Slide(obj, position, space), turn = Turn(obj, rotation, space)](float fraction) {
     const float eased = Clamp01(Eased(ease, fraction));
     slide(eased);

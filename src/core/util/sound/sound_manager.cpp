@@ -1,7 +1,6 @@
 #include "core/util/sound/sound_manager.h"
 
 #include "core/persistence/data_model.h"
-#include "core/util/logging/debug_utils.h"
 #include "core/util/timing/timer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
@@ -22,8 +21,8 @@ void StopAll(const std::vector<Handle<AudioSource>>& sources) {
 }  // namespace
 
 void SoundManager::OnCreate() {
-  DebugUtils::MonitorAction([this] { Init(); }, "Init", "SoundManager_");
-  DebugUtils::MonitorAction([this] { InitRandomSounds(); }, "InitRandomSounds", "SoundManager_");
+  Init();
+  InitRandomSounds();
 }
 
 void SoundManager::Init() {
@@ -51,11 +50,11 @@ AudioSource& SoundManager::AddSource(const SoundItem& item) {
 }
 
 SoundManager::SoundItemGroup* SoundManager::GroupOf(WhichSound cue) {
-  return instance() ? Lookup(instance()->groups_, cue) : nullptr;
+  return Instance() ? Lookup(Instance()->groups_, cue) : nullptr;
 }
 
 SoundManager::Variants* SoundManager::VariantsOf(WhichSound cue) {
-  return instance() ? Lookup(instance()->variants_, cue) : nullptr;
+  return Instance() ? Lookup(Instance()->variants_, cue) : nullptr;
 }
 
 void SoundManager::Play(WhichSound cue, float volume) {
@@ -70,7 +69,7 @@ void SoundManager::PlaySeries(WhichSound cue, float duration, float volume) {
   SoundItemGroup* group = GroupOf(cue);
   if (!group || !DataModel::IsSoundOpen || group->seriesGate.IsRunning()) return;
   Play(cue, volume);
-  group->seriesGate = instance()->StartRoutine(Timer::RunAfter(duration, {}));
+  group->seriesGate = Instance()->StartRoutine(Timer::RunAfter(duration, {}));
 }
 
 void SoundManager::Stop(WhichSound cue) {
@@ -79,13 +78,13 @@ void SoundManager::Stop(WhichSound cue) {
 
 void SoundManager::PlayRandom(WhichSound cue) {
   const Variants* variants = VariantsOf(cue);
-  if (variants && DataModel::IsSoundOpen) instance()->random_.Pick(*variants)->Play();
+  if (variants && DataModel::IsSoundOpen) Instance()->random_.Pick(*variants)->Play();
 }
 
 void SoundManager::PlayRandomSeries(WhichSound cue, float duration) {
-  if (!VariantsOf(cue) || !DataModel::IsSoundOpen || instance()->randomSeriesGate_.IsRunning()) return;
+  if (!VariantsOf(cue) || !DataModel::IsSoundOpen || Instance()->randomSeriesGate_.IsRunning()) return;
   PlayRandom(cue);
-  instance()->randomSeriesGate_ = instance()->StartRoutine(Timer::RunAfter(duration, {}));
+  Instance()->randomSeriesGate_ = Instance()->StartRoutine(Timer::RunAfter(duration, {}));
 }
 
 void SoundManager::StopRandom(WhichSound cue) {
@@ -93,15 +92,15 @@ void SoundManager::StopRandom(WhichSound cue) {
 }
 
 void SoundManager::SetAllMuted(bool muted) {
-  if (!instance()) return;
-  for (const auto& [cue, group] : instance()->groups_) {
+  if (!Instance()) return;
+  for (const auto& [cue, group] : Instance()->groups_) {
     for (const auto& source : group.sources) source->SetMuted(muted);
   }
 }
 
 void SoundManager::ChangeMusicVolume() {
-  if (!instance()) return;
-  for (const auto& [cue, group] : instance()->groups_) {
+  if (!Instance()) return;
+  for (const auto& [cue, group] : Instance()->groups_) {
     if (group.item.soundType != SoundType::Music) continue;
     for (const auto& source : group.sources) source->SetVolume(group.item.volume);
   }

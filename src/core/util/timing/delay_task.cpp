@@ -1,6 +1,6 @@
 #include "core/util/timing/delay_task.h"
 
-#include "core/util/logging/quor_logger.h"
+#include "core/util/quor_logger.h"
 #include "engine/routine/delay.h"
 
 namespace kestrow {

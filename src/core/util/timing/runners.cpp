@@ -9,9 +9,9 @@ Routine RunCoCurrent(float runForSeconds, RunOptions options) {
   return RunBlend(runForSeconds, std::move(options), [] { return [](float) {}; });
 }
 
-Routine RunBlend(float seconds, RunOptions options, std::function<Blend()> begin) {
+Routine RunBlend(float seconds, RunOptions options, std::function<Blender()> begin) {
   if (options.delayBeforeStart != 0) co_await Seconds(options.delayBeforeStart);
-  const Blend blend = begin();
+  const Blender blend = begin();
   CallIfSet(options.onStart);
   for (float elapsed = 0; elapsed <= seconds;) {
     blend(InverseLerp(0, seconds, elapsed));

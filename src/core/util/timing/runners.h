@@ -29,10 +29,10 @@ inline Routine RunAfterComplete(float animTime, Action onComplete) {
 inline void TryStopRoutine(RoutineHandle& routine) { std::exchange(routine, {}).Stop(); }
 
 /// Puts something at a fraction in [0, 1] of its way.
-using Blend = std::function<void(float)>;
+using Blender = std::function<void(float)>;
 
 /// What the moves and fades are built on. `begin` runs when the delay has ended, notes where the way
 /// starts and returns the blend, which is called every frame and last with exactly 1.
-Routine RunBlend(float seconds, RunOptions options, std::function<Blend()> begin);
+Routine RunBlend(float seconds, RunOptions options, std::function<Blender()> begin);
 
 }  // namespace kestrow::QivUtils
