@@ -30,7 +30,8 @@ class Speaker : public AudioOutput {
   /// "NAME@VOLUME" for each voice, oldest first.
   std::vector<std::string> Sounding() const {
     std::vector<std::string> all;
-    for (const auto& [id, voice] : voices) all.push_back(fmt::format("{}@{}", voice.clip->Name(), voice.volume));
+    for (const auto& [id, voice] : voices)
+      all.push_back(fmt::format("{}@{}", voice.clip->Name(), voice.volume));
     return all;
   }
 

@@ -89,8 +89,8 @@ void ApplyEnvelope(Signal& signal, const Layer& layer) {
   const float decay = DecayPerSample(layer.decay, signal);
   float level = 1;
   for (std::size_t i = 0; i < signal.size(); ++i, level *= decay) {
-    const float ends =
-        Ramp(i * kSampleSeconds, layer.attack) * Ramp((signal.size() - 1 - i) * kSampleSeconds, layer.release);
+    const float ends = Ramp(i * kSampleSeconds, layer.attack) *
+                       Ramp((signal.size() - 1 - i) * kSampleSeconds, layer.release);
     const float tremolo = 1 + (Swing(layer.tremolo, i) - layer.tremolo.depth) / 2;
     signal[i] *= level * ends * tremolo * ValueAt(layer.swell, FractionAt(i, signal));
   }

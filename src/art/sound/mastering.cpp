@@ -88,7 +88,8 @@ Pcm Master(Signal mix, const Recipe& recipe) {
   }
   Pcm samples;
   samples.reserve(mix.size());
-  for (const float sample : mix) samples.push_back(RoundToInt(sample * std::numeric_limits<std::int16_t>::max()));
+  for (const float sample : mix)
+    samples.push_back(RoundToInt(sample * std::numeric_limits<std::int16_t>::max()));
   return samples;
 }
 

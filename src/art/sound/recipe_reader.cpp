@@ -137,8 +137,9 @@ Recipe ReadRecipe(const Record& recipe, const Record& instruments) {
   return {.seconds = seconds,
           .loop = recipe["loop"].Bool(false),
           .room = recipe["room"].Float(0),
-          .layers = recipe["layers"].List(
-              [&](const Record& layer) { return ReadLayer({layer, instruments}, seconds); })};
+          .layers = recipe["layers"].List([&](const Record& layer) {
+            return ReadLayer({layer, instruments}, seconds);
+          })};
 }
 
 }  // namespace kestrow::synth

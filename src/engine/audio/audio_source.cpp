@@ -41,7 +41,8 @@ void AudioSource::StartVoice(const AudioClipPtr& sound, float scale, bool oneSho
   const bool endless = loop && !oneShot;
   const double seconds = endless ? std::numeric_limits<double>::infinity() : sound->Seconds();
   const VoiceId id = Audio::Current().Start(sound, HeardVolume(scale), endless);
-  voices_.push_back({.id = id, .scale = scale, .end = Time::Now(TimeBase::Real) + seconds, .oneShot = oneShot});
+  voices_.push_back(
+      {.id = id, .scale = scale, .end = Time::Now(TimeBase::Real) + seconds, .oneShot = oneShot});
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -22,7 +22,8 @@ enum class Ease {
 };
 // clang-format on
 
-/// Progress at `fraction` of the time: exactly 0 and 1 at the ends; Back, Elastic and Spring overshoot between.
+/// Progress at `fraction` of the time: exactly 0 and 1 at the ends; Back, Elastic and Spring overshoot
+/// between.
 float Eased(Ease ease, float fraction);
 
 /// For records, which spell an ease as the enumeration does ("OutBack").

@@ -17,7 +17,8 @@ Signal ToSignal(const Pcm& samples) {
 
 Pcm Make(const std::string& layer) {
   const Record instruments = Record::Parse(R"({"flute": {"pitch": 440, "decay": 3}})", "instruments");
-  return Synthesise(ReadRecipe(Record::Parse(R"({"seconds": 1, "layers": [)" + layer + "]}", "test"), instruments));
+  return Synthesise(
+      ReadRecipe(Record::Parse(R"({"seconds": 1, "layers": [)" + layer + "]}", "test"), instruments));
 }
 
 int CountCycles(const Pcm& samples) {
@@ -39,7 +40,8 @@ float Likeness(const Signal& a, const Signal& b) {
 
 float SteepestStep(std::span<const float> signal) {
   float steepest = 0;
-  for (std::size_t i = 1; i < signal.size(); ++i) steepest = std::max(steepest, std::abs(signal[i] - signal[i - 1]));
+  for (std::size_t i = 1; i < signal.size(); ++i)
+    steepest = std::max(steepest, std::abs(signal[i] - signal[i - 1]));
   return steepest;
 }
 
@@ -70,9 +72,10 @@ TEST(SoundsTest, NoneIsSilentClippedClickingOrACopy) {
 
 TEST(SoundsTest, EveryCueInUseHasOneSoundOrTwoToThreeVariants) {
   using enum WhichSound;
-  const std::set unused{MaleBicak, Camera, Brush, Chalk, IslandComplete, CarExplosion, ImmAlert, ImmBgCricket,
-                        Fence, FencePhew, FencePush, StadiumBackground, BusEscapePop, BusEscapeCrash,
-                        StadiumFootStep, StadiumCorrect};
+  const std::set unused{MaleBicak,      Camera,         Brush,           Chalk,
+                        IslandComplete, CarExplosion,   ImmAlert,        ImmBgCricket,
+                        Fence,          FencePhew,      FencePush,       StadiumBackground,
+                        BusEscapePop,   BusEscapeCrash, StadiumFootStep, StadiumCorrect};
   const std::vector<SoundItem> items = LoadSounds();
   for (int number = 0; number <= static_cast<int>(SegvayBip); ++number) {
     const auto cue = static_cast<WhichSound>(number);
@@ -97,8 +100,9 @@ TEST(SynthesiserTest, ReadsChordsHoldsAndRests) {
 }
 
 TEST(SynthesiserTest, RefusesRecipesThatItCannotPlay) {
-  for (const char* layer : {R"({"like": "tuba"})", R"({"pich": 440})", R"({"lowpass": [500, 0]})", R"({"at": 1})",
-                            R"({"say": "xyz"})", R"({"notes": "H4", "step": 1})", R"({"notes": "C4"})"}) {
+  for (const char* layer :
+       {R"({"like": "tuba"})", R"({"pich": 440})", R"({"lowpass": [500, 0]})", R"({"at": 1})",
+        R"({"say": "xyz"})", R"({"notes": "H4", "step": 1})", R"({"notes": "C4"})"}) {
     EXPECT_THROW(Make(layer), RecordError) << layer;
   }
 }

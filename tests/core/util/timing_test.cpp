@@ -45,13 +45,15 @@ TEST_F(TimingTest, ASteppedTimerUpdatesBeforeEachWaitAndOvershoots) {
   host.StartRoutine(Timer::RunAfter(-1, 0.3f, Say("empty"), SayNumber(), Say("over")));
   host.StartRoutine(Timer::RunAfter(1, 0.3f, Say("start"), SayNumber(), Say("end")));
   RunSeconds(2);
-  EXPECT_THAT(calls, ElementsAre("empty@0", "over@0", "start@0", "0.3@0", "0.6@18", "0.9@36", "1.2@54", "end@72"));
+  EXPECT_THAT(calls,
+              ElementsAre("empty@0", "over@0", "start@0", "0.3@0", "0.6@18", "0.9@36", "1.2@54", "end@72"));
 }
 
 TEST_F(TimingTest, RunnersUpdateEveryFrameAndCanBeStopped) {
   host.StartRoutine(QivUtils::RunAfter(0, Say("once"), Say("done")));
   host.StartRoutine(QivUtils::RunCoCurrent(
-      0.04f, {.delayBeforeStart = 0.1f, .onStart = Say("start"), .onUpdate = Say("u"), .onComplete = Say("end")}));
+      0.04f,
+      {.delayBeforeStart = 0.1f, .onStart = Say("start"), .onUpdate = Say("u"), .onComplete = Say("end")}));
   RoutineHandle stopped = host.StartRoutine(QivUtils::RunAfterComplete(0.1f, Say("never")));
   QivUtils::TryStopRoutine(stopped);
   QivUtils::TryStopRoutine(stopped);
@@ -67,7 +69,8 @@ TEST_F(TimingTest, ADelayTaskNeedsNoHostAndUpdatesAfterEachWait) {
   root.DestroyNow();
   RunSeconds(2);
   task.Dispose();
-  EXPECT_THAT(calls, ElementsAre("next@1", "7.0@6", "0.3@18", "0.6@36", "0.9@54", "done@60", "2@60", "1.2@72"));
+  EXPECT_THAT(calls,
+              ElementsAre("next@1", "7.0@6", "0.3@18", "0.6@36", "0.9@54", "done@60", "2@60", "1.2@72"));
   EXPECT_THAT(logged, IsEmpty());
 }
 

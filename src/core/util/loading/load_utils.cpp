@@ -17,7 +17,8 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 /// The main thread asks, rather than the worker telling, so a read can safely outlast the engine.
-void DeliverWhenRead(const std::shared_future<std::string>& reading, const AsyncCallbackAwaiter<std::string>& to) {
+void DeliverWhenRead(const std::shared_future<std::string>& reading,
+                     const AsyncCallbackAwaiter<std::string>& to) {
   const auto look = [=] {
     if (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       return DeliverWhenRead(reading, to);

@@ -29,7 +29,8 @@ std::vector<float> MeasureArcLengths(const Points& points, int count) {
   std::vector<float> arcLengths{0};
   for (int i = 1; i < count; ++i) {
     const float t = InverseLerp(0, count - 1, i);
-    const float chord = Distance(InterpolateCubicBezier(points, t), InterpolateCubicBezier(points, t - 0.01f));
+    const float chord =
+        Distance(InterpolateCubicBezier(points, t), InterpolateCubicBezier(points, t - 0.01f));
     arcLengths.push_back(arcLengths.back() + chord);
   }
   return arcLengths;

@@ -17,7 +17,8 @@ std::optional<std::vector<Vec3>> ComputeCatmullRomSpline(const std::vector<Vec3>
 namespace Bezier {
 
 /// Needs exactly four points. The samples run from the first to the last at nearly even distances.
-std::optional<std::vector<Vec3>> ComputeUniformCubicBezierCurve(const std::vector<Vec3>& points, int numSamples);
+std::optional<std::vector<Vec3>> ComputeUniformCubicBezierCurve(const std::vector<Vec3>& points,
+                                                                int numSamples);
 
 }  // namespace Bezier
 }  // namespace kestrow

@@ -43,7 +43,8 @@ void DragMovement::OnMouseInputDrag() {
 
 void DragMovement::PhysicsStepObjectTransform() {
   Node& node = *objectToDrag;
-  node.SetLocalPosition(Lerp(node.LocalPosition(), objectNextPos, options.interpolationSpeed * Time::Delta()));
+  node.SetLocalPosition(
+      Lerp(node.LocalPosition(), objectNextPos, options.interpolationSpeed * Time::Delta()));
   if (options.isRotating) SetObjectRotation();
 }
 

@@ -19,8 +19,8 @@ Routine ScaleTo(Handle<Node> obj, Vec3 scaleAmount, float animTime, RunOptions o
 Routine RotateTo(Handle<Node> obj, Vec3 euler, float animTime, RunOptions options = {},
                  Space space = Space::World);
 Routine RotateToWithQuaternion(Handle<Node> obj, Quat rotation, float animTime, RunOptions options = {});
-Routine MoveRotateTo(Handle<Node> obj, Vec3 movementPoint, Vec3 euler, float animTime, RunOptions options = {},
-                     Space space = Space::World);
+Routine MoveRotateTo(Handle<Node> obj, Vec3 movementPoint, Vec3 euler, float animTime,
+                     RunOptions options = {}, Space space = Space::World);
 /// An ease that overshoots is cut off at the ends.
 Routine MoveRotateToEased(Handle<Node> obj, Vec3 movementPoint, Vec3 euler, float animTime, Ease easingType,
                           RunOptions options = {}, Space space = Space::World);

@@ -20,7 +20,8 @@ struct PositionRotationValues {
   std::string ToString() const;
 
   /// Angles blend as plain numbers: the way from 350 to 10 passes 180.
-  static PositionRotationValues Lerp(const PositionRotationValues& from, const PositionRotationValues& to, float t);
+  static PositionRotationValues Lerp(const PositionRotationValues& from, const PositionRotationValues& to,
+                                     float t);
   /// The same with `t` from -1 to 1. The way does not pass through `middle`.
   static PositionRotationValues Lerp(const PositionRotationValues& from, const PositionRotationValues& middle,
                                      const PositionRotationValues& to, float t);

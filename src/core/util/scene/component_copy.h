@@ -14,7 +14,8 @@ T* GetCopyOf(Component& comp, const T& other) {
   return &(static_cast<T&>(comp) = other);
 }
 
-/// Adds a T that copies `toAdd`. When that is really of a subtype, the new T stays as made and this gives null.
+/// Adds a T that copies `toAdd`. When that is really of a subtype, the new T stays as made and this gives
+/// null.
 template <std::derived_from<Component> T>
 T* AddComponent(Node& go, const T& toAdd) {
   return GetCopyOf(go.Add<T>(), toAdd);

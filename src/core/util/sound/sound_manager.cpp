@@ -1,6 +1,7 @@
 #include "core/util/sound/sound_manager.h"
 
 #include "core/persistence/data_model.h"
+#include "core/util/debug_utils.h"
 #include "core/util/timing/timer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
@@ -21,8 +22,8 @@ void StopAll(const std::vector<Handle<AudioSource>>& sources) {
 }  // namespace
 
 void SoundManager::OnCreate() {
-  Init();
-  InitRandomSounds();
+  DebugUtils::MonitorAction("SoundManager_", "Init", &SoundManager::Init, this);
+  DebugUtils::MonitorAction("SoundManager_", "InitRandomSounds", &SoundManager::InitRandomSounds, this);
 }
 
 void SoundManager::Init() {

@@ -22,8 +22,20 @@ std::optional<WhichSound> SoundNamed(std::string_view name) {
 
 bool IsRandomCue(WhichSound cue) {
   using enum WhichSound;
-  constexpr std::array kRandomCues{Talk, BadLaugh, Attack, BodySearch, CarStop, MaleNo, Spray, Ugh, Punches,
-                                   FemaleScreamR, MaleScreamR, PainR, Shooter_Player_GetHit, DogBarking};
+  constexpr std::array kRandomCues{Talk,
+                                   BadLaugh,
+                                   Attack,
+                                   BodySearch,
+                                   CarStop,
+                                   MaleNo,
+                                   Spray,
+                                   Ugh,
+                                   Punches,
+                                   FemaleScreamR,
+                                   MaleScreamR,
+                                   PainR,
+                                   Shooter_Player_GetHit,
+                                   DogBarking};
   return std::ranges::count(kRandomCues, cue) > 0;
 }
 

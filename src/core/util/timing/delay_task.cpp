@@ -22,7 +22,8 @@ DelayTask DelayTask::OnUpdate(float step, ActionOf<float> action, TimeBase delay
   return *this;
 }
 
-void DelayTask::UpdateAfter(float elapsed, float step, const ActionOf<float>& action, TimeBase delayType) const {
+void DelayTask::UpdateAfter(float elapsed, float step, const ActionOf<float>& action,
+                            TimeBase delayType) const {
   if (elapsed >= delayTime_) return;
   const auto update = [=, task = *this] {
     if (task.awaiter_.IsCompleted() && !task.awaiter_.Task().HasSucceeded()) return;

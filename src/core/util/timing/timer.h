@@ -58,7 +58,8 @@ Routine DelayedAction(float delayTime, Action actionStart, ActionOf<T> actionCom
 }
 
 template <class T, class T1>
-Routine DelayedAction(float delayTime, ActionOf<T> actionStart, T data1, ActionOf<T1> actionComplete, T1 data2) {
+Routine DelayedAction(float delayTime, ActionOf<T> actionStart, T data1, ActionOf<T1> actionComplete,
+                      T1 data2) {
   return DelayedAction(delayTime, BindAction(actionStart, data1), BindAction(actionComplete, data2));
 }
 
