@@ -1,12 +1,14 @@
 #include "engine/engine.h"
 
 #include "engine/audio/audio.h"
+#include "engine/animation/animation_system.h"
 #include "engine/frame/mailbox.h"
 #include "engine/frame/screen.h"
 #include "engine/frame/time.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/render/renderer.h"
+#include "engine/physics/physics_world.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/hook_runner.h"
 #include "engine/scene/scenes.h"
@@ -22,6 +24,8 @@ struct Engine::Systems {
   TweenRunner tweens;
   Renderer renderer;
   Audio audio;
+  PhysicsWorld physics;
+  AnimationSystem animation;
   Scenes scenes;
 };
 
@@ -55,6 +59,7 @@ void Engine::Frame(const Action& draw) {
   s.tweens.Advance();
 
   // 6. Animation, then constraints.
+  s.animation.Update();
 
   // 7. Late hooks, destruction, layout.
   s.hooks.Run(FrameHook::LateUpdate);
@@ -85,8 +90,10 @@ void Engine::StepPhysics() {
   skippedPhysics_ = false;
   if (Scenes::IsGameSuspended()) return;
   while (Time::NextStep()) {
+    s.physics.BeginStep();
     s.hooks.Run(FrameHook::PhysicsStep);
     s.tweens.Advance();
+    s.physics.FinishStep(Time::Delta());
     s.scheduler.ResumeWaitingFor(Wait::Kind::PhysicsStep);
   }
   skippedPhysics_ = Time::state_.stepsThisFrame == 0;

@@ -46,6 +46,8 @@ class Node final : public Object {
   void SetParent(Node& parent, Keep keep = Keep::WorldPose) { SetParent(&parent, keep); }
   /// True of the node itself, too.
   bool IsWithin(const Node& ancestor) const;
+  /// How many ancestors it has.
+  int Depth() const { return Parent() ? Parent()->Depth() + 1 : 0; }
 
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Node& Child(int index) const { return *children_.at(index); }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/state_player.h"
+#include "engine/scene/node.h"
+
+namespace kestrow {
+
+/// Turns what a StatePlayer plays into the pose of a tree of nodes. It writes only what the playing clips key,
+/// and puts that back to rest once when they stop keying it; all else is left to other code.
+class PoseMixer {
+ public:
+  void BindValue(std::string property, std::function<void(float)> write, float rest);
+  /// Has the nodes looked up again before the next pose. Those already known keep their rest pose.
+  void Rebind() { bound_ = false; }
+  /// Showing or hiding a node runs its hooks, so those writes come last.
+  void Apply(const StatePlayer& player, Node& root);
+
+ private:
+  struct Target {
+    Channel channel = Channel::Position;
+    bool keyed = false;    ///< By the pose being mixed.
+    bool written = false;  ///< By the pose before.
+    int value = -1;        ///< Index into `values_`.
+    Handle<Node> node;
+    Vec4 rest;
+    Vec4 sum;
+    float weight = 0;
+    float covered = 0;  ///< The part of `weight` that upper layers have taken.
+  };
+
+  struct Value {
+    std::string property;
+    std::function<void(float)> write;
+    float rest;
+  };
+
+  void Bind(const CompiledGraph& graph, Node& root);
+  Target Find(const CompiledGraph::Property& property, Node& root) const;
+  void Add(const StatePlayer::Share& share);
+  void Write(const Target& target);
+  void WriteDeferred();
+
+  std::vector<Target> targets_;  ///< One for each of the graph's properties, then leftovers of an earlier graph.
+  std::vector<Value> values_;
+  std::vector<StatePlayer::Share> shares_;
+  std::vector<Target> deferred_;
+  bool bound_ = false;
+};
+
+}  // namespace kestrow

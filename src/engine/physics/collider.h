@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/physics/shape.h"
+#include "engine/scene/node.h"
+
+namespace kestrow {
+
+class RigidBody;
+
+/// A solid or a trigger volume that moves, turns and scales with its node and is on its node's layer.
+/// It needs no rigid body to be hit by casts or to report what it touches to a ContactListener.
+class Collider : public Component {
+ public:
+  Vec3 center;             ///< In the node's space.
+  bool isTrigger = false;  ///< Reports overlaps, and holds nothing up.
+  /// For a projectile: it meets all that lies on the way it is moved during a physics step, nearest first.
+  /// A move between steps is a jump, so it can be put back in the barrel.
+  bool isFast = false;
+
+  bool HasTag(std::string_view tag) const { return GetNode().tag == tag; }
+  /// The nearest one on this node or above it, if any.
+  RigidBody* Body() const;
+  /// As of now.
+  Shape WorldShape() const;
+
+ private:
+  friend class ContactTracker;
+
+  void OnEnable() final;
+  void OnDisable() final;
+  /// Unplaced, at the node's world scale.
+  virtual Shape ScaledShape(Vec3 scale) const = 0;
+
+  int serial_ = 0;  ///< New each time it is enabled, which makes it a stranger to all that it touched.
+  std::optional<Vec3> stepStart_;
+};
+
+class BoxCollider final : public Collider {
+ public:
+  explicit BoxCollider(Vec3 size = {1, 1, 1}) : size(size) {}
+
+  Vec3 size;
+
+ private:
+  Shape ScaledShape(Vec3 scale) const override { return {.halfExtents = glm::abs(size) * scale * 0.5f}; }
+};
+
+class SphereCollider final : public Collider {
+ public:
+  explicit SphereCollider(float radius = 0.5f) : radius(radius) {}
+
+  float radius;
+
+ private:
+  Shape ScaledShape(Vec3 scale) const override { return {.radius = radius * std::max({scale.x, scale.y, scale.z})}; }
+};
+
+class CapsuleCollider final : public Collider {
+ public:
+  enum class Axis { X, Y, Z };
+
+  explicit CapsuleCollider(float radius = 0.5f, float height = 2) : radius(radius), height(height) {}
+
+  float radius;
+  float height;  ///< From tip to tip.
+  Axis axis = Axis::Y;
+
+ private:
+  Shape ScaledShape(Vec3 scale) const override;
+};
+
+}  // namespace kestrow

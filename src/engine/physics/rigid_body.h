@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace kestrow {
+
+class Collider;
+
+/// Lets physics move its node. Its shape is that of the solid colliders on the node and below it, down to the
+/// next body; it bumps into every other solid collider. The node may still be put anywhere at any time.
+class RigidBody final : public Component {
+ public:
+  float mass = 1;
+  bool useGravity = true;
+  bool isKinematic = false;  ///< Moved by its transform alone.
+  bool freezePosition = false;
+  bool freezeRotation = false;
+  Vec3 velocity;         ///< Of the centre of mass, in units per second.
+  Vec3 angularVelocity;  ///< About the world's axes, in degrees per second.
+
+  void SetFrozen(bool frozen) { freezePosition = freezeRotation = frozen; }
+  /// Whether the next step will move it. Otherwise it ignores forces and loses its velocities.
+  bool IsFree() const { return IsRunning() && !isKinematic && !(freezePosition && freezeRotation); }
+
+  /// Acts for the length of the next physics step.
+  void AddForce(Vec3 force) { AddForceAt(force, CenterOfMass()); }
+  void AddForceAt(Vec3 force, Vec3 worldPoint);
+  /// Pushes the body's nearest point away from `origin` for one step, the less the farther that point is,
+  /// and not at all from `radius` on. A radius of 0 means no fall-off.
+  void AddExplosionForce(float force, Vec3 origin, float radius);
+
+  /// The running solid colliders that make its shape.
+  std::vector<Collider*> Colliders() const;
+  Vec3 CenterOfMass() const;
+
+ private:
+  friend class Dynamics;
+  friend class PhysicsWorld;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void DropForces() { force_ = torque_ = {}; }
+
+  Vec3 force_;
+  Vec3 torque_;
+};
+
+/// Pins the rigid body of its node, at the node's origin, to another: one joint of a ragdoll.
+/// Limits are measured from the pose that the two have when the joint first runs.
+class RagdollJoint final : public Component {
+ public:
+  explicit RagdollJoint(Handle<RigidBody> connected = {}) : connected(connected) {}
+
+  Handle<RigidBody> connected;
+  /// Euler degrees about the node's own axes. Keep y, the twist of an upright bone, within 80.
+  Vec3 minAngles{-45, -20, -45};
+  Vec3 maxAngles{45, 20, 45};
+
+ private:
+  friend class Dynamics;
+
+  void OnEnable() override;
+  void OnStart() override { MeasureRest(); }
+  void OnDisable() override;
+  void MeasureRest();
+
+  std::optional<Quat> rest_;  ///< The node's rotation in the axes of `connected`.
+};
+
+}  // namespace kestrow

@@ -1,0 +1,72 @@
+#include "engine/physics/shape.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+
+#include "engine/physics/bullet_bridge.inc"
+
+namespace kestrow {
+namespace {
+
+constexpr float kTouchDistance = 1e-3f;
+constexpr int kMostSweepSteps = 32;
+
+/// For a ball outside the other's core there is an exact answer, which keeps rays true on the largest floors.
+std::optional<Gap> GapFromBall(const Shape& ball, const Shape& other) {
+  if (ball.halfExtents != Vec3()) return {};
+  const Vec3 local = Inverse(other.rotation) * (ball.center - other.center);
+  const Vec3 away = local - glm::clamp(local, -other.halfExtents, other.halfExtents);
+  const float distance = Length(away);
+  if (distance == 0) return ball.radius > 0 ? std::nullopt : std::optional(Gap{-other.radius, ball.center});
+  const Vec3 normal = other.rotation * (away / distance);
+  return Gap{distance - other.radius - ball.radius, ball.center - normal * (distance - other.radius), normal};
+}
+
+}  // namespace
+
+Vec3 Shape::Reach() const {
+  const glm::mat3 axes = glm::mat3_cast(rotation);
+  return glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y + glm::abs(axes[2]) * halfExtents.z +
+         radius;
+}
+
+Vec3 Shape::ClosestPoint(Vec3 point) const {
+  const Gap gap = GapBetween({.center = point}, *this);
+  return gap.distance > 0 ? gap.point : point;
+}
+
+Gap GapBetween(const Shape& first, const Shape& second) {
+  if (const std::optional<Gap> gap = GapFromBall(first, second)) return *gap;
+  const auto firstShape = MakeBulletShape(first);
+  const auto secondShape = MakeBulletShape(second);
+  btVoronoiSimplexSolver simplex;
+  btGjkEpaPenetrationDepthSolver depth;
+  btGjkPairDetector::ClosestPointInput input;
+  input.m_transformA = ToBullet(first.center, first.rotation);
+  input.m_transformB = ToBullet(second.center, second.rotation);
+  btPointCollector found;
+  btGjkPairDetector(firstShape.get(), secondShape.get(), &simplex, &depth).getClosestPoints(input, found, nullptr);
+  // Bullet has no answer only when the cores coincide.
+  if (!found.m_hasResult) return {-first.radius - second.radius, first.center};
+  return {found.m_distance, FromBullet(found.m_pointInWorld), FromBullet(found.m_normalOnBInWorld)};
+}
+
+// Both shapes are convex, so the mover can always advance to the plane through the nearest point.
+std::optional<SweepHit> Sweep(Shape mover, Vec3 direction, float maxDistance, const Shape& obstacle) {
+  const Vec3 start = mover.center;
+  float travelled = 0;
+  for (int step = 0; step < kMostSweepSteps; ++step) {
+    const Gap gap = GapBetween(mover, obstacle);
+    if (gap.distance < kTouchDistance) return SweepHit{travelled, gap.point, gap.normal};
+    const float approach = -Dot(direction, gap.normal);
+    if (approach < 1e-6f) return {};
+    // Stopping a hair short leaves a gap whose direction is the surface's normal.
+    travelled += (gap.distance - kTouchDistance / 2) / approach;
+    if (travelled > maxDistance) return {};
+    mover.center = start + direction * travelled;
+  }
+  return {};
+}
+
+}  // namespace kestrow
