@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/render/renderer.h"
+#include "engine/physics/mouse_dispatcher.h"
 #include "engine/physics/physics_world.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/hook_runner.h"
@@ -25,6 +26,7 @@ struct Engine::Systems {
   Renderer renderer;
   Audio audio;
   PhysicsWorld physics;
+  MouseDispatcher mouse;
   AnimationSystem animation;
   Scenes scenes;
 };
@@ -51,6 +53,7 @@ void Engine::Frame(const Action& draw) {
   StepPhysics();
 
   // 4. Pointer events: UI, then 3D colliders.
+  s.mouse.Update();
 
   // 5. Updates.
   s.hooks.Run(FrameHook::Update);

@@ -9,6 +9,7 @@ namespace kestrow {
 
 class Animator;
 class Constraint;
+class VirtualCamera;
 
 /// The frame's animation step: animators with their events, then constraints.
 class AnimationSystem : public CurrentInstance<AnimationSystem> {
@@ -20,6 +21,7 @@ class AnimationSystem : public CurrentInstance<AnimationSystem> {
 
   Roster<Animator> animators;
   Roster<Constraint> constraints;
+  Roster<VirtualCamera> virtualCameras;
 
  private:
   struct Bent {

@@ -57,8 +57,6 @@ class SphereCollider final : public Collider {
 
 class CapsuleCollider final : public Collider {
  public:
-  enum class Axis { X, Y, Z };
-
   explicit CapsuleCollider(float radius = 0.5f, float height = 2) : radius(radius), height(height) {}
 
   float radius;

@@ -8,8 +8,6 @@ namespace kestrow {
 
 class Node;
 
-enum class Axis { X, Y, Z };
-
 /// Making a tween changes nothing: it reads its start value when it begins to play.
 namespace tween {
 
