@@ -9,7 +9,8 @@ namespace kestrow {
 namespace {
 
 int AddParameter(CompiledGraph& graph, const std::string& name) {
-  const int index = std::ranges::find(graph.parameters, name, &CompiledGraph::Parameter::name) - graph.parameters.begin();
+  const int index =
+      std::ranges::find(graph.parameters, name, &CompiledGraph::Parameter::name) - graph.parameters.begin();
   if (index == std::ssize(graph.parameters)) graph.parameters.push_back({name});
   return index;
 }
@@ -30,10 +31,12 @@ CompiledGraph::Motion CompileMotion(CompiledGraph& graph, const ClipBlend::Point
 
 CompiledGraph::State CompileState(CompiledGraph& graph, const AnimationState& authored) {
   if (authored.layer < 0 || authored.layer >= kAnimationLayers) {
-    throw std::invalid_argument("animation state \"" + authored.name + "\" is on a layer that does not exist");
+    throw std::invalid_argument("animation state \"" + authored.name +
+                                "\" is on a layer that does not exist");
   }
   CompiledGraph::State state;
-  for (const ClipBlend::Point& point : authored.blend.points) state.motions.push_back(CompileMotion(graph, point));
+  for (const ClipBlend::Point& point : authored.blend.points)
+    state.motions.push_back(CompileMotion(graph, point));
   std::ranges::stable_sort(state.motions, {}, &CompiledGraph::Motion::blendValue);
   if (state.motions.empty()) {
     state.motions.push_back(CompileMotion(graph, {0, authored.clip}));
@@ -48,7 +51,8 @@ CompiledGraph::State CompileState(CompiledGraph& graph, const AnimationState& au
 }
 
 CompiledGraph::Exit CompileExit(CompiledGraph& graph, const AnimationTransition& transition, int to) {
-  CompiledGraph::Exit exit{to, {}, transition.exitTime.value_or(transition.when.empty() ? 1 : 0), transition.fade};
+  CompiledGraph::Exit exit{
+      to, {}, transition.exitTime.value_or(transition.when.empty() ? 1 : 0), transition.fade};
   for (const When& when : transition.when) {
     exit.conditions.push_back({AddParameter(graph, when.parameter), when.test, when.operand});
   }
@@ -57,7 +61,8 @@ CompiledGraph::Exit CompileExit(CompiledGraph& graph, const AnimationTransition&
 
 bool Leaves(const AnimationTransition& transition, const std::string& state) {
   if (!transition.from.empty()) return transition.from == state;
-  return transition.to != state || std::ranges::count(transition.when, When::Test::Triggered, &When::test) > 0;
+  return transition.to != state ||
+         std::ranges::count(transition.when, When::Test::Triggered, &When::test) > 0;
 }
 
 void CompileTransition(CompiledGraph& graph, const AnimationTransition& transition) {
@@ -93,12 +98,15 @@ std::optional<int> CompiledGraph::FirstState(int layer) const {
   return first - authoredStates.begin();
 }
 
-AnimationGraph::AnimationGraph(std::vector<AnimationState> states, std::vector<AnimationTransition> transitions) {
+AnimationGraph::AnimationGraph(std::vector<AnimationState> states,
+                               std::vector<AnimationTransition> transitions) {
   auto graph = std::make_shared<CompiledGraph>();
   graph->authoredStates = std::move(states);
   graph->authoredTransitions = std::move(transitions);
-  for (const AnimationState& state : graph->authoredStates) graph->states.push_back(CompileState(*graph, state));
-  for (const AnimationTransition& transition : graph->authoredTransitions) CompileTransition(*graph, transition);
+  for (const AnimationState& state : graph->authoredStates)
+    graph->states.push_back(CompileState(*graph, state));
+  for (const AnimationTransition& transition : graph->authoredTransitions)
+    CompileTransition(*graph, transition);
   compiled_ = std::move(graph);
 }
 

@@ -16,8 +16,8 @@ struct CompiledGraph;
 /// Layer 1 plays over layer 0, and takes from it only what its own clip keys.
 inline constexpr int kAnimationLayers = 2;
 
-/// Mixes the two clips on either side of a float parameter, in step with each other. The clip with the greater
-/// share gives the events.
+/// Mixes the two clips on either side of a float parameter, in step with each other. The clip with the
+/// greater share gives the events.
 struct ClipBlend {
   struct Point {
     float value = 0;
@@ -47,7 +47,9 @@ struct When {
   static When Trigger(std::string name) { return {std::move(name), Test::Triggered}; }
   static When True(std::string name) { return {std::move(name), Test::Unequal}; }
   static When False(std::string name) { return {std::move(name), Test::Equal}; }
-  static When Equal(std::string name, int to) { return {std::move(name), Test::Equal, static_cast<float>(to)}; }
+  static When Equal(std::string name, int to) {
+    return {std::move(name), Test::Equal, static_cast<float>(to)};
+  }
   static When Above(std::string name, float limit) { return {std::move(name), Test::Above, limit}; }
   static When Below(std::string name, float limit) { return {std::move(name), Test::Below, limit}; }
 
@@ -76,10 +78,12 @@ class AnimationGraph {
  public:
   AnimationGraph() : AnimationGraph(std::vector<AnimationState>()) {}
   /// Throws std::invalid_argument for a layer or a transition's state that does not exist.
-  explicit AnimationGraph(std::vector<AnimationState> states, std::vector<AnimationTransition> transitions = {});
+  explicit AnimationGraph(std::vector<AnimationState> states,
+                          std::vector<AnimationTransition> transitions = {});
 
   /// This graph and more. A state replaces the one of its name and layer.
-  AnimationGraph With(std::vector<AnimationState> states, std::vector<AnimationTransition> transitions = {}) const;
+  AnimationGraph With(std::vector<AnimationState> states,
+                      std::vector<AnimationTransition> transitions = {}) const;
 
   const std::vector<AnimationState>& States() const;
   const CompiledGraph& Compiled() const { return *compiled_; }

@@ -26,8 +26,8 @@ void AnimationSystem::Update() {
 void AnimationSystem::SolveConstraints() {
   std::vector<std::pair<int, Constraint*>> order;
   for (Constraint* constraint : constraints.Members()) {
- if (const Node* bone = constraint->FirstBone()) order.emplace_back(bone->Depth(), constraint);
-}
+    if (const Node* bone = constraint->FirstBone()) order.emplace_back(bone->Depth(), constraint);
+  }
   std::ranges::stable_sort(order, {}, [](const auto& entry) { return entry.first; });
   for (const auto& [depth, constraint] : order) {
     const float weight = constraint->EffectiveWeight();

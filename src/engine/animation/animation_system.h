@@ -16,7 +16,8 @@ class AnimationSystem : public CurrentInstance<AnimationSystem> {
  public:
   void Update();
 
-  /// Turns a bone for this frame only. The next frame starts from the pose before, so constraints never add up.
+  /// Turns a bone for this frame only. The next frame starts from the pose before, so constraints never add
+  /// up.
   void Bend(Node& bone, Quat worldRotation, float weight);
 
   Roster<Animator> animators;

@@ -29,7 +29,8 @@ class Animator final : public Component {
  public:
   explicit Animator(AnimationGraph graph = {}) : player_(std::move(graph)) {}
   /// For a prop with a single motion, which becomes the state "Default".
-  explicit Animator(SharedClip clip) : Animator(AnimationGraph({{.name = "Default", .clip = std::move(clip)}})) {}
+  explicit Animator(SharedClip clip)
+      : Animator(AnimationGraph({{.name = "Default", .clip = std::move(clip)}})) {}
 
   float speed = 1;            ///< Never runs backwards.
   bool unscaledTime = false;  ///< Ignores the time scale, as UI over a paused game must.

@@ -10,7 +10,8 @@ namespace {
 template <class T>
 std::vector<Keyframe<Vec3>> Widened(const std::vector<Keyframe<T>>& keys) {
   std::vector<Keyframe<Vec3>> wide;
-  for (const Keyframe<T>& key : keys) wide.push_back({key.time, Vec3(static_cast<float>(key.value)), key.ease});
+  for (const Keyframe<T>& key : keys)
+    wide.push_back({key.time, Vec3(static_cast<float>(key.value)), key.ease});
   return wide;
 }
 
@@ -35,7 +36,9 @@ Ease ReadEase(const Record& name) {
 
 template <class T>
 std::vector<Keyframe<T>> ReadKeys(const Record& keys, T (Record::*read)() const) {
-  return keys.List([&](const Record& key) { return Keyframe<T>{key[0].Float(), (key[1].*read)(), ReadEase(key[2])}; });
+  return keys.List([&](const Record& key) {
+    return Keyframe<T>{key[0].Float(), (key[1].*read)(), ReadEase(key[2])};
+  });
 }
 
 ClipEvent ReadEvent(const Record& event) { return {event[0].Float(), event[1].Text(), event[2].Float(0)}; }
@@ -70,7 +73,8 @@ Vec3 Track::At(float seconds) const {
   while (to->time <= seconds) ++to;
   const Keyframe<Vec3>* from = to - 1;
   if (channel == Channel::Active) return from->value;
-  return LerpUnclamped(from->value, to->value, Eased(to->ease, (seconds - from->time) / (to->time - from->time)));
+  return LerpUnclamped(from->value, to->value,
+                       Eased(to->ease, (seconds - from->time) / (to->time - from->time)));
 }
 
 SharedClip::SharedClip(Clip clip) : clip_(std::make_shared<const Clip>(Finished(std::move(clip)))) {}

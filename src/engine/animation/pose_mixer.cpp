@@ -92,7 +92,8 @@ void PoseMixer::Add(const StatePlayer::Share& share) {
 
 // Whatever weight the clips leave over goes to the rest pose.
 void PoseMixer::Write(const Target& target) {
-  if (target.channel == Channel::Active || target.channel == Channel::Value) return deferred_.push_back(target);
+  if (target.channel == Channel::Active || target.channel == Channel::Value)
+    return deferred_.push_back(target);
   Node* node = target.node.Get();
   if (!node) return;
   const float idle = 1 - target.weight;

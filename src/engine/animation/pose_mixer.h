@@ -9,8 +9,8 @@
 
 namespace kestrow {
 
-/// Turns what a StatePlayer plays into the pose of a tree of nodes. It writes only what the playing clips key,
-/// and puts that back to rest once when they stop keying it; all else is left to other code.
+/// Turns what a StatePlayer plays into the pose of a tree of nodes. It writes only what the playing clips
+/// key, and puts that back to rest once when they stop keying it; all else is left to other code.
 class PoseMixer {
  public:
   void BindValue(std::string property, std::function<void(float)> write, float rest);
@@ -44,7 +44,8 @@ class PoseMixer {
   void Write(const Target& target);
   void WriteDeferred();
 
-  std::vector<Target> targets_;  ///< One for each of the graph's properties, then leftovers of an earlier graph.
+  std::vector<Target>
+      targets_;  ///< One for each of the graph's properties, then leftovers of an earlier graph.
   std::vector<Value> values_;
   std::vector<StatePlayer::Share> shares_;
   std::vector<Target> deferred_;

@@ -12,7 +12,8 @@ constexpr int kMostTransitionsPerFrame = 16;
 constexpr double kSlackPasses = 1e-6;
 
 float SecondsInto(const Clip& clip, double passes) {
-  return static_cast<float>(clip.loop ? passes - std::floor(passes) : std::min(passes + kSlackPasses, 1.0)) * clip.length;
+  return static_cast<float>(clip.loop ? passes - std::floor(passes) : std::min(passes + kSlackPasses, 1.0)) *
+         clip.length;
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ void StatePlayer::Enter(int state, float fade, std::optional<float> from) {
   if (!from && !layer.empty() && layer.back().state == state && IsRunning(layer.back())) return;
   // A state that was never shown has nothing to fade from, fires nothing and is not "left".
   if (!layer.empty() && !layer.back().moved) layer.pop_back();
-  layer.push_back({.state = state, .passes = std::max(from.value_or(0), 0.0f), .fade = layer.empty() ? 0 : fade});
+  layer.push_back(
+      {.state = state, .passes = std::max(from.value_or(0), 0.0f), .fade = layer.empty() ? 0 : fade});
   DropHiddenRuns(layer);
 }
 
@@ -65,7 +67,8 @@ void StatePlayer::AdvanceLayer(Layer& layer, float seconds) {
 std::optional<StatePlayer::DueExit> StatePlayer::FindExit(const Run& run, float within) const {
   std::optional<DueExit> first;
   for (const CompiledGraph::Exit& exit : compiled_->states[run.state].exits) {
-    if (!std::ranges::all_of(exit.conditions, [&](const auto& condition) { return Holds(condition); })) continue;
+    if (!std::ranges::all_of(exit.conditions, [&](const auto& condition) { return Holds(condition); }))
+      continue;
     const double missing = exit.exitTime - run.passes;
     const double rate = PassesPerSecond(run.state);
     if (missing > rate * within + kSlackPasses) continue;
@@ -155,7 +158,8 @@ float StatePlayer::Length(const Mix& mix) {
 
 double StatePlayer::PassesPerSecond(int state) const {
   double speed = compiled_->authoredStates[state].speed;
-  if (const std::optional<int> factor = compiled_->states[state].speedParameter) speed *= parameters_[*factor].value;
+  if (const std::optional<int> factor = compiled_->states[state].speedParameter)
+    speed *= parameters_[*factor].value;
   return speed > 0 && std::isfinite(speed) ? speed / Length(state) : 0;
 }
 
@@ -195,6 +199,8 @@ float StatePlayer::Passes(int layer) const {
   return Current(layer) ? static_cast<float>(layers_[layer].back().passes) : 0;
 }
 
-float StatePlayer::CurrentLength(int layer) const { return Current(layer) ? Length(layers_[layer].back().state) : 1; }
+float StatePlayer::CurrentLength(int layer) const {
+  return Current(layer) ? Length(layers_[layer].back().state) : 1;
+}
 
 }  // namespace kestrow

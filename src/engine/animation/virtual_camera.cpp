@@ -47,7 +47,8 @@ void CameraDirector::OnLateUpdate() {
   camera.fieldOfView = writtenFieldOfView_ = shown_->fieldOfView;
 }
 
-// The outgoing camera goes on tracking through the blend. A blend that is interrupted starts from the picture.
+// The outgoing camera goes on tracking through the blend. A blend that is interrupted starts from the
+// picture.
 void CameraDirector::SwitchTo(VirtualCamera& next) {
   outgoing_ = blendLeft_ > 0 ? nullptr : live_;
   live_ = next;
@@ -57,7 +58,8 @@ void CameraDirector::SwitchTo(VirtualCamera& next) {
 
 CameraDirector::Shot CameraDirector::ShotOf(VirtualCamera& camera) const {
   camera.Track();
-  return {camera.GetNode().Position(), camera.GetNode().Rotation(), camera.fieldOfView.value_or(ownFieldOfView_)};
+  return {camera.GetNode().Position(), camera.GetNode().Rotation(),
+          camera.fieldOfView.value_or(ownFieldOfView_)};
 }
 
 CameraDirector::Shot CameraDirector::Blend(const Shot& to) {

@@ -6,8 +6,8 @@
 
 namespace kestrow {
 
-/// A place from which the scene could be seen; a CameraDirector takes the real camera there. Its node's pose is
-/// the shot, as far as `follow` and `lookAt` do not move it.
+/// A place from which the scene could be seen; a CameraDirector takes the real camera there. Its node's pose
+/// is the shot, as far as `follow` and `lookAt` do not move it.
 class VirtualCamera final : public Component {
  public:
   /// The running one with the highest is live; among equals, the one activated last.

@@ -52,7 +52,9 @@ class SphereCollider final : public Collider {
   float radius;
 
  private:
-  Shape ScaledShape(Vec3 scale) const override { return {.radius = radius * std::max({scale.x, scale.y, scale.z})}; }
+  Shape ScaledShape(Vec3 scale) const override {
+    return {.radius = radius * std::max({scale.x, scale.y, scale.z})};
+  }
 };
 
 class CapsuleCollider final : public Collider {

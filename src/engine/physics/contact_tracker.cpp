@@ -34,7 +34,8 @@ void ContactTracker::FinishStep(const std::vector<Collider*>& colliders) {
   std::vector<const Touch*> order;
   for (const auto& [serials, touch] : touches_) order.push_back(&touch);
   std::ranges::stable_sort(order, {}, &Touch::fraction);
-  for (const Touch* touch : order) Report(*touch, before.contains(touch->serials) ? Phase::Stay : Phase::Enter);
+  for (const Touch* touch : order)
+    Report(*touch, before.contains(touch->serials) ? Phase::Stay : Phase::Enter);
 }
 
 ContactTracker::Placed ContactTracker::Place(Collider& collider) {
@@ -42,10 +43,15 @@ ContactTracker::Placed ContactTracker::Place(Collider& collider) {
   const Shape shape = collider.WorldShape();
   const Vec3 start = collider.stepStart_.value_or(shape.center);
   const Vec3 reach = shape.Reach() + kContactSkin;
-  const bool heard = std::ranges::any_of(ListeningNodes(collider, body),
-                                         [](const Node* node) { return node && node->Get<ContactListener>(); });
-  return {&collider, body, shape, shape.center - start, glm::min(start, shape.center) - reach,
-          glm::max(start, shape.center) + reach, heard};
+  const bool heard = std::ranges::any_of(
+      ListeningNodes(collider, body), [](const Node* node) { return node && node->Get<ContactListener>(); });
+  return {&collider,
+          body,
+          shape,
+          shape.center - start,
+          glm::min(start, shape.center) - reach,
+          glm::max(start, shape.center) + reach,
+          heard};
 }
 
 // Only pairs that somebody listens to are tested, so scenery may overlap for free.
@@ -70,7 +76,8 @@ bool ContactTracker::MayTouch(const Placed& a, const Placed& b) {
   }
   const Node& first = a.collider->GetNode();
   const Node& second = b.collider->GetNode();
-  return &first != &second && !(a.body && a.body == b.body) && Physics::LayersCollide(first.layer, second.layer);
+  return &first != &second && !(a.body && a.body == b.body) &&
+         Physics::LayersCollide(first.layer, second.layer);
 }
 
 std::optional<ContactTracker::Touch> ContactTracker::Meet(const Placed& first, const Placed& second) const {
@@ -104,8 +111,10 @@ void ContactTracker::Report(const Touch& touch, Phase phase) {
   if (!IsCurrent(touch)) return;
   using Listener = ContactListener;
   const int hook = static_cast<int>(phase);
-  const auto onTrigger = std::array{&Listener::OnTriggerEnter, &Listener::OnTriggerStay, &Listener::OnTriggerExit}[hook];
-  const auto onContact = std::array{&Listener::OnContactEnter, &Listener::OnContactStay, &Listener::OnContactExit}[hook];
+  const auto onTrigger =
+      std::array{&Listener::OnTriggerEnter, &Listener::OnTriggerStay, &Listener::OnTriggerExit}[hook];
+  const auto onContact =
+      std::array{&Listener::OnContactEnter, &Listener::OnContactStay, &Listener::OnContactExit}[hook];
   const bool isTrigger = touch.first->isTrigger || touch.second->isTrigger;
   for (const Contact& contact : {Contact{*touch.first, *touch.second, touch.point, touch.normal},
                                  Contact{*touch.second, *touch.first, touch.point, -touch.normal}}) {

@@ -12,11 +12,20 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 constexpr float kFriction = 0.8f;
+constexpr float kRollingFriction = 0.01f;  ///< Lets round limbs come to rest.
 constexpr float kSpinDamping = 0.3f;
 constexpr float kFastestSpin = 10;  ///< Radians per second; a blast would otherwise make propellers of limbs.
 constexpr int kSolverIterations = 20;
 
 btTransform FrameOf(const Node& node) { return ToBullet(node.Position(), node.Rotation()); }
+btTransform FrameOf(const Shape& shape) { return ToBullet(shape.center, shape.rotation); }
+
+void StopTunnelling(btRigidBody& body, const Shape& shape) {
+  const float thinnest =
+      shape.radius + std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
+  body.setCcdMotionThreshold(thinnest);
+  body.setCcdSweptSphereRadius(thinnest * 0.8f);
+}
 
 /// Keeps apart the bodies whose layers, held as their user index, do not collide.
 struct LayerFilter final : btOverlapFilterCallback {
@@ -37,20 +46,33 @@ btDefaultCollisionConstructionInfo SmallPools() {
 
 }  // namespace
 
-/// A free body, or something solid that follows its node.
+/// A free body, or something that follows its node.
 struct Dynamics::Actor {
   Node* node = nullptr;
   RigidBody* freeBody = nullptr;
-  Collider* solid = nullptr;  ///< Of a follower, if it has a shape.
-  Vec3 center;                ///< Of a free body's mass, from its node and in the node's axes.
+  Collider* followed = nullptr;
+  btTransform offset = btTransform::getIdentity();  ///< Of Bullet's frame from the node's.
   std::vector<std::unique_ptr<btConvexShape>> parts;
-  btCompoundShape shape{false};
+  btCompoundShape compound{false};
   std::unique_ptr<btRigidBody> body;
 
-  btTransform Frame() const {
-    if (!solid) return FrameOf(*node) * ToBullet(center, {});
-    const Shape placed = solid->WorldShape();
-    return ToBullet(placed.center, placed.rotation);
+  btTransform Frame() const { return followed ? FrameOf(followed->WorldShape()) : FrameOf(*node) * offset; }
+
+  btCollisionShape& BuildShape(const std::vector<Collider*>& colliders) {
+    // A body without colliders touches nothing, but needs some size to turn by.
+    if (colliders.empty()) return *parts.emplace_back(MakeBulletShape({.radius = 0.25f}));
+    // A lone part stands by itself, since Bullet guards only convex shapes against tunnelling.
+    const bool lone = colliders.size() == 1;
+    const btTransform frame =
+        lone ? FrameOf(colliders[0]->WorldShape()) : ToBullet(freeBody->CenterOfMass(), node->Rotation());
+    offset = FrameOf(*node).inverseTimes(frame);
+    for (const Collider* collider : colliders) {
+      const Shape part = collider->WorldShape();
+      compound.addChildShape(frame.inverseTimes(FrameOf(part)),
+                             parts.emplace_back(MakeBulletShape(part)).get());
+    }
+    if (lone) return *parts[0];
+    return compound;
   }
 };
 
@@ -90,40 +112,32 @@ bool Dynamics::Fits(const Cast& cast) const {
     return Distance(now.halfExtents, built.halfExtents) + std::abs(now.radius - built.radius) < 0.01f;
   };
   return cast == cast_ && std::ranges::equal(cast.solids, builtShapes_, sameSize) &&
-         std::ranges::all_of(world_->actors, [](const auto& actor) { return actor->body->getUserIndex() == actor->node->layer; });
+         std::ranges::all_of(world_->actors, [](const auto& actor) {
+           return actor->body->getUserIndex() == actor->node->layer;
+         });
 }
 
-Dynamics::Actor& Dynamics::AddActor(Node& node, RigidBody* freeBody, const std::vector<Collider*>& colliders) {
+Dynamics::Actor& Dynamics::AddActor(Node& node, RigidBody* freeBody,
+                                    const std::vector<Collider*>& colliders) {
   Actor& actor = *world_->actors.emplace_back(std::make_unique<Actor>());
   actor.node = &node;
   actor.freeBody = freeBody;
-  if (freeBody) actor.center = Inverse(node.Rotation()) * (freeBody->CenterOfMass() - node.Position());
-  if (!freeBody && !colliders.empty()) actor.solid = colliders.front();
-
-  float thinnest = 1;
-  for (const Collider* collider : colliders) {
-    const Shape part = collider->WorldShape();
-    actor.shape.addChildShape(actor.Frame().inverseTimes(ToBullet(part.center, part.rotation)),
-                              actor.parts.emplace_back(MakeBulletShape(part)).get());
-    thinnest = std::min(thinnest, part.radius + std::min({part.halfExtents.x, part.halfExtents.y, part.halfExtents.z}));
-  }
-  // A body without colliders touches nothing, but needs some size to turn by.
-  btCollisionShape* shape = &actor.shape;
-  if (colliders.empty()) shape = actor.parts.emplace_back(MakeBulletShape({.radius = 0.25f})).get();
+  if (!freeBody && !colliders.empty()) actor.followed = colliders[0];
+  btCollisionShape* shape = &actor.BuildShape(colliders);
 
   const float mass = freeBody ? std::max(freeBody->mass, 1e-3f) : 0;
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape);
   if (freeBody) shape->calculateLocalInertia(mass, info.m_localInertia);
   info.m_startWorldTransform = actor.Frame();
   info.m_friction = kFriction;
+  info.m_rollingFriction = freeBody ? kRollingFriction : 0;
   info.m_angularDamping = kSpinDamping;
   btRigidBody& body = *(actor.body = std::make_unique<btRigidBody>(info));
   body.setCollisionFlags((freeBody ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT) |
                          (colliders.empty() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
   body.setActivationState(DISABLE_DEACTIVATION);
   body.setUserIndex(node.layer);
-  body.setCcdMotionThreshold(thinnest);
-  body.setCcdSweptSphereRadius(thinnest * 0.8f);
+  if (colliders.size() == 1) StopTunnelling(body, colliders[0]->WorldShape());
   world_->bullet.addRigidBody(&body);
   return actor;
 }
@@ -186,7 +200,7 @@ void Dynamics::Drive(Actor& actor, float seconds) {
 }
 
 void Dynamics::ReadBack(Actor& actor) {
-  const btTransform frame = actor.body->getWorldTransform() * ToBullet(-actor.center, {});
+  const btTransform frame = actor.body->getWorldTransform() * actor.offset.inverse();
   actor.node->SetPosition(FromBullet(frame.getOrigin())).SetRotation(FromBullet(frame.getRotation()));
   actor.freeBody->velocity = FromBullet(actor.body->getLinearVelocity());
   actor.freeBody->angularVelocity = FromBullet(actor.body->getAngularVelocity()) * kRadToDeg;

@@ -8,8 +8,8 @@
 
 namespace kestrow {
 
-/// A Bullet world for one fixed cast. The components hold all the state that matters, so when the cast changes
-/// the world is simply built again.
+/// A Bullet world for one fixed cast. The components hold all the state that matters, so when the cast
+/// changes the world is simply built again.
 class Dynamics {
  public:
   struct Cast {

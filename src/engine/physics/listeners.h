@@ -16,9 +16,10 @@ struct Contact {
 ///     class Finish : public Component, public ContactListener {
 ///       void OnTriggerEnter(Collider& other) override { if (other.HasTag("Player")) ...
 ///
-/// Two colliders make a trigger pair if either is a trigger, and a contact otherwise. Enter comes in the first
-/// physics step of a touch, Stay in each later one. A collider that is disabled or hidden sends no Exit, and
-/// enters anew when it is back. Only running components are told; any of these may destroy anything.
+/// Two colliders make a trigger pair if either is a trigger, and a contact otherwise. Enter comes in the
+/// first physics step of a touch, Stay in each later one. A collider that is disabled or hidden sends no
+/// Exit, and enters anew when it is back. Only running components are told; any of these may destroy
+/// anything.
 class ContactListener {
  public:
   virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -50,7 +51,8 @@ template <class Listener, class Tell>
 void TellListeners(const Node& node, std::string_view activity, Tell tell) {
   std::vector<std::pair<Component*, Listener*>> listeners;
   for (const auto& component : node.Components()) {
-    if (auto* listener = dynamic_cast<Listener*>(component.get())) listeners.emplace_back(component.get(), listener);
+    if (auto* listener = dynamic_cast<Listener*>(component.get()))
+      listeners.emplace_back(component.get(), listener);
   }
   for (const auto& each : listeners) {
     if (each.first->IsRunning()) Guard(activity, each.first, [&] { tell(*each.second); });

@@ -19,7 +19,8 @@ Node* NodeUnderPointer() {
   for (const Camera* camera : cameras | std::views::reverse) {
     if (!camera->ScreenRect().Contains(Pointer::Position())) continue;
     const CastOptions sight{.maxDistance = camera->farDepth, .layers = LayerMask{camera->layers}};
-    if (const auto hit = Physics::Raycast(camera->ScreenRay(Pointer::Position()), sight)) return &hit->GetNode();
+    if (const auto hit = Physics::Raycast(camera->ScreenRay(Pointer::Position()), sight))
+      return &hit->GetNode();
     if (camera->sky) break;
   }
   return nullptr;

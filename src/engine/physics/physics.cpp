@@ -7,7 +7,8 @@
 namespace kestrow {
 
 LayerMask MaskOf(int layer) {
-  if (layer < 0 || layer >= kLayerCount) throw std::out_of_range("there is no layer " + std::to_string(layer));
+  if (layer < 0 || layer >= kLayerCount)
+    throw std::out_of_range("there is no layer " + std::to_string(layer));
   return LayerMask{1u << layer};
 }
 

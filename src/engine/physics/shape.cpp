@@ -27,8 +27,8 @@ std::optional<Gap> GapFromBall(const Shape& ball, const Shape& other) {
 
 Vec3 Shape::Reach() const {
   const glm::mat3 axes = glm::mat3_cast(rotation);
-  return glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y + glm::abs(axes[2]) * halfExtents.z +
-         radius;
+  return glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
+         glm::abs(axes[2]) * halfExtents.z + radius;
 }
 
 Vec3 Shape::ClosestPoint(Vec3 point) const {
@@ -46,7 +46,8 @@ Gap GapBetween(const Shape& first, const Shape& second) {
   input.m_transformA = ToBullet(first.center, first.rotation);
   input.m_transformB = ToBullet(second.center, second.rotation);
   btPointCollector found;
-  btGjkPairDetector(firstShape.get(), secondShape.get(), &simplex, &depth).getClosestPoints(input, found, nullptr);
+  btGjkPairDetector(firstShape.get(), secondShape.get(), &simplex, &depth)
+      .getClosestPoints(input, found, nullptr);
   // Bullet has no answer only when the cores coincide.
   if (!found.m_hasResult) return {-first.radius - second.radius, first.center};
   return {found.m_distance, FromBullet(found.m_pointInWorld), FromBullet(found.m_normalOnBInWorld)};

@@ -17,7 +17,9 @@ Vec3 VelocityThrough(Vec3 before, Vec3 at, Vec3 after) {
 
 }  // namespace
 
-Spline::Spline(std::vector<Vec3> anchors, bool closed) : anchors_(std::move(anchors)), closed_(closed) { Build(); }
+Spline::Spline(std::vector<Vec3> anchors, bool closed) : anchors_(std::move(anchors)), closed_(closed) {
+  Build();
+}
 
 void Spline::MoveAnchor(int index, Vec3 position) {
   anchors_.at(index) = position;
@@ -28,7 +30,8 @@ Spline::Segment Spline::Through(Vec3 before, Vec3 from, Vec3 to, Vec3 after) {
   const float span = std::sqrt(Distance(from, to));
   const Vec3 leaving = VelocityThrough(before, from, to) * span;
   const Vec3 arriving = VelocityThrough(from, to, after) * span;
-  return {from, leaving, 3.0f * (to - from) - 2.0f * leaving - arriving, 2.0f * (from - to) + leaving + arriving};
+  return {from, leaving, 3.0f * (to - from) - 2.0f * leaving - arriving,
+          2.0f * (from - to) + leaving + arriving};
 }
 
 void Spline::Build() {

@@ -8,7 +8,8 @@ namespace kestrow {
 /// A spline laid out in its node's space and answering in world space. Distances are in the node's units.
 class SplinePath final : public Component {
  public:
-  explicit SplinePath(std::vector<Vec3> anchors = {}, bool closed = false) : spline_(std::move(anchors), closed) {}
+  explicit SplinePath(std::vector<Vec3> anchors = {}, bool closed = false)
+      : spline_(std::move(anchors), closed) {}
 
   /// Fires after an anchor has moved, when distances along the path have changed their meaning.
   Event<> changed;
@@ -27,7 +28,9 @@ class SplinePath final : public Component {
     return RotationAt(fraction * Length(), end);
   }
   /// The distance along the path at which it comes nearest to the point.
-  float ClosestDistance(Vec3 worldPoint) const { return spline_.ClosestDistance(GetNode().ToLocal(worldPoint)); }
+  float ClosestDistance(Vec3 worldPoint) const {
+    return spline_.ClosestDistance(GetNode().ToLocal(worldPoint));
+  }
 
   /// Gives `traveller` the path's point and rotation.
   void Place(Node& traveller, float distance, EndOfPath end = EndOfPath::Stop) const;

@@ -17,7 +17,8 @@ class AnimatorTest : public EngineFixture {
  protected:
   Animator& Animate(std::vector<AnimationState> states, std::vector<AnimationTransition> transitions = {}) {
     Animator& animator = figure.Add<Animator>(AnimationGraph(std::move(states), std::move(transitions)));
-    for (const char* name : {"start", "middle", "end"}) animator.On(name, [this, name] { heard.push_back(name); });
+    for (const char* name : {"start", "middle", "end"})
+      animator.On(name, [this, name] { heard.push_back(name); });
     return animator;
   }
 
@@ -34,7 +35,8 @@ TEST_F(AnimatorTest, PlaysEveryKindOfTrackFromARecordRelativeToTheRestPose) {
       "scale": {"Arm": [[0, [1, 3, 1]]]},
       "show": {"Leg": [[0, true], [0.5, false]]},
       "value": {"alpha": [[0, 0], [1, 1]], "unbound": [[0, 1]]},
-      "events": [[0.25, "Hit", 7]]})", "clip")));
+      "events": [[0.25, "Hit", 7]]})",
+                                                                   "clip")));
   float alpha = -1, blow = 0;
   animator.Bind("alpha", [&](float value) { alpha = value; });
   animator.On("Hit", [&](float number) { blow = number; });
@@ -85,7 +87,8 @@ TEST_F(AnimatorTest, EventsFireOncePerPassWhateverTheFrameLength) {
     };
     EXPECT_THAT(play("Once", 0), ElementsAre("start", "middle", "end")) << frames;
     EXPECT_THAT(play("Once", 0.5f), ElementsAre("middle", "end")) << frames;
-    EXPECT_THAT(play("Loop", 0), ElementsAre("start", "middle", "end", "start", "middle", "end", "start")) << frames;
+    EXPECT_THAT(play("Loop", 0), ElementsAre("start", "middle", "end", "start", "middle", "end", "start"))
+        << frames;
   }
 }
 
@@ -101,9 +104,10 @@ TEST_F(AnimatorTest, AnEventAtTimeZeroFiresOnceWhileTimeStandsStill) {
 
 TEST_F(AnimatorTest, ALongFramePassesThroughAutomaticTransitions) {
   const auto left = [this](Animator&) { heard.push_back("left"); };
-  Animator& animator = Animate({{.name = "Enter", .clip = Marked(true), .onExit = left}, {"Center"}, {"Exit", Marked(false)}},
-                               {{.from = "Enter", .to = "Center", .exitTime = 0.75f},
-                                {.from = "Center", .to = "Exit", .when = {When::True("IsUnload")}, .exitTime = 1}});
+  Animator& animator =
+      Animate({{.name = "Enter", .clip = Marked(true), .onExit = left}, {"Center"}, {"Exit", Marked(false)}},
+              {{.from = "Enter", .to = "Center", .exitTime = 0.75f},
+               {.from = "Center", .to = "Exit", .when = {When::True("IsUnload")}, .exitTime = 1}});
   animator.SetBool("IsUnload", true);
   animator.Advance(2.35f);
   EXPECT_THAT(heard, ElementsAre("start", "middle", "left", "start", "middle"));
@@ -112,11 +116,12 @@ TEST_F(AnimatorTest, ALongFramePassesThroughAutomaticTransitions) {
 }
 
 TEST_F(AnimatorTest, ParametersDriveTransitions) {
-  Animator& animator = Animate({{"Idle"}, {"Hit"}, {"Rifle"}, {"Run"}},
-                               {{.to = "Hit", .when = {When::Trigger("Hit")}},
-                                {.from = "Hit", .to = "Idle"},
-                                {.from = "Idle", .to = "Rifle", .when = {When::Trigger("Change"), When::Equal("Weapon", 2)}},
-                                {.to = "Run", .when = {When::Above("Speed", 1)}}});
+  Animator& animator =
+      Animate({{"Idle"}, {"Hit"}, {"Rifle"}, {"Run"}},
+              {{.to = "Hit", .when = {When::Trigger("Hit")}},
+               {.from = "Hit", .to = "Idle"},
+               {.from = "Idle", .to = "Rifle", .when = {When::Trigger("Change"), When::Equal("Weapon", 2)}},
+               {.to = "Run", .when = {When::Above("Speed", 1)}}});
   animator.SetTrigger("Hit");
   RunFrames(30);
   EXPECT_EQ(animator.CurrentState(), "Hit");
@@ -136,7 +141,10 @@ TEST_F(AnimatorTest, ParametersDriveTransitions) {
 TEST_F(AnimatorTest, BlendsAndSpeedsMultiply) {
   Clip run = Held("Leg", {0, 0, 4});
   run.length = 5;
-  Animator& animator = Animate({{.name = "Move", .blend = {"Pace", {{2, run}, {0, Held("Arm", {0, 4, 0})}}}, .speed = 2, .speedParameter = "Haste"}});
+  Animator& animator = Animate({{.name = "Move",
+                                 .blend = {"Pace", {{2, run}, {0, Held("Arm", {0, 4, 0})}}},
+                                 .speed = 2,
+                                 .speedParameter = "Haste"}});
   animator.SetFloat("Pace", 0.5f);
   animator.speed = 0.5f;
   RunSeconds(1);
@@ -150,7 +158,9 @@ TEST_F(AnimatorTest, BlendsAndSpeedsMultiply) {
 
 TEST_F(AnimatorTest, TheUpperLayerTakesOnlyWhatItKeys) {
   const Clip walk{.tracks = {Track::Move("Arm", {{0, {0, 2, 0}}}), Track::Move("Leg", {{0, {0, 0, 1}}})}};
-  Animator& animator = Animate({{"Walk", walk}, {.name = "Free", .layer = 1}, {.name = "Point", .clip = Held("Arm", {0, 6, 0}), .layer = 1}});
+  Animator& animator = Animate({{"Walk", walk},
+                                {.name = "Free", .layer = 1},
+                                {.name = "Point", .clip = Held("Arm", {0, 6, 0}), .layer = 1}});
   RunFrames();
   animator.CrossFade("Point", 1);
   RunFrames(30);

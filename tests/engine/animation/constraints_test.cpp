@@ -49,7 +49,8 @@ TEST_F(ConstraintsTest, PartialWeightsDoNotAddUpAndLeaveNoTrace) {
 TEST_F(ConstraintsTest, AimKeepsToItsWeightsAndLimitAndComesBeforeTheLimbsBelow) {
   AimConstraint& aim = root.Add<AimConstraint>();
   aim.bone = spine;
-  aim.sources = {{root.AddChild("Right", {.position = {4, 0, 0}}), 0.5f}, {root.AddChild("Up", {.position = kUp}), 0}};
+  aim.sources = {{root.AddChild("Right", {.position = {4, 0, 0}}), 0.5f},
+                 {root.AddChild("Up", {.position = kUp}), 0}};
   RunFrames(10);
   EXPECT_NEAR(spine.Euler().y, 45, 0.1f);
   EXPECT_THAT(hand.Position(), IsNear(target.Position()));

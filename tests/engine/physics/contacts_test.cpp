@@ -22,7 +22,9 @@ struct Toucher : Component, ContactListener {
     normal = contact.normal;
   }
   void OnContactExit(const Contact& contact) override { Note("part", contact.other); }
-  void Note(const std::string& what, const Collider& other) { heard->push_back(what + " " + other.GetNode().name); }
+  void Note(const std::string& what, const Collider& other) {
+    heard->push_back(what + " " + other.GetNode().name);
+  }
 
   std::vector<std::string>* heard = nullptr;
   Action onEnter;

@@ -94,7 +94,8 @@ TEST_F(RigidBodyTest, AJointStopsAtItsLimitsAboutEachAxis) {
 TEST_F(RigidBodyTest, ABlastedRagdollLandsInOnePieceAndSettles) {
   std::vector<RigidBody*> chain{&Limb(root, {0, 2.1f, 0})};
   while (chain.size() < 4) chain.push_back(&Limb(chain.back()->GetNode(), {0, -0.5f, 0}));
-  for (RigidBody* limb : chain) limb->AddExplosionForce(1000, limb->GetNode().Position() + Vec3(0, -1, -1), 2);
+  for (RigidBody* limb : chain)
+    limb->AddExplosionForce(1000, limb->GetNode().Position() + Vec3(0, -1, -1), 2);
   RunSeconds(6);
   EXPECT_GT(chain[0]->GetNode().Position().z, 2);
   for (const RigidBody* limb : chain) {
