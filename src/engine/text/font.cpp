@@ -1,8 +1,6 @@
 #include "engine/text/font.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
-#include <freetype/ftoutln.h>
 #include <hb.h>
 
 #include "engine/base/fatal_error.h"
@@ -17,8 +15,6 @@ using Owned = std::unique_ptr<T, std::integral_constant<decltype(release), relea
 Owned<FT_LibraryRec_, FT_Done_FreeType> OpenLibrary() {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library)) throw FatalError("cannot start FreeType");
-  const FT_Int spread = RoundToInt(kFieldReach * kFieldPixelsPerEm);
-  FT_Property_Set(library, "bsdf", "spread", &spread);
   return {library, {}};
 }
 
@@ -35,26 +31,6 @@ Owned<hb_font_t, hb_font_destroy> OpenShaper(const Font::Source& source) {
   const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(source.path.c_str()));
   const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), source.index));
   return {hb_font_create(face.get()), {}};
-}
-
-Pixel PixelAt(const FT_Bitmap& bitmap, int x, int y) {
-  const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
-  if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {255, 255, 255, row[x]};
-  const std::uint8_t* bgra = row + 4 * x;
-  const float alpha = std::max<float>(bgra[3], 1);  // FreeType has multiplied it in.
-  return ToPixel({bgra[2] / alpha, bgra[1] / alpha, bgra[0] / alpha, bgra[3] / 255.0f});
-}
-
-GlyphPicture CopyRendered(FT_Face face) {
-  const FT_Bitmap& bitmap = face->glyph->bitmap;
-  Bitmap pixels(bitmap.width, bitmap.rows);
-  for (int y = 0; y < pixels.Height(); ++y) {
-    for (int x = 0; x < pixels.Width(); ++x) pixels.At(x, y) = PixelAt(bitmap, x, y);
-  }
-  const float pixelsPerEm = face->size->metrics.y_ppem;
-  const Vec2 corner(face->glyph->bitmap_left, face->glyph->bitmap_top - pixels.Height());
-  return {std::move(pixels),
-          {corner / pixelsPerEm, (corner + Vec2(bitmap.width, bitmap.rows)) / pixelsPerEm}};
 }
 
 }  // namespace
@@ -102,24 +78,7 @@ std::vector<RunGlyph> Font::Shape(std::u32string_view run) const {
 }
 
 GlyphPicture Font::Draw(std::uint32_t glyph) const {
-  const bool rendered = IsColor() ? RenderColor(glyph) : RenderField(glyph);
-  return rendered ? CopyRendered(faces_->outlines) : GlyphPicture{};
-}
-
-bool Font::RenderField(std::uint32_t glyph) const {
-  const FT_GlyphSlot slot = faces_->outlines->glyph;
-  if (FT_Load_Glyph(faces_->outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return false;
-  if (slot->outline.n_points == 0) return false;
-  const FT_Pos growth = RoundToInt(embolden_ * kFieldPixelsPerEm * 64);
-  FT_Outline_Embolden(&slot->outline, growth);
-  FT_Outline_Translate(&slot->outline, -growth / 2, -growth / 2);
-  // Going by way of a plain bitmap is many times faster, and unharmed by contours that overlap.
-  return !FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) && !FT_Render_Glyph(slot, FT_RENDER_MODE_SDF);
-}
-
-bool Font::RenderColor(std::uint32_t glyph) const {
-  return !FT_Load_Glyph(faces_->outlines, glyph, FT_LOAD_COLOR) &&
-         faces_->outlines->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
+  return IsColor() ? DrawEmoji(*faces_->outlines, glyph) : DrawLetter(*faces_->outlines, glyph, embolden_);
 }
 
 }  // namespace kestrow

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "engine/render/bitmap.h"
+#include "engine/text/glyph_picture.h"
 
 namespace kestrow {
 
@@ -18,16 +18,6 @@ struct RunGlyph {
   Vec2 offset;        ///< From the pen.
   float advance = 0;
 };
-
-struct GlyphPicture {
-  Bitmap pixels;
-  Rect bounds;  ///< In ems from the pen on the baseline.
-};
-
-/// Letters are stored as distance fields, so that one picture serves every size, outline and shadow.
-inline constexpr int kFieldPixelsPerEm = 64;
-/// How far from a letter's edge, in ems, its field still tells the distance.
-inline constexpr float kFieldReach = 14.0f / kFieldPixelsPerEm;
 
 /// One face of a font file.
 class Font {
@@ -47,14 +37,9 @@ class Font {
   /// Shapes code points of one script. Glyphs come in the order in which they are drawn, left to right.
   std::vector<RunGlyph> Shape(std::u32string_view run) const;
 
-  /// An emoji in its colours, at the size that the font stores. A letter in white, with its distance field
-  /// as alpha: one half on the edge, 0 at kFieldReach outside it. Empty for a glyph without ink.
   GlyphPicture Draw(std::uint32_t glyph) const;
 
  private:
-  bool RenderField(std::uint32_t glyph) const;
-  bool RenderColor(std::uint32_t glyph) const;
-
   struct Faces;
   std::unique_ptr<Faces> faces_;
   float embolden_;

@@ -24,6 +24,11 @@ bool IsInvisible(char32_t code) {
   return u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || code == '\n' || code == '\r';
 }
 
+/// The main font is so heavy that the strokes of these run together at a label's size.
+bool IsDense(std::u32string_view character) {
+  return u_hasBinaryProperty(character.front(), UCHAR_IDEOGRAPHIC);
+}
+
 bool WantsColor(std::u32string_view character) {
   if (character.ends_with(kAsText)) return false;
   return std::ranges::any_of(character, [](char32_t code) {
@@ -101,12 +106,12 @@ class FontSet::Entry {
 
 FontSet& FontSet::Shared() {
   static FontSet fonts({{.family = "M PLUS 2", .weight = 900},
-                        {.family = "Noto Sans", .embolden = 0.035f},
+                        {.family = "Noto Sans", .embolden = 0.028f},
                         {.family = "Noto Sans Thai", .embolden = 0.012f},
                         {.family = "Noto Sans Devanagari", .embolden = 0.018f},
                         {.family = "Noto Sans Hebrew", .embolden = 0.03f},
                         {.family = "Noto Sans Arabic", .embolden = 0.015f},
-                        {.family = "Noto Sans CJK JP", .embolden = 0.02f},
+                        {.family = "Noto Sans CJK JP"},
                         {.family = "Noto Sans Symbols"},
                         {.family = "Noto Sans Symbols2"},
                         {.family = "Noto Sans Math", .embolden = 0.05f}},
@@ -129,9 +134,10 @@ const Font& FontSet::Emoji() { return entries_.back()->Open(); }
 const Font* FontSet::FontFor(std::u32string_view character) {
   if (WantsColor(character) && entries_.back()->Covers(character)) return &Emoji();
   for (const auto& entry : entries_) {
+    if (entry == entries_.front() && IsDense(character)) continue;
     if (entry->Covers(character)) return &entry->Open();
   }
-  return nullptr;
+  return entries_.front()->Covers(character) ? &Main() : nullptr;
 }
 
 std::vector<std::string> MissingCharacters(std::string_view text) {

@@ -1,0 +1,116 @@
+#include "engine/text/glyph_picture.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
+
+#include "engine/text/distance_field.h"
+
+namespace kestrow {
+namespace {
+
+constexpr float kUnitsPerPixel = 64;  // FreeType's fixed point.
+
+/// Cuts an outline's lines and curves into short straight pieces.
+class Flattener {
+ public:
+  /// `topLeft` is the picture's corner in the glyph's space, where y grows upwards.
+  explicit Flattener(Vec2 topLeft) : topLeft_(topLeft) {}
+
+  std::vector<OutlinePiece> Flatten(FT_Outline& outline) {
+    const FT_Outline_Funcs steps{.move_to = Move, .line_to = Draw, .conic_to = Draw, .cubic_to = Draw};
+    FT_Outline_Decompose(&outline, &steps, this);
+    return std::move(pieces_);
+  }
+
+ private:
+  using Point = const FT_Vector*;
+
+  static Flattener& Self(void* self) { return *static_cast<Flattener*>(self); }
+  static int Move(Point to, void* self) {
+    Self(self).pen_ = Self(self).ToPixels(to);
+    return 0;
+  }
+  static int Draw(Point to, void* self) { return Self(self).Curve({to}); }
+  static int Draw(Point a, Point to, void* self) { return Self(self).Curve({a, to}); }
+  static int Draw(Point a, Point b, Point to, void* self) { return Self(self).Curve({a, b, to}); }
+
+  Vec2 ToPixels(Point point) const {
+    return (Vec2(point->x, point->y) / kUnitsPerPixel - topLeft_) * Vec2(1, -1);
+  }
+
+  static Vec2 Bezier(std::array<Vec2, 4> points, int degree, float t) {
+    for (; degree > 0; --degree) {
+      for (int i = 0; i < degree; ++i) points[i] = Lerp(points[i], points[i + 1], t);
+    }
+    return points[0];
+  }
+
+  int Curve(std::initializer_list<Point> controls) {
+    std::array<Vec2, 4> points{pen_};
+    int degree = 0;
+    float length = 0;
+    for (const Point control : controls) {
+      points[++degree] = ToPixels(control);
+      length += Distance(points[degree - 1], points[degree]);
+    }
+    const int count = CeilToInt(length / kLongestOutlinePiece);
+    for (int i = 1; i <= count; ++i) {
+      // The end is taken as it is: a rounding error there would leave the contour open.
+      pieces_.push_back({pen_, i == count ? points[degree] : Bezier(points, degree, 1.0f * i / count)});
+      pen_ = pieces_.back().to;
+    }
+    return 0;
+  }
+
+  Vec2 topLeft_;
+  Vec2 pen_;
+  std::vector<OutlinePiece> pieces_;
+};
+
+void Embolden(FT_Outline& outline, float ems) {
+  const FT_Pos growth = RoundToInt(ems * kFieldPixelsPerEm * kUnitsPerPixel);
+  FT_Outline_Embolden(&outline, growth);
+  FT_Outline_Translate(&outline, -growth / 2, -growth / 2);
+}
+
+Rect FieldPixelsOf(const FT_Outline& outline) {
+  FT_BBox box;
+  FT_Outline_Get_CBox(&outline, &box);
+  return {glm::floor(Vec2(box.xMin, box.yMin) / kUnitsPerPixel) - Vec2(kFieldReachPixels),
+          glm::ceil(Vec2(box.xMax, box.yMax) / kUnitsPerPixel) + Vec2(kFieldReachPixels)};
+}
+
+GlyphPicture Picture(Bitmap pixels, Rect bounds, const FT_FaceRec& face) {
+  const float pixelsPerEm = face.size->metrics.y_ppem;
+  return {std::move(pixels), {bounds.min / pixelsPerEm, bounds.max / pixelsPerEm}};
+}
+
+Pixel ColorAt(const FT_Bitmap& bitmap, int x, int y) {
+  const std::uint8_t* bgra = bitmap.buffer + y * bitmap.pitch + 4 * x;
+  const float alpha = std::max<float>(bgra[3], 1);  // FreeType has multiplied it in.
+  return ToPixel({bgra[2] / alpha, bgra[1] / alpha, bgra[0] / alpha, bgra[3] / 255.0f});
+}
+
+}  // namespace
+
+GlyphPicture DrawLetter(FT_FaceRec& face, std::uint32_t glyph, float embolden) {
+  FT_Outline& outline = face.glyph->outline;
+  if (FT_Load_Glyph(&face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || outline.n_points == 0) return {};
+  Embolden(outline, embolden);
+  const Rect bounds = FieldPixelsOf(outline);
+  const std::vector<OutlinePiece> pieces = Flattener({bounds.min.x, bounds.max.y}).Flatten(outline);
+  return Picture(MakeDistanceField(pieces, bounds.Size(), kFieldReachPixels), bounds, face);
+}
+
+GlyphPicture DrawEmoji(FT_FaceRec& face, std::uint32_t glyph) {
+  const FT_Bitmap& bitmap = face.glyph->bitmap;
+  if (FT_Load_Glyph(&face, glyph, FT_LOAD_COLOR) || bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
+  Bitmap pixels(bitmap.width, bitmap.rows);
+  for (int y = 0; y < pixels.Height(); ++y) {
+    for (int x = 0; x < pixels.Width(); ++x) pixels.At(x, y) = ColorAt(bitmap, x, y);
+  }
+  const Vec2 corner(face.glyph->bitmap_left, face.glyph->bitmap_top - pixels.Height());
+  return Picture(std::move(pixels), {corner, corner + Vec2(bitmap.width, bitmap.rows)}, face);
+}
+
+}  // namespace kestrow
