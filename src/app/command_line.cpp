@@ -1,0 +1,30 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace kestrow {
+
+int RunProgram(int argc, char** argv, Program program, const std::function<int(GameOptions)>& run) {
+  GameOptions& options = program.defaults;
+  std::string dataFolder;
+  CLI::App parser(program.purpose, program.name);
+  parser.add_option("--data-dir", dataFolder, "The folder that holds the save");
+  parser.add_option("--scene", options.scene, "Opens this scene directly");
+  parser.add_option("--seed", options.engine.seed, "Makes the random numbers repeat");
+  parser.set_version_flag("--version", program.name + " " KESTROW_VERSION);
+  for (const ExtraArgument& extra : program.extras) parser.add_option(extra.name, *extra.value, extra.help);
+
+  try {
+    parser.parse(argc, argv);
+    options.dataFolder = dataFolder;
+    return run(std::move(options));
+  } catch (const CLI::Success& answered) {
+    return parser.exit(answered);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", program.name, error.what());
+    return 1;
+  }
+}
+
+}  // namespace kestrow

@@ -1,0 +1,24 @@
+#include "app/game.h"
+
+#include "app/scene_catalogue.h"
+#include "platform/time/virtual_clock.h"
+
+namespace kestrow {
+
+Game::Game(GameOptions options)
+    : engine(options.engine),
+      platform({.dataFolder = options.dataFolder,
+                .clock = options.virtualClock ? std::make_unique<VirtualClock>() : nullptr,
+                .desktop = std::move(options.desktop)}) {
+  RegisterScenes();
+  OpenFirstScene(options.scene);
+}
+
+Game::~Game() { engine.CloseScenes(); }
+
+void Game::Quit() {
+  engine.Quit();
+  engine.CloseScenes();
+}
+
+}  // namespace kestrow

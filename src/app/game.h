@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/platform.h"
+
+namespace kestrow {
+
+struct GameOptions {
+  std::filesystem::path dataFolder;  ///< Empty for the player's own.
+  std::string scene;                 ///< Opens this instead of starting as usual.
+  EngineOptions engine;
+  bool virtualClock = false;  ///< A calendar that moves only with the frames.
+  Desktop desktop;
+};
+
+/// The composition root: the whole game, but for whoever runs its frames and shows them. Nothing reads
+/// the save before the first frame.
+class Game {
+ public:
+  /// Throws FatalError when the save cannot be used or there is no such scene.
+  explicit Game(GameOptions options);
+  ~Game();
+
+  /// Runs the quit hooks and takes the world down while the platform is still there. Harmless twice.
+  void Quit();
+
+  Engine engine;
+  Platform platform;
+};
+
+}  // namespace kestrow

@@ -1,0 +1,103 @@
+#include "engine/window/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/base/fatal_error.h"
+#include "engine/engine.h"
+#include "engine/frame/screen.h"
+#include "engine/render/gl/object.h"
+#include "engine/window/window_input.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int kLargestHeight = 960;
+constexpr int kRoomForTitleBar = 64;
+
+/// Asked for no driver by name, SDL falls back on ones that show nothing.
+bool HasDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+int StartingHeight() {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kLargestHeight;
+  return std::clamp(std::min(desktop.h - kRoomForTitleBar, desktop.w * 16 / 9), 320, kLargestHeight);
+}
+
+SDL_Window* OpenPortraitWindow(const std::string& title) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  const int height = StartingHeight();
+  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
+                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title) {
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+    throw FatalError("cannot open a window: there is no display (is DISPLAY or WAYLAND_DISPLAY set?)");
+  }
+  window_ = OpenPortraitWindow(title);
+  context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+  if (!context_) {
+    const std::string reason = SDL_GetError();
+    Close();
+    throw FatalError("cannot open a window with OpenGL ES 3.0: " + reason);
+  }
+  SDL_GL_SetSwapInterval(1);
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+  SDL_StartTextInput();
+}
+
+Window::~Window() {
+  gl::ForgetObjects();
+  Close();
+}
+
+void Window::Close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::PumpEvents() {
+  MeasureScreen();
+  glm::ivec2 points;
+  SDL_GetWindowSize(window_, &points.x, &points.y);
+  const Vec2 pixelsPerPoint = Screen::WindowPixels() / Vec2(glm::max(points, 1));
+
+  Engine& engine = Engine::Current();
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) engine.RequestQuit();  // SIGINT and SIGTERM arrive this way too.
+    if (event.type != SDL_WINDOWEVENT) {
+      QueueInput(event, pixelsPerPoint);
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      engine.SetFocus(true);
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+      engine.SetFocus(false);
+    }
+  }
+}
+
+void Window::MeasureScreen() {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  Screen::SetWindowPixels(width, height);
+}
+
+bool Window::IsVisible() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0; }
+
+void Window::Bind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace kestrow

@@ -1,0 +1,38 @@
+#include "engine/window/window_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/window/frame_pacer.h"
+#include "engine/window/window.h"
+
+namespace kestrow {
+namespace {
+
+using Duration = std::chrono::duration<double>;
+
+double Now() { return Duration(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+}  // namespace
+
+void RunInWindow(Window& window) {
+  Engine& engine = Engine::Current();
+  const Action draw = [&window] {
+    window.Bind();
+    Renderer::Current().Draw();
+    window.Present();
+  };
+
+  FramePacer pacer(Now());
+  while (!engine.IsQuitRequested()) {
+    std::this_thread::sleep_for(Duration(pacer.SecondsToNextFrame(Now())));
+    window.PumpEvents();
+    const FramePacer::Turn turn = pacer.Take(Now());
+    engine.SkipRealTime(turn.secondsSkipped);
+    for (int left = turn.frames; left > 0; --left) engine.Frame(left == 1 && window.IsVisible() ? draw : Action());
+  }
+}
+
+}  // namespace kestrow
