@@ -20,8 +20,9 @@ int Play(GameOptions options) {
 }  // namespace kestrow
 
 int main(int argc, char** argv) {
-  const kestrow::Program program{.name = "kestrow",
-                                 .purpose = "A casual 3D police game. Play with the mouse or a finger; Escape is Back.",
-                                 .defaults = {.engine = {.seed = std::random_device()()}}};
+  const kestrow::Program program{
+      .name = "kestrow",
+      .purpose = "A casual 3D police game. Play with the mouse or a finger; Escape is Back.",
+      .defaults = {.engine = {.seed = std::random_device()()}}};
   return kestrow::RunProgram(argc, argv, program, kestrow::Play);
 }

@@ -12,7 +12,8 @@ void RegisterScenes() {}
 void OpenFirstScene(const std::string& scene) {
   if (scene.empty()) return;
   if (!Scenes::IsRegistered(scene)) {
-    throw FatalError(fmt::format("there is no scene \"{}\"; there are: {}", scene, fmt::join(Scenes::RegisteredNames(), ", ")));
+    throw FatalError(fmt::format("there is no scene \"{}\"; there are: {}", scene,
+                                 fmt::join(Scenes::RegisteredNames(), ", ")));
   }
   Scenes::Load(scene);
 }

@@ -45,7 +45,8 @@ void QueueInput(const SDL_Event& event, Vec2 pixelsPerPoint) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      return queue.Push({event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, at(event.button.x, event.button.y)});
+      return queue.Push(
+          {event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, at(event.button.x, event.button.y)});
     case SDL_MOUSEWHEEL: return queue.Push({.kind = Kind::Wheel, .wheel = event.wheel.preciseY});
     case SDL_KEYDOWN: return QueueKey(event.key);
     case SDL_TEXTINPUT: return queue.Push({.kind = Kind::Text, .text = event.text.text});

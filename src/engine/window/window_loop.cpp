@@ -31,7 +31,8 @@ void RunInWindow(Window& window) {
     window.PumpEvents();
     const FramePacer::Turn turn = pacer.Take(Now());
     engine.SkipRealTime(turn.secondsSkipped);
-    for (int left = turn.frames; left > 0; --left) engine.Frame(left == 1 && window.IsVisible() ? draw : Action());
+    for (int left = turn.frames; left > 0; --left)
+      engine.Frame(left == 1 && window.IsVisible() ? draw : Action());
   }
 }
 

@@ -9,7 +9,8 @@ TEST(FramePacer, GivesSixtyFramesASecondOnAnyDisplay) {
   for (const int hertz : {24, 60, 144}) {
     FramePacer pacer(100);
     int frames = 0;
-    for (int refresh = 0; refresh <= 10 * hertz; ++refresh) frames += pacer.Take(100 + 1.0 * refresh / hertz).frames;
+    for (int refresh = 0; refresh <= 10 * hertz; ++refresh)
+      frames += pacer.Take(100 + 1.0 * refresh / hertz).frames;
     EXPECT_NEAR(frames, 600, 1) << hertz;
   }
 }
