@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <stdexcept>
 
 #include "platform/time/iso_time.h"
 
@@ -14,10 +15,12 @@ DateTime Clock::ToUtc(DateTime local) const {
   return local - OffsetAt(guess);
 }
 
-std::optional<DateTime> Clock::ParseUtc(std::string_view iso) const {
+std::optional<DateTime> Clock::ParseUtc(std::string_view iso) const try {
   const std::optional<IsoTime> written = IsoTime::Parse(iso);
   if (!written) return std::nullopt;
   return written->isUtc ? written->time : ToUtc(written->time);
+} catch (const std::out_of_range&) {
+  return std::nullopt;
 }
 
 DateTime SystemClock::UtcNow() const {
