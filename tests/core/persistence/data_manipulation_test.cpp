@@ -4,7 +4,6 @@
 #include <csignal>
 
 #include "engine/math/random.h"
-
 #include "support/game/platform_fixture.h"
 
 namespace kestrow {
@@ -75,7 +74,8 @@ TEST_F(CodecTest, RefusesWhatDoesNotParseAndLeavesItStored) {
   const auto expectRefused = [&]<class T>(const T& fallback, std::initializer_list<StoredValue> forms) {
     for (const StoredValue& form : forms) {
       Store().Set("Key", form);
-      EXPECT_THAT([&] { Codec::GetData("Key", fallback); }, testing::ThrowsMessage<FormatError>(testing::HasSubstr("\"Key\"")))
+      EXPECT_THAT([&] { Codec::GetData("Key", fallback); },
+                  testing::ThrowsMessage<FormatError>(testing::HasSubstr("\"Key\"")))
           << testing::PrintToString(form);
       EXPECT_EQ(*Store().Find("Key"), form);
     }
@@ -96,7 +96,8 @@ TEST_F(CodecTest, MangledTextEitherParsesOrRaisesAFormatError) {
   ForEachSample([&]<class T>(const T&, const StoredValue& form) {
     for (int round = 0; round < 200 && std::holds_alternative<Text>(form); ++round) {
       Text text = std::get<Text>(form);
-      text.replace(random.Range(0, static_cast<int>(text.size())), random.Range(0, 3), random.Range(0, 12), random.Pick(alphabet));
+      text.replace(random.Range(0, static_cast<int>(text.size())), random.Range(0, 3), random.Range(0, 12),
+                   random.Pick(alphabet));
       Store().Set("Key", text);
       try {
         Codec::GetData("Key", T());
@@ -153,7 +154,8 @@ TEST_F(CodecTest, SaveAtIndexChangesOneCachedElement) {
 TEST(Conversions, FollowTheTypeOfTheirArgument) {
   EXPECT_TRUE(Helper::ToBool(1) && Helper::ToBool("TRUE") && Helper::ToBool(Text("true")));
   EXPECT_FALSE(Helper::ToBool(2) || Helper::ToBool("yes") || Helper::ToBool(true));
-  EXPECT_THAT((vector{Helper::ToInt(true), Helper::ToInt("-12"), Helper::ToInt(7)}), testing::ElementsAre(1, -12, 0));
+  EXPECT_THAT((vector{Helper::ToInt(true), Helper::ToInt("-12"), Helper::ToInt(7)}),
+              testing::ElementsAre(1, -12, 0));
   EXPECT_THROW(Helper::ToInt("1.5"), FormatError);
   EXPECT_EQ(Helper::ToDateTime("12/18/2026 9:48 AM"), DateTime(2026, 12, 18, 9, 48));
 }

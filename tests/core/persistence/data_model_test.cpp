@@ -14,7 +14,9 @@ using testing::HasSubstr;
 
 class DataModelTest : public PlatformFixture {
  protected:
-  void Set(std::string_view key, std::string_view json) { saved_values::Set(key, Record::Parse(json, "value")); }
+  void Set(std::string_view key, std::string_view json) {
+    saved_values::Set(key, Record::Parse(json, "value"));
+  }
 };
 
 TEST_F(DataModelTest, EveryFieldHasAKeyOfItsOwnAndReadsBackInTheNextRun) {
@@ -49,7 +51,8 @@ TEST_F(DataModelTest, AValueThatDoesNotParseEndsStartUpWithTheSaveAsItWas) {
   Reopen();
   const auto before = platform->files.Read("save.db");
   EXPECT_THAT([] { DataModel::GoldCount.Value(); },
-              testing::ThrowsMessage<FatalError>(AllOf(HasSubstr("BotAimValues"), HasSubstr(Store().File().string()))));
+              testing::ThrowsMessage<FatalError>(
+                  AllOf(HasSubstr("BotAimValues"), HasSubstr(Store().File().string()))));
   platform.reset();
   EXPECT_TRUE(DataFolder(folder.Path()).Read("save.db") == before);
 }

@@ -33,7 +33,8 @@ TEST_F(QuorDataTest, AssigningOneWrapperToAnotherCopiesTheValue) {
 }
 
 TEST_F(QuorDataTest, StoredArraysGrowToTheirDefault) {
-  const std::pair<std::string, std::string> flat[] = {{"1,2", "1,2,9"}, {"", "9,9,9"}, {"1,2,3,4", "1,2,3,4"}};
+  const std::pair<std::string, std::string> flat[] = {
+      {"1,2", "1,2,9"}, {"", "9,9,9"}, {"1,2,3,4", "1,2,3,4"}};
   for (const auto& [before, after] : flat) {
     Store().Set("Flat" + before, before);
     const QuorIntArray array({9, 9, 9}, "Flat" + before);

@@ -32,9 +32,12 @@ class CallMonitoringTest : public PlatformFixture {
 
 TEST_F(CallMonitoringTest, OnlyALongCallLeavesABreadcrumb) {
   EXPECT_THAT(BreadcrumbsOfACallLasting(3.5004), IsEmpty());
-  EXPECT_THAT(BreadcrumbsOfACallLasting(3.501), ElementsAre("'Game_Load' has potential ANR. Duration: 3501 ms."));
-  EXPECT_THAT(BreadcrumbsOfACallLasting(5.0004), ElementsAre("'Game_Load' has potential ANR. Duration: 5000 ms."));
-  EXPECT_THAT(BreadcrumbsOfACallLasting(5.001), ElementsAre("'Game_Load' caused potential ANR. Duration: 5001 ms."));
+  EXPECT_THAT(BreadcrumbsOfACallLasting(3.501),
+              ElementsAre("'Game_Load' has potential ANR. Duration: 3501 ms."));
+  EXPECT_THAT(BreadcrumbsOfACallLasting(5.0004),
+              ElementsAre("'Game_Load' has potential ANR. Duration: 5000 ms."));
+  EXPECT_THAT(BreadcrumbsOfACallLasting(5.001),
+              ElementsAre("'Game_Load' caused potential ANR. Duration: 5001 ms."));
   EXPECT_THAT(logged, IsEmpty());
 }
 
@@ -65,7 +68,8 @@ TEST_F(CallMonitoringTest, TheLoggerTagsEachLine) {
   QuorLogger::LogError("", nullptr);
   EXPECT_THAT(logged, ElementsAre("DebugLog [<color=#93DCE6>Quor</color>] <color=#FF8000FF>x</color>",
                                   "DebugWarning [<color=#93DCE6>Quor</color>] {x} (Root)",
-                                  "DebugError [<color=#93DCE6>Quor</color>] x", "Debugerror [<color=#93DCE6>Quor</color>] "));
+                                  "DebugError [<color=#93DCE6>Quor</color>] x",
+                                  "Debugerror [<color=#93DCE6>Quor</color>] "));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ TEST(DataFolder, FollowsTheXdgRules) {
   EXPECT_EQ(DataFolder::Default(), "/data/kestrow");
   setenv("XDG_DATA_HOME", "relative", 1);
   EXPECT_EQ(DataFolder::Default(), "/home/ada/.local/share/kestrow");
-  EXPECT_THAT([] { DataFolder("/dev/null/saves"); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("/dev/null/saves")));
+  EXPECT_THAT([] { DataFolder("/dev/null/saves"); },
+              testing::ThrowsMessage<FatalError>(testing::HasSubstr("/dev/null/saves")));
 }
 
 TEST(DataFolder, AFailedReplacementKeepsTheOldFile) {

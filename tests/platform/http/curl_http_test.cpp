@@ -29,12 +29,13 @@ class CurlHttpTest : public EngineFixture {
 
 TEST_F(CurlHttpTest, PostsItsHeadersAndBody) {
   LoopbackServer server(LoopbackServer::Reply(200, "hello"));
-  const HttpResponse response =
-      Fetch({.url = server.Url("/v1?a=b"), .headers = {{"Authorization", "Key 7\r\nSmuggled: 1"}}, .body = "{}"});
+  const HttpResponse response = Fetch(
+      {.url = server.Url("/v1?a=b"), .headers = {{"Authorization", "Key 7\r\nSmuggled: 1"}}, .body = "{}"});
   EXPECT_TRUE(response.Ok());
   EXPECT_EQ(response.body, "hello");
-  EXPECT_THAT(server.Request(), AllOf(testing::StartsWith("POST /v1?a=b "), HasSubstr("Authorization: Key 7\r\n"),
-                                      Not(HasSubstr("Smuggled")), testing::EndsWith("\r\n\r\n{}")));
+  EXPECT_THAT(server.Request(),
+              AllOf(testing::StartsWith("POST /v1?a=b "), HasSubstr("Authorization: Key 7\r\n"),
+                    Not(HasSubstr("Smuggled")), testing::EndsWith("\r\n\r\n{}")));
 }
 
 TEST_F(CurlHttpTest, ReportsEveryWayOfFailing) {

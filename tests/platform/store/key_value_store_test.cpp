@@ -6,7 +6,6 @@
 #include <iostream>
 #include <numeric>
 
-
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -70,8 +69,9 @@ class StoreTest : public testing::Test {
 };
 
 TEST_F(StoreTest, KeepsEachValueWithItsType) {
-  const StoredValues values = {{"int", INT_MIN},   {"whole float", 30.0f}, {"float", 0.1f},
-                               {"digits", "007"},  {"empty", ""},          {"bytes", std::string("a\0\xff", 3)},
+  const StoredValues values = {{"int", INT_MIN}, {"whole float", 30.0f},
+                               {"float", 0.1f},  {"digits", "007"},
+                               {"empty", ""},    {"bytes", std::string("a\0\xff", 3)},
                                {"'); DROP--", 1}};
   {
     KeyValueStore store(file);
@@ -127,10 +127,9 @@ TEST_F(StoreTest, IsHeldFromOpeningEvenIfNothingIsWritten) {
 
 TEST_F(StoreTest, LeavesADamagedFileUntouched) {
   const std::string sound = SoundSave();
-  const std::string damaged[] = {"these are somebody's notes, and no database at all",
-                                 sound.substr(0, sound.size() / 2),
-                                 std::string(sound).replace(0, 16, 16, 'x'),
-                                 std::string(sound).replace(4096, 4096, 4096, '\xAA')};
+  const std::string damaged[] = {
+      "these are somebody's notes, and no database at all", sound.substr(0, sound.size() / 2),
+      std::string(sound).replace(0, 16, 16, 'x'), std::string(sound).replace(4096, 4096, 4096, '\xAA')};
   for (const std::string& bytes : damaged) {
     files.Replace("save.db", bytes);
     const auto before = Snapshot();
@@ -193,12 +192,14 @@ TEST_F(StoreTest, AFlushedWriteTakesUnderATenthOfAMillisecond) {
     const auto start = std::chrono::steady_clock::now();
     store.Set("key" + std::to_string(i % 232), i);
     store.Flush();
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
   std::ranges::sort(micros);
   const double median = micros[micros.size() / 2];  // Unlike the mean, it holds on a busy machine.
-  std::cout << "microseconds: median " << median << ", mean " << std::accumulate(micros.begin(), micros.end(), 0.0) / micros.size()
-            << ", worst " << micros.back() << "\n";
+  std::cout << "microseconds: median " << median << ", mean "
+            << std::accumulate(micros.begin(), micros.end(), 0.0) / micros.size() << ", worst "
+            << micros.back() << "\n";
   EXPECT_LT(median, 100);
 }
 

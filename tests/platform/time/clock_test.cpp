@@ -25,7 +25,8 @@ TEST(SystemClock, FollowsTheZoneThroughSummerTime) {
   EXPECT_EQ(clock.ToLocal({2025, 1, 1, 12}).Hour(), 13);
   EXPECT_EQ(clock.ToLocal({2025, 7, 1, 12}).Hour(), 14);
   EXPECT_EQ(clock.ToUtc({2025, 3, 30, 1, 30}), DateTime(2025, 3, 30, 0, 30)) << "just before the change";
-  EXPECT_NEAR((clock.UtcNow() - DateTime::UnixEpoch()).TotalSeconds(), static_cast<double>(std::time(nullptr)), 5);
+  EXPECT_NEAR((clock.UtcNow() - DateTime::UnixEpoch()).TotalSeconds(),
+              static_cast<double>(std::time(nullptr)), 5);
 }
 
 using ClockTest = PlatformFixture;

@@ -26,7 +26,8 @@ std::string Serve(int listener, const std::string& reply) {
   if (client < 0) return {};
   std::string request;
   char block[1024];
-  for (ssize_t size; !IsWhole(request) && (size = read(client, block, sizeof block)) > 0;) request.append(block, size);
+  for (ssize_t size; !IsWhole(request) && (size = read(client, block, sizeof block)) > 0;)
+    request.append(block, size);
   send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
   close(client);
   return request;
@@ -43,7 +44,8 @@ LoopbackServer::LoopbackServer(std::optional<std::string> reply) : socket_(socke
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   auto* generic = reinterpret_cast<sockaddr*>(&address);
   socklen_t size = sizeof address;
-  if (bind(socket_, generic, size) != 0 || listen(socket_, 1) != 0 || getsockname(socket_, generic, &size) != 0) {
+  if (bind(socket_, generic, size) != 0 || listen(socket_, 1) != 0 ||
+      getsockname(socket_, generic, &size) != 0) {
     throw std::system_error(errno, std::generic_category(), "loopback server");
   }
   port_ = ntohs(address.sin_port);
@@ -56,7 +58,9 @@ LoopbackServer::~LoopbackServer() {
   close(socket_);
 }
 
-std::string LoopbackServer::Url(const std::string& path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+std::string LoopbackServer::Url(const std::string& path) const {
+  return fmt::format("http://127.0.0.1:{}{}", port_, path);
+}
 
 bool RunInRealTimeUntil(Engine& engine, const std::function<bool()>& done) {
   for (int frame = 0; frame < 600 && !done(); ++frame) {

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-
 #include "engine/engine.h"
 
 namespace kestrow {
