@@ -70,9 +70,9 @@ void Animator::OnEnable() {
   AnimationSystem::Current().animators.Join(*this);
 }
 
-void Animator::OnDisable() {
-  AnimationSystem::Current().animators.Leave(*this);
-  if (GetNode().IsActive()) return;
+void Animator::OnDisable() { AnimationSystem::Current().animators.Leave(*this); }
+
+void Animator::OnHide() {
   player_.Reset();
   ++restarts_;
 }

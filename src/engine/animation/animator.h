@@ -111,6 +111,7 @@ class Animator final : public Component {
   friend class AnimationSystem;
 
   void OnEnable() override;
+  void OnHide() override;
   void OnDisable() override;
 
   std::optional<int> FindState(std::string_view state, std::optional<int> layer = {}) const;

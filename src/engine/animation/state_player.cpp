@@ -38,9 +38,9 @@ void StatePlayer::SetDefault(int state, float from) {
 
 void StatePlayer::Enter(int state, float fade, std::optional<float> from) {
   Layer& layer = layers_[compiled_->authoredStates[state].layer];
-  if (!from && !layer.empty() && layer.back().state == state && IsRunning(layer.back())) return;
   // A state that was never shown has nothing to fade from, fires nothing and is not "left".
-  if (!layer.empty() && !layer.back().moved) layer.pop_back();
+  if (!layer.back().moved && (from || layer.back().state != state)) layer.pop_back();
+  if (!from && !layer.empty() && layer.back().state == state && IsRunning(layer.back())) return;
   layer.push_back(
       {.state = state, .passes = std::max(from.value_or(0), 0.0f), .fade = layer.empty() ? 0 : fade});
   DropHiddenRuns(layer);

@@ -95,26 +95,21 @@ struct Dynamics::World {
 Dynamics::Dynamics(Cast cast) : cast_(std::move(cast)), world_(std::make_unique<World>()) {
   world_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&world_->filter);
   world_->bullet.getSolverInfo().m_numIterations = kSolverIterations;
-  for (const auto& body : cast_.bodies) AddActor(body->GetNode(), body.Get(), body->Colliders());
-  for (const auto& solid : cast_.solids) {
-    builtShapes_.push_back(solid->WorldShape());
-    const RigidBody* owner = solid->Body();
-    if (!owner || !owner->IsFree()) AddActor(solid->GetNode(), nullptr, {solid.Get()});
+  for (const auto& [body, isFree, mass] : cast_.bodies) {
+    if (isFree) AddActor(body->GetNode(), body.Get(), body->Colliders());
+  }
+  for (const auto& [collider, owner, layer, shape] : cast_.solids) {
+    if (!owner || !owner->IsFree()) AddActor(collider->GetNode(), nullptr, {collider.Get()});
   }
   for (const auto& joint : cast_.joints) AddJoint(*joint);
 }
 
 Dynamics::~Dynamics() = default;
 
-bool Dynamics::Fits(const Cast& cast) const {
-  const auto sameSize = [](const Handle<Collider>& solid, const Shape& built) {
-    const Shape now = solid->WorldShape();
-    return Distance(now.halfExtents, built.halfExtents) + std::abs(now.radius - built.radius) < 0.01f;
-  };
-  return cast == cast_ && std::ranges::equal(cast.solids, builtShapes_, sameSize) &&
-         std::ranges::all_of(world_->actors, [](const auto& actor) {
-           return actor->body->getUserIndex() == actor->node->layer;
-         });
+bool Dynamics::Cast::Solid::operator==(const Solid& other) const {
+  const float growth =
+      Distance(shape.halfExtents, other.shape.halfExtents) + std::abs(shape.radius - other.shape.radius);
+  return collider == other.collider && owner == other.owner && layer == other.layer && growth < 0.01f;
 }
 
 Dynamics::Actor& Dynamics::AddActor(Node& node, RigidBody* freeBody,
@@ -136,7 +131,7 @@ Dynamics::Actor& Dynamics::AddActor(Node& node, RigidBody* freeBody,
   body.setCollisionFlags((freeBody ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT) |
                          (colliders.empty() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
   body.setActivationState(DISABLE_DEACTIVATION);
-  body.setUserIndex(node.layer);
+  body.setUserIndex(colliders.empty() ? node.layer : colliders[0]->GetNode().layer);
   if (colliders.size() == 1) StopTunnelling(body, colliders[0]->WorldShape());
   world_->bullet.addRigidBody(&body);
   return actor;
@@ -194,7 +189,7 @@ void Dynamics::Drive(Actor& actor, float seconds) {
   body.setAngularVelocity(ToBullet(source.angularVelocity * kDegToRad * turns));
   body.applyCentralImpulse(ToBullet(source.force_ * seconds));
   body.applyTorqueImpulse(ToBullet(source.torque_ * seconds));
-  source.DropForces();
+  source.force_ = source.torque_ = {};
   const float spin = body.getAngularVelocity().length();
   if (spin > kFastestSpin) body.setAngularVelocity(body.getAngularVelocity() * (kFastestSpin / spin));
 }

@@ -12,9 +12,28 @@ namespace kestrow {
 /// changes the world is simply built again.
 class Dynamics {
  public:
+  /// All that the world is built from.
   struct Cast {
-    std::vector<Handle<RigidBody>> bodies;  ///< The free ones.
-    std::vector<Handle<Collider>> solids;
+    struct Body {
+      Handle<RigidBody> body;
+      bool isFree;
+      float mass;
+
+      bool operator==(const Body&) const = default;
+    };
+
+    struct Solid {
+      Handle<Collider> collider;
+      Handle<RigidBody> owner;
+      int layer;
+      Shape shape;
+
+      /// Its place does not count, nor a change of size too small to see.
+      bool operator==(const Solid& other) const;
+    };
+
+    std::vector<Body> bodies;
+    std::vector<Solid> solids;
     std::vector<Handle<RagdollJoint>> joints;
 
     bool operator==(const Cast&) const = default;
@@ -23,8 +42,7 @@ class Dynamics {
   explicit Dynamics(Cast cast);
   ~Dynamics();
 
-  /// Whether it was built for these, at their present sizes.
-  bool Fits(const Cast& cast) const;
+  bool Fits(const Cast& cast) const { return cast == cast_; }
   /// Reads the nodes, simulates, and moves the free bodies' nodes.
   void Step(float seconds);
 
@@ -39,7 +57,6 @@ class Dynamics {
   static void ReadBack(Actor& actor);
 
   Cast cast_;
-  std::vector<Shape> builtShapes_;  ///< One for each solid.
   std::unique_ptr<World> world_;
 };
 

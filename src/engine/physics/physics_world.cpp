@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
+
 #include "engine/physics/dynamics.h"
 
 namespace kestrow {
@@ -13,19 +15,16 @@ void PhysicsWorld::FinishStep(float seconds) {
 }
 
 void PhysicsWorld::Simulate(float seconds) {
-  Dynamics::Cast cast;
   for (RigidBody* body : bodies.Members()) {
-    if (body->IsFree()) {
-      cast.bodies.push_back(body);
-    } else {
-      body->velocity = body->angularVelocity = {};
-      body->DropForces();
-    }
+    if (!body->IsFree()) body->Halt();
   }
-  if (cast.bodies.empty()) return dynamics_.reset();
+  if (std::ranges::none_of(bodies.Members(), &RigidBody::IsFree)) return dynamics_.reset();
 
-  for (Collider* collider : colliders.Members()) {
-    if (!collider->isTrigger) cast.solids.push_back(collider);
+  Dynamics::Cast cast;
+  for (RigidBody* body : bodies.Members()) cast.bodies.push_back({body, body->IsFree(), body->mass});
+  for (Collider* each : colliders.Members()) {
+    if (!each->isTrigger)
+      cast.solids.push_back({each, each->Body(), each->GetNode().layer, each->WorldShape()});
   }
   cast.joints.assign(joints.Members().begin(), joints.Members().end());
   if (!dynamics_ || !dynamics_->Fits(cast)) dynamics_ = std::make_unique<Dynamics>(std::move(cast));

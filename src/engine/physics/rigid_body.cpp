@@ -42,8 +42,7 @@ void RigidBody::OnEnable() { PhysicsWorld::Current().bodies.Join(*this); }
 
 void RigidBody::OnDisable() {
   PhysicsWorld::Current().bodies.Leave(*this);
-  velocity = angularVelocity = {};
-  DropForces();
+  Halt();
 }
 
 void RagdollJoint::OnEnable() {

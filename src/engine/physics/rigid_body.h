@@ -42,7 +42,7 @@ class RigidBody final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void DropForces() { force_ = torque_ = {}; }
+  void Halt() { velocity = angularVelocity = force_ = torque_ = {}; }
 
   Vec3 force_;
   Vec3 torque_;

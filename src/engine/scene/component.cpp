@@ -45,6 +45,10 @@ void Component::CreateIfDue() {
   Guard("OnCreate", this, [this] { OnCreate(); });
 }
 
+void Component::HideIfDue() {
+  if (created_ && !finished_ && !node_->IsActive()) Guard("OnHide", this, [this] { OnHide(); });
+}
+
 // Compares what is with what should be, so it stays right however hooks interleave.
 void Component::UpdateRunning() {
   const bool shouldRun = created_ && !finished_ && enabled_ && node_->IsActive();

@@ -55,6 +55,8 @@ class Component : public Object {
   virtual void OnUpdate() { Forgo(FrameHook::Update); }
   /// After animation.
   virtual void OnLateUpdate() { Forgo(FrameHook::LateUpdate); }
+  /// When the node becomes inactive, even if the component is disabled.
+  virtual void OnHide() {}
   virtual void OnDisable() {}
   /// Only if OnCreate ran. Everything that is being destroyed with it can still be reached.
   virtual void OnDestroy() {}
@@ -71,6 +73,7 @@ class Component : public Object {
   /// A hook that is not overridden takes itself off the frame's list at its first call.
   void Forgo(FrameHook hook) { forgoneHooks_[static_cast<int>(hook)] = true; }
   void CreateIfDue();
+  void HideIfDue();
   void UpdateRunning();
   void RunLastHooks();
 

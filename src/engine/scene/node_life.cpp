@@ -29,6 +29,7 @@ Node& Node::SetActive(bool active) {
 void Node::UpdateActive() {
   std::vector<Component*> affected;
   SpreadActive(affected);
+  for (Component* component : affected) component->HideIfDue();
   for (Component* component : affected) component->CreateIfDue();
   for (Component* component : affected) component->UpdateRunning();
 }

@@ -193,9 +193,11 @@ TEST_F(AnimatorTest, DisablingHoldsThePoseAndHidingRestartsTheDefaultState) {
   EXPECT_EQ(animator.CurrentState(), "Wave");
   EXPECT_NEAR(animator.NormalizedTime(), 0.5f, 1e-3f);
 
+  animator.SetEnabled(false);
   root.SetActive(false);
   animator.Play("Wave");
   root.SetActive(true);
+  animator.SetEnabled(true);
   EXPECT_EQ(animator.CurrentState(), "Sit");
   EXPECT_EQ(animator.NormalizedTime(), 0.25f);
   RunFrames();

@@ -91,6 +91,18 @@ TEST_F(RigidBodyTest, AJointStopsAtItsLimitsAboutEachAxis) {
   }
 }
 
+TEST_F(RigidBodyTest, ABodyHangsFromAShapelessHookUntilThatIsDestroyed) {
+  RigidBody& hook = root.AddChild("Hook", {.position = {0, 3, 0}}).Add<RigidBody>();
+  hook.isKinematic = true;
+  Node& crate = Crate({0, 3, 0}).GetNode();
+  crate.Add<RagdollJoint>(hook);
+  RunSeconds(1);
+  EXPECT_NEAR(crate.Position().y, 3, 0.02f);
+  hook.GetNode().Destroy();
+  RunSeconds(2);
+  EXPECT_NEAR(crate.Position().y, 0.5f, 0.05f);
+}
+
 TEST_F(RigidBodyTest, ABlastedRagdollLandsInOnePieceAndSettles) {
   std::vector<RigidBody*> chain{&Limb(root, {0, 2.1f, 0})};
   while (chain.size() < 4) chain.push_back(&Limb(chain.back()->GetNode(), {0, -0.5f, 0}));
