@@ -14,6 +14,7 @@
 #include "engine/scene/hook_runner.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/ui_system.h"
 
 namespace kestrow {
 
@@ -28,6 +29,7 @@ struct Engine::Systems {
   PhysicsWorld physics;
   MouseDispatcher mouse;
   AnimationSystem animation;
+  UiSystem ui;
   Scenes scenes;
 };
 
@@ -53,6 +55,7 @@ void Engine::Frame(const Action& draw) {
   StepPhysics();
 
   // 4. Pointer events: UI, then 3D colliders.
+  s.ui.pointer.Run();
   s.mouse.Update();
 
   // 5. Updates.
@@ -67,6 +70,7 @@ void Engine::Frame(const Action& draw) {
   // 7. Late hooks, destruction, layout.
   s.hooks.Run(FrameHook::LateUpdate);
   s.scenes.DestroyDoomed();
+  s.ui.Layout();
 
   // 8. Drawing and the end of the frame.
   if (draw) {

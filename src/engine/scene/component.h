@@ -8,6 +8,7 @@
 namespace kestrow {
 
 class Node;
+enum class Keep;
 
 /// The hooks that the frame loop keeps a list for.
 enum class FrameHook { Start, PhysicsStep, Update, LateUpdate };
@@ -46,6 +47,8 @@ class Component : public Object {
 
   /// Inside `Node::Add`, active or not. Only for setting itself up: nothing is wired yet.
   virtual void OnAttach() {}
+  /// Inside `Node::SetParent` of its own node, active or not. Only for adjusting itself.
+  virtual void OnReparent(Keep) {}
   /// When the node first becomes active, even if the component is disabled.
   virtual void OnCreate() {}
   virtual void OnEnable() {}

@@ -39,6 +39,7 @@ void Node::SetParent(Node* parent, Keep keep) {
     SetPosition(position).SetRotation(rotation);
     if (above.x * above.y * above.z != 0) SetLocalScale(scale / above);
   }
+  for (const auto& component : components_) component->OnReparent(keep);
   UpdateActive();
 }
 

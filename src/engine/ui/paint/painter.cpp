@@ -1,0 +1,139 @@
+#include "engine/ui/paint/painter.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/frame/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layers.h"
+
+namespace kestrow {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+uniform mat4 canvasToClip;
+layout(location = 0) in vec2 inPosition;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec4 inColor;
+layout(location = 3) in vec4 inOutlineColor;
+layout(location = 4) in vec4 inBox;
+layout(location = 5) in float inAmount;
+out vec2 uv;
+out vec4 color;
+flat out vec4 outlineColor;
+flat out vec4 box;
+flat out float amount;
+void main() {
+  gl_Position = canvasToClip * vec4(inPosition, 0.0, 1.0);
+  uv = inUv;
+  color = inColor;
+  outlineColor = inOutlineColor;
+  box = inBox;
+  amount = inAmount;
+})";
+
+constexpr const char* kFragmentInputs = R"(
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 color;
+flat in vec4 outlineColor;
+flat in vec4 box;
+flat in float amount;
+out vec4 result;
+)";
+
+constexpr const char* kFlat = "result = color;";
+
+constexpr const char* kBox = R"(
+  vec2 beyond = abs(uv) - box.xy;
+  float depth = box.z - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);
+  float sharpness = 1.0 / (0.6 * (length(dFdx(uv)) + length(dFdy(uv))) + amount);
+  float inside = smoothstep(-0.6, 0.6, depth * sharpness);
+  float filled = smoothstep(-0.6, 0.6, (depth - box.w) * sharpness);
+  result = mix(outlineColor, color, filled) * inside;
+)";
+
+constexpr const char* kPicture = R"(
+  vec4 texel = texture(picture, uv);
+  result = vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), amount), texel.a) * color;
+)";
+
+constexpr const char* kField = R"(
+  float field = texture(picture, uv).a;
+  float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-4);
+  result = color * clamp((field - amount) / perPixel + 0.5, 0.0, 1.0);
+)";
+
+gl::Program MakeProgram(const char* body) {
+  return {kVertexShader, std::string(kFragmentInputs) + "void main() {" + body + "}"};
+}
+
+std::vector<gl::Attribute> VertexLayout() {
+  return {{offsetof(UiVertex, position), 2},    {offsetof(UiVertex, uv), 2},
+          {offsetof(UiVertex, color), 4, true}, {offsetof(UiVertex, outlineColor), 4, true},
+          {offsetof(UiVertex, box), 4},         {offsetof(UiVertex, amount), 1}};
+}
+
+}  // namespace
+
+UiPainter::UiPainter()
+    : geometry_(VertexLayout(), true),
+      programs_{MakeProgram(kFlat), MakeProgram(kBox), MakeProgram(kPicture), MakeProgram(kField)} {}
+
+void UiPainter::DrawOverlays() {
+  for (const UiLayer& layer : CollectLayers(CanvasMode::Overlay)) Gather(layer);
+  glDisable(GL_DEPTH_TEST);
+  Flush(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y));
+}
+
+void UiPainter::DrawWorld(const Camera& camera) {
+  const Mat4 viewProjection = camera.GetView().Matrix();
+  std::vector<UiLayer> layers = CollectLayers(CanvasMode::World);
+  std::ranges::stable_sort(layers, {}, [&](const UiLayer& layer) {
+    return std::pair(layer.order, -(viewProjection * layer.canvasToWorld[3]).z);
+  });
+  for (const UiLayer& layer : layers) {
+    if (!(camera.layers >> layer.root->GetNode().layer & 1)) continue;
+    Gather(layer);
+    (layer.root->hiddenByWorld ? glEnable : glDisable)(GL_DEPTH_TEST);
+    Flush(viewProjection * layer.canvasToWorld);
+  }
+  glEnable(GL_DEPTH_TEST);
+}
+
+void UiPainter::Gather(const UiLayer& layer) {
+  for (const UiItem& item : layer.items) {
+    if (!item.graphic || !item.pen.Shows()) continue;
+    list_.pen = item.pen;
+    Guard("painting", item.graphic, [&] { item.graphic->Draw(list_); });
+    list_.Break();
+  }
+}
+
+void UiPainter::Flush(const Mat4& canvasToClip) {
+  const std::vector<UiBatch> batches = list_.Batches();
+  if (batches.empty()) return;
+  std::vector<std::uint32_t> indices;
+  for (const UiBatch& batch : batches)
+    indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+  geometry_.Upload(list_.Vertices(), indices);
+  list_.Clear();
+
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  std::size_t first = 0;
+  for (const UiBatch& batch : batches) {
+    gl::Program& program = programs_[static_cast<int>(batch.brush.shading)];
+    program.Use();
+    program.Set("canvasToClip", canvasToClip);
+    if (batch.brush.texture) batch.brush.texture->Bind();
+    geometry_.Draw(first, batch.indices.size());
+    first += batch.indices.size();
+  }
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace kestrow

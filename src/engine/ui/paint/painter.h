@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/gl/geometry.h"
+#include "engine/render/gl/program.h"
+#include "engine/ui/paint/draw_list.h"
+
+namespace kestrow {
+
+class Camera;
+struct UiLayer;
+
+/// Draws canvases into the bound framebuffer and viewport. It may leave blending on and face culling off.
+class UiPainter {
+ public:
+  UiPainter();
+
+  /// After everything else, with the viewport over the virtual screen, and best without multisampling.
+  void DrawOverlays();
+  /// The world canvases as a camera sees them, far to near, hidden by what its depth buffer holds.
+  void DrawWorld(const Camera& camera);
+
+ private:
+  void Gather(const UiLayer& layer);
+  void Flush(const Mat4& canvasToClip);
+
+  DrawList list_;
+  gl::Geometry geometry_;
+  std::array<gl::Program, 4> programs_;  ///< By UiShading.
+};
+
+}  // namespace kestrow

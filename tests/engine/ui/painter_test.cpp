@@ -1,0 +1,106 @@
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dimmer.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/shape.h"
+#include "support/drawing_fixture.h"
+
+namespace kestrow {
+namespace {
+
+const Vec2 kMiddle{540, 960};
+constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
+
+class UiPainting : public DrawingFixture {
+ protected:
+  Color At(float x, float y) const { return ColorAt(kMiddle + Vec2(x, y)); }
+
+  Node& canvas = AddCanvas(root, "Canvas");
+};
+
+TEST_F(UiPainting, AShapeHasRoundCornersAnOutlineAndItsGroupsAlpha) {
+  Shape& shape = AddShape(canvas, "Box", {.size = {600, 600}},
+                          {.fill = kRed, .radius = 100, .outline = 20, .outlineColor = kBlue});
+  DrawFrame();
+  EXPECT_THAT(At(0, 0), LooksLike(kRed));
+  EXPECT_THAT(At(270, 0), LooksLike(kRed));
+  EXPECT_THAT(At(290, 0), LooksLike(kBlue));
+  EXPECT_THAT(At(290, 290), LooksLike(kBlack));
+
+  canvas.Add<Group>().alpha = 0.5f;
+  shape.greyscale = 1;
+  DrawFrame();
+  EXPECT_THAT(At(0, 0), LooksLike({0.15f, 0.15f, 0.15f}));
+}
+
+TEST_F(UiPainting, FillsShowTheirShareFromTheirSide) {
+  struct Case {
+    FillMethod method;
+    Vec2 shown, hidden;
+  };
+  Shape& shape = AddShape(canvas, "Box", {.size = {400, 400}}, {});
+  shape.fillAmount = 0.7f;
+  for (const auto& [method, shown, hidden] :
+       {Case{FillMethod::FromLeft, {70, 0}, {90, 0}}, Case{FillMethod::FromTop, {0, -70}, {0, -90}},
+        Case{FillMethod::Clockwise, {-100, -50}, {-100, -20}},
+        Case{FillMethod::Anticlockwise, {100, -50}, {100, -20}}}) {
+    shape.fillMethod = method;
+    DrawFrame();
+    EXPECT_THAT(At(shown.x, shown.y), LooksLike(kWhite)) << static_cast<int>(method);
+    EXPECT_THAT(At(hidden.x, hidden.y), LooksLike(kBlack)) << static_cast<int>(method);
+  }
+}
+
+TEST_F(UiPainting, ImagesStandUprightKeepTheirAspectAndSliceTheirBorders) {
+  Bitmap pixels(20, 20, kBlue);
+  pixels.Paste(Bitmap(20, 10, kRed), 0, 0);
+  auto& image =
+      AddElement<Image>(canvas, "Image", {.size = {200, 600}}, MakeSprite(pixels, {.smooth = false}));
+  DrawFrame();
+  EXPECT_THAT(At(0, 90), LooksLike(kRed));
+  EXPECT_THAT(At(0, 110), LooksLike(kBlack));
+
+  image.sprite.border.top = 10;
+  DrawFrame();
+  EXPECT_THAT(At(0, 295), LooksLike(kRed));
+  EXPECT_THAT(At(0, 280), LooksLike(kBlue));
+}
+
+TEST_F(UiPainting, BatchesAreFewYetKeepWhatOverlapsInOrder) {
+  const Sprite blue = MakeSprite(Bitmap(4, 4, kBlue));
+  for (int i = -5; i <= 5; ++i) {
+    Node& card = AddShape(canvas, "Card", {.at = {0, i * 150}, .size = {100, 100}}, {}).GetNode();
+    AddElement<Image>(card, "Icon", Stretched(10), blue);
+    AddShape(card, "Badge", Stretched(30), {.fill = kRed});
+  }
+  DrawFrame();
+  EXPECT_EQ(Renderer::Current().Stats().draws, 3);
+  EXPECT_THAT(At(0, 750), LooksLike(kRed));
+  EXPECT_THAT(At(30, 750), LooksLike(kBlue));
+}
+
+TEST_F(UiPainting, ClipsAndHolesCutWhatIsDrawn) {
+  Node& window = AddElement<RectClip>(canvas, "Window", {.size = {400, 400}}).GetNode();
+  AddShape(window, "Sheet", {.size = {900, 900}}, {.fill = kRed});
+  AddElement<Dimmer>(canvas, "Dimmer", Stretched(), kBlue).hole =
+      RectOf(AddRect(canvas, "Target", {.at = {200, 0}, .size = {200, 200}}));
+  DrawFrame();
+  EXPECT_THAT(At(190, 0), LooksLike(kRed));
+  EXPECT_THAT(At(210, 0), LooksLike(kBlack));
+  EXPECT_THAT(At(90, 0), LooksLike(kBlue));
+  EXPECT_THAT(At(103, 97), LooksLike(kBlue));
+}
+
+TEST_F(UiPainting, AWorldCanvasShowsWhereItsRectSaysItDoes) {
+  root.AddChild("Camera", {.position = {0, 0, -10}}).Add<Camera>();
+  Node& sign = AddWorldCanvas(root, "Sign", {100, 100}, {{1, 2, 0}, {0, 30, 0}, Vec3(0.01f)});
+  const Rect rect = AddShape(sign, "Board", Stretched(), {.fill = kRed}).GetRect().ScreenRect();
+  DrawFrame();
+  EXPECT_THAT(ColorAt(rect.Center()), LooksLike(kRed));
+  EXPECT_THAT(ColorAt(rect.max + 10.0f), testing::Not(LooksLike(kRed)));
+}
+
+}  // namespace
+}  // namespace kestrow
