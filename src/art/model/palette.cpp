@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <fmt/core.h>
+
 namespace kestrow::palette {
 
 std::optional<Color> Named(std::string_view name) {
@@ -70,6 +72,18 @@ std::optional<Color> Named(std::string_view name) {
                                                             {"hairGrey", kHairGrey}};
   const auto found = kByName.find(name);
   return found == kByName.end() ? std::nullopt : std::optional(found->second);
+}
+
+Color Read(const Record& text) {
+  const std::string name = text.Text();
+  if (name.starts_with('#')) return text.Colour();
+  const std::optional<Color> color = Named(name);
+  if (!color) text.Fail("no colour is called " + name);
+  return *color;
+}
+
+std::string Hex(Color color) {
+  return fmt::format("{:02x}{:02x}{:02x}", RoundToInt(color.r * 255), RoundToInt(color.g * 255), RoundToInt(color.b * 255));
 }
 
 }  // namespace kestrow::palette

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/data/record.h"
 #include "engine/math/color.h"
 
 /// The colours of the toy town. Records name them without the k: "navy", "skinTan".
@@ -80,6 +82,10 @@ inline constexpr Color kHairBlond = Rgb(0xf7cf62);
 inline constexpr Color kHairGrey = Rgb(0xc4c8d6);
 
 std::optional<Color> Named(std::string_view name);
+/// A name or "#rrggbb". Throws RecordError for anything else.
+Color Read(const Record& text);
+/// "ffc531", for the name that something is cached under.
+std::string Hex(Color color);
 
 /// Towards a cool shadow or towards white, by `amount` in [0, 1]: for seams, soles, trims and backdrops.
 constexpr Color Darker(Color color, float amount = 0.2f) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "art/people/outfit.h"
+#include "engine/render/mesh.h"
+
+namespace kestrow {
+
+/// The whole dressed person but for the face, skinned to the skeleton. Cached by the outfit's id.
+SharedMesh BodyMesh(const Outfit& outfit);
+
+}  // namespace kestrow

@@ -1,0 +1,117 @@
+#include "art/people/outfit.h"
+
+#include <sstream>
+
+#include <fmt/core.h>
+
+#include "art/model/palette.h"
+#include "art/people/wardrobe/wardrobe.h"
+#include "engine/data/record.h"
+
+namespace kestrow {
+namespace {
+
+Physique ReadPhysique(const Record& build) {
+  if (!build.Exists()) return {};
+  return build.Choice<Physique>({
+      {"slim", {.hips = 0.175f, .waist = 0.155f, .chest = 0.17f, .depth = 0.125f, .arm = 0.055f, .leg = 0.075f}},
+      {"curvy", {.hips = 0.205f, .waist = 0.15f, .chest = 0.178f, .depth = 0.135f, .arm = 0.056f, .leg = 0.087f}},
+      {"stout", {.hips = 0.225f, .waist = 0.235f, .chest = 0.21f, .depth = 0.18f, .belly = 0.06f, .arm = 0.072f, .leg = 0.1f}},
+      {"brawny", {.hips = 0.19f, .waist = 0.185f, .chest = 0.245f, .depth = 0.17f, .arm = 0.092f, .leg = 0.096f}},
+  });
+}
+
+Cover ReadCover(const Record& cover) {
+  if (!cover.Exists()) return Cover::Long;
+  return cover.Choice<Cover>({{"none", Cover::None}, {"short", Cover::Short}, {"long", Cover::Long}});
+}
+
+std::optional<Color> OptionalColor(const Record& name) {
+  return name.Exists() ? std::optional(palette::Read(name)) : std::nullopt;
+}
+
+/// Throws std::invalid_argument for a name that the wardrobe or the palette lacks.
+Garment ParseGarment(std::string_view text) {
+  std::istringstream words{std::string(text)};
+  Garment garment;
+  words >> garment.name;
+  if (!FindPattern(garment.name)) throw std::invalid_argument("no garment is called " + garment.name);
+  for (std::string word; words >> word;) {
+    const std::optional<Color> color = palette::Named(word);
+    if (!color) throw std::invalid_argument("no colour is called " + word);
+    garment.colors.push_back(*color);
+  }
+  if (garment.colors.empty()) throw std::invalid_argument(garment.name + " needs a colour");
+  return garment;
+}
+
+Garment ReadGarment(const Record& text) {
+  try {
+    return ParseGarment(text.Text());
+  } catch (const std::invalid_argument& error) {
+    text.Fail(error.what());
+  }
+}
+
+Features ReadFeatures(const Record& record, bool female) {
+  return {.skin = palette::Read(record["skin"]),
+          .eyes = OptionalColor(record["eyes"]).value_or(palette::kBrown),
+          .brows = OptionalColor(record["brows"]).value_or(palette::kHairBlack),
+          .lips = OptionalColor(record["lips"]),
+          .browWeight = record["browWeight"].Float(female ? 0.7f : 1),
+          .lashes = female,
+          .freckles = record["freckles"].Bool(false)};
+}
+
+Outfit Variant(Outfit outfit, std::string_view change) {
+  outfit.id.append("+").append(change);
+  return outfit;
+}
+
+}  // namespace
+
+Outfit Outfit::WithSkin(Color skin) const {
+  Outfit outfit = Variant(*this, "skin" + palette::Hex(skin));
+  outfit.features.skin = skin;
+  return outfit;
+}
+
+Outfit Outfit::WithTop(Color color) const {
+  Outfit outfit = Variant(*this, "top" + palette::Hex(color));
+  if (sleeveColor == top) outfit.sleeveColor = color;
+  outfit.top = color;
+  return outfit;
+}
+
+Outfit Outfit::Wearing(std::string_view garment) const {
+  Outfit outfit = Variant(*this, garment);
+  outfit.wear.push_back(ParseGarment(garment));
+  return outfit;
+}
+
+Outfit Outfit::Without(std::string_view garmentName) const {
+  Outfit outfit = Variant(*this, fmt::format("no {}", garmentName));
+  std::erase_if(outfit.wear, [&](const Garment& garment) { return garment.name == garmentName; });
+  return outfit;
+}
+
+Outfit ReadOutfit(std::string id, const Record& record) {
+  const bool female = record["female"].Bool(false);
+  const Color top = palette::Read(record["top"]), shoes = palette::Read(record["shoes"]);
+  return {.id = std::move(id),
+          .female = female,
+          .physique = ReadPhysique(record["build"]),
+          .features = ReadFeatures(record, female),
+          .nose = record["nose"].Float(female ? 0.8f : 1),
+          .top = top,
+          .sleeveColor = OptionalColor(record["sleeveColor"]).value_or(top),
+          .bottom = palette::Read(record["bottom"]),
+          .shoes = shoes,
+          .soles = OptionalColor(record["soles"]).value_or(palette::Darker(shoes, 0.4f)),
+          .gloves = OptionalColor(record["gloves"]),
+          .sleeves = ReadCover(record["sleeves"]),
+          .legs = ReadCover(record["legs"]),
+          .wear = record["wear"].List(ReadGarment)};
+}
+
+}  // namespace kestrow

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+
+namespace kestrow {
+
+class Record;
+
+/// Girth alone: everyone has the same bones. The first four are half widths and half depth of the trunk.
+struct Physique {
+  float hips = 0.195f, waist = 0.185f, chest = 0.195f, depth = 0.145f;
+  float belly = 0;  ///< How far it stands out in front.
+  float arm = 0.064f, leg = 0.088f;  ///< Radii at the shoulder and at the hip.
+};
+
+/// How much of a limb is clothed.
+enum class Cover { None, Short, Long };
+
+/// A piece from the wardrobe. A colour that is left out is the same as the one before it.
+struct Garment {
+  std::string name;
+  std::vector<Color> colors;
+
+  Color operator[](size_t index) const { return colors.at(std::min(index, colors.size() - 1)); }
+};
+
+/// What the face is drawn with.
+struct Features {
+  Color skin, eyes, brows;
+  std::optional<Color> lips;
+  float browWeight = 1;
+  bool lashes = false;
+  bool freckles = false;
+  float mouthLift = 0;  ///< How far out from the skin the mouth is drawn, so that it lies on a beard.
+};
+
+/// All that makes one person look different from another. Copy one and change it to make a variant.
+struct Outfit {
+  std::string id;  ///< Meshes and pictures are cached under it, so a variant needs its own.
+  bool female = false;
+  Physique physique;
+  Features features;
+  float nose = 1;  ///< Times the usual size.
+  Color top, sleeveColor, bottom, shoes, soles;
+  std::optional<Color> gloves;
+  Cover sleeves = Cover::Long;
+  Cover legs = Cover::Long;
+  std::vector<Garment> wear;
+
+  Outfit WithSkin(Color skin) const;
+  Outfit WithTop(Color color) const;
+  /// Puts on one more garment, written as in the records: "shades ink gold".
+  Outfit Wearing(std::string_view garment) const;
+  Outfit Without(std::string_view garmentName) const;
+};
+
+/// docs/art.md lists the fields.
+Outfit ReadOutfit(std::string id, const Record& record);
+
+}  // namespace kestrow
