@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "art/model/model.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
 
 namespace kestrow {
 
@@ -12,5 +14,11 @@ using ModelFunction = std::function<void(Model&)>;
 /// Runs `make` the first time that `name` is asked for, and keeps the mesh for the rest of the run. So the
 /// name must say everything that the model depends on: "luggage/suitcase/red".
 SharedMesh CachedMesh(std::string_view name, const ModelFunction& make);
+
+/// A new child, named `name`, that shows that cached mesh: `AddModel(street, "Bench", Bench, {.position = {2, 0, 5}})`.
+Node& AddModel(Node& parent, std::string_view name, const ModelFunction& make, const Pose& pose = {});
+
+/// The same for a model that is made only once, such as a level's room; its mesh goes when the node does.
+Node& AddUniqueModel(Node& parent, std::string_view name, const ModelFunction& make, const Pose& pose = {});
 
 }  // namespace kestrow

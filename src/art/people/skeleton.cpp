@@ -71,6 +71,11 @@ Bone Sided(Bone rightBone, BodySide side) {
 
 Vec3 RestPosition(Bone bone) { return {JointOf(bone).x, JointOf(bone).y, 0}; }
 
+Vec3 RestOffset(Bone bone) {
+  const std::optional<Bone> parent = ParentBone(bone);
+  return RestPosition(bone) - (parent ? RestPosition(*parent) : Vec3());
+}
+
 std::vector<Vec3> RestPositions() {
   std::vector<Vec3> positions;
   for (const Joint& joint : kJoints) positions.emplace_back(joint.x, joint.y, 0);

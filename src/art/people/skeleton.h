@@ -66,7 +66,9 @@ Bone Sided(Bone rightBone, BodySide side);
 
 /// Where the bone's joint is at rest, in the figure's space.
 Vec3 RestPosition(Bone bone);
-/// Those of all bones, in order.
+/// The same from its parent's joint.
+Vec3 RestOffset(Bone bone);
+/// The rest positions of all bones, in order.
 std::vector<Vec3> RestPositions();
 
 }  // namespace kestrow

@@ -9,10 +9,6 @@ constexpr float kHalfHeight = (Tailor::kNape - Tailor::kCrotch) / 2;
 /// Rows are spaced by this angle rather than by height, which crowds them where the trunk rounds off.
 float Latitude(float height) { return std::asin(Clamp((height - kMiddle) / kHalfHeight, -1, 1)); }
 
-BoneWeights Between(Bone first, Bone second, float blend) {
-  return {.bones = {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second)}, .blend = blend};
-}
-
 BoneWeights SpineWeights(Vec3 point) {
   if (point.y < 0.75f) return Between(Bone::Hips, Bone::Spine, InverseLerp(0.64f, 0.75f, point.y));
   if (point.y < 0.85f) return Between(Bone::Spine, Bone::Spine1, InverseLerp(0.75f, 0.85f, point.y));

@@ -22,6 +22,10 @@ struct Skirt {
   float gap = 0;  ///< Degrees left open on each side of the front.
 };
 
+inline BoneWeights Between(Bone first, Bone second, float blend) {
+  return {.bones = {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second)}, .blend = blend};
+}
+
 /// Fits things to one body: whatever is added to the groups that it hands out moves with the right bones.
 class Tailor {
  public:

@@ -1,0 +1,64 @@
+#include "art/model/model_cache.h"
+#include "art/people/body.h"
+#include "art/people/wardrobe/wardrobe.h"
+
+namespace kestrow {
+namespace {
+
+using namespace skeleton;
+
+/// Hair, or else what covers it.
+Color CrownColor(const Outfit& outfit) {
+  for (const GarmentPatterns& shelf : {HeadgearPatterns(), HairPatterns()}) {
+    for (const Garment& garment : outfit.wear) {
+      if (shelf.contains(garment.name) && garment.name != "tonsure") return garment[0];
+    }
+  }
+  return outfit.features.skin;
+}
+
+void ModelHead(Tailor& t) {
+  constexpr int kSides = 8;
+  const auto face = [](float u, float v) { return head::Point(180 - 360 * u, Lerp(-90, 34, v), 0.012f); };
+  const auto crown = [](float u, float v) {
+    const float around = 180 - 360 * u;
+    return head::Point(around, Lerp(Lerp(30, -36, std::abs(around) / 140 - 0.2f), 90, v), 0.042f);
+  };
+  t.Head().Sheet(kSides, 4, face, t.outfit.features.skin);
+  t.Head().Sheet(kSides, 3, crown, CrownColor(t.outfit));
+  const auto eye = [](float u, float v) { return head::FacePoint(head::kEye + Vec2(0.5f - u, v - 0.5f) * Vec2(0.06f, 0.09f), 0.008f); };
+  const auto mouth = [](float u, float v) { return head::FacePoint({(0.5f - u) * (0.06f + 0.07f * v), 0.04f * v - 0.15f}, 0.014f); };
+  t.Head().Sheet(1, 1, eye, palette::kInk).Mirror();
+  t.Head().Sheet(1, 1, mouth, palette::kWine);
+}
+
+/// One tube for the whole limb, whose middle ring is shared by its two bones.
+void ModelLimbs(Tailor& t, Bone upper, Bone lower, Outline profile, Color cloth, Color end) {
+  const float joint = RestPosition(lower).y, cuff = profile.at(1).y;
+  const auto weigh = [=](Vec3 point) {
+    const BodySide side = point.x < 0 ? BodySide::Left : BodySide::Right;
+    return Between(Sided(upper, side), Sided(lower, side), InverseLerp(joint + 0.05f, joint - 0.05f, point.y));
+  };
+  const auto paint = [=](Vec3 point) { return point.y <= cuff ? end : cloth; };
+  t.Pair(upper).Lathe(std::move(profile), cloth).Sides(4).Paint(paint).Weigh(weigh);
+}
+
+void ModelCrowdFigure(Tailor& t) {
+  const Outfit& outfit = t.outfit;
+  const Physique& build = outfit.physique;
+  t.Trunk().Scale(1, 1, 0.85f).Lathe({{0, 0.55f}, {build.hips + 0.03f, 0.6f}, {build.chest + 0.02f, 1.02f}, {0, 1.16f}}, outfit.top).Sides(6).Turn(0, 30, 0);
+  ModelHead(t);
+  ModelLimbs(t, Bone::RightArm, Bone::RightForeArm, {{0, -0.54f}, {0.085f, -0.45f}, {0.068f, -kUpperArm}, {0.09f, 0}, {0, 0.08f}}, outfit.sleeveColor, outfit.features.skin);
+  ModelLimbs(t, Bone::RightUpLeg, Bone::RightLeg, {{0, -kLegHeight}, {0.11f, 0.03f - kLegHeight}, {0.095f, -kThigh}, {0.12f, 0.05f}}, outfit.bottom, outfit.shoes);
+}
+
+}  // namespace
+
+SharedMesh CrowdMesh(const Outfit& outfit) {
+  return CachedMesh("crowd/" + outfit.id, [&](Model& model) {
+    Tailor tailor(model.Bones(RestPositions()), outfit);
+    ModelCrowdFigure(tailor);
+  });
+}
+
+}  // namespace kestrow

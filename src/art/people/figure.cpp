@@ -1,0 +1,87 @@
+#include "art/people/figure.h"
+
+#include "art/people/body.h"
+#include "art/people/stances.h"
+#include "art/people/wardrobe/wardrobe.h"
+
+namespace kestrow {
+namespace {
+
+struct Socket {
+  std::string_view name;
+  Bone bone;
+  Vec3 offset;  ///< From the bone's joint.
+};
+
+/// In the order of Attachment.
+std::array<Socket, 9> SocketsOf(const Physique& physique) {
+  const float sleeve = physique.arm + 0.012f;
+  const Vec3 head = skeleton::kHeadCenter - RestPosition(Bone::Head);
+  return {{{"HoldL", Bone::LeftHand, {0, -skeleton::kPalmReach, 0}},
+           {"HoldR", Bone::RightHand, {0, -skeleton::kPalmReach, 0}},
+           {"Ranks3DArmL", Bone::LeftArm, {-sleeve, -0.055f, 0}},
+           {"Ranks3DArmR", Bone::RightArm, {sleeve, -0.055f, 0}},
+           {"Ranks3DShoulderL", Bone::LeftShoulder, {-0.125f, sleeve, 0}},
+           {"Ranks3DShoulderR", Bone::RightShoulder, {0.125f, sleeve, 0}},
+           {"Crown", Bone::Head, head + head::Point(0, 90)},
+           {"Tongue", Bone::Head, head + head::FacePoint({0, head::kMouthHeight})},
+           {"Back", Bone::Spine2, {0, 0, -physique.depth}}}};
+}
+
+Features FaceFeatures(const Outfit& outfit) {
+  Features features = outfit.features;
+  if (std::ranges::count(outfit.wear, "beard", &Garment::name) > 0) features.mouthLift = kBeardThickness;
+  return features;
+}
+
+/// People who stand together must not breathe or blink in step.
+std::uint64_t SeedOf(const Node& node) { return std::hash<std::string>()(node.Path()) + node.SiblingIndex(); }
+
+}  // namespace
+
+void Figure::OnAttach() {
+  for (int i = 0; i < kBoneCount; ++i) {
+    const auto bone = static_cast<Bone>(i);
+    const std::optional<Bone> parent = ParentBone(bone);
+    bones_[i] = (parent ? BoneNode(*parent) : GetNode()).AddChild(BoneName(bone), {.position = RestOffset(bone)});
+  }
+  GetNode().Add<MeshRenderer>().bones = {bones_.begin(), bones_.end()};
+  static const AnimationGraph kStanding({{.name = "Idle", .clip = StanceClip(Stance::Relaxed)}});
+  GetNode().Add<Animator>(kStanding).SetDefaultState("Idle", RandomSource(SeedOf(GetNode())).Value());
+}
+
+void Figure::AddFace() {
+  Node& node = BoneNode(Bone::Head).AddChild("FinalHead", {.position = skeleton::kHeadCenter - RestPosition(Bone::Head)});
+  face_ = node.Add<Face>(Features{}, SeedOf(GetNode()));
+  for (const Socket& socket : SocketsOf({})) BoneNode(socket.bone).AddChild(std::string(socket.name));
+}
+
+Node& Figure::Point(Attachment attachment) const {
+  const Socket socket = SocketsOf({}).at(static_cast<size_t>(attachment));
+  return BoneNode(socket.bone).Named(socket.name);
+}
+
+void Figure::Wear(const Outfit& outfit) {
+  outfit_ = outfit;
+  Body().mesh = face_ ? BodyMesh(outfit) : CrowdMesh(outfit);
+  if (!face_) return;
+  face_->SetFeatures(FaceFeatures(outfit));
+  for (const Socket& socket : SocketsOf(outfit.physique)) BoneNode(socket.bone).Named(socket.name).SetLocalPosition(socket.offset);
+}
+
+Figure& AddFigure(Node& parent, const Outfit& outfit, const Pose& pose) {
+  Figure& figure = parent.AddChild(outfit.id, pose).Add<Figure>();
+  figure.AddFace();
+  figure.Wear(outfit);
+  figure.GetFace().SetDefault(Expression::Natural);
+  return figure;
+}
+
+Figure& AddCrowdFigure(Node& parent, const Outfit& outfit, const Pose& pose) {
+  Figure& figure = parent.AddChild(outfit.id, pose).Add<Figure>();
+  figure.Body().castsShadow = false;
+  figure.Wear(outfit);
+  return figure;
+}
+
+}  // namespace kestrow

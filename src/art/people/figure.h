@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+
+#include "art/people/face.h"
+#include "art/people/outfit.h"
+#include "art/people/skeleton.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace kestrow {
+
+/// Empty nodes to hang things on. At rest none is turned.
+enum class Attachment {
+  LeftHand,  ///< In the middle of the mitten.
+  RightHand,
+  LeftArm,  ///< On the outside of the sleeve, for insignia.
+  RightArm,
+  LeftShoulder,  ///< On top of it, likewise.
+  RightShoulder,
+  Head,   ///< On the crown of the skull.
+  Mouth,  ///< On the lips.
+  Back,
+};
+
+/// A person. Its node stands between the feet and also carries the body's Animator and MeshRenderer.
+class Figure final : public Component {
+ public:
+  Node& BoneNode(Bone bone) const { return *bones_.at(static_cast<size_t>(bone)); }
+  Animator& BodyAnimator() const { return GetNode().Require<Animator>(); }
+  MeshRenderer& Body() const { return GetNode().Require<MeshRenderer>(); }
+  const Outfit& GetOutfit() const { return outfit_; }
+
+  /// A figure of a crowd has none of these.
+  Node& Point(Attachment attachment) const;
+  Face& GetFace() const { return *face_; }
+  Animator& FaceAnimator() const { return face_->GetAnimator(); }
+
+  /// Turns it into someone else, in the same pose and holding the same things.
+  void Wear(const Outfit& outfit);
+
+ private:
+  friend Figure& AddFigure(Node&, const Outfit&, const Pose&);
+  friend Figure& AddCrowdFigure(Node&, const Outfit&, const Pose&);
+
+  void OnAttach() override;
+  void AddFace();
+
+  Outfit outfit_;
+  std::array<Handle<Node>, kBoneCount> bones_;
+  Handle<Face> face_;
+};
+
+/// About 5,000 triangles in two draw calls. It stands idle until its animator is given another graph.
+Figure& AddFigure(Node& parent, const Outfit& outfit, const Pose& pose = {});
+
+/// About 250 triangles in one draw call and no shadow: only the outfit's main colours and a painted face. To
+/// recolour it: `figure.Wear(figure.GetOutfit().WithTop(kRed))`.
+Figure& AddCrowdFigure(Node& parent, const Outfit& outfit, const Pose& pose = {});
+
+}  // namespace kestrow

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "art/people/figure.h"
+#include "engine/animation/constraints.h"
+
+namespace kestrow {
+
+/// The figure's one Rig, on a child that is added when first asked for. All the constraints below live under it.
+Rig& RigOf(Figure& figure);
+
+/// Each gets a node of its own whose children are its target and its hint; the target starts where the hand,
+/// foot or head is at rest. Targets set the position only, until `targetRotationWeight` is raised.
+TwoBoneIk& AddArmIk(Figure& figure, BodySide side);
+TwoBoneIk& AddLegIk(Figure& figure, BodySide side);
+/// Bends the back to bring the head to its target, as when leaning out of a window.
+TwoBoneIk& AddHeadIk(Figure& figure);
+
+/// Turns the head towards `target`, as far as a neck allows.
+AimConstraint& AddLookAt(Figure& figure, Node& target);
+
+/// Gives the main bones colliders, joints and kinematic bodies. Call it before the figure has been posed, since
+/// the joints take their limits from the pose that they first see.
+void AddRagdoll(Figure& figure);
+/// Hands a figure that has a ragdoll over to physics, or back to its animator.
+void SetLimp(Figure& figure, bool limp);
+
+}  // namespace kestrow
