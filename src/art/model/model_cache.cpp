@@ -6,7 +6,11 @@
 namespace kestrow {
 namespace {
 
-SharedMesh Built(const ModelFunction& make) { return Share(Model().Add(make).Build()); }
+SharedMesh Built(const ModelFunction& make) {
+  Model model;
+  make(model);
+  return Share(model.Build());
+}
 
 Node& AddMesh(Node& parent, std::string_view name, SharedMesh mesh, const Pose& pose) {
   return parent.AddChild(std::string(name), pose).Add<MeshRenderer>(std::move(mesh)).GetNode();

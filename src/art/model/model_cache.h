@@ -15,7 +15,8 @@ using ModelFunction = std::function<void(Model&)>;
 /// name must say everything that the model depends on: "luggage/suitcase/red".
 SharedMesh CachedMesh(std::string_view name, const ModelFunction& make);
 
-/// A new child, named `name`, that shows that cached mesh: `AddModel(street, "Bench", Bench, {.position = {2, 0, 5}})`.
+/// A new child, named `name`, that shows that cached mesh: `AddModel(street, "Bench", Bench, {.position = {2,
+/// 0, 5}})`.
 Node& AddModel(Node& parent, std::string_view name, const ModelFunction& make, const Pose& pose = {});
 
 /// The same for a model that is made only once, such as a level's room; its mesh goes when the node does.

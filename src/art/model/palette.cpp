@@ -83,7 +83,8 @@ Color Read(const Record& text) {
 }
 
 std::string Hex(Color color) {
-  return fmt::format("{:02x}{:02x}{:02x}", RoundToInt(color.r * 255), RoundToInt(color.g * 255), RoundToInt(color.b * 255));
+  return fmt::format("{:02x}{:02x}{:02x}", RoundToInt(color.r * 255), RoundToInt(color.g * 255),
+                     RoundToInt(color.b * 255));
 }
 
 }  // namespace kestrow::palette

@@ -22,9 +22,17 @@ Color Flushed(Color skin, float amount) { return Lerp(skin, skin * Rgb(0xff8f85)
 
 void ModelHead(Tailor& t) {
   const Color skin = t.outfit.features.skin;
-  t.Head().Sheet(24, 14, [](float u, float v) { return head::Point(180 - 360 * u, 180 * v - 90); }, skin);
-  t.Head().Ellipsoid({0.05f, 0.062f, 0.032f}, Flushed(skin, 0.12f)).At(0.298f, -0.04f, 0).Turn(0, 25, -10).Mirror();
-  t.Head().Ellipsoid(Vec3(0.036f, 0.028f, 0.032f) * t.outfit.nose, Flushed(skin, 0.3f)).At(head::FacePoint({0, -0.066f})).Sides(10);
+  t.Head().Sheet(
+      24, 14, [](float u, float v) { return head::Point(180 - 360 * u, 180 * v - 90); }, skin);
+  t.Head()
+      .Ellipsoid({0.05f, 0.062f, 0.032f}, Flushed(skin, 0.12f))
+      .At(0.298f, -0.04f, 0)
+      .Turn(0, 25, -10)
+      .Mirror();
+  t.Head()
+      .Ellipsoid(Vec3(0.036f, 0.028f, 0.032f) * t.outfit.nose, Flushed(skin, 0.3f))
+      .At(head::FacePoint({0, -0.066f}))
+      .Sides(10);
   t.Trunk().Lathe({{0.085f, 1.06f}, {0.075f, 1.2f}}, Flushed(skin, 0.2f)).Bind(Bone::Neck);
 }
 
@@ -40,10 +48,15 @@ void ModelArms(Tailor& t) {
   const Color shoulder = outfit.sleeves == Cover::None ? arm : outfit.sleeveColor;
   const float top = t.physique.arm + (outfit.sleeves == Cover::Short ? 0.008f : 0.003f);
   const float reach = kShoulderSpread - RestPosition(Bone::RightShoulder).x;
-  t.Pair(Bone::RightShoulder).Lathe({{top + 0.014f, 0}, {top - 0.003f, reach}, {0, reach}}, shoulder).Aim(kRight).Sides(kLimbSides);
+  t.Pair(Bone::RightShoulder)
+      .Lathe({{top + 0.014f, 0}, {top - 0.003f, reach}, {0, reach}}, shoulder)
+      .Aim(kRight)
+      .Sides(kLimbSides);
   if (outfit.sleeves == Cover::Short) {
     Segment(t.Pair(Bone::RightArm), 0.125f, top, top + 0.002f, shoulder);
-    t.Pair(Bone::RightArm).Lathe({{0, -kUpperArm}, {t.Elbow(), -kUpperArm}, {t.physique.arm, -0.08f}}, arm).Sides(kLimbSides);
+    t.Pair(Bone::RightArm)
+        .Lathe({{0, -kUpperArm}, {t.Elbow(), -kUpperArm}, {t.physique.arm, -0.08f}}, arm)
+        .Sides(kLimbSides);
   } else {
     Segment(t.Pair(Bone::RightArm), kUpperArm, top, t.Elbow(), arm);
   }
@@ -63,7 +76,8 @@ void ModelLegs(Tailor& t) {
   const bool trousers = outfit.legs == Cover::Long;
   const float knee = t.Knee() * (trousers ? 1 : 0.85f);
   Segment(t.Pair(Bone::RightUpLeg), kThigh, t.physique.leg, knee, trousers ? outfit.bottom : skin);
-  Segment(t.Pair(Bone::RightLeg), kShin, knee, knee * (trousers ? 0.94f : 0.76f), trousers ? outfit.bottom : skin);
+  Segment(t.Pair(Bone::RightLeg), kShin, knee, knee * (trousers ? 0.94f : 0.76f),
+          trousers ? outfit.bottom : skin);
   if (outfit.legs != Cover::Short) return;
   Segment(t.Pair(Bone::RightUpLeg), 0.17f, t.physique.leg + 0.007f, t.physique.leg + 0.004f, outfit.bottom);
 }
@@ -73,7 +87,10 @@ void ModelShoes(Tailor& t) {
   const float width = 0.036f + t.physique.leg / 2;
   Model& shoe = t.Pair(Bone::RightFoot).Group().At(0, -kAnkleHeight, kToeReach - kLength).Sides(14);
   shoe.Lathe(surfaces::Arc({}, 1, 0, 90, 4), t.outfit.shoes).Scale(width, 0.1f, kLength).At(0, kSole, 0);
-  shoe.Cylinder(1, kSole, t.outfit.soles).Round(0).Scale(width + 0.004f, 1, kLength + 0.004f).At(0, kSole / 2, 0);
+  shoe.Cylinder(1, kSole, t.outfit.soles)
+      .Round(0)
+      .Scale(width + 0.004f, 1, kLength + 0.004f)
+      .At(0, kSole / 2, 0);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ const Outfit& OutfitNamed(std::string_view id);
 inline Figure& AddOfficer(Node& parent, int index, int skin = 0, const Pose& pose = {}) {
   return AddFigure(parent, OfficerOutfit(index, skin), pose);
 }
-inline Figure& AddCaptain(Node& parent, const Pose& pose = {}) { return AddFigure(parent, CaptainOutfit(), pose); }
+inline Figure& AddCaptain(Node& parent, const Pose& pose = {}) {
+  return AddFigure(parent, CaptainOutfit(), pose);
+}
 inline Figure& AddPerson(Node& parent, std::string_view id, const Pose& pose = {}) {
   return AddFigure(parent, OutfitNamed(id), pose);
 }

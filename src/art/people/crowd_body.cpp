@@ -26,8 +26,12 @@ void ModelHead(Tailor& t) {
   };
   t.Head().Sheet(kSides, 4, face, t.outfit.features.skin);
   t.Head().Sheet(kSides, 3, crown, CrownColor(t.outfit));
-  const auto eye = [](float u, float v) { return head::FacePoint(head::kEye + Vec2(0.5f - u, v - 0.5f) * Vec2(0.06f, 0.09f), 0.008f); };
-  const auto mouth = [](float u, float v) { return head::FacePoint({(0.5f - u) * (0.06f + 0.07f * v), 0.04f * v - 0.15f}, 0.014f); };
+  const auto eye = [](float u, float v) {
+    return head::FacePoint(head::kEye + Vec2(0.5f - u, v - 0.5f) * Vec2(0.06f, 0.09f), 0.008f);
+  };
+  const auto mouth = [](float u, float v) {
+    return head::FacePoint({(0.5f - u) * (0.06f + 0.07f * v), 0.04f * v - 0.15f}, 0.014f);
+  };
   t.Head().Sheet(1, 1, eye, palette::kInk).Mirror();
   t.Head().Sheet(1, 1, mouth, palette::kWine);
 }
@@ -37,7 +41,8 @@ void ModelLimbs(Tailor& t, Bone upper, Bone lower, Outline profile, Color cloth,
   const float joint = RestPosition(lower).y, cuff = profile.at(1).y;
   const auto weigh = [=](Vec3 point) {
     const BodySide side = point.x < 0 ? BodySide::Left : BodySide::Right;
-    return Between(Sided(upper, side), Sided(lower, side), InverseLerp(joint + 0.05f, joint - 0.05f, point.y));
+    return Between(Sided(upper, side), Sided(lower, side),
+                   InverseLerp(joint + 0.05f, joint - 0.05f, point.y));
   };
   const auto paint = [=](Vec3 point) { return point.y <= cuff ? end : cloth; };
   t.Pair(upper).Lathe(std::move(profile), cloth).Sides(4).Paint(paint).Weigh(weigh);
@@ -46,10 +51,18 @@ void ModelLimbs(Tailor& t, Bone upper, Bone lower, Outline profile, Color cloth,
 void ModelCrowdFigure(Tailor& t) {
   const Outfit& outfit = t.outfit;
   const Physique& build = outfit.physique;
-  t.Trunk().Scale(1, 1, 0.85f).Lathe({{0, 0.55f}, {build.hips + 0.03f, 0.6f}, {build.chest + 0.02f, 1.02f}, {0, 1.16f}}, outfit.top).Sides(6).Turn(0, 30, 0);
+  t.Trunk()
+      .Scale(1, 1, 0.85f)
+      .Lathe({{0, 0.55f}, {build.hips + 0.03f, 0.6f}, {build.chest + 0.02f, 1.02f}, {0, 1.16f}}, outfit.top)
+      .Sides(6)
+      .Turn(0, 30, 0);
   ModelHead(t);
-  ModelLimbs(t, Bone::RightArm, Bone::RightForeArm, {{0, -0.54f}, {0.085f, -0.45f}, {0.068f, -kUpperArm}, {0.09f, 0}, {0, 0.08f}}, outfit.sleeveColor, outfit.features.skin);
-  ModelLimbs(t, Bone::RightUpLeg, Bone::RightLeg, {{0, -kLegHeight}, {0.11f, 0.03f - kLegHeight}, {0.095f, -kThigh}, {0.12f, 0.05f}}, outfit.bottom, outfit.shoes);
+  ModelLimbs(t, Bone::RightArm, Bone::RightForeArm,
+             {{0, -0.54f}, {0.085f, -0.45f}, {0.068f, -kUpperArm}, {0.09f, 0}, {0, 0.08f}},
+             outfit.sleeveColor, outfit.features.skin);
+  ModelLimbs(t, Bone::RightUpLeg, Bone::RightLeg,
+             {{0, -kLegHeight}, {0.11f, 0.03f - kLegHeight}, {0.095f, -kThigh}, {0.12f, 0.05f}},
+             outfit.bottom, outfit.shoes);
 }
 
 }  // namespace

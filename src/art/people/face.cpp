@@ -10,10 +10,30 @@ namespace {
 constexpr float kBlinkSeconds = 0.18f;
 
 constexpr std::array<std::string_view, kExpressionCount> kExpressionNames{
-    "Natural", "Smile", "Nervous", "Angry", "Shock", "Smug", "Sad", "Talking", "Blowing", "Drunk", "Laugh", "Hurt"};
+    "Natural", "Smile",   "Nervous", "Angry", "Shock", "Smug",
+    "Sad",     "Talking", "Blowing", "Drunk", "Laugh", "Hurt"};
 
-const std::map<std::string, float FaceShape::*> kControls{
-{"eyeOpen", &FaceShape::eyeOpen}, {"lid", &FaceShape::lid}, {"lidTilt", &FaceShape::lidTilt}, {"squint", &FaceShape::squint}, {"lopsided", &FaceShape::lopsided}, {"pupil", &FaceShape::pupil}, {"lookX", &FaceShape::lookX}, {"lookY", &FaceShape::lookY}, {"crossEyed", &FaceShape::crossEyed}, {"browLift", &FaceShape::browLift}, {"browTilt", &FaceShape::browTilt}, {"smile", &FaceShape::smile}, {"mouthOpen", &FaceShape::mouthOpen}, {"mouthWidth", &FaceShape::mouthWidth}, {"smirk", &FaceShape::smirk}, {"wobble", &FaceShape::wobble}, {"teeth", &FaceShape::teeth}, {"blush", &FaceShape::blush}, {"puff", &FaceShape::puff}, {"sweat", &FaceShape::sweat}, {"tear", &FaceShape::tear}};
+const std::map<std::string, float FaceShape::*> kControls{{"eyeOpen", &FaceShape::eyeOpen},
+                                                          {"lid", &FaceShape::lid},
+                                                          {"lidTilt", &FaceShape::lidTilt},
+                                                          {"squint", &FaceShape::squint},
+                                                          {"lopsided", &FaceShape::lopsided},
+                                                          {"pupil", &FaceShape::pupil},
+                                                          {"lookX", &FaceShape::lookX},
+                                                          {"lookY", &FaceShape::lookY},
+                                                          {"crossEyed", &FaceShape::crossEyed},
+                                                          {"browLift", &FaceShape::browLift},
+                                                          {"browTilt", &FaceShape::browTilt},
+                                                          {"smile", &FaceShape::smile},
+                                                          {"mouthOpen", &FaceShape::mouthOpen},
+                                                          {"mouthWidth", &FaceShape::mouthWidth},
+                                                          {"smirk", &FaceShape::smirk},
+                                                          {"wobble", &FaceShape::wobble},
+                                                          {"teeth", &FaceShape::teeth},
+                                                          {"blush", &FaceShape::blush},
+                                                          {"puff", &FaceShape::puff},
+                                                          {"sweat", &FaceShape::sweat},
+                                                          {"tear", &FaceShape::tear}};
 
 /// A number holds; a list is spread evenly over the loop and then leads back to its start. A drop's list does
 /// not lead back, as the drop would run uphill.
@@ -21,34 +41,40 @@ Track ReadControl(const std::string& control, const Record& record, float length
   if (!kControls.contains(control)) record.Fail("a face has no such control");
   std::vector<float> values = record.IsList() ? record.Floats() : std::vector{record.Float()};
   if (values.size() == 1 || (control != "sweat" && control != "tear")) values.push_back(values.at(0));
-  std::vector<Key<float>> keys;
+  std::vector<Keyframe<float>> keys;
   for (float value : values) keys.push_back({length * keys.size() / (values.size() - 1), value});
   return Track::Value(control, keys);
 }
 
 Clip ReadExpression(const Record& record) {
   Clip clip{.length = record["length"].Float(1), .loop = true};
-  for (const auto& [control, values] : record["controls"].Fields()) clip.tracks.push_back(ReadControl(control, values, clip.length));
+  for (const auto& [control, values] : record["controls"].Fields())
+    clip.tracks.push_back(ReadControl(control, values, clip.length));
   return clip;
 }
 
 }  // namespace
 
-std::string_view ExpressionName(Expression expression) { return kExpressionNames.at(static_cast<size_t>(expression)); }
+std::string_view ExpressionName(Expression expression) {
+  return kExpressionNames.at(static_cast<size_t>(expression));
+}
 
 SharedClip FaceClip(Expression expression) {
   static std::map<Expression, SharedClip> clips;
-  if (!clips.contains(expression)) clips[expression] = ReadExpression(Record::Load("people/faces.json")[ExpressionName(expression)]);
+  if (!clips.contains(expression))
+    clips[expression] = ReadExpression(Record::Load("people/faces.json")[ExpressionName(expression)]);
   return clips.at(expression);
 }
 
 AnimationGraph FaceGraph(const std::vector<std::pair<std::string, Expression>>& ownNames) {
   std::vector<AnimationState> states;
   const auto add = [&](std::string name, Expression expression) {
-    if (std::ranges::count(states, name, &AnimationState::name) == 0) states.push_back({std::move(name), FaceClip(expression)});
+    if (std::ranges::count(states, name, &AnimationState::name) == 0)
+      states.push_back({std::move(name), FaceClip(expression)});
   };
   for (const auto& [name, expression] : ownNames) add(name, expression);
-  for (int i = 0; i < kExpressionCount; ++i) add(std::string(kExpressionNames[i]), static_cast<Expression>(i));
+  for (int i = 0; i < kExpressionCount; ++i)
+    add(std::string(kExpressionNames[i]), static_cast<Expression>(i));
   return AnimationGraph(std::move(states));
 }
 
@@ -64,7 +90,9 @@ void Face::OnAttach() {
   }
 }
 
-void Face::Show(Expression expression, float fade) { GetAnimator().CrossFade(ExpressionName(expression), fade); }
+void Face::Show(Expression expression, float fade) {
+  GetAnimator().CrossFade(ExpressionName(expression), fade);
+}
 
 void Face::SetDefault(Expression expression) {
   GetAnimator().SetDefaultState(ExpressionName(expression));

@@ -6,7 +6,20 @@
 
 namespace kestrow {
 
-enum class Expression { Natural, Smile, Nervous, Angry, Shock, Smug, Sad, Talking, Blowing, Drunk, Laugh, Hurt };
+enum class Expression {
+  Natural,
+  Smile,
+  Nervous,
+  Angry,
+  Shock,
+  Smug,
+  Sad,
+  Talking,
+  Blowing,
+  Drunk,
+  Laugh,
+  Hurt
+};
 inline constexpr int kExpressionCount = static_cast<int>(Expression::Hurt) + 1;
 
 /// "Natural": its state on a face's animator, and its entry in assets/people/faces.json.
@@ -15,11 +28,12 @@ SharedClip FaceClip(Expression expression);
 
 /// A state for every expression, after a level's own names for them; the first of all is the default.
 ///
-///     face.GetAnimator().SetGraph(FaceGraph({{"Idle", Expression::Natural}, {"Exale", Expression::Blowing}}));
+///     face.GetAnimator().SetGraph(FaceGraph({{"Idle", Expression::Natural}, {"Exale",
+///     Expression::Blowing}}));
 AnimationGraph FaceGraph(const std::vector<std::pair<std::string, Expression>>& ownNames = {});
 
-/// The living part of a head. Its own Animator, on the same node, drives its shape; it blinks by itself, and is
-/// drawn anew whenever the shape has changed.
+/// The living part of a head. Its own Animator, on the same node, drives its shape; it blinks by itself, and
+/// is drawn anew whenever the shape has changed.
 class Face final : public Component {
  public:
   Face(Features features, std::uint64_t seed) : features_(std::move(features)), blinks_(seed) {}

@@ -27,8 +27,8 @@ struct Ink {
   int rows = 1;
 };
 
-/// Draws on one part of the face, in units of `size` from `center`. Every shape is a run of upright strips, so
-/// keeping one inside another (an iris between lids, teeth between lips) is only a matter of clamping.
+/// Draws on one part of the face, in units of `size` from `center`. Every shape is a run of upright strips,
+/// so keeping one inside another (an iris between lids, teeth between lips) is only a matter of clamping.
 struct Pen {
   Mesh& mesh;
   Vec2 center;
@@ -83,18 +83,22 @@ Extent EyeOpening(const FaceShape& shape, float side) {
   };
 }
 
-void DrawIris(const Pen& pen, const Features& features, const FaceShape& shape, const Extent& opening, float side) {
+void DrawIris(const Pen& pen, const Features& features, const FaceShape& shape, const Extent& opening,
+              float side) {
   const Vec2 radii = Vec2(0.72f, 0.7f) * shape.pupil;
   const Vec2 at{shape.lookX * side * 0.32f - 0.12f - 0.3f * shape.crossEyed,
                 shape.lookY * 0.3f - 0.04f + 0.2f * shape.crossEyed * side};
   pen.Oval(at, radii, {Lighter(features.eyes, 0.12f), Darker(features.eyes, 0.75f), 2, 10, 2}, opening);
   pen.Oval(at + Vec2(0, 0.04f), radii * 0.6f, {.color = kInk, .layer = 3}, opening);
-  pen.Oval(at + radii * Vec2(0.36f * side, 0.38f), radii * 0.34f, {.color = kSnow, .layer = 4, .columns = 6}, opening);
-  pen.Oval(at - radii * Vec2(0.38f * side, 0.42f), radii * 0.15f, {.color = kSnow, .layer = 4, .columns = 4}, opening);
+  pen.Oval(at + radii * Vec2(0.36f * side, 0.38f), radii * 0.34f, {.color = kSnow, .layer = 4, .columns = 6},
+           opening);
+  pen.Oval(at - radii * Vec2(0.38f * side, 0.42f), radii * 0.15f, {.color = kSnow, .layer = 4, .columns = 4},
+           opening);
 }
 
 void DrawEye(Mesh& mesh, const Features& features, const FaceShape& shape, float side) {
-  const Pen pen{mesh, head::kEye * Vec2(side, 1), Vec2(0.064f * side, 0.074f) * std::max(shape.eyeOpen, 1.0f)};
+  const Pen pen{mesh, head::kEye * Vec2(side, 1),
+                Vec2(0.064f * side, 0.074f) * std::max(shape.eyeOpen, 1.0f)};
   const Extent opening = EyeOpening(shape, side);
   if (const Vec2 middle = opening(0); middle.y - middle.x > 0.05f) {
     pen.Fill(0, 1, opening, {kSnow, kMist, 1, 12, 2});
@@ -107,7 +111,9 @@ void DrawEye(Mesh& mesh, const Features& features, const FaceShape& shape, float
   };
   pen.Fill(0, 1.04f, lashLine, {.color = kLine, .layer = 5, .columns = 12});
   if (!features.lashes) return;
-  const auto flick = [root = opening(0.8f).y](float u) { return root + Vec2(0.02f + 0.17f * u, 0.21f + 0.04f * u); };
+  const auto flick = [root = opening(0.8f).y](float u) {
+    return root + Vec2(0.02f + 0.17f * u, 0.21f + 0.04f * u);
+  };
   pen.Fill(1.06f, 0.26f, flick, {.color = kLine, .layer = 5, .columns = 2});
 }
 
@@ -125,7 +131,8 @@ void DrawBrow(Mesh& mesh, const Features& features, const FaceShape& shape, floa
 /// The gap between the lips.
 Extent MouthOpening(const FaceShape& shape) {
   return [&shape](float u) {
-    const float line = shape.smile * 0.42f * (u * u - 0.45f) * (1 - 0.5f * shape.mouthOpen) + shape.smirk * 0.2f * u * (1 + u * 0.6f) +
+    const float line = shape.smile * 0.42f * (u * u - 0.45f) * (1 - 0.5f * shape.mouthOpen) +
+                       shape.smirk * 0.2f * u * (1 + u * 0.6f) +
                        shape.wobble * 0.08f * std::cos(u * 2.5f * kPi);
     const float gap = shape.mouthOpen * 1.35f * std::pow(Bulge(u), 1 - 0.5f * shape.teeth);
     const float above = Clamp(0.42f - 0.5f * shape.smile, 0, 0.8f);
@@ -134,11 +141,17 @@ Extent MouthOpening(const FaceShape& shape) {
 }
 
 void DrawMouth(Mesh& mesh, const Features& features, const FaceShape& shape) {
-  const Pen pen{mesh, {shape.smirk * 0.02f, head::kMouthHeight}, {0.068f * shape.mouthWidth, 0.062f}, 0.002f + features.mouthLift};
+  const Pen pen{mesh,
+                {shape.smirk * 0.02f, head::kMouthHeight},
+                {0.068f * shape.mouthWidth, 0.062f},
+                0.002f + features.mouthLift};
   const Extent opening = MouthOpening(shape);
   const float lip = features.lips ? 0.15f : 0.095f;
-  const auto lips = [&](float u) { return opening(u) + Vec2(-lip, lip * 0.8f) * (0.35f + 0.65f * Bulge(u * u)); };
-  pen.Fill(0, 1 + 0.07f / shape.mouthWidth, lips, {features.lips.value_or(Lerp(kThroat, kLine, 0.4f)), {}, 1, 12, 2});
+  const auto lips = [&](float u) {
+    return opening(u) + Vec2(-lip, lip * 0.8f) * (0.35f + 0.65f * Bulge(u * u));
+  };
+  pen.Fill(0, 1 + 0.07f / shape.mouthWidth, lips,
+           {features.lips.value_or(Lerp(kThroat, kLine, 0.4f)), {}, 1, 12, 2});
   if (shape.mouthOpen < 0.04f) return;
   pen.Fill(0, 1, opening, {.color = kThroat, .layer = 2, .columns = 12});
   pen.Oval({0, opening(0).x}, {0.62f, 0.6f * shape.mouthOpen}, {.color = kTongue, .layer = 3}, opening);
@@ -174,7 +187,10 @@ void DrawFreckles(Mesh& mesh, const Features& features, float side) {
 
 void AddPuffedCheeks(Mesh& mesh, const Features& features, const FaceShape& shape) {
   Model cheeks;
-  cheeks.Ball(0.09f * shape.puff, Rosy(features, shape)).Sides(10).At(head::FacePoint({0.15f, -0.125f}, -0.03f)).Mirror();
+  cheeks.Ball(0.09f * shape.puff, Rosy(features, shape))
+      .Sides(10)
+      .At(head::FacePoint({0.15f, -0.125f}, -0.03f))
+      .Mirror();
   mesh.Append(cheeks.Build());
 }
 
@@ -184,7 +200,8 @@ void AddDrop(Mesh& mesh, Vec2 from, Vec2 to, float progress, float radius) {
     m.Lathe({{0, -1}, {0.7f, -0.72f}, {1, -0.05f}, {0.72f, 0.75f}, {0, 1.9f}}, Lighter(kSky, 0.3f)).Sides(8);
   });
   const float size = radius * std::min(1.0f, 2 * std::sin(progress * kPi));
-  if (size > 0.002f) mesh.Append(*drop, Compose(head::FacePoint(Lerp(from, to, progress), 0.022f), {}, Vec3(size)));
+  if (size > 0.002f)
+    mesh.Append(*drop, Compose(head::FacePoint(Lerp(from, to, progress), 0.022f), {}, Vec3(size)));
 }
 
 }  // namespace

@@ -8,10 +8,10 @@ namespace kestrow {
 /// Everything that a face can do, as numbers that blend. Most run from 0 to 1, or from -1 to 1 where two ways
 /// are named. Left and right are the person's own.
 struct FaceShape {
-  float eyeOpen = 1;  ///< Above 1 they grow.
-  float lid = 0;      ///< How far the upper lids droop.
-  float lidTilt = 0;  ///< From sad to angry.
-  float squint = 0;   ///< The cheeks push the lower lids up; at 1 the eyes are laughing arcs.
+  float eyeOpen = 1;   ///< Above 1 they grow.
+  float lid = 0;       ///< How far the upper lids droop.
+  float lidTilt = 0;   ///< From sad to angry.
+  float squint = 0;    ///< The cheeks push the lower lids up; at 1 the eyes are laughing arcs.
   float lopsided = 0;  ///< Lowers the left lid and raises the right brow.
   float pupil = 1;
   float lookX = 0, lookY = 0;
@@ -21,11 +21,11 @@ struct FaceShape {
   float smile = 0;     ///< From a frown to a smile.
   float mouthOpen = 0;
   float mouthWidth = 1;
-  float smirk = 0;   ///< Draws the mouth up to the right.
-  float wobble = 0;  ///< Makes the lips wavy.
+  float smirk = 0;      ///< Draws the mouth up to the right.
+  float wobble = 0;     ///< Makes the lips wavy.
   float teeth = 0.25f;  ///< The share of the open mouth that they fill.
   float blush = 0.3f;
-  float puff = 0;  ///< Cheeks full of air.
+  float puff = 0;   ///< Cheeks full of air.
   float sweat = 0;  ///< How far a drop has run down; none at 0.
   float tear = 0;   ///< Likewise.
 

@@ -43,7 +43,8 @@ void Figure::OnAttach() {
   for (int i = 0; i < kBoneCount; ++i) {
     const auto bone = static_cast<Bone>(i);
     const std::optional<Bone> parent = ParentBone(bone);
-    bones_[i] = (parent ? BoneNode(*parent) : GetNode()).AddChild(BoneName(bone), {.position = RestOffset(bone)});
+    bones_[i] =
+        (parent ? BoneNode(*parent) : GetNode()).AddChild(BoneName(bone), {.position = RestOffset(bone)});
   }
   GetNode().Add<MeshRenderer>().bones = {bones_.begin(), bones_.end()};
   static const AnimationGraph kStanding({{.name = "Idle", .clip = StanceClip(Stance::Relaxed)}});
@@ -51,7 +52,8 @@ void Figure::OnAttach() {
 }
 
 void Figure::AddFace() {
-  Node& node = BoneNode(Bone::Head).AddChild("FinalHead", {.position = skeleton::kHeadCenter - RestPosition(Bone::Head)});
+  Node& node = BoneNode(Bone::Head)
+                   .AddChild("FinalHead", {.position = skeleton::kHeadCenter - RestPosition(Bone::Head)});
   face_ = node.Add<Face>(Features{}, SeedOf(GetNode()));
   for (const Socket& socket : SocketsOf({})) BoneNode(socket.bone).AddChild(std::string(socket.name));
 }
@@ -66,7 +68,8 @@ void Figure::Wear(const Outfit& outfit) {
   Body().mesh = face_ ? BodyMesh(outfit) : CrowdMesh(outfit);
   if (!face_) return;
   face_->SetFeatures(FaceFeatures(outfit));
-  for (const Socket& socket : SocketsOf(outfit.physique)) BoneNode(socket.bone).Named(socket.name).SetLocalPosition(socket.offset);
+  for (const Socket& socket : SocketsOf(outfit.physique))
+    BoneNode(socket.bone).Named(socket.name).SetLocalPosition(socket.offset);
 }
 
 Figure& AddFigure(Node& parent, const Outfit& outfit, const Pose& pose) {

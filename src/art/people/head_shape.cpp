@@ -20,7 +20,8 @@ Vec3 Lifted(Vec3 unit, float lift) {
 
 Vec3 Point(float around, float up, float lift) {
   const float level = std::cos(up * kDegToRad);
-  const Vec3 way{std::sin(around * kDegToRad) * level, std::sin(up * kDegToRad), std::cos(around * kDegToRad) * level};
+  const Vec3 way{std::sin(around * kDegToRad) * level, std::sin(up * kDegToRad),
+                 std::cos(around * kDegToRad) * level};
   return Lifted(way / std::pow(Power(way.x) + Power(way.y) + Power(way.z), 1 / kSquareness), lift);
 }
 

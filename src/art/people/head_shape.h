@@ -2,8 +2,8 @@
 
 #include "engine/math/vector.h"
 
-/// The surface that skull, hair and face all follow: a squarish ball, fuller at the cheeks. Points are measured
-/// from the middle of the head, and `lift` raises them off the skin.
+/// The surface that skull, hair and face all follow: a squarish ball, fuller at the cheeks. Points are
+/// measured from the middle of the head, and `lift` raises them off the skin.
 namespace kestrow::head {
 
 inline constexpr float kMouthHeight = -0.135f;

@@ -14,10 +14,20 @@ namespace {
 Physique ReadPhysique(const Record& build) {
   if (!build.Exists()) return {};
   return build.Choice<Physique>({
-      {"slim", {.hips = 0.175f, .waist = 0.155f, .chest = 0.17f, .depth = 0.125f, .arm = 0.055f, .leg = 0.075f}},
-      {"curvy", {.hips = 0.205f, .waist = 0.15f, .chest = 0.178f, .depth = 0.135f, .arm = 0.056f, .leg = 0.087f}},
-      {"stout", {.hips = 0.225f, .waist = 0.235f, .chest = 0.21f, .depth = 0.18f, .belly = 0.06f, .arm = 0.072f, .leg = 0.1f}},
-      {"brawny", {.hips = 0.19f, .waist = 0.185f, .chest = 0.245f, .depth = 0.17f, .arm = 0.092f, .leg = 0.096f}},
+      {"slim",
+       {.hips = 0.175f, .waist = 0.155f, .chest = 0.17f, .depth = 0.125f, .arm = 0.055f, .leg = 0.075f}},
+      {"curvy",
+       {.hips = 0.205f, .waist = 0.15f, .chest = 0.178f, .depth = 0.135f, .arm = 0.056f, .leg = 0.087f}},
+      {"stout",
+       {.hips = 0.225f,
+        .waist = 0.235f,
+        .chest = 0.21f,
+        .depth = 0.18f,
+        .belly = 0.06f,
+        .arm = 0.072f,
+        .leg = 0.1f}},
+      {"brawny",
+       {.hips = 0.19f, .waist = 0.185f, .chest = 0.245f, .depth = 0.17f, .arm = 0.092f, .leg = 0.096f}},
   });
 }
 

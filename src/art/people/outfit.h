@@ -13,7 +13,7 @@ class Record;
 /// Girth alone: everyone has the same bones. The first four are half widths and half depth of the trunk.
 struct Physique {
   float hips = 0.195f, waist = 0.185f, chest = 0.195f, depth = 0.145f;
-  float belly = 0;  ///< How far it stands out in front.
+  float belly = 0;                   ///< How far it stands out in front.
   float arm = 0.064f, leg = 0.088f;  ///< Radii at the shoulder and at the hip.
 };
 

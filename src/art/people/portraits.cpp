@@ -9,11 +9,21 @@ namespace kestrow {
 namespace {
 
 Sprite Photograph(const Outfit& outfit, const PortraitOptions& options, PictureFocus focus) {
-  const std::string key = fmt::format("people/{}/{} {} {} {} {} {} {} {}", outfit.id, focus.height, ExpressionName(options.expression), options.size,
-                  options.aspect, options.yaw, palette::Hex(options.background), options.background.a, static_cast<int>(options.stance));
-  const auto build = [=](Node& root) { AddPosedFigure(root, outfit, options.expression, StanceClip(options.stance)); };
-  return PictureOf(key, build, {.width = RoundToInt(options.size * options.aspect), .height = options.size, .yaw = options.yaw, .pitch = 4,
-                    .focus = focus, .background = options.background, .lighting = PortraitLighting()});
+  const std::string key =
+      fmt::format("people/{}/{} {} {} {} {} {} {} {}", outfit.id, focus.height,
+                  ExpressionName(options.expression), options.size, options.aspect, options.yaw,
+                  palette::Hex(options.background), options.background.a, static_cast<int>(options.stance));
+  const auto build = [=](Node& root) {
+    AddPosedFigure(root, outfit, options.expression, StanceClip(options.stance));
+  };
+  return PictureOf(key, build,
+                   {.width = RoundToInt(options.size * options.aspect),
+                    .height = options.size,
+                    .yaw = options.yaw,
+                    .pitch = 4,
+                    .focus = focus,
+                    .background = options.background,
+                    .lighting = PortraitLighting()});
 }
 
 }  // namespace
@@ -26,7 +36,8 @@ Sprite FullPictureOf(const Outfit& outfit, const PortraitOptions& options) {
   return Photograph(outfit, options, {{0, 0.96f, 0}, 2.1f});
 }
 
-void AddPosedFigure(Node& parent, const Outfit& outfit, Expression expression, SharedClip pose, float seconds) {
+void AddPosedFigure(Node& parent, const Outfit& outfit, Expression expression, SharedClip pose,
+                    float seconds) {
   Figure& figure = AddFigure(parent, outfit);
   figure.GetFace().SetDefault(expression);
   figure.BodyAnimator().SetGraph(AnimationGraph({{.name = "Pose", .clip = std::move(pose)}}));

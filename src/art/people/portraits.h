@@ -8,9 +8,9 @@ namespace kestrow {
 
 struct PortraitOptions {
   Expression expression = Expression::Natural;
-  int size = 256;  ///< Pixels high.
+  int size = 256;    ///< Pixels high.
   float aspect = 1;  ///< Width over height.
-  float yaw = 14;  ///< Degrees round the person; 0 for an ID photo.
+  float yaw = 14;    ///< Degrees round the person; 0 for an ID photo.
   Color background = kClear;
   Stance stance = Stance::Relaxed;
 };
@@ -21,7 +21,8 @@ Sprite PortraitOf(const Outfit& outfit, const PortraitOptions& options = {});
 Sprite FullPictureOf(const Outfit& outfit, const PortraitOptions& options = {});
 
 /// For composing pictures of one's own, in which no frame runs to pose anybody.
-void AddPosedFigure(Node& parent, const Outfit& outfit, Expression expression, SharedClip pose, float seconds = 0);
+void AddPosedFigure(Node& parent, const Outfit& outfit, Expression expression, SharedClip pose,
+                    float seconds = 0);
 /// Light that flatters a face: from the front, and with no shadow of a hat across the eyes.
 Lighting PortraitLighting();
 

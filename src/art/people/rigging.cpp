@@ -65,15 +65,22 @@ Rig& RigOf(Figure& figure) {
 }
 
 TwoBoneIk& AddArmIk(Figure& figure, BodySide side) {
-  return AddIk(figure, {Sided(Bone::RightArm, side), Sided(Bone::RightForeArm, side), Sided(Bone::RightHand, side),
+  return AddIk(figure, {Sided(Bone::RightArm, side),
+                        Sided(Bone::RightForeArm, side),
+                        Sided(Bone::RightHand, side),
                         {side == BodySide::Right ? 0.3f : -0.3f, -0.2f, -0.3f}});
 }
 
 TwoBoneIk& AddLegIk(Figure& figure, BodySide side) {
-  return AddIk(figure, {Sided(Bone::RightUpLeg, side), Sided(Bone::RightLeg, side), Sided(Bone::RightFoot, side), {0, 0.3f, 0.8f}});
+  return AddIk(figure, {Sided(Bone::RightUpLeg, side),
+                        Sided(Bone::RightLeg, side),
+                        Sided(Bone::RightFoot, side),
+                        {0, 0.3f, 0.8f}});
 }
 
-TwoBoneIk& AddHeadIk(Figure& figure) { return AddIk(figure, {Bone::Spine, Bone::Spine2, Bone::Head, {0, 0, -0.5f}}); }
+TwoBoneIk& AddHeadIk(Figure& figure) {
+  return AddIk(figure, {Bone::Spine, Bone::Spine2, Bone::Head, {0, 0, -0.5f}});
+}
 
 AimConstraint& AddLookAt(Figure& figure, Node& target) {
   AimConstraint& aim = RigOf(figure).GetNode().AddChild("LookAt").Add<AimConstraint>();

@@ -5,7 +5,8 @@
 
 namespace kestrow {
 
-/// The figure's one Rig, on a child that is added when first asked for. All the constraints below live under it.
+/// The figure's one Rig, on a child that is added when first asked for. All the constraints below live under
+/// it.
 Rig& RigOf(Figure& figure);
 
 /// Each gets a node of its own whose children are its target and its hint; the target starts where the hand,
@@ -18,8 +19,8 @@ TwoBoneIk& AddHeadIk(Figure& figure);
 /// Turns the head towards `target`, as far as a neck allows.
 AimConstraint& AddLookAt(Figure& figure, Node& target);
 
-/// Gives the main bones colliders, joints and kinematic bodies. Call it before the figure has been posed, since
-/// the joints take their limits from the pose that they first see.
+/// Gives the main bones colliders, joints and kinematic bodies. Call it before the figure has been posed,
+/// since the joints take their limits from the pose that they first see.
 void AddRagdoll(Figure& figure);
 /// Hands a figure that has a ragdoll over to physics, or back to its animator.
 void SetLimp(Figure& figure, bool limp);

@@ -15,8 +15,12 @@ Angles WithLeftSide(Angles angles) {
 }
 
 Angles AnglesOf(Stance stance) {
-  Angles angles{{Bone::RightUpLeg, {0, 8, 3}}, {Bone::RightFoot, {0, 4, -3}}, {Bone::RightArm, {4, 0, 15}},
-                {Bone::RightForeArm, {-18, 0, -4}}, {Bone::Spine1, {}}, {Bone::Head, {}}};
+  Angles angles{{Bone::RightUpLeg, {0, 8, 3}},
+                {Bone::RightFoot, {0, 4, -3}},
+                {Bone::RightArm, {4, 0, 15}},
+                {Bone::RightForeArm, {-18, 0, -4}},
+                {Bone::Spine1, {}},
+                {Bone::Head, {}}};
   if (stance == Stance::Relaxed) return WithLeftSide(angles);
   angles[Bone::RightArm] = {10, 0, 52};
   angles[Bone::RightForeArm] = {-22, 0, -88};
@@ -34,10 +38,12 @@ Angles AnglesOf(Stance stance) {
 }  // namespace
 
 SharedClip StanceClip(Stance stance) {
-  Angles breath = WithLeftSide({{Bone::Spine1, {-2.5f, 0, 0}}, {Bone::Head, {1.5f, 0, 0}}, {Bone::RightArm, {0, 0, 2}}});
+  Angles breath =
+      WithLeftSide({{Bone::Spine1, {-2.5f, 0, 0}}, {Bone::Head, {1.5f, 0, 0}}, {Bone::RightArm, {0, 0, 2}}});
   Clip clip{.loop = true};
   for (const auto& [bone, turn] : AnglesOf(stance)) {
-    clip.tracks.push_back(Track::Turn(BoneName(bone), {{0, turn}, {1.4f, turn + breath[bone]}, {3.2f, turn}}));
+    clip.tracks.push_back(
+        Track::Turn(BoneName(bone), {{0, turn}, {1.4f, turn + breath[bone]}, {3.2f, turn}}));
   }
   return clip;
 }

@@ -78,7 +78,8 @@ Model& Tailor::AddShell(std::function<float(float)> edge, float thickness, Color
   const auto pointAt = [=](float u, float v) {
     const float around = toCrown ? 180 - 360 * u : 115 - 230 * u;
     const float inwards = toCrown ? v : 1 - v;
-    const float up = Lerp(edge(around), toCrown ? 90 : -90, inwards * (0.1f + 0.9f * inwards) * (1.5f - 0.5f * inwards));
+    const float up =
+        Lerp(edge(around), toCrown ? 90 : -90, inwards * (0.1f + 0.9f * inwards) * (1.5f - 0.5f * inwards));
     return head::Point(around, up, Lerp(-0.006f, thickness, 1 - std::pow(1 - inwards, 9.0f)));
   };
   return Head().Sheet(toCrown ? 24 : 16, toCrown ? 7 : 6, pointAt, color);

@@ -13,10 +13,15 @@ void Button(Tailor& t, float around, float height, Color color) {
 
 void Collar(Tailor& t, const Garment& c) {
   t.Trunk().Lathe({{0.135f, 1.075f}, {0.1f, 1.135f}}, c[0]).Arc(290).Turn(0, 180, 0).Scale(1, 1, 0.9f);
-  t.OnTrunk(0, 1.055f, 0.016f).Extrude({{0.004f, 0.035f}, {0.055f, -0.04f}, {0.105f, 0.045f}}, 0.014f, c[0]).Turn(0, 12, 0).Mirror();
+  t.OnTrunk(0, 1.055f, 0.016f)
+      .Extrude({{0.004f, 0.035f}, {0.055f, -0.04f}, {0.105f, 0.045f}}, 0.014f, c[0])
+      .Turn(0, 12, 0)
+      .Mirror();
 }
 
-void RollNeck(Tailor& t, const Garment& c) { t.Trunk().Torus(0.098f, 0.034f, c[0]).At(0, 1.1f, 0.005f).Turn(8, 0, 0).Detail(0.85f); }
+void RollNeck(Tailor& t, const Garment& c) {
+  t.Trunk().Torus(0.098f, 0.034f, c[0]).At(0, 1.1f, 0.005f).Turn(8, 0, 0).Detail(0.85f);
+}
 
 void VNeck(Tailor& t, const Garment& c) {
   t.AddPatch({.heights = {0.85f, kNape}, .span = {-1, 1}, .topSpan = Vec2(-48, 48), .lift = 0.005f}, c[0]);
@@ -24,7 +29,8 @@ void VNeck(Tailor& t, const Garment& c) {
 
 void Tie(Tailor& t, const Garment& c) {
   t.AddPatch({.heights = {0.84f, 1.04f}, .span = {-11, 11}, .topSpan = Vec2(-5, 5), .lift = 0.011f}, c[0]);
-  t.AddPatch({.heights = {0.8f, 0.84f}, .span = {-0.5f, 0.5f}, .topSpan = Vec2(-11, 11), .lift = 0.011f}, c[0]);
+  t.AddPatch({.heights = {0.8f, 0.84f}, .span = {-0.5f, 0.5f}, .topSpan = Vec2(-11, 11), .lift = 0.011f},
+             c[0]);
   t.OnTrunk(0, 1.045f, 0.012f).Ellipsoid({0.026f, 0.026f, 0.018f}, c[0]);
 }
 
@@ -45,7 +51,10 @@ void DoubleButtons(Tailor& t, const Garment& c) {
 }
 
 void Pockets(Tailor& t, const Garment& c) {
-  t.OnTrunk(35, 0.875f, 0.002f).Mirror().Extrude({{-0.04f, 0.03f}, {-0.04f, -0.025f}, {0, -0.04f}, {0.04f, -0.025f}, {0.04f, 0.03f}}, 0.016f, c[0]);
+  t.OnTrunk(35, 0.875f, 0.002f)
+      .Mirror()
+      .Extrude({{-0.04f, 0.03f}, {-0.04f, -0.025f}, {0, -0.04f}, {0.04f, -0.025f}, {0.04f, 0.03f}}, 0.016f,
+               c[0]);
 }
 
 void Stripes(Tailor& t, const Garment& c) {
@@ -56,32 +65,42 @@ void ChestBand(Tailor& t, const Garment& c) { t.AddPatch({.heights = {0.84f, 0.9
 
 /// Big flowers on a holiday shirt.
 void Blooms(Tailor& t, const Garment& c) {
-  for (Vec2 place : {Vec2(30, 0.95f), {-38, 0.9f}, {18, 0.78f}, {-22, 0.74f}, {62, 0.76f}, {150, 0.8f}, {200, 0.93f}}) {
+  for (Vec2 place :
+       {Vec2(30, 0.95f), {-38, 0.9f}, {18, 0.78f}, {-22, 0.74f}, {62, 0.76f}, {150, 0.8f}, {200, 0.93f}}) {
     t.OnTrunk(place.x, place.y).Extrude(StarOutline(0.045f, 5, 0.62f), 0.008f, c[0]);
   }
 }
 
 void StarPrint(Tailor& t, const Garment& c) { t.OnTrunk(0, 0.89f).Extrude(StarOutline(0.08f), 0.012f, c[0]); }
-void HeartPrint(Tailor& t, const Garment& c) { t.OnTrunk(0, 0.89f).Extrude(HeartOutline(0.14f), 0.012f, c[0]); }
+void HeartPrint(Tailor& t, const Garment& c) {
+  t.OnTrunk(0, 0.89f).Extrude(HeartOutline(0.14f), 0.012f, c[0]);
+}
 
 /// The bottom of a top that is worn over the trousers.
-void Hem(Tailor& t, const Garment& c) { t.AddPatch({.heights = {0.61f, kWaist + 0.01f}, .lift = 0.01f}, c[0]); }
+void Hem(Tailor& t, const Garment& c) {
+  t.AddPatch({.heights = {0.61f, kWaist + 0.01f}, .lift = 0.01f}, c[0]);
+}
 
 /// The front of a suit whose colour is the top's. Lapels, shirt.
 void Lapels(Tailor& t, const Garment& c) {
   VNeck(t, {.colors = {c[1]}});
-  t.AddPatch({.heights = {0.82f, 1.09f}, .span = {0, 3}, .topSpan = Vec2(42, 72), .lift = 0.015f}, c[0]).Mirror();
-  t.AddPatch({.heights = {0.57f, kWaist + 0.01f}, .span = {14, 346}, .topSpan = Vec2(0, 360), .lift = 0.012f}, t.outfit.top);
+  t.AddPatch({.heights = {0.82f, 1.09f}, .span = {0, 3}, .topSpan = Vec2(42, 72), .lift = 0.015f}, c[0])
+      .Mirror();
+  t.AddPatch({.heights = {0.57f, kWaist + 0.01f}, .span = {14, 346}, .topSpan = Vec2(0, 360), .lift = 0.012f},
+             t.outfit.top);
   Button(t, 0, 0.77f, c[0]);
 }
 
 /// Open down the front, over the top.
 void Jacket(Tailor& t, const Garment& c) {
   t.AddPatch({.heights = {0.62f, 1.105f}, .span = {20, 340}, .topSpan = Vec2(30, 330), .lift = 0.013f}, c[0]);
-  t.AddPatch({.heights = {0.62f, 1.1f}, .span = {16, 25}, .topSpan = Vec2(26, 46), .lift = 0.019f}, c[1]).Mirror();
+  t.AddPatch({.heights = {0.62f, 1.1f}, .span = {16, 25}, .topSpan = Vec2(26, 46), .lift = 0.019f}, c[1])
+      .Mirror();
 }
 
-void Zip(Tailor& t, const Garment& c) { t.AddPatch({.heights = {0.64f, 1.09f}, .span = {-3, 3}, .lift = 0.012f}, c[0]); }
+void Zip(Tailor& t, const Garment& c) {
+  t.AddPatch({.heights = {0.64f, 1.09f}, .span = {-3, 3}, .lift = 0.012f}, c[0]);
+}
 
 /// Cloth, strings.
 void Hoodie(Tailor& t, const Garment& c) {
@@ -93,13 +112,20 @@ void Hoodie(Tailor& t, const Garment& c) {
 
 void Straps(Tailor& t, const Garment& c) {
   for (float around : {24, 140}) {
-    t.AddPatch({.heights = {kWaist, 1.1f}, .span = {around, around + 16}, .topSpan = Vec2(around < 90 ? 50 : 100, around < 90 ? 80 : 130), .lift = 0.01f}, c[0]).Mirror();
+    t.AddPatch({.heights = {kWaist, 1.1f},
+                .span = {around, around + 16},
+                .topSpan = Vec2(around < 90 ? 50 : 100, around < 90 ? 80 : 130),
+                .lift = 0.01f},
+               c[0])
+        .Mirror();
   }
 }
 
 /// Cloth, buttons.
 void Bib(Tailor& t, const Garment& c) {
-  t.AddPatch({.heights = {kWaist - 0.01f, 0.93f}, .span = {-55, 55}, .topSpan = Vec2(-44, 44), .lift = 0.008f}, c[0]);
+  t.AddPatch(
+      {.heights = {kWaist - 0.01f, 0.93f}, .span = {-55, 55}, .topSpan = Vec2(-44, 44), .lift = 0.008f},
+      c[0]);
   Straps(t, c);
   for (float around : {-38, 38}) Button(t, around, 0.9f, c[1]);
 }
@@ -107,7 +133,8 @@ void Bib(Tailor& t, const Garment& c) {
 /// Cloth, reflecting band.
 void SafetyVest(Tailor& t, const Garment& c) {
   t.AddPatch({.heights = {0.7f, 1.1f}, .span = {3, 357}, .topSpan = Vec2(28, 332), .lift = 0.012f}, c[0]);
-  for (float low : {0.76f, 0.87f}) t.AddPatch({.heights = {low, low + 0.04f}, .span = {14, 346}, .lift = 0.018f}, c[1]);
+  for (float low : {0.76f, 0.87f})
+    t.AddPatch({.heights = {low, low + 0.04f}, .span = {14, 346}, .lift = 0.018f}, c[1]);
 }
 
 void ShortSkirt(Tailor& t, const Garment& c) { t.AddSkirt({.hem = 0.39f, .flare = 0.06f}, c[0]); }
@@ -139,23 +166,52 @@ void Cape(Tailor& t, const Garment& c) {
 }
 
 void Cuffs(Tailor& t, const Garment& c) {
-  t.Pair(Bone::RightForeArm).Cylinder(t.Wrist() + 0.014f, 0.045f, c[0]).Round(0).Sides(12).At(0, 0.022f - skeleton::kForeArm, 0);
+  t.Pair(Bone::RightForeArm)
+      .Cylinder(t.Wrist() + 0.014f, 0.045f, c[0])
+      .Round(0)
+      .Sides(12)
+      .At(0, 0.022f - skeleton::kForeArm, 0);
 }
 
 void Boots(Tailor& t, const Garment& c) {
   const float radius = t.Knee() + 0.006f;
-  t.Pair(Bone::RightLeg).Lathe({{radius - 0.008f, -0.25f}, {radius + 0.004f, -0.08f}, {0.03f, -0.08f}}, c[0]).Sides(12);
+  t.Pair(Bone::RightLeg)
+      .Lathe({{radius - 0.008f, -0.25f}, {radius + 0.004f, -0.08f}, {0.03f, -0.08f}}, c[0])
+      .Sides(12);
 }
 
 }  // namespace
 
 GarmentPatterns ClothesPatterns() {
-  return {{"collar", Collar}, {"rollNeck", RollNeck}, {"vNeck", VNeck}, {"tie", Tie}, {"bowTie", BowTie}, {"buttons", Buttons},
-          {"doubleButtons", DoubleButtons}, {"pockets", Pockets}, {"stripes", Stripes}, {"chestBand", ChestBand},
-          {"blooms", Blooms}, {"starPrint", StarPrint}, {"heartPrint", HeartPrint}, {"hem", Hem}, {"lapels", Lapels},
-          {"jacket", Jacket}, {"zip", Zip}, {"hoodie", Hoodie}, {"straps", Straps}, {"bib", Bib}, {"safetyVest", SafetyVest},
-          {"shortSkirt", ShortSkirt}, {"longSkirt", LongSkirt}, {"coatTails", CoatTails}, {"scarf", Scarf},
-          {"neckerchief", Neckerchief}, {"cape", Cape}, {"cuffs", Cuffs}, {"boots", Boots}};
+  return {{"collar", Collar},
+          {"rollNeck", RollNeck},
+          {"vNeck", VNeck},
+          {"tie", Tie},
+          {"bowTie", BowTie},
+          {"buttons", Buttons},
+          {"doubleButtons", DoubleButtons},
+          {"pockets", Pockets},
+          {"stripes", Stripes},
+          {"chestBand", ChestBand},
+          {"blooms", Blooms},
+          {"starPrint", StarPrint},
+          {"heartPrint", HeartPrint},
+          {"hem", Hem},
+          {"lapels", Lapels},
+          {"jacket", Jacket},
+          {"zip", Zip},
+          {"hoodie", Hoodie},
+          {"straps", Straps},
+          {"bib", Bib},
+          {"safetyVest", SafetyVest},
+          {"shortSkirt", ShortSkirt},
+          {"longSkirt", LongSkirt},
+          {"coatTails", CoatTails},
+          {"scarf", Scarf},
+          {"neckerchief", Neckerchief},
+          {"cape", Cape},
+          {"cuffs", Cuffs},
+          {"boots", Boots}};
 }
 
 }  // namespace kestrow

@@ -12,12 +12,14 @@ void Beard(Tailor& t, const Garment& c) {
 
 void Moustache(Tailor& t, const Garment& c) {
   const auto at = [](float x, float y) { return head::FacePoint({x, y}, 0.014f); };
-  t.Head().Tube({at(0.024f, -0.098f), at(0.08f, -0.112f), at(0.135f, -0.085f)}, 0.028f, c[0]).Taper(0.011f).Mirror().Sides(8);
+  t.Head()
+      .Tube({at(0.024f, -0.098f), at(0.08f, -0.112f), at(0.135f, -0.085f)}, 0.028f, c[0])
+      .Taper(0.011f)
+      .Mirror()
+      .Sides(8);
 }
 
-void Goatee(Tailor& t, const Garment& c) {
-  t.OnHead(0, -52).Ellipsoid({0.06f, 0.05f, 0.035f}, c[0]);
-}
+void Goatee(Tailor& t, const Garment& c) { t.OnHead(0, -52).Ellipsoid({0.06f, 0.05f, 0.035f}, c[0]); }
 
 /// The right half of a pair of glasses, mirrored; what is added to it stands before the eye.
 Model& Frames(Tailor& t, float halfWidth, Color color) {
@@ -34,9 +36,12 @@ void Glasses(Tailor& t, const Garment& c) {
 
 /// Lenses, frame.
 void Shades(Tailor& t, const Garment& c) {
-  const Outline lens = RoundCorners({{-0.092f, 0.07f}, {0.1f, 0.075f}, {0.085f, -0.085f}, {-0.07f, -0.08f}}, 0.055f);
+  const Outline lens =
+      RoundCorners({{-0.092f, 0.07f}, {0.1f, 0.075f}, {0.085f, -0.085f}, {-0.07f, -0.08f}}, 0.055f);
   Model& eye = Frames(t, 0.09f, c[1]);
-  eye.Extrude(lens, 0.016f, c[0]).Paint([c](Vec3 p) { return Lighter(c[0], InverseLerp(0.02f, -0.4f, p.y)); });
+  eye.Extrude(lens, 0.016f, c[0]).Paint([c](Vec3 p) {
+    return Lighter(c[0], InverseLerp(0.02f, -0.4f, p.y));
+  });
   eye.Box({0.19f, 0.02f, 0.026f}, c[1]).Round(0).At(0.004f, 0.068f, 0);
   eye.Box({0.016f, 0.07f, 0.004f}, Lighter(c[0], 0.7f)).Round(0).At(0.035f, 0.005f, 0.009f).Turn(0, 0, -30);
 }
@@ -54,7 +59,9 @@ void Visor(Tailor& t, const Garment& c) {
     const float around = 85 - 170 * u, sag = around * around / 7225;
     return head::Point(around, Lerp(33 - 26 * sag, 58 - 40 * sag, v), 0.06f + 0.025f * std::sin(v * kPi));
   };
-  t.Head().Sheet(12, 3, pointAt, c[0]).Paint([c](Vec3 p) { return Lighter(c[0], InverseLerp(0.2f, 0.4f, p.y)); });
+  t.Head().Sheet(12, 3, pointAt, c[0]).Paint([c](Vec3 p) {
+    return Lighter(c[0], InverseLerp(0.2f, 0.4f, p.y));
+  });
 }
 
 /// It lies under the eyes, which are drawn on it.
@@ -66,7 +73,9 @@ void EyeMask(Tailor& t, const Garment& c) {
   t.Head().Sheet(26, 4, pointAt, c[0]);
 }
 
-void Earrings(Tailor& t, const Garment& c) { t.Head().Ball(0.028f, c[0]).At(0.312f, -0.115f, 0.01f).Mirror(); }
+void Earrings(Tailor& t, const Garment& c) {
+  t.Head().Ball(0.028f, c[0]).At(0.312f, -0.115f, 0.01f).Mirror();
+}
 
 void Microphone(Tailor& t, const Garment& c) {
   const Vec3 end = head::Point(32, -27, 0.04f);
@@ -84,9 +93,9 @@ void Flower(Tailor& t, const Garment& c) {
 }  // namespace
 
 GarmentPatterns FacewearPatterns() {
-  return {{"beard", Beard}, {"moustache", Moustache}, {"goatee", Goatee}, {"glasses", Glasses}, {"shades", Shades},
-          {"goggles", Goggles}, {"visor", Visor}, {"eyeMask", EyeMask}, {"earrings", Earrings},
-          {"microphone", Microphone}, {"flower", Flower}};
+  return {{"beard", Beard},       {"moustache", Moustache},   {"goatee", Goatee}, {"glasses", Glasses},
+          {"shades", Shades},     {"goggles", Goggles},       {"visor", Visor},   {"eyeMask", EyeMask},
+          {"earrings", Earrings}, {"microphone", Microphone}, {"flower", Flower}};
 }
 
 }  // namespace kestrow

@@ -41,18 +41,22 @@ void Medals(Tailor& t, const Garment& c) {
 
 /// Cord, card.
 void Lanyard(Tailor& t, const Garment& c) {
-  t.AddPatch({.heights = {0.9f, 1.09f}, .span = {0, 5}, .topSpan = Vec2(32, 42), .lift = 0.01f}, c[0]).Mirror();
+  t.AddPatch({.heights = {0.9f, 1.09f}, .span = {0, 5}, .topSpan = Vec2(32, 42), .lift = 0.01f}, c[0])
+      .Mirror();
   t.OnTrunk(0, 0.86f, 0.014f).Extrude(ShieldOutline(0.08f, 0.095f), 0.016f, c[1]).Round(0.006f);
 }
 
 void Necklace(Tailor& t, const Garment& c) {
-  for (int i = -3; i <= 3; ++i) t.Trunk().Ball(0.02f, c[0]).Sides(6).At(t.TrunkPoint(i * 14.0f, 1 + 0.007f * i * i, 0.014f));
+  for (int i = -3; i <= 3; ++i)
+    t.Trunk().Ball(0.02f, c[0]).Sides(6).At(t.TrunkPoint(i * 14.0f, 1 + 0.007f * i * i, 0.014f));
 }
 
 void Sash(Tailor& t, const Garment& c) {
   for (float back : {0, 1}) {
     const Vec2 hip = back ? Vec2(-165, -110) : Vec2(-70, -15), shoulder = back ? Vec2(95, 140) : Vec2(40, 85);
-    t.AddPatch({.heights = {0.7f, 1.09f}, .span = back ? hip + 360.0f : hip, .topSpan = shoulder, .lift = 0.016f}, c[0]);
+    t.AddPatch(
+        {.heights = {0.7f, 1.09f}, .span = back ? hip + 360.0f : hip, .topSpan = shoulder, .lift = 0.016f},
+        c[0]);
   }
 }
 
@@ -65,7 +69,8 @@ void Satchel(Tailor& t, const Garment& c) {
 
 /// Body, lens.
 void PhotoCamera(Tailor& t, const Garment& c) {
-  t.AddPatch({.heights = {0.86f, 1.09f}, .span = {14, 19}, .topSpan = Vec2(40, 50), .lift = 0.012f}, c[0]).Mirror();
+  t.AddPatch({.heights = {0.86f, 1.09f}, .span = {14, 19}, .topSpan = Vec2(40, 50), .lift = 0.012f}, c[0])
+      .Mirror();
   Model& body = t.OnTrunk(0, 0.84f, 0.035f).Box({0.15f, 0.095f, 0.06f}, c[0]);
   body.Cylinder(0.036f, 0.05f, c[1]).Aim(kForward).At(0, 0, 0.04f).Sides(10);
 }
@@ -74,33 +79,52 @@ void PhotoCamera(Tailor& t, const Garment& c) {
 void Backpack(Tailor& t, const Garment& c) {
   Model& pack = t.OnTrunk(180, 0.87f, 0.07f).Box({0.31f, 0.36f, 0.18f}, c[0]).Round(0.07f);
   pack.Box({0.2f, 0.13f, 0.06f}, c[1]).Round(0.028f).At(0, -0.07f, 0.09f);
-  t.AddPatch({.heights = {0.78f, 1.1f}, .span = {48, 64}, .topSpan = Vec2(48, 80), .lift = 0.022f}, c[1]).Mirror();
+  t.AddPatch({.heights = {0.78f, 1.1f}, .span = {48, 64}, .topSpan = Vec2(48, 80), .lift = 0.022f}, c[1])
+      .Mirror();
 }
 
 /// Vest, pouches.
 void ArmourVest(Tailor& t, const Garment& c) {
-  for (float around : {0, 180}) t.OnTrunk(around, 0.88f, -0.025f).Box({t.physique.chest * 1.6f, 0.31f, 0.12f}, c[0]).Round(0.05f);
-  t.OnTrunk(0, 0.8f, 0.045f).Box({0.075f, 0.095f, 0.04f}, c[1]).Round(0.012f).At(-0.088f, 0, 0).Repeat(3, {0.088f, 0, 0});
+  for (float around : {0, 180})
+    t.OnTrunk(around, 0.88f, -0.025f).Box({t.physique.chest * 1.6f, 0.31f, 0.12f}, c[0]).Round(0.05f);
+  t.OnTrunk(0, 0.8f, 0.045f)
+      .Box({0.075f, 0.095f, 0.04f}, c[1])
+      .Round(0.012f)
+      .At(-0.088f, 0, 0)
+      .Repeat(3, {0.088f, 0, 0});
   t.OnTrunk(0, 0.95f, 0.04f).Extrude(ShieldOutline(0.08f, 0.09f), 0.02f, kGold);
 }
 
 /// Plate, emblem.
 void Breastplate(Tailor& t, const Garment& c) {
-  Model& plate = t.OnTrunk(0, 0.92f, -0.03f).Ellipsoid({t.physique.chest * 0.96f, 0.16f, 0.085f}, c[0]).Sides(12);
+  Model& plate =
+      t.OnTrunk(0, 0.92f, -0.03f).Ellipsoid({t.physique.chest * 0.96f, 0.16f, 0.085f}, c[0]).Sides(12);
   plate.Extrude(StarOutline(0.07f), 0.03f, c[1]).Round(0.008f).At(0, 0, 0.082f);
 }
 
 void Pauldrons(Tailor& t, const Garment& c) {
   const float radius = t.physique.arm + 0.04f;
-  t.Pair(Bone::RightArm).Dome({radius, radius * 0.9f, radius}, c[0]).Sides(12).At(0.005f, -0.005f, 0).Turn(0, 0, -25);
+  t.Pair(Bone::RightArm)
+      .Dome({radius, radius * 0.9f, radius}, c[0])
+      .Sides(12)
+      .At(0.005f, -0.005f, 0)
+      .Turn(0, 0, -25);
 }
 
 void Epaulettes(Tailor& t, const Garment& c) {
-  t.Pair(Bone::RightShoulder).Box({0.12f, 0.02f, 0.07f}, c[0]).At(0.105f, t.physique.arm + 0.012f, 0).Turn(0, 0, -7).Round(0.009f);
+  t.Pair(Bone::RightShoulder)
+      .Box({0.12f, 0.02f, 0.07f}, c[0])
+      .At(0.105f, t.physique.arm + 0.012f, 0)
+      .Turn(0, 0, -7)
+      .Round(0.009f);
 }
 
 void KneePads(Tailor& t, const Garment& c) {
-  t.Pair(Bone::RightLeg).Dome({0.062f, 0.045f, 0.072f}, c[0]).Aim(kForward).At(0, -0.01f, t.Knee() - 0.022f).Sides(8);
+  t.Pair(Bone::RightLeg)
+      .Dome({0.062f, 0.045f, 0.072f}, c[0])
+      .Aim(kForward)
+      .At(0, -0.01f, t.Knee() - 0.022f)
+      .Sides(8);
 }
 
 /// Tanks, nozzles.
@@ -112,10 +136,24 @@ void Jetpack(Tailor& t, const Garment& c) {
 }  // namespace
 
 GarmentPatterns GearPatterns() {
-  return {{"belt", Belt}, {"dutyBelt", DutyBelt}, {"badge", Badge}, {"starBadge", StarBadge}, {"radio", Radio},
-          {"medals", Medals}, {"lanyard", Lanyard}, {"necklace", Necklace}, {"sash", Sash}, {"satchel", Satchel},
-          {"camera", PhotoCamera}, {"backpack", Backpack}, {"armourVest", ArmourVest}, {"breastplate", Breastplate},
-          {"pauldrons", Pauldrons}, {"epaulettes", Epaulettes}, {"kneePads", KneePads}, {"jetpack", Jetpack}};
+  return {{"belt", Belt},
+          {"dutyBelt", DutyBelt},
+          {"badge", Badge},
+          {"starBadge", StarBadge},
+          {"radio", Radio},
+          {"medals", Medals},
+          {"lanyard", Lanyard},
+          {"necklace", Necklace},
+          {"sash", Sash},
+          {"satchel", Satchel},
+          {"camera", PhotoCamera},
+          {"backpack", Backpack},
+          {"armourVest", ArmourVest},
+          {"breastplate", Breastplate},
+          {"pauldrons", Pauldrons},
+          {"epaulettes", Epaulettes},
+          {"kneePads", KneePads},
+          {"jetpack", Jetpack}};
 }
 
 }  // namespace kestrow

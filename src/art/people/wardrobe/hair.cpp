@@ -15,7 +15,10 @@ void Curtains(Tailor& t, Color color, float thickness) {
 
 /// A leaf of hair that lies on the head, turned by `roll` from the horizontal.
 void Lock(Tailor& t, Vec2 place, float roll, float length, Color color) {
-  t.OnHead(place.x, place.y, 0.008f).Ellipsoid({length * 0.5f, length, 0.042f}, color).Turn(0, 0, 90 + roll).Sides(10);
+  t.OnHead(place.x, place.y, 0.008f)
+      .Ellipsoid({length * 0.5f, length, 0.042f}, color)
+      .Turn(0, 0, 90 + roll)
+      .Sides(10);
 }
 
 void SweptFringe(Tailor& t, Color color) {
@@ -33,7 +36,11 @@ void SideParting(Tailor& t, const Garment& c) {
 
 void Quiff(Tailor& t, const Garment& c) {
   Crop(t, c[0]);
-  t.Head().Tube({{0, 0.21f, -0.06f}, {0, 0.245f, 0.1f}, {0.015f, 0.265f, 0.2f}, {0.03f, 0.33f, 0.24f}}, 0.11f, c[0]).Taper(0.05f).Scale(1.6f, 1, 1);
+  t.Head()
+      .Tube({{0, 0.21f, -0.06f}, {0, 0.245f, 0.1f}, {0.015f, 0.265f, 0.2f}, {0.03f, 0.33f, 0.24f}}, 0.11f,
+            c[0])
+      .Taper(0.05f)
+      .Scale(1.6f, 1, 1);
 }
 
 void Spiky(Tailor& t, const Garment& c) {
@@ -53,7 +60,11 @@ void FlatTop(Tailor& t, const Garment& c) {
 void Mohawk(Tailor& t, const Garment& c) {
   Crop(t, c[1], 0.008f);
   for (float up : {48, 72, 98, 124, 150}) {
-    t.Head().Capsule(head::Point(0, up), head::Point(0, up, 0.15f), 0.068f, c[0]).Taper(0.018f).Scale(0.75f, 1, 1).Sides(8);
+    t.Head()
+        .Capsule(head::Point(0, up), head::Point(0, up, 0.15f), 0.068f, c[0])
+        .Taper(0.018f)
+        .Scale(0.75f, 1, 1)
+        .Sides(8);
   }
 }
 
@@ -70,13 +81,18 @@ void Afro(Tailor& t, const Garment& c) {
 
 /// What is left round the back of a bald head.
 void Tonsure(Tailor& t, const Garment& c) {
-  t.Head().Tube({head::Point(76, 13), head::Point(125, 4), head::Point(180, -2), head::Point(-125, 4), head::Point(-76, 13)}, 0.06f, c[0]);
+  t.Head().Tube({head::Point(76, 13), head::Point(125, 4), head::Point(180, -2), head::Point(-125, 4),
+                 head::Point(-76, 13)},
+                0.06f, c[0]);
 }
 
 /// Hair that falls beside and behind the face, down to `length` below the eyes.
 void Fall(Tailor& t, Color color, float length) {
-  const Outline bell{{0.16f, -length + 0.02f}, {0.33f, -length}, {0.36f, -length + 0.1f}, {0.335f, 0.02f}, {0.26f, 0.17f}};
-  const auto tuckIn = [](Vec3 p) { return Vec3(p.x * (1 - 0.3f * SmoothStep(-0.02f, -0.2f, p.z)), p.y, p.z); };
+  const Outline bell{
+      {0.16f, -length + 0.02f}, {0.33f, -length}, {0.36f, -length + 0.1f}, {0.335f, 0.02f}, {0.26f, 0.17f}};
+  const auto tuckIn = [](Vec3 p) {
+    return Vec3(p.x * (1 - 0.3f * SmoothStep(-0.02f, -0.2f, p.z)), p.y, p.z);
+  };
   t.Head().Lathe(bell, color).Round(0.04f).Arc(236).Sides(20).Warp(tuckIn).Turn(0, 180, 0).Scale(1, 1, 0.9f);
   t.Head().Capsule({0.245f, 0.06f, 0.1f}, {0.265f, 0.06f - length, 0.1f}, 0.05f, color).Taper(0.06f).Mirror();
 }
@@ -101,7 +117,11 @@ void Ponytail(Tailor& t, const Garment& c) {
   TiedBack(t, c[0]);
   Lock(t, {-20, 34}, 22, 0.11f, c[0]);
   Model& tail = t.Head().Group().At(head::Point(165, 0)).Turn(0, -32, 0);
-  tail.Lathe({{0, -0.36f}, {0.06f, -0.27f}, {0.105f, -0.13f}, {0.095f, -0.02f}, {0.055f, 0.04f}, {0, 0.055f}}, c[0]).At(0, 0, -0.11f).Turn(14, 0, 0).Sides(10);
+  tail.Lathe({{0, -0.36f}, {0.06f, -0.27f}, {0.105f, -0.13f}, {0.095f, -0.02f}, {0.055f, 0.04f}, {0, 0.055f}},
+             c[0])
+      .At(0, 0, -0.11f)
+      .Turn(14, 0, 0)
+      .Sides(10);
   tail.Cylinder(0.06f, 0.05f, c[1]).Round(0).At(0, 0, -0.035f).Aim(kForward);
 }
 
@@ -134,9 +154,14 @@ void Braids(Tailor& t, const Garment& c) {
 }  // namespace
 
 GarmentPatterns HairPatterns() {
-  return {{"cropped", Cropped}, {"sideParting", SideParting}, {"quiff", Quiff}, {"spiky", Spiky}, {"flatTop", FlatTop},
-          {"mohawk", Mohawk}, {"curls", Curls}, {"afro", Afro}, {"tonsure", Tonsure}, {"bob", Bob}, {"longHair", LongHair},
-          {"ponytail", Ponytail}, {"bun", Bun}, {"puffs", Puffs}, {"braids", Braids}};
+  return {{"cropped", Cropped},   {"sideParting", SideParting},
+          {"quiff", Quiff},       {"spiky", Spiky},
+          {"flatTop", FlatTop},   {"mohawk", Mohawk},
+          {"curls", Curls},       {"afro", Afro},
+          {"tonsure", Tonsure},   {"bob", Bob},
+          {"longHair", LongHair}, {"ponytail", Ponytail},
+          {"bun", Bun},           {"puffs", Puffs},
+          {"braids", Braids}};
 }
 
 }  // namespace kestrow

@@ -12,7 +12,9 @@ Model& Hat(Tailor& t, float roll = 0) {
   return t.Head().Group().At(0, 0.125f, -0.025f).Turn(-12, 0, roll).Scale(1, 1, 0.94f);
 }
 
-Model& Turned(Model& hat, Outline profile, Color color) { return hat.Lathe(std::move(profile), color).Sides(20); }
+Model& Turned(Model& hat, Outline profile, Color color) {
+  return hat.Lathe(std::move(profile), color).Sides(20);
+}
 
 Model& Band(Model& hat, float from, float to, Color color, float radius = kBand + 0.006f) {
   return Turned(hat, {{radius - 0.06f, from}, {radius, from}, {radius, to}, {radius - 0.04f, to}}, color);
@@ -23,7 +25,13 @@ Model& Crown(Model& hat, float height, Color color, float radius = kBand) {
 }
 
 Model& Brim(Model& hat, float radius, Color color, float rise = 0) {
-  return Turned(hat, {{0.24f, -0.012f}, {radius - 0.015f, rise - 0.016f}, {radius, rise}, {radius - 0.015f, rise + 0.016f}, {0.26f, 0.026f}}, color);
+  return Turned(hat,
+                {{0.24f, -0.012f},
+                 {radius - 0.015f, rise - 0.016f},
+                 {radius, rise},
+                 {radius - 0.015f, rise + 0.016f},
+                 {0.26f, 0.026f}},
+                color);
 }
 
 void Peak(Model& hat, float length, Color color) {
@@ -39,7 +47,10 @@ void Crest(Model& hat, Vec3 place, float size, Color color) {
 void PeakedCap(Tailor& t, const Garment& c) {
   Model& hat = Hat(t, 3);
   const auto saddle = [](Vec3 p) { return p + kUp * (p.y * p.z * 0.55f); };
-  Turned(hat, {{0.29f, 0.05f}, {0.355f, 0.135f}, {0.362f, 0.165f}, {0.335f, 0.193f}, {0.2f, 0.22f}, {0, 0.228f}}, c[0]).Warp(saddle);
+  Turned(hat,
+         {{0.29f, 0.05f}, {0.355f, 0.135f}, {0.362f, 0.165f}, {0.335f, 0.193f}, {0.2f, 0.22f}, {0, 0.228f}},
+         c[0])
+      .Warp(saddle);
   Band(hat, 0, 0.065f, c[1]);
   Peak(hat, 0.17f, c[1]);
   Turned(hat, {{0.314f, 0.024f}, {0.314f, 0.044f}}, c[2]).Arc(140);
@@ -52,7 +63,8 @@ void BaseballCap(Tailor& t, const Garment& c) {
   Crown(hat, 0.215f, c[0]);
   Peak(hat, 0.22f, c[1]);
   hat.Dome(Vec3(0.028f), c[1]).At(0, 0.21f, 0);
-  if (c.colors.size() > 2) hat.Extrude(StarOutline(0.062f), 0.03f, c[2]).At(0, 0.105f, 0.258f).Turn(-36, 0, 0);
+  if (c.colors.size() > 2)
+    hat.Extrude(StarOutline(0.062f), 0.03f, c[2]).At(0, 0.105f, 0.258f).Turn(-36, 0, 0);
 }
 
 /// Crown, peak.
@@ -102,7 +114,10 @@ void Bowler(Tailor& t, const Garment& c) {
   Brim(hat, 0.38f, c[1], 0.02f).Warp([](Vec3 p) { return p + kUp * (p.x * p.x * 0.3f); });
   for (int row : {0, 1}) {
     const float radius = kBand + 0.004f - row * 0.008f, low = 0.04f + row * 0.036f;
-    hat.Lathe({{radius, low}, {radius - 0.008f, low + 0.036f}}, c[1]).Arc(12).Turn(0, row * 12.0f, 0).Around(15);
+    hat.Lathe({{radius, low}, {radius - 0.008f, low + 0.036f}}, c[1])
+        .Arc(12)
+        .Turn(0, row * 12.0f, 0)
+        .Around(15);
   }
   hat.Extrude(StarOutline(0.055f, 6, 0.6f), 0.03f, c[2]).At(0, 0.16f, 0.235f).Turn(-38, 0, 0);
 }
@@ -161,7 +176,9 @@ void HelmetShell(Tailor& t, Color color, float thickness) {
 
 /// A strip that runs over the helmet from brow to nape.
 void Ridge(Tailor& t, float lift, float halfWidth, Color color) {
-  const auto pointAt = [=](float u, float v) { return head::Point(0, Lerp(42, 200, v), lift) + kRight * (halfWidth * (1 - 2 * u)); };
+  const auto pointAt = [=](float u, float v) {
+    return head::Point(0, Lerp(42, 200, v), lift) + kRight * (halfWidth * (1 - 2 * u));
+  };
   t.Head().Sheet(1, 12, pointAt, color);
 }
 
@@ -188,7 +205,8 @@ void FlyingCap(Tailor& t, const Garment& c) {
 void WingedHelmet(Tailor& t, const Garment& c) {
   HelmetShell(t, c[0], 0.05f);
   EarPieces(t, 0.09f, c[1], c[2]);
-  const Outline wing{{0, -0.03f}, {0.12f, 0.02f}, {0.17f, 0.1f}, {0.12f, 0.1f}, {0.21f, 0.21f}, {0.14f, 0.19f}, {0.2f, 0.35f}, {0.04f, 0.22f}, {-0.02f, 0.08f}};
+  const Outline wing{{0, -0.03f},    {0.12f, 0.02f}, {0.17f, 0.1f},  {0.12f, 0.1f},  {0.21f, 0.21f},
+                     {0.14f, 0.19f}, {0.2f, 0.35f},  {0.04f, 0.22f}, {-0.02f, 0.08f}};
   t.Head().Extrude(wing, 0.035f, c[2]).At(0.33f, 0.02f, 0).Turn(0, 25, 0).Mirror();
   t.OnHead(0, 48, 0.06f).Extrude(StarOutline(0.105f), 0.04f, c[1]).Round(0.014f).Turn(18, 0, 0);
 }
@@ -209,11 +227,26 @@ void Headphones(Tailor& t, const Garment& c) {
 }  // namespace
 
 GarmentPatterns HeadgearPatterns() {
-  return {{"peakedCap", PeakedCap}, {"baseballCap", BaseballCap}, {"backwardsCap", BackwardsCap}, {"flatCap", FlatCap},
-          {"cowboyHat", CowboyHat}, {"fedora", Fedora}, {"sunHat", SunHat}, {"bowler", Bowler}, {"beanie", Beanie},
-          {"beret", Beret}, {"hardHat", HardHat}, {"chefHat", ChefHat}, {"furHat", FurHat}, {"paradeHelmet", ParadeHelmet},
-          {"helmet", Helmet}, {"flyingCap", FlyingCap}, {"wingedHelmet", WingedHelmet}, {"headscarf", Headscarf},
-          {"headband", Headband}, {"headphones", Headphones}};
+  return {{"peakedCap", PeakedCap},
+          {"baseballCap", BaseballCap},
+          {"backwardsCap", BackwardsCap},
+          {"flatCap", FlatCap},
+          {"cowboyHat", CowboyHat},
+          {"fedora", Fedora},
+          {"sunHat", SunHat},
+          {"bowler", Bowler},
+          {"beanie", Beanie},
+          {"beret", Beret},
+          {"hardHat", HardHat},
+          {"chefHat", ChefHat},
+          {"furHat", FurHat},
+          {"paradeHelmet", ParadeHelmet},
+          {"helmet", Helmet},
+          {"flyingCap", FlyingCap},
+          {"wingedHelmet", WingedHelmet},
+          {"headscarf", Headscarf},
+          {"headband", Headband},
+          {"headphones", Headphones}};
 }
 
 }  // namespace kestrow

@@ -5,7 +5,8 @@ namespace kestrow {
 GarmentPattern FindPattern(std::string_view name) {
   static const GarmentPatterns kAll = [] {
     GarmentPatterns all;
-    for (auto shelf : {HairPatterns, HeadgearPatterns, FacewearPatterns, ClothesPatterns, GearPatterns}) all.merge(shelf());
+    for (auto shelf : {HairPatterns, HeadgearPatterns, FacewearPatterns, ClothesPatterns, GearPatterns})
+      all.merge(shelf());
     return all;
   }();
   const auto found = kAll.find(name);
