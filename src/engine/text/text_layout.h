@@ -18,6 +18,8 @@ struct TextFormat {
   bool wrap = true;
   float shrinkTo = 0.5f;      ///< The smallest share of `size` to which it may shrink to fit; 1 for never.
   float lineSpacing = 1.25f;  ///< From baseline to baseline, in ems.
+
+  bool operator==(const TextFormat&) const = default;
 };
 
 /// Where a character stands, in the box's space.

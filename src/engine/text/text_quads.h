@@ -14,6 +14,8 @@ struct TextOutline {
   float width = 0;  ///< At most kWidestOutline.
   float drop = 0;   ///< How far below the outline its shadow shows.
   Color color = kBlack;
+
+  bool operator==(const TextOutline&) const = default;
 };
 
 inline constexpr float kWidestOutline = kFieldReach * 0.75f;
@@ -23,6 +25,8 @@ struct TextPaint {
   Color color;  ///< Of the letters. Its alpha fades everything.
   TextOutline outline;
   int visibleCharacters = kAllCharacters;
+
+  bool operator==(const TextPaint&) const = default;
 };
 
 struct TextQuad {
