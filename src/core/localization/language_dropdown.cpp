@@ -20,7 +20,8 @@ void LanguageDropdown::OnCreate() {
   isLoaded_ = false;
   Setup();
   const int stored = DataModel::Language;
-  settingLanguageDropDown->SetValue(stored == kFollowPhoneLanguage ? Localizator::GetSystemLanguageIndex() : stored);
+  settingLanguageDropDown->SetValue(stored == kFollowPhoneLanguage ? Localizator::GetSystemLanguageIndex()
+                                                                   : stored);
 }
 
 void LanguageDropdown::Setup() {

@@ -16,13 +16,11 @@ class LocalizedText : public Component, public ILocalizator {
  public:
   enum class CaseMode { None, Upper, Lower };
 
-
-
   // Changes to these show when the text is next applied.
-  Handle<Label> richTarget;    ///< Starts as the label on this node.
-  Handle<Label> legacyTarget;  ///< A second label that gets the same text.
+  Handle<Label> richTarget;            ///< Starts as the label on this node.
+  Handle<Label> legacyTarget;          ///< A second label that gets the same text.
   CaseMode caseMode = CaseMode::None;  ///< Follows the phone's rules, and covers the arguments too.
-  std::string fallback;        ///< Shown while there is no table or no such id. Starts as the label's text.
+  std::string fallback;  ///< Shown while there is no table or no such id. Starts as the label's text.
 
   /// A negative id shows the fallback.
   int Id() const { return id_; }

@@ -40,7 +40,9 @@ const TextLayout& Label::Layout() const {
 Vec2 Label::PreferredSize() const {
   TextFormat unshrunk = format;
   unshrunk.shrinkTo = 1;
-  const auto sizeWithin = [&](float width) { return LayOutText(Shaped(), unshrunk, {{}, {width, 0}}).bounds.Size(); };
+  const auto sizeWithin = [&](float width) {
+    return LayOutText(Shaped(), unshrunk, {{}, {width, 0}}).bounds.Size();
+  };
   return {sizeWithin(0).x, sizeWithin(GetRect().Size().x).y};
 }
 

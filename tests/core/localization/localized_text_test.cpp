@@ -116,7 +116,8 @@ TEST_F(LocalizedTextTest, TheDropdownShowsTheStoredLanguageAndChangesIt) {
   EXPECT_NE(Localizator::Localize(0), "old");
   Reopen();
   EXPECT_EQ(DataModel::Language, 14);
-  for (const std::string& caption : LanguageCaptions()) EXPECT_TRUE(MissingCharacters(caption).empty()) << caption;
+  for (const std::string& caption : LanguageCaptions())
+    EXPECT_TRUE(MissingCharacters(caption).empty()) << caption;
 }
 
 TEST_F(LocalizedTextTest, SourceTextsAreExportedAndThinnedOut) {

@@ -27,7 +27,10 @@ class InputFieldTest : public EngineFixture {
 TEST_F(InputFieldTest, TakesKeysOnlyWhileFocused) {
   std::vector<std::string> submitted;
   field.submitted.Add([&](std::string text) { submitted.push_back(text); });
-  const Action waysToLoseFocus[] = {[&] { Tap({10, 10}); }, [&] { Hit(Key::Enter); },
+  const Action waysToLoseFocus[] = {[&] {
+                                      Tap({10, 10});
+                                    },
+                                    [&] { Hit(Key::Enter); },
                                     [&] { field.GetNode().SetActive(false).SetActive(true); },
                                     [&] { field.interactable = false; }};
   for (const Action& loseFocus : waysToLoseFocus) {
@@ -58,7 +61,8 @@ TEST_F(InputFieldTest, EditsWholeCharactersAtTheCaretWithinTheLimit) {
   Hit(Key::Backspace);
   Hit(Key::Delete);
   Type("ü");
-  EXPECT_THAT(changes, ElementsAre("a👮‍♀️bc", "a👮‍♀️bc\u0301", "abc\u0301", "bc\u0301", "übc\u0301"));
+  EXPECT_THAT(changes, ElementsAre("a👮‍♀️bc", "a👮‍♀️bc\u0301", "abc\u0301", "bc\u0301",
+                                   "übc\u0301"));
 }
 
 TEST_F(InputFieldTest, AListenerMayCleanWhatWasTyped) {

@@ -60,6 +60,22 @@ TEST_F(LabelTest, DrawsALetterOverItsOutlineAndShadowWithSharpEdgesAtAnyScale) {
   EXPECT_THAT(colorAt(0), LooksLike(kBlue));
 }
 
+TEST_F(LabelTest, DrawsEveryScriptThatTheGameSpeaks) {
+  AddShape(canvas, "Paper", Stretched(), {.fill = kBlue});
+  Label& label = AddLabel(canvas, "Label", Stretched());
+  for (const char* letters :
+       {"ăâđêôơưẮẦẨẪẬỹ", "çğıİöşüƏə", "ąłőűřůțșʻ«»¿¡„“", "ӘҒҚҢӨҰҮҺІЇЄҐёЖ", "한국어", "かなカナー警察、。！",
+        "น้ำที่ปู่", "क्षत्रज्ञ।ड़", "שָׁלוֹם", "\ufee1\ufefc\ufeb3\u064e؟،", "∞", "🎁👮‍♀️"}) {
+    label.SetText(letters);
+    EXPECT_THAT(label.MissingGlyphs(), testing::IsEmpty());
+    for (const ShapedCharacter& character : ShapeText(PlainText(letters))) {
+      for (const RunGlyph& glyph : character.glyphs) EXPECT_NE(glyph.id, 0u) << letters;
+    }
+    EXPECT_GT(std::ranges::count_if(DrawFrame().Pixels(), [](Pixel pixel) { return pixel.r > 128; }), 30)
+        << letters;
+  }
+}
+
 TEST_F(LabelTest, StandsInTheWorld) {
   root.AddChild("Camera").Add<Camera>();
   AddWorldLabel(root, "Sign", {.position = {0, 0, 3}}, {2, 1}, "I.", {.format = {.size = 1}, .color = kRed});

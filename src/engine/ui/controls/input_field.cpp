@@ -24,7 +24,8 @@ void InputField::OnAttach() {
   const float size = style_.format.size;
   style_.format = {.size = size, .align = TextAlign::Left, .wrap = false};
   const float side = padding_ - kInset * size;
-  Node& window = AddElement<RectClip>(GetNode(), "Window", Stretched({.left = side, .right = side})).GetNode();
+  Node& window =
+      AddElement<RectClip>(GetNode(), "Window", Stretched({.left = side, .right = side})).GetNode();
   Node& area = AddRect(window, "Area", Stretched({.left = kInset * size, .right = kInset * size}));
 
   placeholder_ = AddLabel(area, "Placeholder", Stretched(), "", style_);
@@ -55,7 +56,9 @@ void InputField::Blur() {
 void InputField::OnPress() {
   Control::OnPress();
   const std::optional<Vec2> point = label_->GetRect().FromScreen(Pointer::Position());
-  const auto isLeftOfPoint = [&](const CharacterPlace& place) { return place.pen.x + place.width / 2 < point->x; };
+  const auto isLeftOfPoint = [&](const CharacterPlace& place) {
+    return place.pen.x + place.width / 2 < point->x;
+  };
   if (point) MoveCaret(std::ranges::count_if(label_->Layout().places, isLeftOfPoint));
 }
 

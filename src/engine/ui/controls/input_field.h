@@ -15,8 +15,8 @@ class InputField final : public ValueControl<std::string> {
   /// Of the style's format, only the size counts. The text keeps `padding` from the rect's sides.
   explicit InputField(const TextStyle& style = {}, float padding = 24) : style_(style), padding_(padding) {}
 
-  int characterLimit = 0;  ///< Holds for typing, not for `SetValue`. 0 for none.
-  bool masked = false;     ///< Shows dots, for a password.
+  int characterLimit = 0;        ///< Holds for typing, not for `SetValue`. 0 for none.
+  bool masked = false;           ///< Shows dots, for a password.
   Event<std::string> submitted;  ///< On Enter.
 
   /// Shows, faintly, while the field is empty.
