@@ -18,9 +18,19 @@ Platform::Platform(PlatformOptions options)
       store(files.PathOf("save.db")),
       clock(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
       http(std::make_unique<CurlHttp>()),
-      local(std::make_unique<LocalServices>(files, std::move(options.desktop))),
+      local(std::make_unique<LocalServices>(files, store, *clock, *http, std::move(options.desktop))),
       crashes(local->crashes),
-      device(local->device) {
+      device(local->device),
+      web(local->web),
+      remoteConfig(local->remoteConfig),
+      analytics(local->analytics),
+      appAnalytics(local->appAnalytics),
+      attribution(local->attribution),
+      social(local->social),
+      ads(local->ads),
+      billboards(local->billboards),
+      notifications(local->notifications),
+      ratePrompt(local->ratePrompt) {
   if (current) throw std::logic_error("there is a platform already");
   current = this;
   ++runNumber;

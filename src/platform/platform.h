@@ -13,7 +13,18 @@
 
 namespace kestrow {
 
+// Each port's header is included only by those who use it.
+class AdNetwork;
+class Analytics;
+class AppAnalytics;
+class Attribution;
+class Billboards;
 class LocalServices;
+class Notifications;
+class RatePrompt;
+class RemoteConfig;
+class Social;
+class Web;
 
 struct PlatformOptions {
   std::filesystem::path dataFolder;  ///< Empty for the player's own.
@@ -25,7 +36,7 @@ struct PlatformOptions {
 /// facades borrow it: `Platform::Current().clock->Now()`.
 class Platform {
  public:
-  /// Throws FatalError when the data folder or the save file cannot be used.
+  /// Throws FatalError when the data folder, the save file or the services' settings cannot be used.
   explicit Platform(PlatformOptions options);
   ~Platform();
   Platform(const Platform&) = delete;
@@ -39,12 +50,22 @@ class Platform {
   DataFolder files;
   KeyValueStore store;
   std::unique_ptr<Clock> clock;
-  std::unique_ptr<Http> http;
+  std::unique_ptr<Http> http;  ///< The real network. The game goes through `web`.
 
   /// What stands behind the ports below. The game itself sees only the ports.
   std::unique_ptr<LocalServices> local;
   CrashReporter& crashes;
   Device& device;
+  Web& web;
+  RemoteConfig& remoteConfig;
+  Analytics& analytics;
+  AppAnalytics& appAnalytics;
+  Attribution& attribution;
+  Social& social;
+  AdNetwork& ads;
+  Billboards& billboards;
+  Notifications& notifications;
+  RatePrompt& ratePrompt;
 };
 
 /// Where a static facade keeps its state: one T for the run, made at first use and afresh in the next run,

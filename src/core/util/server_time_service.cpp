@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/data/record.h"
 #include "platform/platform.h"
+#include "platform/web/web.h"
 
 namespace kestrow {
 namespace {
@@ -26,8 +27,8 @@ std::string Synchronise(const HttpResponse& response) try {
 
 void ServerTimeService::InitializeAsync(Done done) const {
   if (!IsWebAddress(remoteURL)) return done("Invalid URL: '" + remoteURL + "'");
-  Platform::Current().http->Send({.url = remoteURL, .timeout = kTimeoutSeconds},
-                                 [done](const HttpResponse& response) { done(Synchronise(response)); });
+  Platform::Current().web.Send({.url = remoteURL, .timeout = kTimeoutSeconds},
+                               [done](const HttpResponse& response) { done(Synchronise(response)); });
 }
 
 void ServerTimeService::OnCreate() {

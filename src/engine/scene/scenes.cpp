@@ -91,6 +91,7 @@ bool Scenes::ServeLoad(Request& request) {
     if (request.mode == LoadMode::Alone && scene->Kind() == SceneKind::Game) Close(*scene);
   }
   request.operation->scene = Activate(std::move(request.built));
+  loaded.Fire(*request.operation->scene);
   return true;
 }
 

@@ -46,6 +46,9 @@ class Scenes : public CurrentInstance<Scenes> {
   /// True while a system overlay is open.
   static bool IsGameSuspended() { return Current().overlays_ > 0; }
 
+  /// Fires for every scene that `Load` has opened, ahead of its operation's `completed`.
+  Event<Scene&> loaded;
+
   // Searches of every open scene, in hierarchy order.
   static Node* FindNamed(std::string_view name, Among among = Among::Active);
   static Node* FindTagged(std::string_view tag, Among among = Among::Active);

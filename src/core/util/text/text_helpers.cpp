@@ -22,4 +22,12 @@ std::string ToPascalCase(std::string_view str) {
   return ToUtf8(icu::UnicodeString::fromUTF8(str).toTitle(nullptr, icu::Locale::getUS()));
 }
 
+std::string Replace(std::string text, std::string_view marker, std::string_view value) {
+  if (marker.empty()) return text;
+  for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size())) {
+    text.replace(at, marker.size(), value);
+  }
+  return text;
+}
+
 }  // namespace kestrow::Helper

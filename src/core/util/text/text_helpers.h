@@ -16,6 +16,9 @@ std::string ToUpperCase(std::string_view str);
 /// "hELLO wORLD" becomes "Hello World".
 std::string ToPascalCase(std::string_view str);
 
+/// Puts `value` in place of every `marker`, such as the "XX" of a localised text.
+std::string Replace(std::string text, std::string_view marker, std::string_view value);
+
 template <class List>
 std::string Join(List&& array, std::string_view separator) {
   std::string joined;
