@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/type_name.h"
+#include "engine/scene/scene.h"
+
+namespace kestrow::playtest {
+
+enum class Goal { Win, Lose };
+
+/// Plays one level. It may read whatever it likes of the level, but acts only through the pointer. It lives
+/// in the level's scene, so it stands still during an ad and goes when the level does.
+class Bot : public Component {
+ public:
+  /// Throws when no open scene has a bot.
+  static Bot& StartForOpenLevel(Goal goal);
+  static bool HasOneForOpenLevel();
+
+  Goal goal = Goal::Win;
+
+ protected:
+  /// To lose is to play as badly as the level allows.
+  virtual Routine Play() = 0;
+
+  bool WantsToWin() const { return goal == Goal::Win; }
+
+  /// One of the level's components; throws when it has none.
+  template <class T>
+  T& Level() const {
+    T* found = GetNode().GetScene().Top().template Find<T>(Among::All);
+    if (!found) throw std::logic_error("the level has no " + TypeName(typeid(T)));
+    return *found;
+  }
+
+  /// Waits until the named node can be touched, and taps it.
+  Routine Tap(std::string name);
+  Routine TapAt(Vec2 at);
+  /// Presses, moves at an even pace over real seconds, and lets go.
+  Routine Drag(Vec2 from, Vec2 to, float seconds);
+
+  // The game sees each of these in the next frame.
+  void Down(Vec2 at);
+  void MoveTo(Vec2 at);
+  void Up();
+
+ private:
+  void OnStart() override { StartRoutine(Play()); }
+  void OnDestroy() override;
+
+  Vec2 finger_;
+  bool pressing_ = false;
+};
+
+void RegisterBot(std::string scene, std::function<Bot&(Node&)> add);
+
+/// Names a level's bot, from the bot's own file: `const BotFor<LuggageBot> kBot("Luggage");`
+template <class T>
+struct BotFor {
+  explicit BotFor(std::string scene) {
+    RegisterBot(std::move(scene), [](Node& node) -> Bot& { return node.Add<T>(); });
+  }
+};
+
+}  // namespace kestrow::playtest

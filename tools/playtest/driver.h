@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+
+#include "app/game.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/render/offscreen_context.h"
+#include "playtest/bot.h"
+#include "playtest/screen_reader.h"
+
+namespace kestrow::playtest {
+
+struct Stats {
+  int nodes = 0;
+  int draws = 0;
+  int triangles = 0;
+  double rssMib = 0;
+};
+
+/// The real game off screen, on a virtual clock, as fast as it goes. Whatever cannot be done throws, with a
+/// message for the person who wrote the script. Positions are virtual-screen units.
+class Driver {
+ public:
+  /// Without a data folder it plays in a temporary one.
+  explicit Driver(GameOptions options = {});
+  /// Quits the game as closing its window would.
+  ~Driver();
+
+  /// Saved values, as JSON. Before the first frame, Set presets them.
+  void Set(std::string_view key, std::string_view json);
+  std::string Get(std::string_view key) const;
+  void SetClock(std::string_view isoTime);
+  void AdvanceClock(double seconds);
+
+  void Frame();
+  void Wait(float seconds);
+  /// Runs frames until the condition holds; false if it never did.
+  bool WaitFor(const std::function<bool()>& condition, float seconds);
+  /// Runs frames until the named node can be touched.
+  void Until(std::string_view name, float seconds = 30);
+
+  /// Aims at the node's centre, and refuses if something else would get the touch.
+  void Tap(std::string_view name);
+  void Tap(Vec2 at);
+  void Down(Vec2 at);
+  void Move(Vec2 to, float seconds = 0);
+  void Up();
+  void Press(Key key);
+  void Type(std::string_view text);
+  void SetFocus(bool hasFocus);
+  /// Seeded random taps, double taps, drags and Back presses.
+  void Monkey(float seconds);
+
+  /// Sets the open level's bot playing. It goes on through whatever frames are run afterwards.
+  void StartBot(Goal goal);
+  void StopBot();
+
+  /// Draws the world as it stands, without running a frame.
+  Bitmap Shot();
+  /// One picture of `frames` shots spread over that time.
+  Bitmap Film(float seconds, int frames);
+  Stats Measure();
+
+  void Quit() { game_.Quit(); }
+
+  /// Fires before each frame that the driver runs.
+  Event<> beforeFrame;
+
+ private:
+  void Send(InputEvent event);
+  void Draw();
+
+  TemporaryFolder temporary_;
+  std::optional<OffscreenContext> context_;  ///< Opened by the first picture; it outlives the game's GL objects.
+  Game game_;
+  RandomSource monkeyRandom_;
+  Handle<Bot> bot_;
+};
+
+}  // namespace kestrow::playtest

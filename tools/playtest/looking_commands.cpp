@@ -1,0 +1,33 @@
+#include "playtest/command.h"
+
+namespace kestrow::playtest {
+namespace {
+
+Reply Describe(const UiItem& item) {
+  const glm::ivec2 corner = glm::round(item.rect.min), size = glm::round(item.rect.Size());
+  return {{"name", item.name}, {"text", item.text}, {"rect", {corner.x, corner.y, size.x, size.y}}, {"problems", item.problems}};
+}
+
+const Command kUi("ui", [](Driver&, Arguments&, Reply& reply) {
+  reply["items"] = Reply::array();
+  for (const UiItem& item : ReadScreen()) reply["items"].push_back(Describe(item));
+});
+
+const Command kShot("shot", [](Driver& driver, Arguments& arguments, Reply&) { driver.Shot().SavePng(arguments.Rest()); });
+
+const Command kFilm("film", [](Driver& driver, Arguments& arguments, Reply&) {
+  const std::string file = arguments.Word();
+  const float seconds = arguments.Number();
+  driver.Film(seconds, TruncateToInt(arguments.Number())).SavePng(file);
+});
+
+const Command kStats("stats", [](Driver& driver, Arguments&, Reply& reply) {
+  const Stats stats = driver.Measure();
+  reply["nodes"] = stats.nodes;
+  reply["draws"] = stats.draws;
+  reply["triangles"] = stats.triangles;
+  reply["rss_mib"] = std::round(stats.rssMib * 10) / 10;
+});
+
+}  // namespace
+}  // namespace kestrow::playtest
