@@ -42,7 +42,7 @@ void AddCamera(Scene& scene, const Bounds& subject, const Shot& shot) {
 
 void AddFloor(Scene& scene, const Bounds& subject) {
   const auto floor = CachedMesh("gallery/floor", [](Model& m) {
-    m.Box({400, 1, 400}, Rgb(0xdfe6f5)).Round(0).At(0, -0.5f, 0);
+    m.Box({400, 1, 400}, Rgb(0xb9c6e2)).Round(0).At(0, -0.5f, 0);
   });
   const float level = subject.min.y < -0.15f ? subject.min.y : 0;
   scene.AddRoot("Floor", {.position = kUp * level}).Add<MeshRenderer>(floor).castsShadow = false;

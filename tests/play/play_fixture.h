@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/data/record.h"
+#include "playtest/driver.h"
+
+namespace kestrow::playtest {
+
+/// The whole game on a fresh save, not yet started. The test fails if the frame loop catches an exception.
+class PlayFixture : public testing::Test {
+ protected:
+  ~PlayFixture() override;
+
+  /// Makes the game; `scene` is as for `--scene`. Preset the save before running the first frame.
+  Driver& Launch(std::string scene = "", std::uint64_t seed = 1);
+
+  /// A saved value: `Saved("GoldCount").Int()`.
+  Record Saved(std::string_view key) const;
+
+  std::optional<Driver> game;
+
+ private:
+  int exceptionsBefore_ = ReportedExceptionCount();
+};
+
+/// What a run of a program in a process of its own left behind.
+struct ProgramRun {
+  int exitCode = 0;
+  std::vector<Record> replies;  ///< One for each command of the script.
+  std::string log;
+};
+
+/// Runs `kestrow-playtest`. Two runs on one folder are a real restart.
+ProgramRun RunPlaytest(const std::filesystem::path& dataFolder, std::string_view script, std::string_view options = "");
+
+}  // namespace kestrow::playtest
