@@ -1,6 +1,7 @@
 #include <random>
 
 #include "app/command_line.h"
+#include "engine/audio/audio.h"
 #include "engine/window/window.h"
 #include "engine/window/window_loop.h"
 
@@ -11,6 +12,7 @@ int Play(GameOptions options) {
   Window window("Kestrow");
   options.desktop = Desktop::Real();
   Game game(std::move(options));
+  Audio::Current().SetOutput(OpenSoundDevice());
   RunInWindow(window);
   game.Quit();
   return 0;

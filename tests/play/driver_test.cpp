@@ -41,7 +41,7 @@ TEST_F(DriverTest, ReportsTheProblemsOfLabels) {
   AddElement<Label>(canvas, "Odd", {.size = {300, 80}}, "\U0010fffd");
   driver.Wait(0.1f);
   std::map<std::string, std::vector<std::string>> problems;
-  for (const UiItem& item : ReadScreen()) problems[item.name] = item.problems;
+  for (const ScreenItem& item : ReadScreen()) problems[item.name] = item.problems;
   EXPECT_THAT(problems["Tight"], ElementsAre("overflow"));
   EXPECT_THAT(problems["Lost"], ElementsAre("off screen"));
   EXPECT_THAT(problems["Odd"], ElementsAre("missing glyph"));

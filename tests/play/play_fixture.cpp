@@ -18,15 +18,18 @@ Driver& PlayFixture::Launch(std::string scene, std::uint64_t seed) {
   return game.emplace(GameOptions{.scene = std::move(scene), .engine = {.seed = seed}});
 }
 
-Record PlayFixture::Saved(std::string_view key) const { return Record::Parse(game->Get(key), std::string(key)); }
+Record PlayFixture::Saved(std::string_view key) const {
+  return Record::Parse(game->Get(key), std::string(key));
+}
 
-ProgramRun RunPlaytest(const std::filesystem::path& dataFolder, std::string_view script, std::string_view options) {
+ProgramRun RunPlaytest(const std::filesystem::path& dataFolder, std::string_view script,
+                       std::string_view options) {
   const TemporaryFolder scratch;
   const DataFolder files(scratch.Path());
   files.Replace("script", script);
-  const std::string command =
-      fmt::format("cd '{}' && '{}/kestrow-playtest' --data-dir '{}' {} <script >replies 2>log", scratch.Path().string(),
-                  assets::Folder().parent_path().string(), dataFolder.string(), options);
+  const std::string command = fmt::format(
+      "cd '{}' && '{}/kestrow-playtest' --data-dir '{}' {} <script >replies 2>log", scratch.Path().string(),
+      assets::Folder().parent_path().string(), dataFolder.string(), options);
   const int status = std::system(command.c_str());
 
   ProgramRun run{.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1, .log = files.Read("log").value()};

@@ -32,6 +32,7 @@ struct ProgramRun {
 };
 
 /// Runs `kestrow-playtest`. Two runs on one folder are a real restart.
-ProgramRun RunPlaytest(const std::filesystem::path& dataFolder, std::string_view script, std::string_view options = "");
+ProgramRun RunPlaytest(const std::filesystem::path& dataFolder, std::string_view script,
+                       std::string_view options = "");
 
 }  // namespace kestrow::playtest

@@ -8,11 +8,15 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 
 namespace kestrow::gallery {
 namespace {
 
 constexpr float kLens = 24;  // Degrees across the picture's height.
+constexpr int kCaptionHeight = 24;
 constexpr float kMargin = 1.12f;
 
 /// The screen is never wider than 3:4, so a wider picture is the middle of a taller one.
@@ -91,7 +95,31 @@ void Studio::Screenshot(const std::string& caption, const SceneBuilder& build, c
   Close(scene);
 }
 
-void Studio::Add(const std::string&, const Bitmap& picture) { sheet_.Add(picture); }
+void Studio::Add(const std::string& caption, const Bitmap& picture) {
+  Bitmap cell(picture.Width(), picture.Height() + kCaptionHeight);
+  cell.Paste(picture, 0, 0);
+  if (!caption.empty()) cell.Paste(DrawCaption(caption, picture.Width()), 0, picture.Height());
+  sheet_.Add(std::move(cell));
+}
+
+// Drawn as the top of a screen of its own, over whatever scene is being photographed.
+Bitmap Studio::DrawCaption(const std::string& caption, int width) {
+  const int height = ScreenHeightFor({.width = width, .height = 1});
+  Screen::SetWindowPixels(width, height);
+  const float tall = kCaptionHeight / Screen::PixelsPerUnit();
+  Node& canvas = AddCanvas(Scenes::Open("Caption"), "Caption", std::numeric_limits<int>::max());
+  Node& bar = AddRect(canvas, "Bar", {.anchors = anchor::kTopEdge, .size = {0, tall}, .pivot = {0.5f, 1}});
+  bar.Add<Image>().color = Rgb(0x24356b);
+  AddLabel(bar, "Text", Stretched(), caption, {.format = {.size = tall * 0.62f, .wrap = false}});
+
+  context_.Resize(width, height);
+  Renderer::Current().Draw();
+  Bitmap strip(width, kCaptionHeight);
+  strip.Paste(context_.Capture(), 0, 0);
+  Scenes::Unload(canvas.GetScene());
+  canvas.DestroyNow();
+  return strip;
+}
 
 Bitmap Studio::Capture(int width, int height, float afterSeconds) {
   Screen::SetWindowPixels(width, height);

@@ -45,6 +45,7 @@ class Studio {
  private:
   /// Runs at least one frame, and draws the last.
   Bitmap Capture(int width, int height, float afterSeconds);
+  Bitmap DrawCaption(const std::string& caption, int width);
   void TakePictures(const std::string& caption, const NodeTemplate& build, float seconds, int frames,
                     const Shot& shot);
 

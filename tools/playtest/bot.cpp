@@ -22,7 +22,9 @@ Scene* OpenLevel() {
 
 }  // namespace
 
-void RegisterBot(std::string scene, std::function<Bot&(Node&)> add) { BotsByScene().emplace(std::move(scene), std::move(add)); }
+void RegisterBot(std::string scene, std::function<Bot&(Node&)> add) {
+  BotsByScene().emplace(std::move(scene), std::move(add));
+}
 
 bool Bot::HasOneForOpenLevel() { return OpenLevel() != nullptr; }
 

@@ -32,9 +32,13 @@ void Dispatch(Driver& driver, Arguments& arguments, Reply& reply) {
 
 }  // namespace
 
-void Arguments::SkipSpaces() { rest_.remove_prefix(std::min(rest_.find_first_not_of(kSpaces), rest_.size())); }
+void Arguments::SkipSpaces() {
+  rest_.remove_prefix(std::min(rest_.find_first_not_of(kSpaces), rest_.size()));
+}
 
-bool Arguments::NextIsNumber() const { return ParseNumber(rest_.substr(0, rest_.find_first_of(kSpaces))).has_value(); }
+bool Arguments::NextIsNumber() const {
+  return ParseNumber(rest_.substr(0, rest_.find_first_of(kSpaces))).has_value();
+}
 
 std::string Arguments::Word() {
   if (!Any()) throw std::invalid_argument("an argument is missing");

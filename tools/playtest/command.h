@@ -36,7 +36,8 @@ class Arguments {
 /// What a command adds to `{"ok":true}`.
 using Reply = nlohmann::ordered_json;
 
-/// One line of a script. Each registers itself: `const Command kUp("up", [](Driver& d, Arguments&, Reply&) {...});`
+/// One line of a script. Each registers itself: `const Command kUp("up", [](Driver& d, Arguments&, Reply&)
+/// {...});`
 class Command {
  public:
   using Run = void (*)(Driver&, Arguments&, Reply&);

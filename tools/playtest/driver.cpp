@@ -20,11 +20,14 @@ int FramesIn(float seconds) { return RoundToInt(seconds * kFramesPerSecond); }
 
 }  // namespace
 
-Driver::Driver(GameOptions options) : game_(OffScreen(options, temporary_)), monkeyRandom_(~options.engine.seed) {}
+Driver::Driver(GameOptions options)
+    : game_(OffScreen(options, temporary_)), monkeyRandom_(~options.engine.seed) {}
 
 Driver::~Driver() { Quit(); }
 
-void Driver::Set(std::string_view key, std::string_view json) { saved_values::Set(key, Record::Parse(json, std::string(key))); }
+void Driver::Set(std::string_view key, std::string_view json) {
+  saved_values::Set(key, Record::Parse(json, std::string(key)));
+}
 
 std::string Driver::Get(std::string_view key) const { return saved_values::Get(key); }
 

@@ -72,7 +72,8 @@ class Driver {
   void Draw();
 
   TemporaryFolder temporary_;
-  std::optional<OffscreenContext> context_;  ///< Opened by the first picture; it outlives the game's GL objects.
+  std::optional<OffscreenContext>
+      context_;  ///< Opened by the first picture; it outlives the game's GL objects.
   Game game_;
   RandomSource monkeyRandom_;
   Handle<Bot> bot_;

@@ -3,17 +3,22 @@
 namespace kestrow::playtest {
 namespace {
 
-Reply Describe(const UiItem& item) {
+Reply Describe(const ScreenItem& item) {
   const glm::ivec2 corner = glm::round(item.rect.min), size = glm::round(item.rect.Size());
-  return {{"name", item.name}, {"text", item.text}, {"rect", {corner.x, corner.y, size.x, size.y}}, {"problems", item.problems}};
+  return {{"name", item.name},
+          {"text", item.text},
+          {"rect", {corner.x, corner.y, size.x, size.y}},
+          {"problems", item.problems}};
 }
 
 const Command kUi("ui", [](Driver&, Arguments&, Reply& reply) {
   reply["items"] = Reply::array();
-  for (const UiItem& item : ReadScreen()) reply["items"].push_back(Describe(item));
+  for (const ScreenItem& item : ReadScreen()) reply["items"].push_back(Describe(item));
 });
 
-const Command kShot("shot", [](Driver& driver, Arguments& arguments, Reply&) { driver.Shot().SavePng(arguments.Rest()); });
+const Command kShot("shot", [](Driver& driver, Arguments& arguments, Reply&) {
+  driver.Shot().SavePng(arguments.Rest());
+});
 
 const Command kFilm("film", [](Driver& driver, Arguments& arguments, Reply&) {
   const std::string file = arguments.Word();

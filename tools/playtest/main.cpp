@@ -10,7 +10,8 @@ namespace {
 
 void ReadSize(const std::string& size, EngineOptions& options) {
   char extra = 0;
-  const bool read = std::sscanf(size.c_str(), "%4dx%4d%c", &options.windowWidth, &options.windowHeight, &extra) == 2;
+  const bool read =
+      std::sscanf(size.c_str(), "%4dx%4d%c", &options.windowWidth, &options.windowHeight, &extra) == 2;
   if (!read || options.windowWidth < 16 || options.windowHeight < 16) {
     throw std::invalid_argument("--size takes pixels, such as 540x960");
   }
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
   const kestrow::Program program{
       .name = "kestrow-playtest",
       .purpose = "Plays the real game off screen, one command a line. See docs/playtest.md.",
-      .extras = {{"--size", "The window in pixels, WxH", &size}, {"SCRIPT", "A file of commands; by default, standard input", &script}}};
+      .extras = {{"--size", "The window in pixels, WxH", &size},
+                 {"SCRIPT", "A file of commands; by default, standard input", &script}}};
   return kestrow::RunProgram(argc, argv, program, [&](kestrow::GameOptions options) {
     return kestrow::playtest::Playtest(std::move(options), size, script);
   });

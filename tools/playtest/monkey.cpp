@@ -7,8 +7,8 @@ namespace {
 
 /// Blind taps would seldom land on a small button, so half of them aim at one.
 Vec2 PickPoint(RandomSource& random) {
-  std::vector<UiItem> controls = ReadScreen();
-  std::erase_if(controls, [](const UiItem& item) { return !item.isControl; });
+  std::vector<ScreenItem> controls = ReadScreen();
+  std::erase_if(controls, [](const ScreenItem& item) { return !item.isControl; });
   if (!controls.empty() && random.Chance(0.5f)) return random.Pick(controls).rect.Center();
   return Vec2{random.Value(), random.Value()} * Screen::Size();
 }

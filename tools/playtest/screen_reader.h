@@ -13,7 +13,7 @@ class Node;
 namespace kestrow::playtest {
 
 /// A label or a control that can be seen.
-struct UiItem {
+struct ScreenItem {
   std::string name;
   std::string text;
   Rect rect;
@@ -21,7 +21,7 @@ struct UiItem {
   std::vector<std::string> problems;  ///< "overflow", "off screen", "missing glyph".
 };
 
-std::vector<UiItem> ReadScreen();
+std::vector<ScreenItem> ReadScreen();
 
 /// Where to touch something, or why that would not work.
 struct Aim {

@@ -16,7 +16,8 @@ const Command kClock("clock", [](Driver& driver, Arguments& arguments, Reply&) {
   arguments.NextIsNumber() ? driver.AdvanceClock(arguments.Number()) : driver.SetClock(arguments.Word());
 });
 
-const Command kWait("wait", [](Driver& driver, Arguments& arguments, Reply&) { driver.Wait(arguments.Number()); });
+const Command kWait("wait",
+                    [](Driver& driver, Arguments& arguments, Reply&) { driver.Wait(arguments.Number()); });
 
 const Command kUntil("until", [](Driver& driver, Arguments& arguments, Reply&) {
   const std::string name = arguments.Word();
