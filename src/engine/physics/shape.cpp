@@ -23,6 +23,32 @@ std::optional<Gap> GapFromBall(const Shape& ball, const Shape& other) {
   return Gap{distance - other.radius - ball.radius, ball.center - normal * (distance - other.radius), normal};
 }
 
+/// The part of `shape` that can be nearest to `other`. Bullet's floats lose their way on a whole runway.
+Shape PartNear(const Shape& shape, const Shape& other) {
+  const Vec3 half = shape.halfExtents;
+  const Vec3 nearest = glm::clamp(Inverse(shape.rotation) * (other.center - shape.center), -half, half);
+  const float range = Length(other.halfExtents) + other.radius + 10;
+  const Vec3 low = glm::max(nearest - range, -half), high = glm::min(nearest + range, half);
+  return {shape.center + shape.rotation * (low + high) / 2.0f, shape.rotation, (high - low) / 2.0f,
+          shape.radius};
+}
+
+Gap GapFromBullet(const Shape& first, const Shape& second) {
+  const auto firstShape = MakeBulletShape(first);
+  const auto secondShape = MakeBulletShape(second);
+  btVoronoiSimplexSolver simplex;
+  btGjkEpaPenetrationDepthSolver depth;
+  btGjkPairDetector::ClosestPointInput input;
+  input.m_transformA = ToBullet(first.center, first.rotation);
+  input.m_transformB = ToBullet(second.center, second.rotation);
+  btPointCollector found;
+  btGjkPairDetector(firstShape.get(), secondShape.get(), &simplex, &depth)
+      .getClosestPoints(input, found, nullptr);
+  // Bullet has no answer only when the cores coincide.
+  if (!found.m_hasResult) return {-first.radius - second.radius, first.center};
+  return {found.m_distance, FromBullet(found.m_pointInWorld), FromBullet(found.m_normalOnBInWorld)};
+}
+
 }  // namespace
 
 Vec3 Shape::Reach() const {
@@ -38,19 +64,7 @@ Vec3 Shape::ClosestPoint(Vec3 point) const {
 
 Gap GapBetween(const Shape& first, const Shape& second) {
   if (const std::optional<Gap> gap = GapFromBall(first, second)) return *gap;
-  const auto firstShape = MakeBulletShape(first);
-  const auto secondShape = MakeBulletShape(second);
-  btVoronoiSimplexSolver simplex;
-  btGjkEpaPenetrationDepthSolver depth;
-  btGjkPairDetector::ClosestPointInput input;
-  input.m_transformA = ToBullet(first.center, first.rotation);
-  input.m_transformB = ToBullet(second.center, second.rotation);
-  btPointCollector found;
-  btGjkPairDetector(firstShape.get(), secondShape.get(), &simplex, &depth)
-      .getClosestPoints(input, found, nullptr);
-  // Bullet has no answer only when the cores coincide.
-  if (!found.m_hasResult) return {-first.radius - second.radius, first.center};
-  return {found.m_distance, FromBullet(found.m_pointInWorld), FromBullet(found.m_normalOnBInWorld)};
+  return GapFromBullet(PartNear(first, second), PartNear(second, first));
 }
 
 // Both shapes are convex, so the mover can always advance to the plane through the nearest point.

@@ -1,3 +1,4 @@
+#include "engine/math/random.h"
 #include "engine/physics/listeners.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -151,6 +152,18 @@ TEST_F(ContactsTest, CastsFindTheNearestSurfaceAsItStandsNow) {
   const CastHit far = Physics::Raycast({{}, {100, -1, 0}}).value();
   EXPECT_THAT(far.point, IsNear({100, -1, 0}, 0.1f));
   EXPECT_THAT(far.normal, IsNear(kUp));
+}
+
+TEST(ShapeTest, SmallThingsTouchAHugeFloorWhereverTheyStand) {
+  const Shape floor{.halfExtents = {900, 0.25f, 700}};
+  RandomSource random;
+  for (int i = 0; i < 2000; ++i) {
+    const float height = random.Range(0.0f, 1.5f);
+    const Shape post{.center = {random.Range(-600, 600), height, random.Range(-600, 600)},
+                     .halfExtents = {0, 0.5f, 0},
+                     .radius = 0.25f};
+    ASSERT_NEAR(GapBetween(post, floor).distance, height - 1, 0.01f) << i;
+  }
 }
 
 }  // namespace
