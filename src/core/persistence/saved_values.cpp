@@ -62,7 +62,7 @@ void Visit(SavedField& field, auto action) {
 }
 
 void SetDeclared(const Schema& schema, SavedField& field, const Record& json) {
-  // A scalar reads through the cache, so the codec alone serves a password at any time.
+  // The password reads through the cache, so the codec serves it both before and after the schema is built.
   if (dynamic_cast<QuorPassword*>(&field))
     return DataManipulation::Save(field.Key(), QuorPassword::Hash(json.Text()));
   Visit(field, [&]<class Wrapper>(Wrapper& wrapper) {

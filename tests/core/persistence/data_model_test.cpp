@@ -59,6 +59,7 @@ TEST_F(DataModelTest, AValueThatDoesNotParseEndsStartUpWithTheSaveAsItWas) {
 
 TEST_F(DataModelTest, TheCheatPasswordIsKeptOnlyAsASaltedHash) {
   EXPECT_FALSE(DataModel::CheatPassword.Matches(""));
+  EXPECT_THAT(Store().GetString("CheatPassword"), testing::StartsWith("$argon2")) << "the default too";
   DataModel::CheatPassword = "Open Sesame";
   const std::string firstHash = Store().GetString("CheatPassword");
   DataModel::CheatPassword = "Open Sesame";
