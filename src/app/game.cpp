@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/scene_catalogue.h"
+#include "core/persistence/schema.h"
 #include "platform/time/virtual_clock.h"
 
 namespace kestrow {
@@ -10,6 +11,7 @@ Game::Game(GameOptions options)
       platform({.dataFolder = options.dataFolder,
                 .clock = options.virtualClock ? std::make_unique<VirtualClock>() : nullptr,
                 .desktop = std::move(options.desktop)}) {
+  Schema::VerifyAll();
   RegisterScenes();
   OpenFirstScene(options.scene);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "core/util/timing/async_callback_awaiter.h"
 #include "engine/scene/component.h"
 
 namespace kestrow {
@@ -11,13 +11,10 @@ namespace kestrow {
 /// after a failure, which is logged, the game keeps to the device's clock for the run.
 class ServerTimeService : public Component {
  public:
-  /// `error` is empty when the clock has been set.
-  using Done = std::function<void(const std::string& error)>;
+  std::string remoteURL;  ///< Its host is a setting: see `Web::UrlOf`.
 
-  std::string remoteURL;
-
-  /// One fetch, which goes on even if this is destroyed. A bad address fails inside the call.
-  void InitializeAsync(Done done) const;
+  /// One fetch, which goes on even if this is destroyed. The task fails with the reason.
+  Task<> InitializeAsync() const;
 
  private:
   void OnCreate() override;
