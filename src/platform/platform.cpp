@@ -1,14 +1,11 @@
 #include "platform/platform.h"
 
-#include <stdexcept>
-
 #include "platform/http/curl_http.h"
 #include "platform/local/local_services.h"
 
 namespace kestrow {
 namespace {
 
-Platform* current = nullptr;
 int runNumber = 0;
 
 }  // namespace
@@ -31,17 +28,10 @@ Platform::Platform(PlatformOptions options)
       billboards(local->billboards),
       notifications(local->notifications),
       ratePrompt(local->ratePrompt) {
-  if (current) throw std::logic_error("there is a platform already");
-  current = this;
   ++runNumber;
 }
 
-Platform::~Platform() { current = nullptr; }
-
-Platform& Platform::Current() {
-  if (!current) throw std::logic_error("there is no platform: the save, the clock and the services need one");
-  return *current;
-}
+Platform::~Platform() = default;
 
 int Platform::RunNumber() { return runNumber; }
 

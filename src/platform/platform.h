@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/current.h"
 #include "platform/crash/crash_reporter.h"
 #include "platform/device/desktop.h"
 #include "platform/device/device.h"
@@ -34,16 +35,12 @@ struct PlatformOptions {
 
 /// Everything that a phone would supply. Whoever composes the game owns the one Platform, and the static
 /// facades borrow it: `Platform::Current().clock->Now()`.
-class Platform {
+class Platform : public CurrentInstance<Platform> {
  public:
   /// Throws FatalError when the data folder, the save file or the services' settings cannot be used.
   explicit Platform(PlatformOptions options);
   ~Platform();
-  Platform(const Platform&) = delete;
-  Platform& operator=(const Platform&) = delete;
 
-  /// Throws std::logic_error while there is none.
-  static Platform& Current();
   /// Counts the platforms that this process has made: each begins a new run of the game.
   static int RunNumber();
 

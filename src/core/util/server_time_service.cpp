@@ -31,9 +31,7 @@ void Synchronise(const HttpResponse& response, const AsyncCallbackAwaiter<>& awa
   awaiter.Complete();
 }
 
-void LogFailure(const Task<>& fetch) try {
-  fetch.Result();
-} catch (const std::exception& error) {
+void LogFailure(const Task<>& fetch) try { fetch.Result(); } catch (const std::exception& error) {
   Log::Error("[ServerTimeService] {}", error.what());
 }
 
@@ -42,8 +40,9 @@ void LogFailure(const Task<>& fetch) try {
 Task<> ServerTimeService::InitializeAsync() const {
   const AsyncCallbackAwaiter<> initAwaiter;
   if (IsWebAddress(remoteURL)) {
-    Platform::Current().web.Send({.url = remoteURL, .timeout = kTimeoutSeconds},
-                                 [initAwaiter](const HttpResponse& response) { Synchronise(response, initAwaiter); });
+    Platform::Current().web.Send(
+        {.url = remoteURL, .timeout = kTimeoutSeconds},
+        [initAwaiter](const HttpResponse& response) { Synchronise(response, initAwaiter); });
   } else {
     initAwaiter.Fail(std::make_exception_ptr(std::invalid_argument("Invalid URL: '" + remoteURL + "'")));
   }

@@ -23,7 +23,8 @@ class ServerTimeTest : public PlatformFixture {
 };
 
 TEST_F(ServerTimeTest, RunsOnFromTheReplyWhateverTheDeviceSays) {
-  LoopbackServer server(LoopbackServer::Reply(200, R"({"zone": 1, "serverTime": " 2025-03-01T11:05:09+03:00 "})"));
+  LoopbackServer server(
+      LoopbackServer::Reply(200, R"({"zone": 1, "serverTime": " 2025-03-01T11:05:09+03:00 "})"));
   FetchFrom(server);
   EXPECT_THAT(server.Request(), testing::StartsWith("GET /getServerTimeV1 "));
 
