@@ -26,7 +26,7 @@ struct Lighting {
   float rim = 0.16f;
   Fog fog;
   /// The depth in front of the camera at which shadows have faded out; 0 for none. The shorter, the sharper.
-  float shadowReach = 24;
+  float shadowReach = 20;
 };
 
 /// What a camera shows where nothing stands: a gradient upwards from the horizon.

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/math/vector.h"
+
 namespace kestrow::gl {
 
 void Geometry::Upload(std::span<const std::byte> vertices, int stride,
@@ -29,6 +31,12 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) {
                  reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
   Tally().draws += 1;
   Tally().triangles += indexCount / 3;
+}
+
+void CoverViewport() {
+  static Geometry cover({Attribute{.count = 2}});
+  if (!cover.Exists()) cover.Upload(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, std::vector{0u, 1u, 2u, 0u, 2u, 3u});
+  cover.Draw(0, 6);
 }
 
 DrawTally& Tally() {

@@ -44,6 +44,9 @@ class Geometry {
   Object indices_{Kind::Buffer};
 };
 
+/// Draws the program in use over the whole viewport. Attribute 0 is a point from (-1, -1) to (1, 1).
+void CoverViewport();
+
 struct DrawTally {
   int draws = 0;
   int triangles = 0;

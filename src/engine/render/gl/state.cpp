@@ -1,5 +1,7 @@
 #include "engine/render/gl/state.h"
 
+#include <string_view>
+
 #include <GLES3/gl3.h>
 
 namespace kestrow::gl {
@@ -31,6 +33,11 @@ void SetCulling(Cull cull, bool mirrored) {
   Switch(GL_CULL_FACE, cull != Cull::None);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
   glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
+}
+
+bool IsSoftware() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && std::string_view(name).starts_with("llvmpipe");
 }
 
 void ClearColor(Color color) {

@@ -20,6 +20,9 @@ void Apply(State state);
 /// `mirrored` is for a transform that turns the triangles inside out.
 void SetCulling(Cull cull, bool mirrored);
 
+/// Whether GL runs on the processor, where pixels cost far more than on a graphics card.
+bool IsSoftware();
+
 // These clear the whole framebuffer, whatever the viewport.
 void ClearColor(Color color);
 void ClearDepth();

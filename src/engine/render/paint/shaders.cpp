@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/gl/state.h"
+
 namespace kestrow {
 namespace {
 
@@ -96,14 +98,28 @@ in vec2 vUv;
 #endif
 out vec4 pixel;
 
+#if SHADOW
+float Tap(vec2 side) { return textureLod(uShadowMap, vShadow.xyz + vec3(side * uTexel, 0), 0.0); }
+
+// The mean of four filtered taps. Software GL affords one, so there a square of four pixels shares them.
+float Sunlight() {
+#if SOFTWARE
+  vec2 side = mod(floor(gl_FragCoord.xy), 2.0) - 0.5;
+  float sun = Tap(side);
+  sun -= dFdx(sun) * side.x;
+  return sun - dFdy(sun) * side.y;
+#else
+  return 0.25 * (Tap(vec2(-0.5, -0.5)) + Tap(vec2(0.5, -0.5)) + Tap(vec2(-0.5, 0.5)) + Tap(vec2(0.5, 0.5)));
+#endif
+}
+#endif
+
 void main() {
   vec3 color = vSunny.rgb;
   float alpha = max(min(vSunny.a, 1.0), uCover.y);
   float coverage = 1.0;
 #if SHADOW
-  vec3 aside = vec3(uTexel * 0.5, uTexel * 0.5, 0);
-  float sun = 0.5 * (texture(uShadowMap, vShadow.xyz + aside) + texture(uShadowMap, vShadow.xyz - aside));
-  color = mix(vShaded.rgb, color, max(sun, min(vShadow.w, 1.0)));
+  color = mix(vShaded.rgb, color, max(Sunlight(), min(vShadow.w, 1.0)));
 #endif
 #if TEXTURE
   vec4 texel = texture(uTexture, vUv);
@@ -144,8 +160,8 @@ void main() {
 gl::Program& SurfaceProgram(ShaderFeatures features) {
   static std::map<ShaderFeatures, gl::Program> programs;
   if (const auto found = programs.find(features); found != programs.end()) return found->second;
-  const std::string switches = fmt::format("#define SHADOW {:d}\n#define TEXTURE {:d}\n#define FOG {:d}\n",
-                                           features.shadow, features.texture, features.fog);
+  const std::string switches = fmt::format("#define SHADOW {:d}\n#define TEXTURE {:d}\n#define FOG {:d}\n#define SOFTWARE {:d}\n",
+                                           features.shadow, features.texture, features.fog, gl::IsSoftware());
   return programs.try_emplace(features, switches + kSurfaceVertex, switches + kSurfaceFragment).first->second;
 }
 

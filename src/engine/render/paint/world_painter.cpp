@@ -109,10 +109,6 @@ void WorldPainter::SetShot(gl::Program& program, const Shot& shot) const {
 }
 
 void WorldPainter::PaintSky(const Sky& sky, const View& view) {
-  if (!skyCover_.Exists()) {
-    skyCover_.Upload(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}},
-                     std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
-  }
   const Vec3 slope(view.Right().y * view.halfSize.x, view.Up().y * view.halfSize.y, view.Forward().y);
   inUse_ = &SkyProgram();
   inUse_->Use();
@@ -120,7 +116,7 @@ void WorldPainter::PaintSky(const Sky& sky, const View& view) {
   inUse_->Set("uTop", Channels(sky.top));
   inUse_->Set("uHorizon", Channels(sky.horizon));
   gl::Apply({.depthTest = true});
-  skyCover_.Draw(0, 6);
+  gl::CoverViewport();
 }
 
 }  // namespace kestrow

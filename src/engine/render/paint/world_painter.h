@@ -32,7 +32,6 @@ class WorldPainter {
   ShadowMap shadowMap_;
   std::optional<View> sun_;
   gl::Program* inUse_ = nullptr;
-  gl::Geometry skyCover_{{gl::Attribute{.count = 2}}};
 };
 
 }  // namespace kestrow

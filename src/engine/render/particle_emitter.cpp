@@ -1,0 +1,61 @@
+#include "engine/render/particle_emitter.h"
+
+#include "engine/render/paint/world_list.h"
+#include "engine/render/view.h"
+#include "engine/scene/node.h"
+
+namespace kestrow {
+
+void ParticleEmitter::AddTo(WorldList& list, const View& view) {
+  if (ParticleCount() == 0) return;
+  swarm_.options.mesh ? AddMeshes(list) : AddSprites(list, view);
+}
+
+Particle ParticleEmitter::InWorld(Particle particle) const {
+  if (!swarm_.options.local) return particle;
+  const Mat4& toWorld = GetNode().WorldMatrix();
+  particle.position = toWorld * Vec4(particle.position, 1);
+  particle.velocity = toWorld * Vec4(particle.velocity, 0);
+  particle.scale *= Length(Vec3(toWorld[1]));
+  return particle;
+}
+
+void ParticleEmitter::AddSprites(WorldList& list, const View& view) {
+  const ParticleOptions& options = swarm_.options;
+  const Vec3 right = options.liesFlat ? kRight : view.Right(), up = options.liesFlat ? kForward : view.Up();
+  const std::array<Vec2, 4> uvs = CornerUvs(options.Picture());
+  surface_.Clear();
+  for (const Particle& particle : swarm_.Particles()) {
+    const std::array<Vec3, 4> corners = swarm_.CornersOf(InWorld(particle), right, up);
+    const Pixel tint = ToPixel(swarm_.ColorOf(particle) * kWhite.WithAlpha(swarm_.PresenceOf(particle)));
+    const auto vertex = [&](int i) { return SurfaceVertex{corners[i], kUp, uvs[i], tint}; };
+    surface_.AddQuad({vertex(0), vertex(1), vertex(2), vertex(3)});
+  }
+  list.Add(surface_, Overridden({.shading = Shading::Unlit,
+                                 .blend = options.blend,
+                                 .texture = options.Picture().texture,
+                                 .doubleSided = true,
+                                 .onTop = onTop,
+                                 .order = order}));
+}
+
+void ParticleEmitter::AddMeshes(WorldList& list) const {
+  const bool additive = swarm_.options.blend == Blend::Additive;
+  Material material{.blend = additive ? Blend::Additive : Blend::Solid, .onTop = onTop, .order = order};
+  const PreparedMesh& prepared = Prepare(swarm_.options.mesh);
+  for (const Particle& local : swarm_.Particles()) {
+    const Particle particle = InWorld(local);
+    const Vec3 scale(swarm_.SizeOf(particle) * swarm_.PresenceOf(particle));
+    const Mat4 toWorld = Compose(particle.position, FromEuler({particle.tumble, particle.angle, 0}), scale);
+    material.color = swarm_.ColorOf(particle);
+    for (const auto& piece : prepared.pieces) {
+      list.items.push_back({.surface = &piece->surface,
+                            .geometry = &piece->geometry,
+                            .toWorld = toWorld,
+                            .bounds = prepared.bounds.Transformed(toWorld),
+                            .material = Overridden(material)});
+    }
+  }
+}
+
+}  // namespace kestrow
