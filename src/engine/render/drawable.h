@@ -28,4 +28,7 @@ class Drawable : public Component {
   }
 };
 
+/// Adds all that shows under `root` on the given layers, whether or not `root` itself is active.
+void GatherDrawables(Node& root, const View& view, WorldList& list, std::uint32_t layers = ~0u);
+
 }  // namespace kestrow

@@ -10,7 +10,9 @@ namespace {
 
 /// From the middle of a band one unit wide to its edge, stretched at a bend so that the band keeps its width.
 Vec3 Side(std::span<const Vec3> path, std::size_t i, Vec3 facing) {
-  const auto sideOf = [&](std::size_t segment) { return Normalized(Cross(facing, path[segment + 1] - path[segment])); };
+  const auto sideOf = [&](std::size_t segment) {
+    return Normalized(Cross(facing, path[segment + 1] - path[segment]));
+  };
   const Vec3 before = sideOf(i > 0 ? i - 1 : 0), after = sideOf(std::min(i, path.size() - 2));
   const Vec3 side = Normalized(before + after);
   return side * 0.5f / std::max(Dot(side, after), 0.5f);
@@ -23,16 +25,19 @@ void Ribbon::AddBand(std::vector<Vec3> path, WorldList& list, const View& view) 
   path.erase(repeats.begin(), repeats.end());
   if (path.size() < 2) return;
   std::vector<float> along{0};
-  for (std::size_t i = 1; i < path.size(); ++i) along.push_back(along.back() + Distance(path[i - 1], path[i]));
+  for (std::size_t i = 1; i < path.size(); ++i)
+    along.push_back(along.back() + Distance(path[i - 1], path[i]));
 
   const auto edge = [&](std::size_t i, float sign) {
     const float fraction = along[i] / along.back();
     const Vec3 facing = liesFlat ? kUp : view.TowardsEye(path[i]);
     const Vec3 side = Side(path, i, facing) * sign * width * Lerp(1.0f, endTaper, fraction);
-    return SurfaceVertex{path[i] + side, facing, {along[i], 0.5f + sign / 2}, ToPixel(Lerp(kWhite, endColor, fraction))};
+    return SurfaceVertex{
+        path[i] + side, facing, {along[i], 0.5f + sign / 2}, ToPixel(Lerp(kWhite, endColor, fraction))};
   };
   surface_.Clear();
-  for (std::size_t i = 1; i < path.size(); ++i) surface_.AddQuad({edge(i - 1, -1), edge(i, -1), edge(i, 1), edge(i - 1, 1)});
+  for (std::size_t i = 1; i < path.size(); ++i)
+    surface_.AddQuad({edge(i - 1, -1), edge(i, -1), edge(i, 1), edge(i - 1, 1)});
 
   Material paint = Overridden(material);
   paint.doubleSided = true;
@@ -51,7 +56,8 @@ void LineRenderer::AddTo(WorldList& list, const View& view) {
 void TrailRenderer::OnLateUpdate() {
   const double now = Time::Now();
   while (!marks_.empty() && now - marks_.back().time > seconds) marks_.pop_back();
-  if (emitting && (marks_.empty() || now > marks_.front().time)) marks_.push_front({GetNode().Position(), now});
+  if (emitting && (marks_.empty() || now > marks_.front().time))
+    marks_.push_front({GetNode().Position(), now});
 }
 
 void TrailRenderer::AddTo(WorldList& list, const View& view) {

@@ -11,10 +11,10 @@ namespace kestrow {
 /// A flat band along a path. A texture runs along it in u, once for each world unit.
 class Ribbon : public Drawable {
  public:
-  float width = 0.1f;    ///< World units, whatever the node's scale.
-  float endTaper = 1;    ///< Multiplies the width at the far end.
-  Color endColor;        ///< Multiplies the colour at the far end.
-  bool liesFlat = false; ///< Faces up, like a tyre mark, instead of towards the camera.
+  float width = 0.1f;     ///< World units, whatever the node's scale.
+  float endTaper = 1;     ///< Multiplies the width at the far end.
+  Color endColor;         ///< Multiplies the colour at the far end.
+  bool liesFlat = false;  ///< Faces up, like a tyre mark, instead of towards the camera.
   Material material{.shading = Shading::Unlit};
 
  protected:

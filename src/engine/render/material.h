@@ -32,6 +32,9 @@ struct Material {
   bool onTop = false;  ///< Shows through whatever stands in front of it.
   int order = 0;       ///< Among see-through things the higher is painted later, whatever their distance.
 
+  /// An X-ray look in one colour, whatever the model's own are.
+  static Material XRay(Color light) { return {.color = kBlack, .shading = Shading::XRay, .glow = light}; }
+
   /// Such surfaces are painted last, far to near, hide nothing and cast no shadow.
   bool SeeThrough() const {
     return blend != Blend::Solid || color.a < 1 || shading == Shading::XRay || onTop;

@@ -53,6 +53,7 @@ void MeshRenderer::AddTo(WorldList& list, const View&) {
     item.geometry = &piece->geometry;
     item.material = FinalMaterial(piece->slot);
     if (item.material.color.a <= 0) continue;
+    item.fading = color.a < 1 && item.material.blend == Blend::Solid && item.material.shading == Shading::Lit;
     list.items.push_back(item);
     if (outline.shown && outline.width > 0 && !item.material.SeeThrough())
       list.items.push_back(OutlineOf(item, outline));

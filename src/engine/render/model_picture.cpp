@@ -23,14 +23,6 @@ void BuildAside(const NodeTemplate& build, Node& root) {
   Random() = rules;
 }
 
-WorldList Gather(Node& root, const View& view) {
-  WorldList list;
-  for (Drawable* drawable : root.FindAll<Drawable>()) {
-    if (drawable->IsEnabled()) drawable->AddTo(list, view);
-  }
-  return list;
-}
-
 /// Stands back from the subject until `height` fills the field of view, and takes in `reach` on either side.
 View Aim(Quat rotation, const PictureFocus& subject, float reach, const PictureOptions& options) {
   const bool flat = options.fieldOfView <= 0;
@@ -100,7 +92,8 @@ Bitmap Photograph(const NodeTemplate& build, const PictureOptions& options) {
   Node& root = studio.AddRoot("Model");
   BuildAside(build, root);
   const Quat rotation = FromEuler({options.pitch, options.yaw + 180, options.roll});
-  const WorldList list = Gather(root, {.rotation = rotation, .orthographic = true});
+  WorldList list;
+  GatherDrawables(root, {.rotation = rotation, .orthographic = true}, list);
   if (list.items.empty()) return {options.width, options.height, options.background};
   return Develop(list, Frame(list, rotation, options), options);
 }

@@ -5,7 +5,9 @@
 
 namespace kestrow {
 
-std::vector<ParticleEffect*> ParticleEffect::Layers() const { return host_.GetNode().FindAll<ParticleEffect>(); }
+std::vector<ParticleEffect*> ParticleEffect::Layers() const {
+  return host_.GetNode().FindAll<ParticleEffect>();
+}
 
 // Emitting waits for the late hook, so that an effect may be played first and put in place afterwards.
 void ParticleEffect::Play() {

@@ -23,7 +23,8 @@ Particle ParticleEmitter::InWorld(Particle particle) const {
 void ParticleEmitter::AddSprites(WorldList& list, const View& view) {
   const ParticleOptions& options = swarm_.options;
   const Vec3 right = options.liesFlat ? kRight : view.Right(), up = options.liesFlat ? kForward : view.Up();
-  const std::array<Vec2, 4> uvs = CornerUvs(options.Picture());
+  const Sprite& picture = options.Picture();
+  const Vec2 uvs[] = {picture.UvAt({0, 0}), picture.UvAt({0, 1}), picture.UvAt({1, 1}), picture.UvAt({1, 0})};
   surface_.Clear();
   for (const Particle& particle : swarm_.Particles()) {
     const std::array<Vec3, 4> corners = swarm_.CornersOf(InWorld(particle), right, up);
@@ -33,7 +34,7 @@ void ParticleEmitter::AddSprites(WorldList& list, const View& view) {
   }
   list.Add(surface_, Overridden({.shading = Shading::Unlit,
                                  .blend = options.blend,
-                                 .texture = options.Picture().texture,
+                                 .texture = picture.texture,
                                  .doubleSided = true,
                                  .onTop = onTop,
                                  .order = order}));

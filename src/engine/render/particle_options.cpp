@@ -46,7 +46,8 @@ const Sprite& ParticleSprite(ParticleShape shape) {
   static const std::vector<Sprite> sprites = [] {
     SpriteAtlas atlas({.pageSize = 384, .gap = 16, .texture = {.mipmaps = true}});
     std::vector<Sprite> all;
-    for (int i = 0; i <= static_cast<int>(ParticleShape::Sparkle); ++i) all.push_back(atlas.Add(Paint(ParticleShape(i))));
+    for (int i = 0; i <= static_cast<int>(ParticleShape::Sparkle); ++i)
+      all.push_back(atlas.Add(Paint(ParticleShape(i))));
     return all;
   }();
   return sprites.at(static_cast<int>(shape));

@@ -27,10 +27,12 @@ void ParticleSwarm::Play(const Mat4& birthplace) {
 
 Vec3 ParticleSwarm::DrawDirection() {
   const Quat aim = FromToRotation(kUp, options.direction);
-  if (flat) return AngleAxis(Draw({-options.spread, options.spread}), kForward) * Normalized(options.direction);
+  if (flat)
+    return AngleAxis(Draw({-options.spread, options.spread}), kForward) * Normalized(options.direction);
   // An even height gives an even cover of the sphere.
   const float height = options.planar ? 0 : Draw({std::cos(options.spread * kDegToRad), 1});
-  return aim * AngleAxis(Draw({0, 360}), kUp) * Vec3(std::sqrt(std::max(1 - height * height, 0.0f)), height, 0);
+  return aim * AngleAxis(Draw({0, 360}), kUp) *
+         Vec3(std::sqrt(std::max(1 - height * height, 0.0f)), height, 0);
 }
 
 void ParticleSwarm::Emit(int count, const Mat4& birthplace) {
@@ -99,10 +101,6 @@ std::array<Vec3, 4> ParticleSwarm::CornersOf(const Particle& particle, Vec3 righ
   const Vec3 x = (right * top.y - up * top.x) * half * options.aspect * std::cos(particle.tumble * kDegToRad);
   const Vec3 at = particle.position;
   return {at - x - y, at - x + y, at + x + y, at + x - y};
-}
-
-std::array<Vec2, 4> CornerUvs(const Sprite& sprite) {
-  return {sprite.UvAt({0, 0}), sprite.UvAt({0, 1}), sprite.UvAt({1, 1}), sprite.UvAt({1, 0})};
 }
 
 }  // namespace kestrow

@@ -22,14 +22,16 @@ struct Particle {
   float lifetime = 0;
 };
 
-/// The life and looks of one effect's particles, apart from where they are shown. It has its own random stream.
+/// The life and looks of one effect's particles, apart from where they are shown. It has its own random
+/// stream.
 class ParticleSwarm {
  public:
   explicit ParticleSwarm(ParticleOptions options);
 
   ParticleOptions options;
 
-  /// Begins emitting from the start. `birthplace` takes the emitter's space to the one that particles live in.
+  /// Begins emitting from the start. `birthplace` takes the emitter's space to the one that particles live
+  /// in.
   void Play(const Mat4& birthplace);
   /// Emits no more; those in the air live on.
   void Stop() { emitting_ = false; }
@@ -61,8 +63,5 @@ class ParticleSwarm {
   float elapsed_ = 0;
   float owed_ = 0;  ///< The part of a particle that the rate has earned so far.
 };
-
-/// The texture coordinates that go with `ParticleSwarm::CornersOf`.
-std::array<Vec2, 4> CornerUvs(const Sprite& sprite);
 
 }  // namespace kestrow

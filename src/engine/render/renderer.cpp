@@ -34,10 +34,7 @@ void SetViewport(Rect part) {
 
 WorldList Gather(const Camera& camera, const View& view) {
   WorldList list;
-  for (Drawable* drawable : Scenes::FindAll<Drawable>()) {
-    if (drawable->IsRunning() && (camera.layers >> drawable->GetNode().layer & 1))
-      drawable->AddTo(list, view);
-  }
+  for (const Scene* scene : Scenes::All()) GatherDrawables(scene->Top(), view, list, camera.layers);
   return list;
 }
 

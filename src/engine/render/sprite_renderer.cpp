@@ -27,7 +27,8 @@ void SpriteRenderer::AddTo(WorldList& list, const View& view) {
   const Mat4 place = Placement(view);
   const Vec2 size = sprite.PixelSize() * height / sprite.PixelSize().y;
   const auto vertex = [&](Vec2 point) {
-    return SurfaceVertex{place * Vec4((point - pivot) * size, 0, 1), -place[2], sprite.UvAt(point), ToPixel(kWhite)};
+    return SurfaceVertex{place * Vec4((point - pivot) * size, 0, 1), -place[2], sprite.UvAt(point),
+                         ToPixel(kWhite)};
   };
   const float filled = Clamp01(fillAmount);
   const auto rim = [&](float turns) { return vertex(OnSquare(std::min(turns, filled))); };

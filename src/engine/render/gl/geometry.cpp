@@ -35,7 +35,8 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) {
 
 void CoverViewport() {
   static Geometry cover({Attribute{.count = 2}});
-  if (!cover.Exists()) cover.Upload(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, std::vector{0u, 1u, 2u, 0u, 2u, 3u});
+  if (!cover.Exists())
+    cover.Upload(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, std::vector{0u, 1u, 2u, 0u, 2u, 3u});
   cover.Draw(0, 6);
 }
 

@@ -29,6 +29,8 @@ void Apply(State state) {
   glDisable(GL_CULL_FACE);
 }
 
+void WriteColors(bool write) { glColorMask(write, write, write, write); }
+
 void SetCulling(Cull cull, bool mirrored) {
   Switch(GL_CULL_FACE, cull != Cull::None);
   glFrontFace(mirrored ? GL_CCW : GL_CW);

@@ -17,6 +17,7 @@ struct State {
 
 /// Also turns scissoring and culling off.
 void Apply(State state);
+void WriteColors(bool write);
 /// `mirrored` is for a transform that turns the triangles inside out.
 void SetCulling(Cull cull, bool mirrored);
 

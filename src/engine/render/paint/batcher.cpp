@@ -27,6 +27,7 @@ void Batcher::Build(const WorldList& list, const View& view, const std::optional
       style.backdrop = Length(item.bounds.Size()) > kBackdropSize;
       if (style.seen || style.castsShadow) solid.push_back({&item, style, FarthestDepth(item.bounds, view)});
     } else if (style.seen) {
+      style.fading = item.fading;
       seeThrough.push_back({&item, style, view.DepthOf(item.bounds.Center())});
     }
   }

@@ -15,6 +15,7 @@ struct BatchStyle {
   float outlineWidth = 0;
   bool seen = false;  ///< By the camera; something out of sight may still throw a shadow into it.
   bool castsShadow = false;
+  bool fading = false;
   bool backdrop = false;  ///< Floors and walls, kept apart so that they are painted after what covers them.
 
   bool operator==(const BatchStyle&) const = default;

@@ -44,14 +44,14 @@ void main() {
   vec3 normal = uTurn * aNormal;
   normal *= inversesqrt(dot(normal, normal) + 1e-20);
   float depth = dot(position - uEye, uForward);
-  float facing = dot(normal, uForward);
-  float edge = 1.0 - abs(facing);
+  float edge = 1.0 - abs(dot(normal, uForward));
 
   vec4 color = aColor * uColor;
   color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), uGreyscale);
   vec3 sunny = color.rgb, shaded = color.rgb;
   if (uMode == 0) {
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5) + uRim * edge * edge * edge;
+    float rim = uRim * edge * edge * edge * (1.0 - normal.y * normal.y);  // None on floors, which it would bleach.
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5) + rim;
     shaded *= Gamma(ambient);
     sunny *= Gamma(ambient + uSun * smoothstep(-0.05, 0.8, dot(normal, uToSun)));
   } else if (uMode == 2) {
@@ -160,8 +160,9 @@ void main() {
 gl::Program& SurfaceProgram(ShaderFeatures features) {
   static std::map<ShaderFeatures, gl::Program> programs;
   if (const auto found = programs.find(features); found != programs.end()) return found->second;
-  const std::string switches = fmt::format("#define SHADOW {:d}\n#define TEXTURE {:d}\n#define FOG {:d}\n#define SOFTWARE {:d}\n",
-                                           features.shadow, features.texture, features.fog, gl::IsSoftware());
+  const std::string switches =
+      fmt::format("#define SHADOW {:d}\n#define TEXTURE {:d}\n#define FOG {:d}\n#define SOFTWARE {:d}\n",
+                  features.shadow, features.texture, features.fog, gl::IsSoftware());
   return programs.try_emplace(features, switches + kSurfaceVertex, switches + kSurfaceFragment).first->second;
 }
 

@@ -39,11 +39,17 @@ float SteppedSize(float size) {
   return std::exp2(std::ceil(std::log2(std::max(size * 1.02f, 0.1f)) * 4) / 4);
 }
 
+/// A portrait view is long and narrow, so the map is far tighter round it when it lies the same way.
+Vec3 SteppedHeading(const View& camera) {
+  const float yaw = std::atan2(-camera.Right().z, camera.Right().x) * kRadToDeg;
+  return AngleAxis(Round(yaw / 45) * 45, kUp) * kForward;
+}
+
 }  // namespace
 
 std::optional<View> ShadowMap::Fit(const View& camera, const Lighting& lighting, const Bounds& world) {
   if (lighting.shadowReach <= camera.nearDepth || world.Empty()) return {};
-  const Quat rotation = LookRotation(-lighting.toSun);
+  const Quat rotation = LookRotation(-lighting.toSun, SteppedHeading(camera));
   const Bounds region = SeenRegion(camera, lighting.shadowReach, world, Inverse(rotation));
   if (glm::any(glm::greaterThan(region.min, region.max))) return {};
 

@@ -18,6 +18,7 @@ struct WorldItem {
   Bounds bounds;                ///< In the world.
   Material material;
   bool castsShadow = false;
+  bool fading = false;     ///< A solid thing on its way out, whose inner parts must stay hidden.
   float outlineWidth = 0;  ///< Above 0 this is the surface's outline, that many virtual-screen units wide.
 };
 

@@ -38,6 +38,12 @@ void SetMaterial(gl::Program& program, const Material& material, float seconds, 
   material.texture->Bind();
 }
 
+void PaintDepthOnly(const Batch& batch) {
+  gl::WriteColors(false);
+  batch.geometry->Draw(batch.firstIndex, batch.indexCount);
+  gl::WriteColors(true);
+}
+
 }  // namespace
 
 void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
@@ -70,8 +76,9 @@ void WorldPainter::PaintBatch(const Batch& batch, const Shot& shot, bool solid) 
   const float outline = style.outlineWidth * 2 * shot.view.halfSize.y / shot.unitsHigh;
   program.Set("uOutline", shot.view.orthographic ? Vec2(outline, 0) : Vec2(0, outline));
 
-  gl::Apply({.depthTest = !style.material.onTop, .depthWrite = solid, .blend = !solid});
+  gl::Apply({.depthTest = !style.material.onTop, .depthWrite = solid || style.fading, .blend = !solid});
   gl::SetCulling(CullingOf(style), Mirrors(batch.toWorld));
+  if (style.fading) PaintDepthOnly(batch);
   batch.geometry->Draw(batch.firstIndex, batch.indexCount);
 }
 

@@ -1,0 +1,220 @@
+#include "engine/render/renderer.h"
+
+#include "engine/frame/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_picture.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/static_merge.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_particles.h"
+#include "support/drawing_fixture.h"
+
+namespace kestrow {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+Material Flat(Color color) { return {.color = color, .shading = Shading::Unlit}; }
+
+/// A square two units wide that faces -z, towards the tests' camera.
+Mesh Square(std::uint32_t slot = 0) {
+  Mesh mesh;
+  for (const Vec2 corner : {Vec2(-1, -1), {-1, 1}, {1, 1}, {1, -1}}) {
+    mesh.vertices.push_back({.position = {corner, 0}, .normal = -kForward, .uv = corner * 0.5f + 0.5f});
+  }
+  mesh.AddQuad(0, 1, 2, 3, slot);
+  return mesh;
+}
+
+MeshRenderer& AddSquare(Node& parent, const Pose& pose, Material material = {}) {
+  return parent.AddChild("Square", pose).Add<MeshRenderer>(Share(Square()), std::move(material));
+}
+
+/// An orthographic camera looks at the x-y plane against a black sky.
+class RendererTest : public DrawingFixture {
+ protected:
+  RendererTest() {
+    Screen::SetWindowPixels(180, 320);
+    camera.orthographic = true;
+    camera.sky = Sky{kBlack, kBlack};
+  }
+
+  Color At(float x, float y) const { return ColorAt(camera.WorldToScreen({x, y, 0})); }
+
+  Camera& camera = root.AddChild("Camera", {.position = {0, 0, -10}}).Add<Camera>();
+};
+
+TEST_F(RendererTest, PaintsSlotsWithTheirMaterialsAndTheRenderersOverrides) {
+  Mesh pair = Square();
+  pair.Append(Square(1), Pose{.position = {0, 3, 0}, .scale = {-1, 1, 1}}.Matrix());
+  auto& renderer = root.Add<MeshRenderer>(Share(pair), Flat(kRed));
+  renderer.Slot(1) = Flat(kGreen);
+  AddSquare(root, {.position = {0, 0, 1}}, Flat(kBlue));
+  DrawFrame();
+  EXPECT_THAT(At(0, 0), LooksLike(kRed));
+  EXPECT_THAT(At(0, 3), LooksLike(kGreen));
+
+  renderer.color.a = 0.5f;
+  DrawFrame();
+  EXPECT_THAT(At(0, 0), LooksLike({0.5f, 0, 0.5f}));
+  renderer.color.a = 1;
+  renderer.greyscale = 1;
+  DrawFrame();
+  EXPECT_THAT(At(0, 0), LooksLike({0.3f, 0.3f, 0.3f}));
+  renderer.Slot(0) = Material::XRay(kGreen);
+  DrawFrame();
+  EXPECT_THAT(At(0, 0), LooksLike({0, 0.3f, 1}));
+}
+
+TEST_F(RendererTest, ShadowsAreBlueCleanAndGoneAtLowQuality) {
+  LightingOf(root.GetScene()).toSun = {0, 1, -1};
+  AddSquare(root, {.scale = Vec3(6)}, {.color = {0.8f, 0.8f, 0.8f}});
+  auto& caster = AddSquare(root, {.position = {0, 3, -3}});
+  DrawFrame();
+  const Color shadow = At(0, 0), sunny = At(0, -3);
+  EXPECT_LT(shadow.r, sunny.r - 0.15f);
+  EXPECT_GT(shadow.b, shadow.r + 0.04f);
+  for (float y = -4.5f; y < -1.5f; y += 0.03f) ASSERT_THAT(At(y / 2, y), LooksLike(sunny, 0.005f)) << y;
+
+  caster.GetNode().SetPosition({0, 8, -8});  // Out of the picture, on the same ray of sun.
+  DrawFrame();
+  EXPECT_THAT(At(0, 0), LooksLike(shadow));
+  Renderer::Current().quality = Quality::Low;
+  DrawFrame();
+  EXPECT_THAT(At(0, 0), LooksLike(sunny));
+}
+
+TEST_F(RendererTest, CamerasShareTheScreenByViewportOrderAndLayerBetweenBars) {
+  Screen::SetWindowPixels(320, 320);
+  AddSquare(root, {.scale = Vec3(50)}, Flat(kRed)).GetNode().layer = 3;
+  Camera& inset = camera.GetNode().AddChild("Inset").Add<Camera>();
+  inset.viewport = {{0, 0.5f}, {1, 1}};
+  inset.sky = Sky{kBlue, kBlue};
+  inset.layers = 1;
+  EXPECT_EQ(DrawFrame().At(5, 160), ToPixel(kBlack));
+  EXPECT_THAT(ColorAt({500, 900}), LooksLike(kRed));
+  EXPECT_THAT(ColorAt({500, 1000}), LooksLike(kBlue));
+  inset.order = -1;
+  DrawFrame();
+  EXPECT_THAT(ColorAt({500, 1000}), LooksLike(kRed));
+}
+
+TEST_F(RendererTest, FogThickensWithDepthAndTexturesScroll) {
+  LightingOf(root.GetScene()).fog = {.enabled = true, .color = kBlue, .start = 10, .end = 30};
+  AddSquare(root, {.position = {0, 3, 10}}, Flat(kRed));
+  Bitmap stripes(2, 1, kRed);
+  stripes.At(1, 0) = ToPixel(kGreen);
+  Material& belt = AddSquare(root, {}, Flat(kWhite)).Slot(0);
+  belt.texture = MakeSprite(stripes, {.smooth = false, .repeat = true}).texture;
+  belt.uvScroll = {0.5f, 0};
+  DrawFrame();
+  EXPECT_THAT(At(0, 3), LooksLike({0.5f, 0, 0.5f}));
+  EXPECT_THAT(At(-0.5f, 0), LooksLike(kRed));
+  RunSeconds(1);
+  DrawFrame();
+  EXPECT_THAT(At(-0.5f, 0), LooksLike(kGreen));
+}
+
+TEST_F(RendererTest, ASkinnedCrowdFollowsItsBonesInOneDrawCall) {
+  Mesh mesh = Square();
+  mesh.bindPoses = {Mat4(1), Pose{.position = {0, 1, 0}}.Matrix()};
+  for (Vertex& vertex : mesh.vertices) vertex.skin = {{0, 1}, 0.5f};
+  const SharedMesh figure = Share(mesh);
+  for (int i = 0; i < 144; ++i) {
+    // Only the second bone brings it into sight, so culling must go by the bones too.
+    Node& node = root.AddChild("Figure", {.position = {0, -20, i * 0.01f}});
+    auto& renderer = node.Add<MeshRenderer>(figure, Flat(i == 0 ? kRed : kBlue));
+    renderer.bones = {node, node.AddChild("Bone", {.position = {0, 45, 0}})};
+    renderer.castsShadow = false;
+  }
+  DrawFrame();
+  EXPECT_THAT(At(0, 2), LooksLike(kRed));
+  EXPECT_EQ(Renderer::Current().Stats().draws, 2);  // With the sky.
+}
+
+TEST_F(RendererTest, MergingASetKeepsItsPictureAndCullsWhatIsOutOfSight) {
+  Node& set = root.AddChild("Set", {.position = {0.5f, 0, 0}, .euler = {0, 0, 90}});
+  for (int i = 0; i < 400; ++i) {
+    const Pose pose{.position = {(i - 200) * 0.5f, 0, 0}, .scale = {i % 3 ? 0.2f : -0.2f, 1, 1}};
+    AddSquare(set, pose, Flat(i % 2 ? kRed : kGreen)).castsShadow = false;
+  }
+  const Handle<MeshRenderer> glass = AddSquare(set, {.position = {0, 0, -1}}, Flat(kBlue.WithAlpha(0.5f)));
+  const Bitmap before = DrawFrame();
+  MergeStatic(set);
+  EXPECT_TRUE(std::ranges::equal(DrawFrame().Pixels(), before.Pixels()));
+  EXPECT_TRUE(glass);
+  EXPECT_LT(set.FindAll<MeshRenderer>().size(), 20u);
+  EXPECT_LT(Renderer::Current().Stats().triangles, 200);
+}
+
+TEST_F(RendererTest, LinesTrailsAndRadialSpritesCoverWhatTheyShould) {
+  auto& line = root.Add<LineRenderer>();
+  line.points = {{-2, 4, 0}, {0, 4, 0}, {0, 4, 0}, {0, 3, 0}};
+  line.width = 0.4f;
+  root.Add<SpriteRenderer>(MakeSprite(Bitmap(4, 4, kGreen)), 2).fillAmount = 0.3f;
+  auto& trail = root.AddChild("Comet", {.position = {-2, -3, 0}}).Add<TrailRenderer>();
+  trail.width = 1;
+  RunFrames();
+  trail.GetNode().SetPosition({2, -3, 0});
+  DrawFrame();
+  EXPECT_THAT(At(-1, 4.1f), LooksLike(kWhite));
+  EXPECT_THAT(At(0.1f, 3.3f), LooksLike(kWhite));
+  EXPECT_THAT(At(0.8f, 0.8f), LooksLike(kGreen));
+  EXPECT_THAT(At(0.5f, -0.5f), LooksLike(kBlack));
+  EXPECT_THAT(At(0, -3), LooksLike(kWhite));
+  RunSeconds(trail.seconds);
+  DrawFrame();
+  EXPECT_THAT(At(0, -3), LooksLike(kBlack));
+}
+
+TEST_F(RendererTest, ParticlesShowInTheWorldAndOnACanvas) {
+  root.AddChild("Puff", {.position = {0, 3, 0}})
+      .Add<ParticleEmitter>(ParticleOptions{.burst = 1, .speed = 0, .size = 1, .colors = {kRed}});
+  Node& canvas = root.AddChild("Canvas");
+  canvas.Add<Canvas>();
+  canvas.AddChild("Spark").Add<UiParticles>(ParticleOptions{
+      .burst = 1, .speed = 600, .direction = kRight, .spread = 0, .size = 100, .colors = {kGreen}});
+  RunSeconds(0.5f);
+  DrawFrame();
+  EXPECT_THAT(At(0, 3), LooksLike(kRed));
+  EXPECT_THAT(ColorAt({840, 960}), LooksLike(kGreen));
+}
+
+TEST_F(RendererTest, AModelsPictureIsMadeOnceWhenFirstShownAndDisturbsNothing) {
+  int builds = 0;
+  const auto build = [&builds](Node& model) {
+    ++builds;
+    Random().Value();
+    model.Add<Camera>();
+    AddSquare(model, {.position = {7, 7, 0}, .euler = {0, 180, 45}}, Flat(kRed));
+  };
+  const Sprite picture = PictureOf("diamond", build, {.width = 64, .height = 64, .yaw = 0, .pitch = 0});
+  EXPECT_EQ(PictureOf("diamond", build), picture);
+  DrawFrame();
+  EXPECT_EQ(builds, 0);
+
+  AddSquare(root, {.scale = Vec3(9)}, Flat(kBlue));
+  Node& canvas = root.AddChild("Canvas");
+  canvas.Add<Canvas>();
+  canvas.AddChild("Icon").Add<Image>().sprite = picture;
+  RandomSource rules = Random();
+  DrawFrame();
+  EXPECT_THAT(At(0, 0), LooksLike(kRed));
+  EXPECT_THAT(At(0, 4), LooksLike(kBlue));
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(Random().Value(), rules.Value());
+  EXPECT_EQ(Camera::Main(), &camera);
+
+  const Bitmap& pixels = picture.texture->Pixels();
+  EXPECT_EQ(pixels.At(8, 8).a, 0);
+  EXPECT_EQ(pixels.At(32, 6), ToPixel(kRed));
+  EXPECT_TRUE(
+      std::ranges::any_of(pixels.Pixels(), [](Pixel p) { return p.r == 255 && p.a > 0 && p.a < 255; }));
+}
+
+}  // namespace
+}  // namespace kestrow
