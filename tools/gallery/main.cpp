@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/localization/localizator.h"
 #include "engine/engine.h"
 #include "gallery/sheet.h"
 #include "platform/platform.h"
@@ -12,6 +13,7 @@ int DrawSheets(const std::filesystem::path& folder, std::string_view prefix) {
   const TemporaryFolder saves;
   Engine engine;
   const Platform platform({.dataFolder = saves.Path()});
+  Localizator::InitializeLocalizator();
   Studio studio(folder);
 
   int drawn = 0;

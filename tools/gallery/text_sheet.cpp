@@ -10,7 +10,7 @@ namespace kestrow::gallery {
 namespace {
 
 constexpr Color kInk = Rgb(0x1d2238);
-constexpr TextOutline kInkOutline{.width = 0.11f, .drop = 0.06f, .color = kInk};
+constexpr TextOutline kInkOutline{.width = 0.09f, .drop = 0.05f, .color = kInk};
 
 /// Stacks rows from the top of the screen.
 class Page {
@@ -87,7 +87,7 @@ InputField& AddField(Page& page, std::string text) {
 void BuildFeatures(Scene& scene) {
   Page page(scene);
   page.Outlined("PLAY 12", 220);
-  page.Outlined("DAILY REWARD", 72).GetNode().SetLocalEuler({0, 0, 4}).SetLocalScale(1.3f);
+  page.Outlined("DAILY REWARD", 72).GetNode().SetLocalEuler({0, 0, 2}).SetLocalScale(1.1f);
   page.Outlined("Daily · Spin · Quests · 1,250 · ×1 · 警察 · Русский", 32);
   page.Outlined("Win <color=#ffc531><size=96>250</size></color> 💎 today", 60);
   page.Outlined("Fading away", 60).color.a = 0.5f;

@@ -24,9 +24,9 @@ bool IsInvisible(char32_t code) {
   return u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || code == '\n' || code == '\r';
 }
 
-/// The main font is so heavy that the strokes of these run together at a label's size.
-bool IsDense(std::u32string_view character) {
-  return u_hasBinaryProperty(character.front(), UCHAR_IDEOGRAPHIC);
+/// The main font is so heavy that the strokes of a kanji run together, and its middle dot takes no room.
+bool WantsFallback(std::u32string_view character) {
+  return u_hasBinaryProperty(character.front(), UCHAR_IDEOGRAPHIC) || character == U"·";
 }
 
 bool WantsColor(std::u32string_view character) {
@@ -111,7 +111,8 @@ FontSet& FontSet::Shared() {
                         {.family = "Noto Sans Devanagari", .embolden = 0.018f},
                         {.family = "Noto Sans Hebrew", .embolden = 0.03f},
                         {.family = "Noto Sans Arabic", .embolden = 0.015f},
-                        {.family = "Noto Sans CJK JP"},
+                        {.family = "M PLUS 2"},
+{.family = "Noto Sans CJK JP", .embolden = 0.02f},
                         {.family = "Noto Sans Symbols"},
                         {.family = "Noto Sans Symbols2"},
                         {.family = "Noto Sans Math", .embolden = 0.05f}},
@@ -134,7 +135,7 @@ const Font& FontSet::Emoji() { return entries_.back()->Open(); }
 const Font* FontSet::FontFor(std::u32string_view character) {
   if (WantsColor(character) && entries_.back()->Covers(character)) return &Emoji();
   for (const auto& entry : entries_) {
-    if (entry == entries_.front() && IsDense(character)) continue;
+    if (entry == entries_.front() && WantsFallback(character)) continue;
     if (entry->Covers(character)) return &entry->Open();
   }
   return entries_.front()->Covers(character) ? &Main() : nullptr;

@@ -60,7 +60,9 @@ std::vector<std::string> Label::MissingGlyphs() const {
 
 void Label::Paint(DrawList& list) const {
   const TextLayout& layout = Layout();
-  const TextPaint paint{color, outline, visibleCharacters};
+  TextPaint paint{color, outline, visibleCharacters};
+  // The outline lies under the letters as well as round them, and would darken them as they fade.
+  paint.outline.color.a *= std::pow(Clamp01(color.a) * list.pen.alpha, 2.0f);
   if (paintedFrom_ != paint) {
     quads_ = MakeTextQuads(shaped_, layout, paint);
     paintedFrom_ = paint;
