@@ -112,7 +112,7 @@ FontSet& FontSet::Shared() {
                         {.family = "Noto Sans Hebrew", .embolden = 0.03f},
                         {.family = "Noto Sans Arabic", .embolden = 0.015f},
                         {.family = "M PLUS 2"},
-{.family = "Noto Sans CJK JP", .embolden = 0.02f},
+                        {.family = "Noto Sans CJK JP", .embolden = 0.02f},
                         {.family = "Noto Sans Symbols"},
                         {.family = "Noto Sans Symbols2"},
                         {.family = "Noto Sans Math", .embolden = 0.05f}},

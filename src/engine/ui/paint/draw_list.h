@@ -61,7 +61,7 @@ class DrawList {
   void Line(Vec2 from, Vec2 to, float width, Color color);
   /// An additive picture only adds light.
   void Picture(const Sprite& sprite, Rect rect, Color tint = kWhite, bool additive = false);
-  /// The shape where the sprite's alpha, a distance field, exceeds `edge`: crisp at any size.
+  /// The shape where the sprite's alpha, a glyph's distance field, exceeds `edge`: crisp at any size.
   void Field(const Sprite& sprite, Rect rect, Color color, float edge = 0.5f);
   /// Convex, and not anti-aliased. The texture may be null.
   void Polygon(std::span<const Corner> corners, const SharedTexture& texture = nullptr);

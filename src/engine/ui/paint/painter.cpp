@@ -5,6 +5,7 @@
 
 #include "engine/frame/screen.h"
 #include "engine/render/camera.h"
+#include "engine/text/glyph_picture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layers.h"
 
@@ -59,13 +60,16 @@ constexpr const char* kPicture = R"(
   result = vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), amount), texel.a) * color;
 )";
 
-constexpr const char* kField = R"(
-  float field = texture(picture, uv).a;
-  float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-4);
-  result = color * clamp((field - amount) / perPixel + 0.5, 0.0, 1.0);
+// The edge is as soft as a pixel is wide. The field's own slope would not tell that: it is flat along the
+// middle of every thin stroke.
+const std::string kField = "const float reach = " + std::to_string(kFieldReachPixels) + R"(.0;
+  vec2 texel = uv * vec2(textureSize(picture, 0));
+  float texelsPerPixel = 0.5 * (length(dFdx(texel)) + length(dFdy(texel)));
+  float depth = (texture(picture, uv).a - amount) * 2.0 * reach;
+  result = color * clamp(depth / texelsPerPixel + 0.5, 0.0, 1.0);
 )";
 
-gl::Program MakeProgram(const char* body) {
+gl::Program MakeProgram(const std::string& body) {
   return {kVertexShader, std::string(kFragmentInputs) + "void main() {" + body + "}"};
 }
 
