@@ -6,9 +6,9 @@ namespace kestrow {
 
 RigidBody* Collider::Body() const { return GetNode().FindUpwards<RigidBody>(); }
 
-Shape Collider::WorldShape() const {
+ConvexShape Collider::WorldShape() const {
   const Node& node = GetNode();
-  Shape shape = ScaledShape(glm::abs(node.Scale()));
+  ConvexShape shape = ScaledShape(glm::abs(node.Scale()));
   shape.center = node.ToWorld(center);
   shape.rotation = node.Rotation() * shape.rotation;
   return shape;
@@ -23,7 +23,7 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() { PhysicsWorld::Current().colliders.Leave(*this); }
 
-Shape CapsuleCollider::ScaledShape(Vec3 scale) const {
+ConvexShape CapsuleCollider::ScaledShape(Vec3 scale) const {
   const int along = static_cast<int>(axis);
   const float girth = radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
   Vec3 direction;

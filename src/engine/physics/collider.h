@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/shape.h"
+#include "engine/physics/convex_shape.h"
 #include "engine/scene/node.h"
 
 namespace kestrow {
@@ -21,7 +21,7 @@ class Collider : public Component {
   /// The nearest one on this node or above it, if any.
   RigidBody* Body() const;
   /// As of now.
-  Shape WorldShape() const;
+  ConvexShape WorldShape() const;
 
  private:
   friend class ContactTracker;
@@ -29,7 +29,7 @@ class Collider : public Component {
   void OnEnable() final;
   void OnDisable() final;
   /// Unplaced, at the node's world scale.
-  virtual Shape ScaledShape(Vec3 scale) const = 0;
+  virtual ConvexShape ScaledShape(Vec3 scale) const = 0;
 
   int serial_ = 0;  ///< New each time it is enabled, which makes it a stranger to all that it touched.
   std::optional<Vec3> stepStart_;
@@ -42,7 +42,9 @@ class BoxCollider final : public Collider {
   Vec3 size;
 
  private:
-  Shape ScaledShape(Vec3 scale) const override { return {.halfExtents = glm::abs(size) * scale * 0.5f}; }
+  ConvexShape ScaledShape(Vec3 scale) const override {
+    return {.halfExtents = glm::abs(size) * scale * 0.5f};
+  }
 };
 
 class SphereCollider final : public Collider {
@@ -52,7 +54,7 @@ class SphereCollider final : public Collider {
   float radius;
 
  private:
-  Shape ScaledShape(Vec3 scale) const override {
+  ConvexShape ScaledShape(Vec3 scale) const override {
     return {.radius = radius * std::max({scale.x, scale.y, scale.z})};
   }
 };
@@ -66,7 +68,7 @@ class CapsuleCollider final : public Collider {
   Axis axis = Axis::Y;
 
  private:
-  Shape ScaledShape(Vec3 scale) const override;
+  ConvexShape ScaledShape(Vec3 scale) const override;
 };
 
 }  // namespace kestrow

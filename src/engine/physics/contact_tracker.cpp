@@ -40,7 +40,7 @@ void ContactTracker::FinishStep(const std::vector<Collider*>& colliders) {
 
 ContactTracker::Placed ContactTracker::Place(Collider& collider) {
   const RigidBody* body = collider.Body();
-  const Shape shape = collider.WorldShape();
+  const ConvexShape shape = collider.WorldShape();
   const Vec3 start = collider.stepStart_.value_or(shape.center);
   const Vec3 reach = shape.Reach() + kContactSkin;
   const bool heard = std::ranges::any_of(
@@ -84,7 +84,7 @@ std::optional<ContactTracker::Touch> ContactTracker::Meet(const Placed& first, c
   Touch touch{first.collider, second.collider, {first.collider->serial_, second.collider->serial_}};
   const Vec3 travel = first.travel - second.travel;
   if (Length(travel) > 0 && !touches_.contains(touch.serials)) {
-    Shape start = first.shape;
+    ConvexShape start = first.shape;
     start.center -= travel;
     const std::optional<SweepHit> hit = Sweep(start, Normalized(travel), Length(travel), second.shape);
     if (hit) {

@@ -33,7 +33,7 @@ class ContactTracker {
   struct Placed {
     Collider* collider;
     const RigidBody* body;
-    Shape shape;
+    ConvexShape shape;
     Vec3 travel;
     Vec3 min, max;
     bool heard;

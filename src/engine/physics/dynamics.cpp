@@ -18,9 +18,9 @@ constexpr float kFastestSpin = 10;  ///< Radians per second; a blast would other
 constexpr int kSolverIterations = 20;
 
 btTransform FrameOf(const Node& node) { return ToBullet(node.Position(), node.Rotation()); }
-btTransform FrameOf(const Shape& shape) { return ToBullet(shape.center, shape.rotation); }
+btTransform FrameOf(const ConvexShape& shape) { return ToBullet(shape.center, shape.rotation); }
 
-void StopTunnelling(btRigidBody& body, const Shape& shape) {
+void StopTunnelling(btRigidBody& body, const ConvexShape& shape) {
   const float thinnest =
       shape.radius + std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
   body.setCcdMotionThreshold(thinnest);
@@ -67,7 +67,7 @@ struct Dynamics::Actor {
         lone ? FrameOf(colliders[0]->WorldShape()) : ToBullet(freeBody->CenterOfMass(), node->Rotation());
     offset = FrameOf(*node).inverseTimes(frame);
     for (const Collider* collider : colliders) {
-      const Shape part = collider->WorldShape();
+      const ConvexShape part = collider->WorldShape();
       compound.addChildShape(frame.inverseTimes(FrameOf(part)),
                              parts.emplace_back(MakeBulletShape(part)).get());
     }

@@ -26,7 +26,7 @@ class Dynamics {
       Handle<Collider> collider;
       Handle<RigidBody> owner;
       int layer;
-      Shape shape;
+      ConvexShape shape;
 
       /// Its place does not count, nor a change of size too small to see.
       bool operator==(const Solid& other) const;

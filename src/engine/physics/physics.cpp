@@ -14,7 +14,7 @@ LayerMask MaskOf(int layer) {
 
 std::optional<CastHit> Physics::SphereCast(const Ray& ray, float radius, const CastOptions& options) {
   const Vec3 direction = Normalized(ray.direction);
-  const Shape ball{.center = ray.origin, .radius = radius};
+  const ConvexShape ball{.center = ray.origin, .radius = radius};
   std::optional<CastHit> nearest;
   for (Collider* collider : PhysicsWorld::Current().colliders.Members()) {
     if (!Includes(options.layers, collider->GetNode().layer)) continue;

@@ -155,13 +155,13 @@ TEST_F(ContactsTest, CastsFindTheNearestSurfaceAsItStandsNow) {
 }
 
 TEST(ShapeTest, SmallThingsTouchAHugeFloorWhereverTheyStand) {
-  const Shape floor{.halfExtents = {900, 0.25f, 700}};
+  const ConvexShape floor{.halfExtents = {900, 0.25f, 700}};
   RandomSource random;
   for (int i = 0; i < 2000; ++i) {
     const float height = random.Range(0.0f, 1.5f);
-    const Shape post{.center = {random.Range(-600, 600), height, random.Range(-600, 600)},
-                     .halfExtents = {0, 0.5f, 0},
-                     .radius = 0.25f};
+    const ConvexShape post{.center = {random.Range(-600, 600), height, random.Range(-600, 600)},
+                           .halfExtents = {0, 0.5f, 0},
+                           .radius = 0.25f};
     ASSERT_NEAR(GapBetween(post, floor).distance, height - 1, 0.01f) << i;
   }
 }

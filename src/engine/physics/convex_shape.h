@@ -8,7 +8,7 @@ namespace kestrow {
 
 /// Every point within `radius` of a box, placed in the world: a box has no radius, a sphere no extents, and a
 /// capsule extends along y alone.
-struct Shape {
+struct ConvexShape {
   Vec3 center;
   Quat rotation;
   Vec3 halfExtents;
@@ -27,7 +27,7 @@ struct Gap {
   Vec3 normal = kUp;   ///< Out of the second shape.
 };
 
-Gap GapBetween(const Shape& first, const Shape& second);
+Gap GapBetween(const ConvexShape& first, const ConvexShape& second);
 
 struct SweepHit {
   float travelled = 0;  ///< 0 when the shapes touch from the start.
@@ -36,6 +36,7 @@ struct SweepHit {
 };
 
 /// Slides `mover` along a direction of length 1, at most `maxDistance` (which may be infinite).
-std::optional<SweepHit> Sweep(Shape mover, Vec3 direction, float maxDistance, const Shape& obstacle);
+std::optional<SweepHit> Sweep(ConvexShape mover, Vec3 direction, float maxDistance,
+                              const ConvexShape& obstacle);
 
 }  // namespace kestrow

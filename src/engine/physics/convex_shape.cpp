@@ -1,4 +1,4 @@
-#include "engine/physics/shape.h"
+#include "engine/physics/convex_shape.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -13,7 +13,7 @@ constexpr float kTouchDistance = 1e-3f;
 constexpr int kMostSweepSteps = 32;
 
 /// For a ball outside the other's core there is an exact answer, which keeps rays true on the largest floors.
-std::optional<Gap> GapFromBall(const Shape& ball, const Shape& other) {
+std::optional<Gap> GapFromBall(const ConvexShape& ball, const ConvexShape& other) {
   if (ball.halfExtents != Vec3()) return {};
   const Vec3 local = Inverse(other.rotation) * (ball.center - other.center);
   const Vec3 away = local - glm::clamp(local, -other.halfExtents, other.halfExtents);
@@ -24,7 +24,7 @@ std::optional<Gap> GapFromBall(const Shape& ball, const Shape& other) {
 }
 
 /// The part of `shape` that can be nearest to `other`. Bullet's floats lose their way on a whole runway.
-Shape PartNear(const Shape& shape, const Shape& other) {
+ConvexShape PartNear(const ConvexShape& shape, const ConvexShape& other) {
   const Vec3 half = shape.halfExtents;
   const Vec3 nearest = glm::clamp(Inverse(shape.rotation) * (other.center - shape.center), -half, half);
   const float range = Length(other.halfExtents) + other.radius + 10;
@@ -33,7 +33,7 @@ Shape PartNear(const Shape& shape, const Shape& other) {
           shape.radius};
 }
 
-Gap GapFromBullet(const Shape& first, const Shape& second) {
+Gap GapFromBullet(const ConvexShape& first, const ConvexShape& second) {
   const auto firstShape = MakeBulletShape(first);
   const auto secondShape = MakeBulletShape(second);
   btVoronoiSimplexSolver simplex;
@@ -51,24 +51,25 @@ Gap GapFromBullet(const Shape& first, const Shape& second) {
 
 }  // namespace
 
-Vec3 Shape::Reach() const {
+Vec3 ConvexShape::Reach() const {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
          glm::abs(axes[2]) * halfExtents.z + radius;
 }
 
-Vec3 Shape::ClosestPoint(Vec3 point) const {
+Vec3 ConvexShape::ClosestPoint(Vec3 point) const {
   const Gap gap = GapBetween({.center = point}, *this);
   return gap.distance > 0 ? gap.point : point;
 }
 
-Gap GapBetween(const Shape& first, const Shape& second) {
+Gap GapBetween(const ConvexShape& first, const ConvexShape& second) {
   if (const std::optional<Gap> gap = GapFromBall(first, second)) return *gap;
   return GapFromBullet(PartNear(first, second), PartNear(second, first));
 }
 
 // Both shapes are convex, so the mover can always advance to the plane through the nearest point.
-std::optional<SweepHit> Sweep(Shape mover, Vec3 direction, float maxDistance, const Shape& obstacle) {
+std::optional<SweepHit> Sweep(ConvexShape mover, Vec3 direction, float maxDistance,
+                              const ConvexShape& obstacle) {
   const Vec3 start = mover.center;
   float travelled = 0;
   for (int step = 0; step < kMostSweepSteps; ++step) {
