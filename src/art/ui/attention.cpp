@@ -1,0 +1,95 @@
+#include "art/ui/attention.h"
+
+#include "art/ui/motion.h"
+#include "engine/frame/time.h"
+#include "engine/ui/shape.h"
+
+namespace kestrow::kit {
+namespace {
+
+constexpr float kGloveSize = 200;
+constexpr float kGloveTilt = 24;
+constexpr float kRippleSeconds = 0.5f;
+const Vec2 kHover{26, -34};
+
+struct HandPose {
+  float down = 0;         ///< 0 hovers, 1 touches.
+  float sinceTouch = -1;  ///< Seconds.
+  float slide = 0;        ///< In reaches.
+};
+
+HandPose Touch(float time, float from, float to) {
+  return {SmoothStep(from - 0.14f, from, time) * SmoothStep(to + 0.14f, to, time), time - from};
+}
+
+HandPose PoseAt(HandMove move, float seconds) {
+  switch (move) {
+    case HandMove::Tap: return Touch(Repeat(seconds, 1), 0.35f, 0.5f);
+    case HandMove::DoubleTap: {
+      const float time = Repeat(seconds, 1.4f);
+      return time < 0.48f ? Touch(time, 0.3f, 0.34f) : Touch(time, 0.62f, 0.7f);
+    }
+    case HandMove::Hold: return Touch(Repeat(seconds, 1.9f), 0.35f, 1.5f);
+    case HandMove::Swipe: {
+      const float time = Repeat(seconds, 1.7f);
+      HandPose pose = Touch(time, 0.25f, 1.1f);
+      pose.slide = SmoothStep(0.35f, 1, time) * SmoothStep(1.7f, 1.3f, time);
+      return pose;
+    }
+    case HandMove::Scrub: return {.down = 1, .slide = std::sin(seconds * kPi)};
+  }
+  return {};
+}
+
+Image& AddLight(Node& parent, std::string name, const Placement& placement, Sprite sprite, Color color, Move move) {
+  Image& image = AddIcon(parent, std::move(name), placement, std::move(sprite));
+  image.color = color;
+  image.keepAspect = false;
+  image.GetNode().Add<PlayWhenShown>(std::move(move));
+  return image;
+}
+
+}  // namespace
+
+void PointingHand::Play(HandMove move, Vec2 reach) {
+  move_ = move;
+  reach_ = reach;
+  seconds_ = 0;
+  Show();
+}
+
+void PointingHand::OnAttach() {
+  ripple_ = AddShape(GetNode(), "Ripple", {.size = {190, 190}},
+                     {.fill = kWhite.WithAlpha(0.3f), .radius = kFullyRound, .outline = 10, .outlineColor = kWhite});
+  glove_ = AddIcon(GetNode(), "Glove", {.size = Vec2(kGloveSize), .pivot = kFingertip}, Icon::Hand).GetNode();
+}
+
+void PointingHand::OnUpdate() {
+  seconds_ += Time::UnscaledDelta();
+  Show();
+}
+
+void PointingHand::Show() {
+  const HandPose pose = PoseAt(move_, seconds_);
+  const Vec2 tip = reach_ * pose.slide;
+  glove_->SetLocalPose({{tip + kHover * (1 - pose.down), 0}, {0, 0, kGloveTilt + 8 * pose.down}, Vec3(1 - 0.12f * pose.down)});
+  const float spread = InverseLerp(0, kRippleSeconds, pose.sinceTouch);
+  ripple_->GetNode().SetLocalPosition({tip, 0}).SetLocalScale(Eased(Ease::OutCubic, spread));
+  ripple_->color.a = 1 - spread;
+}
+
+PointingHand& AddHand(Node& parent, const Placement& placement, HandMove move, Vec2 reach) {
+  auto& hand = AddElement<PointingHand>(parent, "Hand", placement);
+  hand.Play(move, reach);
+  return hand;
+}
+
+Image& AddSunburst(Node& parent, const Placement& placement, Color color) {
+  return AddLight(parent, "Sunburst", placement, SunburstSprite(), color, Spin);
+}
+
+Image& AddGlow(Node& parent, const Placement& placement, Color color) {
+  return AddLight(parent, "Glow", placement, GlowSprite(), color, Pulse);
+}
+
+}  // namespace kestrow::kit

@@ -1,0 +1,102 @@
+#include "art/ui/icon_painter.h"
+
+#include "art/model/palette.h"
+
+namespace kestrow::kit {
+namespace {
+
+constexpr float kSide = 100;
+constexpr float kInkWidth = 5;
+constexpr float kLipHeight = 5.5f;
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+  return Distance(point, Lerp(from, to, glm::dot(point - from, to - from) / glm::dot(to - from, to - from)));
+}
+
+float DistanceToPath(Vec2 point, const Outline& path) {
+  float nearest = kSide;
+  for (std::size_t i = 1; i < path.size(); ++i) nearest = std::min(nearest, DistanceToSegment(point, path[i - 1], path[i]));
+  return nearest;
+}
+
+bool Encloses(const Outline& closedPath, Vec2 point) {
+  bool inside = false;
+  for (std::size_t i = 1; i < closedPath.size(); ++i) {
+    const Vec2 a = closedPath[i - 1], b = closedPath[i];
+    if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y))) inside = !inside;
+  }
+  return inside;
+}
+
+}  // namespace
+
+Figure Figure::Disc(Vec2 center, float radius) {
+  return Figure([=](Vec2 p) { return Distance(p, center) - radius; });
+}
+
+Figure Figure::Box(Vec2 center, Vec2 size, float radius) {
+  return Figure([=](Vec2 p) {
+    const Vec2 beyond = glm::abs(p - center) - size / 2.0f + radius;
+    return Length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
+  });
+}
+
+Figure Figure::Stroke(Outline points, float width) {
+  return Figure([=](Vec2 p) { return DistanceToPath(p, points) - width / 2; });
+}
+
+Figure Figure::Polygon(Outline points) {
+  points.push_back(points.front());
+  return Figure([=](Vec2 p) { return DistanceToPath(p, points) * (Encloses(points, p) ? -1 : 1); });
+}
+
+Figure Figure::Grown(float by) const {
+  return Figure([*this, by](Vec2 p) { return DistanceTo(p) - by; });
+}
+
+Figure Figure::Moved(Vec2 by) const {
+  return Figure([*this, by](Vec2 p) { return DistanceTo(p - by); });
+}
+
+Figure Figure::Turned(float degrees) const {
+  const float cos = std::cos(degrees * kDegToRad), sin = std::sin(degrees * kDegToRad);
+  return Figure([*this, cos, sin](Vec2 p) { return DistanceTo({p.x * cos + p.y * sin, p.y * cos - p.x * sin}); });
+}
+
+Figure Figure::operator+(const Figure& other) const {
+  return Figure([*this, other](Vec2 p) { return std::min(DistanceTo(p), other.DistanceTo(p)); });
+}
+
+Figure Figure::operator-(const Figure& other) const {
+  return Figure([*this, other](Vec2 p) { return std::max(DistanceTo(p), -other.DistanceTo(p)); });
+}
+
+Figure Figure::operator&(const Figure& other) const {
+  return Figure([*this, other](Vec2 p) { return std::max(DistanceTo(p), other.DistanceTo(p)); });
+}
+
+void IconPainter::Fill(const Figure& figure, Color top, Color bottom) {
+  const Figure turned = figure.Turned(turn);
+  const int side = bitmap_.Width();
+  const float pixel = kSide / side;
+  Bitmap layer(side, side);
+  for (int y = 0; y < side; ++y) {
+    const Color color = Lerp(top, bottom, InverseLerp(0.1f, 0.7f, static_cast<float>(y) / side));
+    for (int x = 0; x < side;) {
+      const float distance = turned.DistanceTo(Vec2(x + 0.5f - side / 2, side / 2 - y - 0.5f) * pixel) / pixel;
+      // No edge lies nearer than the distance, so that many pixels are alike.
+      const int run = std::clamp(static_cast<int>(std::abs(distance)), 1, side - x);
+      std::fill_n(&layer.At(x, y), run, ToPixel(color.WithAlpha(color.a * Clamp01(0.5f - distance))));
+      x += run;
+    }
+  }
+  bitmap_.Blend(layer, 0, 0);
+}
+
+void IconPainter::Solid(const Figure& figure, Color face, Color shade) {
+  Fill(figure.Grown(kInkWidth), palette::kInk);
+  Fill(figure, shade);
+  Fill(figure & figure.Moved({0, kLipHeight}), palette::Lighter(face, 0.3f), face);
+}
+
+}  // namespace kestrow::kit

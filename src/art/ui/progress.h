@@ -1,0 +1,59 @@
+#pragma once
+
+#include "art/ui/plate.h"
+#include "art/ui/text.h"
+#include "engine/ui/controls/slider.h"
+
+namespace kestrow::kit {
+
+struct BarOptions {
+  Tone tone = kGreen;
+  float value = 0;
+  Text text;
+  bool upright = false;
+};
+
+struct BarParts {
+  Handle<Node> node;
+  Handle<Slider> slider;  ///< Set its value, or `tween::Slide` it.
+  Handle<Plate> fill;
+  Handle<Label> label;
+};
+
+/// It takes no touches. 56 units thick is usual.
+BarParts AddBar(Node& parent, std::string name, const Placement& placement, const BarOptions& options = {});
+
+/// A round timer. Returns the coloured ring: set its `fillAmount`.
+Graphic& AddRing(Node& parent, std::string name, const Placement& placement, Tone tone = kGreen);
+
+/// The numbered stages of a level: done, current and to come.
+class StepMarkers final : public Component {
+ public:
+  /// From 0. One past the last marks them all as done.
+  void SetCurrent(int index);
+  /// Shows a step as lost, until an earlier one becomes current.
+  void MarkFailed(int index);
+
+ private:
+  friend StepMarkers& AddStepMarkers(Node&, std::string, int, Anchors, Vec2);
+
+  struct Step {
+    Handle<Plate> dot;
+    Handle<Node> number;
+    Handle<Node> check;
+    Handle<Node> cross;
+    Handle<Graphic> link;  ///< From the step before.
+    bool failed = false;
+  };
+
+  static Step AddStep(Node& strip, int index, float x);
+  void Show();
+
+  std::vector<Step> steps_;
+  int current_ = 0;
+};
+
+/// As wide as its steps need, and 104 units high.
+StepMarkers& AddStepMarkers(Node& parent, std::string name, int count, Anchors anchors = anchor::kTop, Vec2 at = {0, -100});
+
+}  // namespace kestrow::kit
