@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/base/object.h"
 
@@ -15,6 +16,9 @@ class EmptyHandleError : public std::logic_error {
 };
 
 [[noreturn]] void ThrowEmptyHandle(const std::type_info& pointerType);
+
+/// Tells one object from every other, living or dead, so it can key a table.
+using HandleKey = std::pair<const std::uint32_t*, std::uint32_t>;
 
 /// A reference that reads as empty once its object is destroyed. `T` is an Object, or an interface that
 /// one implements; it need only be declared where a handle is stored.
@@ -53,6 +57,9 @@ class Handle {
     return *target;
   }
   T* operator->() const { return &**this; }
+
+  /// Stays the same after the object is destroyed.
+  HandleKey Key() const { return {slot_, generation_}; }
 
   /// Empty handles are all equal.
   friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }

@@ -50,6 +50,8 @@ class Tween {
   /// Jumps to the end and calls back. An endless tween has no end and goes on.
   void Complete() const;
 
+  /// Stays the same after the tween has ended.
+  HandleKey Key() const { return state_.Key(); }
   bool operator==(const Tween& other) const { return state_ == other.state_; }
 
  private:
