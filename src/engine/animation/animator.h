@@ -87,6 +87,9 @@ class Animator final : public Component {
   void SetInt(std::string_view name, int value) { player_.Set(name, static_cast<float>(value)); }
   void SetFloat(std::string_view name, float value) { player_.Set(name, value); }
 
+  /// 1 unless set. What a layer leaves goes to the layer below, and from there to the rest pose.
+  void SetLayerWeight(int layer, float weight) { mixer_.layerWeights.at(layer) = Clamp01(weight); }
+
   /// Moves on, writes the pose and fires what was passed. The engine does this every frame; call it to pose
   /// a model at once, as for a picture.
   void Advance(float seconds);
@@ -98,6 +101,8 @@ class Animator final : public Component {
   float GetFloat(std::string_view name) const { return player_.Get(name); }
 
   bool HasState(std::string_view state) const { return FindState(state).has_value(); }
+  float LayerWeight(int layer) const { return mixer_.layerWeights.at(layer); }
+  bool IsFading(int layer = 0) const { return player_.IsFading(layer); }
   /// Empty on a layer without states.
   std::string_view CurrentState(int layer = 0) const;
   /// Passes played. It counts on beyond 1, loop or not.

@@ -61,7 +61,7 @@ void PoseMixer::Apply(const StatePlayer& player, Node& root) {
   for (int layer = kAnimationLayers - 1; layer >= 0; --layer) {
     shares_.clear();
     player.CollectShares(layer, shares_);
-    for (const StatePlayer::Share& share : shares_) Add(share);
+    for (const StatePlayer::Share& share : shares_) Add(share, layerWeights[layer]);
     if (layer == 0 || shares_.empty()) continue;
     for (Target& target : targets_) target.covered = target.weight;
   }
@@ -75,7 +75,7 @@ void PoseMixer::Apply(const StatePlayer& player, Node& root) {
   if (!deferred_.empty()) WriteDeferred();
 }
 
-void PoseMixer::Add(const StatePlayer::Share& share) {
+void PoseMixer::Add(const StatePlayer::Share& share, float layerWeight) {
   const int* property = share.motion->properties.data();
   for (const Track& track : share.motion->clip->tracks) {
     Target& target = targets_[*property++];
@@ -83,7 +83,7 @@ void PoseMixer::Add(const StatePlayer::Share& share) {
     Vec4 value = track.channel == Channel::Rotation ? Pack(FromEuler(keyed)) : Vec4(keyed, 0);
     // A rotation has two spellings, and only those on the same side average to the short way round.
     if (track.channel == Channel::Rotation && glm::dot(value, target.sum) < 0) value = -value;
-    const float weight = share.weight * (1 - target.covered);
+    const float weight = share.weight * layerWeight * (1 - target.covered);
     target.sum += value * weight;
     target.weight += weight;
     target.keyed = true;

@@ -13,6 +13,9 @@ namespace kestrow {
 /// key, and puts that back to rest once when they stop keying it; all else is left to other code.
 class PoseMixer {
  public:
+  /// How strongly each layer shows, in [0, 1].
+  std::array<float, kAnimationLayers> layerWeights{1, 1};
+
   void BindValue(std::string property, std::function<void(float)> write, float rest);
   /// Has the nodes looked up again before the next pose. Those already known keep their rest pose.
   void Rebind() { bound_ = false; }
@@ -40,7 +43,7 @@ class PoseMixer {
 
   void Bind(const CompiledGraph& graph, Node& root);
   Target Find(const CompiledGraph::Property& property, Node& root) const;
-  void Add(const StatePlayer::Share& share);
+  void Add(const StatePlayer::Share& share, float layerWeight);
   void Write(const Target& target);
   void WriteDeferred();
 

@@ -42,6 +42,7 @@ class StatePlayer {
   float Get(std::string_view parameter) const;
 
   const AnimationState* Current(int layer) const;
+  bool IsFading(int layer) const { return layers_.at(layer).size() > 1; }
   float Passes(int layer) const;
   /// Seconds for one pass at a speed of 1.
   float Length(int state) const { return Length(MixOf(state)); }
