@@ -41,7 +41,8 @@ HandPose PoseAt(HandMove move, float seconds) {
   return {};
 }
 
-Image& AddLight(Node& parent, std::string name, const Placement& placement, Sprite sprite, Color color, Move move) {
+Image& AddLight(Node& parent, std::string name, const Placement& placement, Sprite sprite, Color color,
+                Move move) {
   Image& image = AddIcon(parent, std::move(name), placement, std::move(sprite));
   image.color = color;
   image.keepAspect = false;
@@ -59,8 +60,9 @@ void PointingHand::Play(HandMove move, Vec2 reach) {
 }
 
 void PointingHand::OnAttach() {
-  ripple_ = AddShape(GetNode(), "Ripple", {.size = {190, 190}},
-                     {.fill = kWhite.WithAlpha(0.3f), .radius = kFullyRound, .outline = 10, .outlineColor = kWhite});
+  ripple_ = AddShape(
+      GetNode(), "Ripple", {.size = {190, 190}},
+      {.fill = kWhite.WithAlpha(0.3f), .radius = kFullyRound, .outline = 10, .outlineColor = kWhite});
   glove_ = AddIcon(GetNode(), "Glove", {.size = Vec2(kGloveSize), .pivot = kFingertip}, Icon::Hand).GetNode();
 }
 
@@ -72,7 +74,8 @@ void PointingHand::OnUpdate() {
 void PointingHand::Show() {
   const HandPose pose = PoseAt(move_, seconds_);
   const Vec2 tip = reach_ * pose.slide;
-  glove_->SetLocalPose({{tip + kHover * (1 - pose.down), 0}, {0, 0, kGloveTilt + 8 * pose.down}, Vec3(1 - 0.12f * pose.down)});
+  glove_->SetLocalPose(
+      {{tip + kHover * (1 - pose.down), 0}, {0, 0, kGloveTilt + 8 * pose.down}, Vec3(1 - 0.12f * pose.down)});
   const float spread = InverseLerp(0, kRippleSeconds, pose.sinceTouch);
   ripple_->GetNode().SetLocalPosition({tip, 0}).SetLocalScale(Eased(Ease::OutCubic, spread));
   ripple_->color.a = 1 - spread;

@@ -32,7 +32,8 @@ class PointingHand final : public Component {
 };
 
 /// It takes no touches.
-PointingHand& AddHand(Node& parent, const Placement& placement = {}, HandMove move = HandMove::Tap, Vec2 reach = {240, 0});
+PointingHand& AddHand(Node& parent, const Placement& placement = {}, HandMove move = HandMove::Tap,
+                      Vec2 reach = {240, 0});
 
 /// Slowly turning rays, to put behind a reward.
 Image& AddSunburst(Node& parent, const Placement& placement, Color color = palette::kYellow);

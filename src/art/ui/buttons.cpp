@@ -17,7 +17,8 @@ ButtonParts AddBareButton(Node& parent, std::string name, const Placement& place
   return {.node = button.GetNode(), .button = button, .face = AddPressBody(button)};
 }
 
-ButtonParts AddPlateButton(Node& parent, std::string name, const Placement& placement, const ButtonOptions& options) {
+ButtonParts AddPlateButton(Node& parent, std::string name, const Placement& placement,
+                           const ButtonOptions& options) {
   ButtonParts parts = AddBareButton(parent, std::move(name), placement);
   const float height = RectOf(*parts.node).Size().y;
   const PlateStyle style{.tone = options.tone,
@@ -54,7 +55,8 @@ void AddWords(ButtonParts& parts, Node& row, Vec2 room, const ButtonOptions& opt
 
 }  // namespace
 
-ButtonParts AddButton(Node& parent, std::string name, const Placement& placement, const ButtonOptions& options) {
+ButtonParts AddButton(Node& parent, std::string name, const Placement& placement,
+                      const ButtonOptions& options) {
   ButtonParts parts = AddPlateButton(parent, std::move(name), placement, options);
   Node& row = AddElement<RowLayout>(*parts.face, "Row", Stretched({kSidePadding, 6, kSidePadding, 6}),
                                     LineOptions{.spacing = kIconGap})
@@ -71,17 +73,20 @@ ButtonParts AddButton(Node& parent, std::string name, const Placement& placement
 
 ButtonParts AddVideoButton(Node& parent, std::string name, const Placement& placement, const Text& text,
                            const Text& caption, Tone tone) {
-  ButtonParts parts = AddButton(parent, std::move(name), placement,
-                                {.tone = tone, .text = text, .caption = caption, .icon = IconSprite(Icon::Video)});
+  ButtonParts parts =
+      AddButton(parent, std::move(name), placement,
+                {.tone = tone, .text = text, .caption = caption, .icon = IconSprite(Icon::Video)});
   parts.icon->GetNode().Add<PlayWhenShown>(Wiggle);
   return parts;
 }
 
-ButtonParts AddIconButton(Node& parent, std::string name, const Placement& placement, const ButtonOptions& options) {
+ButtonParts AddIconButton(Node& parent, std::string name, const Placement& placement,
+                          const ButtonOptions& options) {
   ButtonParts parts = AddPlateButton(parent, std::move(name), placement, options);
   const float margin = RectOf(*parts.face).Size().y * (options.round ? 0.16f : 0.1f);
   const float lift = options.caption ? margin * 0.7f : 0;
-  parts.icon = AddIcon(*parts.face, "Icon", Stretched({margin, margin + lift, margin, margin - lift}), options.icon);
+  parts.icon =
+      AddIcon(*parts.face, "Icon", Stretched({margin, margin + lift, margin, margin - lift}), options.icon);
   if (options.caption) {
     parts.caption = AddText(*parts.face, "Caption", {anchor::kBottomEdge, {0, -6}, {30, 44}}, options.caption,
                             Outlined(kSmallText));

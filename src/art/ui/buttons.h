@@ -29,14 +29,17 @@ struct ButtonParts {
 };
 
 /// Icon and text side by side: `AddButton(hud, "Play", {.size = {540, 190}}, {.text = kTextPlay})`.
-ButtonParts AddButton(Node& parent, std::string name, const Placement& placement, const ButtonOptions& options);
+ButtonParts AddButton(Node& parent, std::string name, const Placement& placement,
+                      const ButtonOptions& options);
 
-/// Pays for watching an ad. `icon` is the video sign, which a held ticket replaces; green unless a tone is given.
+/// Pays for watching an ad. `icon` is the video sign, which a held ticket replaces; green unless a tone is
+/// given.
 ButtonParts AddVideoButton(Node& parent, std::string name, const Placement& placement, const Text& text,
                            const Text& caption = {}, Tone tone = kGreen);
 
 /// Filled by its icon; 140 units square is usual.
-ButtonParts AddIconButton(Node& parent, std::string name, const Placement& placement, const ButtonOptions& options);
+ButtonParts AddIconButton(Node& parent, std::string name, const Placement& placement,
+                          const ButtonOptions& options);
 
 /// Words alone, for the way out of an offer.
 ButtonParts AddTextButton(Node& parent, std::string name, const Placement& placement, const Text& text,

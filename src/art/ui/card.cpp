@@ -1,7 +1,7 @@
 #include "art/ui/card.h"
 
-#include "art/ui/motion.h"
 #include "art/ui/attention.h"
+#include "art/ui/motion.h"
 #include "art/ui/press_feedback.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/ui_tweens.h"
@@ -29,10 +29,14 @@ CardLook LookOf(CardState state) {
 }
 
 Node& AddHalo(Node& body) {
-  Shape& halo = AddShape(body, "Halo", Stretched(-11), {.fill = palette::kGold, .radius = kRadius + 11, .blur = 5});
+  Shape& halo =
+      AddShape(body, "Halo", Stretched(-11), {.fill = palette::kGold, .radius = kRadius + 11, .blur = 5});
   halo.GetNode().Add<PlayWhenShown>([&halo](Node&) {
     halo.color.a = 1;
-    return tween::Fade(halo, 0.35f, 0.6f).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo).SetUnscaled();
+    return tween::Fade(halo, 0.35f, 0.6f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(kForever, LoopType::Yoyo)
+        .SetUnscaled();
   });
   return halo.GetNode();
 }
@@ -62,21 +66,28 @@ Card& AddCard(Node& parent, std::string name, const Placement& placement, const 
   card.halo_ = AddHalo(body);
   card.plate = AddPlate(body, "Plate", Stretched(), Matte(kMist, kRadius));
 
-  const Margins margins{20, options.amount ? kAmountHeight + 16 : 28, 20, options.header ? kBandHeight + 24 : 20};
+  const Margins margins{20, options.amount ? kAmountHeight + 16 : 28, 20,
+                        options.header ? kBandHeight + 24 : 20};
   Node& stage = AddRect(body, "Stage", Stretched(margins));
   const float side = std::min(RectOf(stage).Size().x, RectOf(stage).Size().y);
   card.rays_ = AddSunburst(stage, {.size = Vec2(side * 1.8f)}, kWhite).GetNode();
   card.icon = AddIcon(stage, "Icon", Stretched(), options.icon);
-  card.check_ = AddIcon(stage, "Check", {.at = {0, -side * 0.2f}, .size = Vec2(side * 0.95f)}, Icon::Check).GetNode();
+  card.check_ =
+      AddIcon(stage, "Check", {.at = {0, -side * 0.2f}, .size = Vec2(side * 0.95f)}, Icon::Check).GetNode();
   card.check_->Add<PlayWhenShown>(PopIn);
-  card.lock_ = AddIcon(stage, "Lock", {.at = Vec2(0.4f, -0.2f) * side, .size = Vec2(side * 0.55f)}, Icon::Lock).GetNode();
+  card.lock_ =
+      AddIcon(stage, "Lock", {.at = Vec2(0.4f, -0.2f) * side, .size = Vec2(side * 0.55f)}, Icon::Lock)
+          .GetNode();
 
   if (options.header) {
-    card.band_ = AddShape(body, "Band", {anchor::kTopEdge, {0, -10}, {-20, kBandHeight}, {0.5f, 1}}, {.radius = kRadius - 10});
-    card.header = AddText(card.band_->GetNode(), "Header", Stretched({12, 4, 12, 0}), options.header, Outlined(kSmallText + 2));
+    card.band_ = AddShape(body, "Band", {anchor::kTopEdge, {0, -10}, {-20, kBandHeight}, {0.5f, 1}},
+                          {.radius = kRadius - 10});
+    card.header = AddText(card.band_->GetNode(), "Header", Stretched({12, 4, 12, 0}), options.header,
+                          Outlined(kSmallText + 2));
   }
   if (options.amount) {
-    card.amount = AddText(body, "Amount", {anchor::kBottomEdge, {0, 18}, {-24, kAmountHeight}, {0.5f, 0}}, options.amount, Outlined(50));
+    card.amount = AddText(body, "Amount", {anchor::kBottomEdge, {0, 18}, {-24, kAmountHeight}, {0.5f, 0}},
+                          options.amount, Outlined(50));
   }
   card.SetState(options.state);
   return card;

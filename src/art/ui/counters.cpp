@@ -31,12 +31,18 @@ void CountingNumber::Write(std::int64_t number) {
   GetNode().Require<Label>().SetText(format(number));
 }
 
-PillParts AddPill(Node& parent, std::string name, const Placement& placement, Sprite icon, std::int64_t number) {
-  const BoxStyle style{.fill = palette::kNavy.WithAlpha(0.88f), .radius = kFullyRound, .outline = 5, .outlineColor = palette::kInk};
+PillParts AddPill(Node& parent, std::string name, const Placement& placement, Sprite icon,
+                  std::int64_t number) {
+  const BoxStyle style{.fill = palette::kNavy.WithAlpha(0.88f),
+                       .radius = kFullyRound,
+                       .outline = 5,
+                       .outlineColor = palette::kInk};
   Node& node = AddShape(parent, std::move(name), placement, style).GetNode();
   const float height = RectOf(node).Size().y;
-  Image& image = AddIcon(node, "Icon", {anchor::kLeft, {height * 0.36f, 2}, Vec2(height * 1.25f)}, std::move(icon));
-  Label& label = AddText(node, "Amount", Stretched({height * 1.02f, 6, height * 0.28f, 2}), "", Outlined(height * 0.58f));
+  Image& image =
+      AddIcon(node, "Icon", {anchor::kLeft, {height * 0.36f, 2}, Vec2(height * 1.25f)}, std::move(icon));
+  Label& label = AddText(node, "Amount", Stretched({height * 1.02f, 6, height * 0.28f, 2}), "",
+                         Outlined(height * 0.58f));
   label.format.wrap = false;
   auto& counter = label.GetNode().Add<CountingNumber>();
   counter.Show(number);
@@ -45,7 +51,8 @@ PillParts AddPill(Node& parent, std::string name, const Placement& placement, Sp
 
 BadgeParts AddBadge(Node& parent, const Text& text, std::string name) {
   Node& node = AddRect(parent, std::move(name), {anchor::kTopRight, {-10, -10}, {58, 58}});
-  const PlateStyle style{.tone = kRed, .radius = kFullyRound, .outline = 5, .lip = 5, .gloss = false, .shadow = false};
+  const PlateStyle style{
+      .tone = kRed, .radius = kFullyRound, .outline = 5, .lip = 5, .gloss = false, .shadow = false};
   Node& dot = AddPlate(node, "Dot", Stretched(), style).GetNode();
   Label& label = AddText(dot, "Count", Stretched({7, 4, 7, 2}), text, Plain(kSmallText + 2, kWhite));
   dot.Add<PlayWhenShown>(Wiggle);

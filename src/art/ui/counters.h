@@ -36,7 +36,8 @@ struct PillParts {
 };
 
 /// A balance or a timer. 250 by 76 units is usual; the icon overhangs the left end a little.
-PillParts AddPill(Node& parent, std::string name, const Placement& placement, Sprite icon, std::int64_t number = 0);
+PillParts AddPill(Node& parent, std::string name, const Placement& placement, Sprite icon,
+                  std::int64_t number = 0);
 
 struct BadgeParts {
   Handle<Node> node;  ///< Pops whenever it is shown.

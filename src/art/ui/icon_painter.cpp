@@ -15,7 +15,8 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 
 float DistanceToPath(Vec2 point, const Outline& path) {
   float nearest = kSide;
-  for (std::size_t i = 1; i < path.size(); ++i) nearest = std::min(nearest, DistanceToSegment(point, path[i - 1], path[i]));
+  for (std::size_t i = 1; i < path.size(); ++i)
+    nearest = std::min(nearest, DistanceToSegment(point, path[i - 1], path[i]));
   return nearest;
 }
 
@@ -23,7 +24,8 @@ bool Encloses(const Outline& closedPath, Vec2 point) {
   bool inside = false;
   for (std::size_t i = 1; i < closedPath.size(); ++i) {
     const Vec2 a = closedPath[i - 1], b = closedPath[i];
-    if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y))) inside = !inside;
+    if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y)))
+      inside = !inside;
   }
   return inside;
 }
@@ -60,7 +62,9 @@ Figure Figure::Moved(Vec2 by) const {
 
 Figure Figure::Turned(float degrees) const {
   const float cos = std::cos(degrees * kDegToRad), sin = std::sin(degrees * kDegToRad);
-  return Figure([*this, cos, sin](Vec2 p) { return DistanceTo({p.x * cos + p.y * sin, p.y * cos - p.x * sin}); });
+  return Figure([*this, cos, sin](Vec2 p) {
+    return DistanceTo({p.x * cos + p.y * sin, p.y * cos - p.x * sin});
+  });
 }
 
 Figure Figure::operator+(const Figure& other) const {
@@ -83,7 +87,8 @@ void IconPainter::Fill(const Figure& figure, Color top, Color bottom) {
   for (int y = 0; y < side; ++y) {
     const Color color = Lerp(top, bottom, InverseLerp(0.1f, 0.7f, static_cast<float>(y) / side));
     for (int x = 0; x < side;) {
-      const float distance = turned.DistanceTo(Vec2(x + 0.5f - side / 2, side / 2 - y - 0.5f) * pixel) / pixel;
+      const float distance =
+          turned.DistanceTo(Vec2(x + 0.5f - side / 2, side / 2 - y - 0.5f) * pixel) / pixel;
       // No edge lies nearer than the distance, so that many pixels are alike.
       const int run = std::clamp(static_cast<int>(std::abs(distance)), 1, side - x);
       std::fill_n(&layer.At(x, y), run, ToPixel(color.WithAlpha(color.a * Clamp01(0.5f - distance))));

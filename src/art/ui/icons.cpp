@@ -17,7 +17,8 @@ Figure RoundStar(float radius, float waist = 0.52f) {
 }
 
 Figure PlaySign(float size) {
-  return Figure::Polygon({Vec2(-0.5f, 0.7f) * size, Vec2(0.7f, 0) * size, Vec2(-0.5f, -0.7f) * size}).Grown(size * 0.25f);
+  return Figure::Polygon({Vec2(-0.5f, 0.7f) * size, Vec2(0.7f, 0) * size, Vec2(-0.5f, -0.7f) * size})
+      .Grown(size * 0.25f);
 }
 
 void PaintGold(IconPainter& p) {
@@ -43,15 +44,17 @@ void PaintDiamond(IconPainter& p) {
 
 void PaintXp(IconPainter& p) {
   p.Solid(RoundStar(46, 0.6f).Moved({0, -3}), kPurple, kDeepPurple);
-  const Figure letters = Figure::Stroke({{-19, 7}, {-5, -12}}, 6.5f) + Figure::Stroke({{-19, -12}, {-5, 7}}, 6.5f) +
-                         Figure::Stroke({{6, -12}, {6, 7}, {15, 7}, {19, 4}, {19, -1}, {15, -4}, {6, -4}}, 6.5f);
+  const Figure letters =
+      Figure::Stroke({{-19, 7}, {-5, -12}}, 6.5f) + Figure::Stroke({{-19, -12}, {-5, 7}}, 6.5f) +
+      Figure::Stroke({{6, -12}, {6, 7}, {15, 7}, {19, 4}, {19, -1}, {15, -4}, {6, -4}}, 6.5f);
   p.Fill(letters.Grown(3).Moved({0, -1}), Darker(kDeepPurple, 0.45f));
   p.Fill(letters, kWhite);
 }
 
 void PaintTicket(IconPainter& p) {
   p.turn = 18;
-  p.Solid(Figure::Box({}, {80, 54}, 8) - Figure::Disc({-41, 0}, 10) - Figure::Disc({41, 0}, 10), Rgb(0xff5f7e), Rgb(0xc42f55));
+  p.Solid(Figure::Box({}, {80, 54}, 8) - Figure::Disc({-41, 0}, 10) - Figure::Disc({41, 0}, 10),
+          Rgb(0xff5f7e), Rgb(0xc42f55));
   for (const float y : {-13, -2, 9, 20}) p.Fill(Figure::Box({-19, y}, {4, 6.5f}, 2), kCream);
   const Figure skip = PlaySign(13).Moved({-2, 2}) + PlaySign(13).Moved({14, 2});
   p.Fill(skip.Moved({0, -3}), Rgb(0xc42f55));
@@ -89,7 +92,8 @@ void PaintClock(IconPainter& p) {
 void PaintHand(IconPainter& p) {
   const Figure fingers = Figure::Stroke({{-10, 36}, {-10, -8}}, 16) + Figure::Stroke({{4, 9}, {4, -8}}, 15) +
                          Figure::Stroke({{17, 5}, {17, -8}}, 15) + Figure::Stroke({{28, 0}, {28, -12}}, 13);
-  p.Solid(fingers + Figure::Box({8, -15}, {53, 38}, 16) + Figure::Stroke({{-29, -2}, {-12, -23}}, 15), kSnow, kSilver);
+  p.Solid(fingers + Figure::Box({8, -15}, {53, 38}, 16) + Figure::Stroke({{-29, -2}, {-12, -23}}, 15), kSnow,
+          kSilver);
   for (const Vec2 top : {Vec2(-2.5f, 11), Vec2(11, 8), Vec2(23, 3)}) {
     p.Fill(Figure::Stroke({top, top - Vec2(0, 11)}, 2.6f), kSlate);
   }

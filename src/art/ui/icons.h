@@ -6,11 +6,28 @@
 namespace kestrow::kit {
 
 /// The signs that recur on many screens. For other small goods use `EmojiSprite`.
-enum class Icon { Gold, Diamond, Xp, Ticket, Video, Star, Check, Tick, Cross, Plus, Play, Chevron, Lock, Gear, Clock, Hand };
+enum class Icon {
+  Gold,
+  Diamond,
+  Xp,
+  Ticket,
+  Video,
+  Star,
+  Check,
+  Tick,
+  Cross,
+  Plus,
+  Play,
+  Chevron,
+  Lock,
+  Gear,
+  Clock,
+  Hand
+};
 inline constexpr int kIconCount = static_cast<int>(Icon::Hand) + 1;
 
-/// Square, and painted when first asked for. Tick, Cross, Play, Chevron and Gear are white, to be tinted; Play and
-/// Chevron point right.
+/// Square, and painted when first asked for. Tick, Cross, Play, Chevron and Gear are white, to be tinted;
+/// Play and Chevron point right.
 Sprite IconSprite(Icon icon);
 
 /// Where the hand's fingertip is, as a pivot.

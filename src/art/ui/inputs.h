@@ -15,7 +15,8 @@ Toggle& AddToggle(Node& parent, std::string name, const Placement& placement, bo
 Slider& AddSlider(Node& parent, std::string name, const Placement& placement, float value = 0);
 
 /// 100 units high is usual.
-InputField& AddInputBox(Node& parent, std::string name, const Placement& placement, const Text& placeholder = {});
+InputField& AddInputBox(Node& parent, std::string name, const Placement& placement,
+                        const Text& placeholder = {});
 
 /// The placement is the area that takes the press; the stick rests low in its middle.
 Joystick& AddJoystick(Node& parent, std::string name, const Placement& placement = Stretched());

@@ -18,9 +18,11 @@ struct ListParts {
 };
 
 /// Scrolls up and down, clipped, with a thumb that shows while there is more than fits.
-ListParts AddScrollList(Node& parent, std::string name, const Placement& placement, const ListOptions& options = {});
+ListParts AddScrollList(Node& parent, std::string name, const Placement& placement,
+                        const ListOptions& options = {});
 
 /// 104 units high is usual. The rows of its open list are named "Option0", "Option1" and so on.
-Dropdown& AddDropdown(Node& parent, std::string name, const Placement& placement, std::vector<std::string> options = {});
+Dropdown& AddDropdown(Node& parent, std::string name, const Placement& placement,
+                      std::vector<std::string> options = {});
 
 }  // namespace kestrow::kit

@@ -52,7 +52,10 @@ Tween Pulse(Node& node) {
 }
 
 Tween Wiggle(Node& node) {
-  return Over(node, 2.2f, [&node](float t) { node.SetLocalEuler({0, 0, 18 * Swing(InverseLerp(0.7f, 1, t), 3)}); })
+  return Over(node, 2.2f,
+              [&node](float t) {
+                node.SetLocalEuler({0, 0, 18 * Swing(InverseLerp(0.7f, 1, t), 3)});
+              })
       .SetLoops(kForever);
 }
 

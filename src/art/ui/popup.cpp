@@ -18,7 +18,8 @@ Tween OpenWindow(Node& window) {
 
 Node& AddPage(Node& window, bool titled) {
   const Margins margins{kFrameWidth, kFrameWidth + 12, kFrameWidth, titled ? kHeaderHeight : kFrameWidth};
-  const BoxStyle paper{.fill = palette::kPaper, .radius = 44, .outline = 5, .outlineColor = palette::kInk.WithAlpha(0.35f)};
+  const BoxStyle paper{
+      .fill = palette::kPaper, .radius = 44, .outline = 5, .outlineColor = palette::kInk.WithAlpha(0.35f)};
   return AddShape(window, "Page", Stretched(margins), paper).GetNode();
 }
 
@@ -27,8 +28,9 @@ Node& AddPage(Node& window, bool titled) {
 PopupParts AddPopup(Node& parent, std::string name, const PopupOptions& options) {
   Node& node = AddRect(parent, std::move(name));
   PopupParts parts{.node = node, .dimmer = AddDimmer(node)};
-  Plate& frame = AddPlate(node, "Window", {.at = options.at, .size = options.size},
-                          {.tone = options.frame, .radius = 72, .outline = 8, .lip = 16, .gloss = false, .shadow = false});
+  Plate& frame = AddPlate(
+      node, "Window", {.at = options.at, .size = options.size},
+      {.tone = options.frame, .radius = 72, .outline = 8, .lip = 16, .gloss = false, .shadow = false});
   frame.blocksTouches = true;
   Node& window = frame.GetNode();
   parts.window = window;
@@ -56,9 +58,12 @@ Dimmer& AddDimmer(Node& parent, Color shade) {
 Label& AddRibbon(Node& parent, std::string name, const Placement& placement, const Text& text, Tone tone) {
   Node& ribbon = AddRect(parent, std::move(name), placement);
   const float height = RectOf(ribbon).Size().y;
-  const PlateStyle endStyle{.tone = {tone.shade, palette::Darker(tone.shade, 0.3f)}, .radius = 22, .lip = 10, .gloss = false};
+  const PlateStyle endStyle{
+      .tone = {tone.shade, palette::Darker(tone.shade, 0.3f)}, .radius = 22, .lip = 10, .gloss = false};
   for (const float side : {-1.0f, 1.0f}) {
-    const Placement end{side < 0 ? anchor::kLeft : anchor::kRight, {-side * 14, -height * 0.16f}, {2 * kRibbonEnd + 20, height * 0.74f}};
+    const Placement end{side < 0 ? anchor::kLeft : anchor::kRight,
+                        {-side * 14, -height * 0.16f},
+                        {2 * kRibbonEnd + 20, height * 0.74f}};
     AddPlate(ribbon, "End", end, endStyle).GetNode().SetLocalEuler({0, 0, -side * 9});
   }
   const PlateStyle style{.tone = tone, .radius = 36};

@@ -30,6 +30,7 @@ PopupParts AddPopup(Node& parent, std::string name, const PopupOptions& options)
 Dimmer& AddDimmer(Node& parent, Color shade = kDim);
 
 /// A heading on a banner with folded ends, which reach 50 units past its rect.
-Label& AddRibbon(Node& parent, std::string name, const Placement& placement, const Text& text, Tone tone = kPurple);
+Label& AddRibbon(Node& parent, std::string name, const Placement& placement, const Text& text,
+                 Tone tone = kPurple);
 
 }  // namespace kestrow::kit

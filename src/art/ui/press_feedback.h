@@ -10,9 +10,9 @@ namespace kestrow::kit {
 class PressFeedback final : public Component {
  public:
   Handle<Node> body;
-  Handle<Plate> plate;             ///< Optional; sinks.
-  Handle<RectTransform> content;   ///< Optional; rides on the plate's face.
-  bool greyWhenOff = true;         ///< While the control's own `interactable` is false.
+  Handle<Plate> plate;            ///< Optional; sinks.
+  Handle<RectTransform> content;  ///< Optional; rides on the plate's face.
+  bool greyWhenOff = true;        ///< While the control's own `interactable` is false.
 
  private:
   void OnEnable() override;

@@ -16,21 +16,34 @@ constexpr float kCurrentDotSize = 92;
 }  // namespace
 
 BarParts AddBar(Node& parent, std::string name, const Placement& placement, const BarOptions& options) {
-  const BoxStyle trough{.fill = kNavy.shade, .fillBottom = kNavy.face, .radius = kFullyRound, .outline = kOutline, .outlineColor = palette::kInk};
+  const BoxStyle trough{.fill = kNavy.shade,
+                        .fillBottom = kNavy.face,
+                        .radius = kFullyRound,
+                        .outline = kOutline,
+                        .outlineColor = palette::kInk};
   Node& node = AddShape(parent, std::move(name), placement, trough).GetNode();
   const float thickness = RectOf(node).Size()[options.upright ? 0 : 1];
   // The fill starts one thickness outside the clip, so that even a little of it has a round end.
   Node& room = AddElement<RectClip>(node, "Room", Stretched(kOutline), kFullyRound).GetNode();
   const Margins lead = options.upright ? Margins{.bottom = -thickness} : Margins{.left = -thickness};
-  const PlateStyle style{.tone = options.tone, .radius = kFullyRound, .outline = 0, .lip = thickness * 0.12f, .gloss = !options.upright, .shadow = false};
-  BarParts parts{.node = node, .slider = node.Add<Slider>(), .fill = AddPlate(room, "Fill", Stretched(lead), style)};
-  AddShape(node, "Rim", Stretched(), {.fill = kClear, .radius = kFullyRound, .outline = kOutline + 1.5f, .outlineColor = palette::kInk});
+  const PlateStyle style{.tone = options.tone,
+                         .radius = kFullyRound,
+                         .outline = 0,
+                         .lip = thickness * 0.12f,
+                         .gloss = !options.upright,
+                         .shadow = false};
+  BarParts parts{
+      .node = node, .slider = node.Add<Slider>(), .fill = AddPlate(room, "Fill", Stretched(lead), style)};
+  AddShape(
+      node, "Rim", Stretched(),
+      {.fill = kClear, .radius = kFullyRound, .outline = kOutline + 1.5f, .outlineColor = palette::kInk});
   parts.slider->SetEnabled(false);
   parts.slider->direction = options.upright ? Slider::Direction::Upwards : Slider::Direction::Rightwards;
   parts.slider->fill = parts.fill->GetRect();
   parts.slider->SetValue(options.value);
   if (options.text) {
-    parts.label = AddText(node, "Label", Stretched({20, 0, 20, -4}), options.text, Outlined(std::max(thickness * 0.6f, 32.0f)));
+    parts.label = AddText(node, "Label", Stretched({20, 0, 20, -4}), options.text,
+                          Outlined(std::max(thickness * 0.6f, 32.0f)));
   }
   return parts;
 }
@@ -38,8 +51,13 @@ BarParts AddBar(Node& parent, std::string name, const Placement& placement, cons
 Graphic& AddRing(Node& parent, std::string name, const Placement& placement, Tone tone) {
   Node& node = AddRect(parent, std::move(name), placement);
   const float width = RectOf(node).Size().y * 0.13f;
-  AddShape(node, "Trough", Stretched(), {.fill = kSmoke, .radius = kFullyRound, .outline = width + 2 * kOutline, .outlineColor = palette::kInk});
-  Shape& ring = AddShape(node, "Fill", Stretched(kOutline), {.fill = kClear, .radius = kFullyRound, .outline = width, .outlineColor = kWhite});
+  AddShape(node, "Trough", Stretched(),
+           {.fill = kSmoke,
+            .radius = kFullyRound,
+            .outline = width + 2 * kOutline,
+            .outlineColor = palette::kInk});
+  Shape& ring = AddShape(node, "Fill", Stretched(kOutline),
+                         {.fill = kClear, .radius = kFullyRound, .outline = width, .outlineColor = kWhite});
   ring.color = tone.face;
   ring.fillMethod = FillMethod::Clockwise;
   return ring;
@@ -88,9 +106,11 @@ StepMarkers::Step StepMarkers::AddStep(Node& strip, int index, float x) {
 StepMarkers& AddStepMarkers(Node& parent, std::string name, int count, Anchors anchors, Vec2 at) {
   const float span = (count - 1) * kStepPitch;
   Node& strip = AddShape(parent, std::move(name), {anchors, at, {span + kStripHeight + 12, kStripHeight}},
-                         {.fill = kSmoke, .radius = kFullyRound}).GetNode();
+                         {.fill = kSmoke, .radius = kFullyRound})
+                    .GetNode();
   auto& markers = strip.Add<StepMarkers>();
-  for (int i = 0; i < count; ++i) markers.steps_.push_back(StepMarkers::AddStep(strip, i, i * kStepPitch - span / 2));
+  for (int i = 0; i < count; ++i)
+    markers.steps_.push_back(StepMarkers::AddStep(strip, i, i * kStepPitch - span / 2));
   markers.Show();
   return markers;
 }

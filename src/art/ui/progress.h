@@ -54,6 +54,7 @@ class StepMarkers final : public Component {
 };
 
 /// As wide as its steps need, and 104 units high.
-StepMarkers& AddStepMarkers(Node& parent, std::string name, int count, Anchors anchors = anchor::kTop, Vec2 at = {0, -100});
+StepMarkers& AddStepMarkers(Node& parent, std::string name, int count, Anchors anchors = anchor::kTop,
+                            Vec2 at = {0, -100});
 
 }  // namespace kestrow::kit

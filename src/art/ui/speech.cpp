@@ -20,9 +20,11 @@ constexpr float kHintPadding = 48;
 void Balloon::Paint(DrawList& list) const {
   const Rect rect = GetRect().LocalRect();
   const Vec2 drop(0, 9);
-  list.Box({rect.min - drop, rect.max - drop}, {.fill = palette::kInk.WithAlpha(0.25f), .radius = kRadius, .blur = 6}, color);
+  list.Box({rect.min - drop, rect.max - drop},
+           {.fill = palette::kInk.WithAlpha(0.25f), .radius = kRadius, .blur = 6}, color);
   PaintTail(list, 0, palette::kInk);
-  list.Box(rect, {.fill = fill, .radius = kRadius, .outline = kOutline, .outlineColor = palette::kInk}, color);
+  list.Box(rect, {.fill = fill, .radius = kRadius, .outline = kOutline, .outlineColor = palette::kInk},
+           color);
   PaintTail(list, kOutline, fill);
 }
 
@@ -38,7 +40,8 @@ void Balloon::PaintTail(DrawList& list, float inset, Color ink) const {
   list.Box(RectAround({}, Vec2(2 * (kTailHalf - inset))), {.fill = ink, .radius = 10 - inset}, color);
 }
 
-SpeechParts AddSpeechBubble(Node& parent, std::string name, const Placement& placement, const BubbleOptions& options) {
+SpeechParts AddSpeechBubble(Node& parent, std::string name, const Placement& placement,
+                            const BubbleOptions& options) {
   auto& balloon = AddElement<Balloon>(parent, std::move(name), placement);
   balloon.fill = options.fill;
   balloon.tail = options.tail;
@@ -56,7 +59,8 @@ SpeechParts AddSpeechBubble(Node& parent, std::string name, const Placement& pla
 }
 
 SpeechParts AddHint(Node& parent, std::string name, const Text& text, Anchors anchors, Vec2 at) {
-  Shape& back = AddShape(parent, std::move(name), {anchors, at, {0, kHintHeight}}, {.fill = kSmoke, .radius = kFullyRound});
+  Shape& back = AddShape(parent, std::move(name), {anchors, at, {0, kHintHeight}},
+                         {.fill = kSmoke, .radius = kFullyRound});
   Node& node = back.GetNode();
   const Vec2 room(1000 - 2 * kHintPadding, kHintHeight - 16);
   Label& label = AddText(node, "Line", {.size = room}, text, Outlined(50));

@@ -33,9 +33,12 @@ struct SpeechParts {
   Handle<Label> label;
 };
 
-SpeechParts AddSpeechBubble(Node& parent, std::string name, const Placement& placement, const BubbleOptions& options = {});
+SpeechParts AddSpeechBubble(Node& parent, std::string name, const Placement& placement,
+                            const BubbleOptions& options = {});
 
-/// One line that says what to do, on a dark capsule as wide as the words: 110 units high and at most 1000 wide.
-SpeechParts AddHint(Node& parent, std::string name, const Text& text, Anchors anchors = anchor::kBottom, Vec2 at = {0, 460});
+/// One line that says what to do, on a dark capsule as wide as the words: 110 units high and at most 1000
+/// wide.
+SpeechParts AddHint(Node& parent, std::string name, const Text& text, Anchors anchors = anchor::kBottom,
+                    Vec2 at = {0, 460});
 
 }  // namespace kestrow::kit

@@ -39,7 +39,9 @@ void TabBar::Select(int index) {
   if (before == selected_) return;
   slide_.Kill();
   if (before < 0) return Show(selected_);
-  slide_ = tween::Value(*this, place_, selected_, 0.25f, [this](float place) { Show(place); }).SetEase(Ease::OutCubic).SetUnscaled();
+  slide_ = tween::Value(*this, place_, selected_, 0.25f, [this](float place) { Show(place); })
+               .SetEase(Ease::OutCubic)
+               .SetUnscaled();
 }
 
 void TabBar::Show(float place) {
@@ -58,7 +60,10 @@ TabBar& AddBottomTabBar(Node& parent, std::string name, const std::vector<TabOpt
   Node& node = AddRect(parent, std::move(name), {anchor::kBottomEdge, {}, {0, kBottomBarHeight}, {0.5f, 0}});
   // The back and the highlight run off the screen, so that only their upper edges show.
   AddShape(node, "Back", Stretched({-20, -20, -20, 0}),
-           {.fill = palette::Lighter(palette::kNavy, 0.08f), .fillBottom = kNavy.shade, .outline = kOutline, .outlineColor = palette::kInk});
+           {.fill = palette::Lighter(palette::kNavy, 0.08f),
+            .fillBottom = kNavy.shade,
+            .outline = kOutline,
+            .outlineColor = palette::kInk});
   auto& bar = node.Add<TabBar>();
   bar.lift = 52;
   bar.highlight = AddPlate(node, "Highlight", Stretched({4, -60, 4, -40}), {.radius = 48, .shadow = false});
@@ -67,9 +72,12 @@ TabBar& AddBottomTabBar(Node& parent, std::string name, const std::vector<TabOpt
   return bar;
 }
 
-TabBar& AddTabBar(Node& parent, std::string name, const Placement& placement, const std::vector<TabOptions>& tabs, int selected) {
-  Node& node = AddShape(parent, std::move(name), placement,
-                        {.fill = palette::kNavy, .radius = 36, .outline = kOutline, .outlineColor = palette::kInk}).GetNode();
+TabBar& AddTabBar(Node& parent, std::string name, const Placement& placement,
+                  const std::vector<TabOptions>& tabs, int selected) {
+  Node& node =
+      AddShape(parent, std::move(name), placement,
+               {.fill = palette::kNavy, .radius = 36, .outline = kOutline, .outlineColor = palette::kInk})
+          .GetNode();
   auto& bar = node.Add<TabBar>();
   bar.highlight = AddPlate(node, "Highlight", Stretched(), {.radius = 36, .lip = 10, .shadow = false});
   AddTabs(bar, tabs, BuildStripTab);

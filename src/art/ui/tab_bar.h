@@ -44,10 +44,11 @@ class TabBar final : public Component {
 inline constexpr float kBottomBarHeight = 170;
 
 /// The bar along the bottom of the screen, with large icons.
-TabBar& AddBottomTabBar(Node& parent, std::string name, const std::vector<TabOptions>& tabs, int selected = 0);
+TabBar& AddBottomTabBar(Node& parent, std::string name, const std::vector<TabOptions>& tabs,
+                        int selected = 0);
 
 /// A strip for inside a page, each tab showing its text or else its icon. 104 units high is usual.
-TabBar& AddTabBar(Node& parent, std::string name, const Placement& placement, const std::vector<TabOptions>& tabs,
-                  int selected = 0);
+TabBar& AddTabBar(Node& parent, std::string name, const Placement& placement,
+                  const std::vector<TabOptions>& tabs, int selected = 0);
 
 }  // namespace kestrow::kit

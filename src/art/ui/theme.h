@@ -39,14 +39,17 @@ inline constexpr float kHeadingText = 64;
 inline constexpr float kBannerText = 110;
 
 /// With an ink outline and drop: for anything coloured, and over the world.
-constexpr TextStyle Outlined(float size = kBodyText, Color color = kWhite, TextAlign align = TextAlign::Center) {
+constexpr TextStyle Outlined(float size = kBodyText, Color color = kWhite,
+                             TextAlign align = TextAlign::Center) {
   return {.format = {.size = size, .align = align, .lineSpacing = 1.15f},
           .color = color,
-          .outline = {.width = std::min(0.06f + 2 / size, kWidestOutline), .drop = 0.07f, .color = palette::kInk}};
+          .outline = {
+              .width = std::min(0.06f + 2 / size, kWidestOutline), .drop = 0.07f, .color = palette::kInk}};
 }
 
 /// For paper.
-constexpr TextStyle Plain(float size = kBodyText, Color color = palette::kInk, TextAlign align = TextAlign::Center) {
+constexpr TextStyle Plain(float size = kBodyText, Color color = palette::kInk,
+                          TextAlign align = TextAlign::Center) {
   return {.format = {.size = size, .align = align}, .color = color};
 }
 

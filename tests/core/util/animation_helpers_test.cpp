@@ -44,7 +44,8 @@ TEST_F(AnimationHelpersTest, AnimationCompleteCountsTheFadeAsPartOfTheClip) {
   animator.CrossFade("Wave", 0.3f);
   std::vector<double> times;
   const Action note = [&] { times.push_back(Time::Now()); };
-  for (const float share : {0.1f, 0.5f, 3.0f}) host.StartRoutine(MHelper::AnimationComplete(animator, note, share));
+  for (const float share : {0.1f, 0.5f, 3.0f})
+    host.StartRoutine(MHelper::AnimationComplete(animator, note, share));
   host.StartRoutine(MHelper::AnimationComplete(root.Add<Animator>(), note, 1));
   RunSeconds(3);
   using testing::DoubleNear;

@@ -57,8 +57,10 @@ TEST_F(DeviceHelpersTest, ScreenClassesLeaveAGap) {
                                               {1360, "010"}, {1999, "010"}, {2000, "001"}};
   for (const auto& [height, classes] : rows) {
     Screen::SetWindowPixels(1000, height);
-    EXPECT_EQ(fmt::format("{:d}{:d}{:d}", MHelper::IsIpad(), MHelper::IsIphone8_iphone5(), MHelper::IsIphoneX()),
-              classes) << height;
+    EXPECT_EQ(
+        fmt::format("{:d}{:d}{:d}", MHelper::IsIpad(), MHelper::IsIphone8_iphone5(), MHelper::IsIphoneX()),
+        classes)
+        << height;
   }
   EXPECT_FLOAT_EQ(Helper::GetWidthForPanel(1080, 1920), 960);
 }

@@ -43,7 +43,8 @@ TEST_F(LoadingTest, AFailedTaskIsLoggedButAMissingAssetIsOnlyEmpty) {
   EXPECT_NE(Outcome(LoadUtils::LoadTextFileAsync(platform->files.PathOf(""))), "ok");
   EXPECT_THAT(logged, testing::ElementsAre(testing::StartsWith("Error reading file: ")));
   EXPECT_FALSE(LoadUtils::LoadSingleProductAsync("nothing.json").Subscribe().Result());
-  EXPECT_THAT(*LoadUtils::LoadSingleProductAsync("sounds/music.json").Subscribe().Result(), HasSubstr("Chase1"));
+  EXPECT_THAT(*LoadUtils::LoadSingleProductAsync("sounds/music.json").Subscribe().Result(),
+              HasSubstr("Chase1"));
 }
 
 TEST_F(LoadingTest, ScenesAreLoadedSwitchedAndUnloadedOrSayWhyNot) {

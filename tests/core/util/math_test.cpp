@@ -13,12 +13,16 @@ using testing::ElementsAre;
 using MathTest = EngineFixture;
 
 TEST_F(MathTest, RemapsClampOnlyWhenAsked) {
-  const std::pair<float, float> rows[] = {
-      {Helper::Remap(15, 0, 10, 100, 200), 250},    {MHelper::TrimValue(-80, -80, 80, 2, -2), 2},
-      {MHelper::TrimValue(160, -80, 80, 2, -2), -4}, {MHelper::GetPercentage(30, 20, 60), 25},
-      {QivUtils::Remap(15, 0, 10), 1.5f},           {QivUtils::Remap(15, 0, 10, 0, 1, true), 1},
-      {QivUtils::Remap(-5, 0, 10, 0, 1, true), 0},  {QivUtils::Remap(5, 0, 10, 8, 2, true), 8},
-      {QivUtils::SelfCorrectingRate(2, -60, 4), 3}, {SenkHelper::FakeDistance({1, 3, 0}, {1, 0, 4}), 25}};
+  const std::pair<float, float> rows[] = {{Helper::Remap(15, 0, 10, 100, 200), 250},
+                                          {MHelper::TrimValue(-80, -80, 80, 2, -2), 2},
+                                          {MHelper::TrimValue(160, -80, 80, 2, -2), -4},
+                                          {MHelper::GetPercentage(30, 20, 60), 25},
+                                          {QivUtils::Remap(15, 0, 10), 1.5f},
+                                          {QivUtils::Remap(15, 0, 10, 0, 1, true), 1},
+                                          {QivUtils::Remap(-5, 0, 10, 0, 1, true), 0},
+                                          {QivUtils::Remap(5, 0, 10, 8, 2, true), 8},
+                                          {QivUtils::SelfCorrectingRate(2, -60, 4), 3},
+                                          {SenkHelper::FakeDistance({1, 3, 0}, {1, 0, 4}), 25}};
   for (const auto& row : rows) EXPECT_FLOAT_EQ(row.first, row.second) << "row " << &row - rows;
 }
 

@@ -25,8 +25,10 @@ TEST_F(MovesTest, EachMovePassesItsMidpointAndArrives) {
   };
   Node& other = root.AddChild("Other", {.position = {10, 4, 0}, .euler = {0, 130, 0}});
   Row rows[] = {
-      {MoveTo(node, {10, 0, -2}, 1), {.position = {1, 0, 0}}, {.position = {2, 0, 0}}},
-      {MoveTo(node, {0, 0, 2}, 1, {}, Space::Local), {.position = {0, 0, 1}}, {.position = {0, 0, 2}}},
+      {QivUtils::MoveTo(node, {10, 0, -2}, 1), {.position = {1, 0, 0}}, {.position = {2, 0, 0}}},
+      {QivUtils::MoveTo(node, {0, 0, 2}, 1, {}, Space::Local),
+       {.position = {0, 0, 1}},
+       {.position = {0, 0, 2}}},
       {ScaleTo(node, {3, 3, 3}, 1), {.scale = {2, 2, 2}}, {.scale = {3, 3, 3}}},
       {RotateTo(node, {0, 320, 0}, 1, {}, Space::Local), {.euler = {0, -20, 0}}, {.euler = {0, -40, 0}}},
       {RotateToWithQuaternion(node, Quat(), 1), {.euler = {0, -45, 0}}, {.euler = {0, -90, 0}}},
@@ -53,8 +55,8 @@ TEST_F(MovesTest, EachMovePassesItsMidpointAndArrives) {
 
 TEST_F(MovesTest, AMoveNotesItsStartAfterItsDelayAndEvenAnInstantOneTakesAFrame) {
   bool done = false;
-  host.StartRoutine(MoveTo(node, {0.1f, 0, 0}, 0, {.delayBeforeStart = 0.5f, .onComplete = [&] { done = true; }},
-                           Space::Local));
+  host.StartRoutine(QivUtils::MoveTo(
+      node, {0.1f, 0, 0}, 0, {.delayBeforeStart = 0.5f, .onComplete = [&] { done = true; }}, Space::Local));
   SetLocalPosX(node, 700);
   RunFrames(30);
   EXPECT_EQ(node.LocalPosition().x, 700);
@@ -66,7 +68,8 @@ TEST_F(MovesTest, AMoveNotesItsStartAfterItsDelayAndEvenAnInstantOneTakesAFrame)
 
 TEST_F(MovesTest, AShakeStaysNearAndReturnsAndItsPausesLengthenIt) {
   const Vec3 start = node.Position();
-  const RoutineHandle shake = host.StartRoutine(ObjectShake(node, {.delayBetweenShakes = 0.1f, .time = 0.11f}));
+  const RoutineHandle shake =
+      host.StartRoutine(ObjectShake(node, {.delayBetweenShakes = 0.1f, .time = 0.11f}));
   RunSeconds(0.6f);
   EXPECT_TRUE(shake.IsRunning());
   EXPECT_THAT(Distance(node.Position(), start), testing::AllOf(testing::Gt(0.01f), testing::Le(0.5f)));
@@ -115,14 +118,15 @@ class DragTest : public MovesTest {
     host.on["step"] = [this] { drag.MyPhysicsStep(); };
   }
 
-  DragMovement drag{node,
-                    {.xMin = -3, .xMax = 3, .yMin = -2, .yMax = 2, .interpolationDivider = 100, .interpolationSpeed = 10}};
+  DragMovement drag{
+      node,
+      {.xMin = -3, .xMax = 3, .yMin = -2, .yMax = 2, .interpolationDivider = 100, .interpolationSpeed = 10}};
 };
 
 TEST_F(DragTest, EachTypeDrivesItsTwoAxesFromWhereThePressFoundThem) {
   using enum DragMovement::MovementType;
-  const std::pair<DragMovement::MovementType, Vec3> rows[] = {{XY, {3, 0, 1}}, {XZ, {3, 1, 0}}, {YZ, {1, 3, 0}},
-                                                              {YX, {0, 3, 1}}, {ZX, {0, 1, 3}}, {ZY, {1, 0, 3}}};
+  const std::pair<DragMovement::MovementType, Vec3> rows[] = {
+      {XY, {3, 0, 1}}, {XZ, {3, 1, 0}}, {YZ, {1, 3, 0}}, {YX, {0, 3, 1}}, {ZX, {0, 1, 3}}, {ZY, {1, 0, 3}}};
   for (const auto& [type, end] : rows) {
     drag.options.movementType = type;
     node.SetLocalPosition({1, 1, 1});

@@ -22,7 +22,10 @@ TEST_F(SceneHelpersTest, SetsOfNodesAreSwitched) {
   switcher.shouldActive = {nodes[0], nodes[1]};
   switcher.shouldPassive = {nodes[1]};
   const std::pair<Action, std::string> steps[] = {{[&] { SenkHelper::OpenOne(nodes, 1); }, "b"},
-                                                  {[&] { SenkHelper::OpenArray(nodes, {2, 0}); }, "ac"},
+                                                  {[&] {
+                                                     SenkHelper::OpenArray(nodes, {2, 0});
+                                                   },
+                                                   "ac"},
                                                   {[&] { SenkHelper::OpenOne(nodes, 3); }, ""},
                                                   {[&] { switcher.SetMainPageObjectsMethod(); }, "a"},
                                                   {[&] { QivUtils::SetChildrenStatus(root, true); }, "abc"},

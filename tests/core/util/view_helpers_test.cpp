@@ -37,7 +37,8 @@ TEST_F(ViewHelpersTest, AnElementsPlaceIsCastOntoItsOwnPlane) {
 TEST_F(ViewHelpersTest, OnlyTheSelectedCharactersCameraSpotIsTaken) {
   DataModel::SelectedCharacter = 3;
   root.SetPosition({10, 0, 0});
-  const std::tuple<int, bool, Vec3> rows[] = {{3, true, {11, 2, 0}}, {3, false, {1, 2, 0}}, {4, false, {10, 0, 0}}};
+  const std::tuple<int, bool, Vec3> rows[] = {
+      {3, true, {11, 2, 0}}, {3, false, {1, 2, 0}}, {4, false, {10, 0, 0}}};
   for (const auto& [character, local, end] : rows) {
     auto& spot = root.AddChild("Camera").Add<CameraPositionByCharacter>();
     spot.targetCharacterId = character;

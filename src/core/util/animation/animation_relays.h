@@ -8,7 +8,8 @@ namespace kestrow {
 
 class Animator;
 
-/// Fans one numbered clip event out: `animator.On("Step", handler, &AnimationEventHandler::OnStepAnimationEvent)`.
+/// Fans one numbered clip event out: `animator.On("Step", handler,
+/// &AnimationEventHandler::OnStepAnimationEvent)`.
 class AnimationEventHandler : public Component {
  public:
   std::vector<Event<>> onStep;

@@ -9,10 +9,9 @@ namespace kestrow {
 Routine MHelper::AnimationComplete(Handle<Animator> animator, Action action, float completePercent) {
   const double start = Time::Now(TimeBase::Unscaled);
   co_await While([&animator] { return animator->IsFading(); });
-  const float length = animator->CurrentLength();
-  if (length == 0) co_return;
+  if (animator->CurrentState().empty()) co_return;
   const float passed = Time::Now(TimeBase::Unscaled) - start;
-  co_await GetWait(length * std::min(completePercent, 1.0f) - passed);
+  co_await GetWait(animator->CurrentLength() * std::min(completePercent, 1.0f) - passed);
   CallIfSet(action);
 }
 

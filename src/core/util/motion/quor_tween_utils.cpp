@@ -72,9 +72,11 @@ void PunchObject(Component& host, Handle<Node> objTra) {
   const Handle<Animator> animator = objTra->Get<Animator>();
   if (animator) animator->SetEnabled(false);
 
-  punch.rotationTween = tween::PunchRotation(*objTra, kForward * 20.0f, 1, {.vibrato = 5}).SetEase(Ease::OutElastic);
-  punch.scaleTween = tween::PunchScale(*objTra, Vec3(1.025f), kScaleSeconds, {.vibrato = 2, .elasticity = 0.5f})
-                         .SetEase(Ease::OutElastic);
+  punch.rotationTween =
+      tween::PunchRotation(*objTra, kForward * 20.0f, 1, {.vibrato = 5}).SetEase(Ease::OutElastic);
+  punch.scaleTween =
+      tween::PunchScale(*objTra, Vec3(1.025f), kScaleSeconds, {.vibrato = 2, .elasticity = 0.5f})
+          .SetEase(Ease::OutElastic);
   SetCompleteWithParams(SetCallbackParams(punch.scaleTween, animator), ResumeAnimator, kScaleSeconds, host);
 }
 

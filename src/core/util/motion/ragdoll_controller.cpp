@@ -35,7 +35,8 @@ void RagdollController::ChangeRagdoll(bool value, float explosionForce, Vec3 dir
     body->useGravity = value;
     body->isKinematic = !value;
     body->velocity = body->angularVelocity = {};
-    if (value) body->AddExplosionForce(explosionForce, body->GetNode().Position() + direction, kExplosionRadius);
+    if (value)
+      body->AddExplosionForce(explosionForce, body->GetNode().Position() + direction, kExplosionRadius);
   }
 }
 
@@ -47,7 +48,8 @@ void RagdollController::SetStartTransform() {
   transformDatas_.clear();
   for (const Handle<Node>& node : transforms) {
     // A prop that the figure held when these were gathered may have gone since.
-    if (node) transformDatas_.push_back({node, node->LocalPosition(), node->LocalRotation(), node->LocalScale()});
+    if (node)
+      transformDatas_.push_back({node, node->LocalPosition(), node->LocalRotation(), node->LocalScale()});
   }
 }
 
