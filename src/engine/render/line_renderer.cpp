@@ -18,6 +18,16 @@ Vec3 Side(std::span<const Vec3> path, std::size_t i, Vec3 facing) {
   return side * 0.5f / std::max(Dot(side, after), 0.5f);
 }
 
+/// Gives the path a point at that fraction of its length, so that its colour can start to change there.
+void SplitAt(float fraction, std::vector<Vec3>& path, std::vector<float>& along) {
+  const float distance = fraction * along.back();
+  const std::size_t next = std::ranges::upper_bound(along, distance) - along.begin();
+  if (next == along.size() || distance - along[next - 1] < 1e-4f) return;
+  const float share = (distance - along[next - 1]) / (along[next] - along[next - 1]);
+  path.insert(path.begin() + next, Lerp(path[next - 1], path[next], share));
+  along.insert(along.begin() + next, distance);
+}
+
 }  // namespace
 
 void Ribbon::AddBand(std::vector<Vec3> path, WorldList& list, const View& view) {
@@ -27,13 +37,14 @@ void Ribbon::AddBand(std::vector<Vec3> path, WorldList& list, const View& view) 
   std::vector<float> along{0};
   for (std::size_t i = 1; i < path.size(); ++i)
     along.push_back(along.back() + Distance(path[i - 1], path[i]));
+  SplitAt(Clamp(blendFrom, 0, 1), path, along);
 
   const auto edge = [&](std::size_t i, float sign) {
     const float fraction = along[i] / along.back();
     const Vec3 facing = liesFlat ? kUp : view.TowardsEye(path[i]);
     const Vec3 side = Side(path, i, facing) * sign * width * Lerp(1.0f, endTaper, fraction);
-    return SurfaceVertex{
-        path[i] + side, facing, {along[i], 0.5f + sign / 2}, ToPixel(Lerp(kWhite, endColor, fraction))};
+    const Color tint = Lerp(startColor, endColor, InverseLerp(blendFrom, 1, fraction));
+    return SurfaceVertex{path[i] + side, facing, {along[i], 0.5f + sign / 2}, ToPixel(tint)};
   };
   surface_.Clear();
   for (std::size_t i = 1; i < path.size(); ++i)
@@ -41,7 +52,7 @@ void Ribbon::AddBand(std::vector<Vec3> path, WorldList& list, const View& view) 
 
   Material paint = Overridden(material);
   paint.doubleSided = true;
-  if (paint.blend == Blend::Solid && endColor.a < 1) paint.blend = Blend::Alpha;
+  if (paint.blend == Blend::Solid && std::min(startColor.a, endColor.a) < 1) paint.blend = Blend::Alpha;
   list.Add(surface_, std::move(paint));
 }
 

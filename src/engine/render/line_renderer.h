@@ -13,7 +13,9 @@ class Ribbon : public Drawable {
  public:
   float width = 0.1f;     ///< World units, whatever the node's scale.
   float endTaper = 1;     ///< Multiplies the width at the far end.
-  Color endColor;         ///< Multiplies the colour at the far end.
+  Color startColor;       ///< Multiplies the colour at the near end.
+  Color endColor;         ///< The same at the far end.
+  float blendFrom = 0;    ///< The fraction of the length at which the one begins to turn into the other.
   bool liesFlat = false;  ///< Faces up, like a tyre mark, instead of towards the camera.
   Material material{.shading = Shading::Unlit};
 

@@ -10,6 +10,7 @@ using Text = std::span<const ShapedCharacter>;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 /// A box made from a text's own measure must hold that text, whatever rounding did on the way.
 constexpr float kSlack = 1.001f;
+constexpr float kShrinkBeforeWrap = 0.82f;
 constexpr int kShrinkSteps = 7;
 
 /// Lengths are in ems of the font size.
@@ -72,6 +73,11 @@ Block Wrap(Text text, const TextFormat& format, float room) {
 
 float LargestSizeThatFits(Text text, const TextFormat& format, Vec2 room) {
   const auto fits = [&](float size) { return Wrap(text, format, room.x / size).FitsIn(room / size); };
+  // A little smaller on one line reads better than a last word on a line of its own.
+  const float unwrapped = room.x / kSlack / Wrap(text, format, kUnlimited).size.x;
+  const bool nearlyFits =
+      unwrapped < format.size && unwrapped >= format.size * std::max(format.shrinkTo, kShrinkBeforeWrap);
+  if (nearlyFits && fits(unwrapped)) return unwrapped;
   if (fits(format.size)) return format.size;
   float low = format.size * Clamp(format.shrinkTo, 0.01f, 1);
   float high = format.size;

@@ -1,5 +1,6 @@
 #include "core/persistence/data_model.h"
 #include "core/util/view/camera_helpers.h"
+#include "core/util/view/renderer_helpers.h"
 #include "support/game/platform_fixture.h"
 
 namespace kestrow {
@@ -47,6 +48,28 @@ TEST_F(ViewHelpersTest, OnlyTheSelectedCharactersCameraSpotIsTaken) {
     RunFrames();
     EXPECT_THAT(spot.GetNode().Position(), IsNear(end));
   }
+}
+
+TEST_F(ViewHelpersTest, ALinePulsesBetweenItsAlphasAndKeepsAnOpaqueTip) {
+  auto& line = root.Add<LineRenderer>();
+  root.Add<LineAnimator>();
+  for (const float alpha : {0.8f, 0.2f}) {
+    RunFrames(60);
+    EXPECT_NEAR(line.startColor.a, alpha, 0.02f);
+    EXPECT_EQ(line.endColor.a, 1);
+  }
+}
+
+TEST_F(ViewHelpersTest, AFlagDrawsItsTwoColoursApartAtEveryShowing) {
+  Node& flag = root.AddChild("Flag").SetActive(false);
+  auto& cloth = flag.AddChild("Cloth").Add<MeshRenderer>();
+  flag.Add<FlagAutoHandle>().colors = {kBlack, kClear};
+  std::set<std::pair<float, float>> seen;
+  for (int showing = 0; showing < 40; ++showing) {
+    flag.SetActive(true).SetActive(false);
+    seen.emplace(cloth.Slot(0).color.a, cloth.Slot(1).color.a);
+  }
+  EXPECT_EQ(seen.size(), 4u);
 }
 
 }  // namespace
