@@ -34,13 +34,12 @@ void TurnRound(Studio& studio, const std::vector<Outfit>& outfits) {
   }
 }
 
-const Sheet kOfficers("people-officers", [](Studio& studio) { LineUp(studio, Police()); });
-const Sheet kOfficersTurned("people-officers-turned", [](Studio& studio) { TurnRound(studio, Police()); });
-const Sheet kCivilians("people-civilians", [](Studio& studio) { LineUp(studio, Civilians()); });
-const Sheet kCiviliansTurned("people-civilians-turned",
-                             [](Studio& studio) { TurnRound(studio, Civilians()); });
+const Sheet kOfficers("officers", [](Studio& studio) { LineUp(studio, Police()); });
+const Sheet kOfficersTurned("officers-turned", [](Studio& studio) { TurnRound(studio, Police()); });
+const Sheet kCivilians("civilians", [](Studio& studio) { LineUp(studio, Civilians()); });
+const Sheet kCiviliansTurned("civilians-turned", [](Studio& studio) { TurnRound(studio, Civilians()); });
 
-const Sheet kStarters("people-starters", [](Studio& studio) {
+const Sheet kStarters("starters", [](Studio& studio) {
   for (int index : {0, 7}) {
     for (int skin = 0; skin < 3; ++skin) {
       const auto build = [=](Node& stage) {
@@ -53,7 +52,7 @@ const Sheet kStarters("people-starters", [](Studio& studio) {
   }
 });
 
-const Sheet kCrowd("people-crowd", [](Studio& studio) {
+const Sheet kCrowd("crowd", [](Studio& studio) {
   const auto build = [](Node& stage) {
     for (int i = 0; i < 144; ++i)
       AddCrowdFigure(stage, CivilianOutfit(i * 5),
@@ -66,7 +65,7 @@ const Sheet kCrowd("people-crowd", [](Studio& studio) {
   }
 });
 
-const Sheet kFaces("people-faces", [](Studio& studio) {
+const Sheet kFaces("faces", [](Studio& studio) {
   for (const Outfit& outfit : {OutfitNamed("skater"), OutfitNamed("executive")}) {
     for (int i = 0; i < kExpressionCount; ++i) {
       const auto expression = static_cast<Expression>(i);
@@ -77,7 +76,7 @@ const Sheet kFaces("people-faces", [](Studio& studio) {
   }
 });
 
-const Sheet kFacesMoving("people-faces-moving", [](Studio& studio) {
+const Sheet kFacesMoving("faces-moving", [](Studio& studio) {
   const Shot closeUp{
       .width = 162, .height = 162, .yaw = 10, .frame = Bounds{{-0.2f, 1.15f, 0}, {0.2f, 1.65f, 0.1f}}};
   for (Expression expression :

@@ -122,6 +122,7 @@ Mesh Model::OwnSurface(const Inherited& inherited) const {
   for (Vertex& vertex : mesh.vertices) {
     vertex.color = paint_ ? paint_(vertex.position) : color_;
     if (warp_) ApplyWarp(vertex, warp_);
+    vertex.normal = Normalized(vertex.normal + kUp * brighten_);
   }
   for (Triangle& triangle : mesh.triangles) triangle.slot = inherited.slot;
   return mesh;

@@ -97,6 +97,9 @@ class Model {
   /// Colours each vertex by its place in the shape's own space.
   Model& Paint(std::function<Color(Vec3)> paint) { return Set(paint_, std::move(paint)); }
 
+  /// Tips its normals towards the sky, so that its underside is less dark: about 0.5 for a face or a cloud.
+  Model& Brighten(float amount) { return Set(brighten_, amount); }
+
   // These also hold for everything inside, unless it says otherwise.
 
   /// Curves are cut by their size; this multiplies that. About 0.5 for far things, 2 for close-ups.
@@ -159,6 +162,7 @@ class Model {
   Color color_;
   std::function<Vec3(Vec3)> warp_;
   std::function<Color(Vec3)> paint_;
+  float brighten_ = 0;
   Vec3 position_;
   Quat rotation_;
   Vec3 scale_{1};

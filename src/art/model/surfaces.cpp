@@ -64,10 +64,11 @@ bool IsEar(const Outline& outline, const std::vector<std::uint32_t>& left, Vec2 
          });
 }
 
-/// Fills an anticlockwise outline at depth `z` by clipping its ears.
-void AddCap(Mesh& mesh, const Outline& outline, float z, Vec3 normal) {
+/// Fills `face` at depth `z` by clipping ears. They are found on the anticlockwise outline that it was inset
+/// from, since a bevel wider than a corner makes the face cross itself.
+void AddCap(Mesh& mesh, const Outline& outline, const Outline& face, float z, Vec3 normal) {
   const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-  for (Vec2 point : outline) mesh.vertices.push_back({Vec3(point, z), normal});
+  for (Vec2 point : face) mesh.vertices.push_back({Vec3(point, z), normal});
   std::vector<std::uint32_t> left(outline.size());
   std::iota(left.begin(), left.end(), 0);
   for (size_t i = 0; left.size() >= 3 && i < left.size(); ++i) {
@@ -203,7 +204,7 @@ Mesh Extrusion(Outline outline, float depth, float bevel) {
   addWallEdge(1);
   if (bevel > 0) addFaceEdge(1);
   Stitch(mesh, rims.size(), true);
-  for (float side : {-1.0f, 1.0f}) AddCap(mesh, face, side * depth / 2, kForward * side);
+  for (float side : {-1.0f, 1.0f}) AddCap(mesh, outline, face, side * depth / 2, kForward * side);
   return mesh;
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "art/people/outfit.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 namespace kestrow {
+
+/// Bare skin has a material of its own: it glows a little and takes no shadow, so that a face is never dull,
+/// not even under a hat.
+inline constexpr int kSkinSlot = 1;
+inline const Material kSkinMaterial{.glow = Rgb(0xff7a50, 0.055f), .receivesShadow = false};
 
 /// The whole dressed person but for the face, skinned to the skeleton. Cached by the outfit's id.
 SharedMesh BodyMesh(const Outfit& outfit);

@@ -24,21 +24,22 @@ void ModelHead(Tailor& t) {
     const float around = 180 - 360 * u;
     return head::Point(around, Lerp(Lerp(30, -36, std::abs(around) / 140 - 0.2f), 90, v), 0.042f);
   };
-  t.Head().Sheet(kSides, 4, face, t.outfit.features.skin);
+  t.Head().Sheet(kSides, 4, face, t.outfit.features.skin).Brighten(head::kBrightening);
   t.Head().Sheet(kSides, 3, crown, CrownColor(t.outfit));
   const auto eye = [](float u, float v) {
-    return head::FacePoint(head::kEye + Vec2(0.5f - u, v - 0.5f) * Vec2(0.06f, 0.09f), 0.008f);
+    return head::FacePoint(
+        head::kEye + Vec2(0.5f - u, v - 0.5f) * Vec2(0.075f - 0.09f * std::abs(v - 0.5f), 0.11f), 0.008f);
   };
   const auto mouth = [](float u, float v) {
     return head::FacePoint({(0.5f - u) * (0.06f + 0.07f * v), 0.04f * v - 0.15f}, 0.014f);
   };
-  t.Head().Sheet(1, 1, eye, palette::kInk).Mirror();
+  t.Head().Sheet(1, 3, eye, palette::kInk).Mirror();
   t.Head().Sheet(1, 1, mouth, palette::kWine);
 }
 
 /// One tube for the whole limb, whose middle ring is shared by its two bones.
 void ModelLimbs(Tailor& t, Bone upper, Bone lower, Outline profile, Color cloth, Color end) {
-  const float joint = RestPosition(lower).y, cuff = profile.at(1).y;
+  const float joint = RestPosition(lower).y, cuff = profile.at(1).y + 0.005f;
   const auto weigh = [=](Vec3 point) {
     const BodySide side = point.x < 0 ? BodySide::Left : BodySide::Right;
     return Between(Sided(upper, side), Sided(lower, side),
@@ -53,15 +54,20 @@ void ModelCrowdFigure(Tailor& t) {
   const Physique& build = outfit.physique;
   t.Trunk()
       .Scale(1, 1, 0.85f)
-      .Lathe({{0, 0.55f}, {build.hips + 0.03f, 0.6f}, {build.chest + 0.02f, 1.02f}, {0, 1.16f}}, outfit.top)
+      .Lathe({{0, 0.55f}, {build.hips + 0.02f, 0.6f}, {build.chest + 0.05f, 1.04f}, {0, 1.16f}}, outfit.top)
       .Sides(6)
       .Turn(0, 30, 0);
   ModelHead(t);
-  ModelLimbs(t, Bone::RightArm, Bone::RightForeArm,
-             {{0, -0.54f}, {0.085f, -0.45f}, {0.068f, -kUpperArm}, {0.09f, 0}, {0, 0.08f}},
-             outfit.sleeveColor, outfit.features.skin);
+  ModelLimbs(
+      t, Bone::RightArm, Bone::RightForeArm,
+      {{0, -0.55f}, {0.095f, -0.45f}, {0.072f, -0.37f}, {0.082f, -kUpperArm}, {0.1f, 0.02f}, {0, 0.085f}},
+      outfit.sleeveColor, outfit.features.skin);
   ModelLimbs(t, Bone::RightUpLeg, Bone::RightLeg,
-             {{0, -kLegHeight}, {0.11f, 0.03f - kLegHeight}, {0.095f, -kThigh}, {0.12f, 0.05f}},
+             {{0, -kLegHeight},
+              {0.125f, 0.02f - kLegHeight},
+              {0.095f, 0.11f - kLegHeight},
+              {0.1f, -kThigh},
+              {0.12f, 0.05f}},
              outfit.bottom, outfit.shoes);
 }
 

@@ -1,5 +1,6 @@
 #include "art/people/face.h"
 
+#include "art/people/body.h"
 #include "engine/data/record.h"
 #include "engine/frame/time.h"
 #include "engine/render/mesh_renderer.h"
@@ -59,6 +60,12 @@ std::string_view ExpressionName(Expression expression) {
   return kExpressionNames.at(static_cast<size_t>(expression));
 }
 
+std::optional<Expression> ExpressionNamed(std::string_view name) {
+  const auto found = std::ranges::find(kExpressionNames, name);
+  if (found == kExpressionNames.end()) return {};
+  return static_cast<Expression>(found - kExpressionNames.begin());
+}
+
 SharedClip FaceClip(Expression expression) {
   static std::map<Expression, SharedClip> clips;
   if (!clips.contains(expression))
@@ -80,7 +87,7 @@ AnimationGraph FaceGraph(const std::vector<std::pair<std::string, Expression>>& 
 
 void Face::OnAttach() {
   static const AnimationGraph kUsual = FaceGraph();
-  GetNode().Add<MeshRenderer>().castsShadow = false;
+  GetNode().Add<MeshRenderer>(SharedMesh(), kSkinMaterial).castsShadow = false;
   Animator& animator = GetNode().Add<Animator>(kUsual);
   for (const auto& [name, control] : kControls) {
     const auto write = [face = Handle<Face>(*this), control = control](float value) {

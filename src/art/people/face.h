@@ -24,6 +24,7 @@ inline constexpr int kExpressionCount = static_cast<int>(Expression::Hurt) + 1;
 
 /// "Natural": its state on a face's animator, and its entry in assets/people/faces.json.
 std::string_view ExpressionName(Expression expression);
+std::optional<Expression> ExpressionNamed(std::string_view name);
 SharedClip FaceClip(Expression expression);
 
 /// A state for every expression, after a level's own names for them; the first of all is the default.

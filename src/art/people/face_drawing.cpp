@@ -11,7 +11,7 @@ using namespace palette;
 constexpr Color kLine = Rgb(0x33202b);
 constexpr Color kThroat = Rgb(0x6e1f33);
 constexpr Color kTongue = Rgb(0xff7d8a);
-constexpr float kLayerGap = 0.0013f;
+constexpr float kLayerGap = 0.0011f;
 
 /// The height of a unit circle above its middle, at `u` across.
 float Bulge(float u) { return std::sqrt(std::max(1 - u * u, 0.0f)); }
@@ -72,42 +72,43 @@ struct Pen {
 
 /// What shows of an eye between its lids; `u` is 1 at the outer corner.
 Extent EyeOpening(const FaceShape& shape, float side) {
-  const float droop = shape.lid + (side < 0 ? 0.45f * shape.lopsided : 0);
+  const float droop = shape.lid + (side < 0 ? 0.45f * shape.lopsided : 0) - std::max(shape.eyeOpen - 1, 0.0f);
   const float open = Clamp01(shape.eyeOpen) * SmoothStep(1, 0.7f, shape.squint);
   return [=, &shape](float u) {
     const float round = Bulge(u), arch = 1 - u * u;
-    const float low = Lerp(-round, 0.55f * arch - 0.1f * u * u, shape.squint);
-    const float lid = 1.05f - 1.15f * droop + 0.5f * shape.lidTilt * u - 0.15f * u * u * droop;
-    const float high = Lerp(std::max(low, -0.42f * arch), Clamp(lid, low, std::max(low, round)), open);
+    const float low = Lerp(-0.9f * round, 0.55f * arch - 0.1f * u * u, shape.squint);
+    const float lid = 0.95f - 1.05f * droop + 0.5f * shape.lidTilt * u - 0.15f * u * u * droop;
+    const float shut = std::max(low, -0.42f * arch) + 0.4f * shape.lidTilt * u * (1 - open);
+    const float high = Lerp(shut, Clamp(lid, low, std::max(low, round)), open);
     return Vec2(Lerp(high, low, open * 4), high);
   };
 }
 
 void DrawIris(const Pen& pen, const Features& features, const FaceShape& shape, const Extent& opening,
               float side) {
-  const Vec2 radii = Vec2(0.72f, 0.7f) * shape.pupil;
+  const Vec2 radii = Vec2(0.76f, 0.82f) * shape.pupil;
   const Vec2 at{shape.lookX * side * 0.32f - 0.12f - 0.3f * shape.crossEyed,
-                shape.lookY * 0.3f - 0.04f + 0.2f * shape.crossEyed * side};
-  pen.Oval(at, radii, {Lighter(features.eyes, 0.12f), Darker(features.eyes, 0.75f), 2, 10, 2}, opening);
+                shape.lookY * 0.3f + 0.03f + 0.2f * shape.crossEyed * side};
+  pen.Oval(at, radii, {features.eyes, Darker(features.eyes, 0.85f), 2, 10, 2}, opening);
   pen.Oval(at + Vec2(0, 0.04f), radii * 0.6f, {.color = kInk, .layer = 3}, opening);
-  pen.Oval(at + radii * Vec2(0.36f * side, 0.38f), radii * 0.34f, {.color = kSnow, .layer = 4, .columns = 6},
-           opening);
-  pen.Oval(at - radii * Vec2(0.38f * side, 0.42f), radii * 0.15f, {.color = kSnow, .layer = 4, .columns = 4},
+  pen.Oval(at + radii * Vec2(0.36f * side, 0.38f), Vec2(0.27f, 0.24f) * shape.pupil,
+           {.color = kSnow, .layer = 4, .columns = 6}, opening);
+  pen.Oval(at - radii * Vec2(0.38f * side, 0.42f), radii * 0.14f, {.color = kSnow, .layer = 4, .columns = 3},
            opening);
 }
 
 void DrawEye(Mesh& mesh, const Features& features, const FaceShape& shape, float side) {
   const Pen pen{mesh, head::kEye * Vec2(side, 1),
-                Vec2(0.064f * side, 0.074f) * std::max(shape.eyeOpen, 1.0f)};
+                Vec2(0.063f * side, 0.074f) * features.eyeSize * std::max(shape.eyeOpen, 1.0f)};
   const Extent opening = EyeOpening(shape, side);
   if (const Vec2 middle = opening(0); middle.y - middle.x > 0.05f) {
     pen.Fill(0, 1, opening, {kSnow, kMist, 1, 12, 2});
     DrawIris(pen, features, shape, opening, side);
   }
-  const float weight = features.lashes ? 0.21f : 0.14f;
+  const float weight = features.lashes ? 0.22f : 0.15f;
   const auto lashLine = [&](float u) {
     const float thickness = weight * (0.55f + 0.6f * Bulge(u) + (features.lashes ? 0.3f * u : 0));
-    return opening(u).y + Vec2(-0.05f, thickness);
+    return opening(u).y + Vec2(-0.09f, thickness - 0.04f);
   };
   pen.Fill(0, 1.04f, lashLine, {.color = kLine, .layer = 5, .columns = 12});
   if (!features.lashes) return;
@@ -143,15 +144,20 @@ Extent MouthOpening(const FaceShape& shape) {
 void DrawMouth(Mesh& mesh, const Features& features, const FaceShape& shape) {
   const Pen pen{mesh,
                 {shape.smirk * 0.02f, head::kMouthHeight},
-                {0.068f * shape.mouthWidth, 0.062f},
-                0.002f + features.mouthLift};
+                {0.076f * shape.mouthWidth, 0.066f},
+                0.0035f + features.mouthLift};
   const Extent opening = MouthOpening(shape);
-  const float lip = features.lips ? 0.15f : 0.095f;
+  const float lip = features.lips ? 0.13f : 0.1f;
   const auto lips = [&](float u) {
     return opening(u) + Vec2(-lip, lip * 0.8f) * (0.35f + 0.65f * Bulge(u * u));
   };
-  pen.Fill(0, 1 + 0.07f / shape.mouthWidth, lips,
-           {features.lips.value_or(Lerp(kThroat, kLine, 0.4f)), {}, 1, 12, 2});
+  if (features.mouthLift > 0) {
+    const auto shaved = [&](float u) { return opening(u) + Vec2(-0.34f, 0.3f) * Bulge(u * u); };
+    pen.Fill(0, 1.3f, shaved, {.color = features.skin, .columns = 10, .rows = 2});
+  }
+  // The darker the skin, the darker the line must be to show on it.
+  const Color line = Lerp(kLine, features.lips.value_or(kThroat), InverseLerp(0.3f, 0.75f, features.skin.g));
+  pen.Fill(0, 1 + 0.07f / shape.mouthWidth, lips, {.color = line, .layer = 1, .columns = 12});
   if (shape.mouthOpen < 0.04f) return;
   pen.Fill(0, 1, opening, {.color = kThroat, .layer = 2, .columns = 12});
   pen.Oval({0, opening(0).x}, {0.62f, 0.6f * shape.mouthOpen}, {.color = kTongue, .layer = 3}, opening);
@@ -160,6 +166,9 @@ void DrawMouth(Mesh& mesh, const Features& features, const FaceShape& shape) {
     return Vec2(std::max(gap.x, gap.y - shape.teeth * (middle.y - middle.x)), gap.y);
   };
   pen.Fill(0, 1, teeth, {.color = kSnow, .layer = 4, .columns = 12});
+  if (shape.teeth < 0.8f) return;
+  for (float x : {-0.45f, 0.0f, 0.45f})
+    pen.Fill(x, 0.03f, [&](float) { return teeth(x); }, {.color = kSlate, .layer = 5, .columns = 1});
 }
 
 Color Rosy(const Features& features, const FaceShape& shape) {
@@ -171,8 +180,8 @@ void DrawBlush(Mesh& mesh, const Features& features, const FaceShape& shape, flo
   constexpr std::uint32_t kSides = 8;
   const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
   const auto add = [&](Vec2 offset, Color color) {
-    const Vec3 position = head::FacePoint(Vec2(0.175f * side, -0.1f) + offset * Vec2(0.066f, 0.05f), 0.0015f);
-    mesh.vertices.push_back({position, head::Normal(position), color});
+    const Vec3 position = head::FacePoint(Vec2(0.175f * side, -0.1f) + offset * Vec2(0.06f, 0.048f), 0.003f);
+    mesh.vertices.push_back({position, Normalized(head::Normal(position) + kUp * head::kBrightening), color});
   };
   add({}, Rosy(features, shape));
   for (Vec2 offset : surfaces::Arc({}, 1, 0, 360, kSides)) add(offset, features.skin);
@@ -186,10 +195,15 @@ void DrawFreckles(Mesh& mesh, const Features& features, float side) {
 }
 
 void AddPuffedCheeks(Mesh& mesh, const Features& features, const FaceShape& shape) {
+  const auto flush = [&](Vec3 p) {
+    return Lerp(features.skin, Rosy(features, shape), InverseLerp(0.06f, 0.12f, p.z + 0.4f * p.x));
+  };
   Model cheeks;
-  cheeks.Ball(0.09f * shape.puff, Rosy(features, shape))
-      .Sides(10)
-      .At(head::FacePoint({0.15f, -0.125f}, -0.03f))
+  cheeks.Ball(0.11f * shape.puff, features.skin)
+      .Sides(12)
+      .Brighten(head::kBrightening)
+      .Paint(flush)
+      .At(head::FacePoint({0.165f, -0.135f}, -0.052f))
       .Mirror();
   mesh.Append(cheeks.Build());
 }
@@ -209,14 +223,14 @@ void AddDrop(Mesh& mesh, Vec2 from, Vec2 to, float progress, float radius) {
 Mesh DrawFace(const Features& features, const FaceShape& shape) {
   Mesh mesh;
   for (float side : {-1.0f, 1.0f}) {
-    DrawBlush(mesh, features, shape, side);
+    if (!features.masked) DrawBlush(mesh, features, shape, side);
     DrawEye(mesh, features, shape, side);
     DrawBrow(mesh, features, shape, side);
     if (features.freckles) DrawFreckles(mesh, features, side);
   }
   DrawMouth(mesh, features, shape);
   if (shape.puff > 0.3f) AddPuffedCheeks(mesh, features, shape);
-  AddDrop(mesh, {-0.19f, 0.11f}, {-0.235f, -0.03f}, shape.sweat, 0.03f);
+  AddDrop(mesh, {0.2f, 0.09f}, {0.235f, -0.06f}, shape.sweat, 0.032f);
   AddDrop(mesh, {0.16f, -0.06f}, {0.17f, -0.17f}, shape.tear, 0.022f);
   return mesh;
 }

@@ -29,8 +29,12 @@ std::array<Socket, 9> SocketsOf(const Physique& physique) {
 }
 
 Features FaceFeatures(const Outfit& outfit) {
+  const auto wears = [&](std::string_view name) {
+    return std::ranges::count(outfit.wear, name, &Garment::name) > 0;
+  };
   Features features = outfit.features;
-  if (std::ranges::count(outfit.wear, "beard", &Garment::name) > 0) features.mouthLift = kBeardThickness;
+  features.masked = wears("eyeMask");
+  features.mouthLift = wears("beard") ? kBeardThickness : 0;
   return features;
 }
 
@@ -74,6 +78,7 @@ void Figure::Wear(const Outfit& outfit) {
 
 Figure& AddFigure(Node& parent, const Outfit& outfit, const Pose& pose) {
   Figure& figure = parent.AddChild(outfit.id, pose).Add<Figure>();
+  figure.Body().Slot(kSkinSlot) = kSkinMaterial;
   figure.AddFace();
   figure.Wear(outfit);
   figure.GetFace().SetDefault(Expression::Natural);

@@ -7,7 +7,8 @@
 namespace kestrow::head {
 
 inline constexpr float kMouthHeight = -0.135f;
-inline const Vec2 kEye{0.118f, -0.005f};  ///< The middle of the right one.
+inline constexpr float kBrightening = 0.55f;  ///< Of the skin; see Model::Brighten.
+inline const Vec2 kEye{0.118f, -0.005f};      ///< The middle of the right one.
 
 /// `around` is degrees from the nose towards the right ear, `up` degrees above the level of the eyes.
 Vec3 Point(float around, float up, float lift = 0);

@@ -15,19 +15,19 @@ Physique ReadPhysique(const Record& build) {
   if (!build.Exists()) return {};
   return build.Choice<Physique>({
       {"slim",
-       {.hips = 0.175f, .waist = 0.155f, .chest = 0.17f, .depth = 0.125f, .arm = 0.055f, .leg = 0.075f}},
+       {.hips = 0.19f, .waist = 0.165f, .chest = 0.178f, .depth = 0.138f, .arm = 0.062f, .leg = 0.084f}},
       {"curvy",
-       {.hips = 0.205f, .waist = 0.15f, .chest = 0.178f, .depth = 0.135f, .arm = 0.056f, .leg = 0.087f}},
+       {.hips = 0.21f, .waist = 0.16f, .chest = 0.185f, .depth = 0.15f, .arm = 0.063f, .leg = 0.095f}},
       {"stout",
-       {.hips = 0.225f,
-        .waist = 0.235f,
+       {.hips = 0.23f,
+        .waist = 0.24f,
         .chest = 0.21f,
-        .depth = 0.18f,
+        .depth = 0.19f,
         .belly = 0.06f,
-        .arm = 0.072f,
-        .leg = 0.1f}},
+        .arm = 0.08f,
+        .leg = 0.106f}},
       {"brawny",
-       {.hips = 0.19f, .waist = 0.185f, .chest = 0.245f, .depth = 0.17f, .arm = 0.092f, .leg = 0.096f}},
+       {.hips = 0.205f, .waist = 0.195f, .chest = 0.245f, .depth = 0.185f, .arm = 0.097f, .leg = 0.102f}},
   });
 }
 
@@ -68,6 +68,7 @@ Features ReadFeatures(const Record& record, bool female) {
           .eyes = OptionalColor(record["eyes"]).value_or(palette::kBrown),
           .brows = OptionalColor(record["brows"]).value_or(palette::kHairBlack),
           .lips = OptionalColor(record["lips"]),
+          .eyeSize = record["eyeSize"].Vector2(female ? Vec2(1.03f) : Vec2(0.95f)),
           .browWeight = record["browWeight"].Float(female ? 0.7f : 1),
           .lashes = female,
           .freckles = record["freckles"].Bool(false)};

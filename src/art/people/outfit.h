@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/vector.h"
 
 namespace kestrow {
 
@@ -12,9 +13,9 @@ class Record;
 
 /// Girth alone: everyone has the same bones. The first four are half widths and half depth of the trunk.
 struct Physique {
-  float hips = 0.195f, waist = 0.185f, chest = 0.195f, depth = 0.145f;
+  float hips = 0.205f, waist = 0.195f, chest = 0.195f, depth = 0.16f;
   float belly = 0;                   ///< How far it stands out in front.
-  float arm = 0.064f, leg = 0.088f;  ///< Radii at the shoulder and at the hip.
+  float arm = 0.072f, leg = 0.096f;  ///< Radii at the shoulder and at the hip.
 };
 
 /// How much of a limb is clothed.
@@ -32,9 +33,11 @@ struct Garment {
 struct Features {
   Color skin, eyes, brows;
   std::optional<Color> lips;
+  Vec2 eyeSize{1, 1};
   float browWeight = 1;
   bool lashes = false;
   bool freckles = false;
+  bool masked = false;  ///< A blush would be drawn over the mask.
   float mouthLift = 0;  ///< How far out from the skin the mouth is drawn, so that it lies on a beard.
 };
 

@@ -46,20 +46,23 @@ Model& Tailor::AddPatch(const Patch& patch, Color color) {
   const Vec2 top = patch.topSpan.value_or(patch.span);
   const float from = Latitude(patch.heights.x), to = Latitude(patch.heights.y);
   const int columns = CeilToInt(std::max(patch.span.y - patch.span.x, top.y - top.x) / 20);
-  const auto pointAt = [*this, patch, top, from, to](float u, float v) {
-    const float height = kMiddle + kHalfHeight * std::sin(Lerp(from, to, v));
+  const int rows = std::max(CeilToInt((to - from) / 0.27f), CeilToInt(std::abs(top.x - patch.span.x) / 20));
+  const int rim = patch.padded ? 1 : 0;
+  const auto pointAt = [*this, patch, top, from, to, rows, rim](float u, float v) {
+    const float row = v * (rows + 2 * rim) - rim, sunk = std::abs(row - Clamp(row, 0, rows));
+    const float height = kMiddle + kHalfHeight * std::sin(Lerp(from, to, row / rows));
     const Vec2 span = Lerp(patch.span, top, InverseLerp(patch.heights.x, patch.heights.y, height));
-    return TrunkPoint(Lerp(span.y, span.x, u), height, patch.lift);
+    return TrunkPoint(Lerp(span.y, span.x, u), height + std::copysign(0.006f * sunk, row),
+                      patch.lift * (1 - sunk));
   };
-  const int slant = CeilToInt(std::abs(top.x - patch.span.x) / 20);
-  return Trunk().Sheet(columns, std::max(CeilToInt((to - from) / 0.27f), slant), pointAt, color);
+  return Trunk().Sheet(columns, rows + 2 * rim, pointAt, color);
 }
 
 Model& Tailor::AddSkirt(const Skirt& skirt, Color color) {
   const auto pointAt = [*this, skirt](float u, float v) {
     const float around = Lerp(360 - skirt.gap, skirt.gap, u), drop = std::min(1.0f, (1 - v) * 4 / 3);
     const float height = Lerp(kWaist, skirt.hem, drop);
-    Vec3 point = TrunkPoint(around, std::max(height, 0.62f), 0.008f + skirt.flare * std::sqrt(drop));
+    Vec3 point = TrunkPoint(around, std::max(height, 0.62f), 0.006f + skirt.flare * drop);
     // The last row folds back under the hem, so that nobody sees through it from below.
     point *= Lerp(0.3f, 1, v * 4);
     return Vec3(point.x, height + Lerp(0.02f, 0, v * 4), point.z);
@@ -80,7 +83,9 @@ Model& Tailor::AddShell(std::function<float(float)> edge, float thickness, Color
     const float inwards = toCrown ? v : 1 - v;
     const float up =
         Lerp(edge(around), toCrown ? 90 : -90, inwards * (0.1f + 0.9f * inwards) * (1.5f - 0.5f * inwards));
-    return head::Point(around, up, Lerp(-0.006f, thickness, 1 - std::pow(1 - inwards, 9.0f)));
+    const float fullness =
+        (1 - std::pow(1 - inwards, 9.0f)) * (toCrown ? 1 : InverseLerp(115, 100, std::abs(around)));
+    return head::Point(around, up, Lerp(-0.006f, thickness, fullness));
   };
   return Head().Sheet(toCrown ? 24 : 16, toCrown ? 7 : 6, pointAt, color);
 }

@@ -13,6 +13,7 @@ struct Patch {
   Vec2 span{0, 360};
   std::optional<Vec2> topSpan;  ///< Where that differs: a V neck, a sash.
   float lift = 0.007f;
+  bool padded = false;  ///< Its upper and lower edges curve down to the body.
 };
 
 /// A piece that hangs from the hips and swings with the thighs.
@@ -51,8 +52,8 @@ class Tailor {
   /// At the joint of a right-hand bone, and mirrored onto its twin.
   Model& Pair(Bone rightBone);
   /// Radii of the limbs further down.
-  float Elbow() const { return physique.arm * 0.55f + 0.022f; }
-  float Wrist() const { return physique.arm * 0.4f + 0.025f; }
+  float Elbow() const { return physique.arm * 0.58f + 0.023f; }
+  float Wrist() const { return physique.arm * 0.42f + 0.027f; }
   float Knee() const { return physique.leg * 0.86f; }
 
   const Outfit& outfit;

@@ -29,6 +29,7 @@ struct Material {
   Vec2 uvOffset;
   Vec2 uvScroll;  ///< Added to the offset each second of scaled time.
   bool doubleSided = false;
+  bool receivesShadow = true;
   bool onTop = false;  ///< Shows through whatever stands in front of it.
   int order = 0;       ///< Among see-through things the higher is painted later, whatever their distance.
 

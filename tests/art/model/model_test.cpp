@@ -50,6 +50,8 @@ TEST(Model, EveryShapeIsClosedFacesOutwardsAndHasItsSize) {
       {"cone", kPi, [](Model& m) { m.Cone(1, 3, kRed); }},
       {"torus", 4 * kPi * kPi, [](Model& m) { m.Torus(2, 1, kRed); }},
       {"concave extrusion", 3, [&](Model& m) { m.Extrude(letterL, 1, kRed).Round(0.05f); }},
+      {"bevel wider than its corners", 3,
+       [&](Model& m) { m.Extrude(RoundCorners(letterL, 0.02f), 1, kRed).Round(0.06f); }},
       {"bent tube", ball + 14.5f * kPi,
        [](Model& m) {
          m.Tube({{0, 0, 0}, {5, 5, 0}, {10, 0, 0}}, 1, kRed);

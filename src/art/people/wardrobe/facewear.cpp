@@ -6,7 +6,7 @@ namespace {
 using namespace palette;
 
 void Beard(Tailor& t, const Garment& c) {
-  t.AddShell(HeadLine({-18, -18, -24, -24, -14, 2, -8, -30, -60}), kBeardThickness, c[0], false);
+  t.AddShell(HeadLine({-18, -18, -24, -24, -14, 4, -10, -30, -50}), kBeardThickness, c[0], false);
   t.Head().Ellipsoid({0.13f, 0.07f, 0.085f}, c[0]).At(0, -0.25f, 0.13f).Sides(10);
 }
 
@@ -85,7 +85,7 @@ void Microphone(Tailor& t, const Garment& c) {
 
 /// Petals, heart.
 void Flower(Tailor& t, const Garment& c) {
-  Model& flower = t.OnHead(-58, 36, 0.065f);
+  Model& flower = t.OnHead(-48, 34, 0.06f).Group().Turn(20, 22, 0);
   flower.Extrude(RoundCorners(StarOutline(0.12f, 5, 0.35f), 0.06f, 2), 0.02f, c[0]);
   flower.Ball(0.028f, c[1]);
 }

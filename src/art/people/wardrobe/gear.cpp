@@ -7,7 +7,7 @@ using namespace palette;
 
 /// Leather, buckle.
 void Belt(Tailor& t, const Garment& c) {
-  t.AddPatch({.heights = {0.65f, 0.71f}, .lift = 0.018f}, c[0]);
+  t.AddPatch({.heights = {0.652f, 0.708f}, .lift = 0.019f, .padded = true}, c[0]);
   t.OnTrunk(0, 0.68f, 0.018f).Box({0.085f, 0.07f, 0.024f}, c[1]).Round(0.011f);
 }
 
@@ -85,21 +85,17 @@ void Backpack(Tailor& t, const Garment& c) {
 
 /// Vest, pouches.
 void ArmourVest(Tailor& t, const Garment& c) {
-  for (float around : {0, 180})
-    t.OnTrunk(around, 0.88f, -0.025f).Box({t.physique.chest * 1.6f, 0.31f, 0.12f}, c[0]).Round(0.05f);
-  t.OnTrunk(0, 0.8f, 0.045f)
-      .Box({0.075f, 0.095f, 0.04f}, c[1])
-      .Round(0.012f)
-      .At(-0.088f, 0, 0)
-      .Repeat(3, {0.088f, 0, 0});
-  t.OnTrunk(0, 0.95f, 0.04f).Extrude(ShieldOutline(0.08f, 0.09f), 0.02f, kGold);
+  t.AddPatch({.heights = {0.74f, 1.08f}, .lift = 0.028f, .padded = true}, c[0]);
+  for (float around : {-28, 0, 28})
+    t.OnTrunk(around, 0.81f, 0.04f).Box({0.078f, 0.1f, 0.045f}, c[1]).Round(0.012f);
+  t.OnTrunk(0, 0.96f, 0.03f).Extrude(ShieldOutline(0.09f, 0.1f), 0.02f, kGold);
 }
 
 /// Plate, emblem.
 void Breastplate(Tailor& t, const Garment& c) {
-  Model& plate =
-      t.OnTrunk(0, 0.92f, -0.03f).Ellipsoid({t.physique.chest * 0.96f, 0.16f, 0.085f}, c[0]).Sides(12);
-  plate.Extrude(StarOutline(0.07f), 0.03f, c[1]).Round(0.008f).At(0, 0, 0.082f);
+  t.AddPatch({.heights = {0.8f, 1.08f}, .lift = 0.024f, .padded = true}, c[0]);
+  t.AddPatch({.heights = {0.72f, 0.81f}, .span = {-14, 14}, .topSpan = Vec2(-45, 45), .lift = 0.022f}, c[0]);
+  t.OnTrunk(0, 0.92f, 0.028f).Extrude(StarOutline(0.095f), 0.03f, c[1]).Round(0.01f);
 }
 
 void Pauldrons(Tailor& t, const Garment& c) {
@@ -114,8 +110,8 @@ void Pauldrons(Tailor& t, const Garment& c) {
 void Epaulettes(Tailor& t, const Garment& c) {
   t.Pair(Bone::RightShoulder)
       .Box({0.12f, 0.02f, 0.07f}, c[0])
-      .At(0.105f, t.physique.arm + 0.012f, 0)
-      .Turn(0, 0, -7)
+      .At(0.105f, 0.056f + t.physique.arm * 0.45f, 0)
+      .Turn(0, 0, -8)
       .Round(0.009f);
 }
 

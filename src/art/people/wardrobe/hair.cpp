@@ -4,13 +4,12 @@ namespace kestrow {
 namespace {
 
 /// Clear of the ears, with sideburns.
-void Crop(Tailor& t, Color color, float thickness = 0.024f) {
-  t.AddShell(HeadLine({41, 41, 40, 36, 22, -6, 6, -8, -26, -35, -40}), thickness, color);
+Model& Crop(Tailor& t, Color color, float thickness = 0.024f) {
+  return t.AddShell(HeadLine({41, 41, 40, 36, 22, -8, 6, -12, -34, -46, -52}), thickness, color);
 }
 
-/// Parted in the middle and over the ears.
-void Curtains(Tailor& t, Color color, float thickness) {
-  t.AddShell(HeadLine({50, 39, 32, 23, 6, -22, -38, -45}), thickness, color);
+void TiedBack(Tailor& t, Color color) {
+  t.AddShell(HeadLine({48, 38, 32, 24, 10, -6, 4, -14, -34, -46, -52}), 0.026f, color);
 }
 
 /// A leaf of hair that lies on the head, turned by `roll` from the horizontal.
@@ -36,11 +35,8 @@ void SideParting(Tailor& t, const Garment& c) {
 
 void Quiff(Tailor& t, const Garment& c) {
   Crop(t, c[0]);
-  t.Head()
-      .Tube({{0, 0.21f, -0.06f}, {0, 0.245f, 0.1f}, {0.015f, 0.265f, 0.2f}, {0.03f, 0.33f, 0.24f}}, 0.11f,
-            c[0])
-      .Taper(0.05f)
-      .Scale(1.6f, 1, 1);
+  t.Head().Ellipsoid({0.19f, 0.095f, 0.2f}, c[0]).At(-0.03f, 0.255f, 0.11f).Turn(-12, -14, -8).Sides(14);
+  Lock(t, {40, 44}, -30, 0.1f, c[0]);
 }
 
 void Spiky(Tailor& t, const Garment& c) {
@@ -52,13 +48,15 @@ void Spiky(Tailor& t, const Garment& c) {
 }
 
 void FlatTop(Tailor& t, const Garment& c) {
-  Crop(t, c[0], 0.012f);
-  t.Head().Cylinder(0.225f, 0.19f, c[0]).Taper(0.24f).At(0, 0.265f, -0.01f).Scale(1, 1, 0.94f);
+  Crop(t, c[0], 0.018f).Warp([](Vec3 p) {
+    const float raised = SmoothStep(0.16f, 0.29f, p.y);
+    return Vec3(p.x, 0, p.z) * (1 + 0.4f * raised) + kUp * (p.y + 0.075f * SmoothStep(0.17f, 0.25f, p.y));
+  });
 }
 
 /// Crest, then the shaved sides.
 void Mohawk(Tailor& t, const Garment& c) {
-  Crop(t, c[1], 0.008f);
+  Crop(t, c[1], 0.016f);
   for (float up : {48, 72, 98, 124, 150}) {
     t.Head()
         .Capsule(head::Point(0, up), head::Point(0, up, 0.15f), 0.068f, c[0])
@@ -76,52 +74,59 @@ void Curls(Tailor& t, const Garment& c) {
 }
 
 void Afro(Tailor& t, const Garment& c) {
-  t.AddShell(HeadLine({38, 38, 35, 28, 16, 4, 4, -12, -28, -36}), 0.125f, c[0]);
+  TiedBack(t, c[0]);
+  t.Head().Ellipsoid({0.39f, 0.33f, 0.36f}, c[0]).At(0, 0.175f, -0.105f).Sides(20);
 }
 
 /// What is left round the back of a bald head.
 void Tonsure(Tailor& t, const Garment& c) {
-  t.Head().Tube({head::Point(76, 13), head::Point(125, 4), head::Point(180, -2), head::Point(-125, 4),
-                 head::Point(-76, 13)},
-                0.06f, c[0]);
+  for (Vec2 place : {Vec2(80, 16), {116, 2}, {158, -8}}) {
+    t.OnHead(place.x, place.y)
+        .Mirror()
+        .Ellipsoid({0.125f - place.y * 0.003f, 0.11f - place.y * 0.002f, 0.055f}, c[0])
+        .Sides(8);
+  }
 }
 
-/// Hair that falls beside and behind the face, down to `length` below the eyes.
+/// Parted in the middle, and falling over the ears to `length` below the eyes.
 void Fall(Tailor& t, Color color, float length) {
-  const Outline bell{
-      {0.16f, -length + 0.02f}, {0.33f, -length}, {0.36f, -length + 0.1f}, {0.335f, 0.02f}, {0.26f, 0.17f}};
-  const auto tuckIn = [](Vec3 p) {
-    return Vec3(p.x * (1 - 0.3f * SmoothStep(-0.02f, -0.2f, p.z)), p.y, p.z);
+  constexpr float kEnds = -50;
+  const auto pointAt = [=, edge = HeadLine({50, 40, 33, 24, 4, kEnds})](float u, float v) {
+    const float around = 180 - 360 * u, up = Lerp(edge(around), 90, v * v * (1.6f - 0.6f * v));
+    const float fallen = InverseLerp(0, kEnds, up);
+    Vec3 outer = head::Point(around, std::max(up, 0.0f), Lerp(0.066f, 0.032f, SmoothStep(0, 28, up)));
+    outer = outer * (1 + 0.2f * fallen - 0.26f * fallen * fallen) - kUp * (length * fallen);
+    return Lerp(head::Point(around, up, -0.006f), outer, 1 - std::pow(1 - v, 22.0f));
   };
-  t.Head().Lathe(bell, color).Round(0.04f).Arc(236).Sides(20).Warp(tuckIn).Turn(0, 180, 0).Scale(1, 1, 0.9f);
-  t.Head().Capsule({0.245f, 0.06f, 0.1f}, {0.265f, 0.06f - length, 0.1f}, 0.05f, color).Taper(0.06f).Mirror();
+  t.Head().Sheet(24, 11, pointAt, color);
 }
 
 void Bob(Tailor& t, const Garment& c) {
-  Curtains(t, c[0], 0.036f);
   SweptFringe(t, c[0]);
-  Fall(t, c[0], 0.2f);
+  Fall(t, c[0], 0.25f);
 }
 
 void LongHair(Tailor& t, const Garment& c) {
-  Curtains(t, c[0], 0.036f);
-  Fall(t, c[0], 0.34f);
-}
-
-void TiedBack(Tailor& t, Color color) {
-  t.AddShell(HeadLine({48, 38, 32, 24, 10, -6, 4, -10, -28, -36, -40}), 0.026f, color);
+  Lock(t, {-24, 36}, 30, 0.12f, c[0]);
+  Fall(t, c[0], 0.4f);
 }
 
 /// Hair, then its band.
 void Ponytail(Tailor& t, const Garment& c) {
   TiedBack(t, c[0]);
-  Lock(t, {-20, 34}, 22, 0.11f, c[0]);
-  Model& tail = t.Head().Group().At(head::Point(165, 0)).Turn(0, -32, 0);
-  tail.Lathe({{0, -0.36f}, {0.06f, -0.27f}, {0.105f, -0.13f}, {0.095f, -0.02f}, {0.055f, 0.04f}, {0, 0.055f}},
+
+  Model& tail = t.Head().Group().At(head::Point(140, -2)).Turn(0, -58, 0);
+  tail.Lathe({{0, -0.38f},
+              {0.035f, -0.31f},
+              {0.085f, -0.23f},
+              {0.11f, -0.13f},
+              {0.104f, -0.04f},
+              {0.064f, 0.03f},
+              {0, 0.055f}},
              c[0])
       .At(0, 0, -0.11f)
       .Turn(14, 0, 0)
-      .Sides(10);
+      .Sides(12);
   tail.Cylinder(0.06f, 0.05f, c[1]).Round(0).At(0, 0, -0.035f).Aim(kForward);
 }
 

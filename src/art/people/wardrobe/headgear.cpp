@@ -36,7 +36,7 @@ Model& Brim(Model& hat, float radius, Color color, float rise = 0) {
 
 void Peak(Model& hat, float length, Color color) {
   const auto curve = [](Vec3 p) { return p - kUp * (p.x * p.x * 0.55f); };
-  hat.Ellipsoid({0.235f, 0.02f, length}, color).Sides(12).Warp(curve).At(0, 0.014f, 0.235f).Turn(16, 0, 0);
+  hat.Ellipsoid({0.235f, 0.02f, length}, color).Sides(12).Warp(curve).At(0, 0.026f, 0.26f).Turn(21, 0, 0);
 }
 
 void Crest(Model& hat, Vec3 place, float size, Color color) {
@@ -52,19 +52,19 @@ void PeakedCap(Tailor& t, const Garment& c) {
          c[0])
       .Warp(saddle);
   Band(hat, 0, 0.065f, c[1]);
-  Peak(hat, 0.17f, c[1]);
-  Turned(hat, {{0.314f, 0.024f}, {0.314f, 0.044f}}, c[2]).Arc(140);
+  Peak(hat, 0.18f, Lighter(c[1], 0.12f));
+  Turned(hat, {{0.314f, 0.04f}, {0.314f, 0.06f}}, c[2]).Arc(140);
   Crest(hat, {0, 0.128f, 0.348f}, 0.115f, c[2]);
 }
 
 /// Crown, peak and button, badge.
 void BaseballCap(Tailor& t, const Garment& c) {
   Model& hat = Hat(t);
-  Crown(hat, 0.215f, c[0]);
+  Crown(hat, 0.245f, c[0], kBand + 0.008f);
   Peak(hat, 0.22f, c[1]);
-  hat.Dome(Vec3(0.028f), c[1]).At(0, 0.21f, 0);
+  hat.Dome(Vec3(0.028f), c[1]).At(0, 0.24f, 0);
   if (c.colors.size() > 2)
-    hat.Extrude(StarOutline(0.062f), 0.03f, c[2]).At(0, 0.105f, 0.258f).Turn(-36, 0, 0);
+    hat.Extrude(StarOutline(0.062f), 0.03f, c[2]).At(0, 0.125f, 0.262f).Turn(-34, 0, 0);
 }
 
 /// Crown, peak.
@@ -133,8 +133,8 @@ void Beanie(Tailor& t, const Garment& c) {
 /// Felt, and a badge if there is a second colour.
 void Beret(Tailor& t, const Garment& c) {
   Model& hat = Hat(t);
-  Band(hat, 0.01f, 0.05f, Darker(c[0], 0.4f), kBand - 0.004f);
-  hat.Ellipsoid({0.345f, 0.11f, 0.33f}, c[0]).Sides(16).At(0.045f, 0.115f, 0).Turn(0, 0, -12);
+  Turned(hat, {{0.25f, 0.02f}, {kBand + 0.004f, 0.02f}, {kBand + 0.004f, 0.12f}}, Darker(c[0], 0.3f));
+  hat.Ellipsoid({0.345f, 0.11f, 0.33f}, c[0]).Sides(16).At(0.03f, 0.115f, 0).Turn(0, 0, -9);
   if (c.colors.size() > 1) Crest(hat, {-0.09f, 0.115f, 0.3f}, 0.1f, c[1]);
 }
 
@@ -171,13 +171,13 @@ void ParadeHelmet(Tailor& t, const Garment& c) {
 }
 
 void HelmetShell(Tailor& t, Color color, float thickness) {
-  t.AddShell(HeadLine({36, 36, 35, 30, 12, -26, -34, -34, -32}), thickness, color);
+  t.AddShell(HeadLine({36, 36, 35, 30, 12, -28, -40, -48, -54}), thickness, color);
 }
 
 /// A strip that runs over the helmet from brow to nape.
 void Ridge(Tailor& t, float lift, float halfWidth, Color color) {
   const auto pointAt = [=](float u, float v) {
-    return head::Point(0, Lerp(42, 200, v), lift) + kRight * (halfWidth * (1 - 2 * u));
+    return head::Point(0, Lerp(44, 220, v), lift) + kRight * (halfWidth * (1 - 2 * u));
   };
   t.Head().Sheet(1, 12, pointAt, color);
 }
@@ -208,12 +208,12 @@ void WingedHelmet(Tailor& t, const Garment& c) {
   const Outline wing{{0, -0.03f},    {0.12f, 0.02f}, {0.17f, 0.1f},  {0.12f, 0.1f},  {0.21f, 0.21f},
                      {0.14f, 0.19f}, {0.2f, 0.35f},  {0.04f, 0.22f}, {-0.02f, 0.08f}};
   t.Head().Extrude(wing, 0.035f, c[2]).At(0.33f, 0.02f, 0).Turn(0, 25, 0).Mirror();
-  t.OnHead(0, 48, 0.06f).Extrude(StarOutline(0.105f), 0.04f, c[1]).Round(0.014f).Turn(18, 0, 0);
+  t.OnHead(0, 48, 0.06f).Extrude(StarOutline(0.11f), 0.04f, c[2]).Round(0.01f).Turn(12, 0, 0);
 }
 
 void Headscarf(Tailor& t, const Garment& c) {
-  t.AddShell(HeadLine({38, 37, 33, 24, 4, -50, -70}), 0.06f, c[0]);
-  t.Trunk().Torus(0.13f, 0.06f, c[0]).At(0, 1.11f, 0.01f).Turn(10, 0, 0).Detail(0.8f);
+  t.AddShell(HeadLine({38, 37, 33, 24, 4, -50, -70}), 0.066f, c[0]);
+  t.Trunk().Torus(0.13f, 0.06f, Darker(c[0], 0.12f)).At(0, 1.11f, 0.01f).Turn(10, 0, 0).Detail(0.8f);
 }
 
 void Headband(Tailor& t, const Garment& c) { Band(Hat(t), 0.005f, 0.06f, c[0], kBand - 0.002f); }

@@ -83,9 +83,10 @@ void WorldPainter::PaintBatch(const Batch& batch, const Shot& shot, bool solid) 
 }
 
 gl::Program& WorldPainter::UseProgram(const Batch& batch, const Shot& shot) {
-  gl::Program& program = SurfaceProgram({.shadow = sun_ && ModeOf(batch.style) == ShaderMode::Lit,
-                                         .texture = batch.style.material.texture != nullptr,
-                                         .fog = shot.lighting.fog.enabled && !batch.style.material.onTop});
+  gl::Program& program = SurfaceProgram(
+      {.shadow = sun_ && batch.style.material.receivesShadow && ModeOf(batch.style) == ShaderMode::Lit,
+       .texture = batch.style.material.texture != nullptr,
+       .fog = shot.lighting.fog.enabled && !batch.style.material.onTop});
   if (inUse_ != &program) {
     inUse_ = &program;
     program.Use();

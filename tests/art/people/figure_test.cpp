@@ -1,0 +1,136 @@
+#include "art/model/palette.h"
+#include "art/people/body.h"
+#include "art/people/cast.h"
+#include "art/people/rigging.h"
+#include "engine/physics/collider.h"
+#include "engine/render/paint/world_list.h"
+#include "engine/render/view.h"
+#include "support/engine_fixture.h"
+
+namespace kestrow {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class People : public EngineFixture {
+ protected:
+  static std::vector<Outfit> Everyone() {
+    std::vector<Outfit> all = Civilians();
+    all.insert(all.end(), Extras().begin(), Extras().end());
+    for (int index = 0; index < kOfficerCount; ++index) all.push_back(OfficerOutfit(index));
+    return all;
+  }
+
+  static size_t Triangles(Figure& figure) {
+    size_t count = 0;
+    for (MeshRenderer* renderer : figure.GetNode().FindAll<MeshRenderer>())
+      count += renderer->mesh->triangles.size();
+    return count;
+  }
+
+  static size_t Draws(Figure& figure) {
+    WorldList list;
+    for (MeshRenderer* renderer : figure.GetNode().FindAll<MeshRenderer>()) renderer->AddTo(list, {});
+    return list.items.size();
+  }
+};
+
+TEST_F(People, EveryoneStandsOnTheFloorAndKeepsToTheBudget) {
+  EXPECT_GE(Civilians().size(), 24u);
+  for (const Outfit& outfit : Everyone()) {
+    SCOPED_TRACE(outfit.id);
+    Figure& figure = AddFigure(root, outfit);
+    figure.GetFace().SetDefault(Expression::Smile);
+    EXPECT_LE(Triangles(figure), 5300u);
+    EXPECT_LE(Draws(figure), 3u);
+    EXPECT_NEAR(figure.Body().mesh->ComputeBounds().min.y, 0, 1e-3f);
+
+    Figure& spectator = AddCrowdFigure(root, outfit);
+    EXPECT_LE(Triangles(spectator), 260u);
+    EXPECT_EQ(Draws(spectator), 1u);
+    EXPECT_FALSE(spectator.Body().castsShadow);
+  }
+}
+
+TEST_F(People, OnlyTheTwoFirstOfficersTakeTheChosenSkin) {
+  for (int index = 0; index < kOfficerCount; ++index) {
+    const std::set<SharedMesh> meshes{BodyMesh(OfficerOutfit(index, 0)), BodyMesh(OfficerOutfit(index, 1)),
+                                      BodyMesh(OfficerOutfit(index, 2)), BodyMesh(OfficerOutfit(index, 9))};
+    EXPECT_EQ(meshes.size(), index == 0 || index == 7 ? 3u : 1u) << index;
+  }
+  EXPECT_THROW(OfficerOutfit(kOfficerCount), std::out_of_range);
+}
+
+TEST_F(People, InsigniaHoldersLieWhereTheRigToolsCountThem) {
+  Figure& figure = AddOfficer(root, 0);
+  Node& chest = figure.BoneNode(Bone::Hips).Child(2).Child(0).Child(0);
+  EXPECT_EQ(&chest.Child(0).Child(1), &figure.Point(Attachment::LeftShoulder));
+  EXPECT_EQ(&chest.Child(2).Child(0).Child(1), &figure.Point(Attachment::RightArm));
+  EXPECT_LT(figure.Point(Attachment::LeftHand).Position().x, 0);
+}
+
+TEST_F(People, AMistakeInAnOutfitIsNamed) {
+  const auto read = [](std::string garment) {
+    const std::string json =
+        R"({"skin": "skinTan", "top": "red", "bottom": "ink", "shoes": "ink", "wear": [")";
+    ReadOutfit("test", Record::Parse(json + garment + "\"]}", "test.json"));
+  };
+  EXPECT_THAT([&] { read("turnip red"); }, ThrowsMessage<RecordError>(HasSubstr("wear[0]: no garment")));
+  EXPECT_THAT([&] { read("tie puce"); }, ThrowsMessage<RecordError>(HasSubstr("puce")));
+  EXPECT_THAT([&] { read("tie"); }, ThrowsMessage<RecordError>(HasSubstr("needs a colour")));
+}
+
+TEST_F(People, TheFaceActsUnderALevelsOwnNamesAndBlinksByItself) {
+  Figure& figure = AddCivilian(root, -3);
+  const Face& face = figure.GetFace();
+  figure.FaceAnimator().SetGraph(FaceGraph({{"Idle", Expression::Smug}, {"Exale", Expression::Blowing}}));
+  RunFrames(2);
+  EXPECT_GT(face.Shape().smirk, 0.9f);
+
+  figure.FaceAnimator().CrossFade("Exale", 0.1f);
+  RunSeconds(0.2f);
+  EXPECT_GT(face.Shape().puff, 0.9f);
+  EXPECT_EQ(face.Shape().smirk, 0);
+  EXPECT_EQ(figure.BodyAnimator().CurrentState(), "Idle");
+
+  int shutFrames = 0;
+  for (int frame = 0; frame < 360; ++frame) {
+    RunFrames();
+    shutFrames += face.Shape().eyeOpen == 0;
+  }
+  EXPECT_THAT(shutFrames, testing::AllOf(testing::Gt(0), testing::Lt(40)));
+}
+
+TEST_F(People, LimbsReachTheirTargetsAndBendTheRightWay) {
+  Figure& figure = AddOfficer(root, 0);
+  const Vec3 handle{-0.2f, 0.9f, 0.25f}, step{0.1f, 0.3f, 0.05f};
+  AddArmIk(figure, BodySide::Left).target->SetPosition(handle);
+  AddLegIk(figure, BodySide::Right).target->SetPosition(step);
+  RunFrames(2);
+  EXPECT_THAT(figure.BoneNode(Bone::LeftHand).Position(), IsNear(handle));
+  EXPECT_THAT(figure.BoneNode(Bone::RightFoot).Position(), IsNear(step));
+  EXPECT_LT(figure.BoneNode(Bone::LeftForeArm).Position().y, handle.y);
+  EXPECT_GT(figure.BoneNode(Bone::RightLeg).Position().z, 0.15f);
+}
+
+TEST_F(People, ALimpFigureFallsInOnePieceAndGetsUpAgain) {
+  root.AddChild("Floor", {.position = {0, -0.5f, 0}}).Add<BoxCollider>(Vec3(20, 1, 20));
+  Figure& figure = AddOfficer(root, 0, 0, {.position = {0, 0.3f, 0}, .euler = {-20, 0, 0}});
+  AddRagdoll(figure);
+  RunFrames(5);
+  SetLimp(figure, true);
+  RunSeconds(3);
+  EXPECT_NEAR(figure.BoneNode(Bone::Head).Position().y, 0.2f, 0.2f);
+  for (int i = 1; i < kBoneCount; ++i) {
+    EXPECT_THAT(figure.BoneNode(static_cast<Bone>(i)).LocalPosition(),
+                IsNear(RestOffset(static_cast<Bone>(i)), 0.03f))
+        << i;
+  }
+  SetLimp(figure, false);
+  RunFrames(3);
+  EXPECT_GT(figure.BoneNode(Bone::Head).Position().y, 1.2f);
+}
+
+}  // namespace
+}  // namespace kestrow
