@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/service_views/service_views.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
 
@@ -30,6 +31,9 @@ class Game {
 
   Engine engine;
   Platform platform;
+
+ private:
+  ServiceViews serviceViews_{*platform.local};
 };
 
 }  // namespace kestrow

@@ -4,6 +4,7 @@
 
 #include "engine/data/record.h"
 #include "playtest/driver.h"
+#include "support/game/call_book.h"
 
 namespace kestrow::playtest {
 
@@ -19,6 +20,8 @@ class PlayFixture : public testing::Test {
   Record Saved(std::string_view key) const;
 
   std::optional<Driver> game;
+  /// The game's events: `calls.Lines("analytics", "event")`, `calls.Names("sound", "play")`.
+  CallBook calls{[this] { return game->Events(); }};
 
  private:
   int exceptionsBefore_ = ReportedExceptionCount();

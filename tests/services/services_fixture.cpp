@@ -1,7 +1,5 @@
 #include "services/services_fixture.h"
 
-#include <fmt/format.h>
-
 #include "core/events/quor_bus.h"
 #include "core/localization/localizator.h"
 #include "services/analytics/amplitude_manager.h"
@@ -9,27 +7,6 @@
 #include "services/services_nodes.h"
 
 namespace kestrow {
-namespace {
-
-struct WithKind {
-  std::string operator()(const std::string& text) const { return "'" + text + "'"; }
-  std::string operator()(std::int64_t number) const { return fmt::format("{}L", number); }
-  std::string operator()(float number) const { return fmt::format("{}f", number); }
-  std::string operator()(double number) const { return fmt::format("{}d", number); }
-  template <class T>
-  std::string operator()(const std::vector<T>& list) const {
-    return fmt::format("[{}]", fmt::join(list, " "));
-  }
-  std::string operator()(auto plain) const { return fmt::format("{}", plain); }
-};
-
-std::string Describe(const OutgoingCall& call) {
-  std::vector<std::string> params;
-  for (const auto& [name, value] : call.params) params.push_back(name + "=" + std::visit(WithKind(), value));
-  return params.empty() ? call.name : fmt::format("{}({})", call.name, fmt::join(params, ", "));
-}
-
-}  // namespace
 
 void ServicesFixture::Start() {
   Localizator::InitializeLocalizator();
@@ -58,7 +35,7 @@ void ServicesFixture::Restart() {
   recorder_.reset();
   Reopen();
   recorder_.emplace(Local().calls);
-  calls_.clear();
+  calls_.Forget();
   responses.clear();
 }
 
@@ -72,19 +49,8 @@ void ServicesFixture::Choose(const std::string& service, std::string_view json) 
   Local().Configure(service, Record::Parse(json, service));
 }
 
-std::vector<std::string> ServicesFixture::Calls(const std::string& service, const std::string& call) {
-  for (OutgoingCall& made : recorder_->Take()) calls_.push_back(std::move(made));
-  std::vector<std::string> lines;
-  for (const OutgoingCall& made : calls_) {
-    if (made.service != service || (!call.empty() && made.call != call)) continue;
-    lines.push_back((call.empty() ? made.call + (made.name.empty() ? "" : " ") : "") + Describe(made));
-  }
-  return lines;
-}
-
 void ServicesFixture::Forget() {
-  recorder_->Take();
-  calls_.clear();
+  calls_.Forget();
   logged.clear();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/local/local_services.h"
 #include "services/game_links.h"
 #include "services/startup/quor_sdk_manager.h"
+#include "support/game/call_book.h"
 #include "support/game/platform_fixture.h"
 
 namespace kestrow {
@@ -51,9 +52,8 @@ class ServicesFixture : public PlatformFixture {
   LocalServices& Local() { return *platform->local; }
   void Choose(const std::string& service, std::string_view json);
 
-  /// The matching calls since `Forget`, as `name(a='text', b=1, c=1L, d=0.5f)`. Without `call`, all of the
-  /// service's, each after its call's name.
-  std::vector<std::string> Calls(const std::string& service, const std::string& call = "");
+  std::vector<std::string> Calls(const std::string& service, const std::string& call = "") {
+ return calls_.Lines(service, call); }
   std::vector<std::string> Events() { return Calls("analytics", "event"); }
   std::vector<std::string> Properties() { return Calls("analytics", "property"); }
   void Forget();
@@ -62,7 +62,7 @@ class ServicesFixture : public PlatformFixture {
 
  private:
   std::optional<CallRecorder> recorder_;
-  std::vector<OutgoingCall> calls_;
+  CallBook calls_{[this] { return recorder_->Take(); }};
 };
 
 }  // namespace kestrow

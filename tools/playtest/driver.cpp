@@ -3,6 +3,7 @@
 #include "core/persistence/saved_values.h"
 #include "engine/frame/time.h"
 #include "engine/scene/scenes.h"
+#include "platform/local/local_services.h"
 #include "platform/time/virtual_clock.h"
 
 namespace kestrow::playtest {
@@ -30,6 +31,14 @@ void Driver::Set(std::string_view key, std::string_view json) {
 }
 
 std::string Driver::Get(std::string_view key) const { return saved_values::Get(key); }
+
+void Driver::Remote(const std::string& key, std::string_view json) {
+  game_.platform.local->remoteConfig.Override(key, Record::Parse(json, key));
+}
+
+void Driver::Service(const std::string& name, std::string_view json) {
+  game_.platform.local->Configure(name, Record::Parse(json, name));
+}
 
 void Driver::SetClock(std::string_view isoTime) {
   const std::optional<DateTime> utc = GameClock().ParseUtc(isoTime);

@@ -7,6 +7,7 @@
 #include "engine/math/random.h"
 #include "engine/render/offscreen_context.h"
 #include "playtest/bot.h"
+#include "playtest/event_tape.h"
 #include "playtest/screen_reader.h"
 
 namespace kestrow::playtest {
@@ -30,6 +31,12 @@ class Driver {
   /// Saved values, as JSON. Before the first frame, Set presets them.
   void Set(std::string_view key, std::string_view json);
   std::string Get(std::string_view key) const;
+  /// Overrides a remote value. The game reads most of them once, as it starts: call it before the first frame.
+  void Remote(const std::string& key, std::string_view json);
+  /// Chooses a local service's outcomes, at any time: `Service("ads", R"({"auto": "finish"})")`.
+  void Service(const std::string& name, std::string_view json);
+  /// What went to the services, and the sounds that started, since the last call.
+  std::vector<OutgoingCall> Events() { return events_.Take(); }
   void SetClock(std::string_view isoTime);
   void AdvanceClock(double seconds);
 
@@ -75,6 +82,7 @@ class Driver {
   std::optional<OffscreenContext>
       context_;  ///< Opened by the first picture; it outlives the game's GL objects.
   Game game_;
+  EventTape events_;
   RandomSource monkeyRandom_;
   Handle<Bot> bot_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 namespace kestrow {
 
 enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen };
+inline constexpr std::array kAdFormats = {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen};
 
 /// "banner", "interstitial", "rewarded" or "app_open".
 std::string_view NameOf(AdFormat format);

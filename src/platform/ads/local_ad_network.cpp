@@ -171,9 +171,17 @@ bool LocalAdNetwork::HasConsentForm() const { return outcomes_.consentForm != Co
 void LocalAdNetwork::ShowConsentForm(std::function<void(const std::optional<ConsentError>&)> done) {
   context_.calls.Add({"ads", "show_consent_form"});
   context_.answers.Next([this, done] {
-    if (outcomes_.consentForm == ConsentForm::Succeeds) return done(std::nullopt);
-    done(ConsentError{"FormUnavailable", "the form could not be loaded"});
+    if (outcomes_.consentForm != ConsentForm::Succeeds) {
+      return done(ConsentError{"FormUnavailable", "the form could not be loaded"});
+    }
+    consentFormClosed_ = [done] { done(std::nullopt); };
   });
+}
+
+void LocalAdNetwork::AnswerConsentForm(bool consent) {
+  if (!IsConsentFormOpen()) return;
+  SetHasUserConsent(consent);
+  context_.answers.Next(std::exchange(consentFormClosed_, {}));
 }
 
 void LocalAdNetwork::Configure(const Record& settings) {

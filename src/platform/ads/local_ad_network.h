@@ -50,11 +50,13 @@ class LocalAdNetwork final : public AdNetwork, public Configurable {
   // For the views.
   const std::optional<FullScreenAd>& OnScreen() const { return onScreen_; }
   bool IsBannerVisible() const { return bannerVisible_; }
+  bool IsConsentFormOpen() const { return static_cast<bool>(consentFormClosed_); }
   bool IsDebuggerOpen() const { return debuggerOpen_; }
   std::optional<bool> UserConsent() const { return userConsent_; }
   std::optional<bool> DoNotSell() const { return doNotSell_; }
   void Click(AdFormat format);
   void CloseAd();
+  void AnswerConsentForm(bool consent);
   void CloseDebugger() { debuggerOpen_ = false; }
 
  private:
@@ -90,6 +92,7 @@ class LocalAdNetwork final : public AdNetwork, public Configurable {
   bool bannerWanted_ = false;
   bool bannerVisible_ = false;
   bool debuggerOpen_ = false;
+  std::function<void()> consentFormClosed_;  ///< Empty while the form is not open.
   std::optional<bool> userConsent_;
   std::optional<bool> doNotSell_;
 };

@@ -6,8 +6,7 @@ namespace kestrow {
 namespace {
 
 AdFormat ReadFormat(const Record& name) {
-  using enum AdFormat;
-  for (const AdFormat format : {Banner, Interstitial, Rewarded, AppOpen}) {
+  for (const AdFormat format : kAdFormats) {
     if (name.Text() == NameOf(format)) return format;
   }
   name.Fail("expected banner, interstitial, rewarded or app_open");

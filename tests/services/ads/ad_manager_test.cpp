@@ -241,6 +241,9 @@ TEST_F(Ads, AConsentChangeReloadsEverythingAndRevokesWithoutAForm) {
     Choose("ads", R"({"consent_form": ")" + form + "\"}");
     Boot();
     QuorBus::Publish(AdBusEvents::REVOKE_AD_CONSENT);
+    RunFrames(2);
+    EXPECT_EQ(Local().ads.IsConsentFormOpen(), form == "succeeds");
+    Local().ads.AnswerConsentForm(true);
     RunSeconds(1);
     EXPECT_EQ(Local().ads.UserConsent() == false, form != "succeeds");
     EXPECT_THAT(Calls("ads", "load"), ElementsAre("interstitial", "rewarded"));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "art/ui/theme.h"
+
+namespace kestrow {
+
+/// What the game advertises when nobody else does: itself, with a tip and a slogan.
+struct HouseAd {
+  std::string emoji;
+  kit::Tone tone;
+  int tipText = 0;
+  int sloganText = 0;
+};
+
+/// Any number will do: assets/house_ads.json is gone round again.
+HouseAd HouseAdNumber(int number);
+
+/// The small gold "AD" that marks each of them.
+Node& AddAdTag(Node& parent, const Placement& placement);
+
+}  // namespace kestrow

@@ -1,0 +1,34 @@
+#include "app/service_views/poster.h"
+
+#include "app/service_views/house_ads.h"
+#include "art/ui/kit.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace kestrow {
+namespace {
+
+using namespace kit;
+
+const Vec2 kSheet{800, 400};
+
+void BuildSheet(Node& sheet, const HouseAd& ad) {
+  AddShape(sheet, "Paper", Stretched(), {.fill = palette::Lighter(ad.tone.face), .fillBottom = ad.tone.face});
+  const Placement disc{anchor::kLeft, {170, 0}, Vec2(280)};
+  Node& emblem = AddShape(sheet, "Disc", disc, {.fill = palette::kCream, .radius = kFullyRound}).GetNode();
+  AddIcon(emblem, "Picture", Stretched(40), EmojiSprite(ad.emoji));
+  AddText(sheet, "Slogan", Stretched({330, 30, 24, 30}), ad.sloganText, Outlined(76));
+}
+
+}  // namespace
+
+void PastePoster(MeshRenderer& surface) {
+  // By place, so that neighbours differ and the game's random numbers are left alone.
+  const Vec3 place = surface.GetNode().Position();
+  const HouseAd ad = HouseAdNumber(RoundToInt(std::abs(place.x) * 3 + std::abs(place.z)));
+  surface.SetEnabled(false);
+  surface.GetNode().Spawn("Poster", [&](Node& poster) {
+    BuildSheet(AddWorldCanvas(poster, "Sheet", kSheet, {.scale = {1 / kSheet.x, 1 / kSheet.y, 1}}), ad);
+  });
+}
+
+}  // namespace kestrow
