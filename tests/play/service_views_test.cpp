@@ -49,13 +49,15 @@ TEST_F(ServiceViewsTest, ARewardedAdPaysOnlyThoseWhoSitThroughIt) {
   EXPECT_FALSE(CanTouch("CollectButton"));
   driver.Press(Key::Back);
   ExpectGameResumes();
-  EXPECT_THAT(calls.Lines("ads"), ElementsAre("show rewarded", "displayed rewarded", "revenue_paid rewarded", "hidden rewarded"));
+  EXPECT_THAT(calls.Lines("ads"),
+              ElementsAre("show rewarded", "displayed rewarded", "revenue_paid rewarded", "hidden rewarded"));
 
   ShowAd(AdFormat::Rewarded);
   driver.Until("CollectButton", 3);
   driver.Tap("CollectButton");
   ExpectGameResumes();
-  EXPECT_THAT(calls.Lines("ads"), ElementsAre("show rewarded", "displayed rewarded", "revenue_paid rewarded", "reward_received rewarded", "hidden rewarded"));
+  EXPECT_THAT(calls.Lines("ads"), ElementsAre("show rewarded", "displayed rewarded", "revenue_paid rewarded",
+                                              "reward_received rewarded", "hidden rewarded"));
 }
 
 TEST_F(ServiceViewsTest, ScreensThatAreDueTogetherComeOneAfterAnother) {

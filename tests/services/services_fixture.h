@@ -53,7 +53,8 @@ class ServicesFixture : public PlatformFixture {
   void Choose(const std::string& service, std::string_view json);
 
   std::vector<std::string> Calls(const std::string& service, const std::string& call = "") {
- return calls_.Lines(service, call); }
+    return calls_.Lines(service, call);
+  }
   std::vector<std::string> Events() { return Calls("analytics", "event"); }
   std::vector<std::string> Properties() { return Calls("analytics", "property"); }
   void Forget();

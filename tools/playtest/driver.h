@@ -31,7 +31,8 @@ class Driver {
   /// Saved values, as JSON. Before the first frame, Set presets them.
   void Set(std::string_view key, std::string_view json);
   std::string Get(std::string_view key) const;
-  /// Overrides a remote value. The game reads most of them once, as it starts: call it before the first frame.
+  /// Overrides a remote value. The game reads most of them once, as it starts: call it before the first
+  /// frame.
   void Remote(const std::string& key, std::string_view json);
   /// Chooses a local service's outcomes, at any time: `Service("ads", R"({"auto": "finish"})")`.
   void Service(const std::string& name, std::string_view json);

@@ -53,7 +53,8 @@ void BuildBackdrop(Node& canvas, Tone tone) {
 void BuildCaptain(Node& stage) {
   AddSunburst(stage, {.at = {0, -230}, .size = Vec2(1500)}, kWhite.WithAlpha(0.45f));
   const Sprite captain = FullPictureOf(
-      CaptainOutfit(), {.expression = Expression::Smile, .size = 1024, .aspect = 0.75f, .stance = Stance::Waving});
+      CaptainOutfit(),
+      {.expression = Expression::Smile, .size = 1024, .aspect = 0.75f, .stance = Stance::Waving});
   const Placement place{anchor::kBottom, {-150, -190}, {900, 1200}, {0.5f, 0}};
   AddIcon(stage, "Captain", place, captain).GetNode().Add<PlayWhenShown>(PopIn);
 }
@@ -62,12 +63,15 @@ void BuildEmblem(Node& stage, const HouseAd& ad) {
   Node& emblem = AddRect(stage, "Emblem", {anchor::kBottom, {290, 420}, Vec2(330)});
   emblem.Add<PlayWhenShown>([](Node& node) { return PopIn(node).SetDelay(0.25f); });
   Node& disc = AddPlate(emblem, "Disc", Stretched(), {.tone = kPaper, .radius = kFullyRound}).GetNode();
-  AddIcon(disc, "Picture", {.at = {0, 8}, .size = Vec2(210)}, EmojiSprite(ad.emoji)).GetNode().Add<PlayWhenShown>(Wiggle);
+  AddIcon(disc, "Picture", {.at = {0, 8}, .size = Vec2(210)}, EmojiSprite(ad.emoji))
+      .GetNode()
+      .Add<PlayWhenShown>(Wiggle);
 }
 
 void BuildTip(Node& stage, const HouseAd& ad) {
   const Placement place{anchor::kBottom, {0, 1060}, {900, 300}};
-  const SpeechParts tip = AddSpeechBubble(stage, "Tip", place, {.text = ad.tipText, .tailAt = 0.34f, .textSize = 54});
+  const SpeechParts tip =
+      AddSpeechBubble(stage, "Tip", place, {.text = ad.tipText, .tailAt = 0.34f, .textSize = 54});
   const PlateStyle tab{.tone = kNavy, .radius = 30, .lip = 0, .gloss = false, .shadow = false};
   Node& heading = AddPlate(*tip.node, "Heading", {anchor::kTopLeft, {250, 10}, {420, 72}}, tab).GetNode();
   AddText(heading, "Label", Stretched({20, 8, 20, 8}), kTextCaptainsTip, Plain(40, palette::kGold));

@@ -51,7 +51,8 @@ class LiveReading final : public Component {
 
 void AddRow(Node& list, std::string name, int caption, std::function<Reading()> read) {
   Node& row = AddPlate(list, std::move(name), {.size = {820, 112}}, Matte(kMist)).GetNode();
-  AddText(row, "Caption", Stretched({32, 16, 330, 8}), caption, Plain(kBodyText, palette::kInk, TextAlign::Left));
+  AddText(row, "Caption", Stretched({32, 16, 330, 8}), caption,
+          Plain(kBodyText, palette::kInk, TextAlign::Left));
   auto& live = row.Add<LiveReading>();
   live.read = std::move(read);
   live.chip = AddPlate(row, "Chip", {anchor::kRight, {-164, 5}, {296, 78}}, Matte(kBlue, 26));
@@ -61,8 +62,10 @@ void AddRow(Node& list, std::string name, int caption, std::function<Reading()> 
 }  // namespace
 
 Button& BuildAdDebugger(Node& canvas, LocalAdNetwork& ads) {
-  const PopupParts popup = AddPopup(canvas, "Page", {.title = kTextTitle, .size = {960, 1240}, .closeName = kDismissButton});
-  Node& list = AddElement<ColumnLayout>(*popup.page, "Rows", Stretched(), LineOptions{.spacing = 16}).GetNode();
+  const PopupParts popup =
+      AddPopup(canvas, "Page", {.title = kTextTitle, .size = {960, 1240}, .closeName = kDismissButton});
+  Node& list =
+      AddElement<ColumnLayout>(*popup.page, "Rows", Stretched(), LineOptions{.spacing = 16}).GetNode();
   AddRow(list, "Service", kTextService, [&ads] { return Readiness(ads.IsInitialized()); });
   AddRow(list, "Country", kTextCountry, [&ads] { return Reading{ads.CountryCode()}; });
   AddRow(list, "Consent", kTextConsent, [&ads] { return Flag(ads.UserConsent()); });

@@ -56,7 +56,8 @@ void BuildBanner(Node& root, LocalAdNetwork& ads) {
 
   Node& strip = button.GetNode();
   auto& rotation = strip.Add<SloganRotation>();
-  rotation.paper = AddShape(strip, "Paper", Stretched(4), {.radius = 26, .outline = 5, .outlineColor = palette::kInk});
+  rotation.paper =
+      AddShape(strip, "Paper", Stretched(4), {.radius = 26, .outline = 5, .outlineColor = palette::kInk});
   rotation.picture = AddIcon(strip, "Picture", {anchor::kLeft, {size.y * 0.6f, 0}, Vec2(size.y * 0.68f)});
   rotation.slogan = AddText(strip, "Slogan", Stretched({size.y * 1.1f, 14, 110, 14}), "", Outlined(40));
   AddAdTag(strip, {anchor::kTopRight, {-56, -38}, {72, 44}});

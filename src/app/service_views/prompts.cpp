@@ -33,7 +33,9 @@ struct Prompt {
 
 /// Leaves the top of the page for a picture.
 Prompt AddPrompt(Node& canvas, const Wording& wording, std::string yesName) {
-  Node& page = *AddPopup(canvas, "Prompt", {.title = wording.title, .size = {920, 900}, .at = {0, -60}, .closeName = ""}).page;
+  Node& page = *AddPopup(canvas, "Prompt",
+                         {.title = wording.title, .size = {920, 900}, .at = {0, -60}, .closeName = ""})
+                    .page;
   AddText(page, "Question", Stretched({44, 200, 44, 280}), wording.question, Plain(46));
   const auto addAnswer = [&](std::string name, float x, Tone tone, int text) -> Button& {
     return *AddButton(page, std::move(name), {anchor::kBottom, {x, 108}, {380, 140}},

@@ -32,7 +32,9 @@ constexpr SystemScreen kSystemScreens[] = {
     {"ConsentForm", [](const LocalServices& s) { return s.ads.IsConsentFormOpen(); },
      [](Node& canvas, LocalServices& s) -> Button& { return BuildConsentForm(canvas, s.ads); }},
     {"PermissionPrompt", [](const LocalServices& s) { return s.notifications.IsPrompting(); },
-     [](Node& canvas, LocalServices& s) -> Button& { return BuildPermissionPrompt(canvas, s.notifications); }},
+     [](Node& canvas, LocalServices& s) -> Button& {
+       return BuildPermissionPrompt(canvas, s.notifications);
+     }},
     {"RatePrompt", [](const LocalServices& s) { return s.ratePrompt.IsShowing(); },
      [](Node& canvas, LocalServices& s) -> Button& { return BuildRatePrompt(canvas, s.ratePrompt); }},
     {"AdDebugger", [](const LocalServices& s) { return s.ads.IsDebuggerOpen(); },
@@ -40,7 +42,8 @@ constexpr SystemScreen kSystemScreens[] = {
 };
 
 const SystemScreen* FirstDue(const LocalServices& services) {
-  const auto due = std::ranges::find_if(kSystemScreens, [&](const auto& each) { return each.isDue(services); });
+  const auto due =
+      std::ranges::find_if(kSystemScreens, [&](const auto& each) { return each.isDue(services); });
   return due == std::end(kSystemScreens) ? nullptr : due;
 }
 
@@ -86,7 +89,8 @@ void ServiceViews::ShowBanner() {
 }
 
 void ServiceViews::PastePosters() {
-  for (const Handle<MeshRenderer>& surface : services_.billboards.TakeBlankPlacements()) PastePoster(*surface);
+  for (const Handle<MeshRenderer>& surface : services_.billboards.TakeBlankPlacements())
+    PastePoster(*surface);
 }
 
 }  // namespace kestrow

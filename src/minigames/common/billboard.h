@@ -5,7 +5,7 @@
 namespace kestrow {
 
 struct BillboardOptions {
-  float width = 4;   ///< Of the poster, which is half as high.
+  float width = 4;    ///< Of the poster, which is half as high.
   float legs = 2.2f;  ///< From the pose up to the board's lower edge; 0 hangs it on a wall.
 };
 

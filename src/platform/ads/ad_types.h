@@ -9,7 +9,8 @@
 namespace kestrow {
 
 enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen };
-inline constexpr std::array kAdFormats = {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen};
+inline constexpr std::array kAdFormats = {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded,
+                                          AdFormat::AppOpen};
 
 /// "banner", "interstitial", "rewarded" or "app_open".
 std::string_view NameOf(AdFormat format);

@@ -21,7 +21,8 @@ class LocalSettings : public PlatformFixture {
 
   HttpResponse Get(WebEndpoint endpoint, int& frames) {
     std::optional<HttpResponse> reply;
-    platform->web.Send({.url = platform->web.UrlOf(endpoint), .timeout = 2}, [&](const auto& got) { reply = got; });
+    platform->web.Send({.url = platform->web.UrlOf(endpoint), .timeout = 2},
+                       [&](const auto& got) { reply = got; });
     for (frames = 0; !reply && frames < 1000; ++frames) RunFrames();
     return reply.value();
   }
@@ -67,7 +68,8 @@ TEST(ConfigValue, ThrowsWhenItDoesNotConvert) {
   for (const char* text : {"", "1.5", "12a", "3000000000", "true"}) {
     EXPECT_THROW(ConfigValue(text).Int(), std::invalid_argument) << text;
   }
-  for (const char* text : {"", "2", "[]"}) EXPECT_THROW(ConfigValue(text).Bool(), std::invalid_argument) << text;
+  for (const char* text : {"", "2", "[]"})
+    EXPECT_THROW(ConfigValue(text).Bool(), std::invalid_argument) << text;
 }
 
 }  // namespace

@@ -47,10 +47,11 @@ TEST_F(Ads, EveryRequestIsAnsweredExactlyOnce) {
     bool rewardedPays;
   };
   for (const auto& [outcome, interstitialShows, rewardedPays] :
-       {Case{"{}", true, true}, Case{R"({"click": true})", true, true}, Case{R"({"auto": "skip"})", true, false},
-        Case{R"({"auto": "finish"})", true, true}, Case{R"({"initialises": false})", false, false},
-        Case{R"({"no_fill": ["interstitial"]})", false, true}, Case{R"({"no_fill": ["rewarded"]})", true, false},
-        Case{R"({"display_error": -23})", false, false}}) {
+       {Case{"{}", true, true}, Case{R"({"click": true})", true, true},
+        Case{R"({"auto": "skip"})", true, false}, Case{R"({"auto": "finish"})", true, true},
+        Case{R"({"initialises": false})", false, false},
+        Case{R"({"no_fill": ["interstitial"]})", false, true},
+        Case{R"({"no_fill": ["rewarded"]})", true, false}, Case{R"({"display_error": -23})", false, false}}) {
     SCOPED_TRACE(outcome);
     Restart();
     Choose("ads", outcome);
@@ -96,7 +97,8 @@ TEST_F(Ads, TheGapDependsOnTheLevelAndOnMissions) {
     int gap;
   };
   Boot();
-  for (const auto& [level, isMission, gap] : {Case{0, false, 30}, Case{8, false, 30}, Case{9, false, 20}, Case{9, true, 15}}) {
+  for (const auto& [level, isMission, gap] :
+       {Case{0, false, 30}, Case{8, false, 30}, Case{9, false, 20}, Case{9, true, 15}}) {
     SCOPED_TRACE(gap);
     DataModel::CurrentLevel = level;
     Wait(gap - 1);
@@ -129,7 +131,8 @@ TEST_F(Ads, SavedSwitchesDecideWhereInterstitialsShow) {
   EXPECT_TRUE(shows({.inLevelAds = true}));
   EXPECT_FALSE(shows({}));
   EXPECT_TRUE(shows({.fromButton = true}));
-  EXPECT_THAT(Events().back(), StartsWith("AdComplete(context='next_level_button', reward='-', ad_type='interstitial'"));
+  EXPECT_THAT(Events().back(),
+              StartsWith("AdComplete(context='next_level_button', reward='-', ad_type='interstitial'"));
   DataModel::AdsStartsFrom = 0;
   EXPECT_FALSE(shows({.fromButton = true}));
 }
@@ -169,11 +172,13 @@ TEST_F(Ads, ARewardedAdIsReportedToEverySink) {
   PaysAfterWatching(3.1f);
 
   EXPECT_EQ(Time::Scale(), 1);
-  EXPECT_THAT(Calls("ads"), ElementsAre("show rewarded", "displayed rewarded", "revenue_paid rewarded",
-                                        "reward_received rewarded", "hidden rewarded", "load rewarded", "loaded rewarded"));
+  EXPECT_THAT(Calls("ads"),
+              ElementsAre("show rewarded", "displayed rewarded", "revenue_paid rewarded",
+                          "reward_received rewarded", "hidden rewarded", "load rewarded", "loaded rewarded"));
   const std::string context = "(context='get_items', reward='dog', ad_type='video', provider='House', ";
   const std::string unit = "ad_unit_id='house-rewarded', ad_impression_id=-1, duration=-1f)";
-  EXPECT_THAT(Events(), ElementsAre("AdShow" + context + unit, "AdComplete" + context + "revenue=0.02f, " + unit));
+  EXPECT_THAT(Events(),
+              ElementsAre("AdShow" + context + unit, "AdComplete" + context + "revenue=0.02f, " + unit));
   EXPECT_THAT(Calls("attribution", "event"),
               ElementsAre("ad_Rewarded_Show(ad_type='Rewarded_Show')", "watchedrewarded_5(watched='5')",
                           StartsWith("ad_Rewarded_Completion"), StartsWith("ad_Rewarded_Request")));
@@ -231,7 +236,8 @@ TEST_F(Ads, TheBannerWaitsForTheSecondLevelAndPaysOncePerShow) {
   EXPECT_FALSE(visibleAfter(AdManager::HideBanner));
   EXPECT_FALSE(visibleAfter(AdManager::RepositionBanner));
   EXPECT_EQ(DataModel::RVWatchedCount, 1);
-  EXPECT_THAT(Events(), ElementsAre(StartsWith("AdComplete(context='in_level', reward='-', ad_type='banner'")));
+  EXPECT_THAT(Events(),
+              ElementsAre(StartsWith("AdComplete(context='in_level', reward='-', ad_type='banner'")));
 }
 
 TEST_F(Ads, AConsentChangeReloadsEverythingAndRevokesWithoutAForm) {

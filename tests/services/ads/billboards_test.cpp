@@ -17,7 +17,8 @@ TEST_F(BillboardAds, StartWithThePlayersConsent) {
   };
   DataModel::IsUserRemoveAdConsent = true;
   root.Add<Camera>();
-  EXPECT_THAT(startUpCalls(), ElementsAre("consent(value=false)", "camera(value='Root')", "volume(value=0f)", "init"));
+  EXPECT_THAT(startUpCalls(),
+              ElementsAre("consent(value=false)", "camera(value='Root')", "volume(value=0f)", "init"));
   Restart();
   Choose("billboards", R"({"gdpr_applies": 1, "consent_string": "CPX"})");
   EXPECT_THAT(startUpCalls(), ElementsAre("gdpr_applies(value=true)", "consent_string(value='CPX')",

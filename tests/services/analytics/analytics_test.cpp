@@ -32,17 +32,20 @@ TEST_F(Reporting, EveryPlainEventHasItsNameParametersAndSinks) {
        "tutorial_step_name='rank_page_open', tutorial_end='FALSE')"},
       {[] { LoginReward(LoginPrize::Gorvath, 1, 7); },
        "LoginRewards(reward_type='gorvath', reward_amount=1, reward_source='day_7')"},
-      {[] { DailyQuest(50, 2); }, "DailyQuest(reward_type='coin', reward_amount=50, reward_source='daily_2')"},
+      {[] { DailyQuest(50, 2); },
+       "DailyQuest(reward_type='coin', reward_amount=50, reward_source='daily_2')"},
       {[] { WeeklyQuest(Resource::Diamond, 3, 0); },
        "DailyQuest(reward_type='diamond', reward_amount=3, reward_source='weekly_0')"},
       {[] { Race(500, 1); }, "Race(reward_type='coin', reward_amount=500, ranking='1.')"},
       {[] { AmplitudeManager::RankUpEvent("Major"); }, "RankUp(Rank='Major')"},
       {[] { AmplitudeManager::AvatarChangeEvents(3, 4); }, "AvatarChange(avatar_name=3, frame_name=4)"},
       {[] { AmplitudeManager::InventoryChangeEvents(7, 5, 0, 11); },
-       "Inventory(character='base_women_police', dog='corgi_dog', car='base_classic_car', gun='shotgun_3_gun')"},
+       "Inventory(character='base_women_police', dog='corgi_dog', car='base_classic_car', "
+       "gun='shotgun_3_gun')"},
       {[] { CharacterSelection(Gender::Female, Skin::Asian); },
        "CharacterSelection(character_gender='female', character_skin='asian')"},
-      {[] { ButtonPressed(HomeButton::AdLadder); }, "ButtonPressed(button_name='ad_ladder', context='main_menu')"},
+      {[] { ButtonPressed(HomeButton::AdLadder); },
+       "ButtonPressed(button_name='ad_ladder', context='main_menu')"},
       {[] { StreetCopSpecial(false); }, "LevelSpecial(street_cop='false')"},
   };
   Boot();
@@ -62,12 +65,15 @@ TEST_F(Reporting, LevelsCountFromOneInOneSinkAndFromZeroInTheOther) {
   const std::string level =
       "(level_id='13', level_number=1, level_type='Luggage', user_rank='Sergeant', game_mode='normal', "
       "equipped_skin='base_male_police', equipped_dog='base_labrador_dog', equipped_car='base_classic_car', ";
-  EXPECT_THAT(Events(), ElementsAre("LevelStart" + level + "level_time=0)",
-                                    "LevelEnd" + level +
-                                        "level_time=42, result='lost', average_fps=30f, lowest_fps=3.4028235e+38f)"));
-  const std::string copy = "(level_number=0L, level_type='Luggage', user_rank='Sergeant', game_mode='normal', ";
-  EXPECT_THAT(Calls("app_analytics"), ElementsAre("event LevelStart" + copy + "result='X', level_time=0L)",
-                                                  "event LevelEnd" + copy + "result='lost', level_time=42L)"));
+  EXPECT_THAT(Events(),
+              ElementsAre("LevelStart" + level + "level_time=0)",
+                          "LevelEnd" + level +
+                              "level_time=42, result='lost', average_fps=30f, lowest_fps=3.4028235e+38f)"));
+  const std::string copy =
+      "(level_number=0L, level_type='Luggage', user_rank='Sergeant', game_mode='normal', ";
+  EXPECT_THAT(Calls("app_analytics"),
+              ElementsAre("event LevelStart" + copy + "result='X', level_time=0L)",
+                          "event LevelEnd" + copy + "result='lost', level_time=42L)"));
 }
 
 TEST_F(Reporting, OnlyAWonSideGameMovesItsLevelProperty) {
@@ -76,7 +82,8 @@ TEST_F(Reporting, OnlyAWonSideGameMovesItsLevelProperty) {
   SideGameEnd(game, SideGameResult::Lose);
   EXPECT_THAT(Properties(), ElementsAre("current_level_number(value=1)", "current_seat_jam_level(value=1)",
                                         "current_plane_jam_level(value=1)"));
-  EXPECT_THAT(Events().at(0), HasSubstr("level_number=5, level_type='seat_jam', user_rank='-', game_mode='seat_jam'"));
+  EXPECT_THAT(Events().at(0),
+              HasSubstr("level_number=5, level_type='seat_jam', user_rank='-', game_mode='seat_jam'"));
   SideGameEnd(game, SideGameResult::Win);
   EXPECT_EQ(Properties().back(), "current_seat_jam_level(value=5)");
 }
@@ -94,7 +101,9 @@ TEST_F(Reporting, DropsEverythingBeforeInitialisationButTheCopiesHaveTheirOwnGat
   EXPECT_THAT(Calls("analytics"), IsEmpty());
   EXPECT_EQ(Calls("app_analytics", "event").size(), 1u);
   AmplitudeManager::InitSDK("key");
-  EXPECT_THAT(Events(), ElementsAre("Bootstrap(bootstrap_step_nb=2, bootstrap_step_name='intiliaze_sdk', duration=0f)"));
+  EXPECT_THAT(
+      Events(),
+      ElementsAre("Bootstrap(bootstrap_step_nb=2, bootstrap_step_name='intiliaze_sdk', duration=0f)"));
 }
 
 TEST_F(Reporting, WritesWhatDescribesTheInstallOnlyOnce) {
@@ -102,16 +111,28 @@ TEST_F(Reporting, WritesWhatDescribesTheInstallOnlyOnce) {
   AmplitudeManager::InitSDK("key");
   const std::string account = AmplitudeManager::GetOrCreateAccountId();
   EXPECT_THAT(account, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
-  std::vector<std::string> expected = {
-      "current_level_number(value=0)", "current_seat_jam_level(value=0)", "current_plane_jam_level(value=0)",
-      "install_date(value='2025-06-16')", "nb_active_days(value=0)", "total_sessions(value=0)",
-      "nb_skins_owned(value=1)", "nb_dogs_owned(value=2)", "nb_cars_owned(value=1)",
-      "equipped_skin(value='base_male_police')", "equipped_dog(value='base_labrador_dog')",
-      "equipped_car(value='base_classic_car')", "skins_owned(value=[base_male_police])",
-      "dogs_owned(value=[base_labrador_dog corgi_dog])", "cars_owned(value=[base_classic_car])",
-      "user_rank(value='Officer I')", "player_name(value='YOU')", "player_avatar(value=0)", "player_frame(value=0)",
-      "ftue_status(value=false)", "first_app_version(value='" + platform->device.AppVersion() + "')",
-      "account_id(value='" + account + "')"};
+  std::vector<std::string> expected = {"current_level_number(value=0)",
+                                       "current_seat_jam_level(value=0)",
+                                       "current_plane_jam_level(value=0)",
+                                       "install_date(value='2025-06-16')",
+                                       "nb_active_days(value=0)",
+                                       "total_sessions(value=0)",
+                                       "nb_skins_owned(value=1)",
+                                       "nb_dogs_owned(value=2)",
+                                       "nb_cars_owned(value=1)",
+                                       "equipped_skin(value='base_male_police')",
+                                       "equipped_dog(value='base_labrador_dog')",
+                                       "equipped_car(value='base_classic_car')",
+                                       "skins_owned(value=[base_male_police])",
+                                       "dogs_owned(value=[base_labrador_dog corgi_dog])",
+                                       "cars_owned(value=[base_classic_car])",
+                                       "user_rank(value='Officer I')",
+                                       "player_name(value='YOU')",
+                                       "player_avatar(value=0)",
+                                       "player_frame(value=0)",
+                                       "ftue_status(value=false)",
+                                       "first_app_version(value='" + platform->device.AppVersion() + "')",
+                                       "account_id(value='" + account + "')"};
   EXPECT_EQ(Properties(), expected);
 
   Restart();
@@ -130,8 +151,10 @@ TEST_F(Reporting, ASelectionOutsideTheIdTableNeverReachesTheCaller) {
 
 TEST_F(Reporting, TheEleventhTutorialEndsTheFirstTimeFlowForGood) {
   Boot();
-  for (const FtueStep step : {FtueStep::AirportJamEntry, FtueStep::PlaneJamDisplayed, FtueStep::Level2Start}) Ftue(step);
-  EXPECT_THAT(Properties(), ElementsAre("ftue_status(value=false)", "ftue_status(value=true)", "ftue_status(value=true)"));
+  for (const FtueStep step : {FtueStep::AirportJamEntry, FtueStep::PlaneJamDisplayed, FtueStep::Level2Start})
+    Ftue(step);
+  EXPECT_THAT(Properties(),
+              ElementsAre("ftue_status(value=false)", "ftue_status(value=true)", "ftue_status(value=true)"));
 }
 
 TEST_F(Reporting, AnAdsContextLastsUntilTheNextOfItsKind) {
@@ -142,14 +165,16 @@ TEST_F(Reporting, AnAdsContextLastsUntilTheNextOfItsKind) {
     AmplitudeManager::SendAdFailedEvent("House", 7, kind);
   }
   const std::string rewarded =
-      "AdFail(context='success_multiply', reward='multiply_x3', ad_type='video', provider='House', duration=-1f, reason=7)";
+      "AdFail(context='success_multiply', reward='multiply_x3', ad_type='video', provider='House', "
+      "duration=-1f, reason=7)";
   EXPECT_THAT(Events(), ElementsAre(rewarded, "AdFail(provider='House', duration=-1f, reason=7)", rewarded));
 }
 
 using Experiments = ServicesFixture;
 
 TEST_F(Experiments, KeepsWellFormedVariantsAndReportsEachExposureOnce) {
-  Choose("experiments", R"({"body": {"text": "a", "bare": {"expKey": "e"}, "empty": {"key": "b", "expKey": ""},
+  Choose("experiments",
+         R"({"body": {"text": "a", "bare": {"expKey": "e"}, "empty": {"key": "b", "expKey": ""},
                                      "odd": {"key": [], "expKey": "e"}, "hat": {"key": "red", "expKey": "e1"}}})");
   Boot();
   AmplitudeExperimentManager::Init("key");
@@ -165,17 +190,19 @@ TEST_F(Experiments, KeepsWellFormedVariantsAndReportsEachExposureOnce) {
 }
 
 TEST_F(Experiments, EveryFailureEndsTheFetchOnce) {
-  for (const auto& [service, outcome, line] : {std::array{"experiments", R"({"status": 503})", "Fetch failed: 503"},
-                                               {"experiments", R"({"body": "{oops"})", "Parse error"},
-                                               {"experiments", R"({"body": [1]})", "Parse error"},
-                                               {"device", R"({"reachable": false})", "Fetch error"},
-                                               {"analytics", R"({"device_id": ""})", "skipping fetch"}}) {
+  for (const auto& [service, outcome, line] :
+       {std::array{"experiments", R"({"status": 503})", "Fetch failed: 503"},
+        {"experiments", R"({"body": "{oops"})", "Parse error"},
+        {"experiments", R"({"body": [1]})", "Parse error"},
+        {"device", R"({"reachable": false})", "Fetch error"},
+        {"analytics", R"({"device_id": ""})", "skipping fetch"}}) {
     Restart();
     Forget();
     Choose(service, outcome);
     int completions = 0;
     AmplitudeExperimentManager::Init("key");
-    AmplitudeExperimentManager::FetchVariants([&] { completions += AmplitudeExperimentManager::IsFetched(); });
+    AmplitudeExperimentManager::FetchVariants(
+        [&] { completions += AmplitudeExperimentManager::IsFetched(); });
     RunFrames(3);
     EXPECT_EQ(completions, 1) << outcome;
     EXPECT_THAT(logged, Contains(HasSubstr(line)));
@@ -211,7 +238,8 @@ TEST_F(Attributing, CopiesOnlyTheKnownConversionFields) {
   };
   EXPECT_THAT(propertiesFrom(R"({"campaign": 7, "af_status": null, "other": "x", "media_source": "radio"})"),
               ElementsAre("media_source(value='radio')", "campaign(value='7')"));
-  for (const char* unusable : {R"("")", R"("{oops")", "[1]"}) EXPECT_THAT(propertiesFrom(unusable), IsEmpty());
+  for (const char* unusable : {R"("")", R"("{oops")", "[1]"})
+    EXPECT_THAT(propertiesFrom(unusable), IsEmpty());
 }
 
 TEST_F(Attributing, AThrowingServiceNeverReachesTheCaller) {

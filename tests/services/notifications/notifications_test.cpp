@@ -55,7 +55,8 @@ TEST(LocalNotiPipe, PicksTheBestOfEachGroupBeforeAnySecondBest) {
     std::vector<LocalNotiCandidate> day;
     for (const int trigger : triggers) day.push_back({static_cast<NotificationTrigger>(trigger)});
     triggers.clear();
-    for (const auto& pick : LocalNotiPipe::BuildForSingleDay(day, limit)) triggers.push_back(static_cast<int>(pick.trigger));
+    for (const auto& pick : LocalNotiPipe::BuildForSingleDay(day, limit))
+      triggers.push_back(static_cast<int>(pick.trigger));
     return triggers;
   };
   EXPECT_THAT(picks({0, 1, 2, 5}, 3), ElementsAre(2, 1, 5));
@@ -74,8 +75,15 @@ TEST_F(Reminders, LosingFocusPlansEveryRule) {
   LeaveAndReturn();
   const std::vector<std::vector<int>> expected = {
       {7 * kHour, kDay + 7 * kHour, 2 * kDay + 7 * kHour, 3 * kDay + 7 * kHour, 4 * kDay + 7 * kHour},
-      {kDay, 2 * kDay, 3 * kDay, 4 * kDay}, {3 * kDay}, {5 * kDay}, {7 * kDay}, {22 * kHour}, {4 * kHour},
-      {250 * 60}, {250 * 60}, {4 * kHour}};
+      {kDay, 2 * kDay, 3 * kDay, 4 * kDay},
+      {3 * kDay},
+      {5 * kDay},
+      {7 * kDay},
+      {22 * kHour},
+      {4 * kHour},
+      {250 * 60},
+      {250 * 60},
+      {4 * kHour}};
   for (int trigger = 0; trigger < 10; ++trigger) {
     EXPECT_EQ(DelaysOf(static_cast<NotificationTrigger>(trigger)), expected[trigger]) << trigger;
   }
@@ -120,7 +128,8 @@ TEST_F(Reminders, SequencesAdvanceEvenWhenUnpickedAndWrapRound) {
 
 TEST_F(Reminders, APlanReplacesEverythingUnlessBypassedAndEndsWithTheNextRun) {
   BootAllowed();
-  LocalNotiPipe::SendSingleNotification({.seconds = 63, .id = NotiUtils::BuildId(BoostCoinExpiresIn10Min, 0)});
+  LocalNotiPipe::SendSingleNotification(
+      {.seconds = 63, .id = NotiUtils::BuildId(BoostCoinExpiresIn10Min, 0)});
   DataModel::ByPassNoti = true;
   LeaveAndReturn();
   EXPECT_EQ(Local().notifications.Scheduled().size(), 1u);
@@ -134,8 +143,11 @@ TEST_F(Reminders, APlanReplacesEverythingUnlessBypassedAndEndsWithTheNextRun) {
   Boot();
   RunSeconds(1);
   EXPECT_THAT(Local().notifications.Scheduled(), IsEmpty());
-  EXPECT_THAT(Events(), ElementsAre(fmt::format(
-      "NotificationReceived(notification_id='{0}', notification_status=true, notification_type='{0}')", id)));
+  EXPECT_THAT(
+      Events(),
+      ElementsAre(fmt::format(
+          "NotificationReceived(notification_id='{0}', notification_status=true, notification_type='{0}')",
+          id)));
 }
 
 TEST_F(Reminders, ThePlayerIsAskedOnceWhateverTheAnswer) {

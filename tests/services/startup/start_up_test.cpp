@@ -49,7 +49,8 @@ TEST_F(StartUp, ASecondManagerLeavesTheSessionAlone) {
 
 TEST_F(StartUp, CountsActiveDaysByTheDayOfTheMonth) {
   std::vector<int> days;
-  for (const DateTime date : {DateTime(2025, 3, 5), DateTime(2025, 3, 5, 9), DateTime(2025, 4, 5), DateTime(2025, 4, 6)}) {
+  for (const DateTime date :
+       {DateTime(2025, 3, 5), DateTime(2025, 3, 5, 9), DateTime(2025, 4, 5), DateTime(2025, 4, 6)}) {
     Restart();
     DeviceClock().SetUtc(date);
     Start();
@@ -76,7 +77,8 @@ TEST_F(StartUp, QuittingEndsTheSessionAndUploads) {
 using RemoteConfiguration = ServicesFixture;
 
 TEST_F(RemoteConfiguration, AnswersOnceWithAFailureWhenItCannotGoOn) {
-  for (const char* outcome : {R"({"check": "throws"})", R"({"check": "unavailable"})", R"({"fetch": "throttled", "times": 1})"}) {
+  for (const char* outcome :
+       {R"({"check": "throws"})", R"({"check": "unavailable"})", R"({"fetch": "throttled", "times": 1})"}) {
     SCOPED_TRACE(outcome);
     Restart();
     Choose("remote_config", outcome);
@@ -105,7 +107,8 @@ TEST_F(RemoteConfiguration, RetriesOtherFailuresEveryThreeRealSeconds) {
 
 TEST_F(RemoteConfiguration, WaitsForTheNetworkBeforeFetchingAgain) {
   static std::vector<std::string> tokens;
-  QuorBus::Subscribe(FirebaseEvents::ON_GET_FIREBASE_TOKEN, +[](std::string token) { tokens.push_back(token); });
+  QuorBus::Subscribe(
+      FirebaseEvents::ON_GET_FIREBASE_TOKEN, +[](std::string token) { tokens.push_back(token); });
   Choose("device", R"({"reachable": false})");
   Start();
   RunSeconds(10);
@@ -135,11 +138,10 @@ TEST_F(StartUp, GivesConsentOnlyInBrazil) {
     const char* region;
     bool isBrazil;
   };
-  for (const auto& [geoIp, region, isBrazil] : {Case{"{}", "BR", false},
-                                                Case{R"({"body": "ip=1\r\nloc= br \r\nloc=US\r\n"})", "US", true},
-                                                Case{R"({"body": "colo=BR\n"})", "br", true},
-                                                Case{R"({"body": "loc=BR", "status": 500})", "", false},
-                                                Case{R"({"timeout": true})", "BR", true}}) {
+  for (const auto& [geoIp, region, isBrazil] :
+       {Case{"{}", "BR", false}, Case{R"({"body": "ip=1\r\nloc= br \r\nloc=US\r\n"})", "US", true},
+        Case{R"({"body": "colo=BR\n"})", "br", true}, Case{R"({"body": "loc=BR", "status": 500})", "", false},
+        Case{R"({"timeout": true})", "BR", true}}) {
     SCOPED_TRACE(geoIp);
     Restart();
     Choose("geo_ip", geoIp);
