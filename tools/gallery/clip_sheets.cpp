@@ -57,7 +57,8 @@ void FilmTwo(Studio& studio, const ClipBook& book, const std::string& clip) {
     AddActor(stage, OfficerOutfit(0), book, clip);
     AddActor(stage, OutfitNamed("burglar"), book, script.partner->clip, book.PartnerPose(clip));
   };
-  const Bounds frame = Sweep(book.ScriptOf(script.partner->clip), book.PartnerPose(clip), Sweep(script, {}, {}));
+  const Bounds frame =
+      Sweep(book.ScriptOf(script.partner->clip), book.PartnerPose(clip), Sweep(script, {}, {}));
   Shot shot{.height = 230, .yaw = 80, .pitch = 8, .frame = frame};
   studio.Film(fmt::format("{} {:.1f}s", clip, script.length), build, script.length, 18, shot);
   float shown = -1;
@@ -80,7 +81,8 @@ void FilmFile(Studio& studio, const ClipBook& book, const std::string& file) {
 const std::vector<Sheet> kSheets = [] {
   std::vector<Sheet> sheets;
   for (const std::string& file : ClipFiles("library"))
-    sheets.emplace_back("clips-" + file, [=](Studio& studio) { FilmFile(studio, Clips(), "library/" + file); });
+    sheets.emplace_back("clips-" + file,
+                        [=](Studio& studio) { FilmFile(studio, Clips(), "library/" + file); });
   for (const std::string& file : ClipFiles())
     sheets.emplace_back("clips-" + file, [=](Studio& studio) { FilmFile(studio, Clips(file), file); });
   return sheets;

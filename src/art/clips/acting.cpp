@@ -22,13 +22,13 @@ void SetDefaultClip(Figure& figure, std::string_view clip) {
 
 void Stride(Figure& figure, std::string_view clip, float groundSpeed, float fade) {
   Perform(figure, clip, fade);
-  const float natural = Clips().GroundSpeed(clip) * Length(figure.GetNode().TransformPoint(kForward) - figure.GetNode().Position());
+  const float natural = Clips().GroundSpeed(clip) * figure.GetNode().Scale().z;
   if (natural > 0) figure.BodyAnimator().speed = groundSpeed / natural;
 }
 
 void PerformTogether(Figure& lead, Figure& victim, const ClipBook& book, std::string_view clip) {
   const Pose place = book.PartnerPose(clip);
-  victim.GetNode().SetPosition(lead.GetNode().TransformPoint(place.position));
+  victim.GetNode().SetPosition(lead.GetNode().ToWorld(place.position));
   victim.GetNode().SetRotation(lead.GetNode().Rotation() * FromEuler(place.euler));
   lead.BodyAnimator().speed = victim.BodyAnimator().speed = 1;
   lead.BodyAnimator().CrossFade(clip, 0.1f, {.from = 0});

@@ -20,7 +20,8 @@ void SetDefaultClip(Figure& figure, std::string_view clip);
 /// animator's speed, which the next Perform puts back.
 void Stride(Figure& figure, std::string_view clip, float groundSpeed, float fade = 0.2f);
 
-/// Stands `victim` where a clip for two needs it and starts both halves. Both animators need the book's graph.
+/// Stands `victim` where a clip for two needs it and starts both halves. Both animators need the book's
+/// graph.
 void PerformTogether(Figure& lead, Figure& victim, const ClipBook& book, std::string_view clip);
 
 }  // namespace kestrow

@@ -63,13 +63,15 @@ Clip Bake(const Script& script, const Script* partner) {
     hips.push_back({seconds, posture.Position(Bone::Hips) - RestPosition(Bone::Hips), Ease::Linear});
     for (int bone = 0; bone < kBoneCount; ++bone) {
       const Vec3 before = i == 0 ? Vec3() : turns[bone].back().value;
-      turns[bone].push_back({seconds, EulerNear(posture.LocalRotation(static_cast<Bone>(bone)), before), Ease::Linear});
+      turns[bone].push_back(
+          {seconds, EulerNear(posture.LocalRotation(static_cast<Bone>(bone)), before), Ease::Linear});
     }
   }
   Clip clip{.length = script.length, .loop = script.loop, .events = script.events};
   clip.tracks.push_back(Track::Move(BoneName(Bone::Hips), Thinned(hips, kPlaceTolerance)));
   for (int bone = 0; bone < kBoneCount; ++bone)
-    clip.tracks.push_back(Track::Turn(BoneName(static_cast<Bone>(bone)), Thinned(turns[bone], kAngleTolerance)));
+    clip.tracks.push_back(
+        Track::Turn(BoneName(static_cast<Bone>(bone)), Thinned(turns[bone], kAngleTolerance)));
   return clip;
 }
 

@@ -104,7 +104,8 @@ AnimationGraph ClipBook::Graph(const std::vector<StateClip>& ownNames,
   std::vector<AnimationState> states;
   for (const StateClip& state : all) {
     const Entry& entry = Find(state.clip);
-    const float pace = state.groundSpeed && entry.script.gait ? *state.groundSpeed / entry.script.gait->speed : 1;
+    const float pace =
+        state.groundSpeed && entry.script.gait ? *state.groundSpeed / entry.script.gait->speed : 1;
     states.push_back({.name = state.name,
                       .clip = entry.clip,
                       .speed = state.speed * pace,
@@ -115,7 +116,8 @@ AnimationGraph ClipBook::Graph(const std::vector<StateClip>& ownNames,
     if (entry.script.then.empty() || state.stays) continue;
     // The level's own name for what follows comes first, so its rules find the state that they expect.
     const auto next = std::ranges::find_if(all, [&](const StateClip& other) {
-      return other.layer == state.layer && (other.clip == entry.script.then || other.name == entry.script.then);
+      return other.layer == state.layer &&
+             (other.clip == entry.script.then || other.name == entry.script.then);
     });
     if (next != all.end()) transitions.push_back({.from = state.name, .to = next->name, .fade = kFade});
   }

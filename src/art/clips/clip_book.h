@@ -36,9 +36,11 @@ class ClipBook {
   /// As written, and without those beneath.
   const std::vector<std::string>& Names() const { return names_; }
 
-  /// A state for every clip, after a level's own names for them. The default is the first of those, or "Idle".
+  /// A state for every clip, after a level's own names for them. The default is the first of those, or
+  /// "Idle".
   ///
-  ///     body.SetGraph(Clips().Graph({{"Idle", "NervousIdle"}, {.name = "Go", .clip = "Walk", .groundSpeed = 2}}));
+  ///     body.SetGraph(Clips().Graph({{"Idle", "NervousIdle"}, {.name = "Go", .clip = "Walk", .groundSpeed =
+  ///     2}}));
   AnimationGraph Graph(const std::vector<StateClip>& ownNames = {},
                        std::vector<AnimationTransition> transitions = {}) const;
 

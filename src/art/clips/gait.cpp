@@ -5,7 +5,8 @@ namespace {
 
 constexpr float kHeelStrike = -20;  // Degrees.
 constexpr float kToeOff = 36;
-constexpr float kBehindHips = 0.025f;  // Standing on the toes lengthens the leg, so more of a step lies behind.
+constexpr float kBehindHips =
+    0.025f;  // Standing on the toes lengthens the leg, so more of a step lies behind.
 constexpr float kMostFollowThrough = 1.1f;
 
 float Wave(float turns) { return std::cos(2 * kPi * turns); }

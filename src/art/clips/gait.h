@@ -12,8 +12,8 @@ struct Gait {
   float contact = 0.56f;  ///< The share of that for which a foot is down; under a half makes a run.
   float lift = 0.08f;
   float bounce = 0.018f;
-  float twist = 7;  ///< Degrees of the hips, which the chest opposes.
-  float roll = 2;   ///< Degrees from side to side.
+  float twist = 7;                ///< Degrees of the hips, which the chest opposes.
+  float roll = 2;                 ///< Degrees from side to side.
   BothSides<float> arms{28, 28};  ///< Degrees of swing.
 
   struct Step {

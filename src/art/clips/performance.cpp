@@ -56,7 +56,9 @@ struct Foothold {
 };
 
 Foothold Mix(const Foothold& a, const Foothold& b, float t) {
-  const Quat rotation = a.flat == 0 ? b.rotation : b.flat == 0 ? a.rotation : Slerp(a.rotation, b.rotation, t);
+  const Quat rotation = a.flat == 0   ? b.rotation
+                        : b.flat == 0 ? a.rotation
+                                      : Slerp(a.rotation, b.rotation, t);
   return {Lerp(a.ankle, b.ankle, t), rotation, Lerp(a.flat, b.flat, t), Lerp(a.planted, b.planted, t)};
 }
 
@@ -138,7 +140,9 @@ class Moment {
   bool Steps(BodySide side) const {
     const Goal& from = keys_.from.pose.feet[side];
     const Goal& to = keys_.to.pose.feet[side];
-    const auto isDown = [](const Goal& goal) { return goal.space == Goal::Space::Floor && goal.point.y <= 0; };
+    const auto isDown = [](const Goal& goal) {
+      return goal.space == Goal::Space::Floor && goal.point.y <= 0;
+    };
     return !keys_.to.skid && isDown(from) && isDown(to) && !Approximately(from.point, to.point);
   }
 

@@ -81,7 +81,8 @@ void Posture::PlaceFoot(BodySide side, Vec3 ankle, Quat onFloor, float flat) {
   for (int tries = 0; tries < 4; ++tries) {
     BendLeg(side, ankle, onFloor, flat);
     const auto height = [&](float ahead) { return (Rotation(foot) * Vec3(0, -kAnkleHeight, ahead)).y; };
-    const float lowest = Position(foot).y + std::min({height(kToeReach), height(-kHeelReach), -kMittenRadius});
+    const float lowest =
+        Position(foot).y + std::min({height(kToeReach), height(-kHeelReach), -kMittenRadius});
     if (lowest > -1e-3f) return;
     ankle = Position(foot) - kUp * lowest;
   }

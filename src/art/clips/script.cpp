@@ -74,7 +74,9 @@ std::vector<ClipEvent> ReadEvents(const Record& record) {
 void CloseLoop(Script& script) {
   if (script.keys.back().time < script.length)
     script.keys.emplace_back(Key(script.keys.front())).time = script.length;
-  const auto fit = [&](float& period) { period = script.length / std::max(1.0f, Round(script.length / period)); };
+  const auto fit = [&](float& period) {
+    period = script.length / std::max(1.0f, Round(script.length / period));
+  };
   for (Sway& sway : script.sways) {
     if (!sway.during) fit(sway.period);
   }

@@ -1,7 +1,7 @@
 #include "art/people/figure.h"
 
+#include "art/clips/clip_book.h"
 #include "art/people/body.h"
-#include "art/people/stances.h"
 #include "art/people/wardrobe/wardrobe.h"
 
 namespace kestrow {
@@ -51,14 +51,19 @@ void Figure::OnAttach() {
         (parent ? BoneNode(*parent) : GetNode()).AddChild(BoneName(bone), {.position = RestOffset(bone)});
   }
   GetNode().Add<MeshRenderer>().bones = {bones_.begin(), bones_.end()};
-  static const AnimationGraph kStanding({{.name = "Idle", .clip = StanceClip(Stance::Relaxed)}});
-  GetNode().Add<Animator>(kStanding).SetDefaultState("Idle", RandomSource(SeedOf(GetNode())).Value());
+  static const AnimationGraph kLibrary = Clips().Graph();
+  GetNode().Add<Animator>(kLibrary).SetDefaultState("Idle", Phase());
 }
+
+float Figure::Phase() const { return RandomSource(SeedOf(GetNode())).Value(); }
 
 void Figure::AddFace() {
   Node& node = BoneNode(Bone::Head)
                    .AddChild("FinalHead", {.position = skeleton::kHeadCenter - RestPosition(Bone::Head)});
   face_ = node.Add<Face>(Features{}, SeedOf(GetNode()));
+  BodyAnimator().On(std::string(clips::kFaceEvent), *face_, [face = face_](float expression) {
+    face->Show(static_cast<Expression>(expression), 0.06f);
+  });
   for (const Socket& socket : SocketsOf({})) BoneNode(socket.bone).AddChild(std::string(socket.name));
 }
 

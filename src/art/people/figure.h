@@ -29,6 +29,9 @@ class Figure final : public Component {
   Animator& BodyAnimator() const { return GetNode().Require<Animator>(); }
   MeshRenderer& Body() const { return GetNode().Require<MeshRenderer>(); }
   const Outfit& GetOutfit() const { return outfit_; }
+  /// A number of its own in [0, 1], by which it keeps out of step with its neighbours.
+  float Phase() const;
+  bool HasFace() const { return static_cast<bool>(face_); }
 
   /// A figure of a crowd has none of these.
   Node& Point(Attachment attachment) const;
@@ -50,7 +53,7 @@ class Figure final : public Component {
   Handle<Face> face_;
 };
 
-/// About 5,000 triangles in two draw calls. It stands idle until its animator is given another graph.
+/// About 5,000 triangles in two draw calls. It stands idle, and knows every clip of the library.
 Figure& AddFigure(Node& parent, const Outfit& outfit, const Pose& pose = {});
 
 /// About 250 triangles in one draw call and no shadow: only the outfit's main colours and a painted face. To

@@ -41,8 +41,6 @@ std::vector<Keyframe<T>> ReadKeys(const Record& keys, T (Record::*read)() const)
   });
 }
 
-ClipEvent ReadEvent(const Record& event) { return {event[0].Float(), event[1].Text(), event[2].Float(0)}; }
-
 }  // namespace
 
 Track Track::Move(std::string node, std::vector<Keyframe<Vec3>> offsets) {
@@ -69,9 +67,8 @@ Vec3 Track::At(float seconds) const {
   if (keys.empty()) return {};
   if (seconds >= keys.back().time) return keys.back().value;
   if (seconds < keys.front().time) return keys.front().value;
-  const Keyframe<Vec3>* to = &keys[1];
-  while (to->time <= seconds) ++to;
-  const Keyframe<Vec3>* from = to - 1;
+  const auto to = std::ranges::upper_bound(keys, seconds, {}, &Keyframe<Vec3>::time);
+  const auto from = to - 1;
   if (channel == Channel::Active) return from->value;
   return LerpUnclamped(from->value, to->value,
                        Eased(to->ease, (seconds - from->time) / (to->time - from->time)));
@@ -79,10 +76,14 @@ Vec3 Track::At(float seconds) const {
 
 SharedClip::SharedClip(Clip clip) : clip_(std::make_shared<const Clip>(Finished(std::move(clip)))) {}
 
+ClipEvent ReadClipEvent(const Record& event) {
+  return {event[0].Float(), event[1].Text(), event[2].Float(0)};
+}
+
 Clip ReadClip(const Record& record) {
   Clip clip{.length = record["length"].Float(0),
             .loop = record["loop"].Bool(false),
-            .events = record["events"].List(ReadEvent)};
+            .events = record["events"].List(ReadClipEvent)};
   const auto readTracks = [&]<class T>(std::string_view field, auto make, T (Record::*read)() const) {
     for (const auto& [target, keys] : record[field].Fields()) {
       clip.tracks.push_back(make(target, ReadKeys(keys, read)));

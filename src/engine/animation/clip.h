@@ -81,5 +81,6 @@ class SharedClip {
 ///      "show": {"Star": [[0, false], [0.3, true]]}, "value": {"alpha": [[0, 0], [0.8, 1]]},
 ///      "events": [[0.3, "Waved"], [0.5, "ShakeCam", 2]]}
 Clip ReadClip(const Record& record);
+ClipEvent ReadClipEvent(const Record& event);
 
 }  // namespace kestrow
