@@ -13,7 +13,8 @@ QuorConfig ReadConfig(const Record& file) {
                       .rewarded = file["ANDROIDApplovinRewarded_UnitId"].Text()},
           .appOpenUnitId = file["AppOpenUnitId"].Text(),
           .appsflyerDevKey = file["AppsflyerDevKey"].Text(),
-          .appStoreAppId = file["AppStoreAppId"].Text()};
+          .appStoreAppId = file["AppStoreAppId"].Text(),
+          .supportFormUrl = file["SupportFormUrl"].Text()};
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct QuorConfig {
   std::string appOpenUnitId;
   std::string appsflyerDevKey;
   std::string appStoreAppId;
+  std::string supportFormUrl;  ///< Ends in "userId=".
 
   static const QuorConfig& GetInstance();
 };

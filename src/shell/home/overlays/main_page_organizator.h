@@ -1,0 +1,51 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "core/events/singleton.h"
+#include "shell/home/overlays/popup.h"
+#include "shell/tutorials/tutorial_types.h"
+
+namespace kestrow {
+
+enum class OrderType { Tutorial, Rankup, Popup, Island, DailyReward };
+
+/// The home screen's overlay queue: shows what was requested one at a time, rank-ups last.
+class MainPageOrganizator final : public Singleton<MainPageOrganizator> {
+ public:
+  /// Hidden before a tutorial or popup opens, and on Play. Nothing shows them again.
+  std::vector<Handle<Node>> closeBefore;
+  /// An overlay of the queue is on screen, or waiting for its moment.
+  bool mainpageInUse = false;
+
+  void SendTutorialRequest(TutorialTypes type);
+  void SendPopupRequest(PopupType type, bool overrideIsHomePage = false);
+  void SendRankUpRequest();
+  void SendDailyRewardOpenRequest();
+
+  /// Whatever the queue opened calls this when it has closed.
+  void OnActivePopupEnded();
+
+  /// Drops all that is pending. What is already open stays so.
+  void CloseAll();
+  void ResetAll();
+  void StopDequeue() { StopAllRoutines(); }
+  int GetMainQueueCount() const { return static_cast<int>(mainQueue_.size()); }
+
+ private:
+  void Enqueue(OrderType order, bool overrideIsHomePage = false);
+  Routine Dequeue(bool overrideIsHomePage);
+  OrderType TakeNext();
+  bool CanOpen(OrderType order) const;
+  void Skip(OrderType order, bool overrideIsHomePage);
+  void HideCloseBefore();
+
+  std::deque<OrderType> mainQueue_;
+  std::deque<TutorialTypes> tutorialQueue_;
+  std::deque<PopupType> popupQueue_;
+  bool rankUpQueue_ = false;
+  bool dailyRewardQueue_ = false;
+};
+
+}  // namespace kestrow
