@@ -33,6 +33,11 @@ bool CanMerge(const MeshRenderer& renderer) {
   return true;
 }
 
+bool IsKeptApart(const Node& node, const Node& root) {
+  if (&node == &root) return false;
+  return node.Get<Unmerged>() || (node.Parent() && IsKeptApart(*node.Parent(), root));
+}
+
 Mat4 MatrixWithin(const Node& node, const Node& root) {
   if (&node == &root) return Mat4(1);
   const Mat4 local = Compose(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
@@ -74,7 +79,7 @@ void Absorb(const MeshRenderer& renderer, const Node& root, std::vector<Chunk>& 
 void MergeStatic(Node& root) {
   std::vector<Chunk> chunks;
   for (MeshRenderer* renderer : root.FindAll<MeshRenderer>()) {
-    if (!CanMerge(*renderer)) continue;
+    if (!CanMerge(*renderer) || IsKeptApart(renderer->GetNode(), root)) continue;
     Absorb(*renderer, root, chunks);
     renderer->RemoveNow();
   }

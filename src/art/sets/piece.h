@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "art/model/model_cache.h"
+
+/// What set pieces are made with. A piece stands on y = 0 and shows its front to -z, so that unturned it
+/// faces a camera that looks along +z.
+namespace kestrow::sets {
+
+/// The slot of what shines by itself: screens, lamps and lit signs.
+inline constexpr int kShining = 1;
+
+struct Piece {
+  std::string name;
+  std::string variant;  ///< Everything else that its model depends on, for the cache.
+  bool castsShadow = true;
+  float detail = 0.7f;
+};
+
+Node& AddPiece(Node& parent, const Piece& piece, const Pose& pose, const ModelFunction& make);
+
+/// Two triangles that face -z.
+Model& Panel(Model& m, Vec2 size, Color color);
+/// Two triangles that face up; `size` is along x and z.
+Model& Patch(Model& m, Vec2 size, Color color);
+/// A sharp box, of twelve triangles.
+inline Model& Block(Model& m, Vec3 size, Color color) { return m.Box(size, color).Round(0); }
+/// Window glass that faces -z, with a streak of light across it.
+Model& Pane(Model& m, Vec2 size, Color color = palette::kGlass);
+/// The gold star on a shield that marks all police property, one unit tall.
+void Crest(Model& m);
+
+}  // namespace kestrow::sets
