@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "art/clips/acting.h"
 #include "art/sets/luggage.h"
 #include "art/sets/signs.h"
 

@@ -4,9 +4,8 @@
 
 namespace kestrow::sets {
 
-/// Of the top of a check-in desk, and of every seat and bench.
+/// Of the top of a check-in desk.
 inline constexpr float kCounterHeight = 0.9f;
-inline constexpr float kSeatHeight = 0.3f;
 
 struct CheckInDeskOptions {
   float width = 2.2f;  ///< It is 0.9 deep; the clerk stands on its +z side.
