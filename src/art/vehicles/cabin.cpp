@@ -1,0 +1,106 @@
+#include "art/vehicles/coachwork.h"
+
+namespace kestrow {
+
+using namespace palette;
+
+namespace {
+
+constexpr float kRoofThickness = 0.16f;
+constexpr float kSeatedHeight = 1.5f;  ///< A figure on a chair, from its soles to the top of its hair.
+
+/// The right side of a cabin; `along` runs from 0 at the back to 1 at the front.
+struct CabinSide {
+  const Hull& hull;
+  const Cabin& cabin;
+
+  float Reach() const { return hull.Side() - hull.round * 0.55f - 0.03f; }
+  Vec3 Foot(float along) const {
+    const float height = Lerp(hull.TopAt(cabin.base.x), hull.TopAt(cabin.base.y), along);
+    return {Reach(), height - 0.07f, Lerp(cabin.base.x, cabin.base.y, along)};
+  }
+  Vec3 Head(float along) const {
+    return {Reach() - cabin.lean, cabin.height - kRoofThickness * 0.6f,
+            Lerp(cabin.roof.x, cabin.roof.y, along)};
+  }
+};
+
+Vec3 Left(Vec3 point) { return {-point.x, point.y, point.z}; }
+
+}  // namespace
+
+void Coachwork::AddCabin(const Cabin& cabin) {
+  AddGlass(cabin);
+  AddFrame(cabin);
+  const float floor = std::max(hull.sill + 0.02f, cabin.height - kRoofThickness - kSeatedHeight);
+  const float size = (cabin.height - kRoofThickness - floor) / kSeatedHeight;
+  const CabinSide side{hull, cabin};
+  blueprint_.driverSeat = {.position = {-side.Head(1).x * 0.5f, floor, cabin.roof.y - 0.28f},
+                           .scale = Vec3(size)};
+  if (glazing_ == Glazing::Clear) AddInterior(cabin);
+}
+
+Model& Coachwork::AddPane(const std::array<Vec3, 4>& corners, Color tint) {
+  const auto at = [=](float u, float v) {
+    return Lerp(Lerp(corners[0], corners[1], u), Lerp(corners[3], corners[2], u), v);
+  };
+  const auto shade = [=](Vec3 point) {
+    return Lerp(Darker(tint, 0.45f), Lighter(tint, 0.4f), InverseLerp(corners[3].y, corners[0].y, point.y));
+  };
+  Model& pane = body.Sheet(1, 1, at, tint).Paint(shade).Brighten(0.6f);
+  const Vec3 lift = Normalized(Cross(corners[3] - corners[0], corners[1] - corners[0])) * 0.008f;
+  const float unit = 1 / std::max(Distance(corners[0], corners[1]), 0.9f);
+  for (Vec2 streak : {Vec2(0.22f, 0.16f), Vec2(0.44f, 0.06f)}) {
+    const auto glint = [=](float u, float v) {
+      return at((streak.x + streak.y * u + 0.25f * v) * unit, v) + lift;
+    };
+    pane.Sheet(1, 1, glint, tint)
+        .Paint([=](Vec3 point) { return Lighter(shade(point), 0.3f); })
+        .Brighten(0.6f);
+  }
+  return pane;
+}
+
+void Coachwork::AddGlass(const Cabin& cabin) {
+  const CabinSide s{hull, cabin};
+  const auto pane = [&](const std::array<Vec3, 4>& corners) -> Model& {
+    return AddPane(corners, cabin.glass).Slot(glazing_ == Glazing::Clear ? vehicle_slot::kGlass : 0);
+  };
+  pane({s.Foot(1), Left(s.Foot(1)), Left(s.Head(1)), s.Head(1)});
+  pane({Left(s.Foot(0)), s.Foot(0), s.Head(0), Left(s.Head(0))});
+  for (int i = 0; i <= cabin.posts; ++i) {
+    const float back = i / (cabin.posts + 1.0f), front = (i + 1) / (cabin.posts + 1.0f);
+    pane({s.Foot(back), s.Foot(front), s.Head(front), s.Head(back)})
+        .Mirror()
+        .Bind(Blueprint::kBodyBone, i == cabin.posts ? Blueprint::kWindowBone : Blueprint::kBodyBone);
+  }
+  blueprint_.windowTravel = {0, s.Foot(1).y - s.Head(1).y, 0};
+}
+
+void Coachwork::AddFrame(const Cabin& cabin) {
+  const CabinSide s{hull, cabin};
+  for (int i = 0; i <= cabin.posts + 1; ++i) {
+    const float along = i / (cabin.posts + 1.0f), radius = i == 0 ? 0.09f : 0.06f;
+    const Vec3 foot = s.Foot(along) - Vec3(0.02f, 0.04f, 0), head = s.Head(along) - Vec3(0.02f, 0, 0);
+    body.Lathe({{radius, 0}, {radius, Distance(foot, head)}}, cabin.pillars.value_or(cabin.color))
+        .Aim(head - foot)
+        .At(foot)
+        .Mirror();
+  }
+  const Vec3 corner = s.Head(1) + Vec3(0.09f, 0, 0.12f);
+  const float length = cabin.roof.y - cabin.roof.x + 0.26f;
+  body.Box({2 * corner.x, kRoofThickness, length}, cabin.color)
+      .Round(kRoofThickness / 2)
+      .At(0, cabin.height - kRoofThickness / 2, corner.z - length / 2);
+}
+
+void Coachwork::AddInterior(const Cabin& cabin) {
+  const float reach = CabinSide{hull, cabin}.Reach() - 0.06f;
+  PaintStripe(body.Group().At(0, 0.01f, 0), hull, {-reach, reach}, cabin.base, kCharcoal);
+  const Vec3 seat = blueprint_.driverSeat.position;
+  const float belt = hull.TopAt(seat.z);
+  body.Box({0.52f, 0.6f, 0.16f}, kTan).Round(0.08f).At(seat.x, belt, seat.z - 0.36f).Turn(-8, 0, 0).Mirror();
+  body.Torus(0.17f, 0.03f, kInk).At(seat.x, belt + 0.03f, seat.z + 0.42f).Turn(-60, 0, 0);
+}
+
+}  // namespace kestrow

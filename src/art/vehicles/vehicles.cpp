@@ -1,0 +1,84 @@
+#include "art/vehicles/vehicles.h"
+
+#include <map>
+
+#include <fmt/core.h>
+
+#include "art/vehicles/designs.h"
+
+namespace kestrow {
+namespace {
+
+using namespace designs;
+using namespace palette;
+
+constexpr std::array<void (*)(Coachwork&), kPoliceCarCount> kPoliceCars{
+    Cruiser, Ranger, Wagon, Muscle, Stately, NightJet, Racer, Neon, Monster, Armoured, HotRod, Skyliner};
+
+constexpr std::array<void (*)(Coachwork&, Color), kCarKindCount> kCars{
+    Saloon, Hatchback, Estate, Coupe, Taxi, Pickup, Camper, IceCreamVan, Lorry, Bus};
+
+constexpr float kTrafficDetail = 0.55f;
+
+std::string KeyOf(const CarOptions& options) {
+  return fmt::format("car {} {} {}", static_cast<int>(options.kind), Hex(options.color), options.closeUp);
+}
+
+float DetailOf(const CarOptions& options) { return options.closeUp ? 1 : kTrafficDetail; }
+
+void Design(Coachwork& c, const CarOptions& options) {
+  kCars.at(static_cast<size_t>(options.kind))(c, options.color);
+}
+
+}  // namespace
+
+const Blueprint& CachedBlueprint(const std::string& name, const std::function<void(Coachwork&)>& design,
+                                 Glazing glazing, float detail) {
+  static std::map<std::pair<std::string, Glazing>, Blueprint> kept;
+  if (const auto found = kept.find({name, glazing}); found != kept.end()) return found->second;
+  Model model;
+  Coachwork coachwork(model, glazing, detail);
+  design(coachwork);
+  return kept[{name, glazing}] = coachwork.Finish();
+}
+
+Sprite VehiclePicture(const std::string& key, NodeTemplate build) {
+  return PictureOf("vehicles/" + key, std::move(build),
+                   {.width = 384, .height = 288, .yaw = 42, .pitch = 17, .margin = 0.03f});
+}
+
+Vehicle& AddPoliceCar(Node& parent, int index, const Pose& pose, Glazing glazing) {
+  const Blueprint& blueprint =
+      CachedBlueprint(fmt::format("police {}", index), kPoliceCars.at(index), glazing);
+  return parent.AddChild("PoliceCar", pose).Add<Vehicle>(blueprint);
+}
+
+Sprite PoliceCarPicture(int index) {
+  return VehiclePicture(fmt::format("police {}", index), [=](Node& root) { AddPoliceCar(root, index); });
+}
+
+Vehicle& AddCar(Node& parent, const CarOptions& options, const Pose& pose) {
+  const auto design = [&](Coachwork& c) { Design(c, options); };
+  const Blueprint& blueprint = CachedBlueprint(KeyOf(options), design, options.glazing, DetailOf(options));
+  return parent.AddChild("Car", pose).Add<Vehicle>(blueprint);
+}
+
+Sprite CarPicture(const CarOptions& options) {
+  const CarOptions shown{.kind = options.kind, .color = options.color, .closeUp = true};
+  return VehiclePicture(KeyOf(shown), [=](Node& root) { AddCar(root, shown); });
+}
+
+CarOptions TrafficCar(int number) {
+  // Nine colours and eight kinds come round together only after 72 cars.
+  constexpr std::array kPaints{kRed, kTeal, kOrange, kPurple, kGreen, kPink, kSky, kCoral, kLime};
+  const auto turn = static_cast<unsigned>(number);
+  const auto kind = static_cast<CarKind>(turn % static_cast<unsigned>(CarKind::Lorry));
+  return {.kind = kind, .color = kind == CarKind::Taxi ? kGold : kPaints[turn % kPaints.size()]};
+}
+
+void ParkedCar(Model& m, const CarOptions& options) {
+  Coachwork coachwork(m, Glazing::Tinted, DetailOf(options));
+  Design(coachwork, options);
+}
+
+}  // namespace kestrow

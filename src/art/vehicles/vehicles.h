@@ -1,0 +1,42 @@
+#pragma once
+
+#include "art/vehicles/coachwork.h"
+#include "art/vehicles/vehicle.h"
+#include "engine/render/model_picture.h"
+
+/// Cars are about 3.8 long, 2 wide and 1.8 high, beside a person of 1.7. Lookups throw for an index that no
+/// vehicle has.
+namespace kestrow {
+
+inline constexpr int kPoliceCarCount = 12;
+
+/// By the inventory's index. Its lights are off until `SetFlashing(true)`.
+Vehicle& AddPoliceCar(Node& parent, int index, const Pose& pose = {}, Glazing glazing = Glazing::Tinted);
+/// Four wide by three high. Like all of these pictures it is drawn when first shown, and kept.
+Sprite PoliceCarPicture(int index);
+
+/// The last two are 5 and 6 long.
+enum class CarKind { Saloon, Hatchback, Estate, Coupe, Taxi, Pickup, Camper, IceCreamVan, Lorry, Bus };
+inline constexpr int kCarKindCount = static_cast<int>(CarKind::Bus) + 1;
+
+struct CarOptions {
+  CarKind kind = CarKind::Saloon;
+  Color color = palette::kRed;
+  Glazing glazing = Glazing::Tinted;
+  bool closeUp = false;  ///< Twice the triangles, for a car that fills the screen.
+};
+
+Vehicle& AddCar(Node& parent, const CarOptions& options, const Pose& pose = {});
+Sprite CarPicture(const CarOptions& options);
+/// Any number will do, and neighbours differ in kind and colour. All are the size of a car.
+CarOptions TrafficCar(int number);
+/// For a set's own mesh, with nothing that moves: `m.Add(ParkedCar, TrafficCar(3)).At(4, 0, 9)`.
+void ParkedCar(Model& m, const CarOptions& options);
+
+/// For a vehicle of one's own: runs `design` the first time that `name` is asked for, and keeps the result.
+const Blueprint& CachedBlueprint(const std::string& name, const std::function<void(Coachwork&)>& design,
+                                 Glazing glazing = Glazing::Tinted, float detail = 1);
+/// From the front quarter, as on a card.
+Sprite VehiclePicture(const std::string& key, NodeTemplate build);
+
+}  // namespace kestrow
