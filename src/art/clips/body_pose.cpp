@@ -87,15 +87,19 @@ void ApplyNamed(PoseReader reader, const Record& written, BodyPose& pose) {
     name.resize(name.size() - kMirrored.size());
     reader.mirrored = !reader.mirrored;
   }
-  const Record named = reader.findPose(name);
-  if (!named.Exists()) written.Fail("there is no pose \"" + name + "\"");
-  reader.Apply(named, pose);
+  reader.Apply(reader.Named(written, name), pose);
 }
 
 }  // namespace
 
 void Dials::Add(const Dials& other, float times) {
   for (size_t i = 0; i < values_.size(); ++i) values_[i] += other.values_[i] * times;
+}
+
+Record PoseReader::Named(const Record& asker, const std::string& name) const {
+  const Record named = findPose(name);
+  if (!named.Exists()) asker.Fail("there is no pose or gait \"" + name + "\"");
+  return named;
 }
 
 bool PoseReader::ApplyDial(std::string_view field, const Record& value, Dials& dials) const {

@@ -66,6 +66,8 @@ struct PoseReader {
   std::function<Record(const std::string& name)> findPose;  ///< Gives an absent record for an unknown name.
   bool mirrored = false;
 
+  /// Blames `asker` for an unknown name.
+  Record Named(const Record& asker, const std::string& name) const;
   /// `written` is an object of fields, a pose's name ("Guard", "Guard mirrored") or a list of those.
   void Apply(const Record& written, BodyPose& pose) const;
   /// False when the field is not a dial's.

@@ -34,8 +34,10 @@ void CheckPartnerGoals(const clips::Script& script, const Record& record) {
 
 ClipBook::ClipBook(const std::vector<Record>& files, const ClipBook* beneath) : beneath_(beneath) {
   for (const Record& file : files) {
-    for (const auto& [name, pose] : file["poses"].Fields()) {
-      if (!poses_.emplace(name, pose).second) pose.Fail("is written twice");
+    for (std::string_view section : {"poses", "gaits"}) {
+      for (const auto& [name, record] : file[section].Fields()) {
+        if (!poses_.emplace(name, record).second) record.Fail("is written twice");
+      }
     }
   }
   for (const Record& file : files) {
@@ -113,11 +115,10 @@ AnimationGraph ClipBook::Graph(const std::vector<StateClip>& ownNames,
                       .layer = state.layer});
     if (!state.trigger.empty())
       transitions.push_back({.to = state.name, .when = {When::Trigger(state.trigger)}, .fade = kFade});
-    if (entry.script.then.empty() || state.stays) continue;
+    const std::string then = state.then.value_or(entry.script.then);
     // The level's own name for what follows comes first, so its rules find the state that they expect.
     const auto next = std::ranges::find_if(all, [&](const StateClip& other) {
-      return other.layer == state.layer &&
-             (other.clip == entry.script.then || other.name == entry.script.then);
+      return other.layer == state.layer && (other.name == then || (!state.then && other.clip == then));
     });
     if (next != all.end()) transitions.push_back({.from = state.name, .to = next->name, .fade = kFade});
   }

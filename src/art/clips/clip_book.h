@@ -16,7 +16,8 @@ struct StateClip {
   std::optional<float> groundSpeed;
   std::string speedParameter;
   std::string trigger;  ///< Leads into this state from any other.
-  bool stays = false;   ///< Holds its last pose instead of going on to the clip that follows it.
+  /// The state that follows, in place of the one that the clip names. Empty holds the last pose.
+  std::optional<std::string> then;
   int layer = 0;
 };
 
@@ -57,7 +58,7 @@ class ClipBook {
   void AppendAll(std::vector<StateClip>& states) const;
 
   const ClipBook* beneath_;
-  std::map<std::string, Record> poses_;
+  std::map<std::string, Record> poses_;  ///< And gaits.
   std::map<std::string, Entry, std::less<>> entries_;
   std::vector<std::string> names_;
 };

@@ -93,7 +93,8 @@ Script ReadScript(const Record& record, const PoseReader& poses, float leastLeng
                 .then = record["then"].Text("")};
   if (record["mood"].Exists()) script.mood = ExpressionName(ReadExpression(record["mood"]));
   if (record["gait"].Exists()) {
-    script.gait = ReadGait(record["gait"]);
+    script.gait = ReadGait(record["gait"].IsText() ? poses.Named(record["gait"], record["gait"].Text())
+                                                   : record["gait"]);
   } else {
     script.sways.push_back(Breath());
   }
