@@ -107,7 +107,8 @@ Bitmap Studio::DrawCaption(const std::string& caption, int width) {
   const int height = ScreenHeightFor({.width = width, .height = 1});
   Screen::SetWindowPixels(width, height);
   const float tall = kCaptionHeight / Screen::PixelsPerUnit();
-  Node& canvas = AddCanvas(Scenes::Open("Caption"), "Caption", std::numeric_limits<int>::max());
+  const SceneKind kind = Scenes::IsGameSuspended() ? SceneKind::Overlay : SceneKind::Game;
+  Node& canvas = AddCanvas(Scenes::Open("Caption", {}, kind), "Caption", std::numeric_limits<int>::max());
   Node& bar = AddRect(canvas, "Bar", {.anchors = anchor::kTopEdge, .size = {0, tall}, .pivot = {0.5f, 1}});
   bar.Add<Image>().color = Rgb(0x24356b);
   AddLabel(bar, "Text", Stretched(), caption, {.format = {.size = tall * 0.62f, .wrap = false}});

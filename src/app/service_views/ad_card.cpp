@@ -19,7 +19,9 @@ constexpr int kTextContinue = 10303;
 constexpr int kTextCollect = 10304;
 constexpr int kTextRewardSoon = 10305;
 
-constexpr float kFooterHeight = 400;
+constexpr float kFooterShare = 0.21f;
+/// The captain and his tip stand on this, so that a taller screen shares out its spare room.
+const Anchors kStageFloor{{0.5f, 0.38f}};
 const Placement kActionPlace{.at = {0, 10}, .size = {640, 180}};
 
 /// Counts a rewarded ad down, and then offers the reward.
@@ -46,32 +48,36 @@ class RewardCountdown final : public Component {
 };
 
 void BuildBackdrop(Node& canvas, Tone tone) {
-  const BoxStyle sky{.fill = tone.shade, .fillBottom = palette::Lighter(tone.face, 0.25f)};
+  const BoxStyle sky{.fill = tone.face, .fillBottom = palette::Lighter(tone.face, 0.55f)};
   AddShape(canvas, "Backdrop", Stretched(-2), sky).blocksTouches = true;
 }
 
+Tween Sway(Node& node) {
+  const auto lean = [&node](float degrees) { node.SetLocalEuler({0, 0, degrees}); };
+  return tween::Value(node, -1.5f, 1.5f, 1.3f, lean)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(kForever, LoopType::Yoyo);
+}
+
 void BuildCaptain(Node& stage) {
-  AddSunburst(stage, {.at = {0, -230}, .size = Vec2(1500)}, kWhite.WithAlpha(0.45f));
+  AddSunburst(stage, {.at = {0, 150}, .size = Vec2(1700)}, kWhite.WithAlpha(0.6f));
   const Sprite captain = FullPictureOf(
       CaptainOutfit(),
       {.expression = Expression::Smile, .size = 1024, .aspect = 0.75f, .stance = Stance::Waving});
-  const Placement place{anchor::kBottom, {-150, -190}, {900, 1200}, {0.5f, 0}};
-  AddIcon(stage, "Captain", place, captain).GetNode().Add<PlayWhenShown>(PopIn);
+  const Placement place{.at = {-105, -550}, .size = {900, 1200}, .pivot = {0.5f, 0}};
+  AddIcon(stage, "Captain", place, captain).GetNode().Add<PlayWhenShown>(Sway);
 }
 
 void BuildEmblem(Node& stage, const HouseAd& ad) {
-  Node& emblem = AddRect(stage, "Emblem", {anchor::kBottom, {290, 420}, Vec2(330)});
-  emblem.Add<PlayWhenShown>([](Node& node) { return PopIn(node).SetDelay(0.25f); });
-  Node& disc = AddPlate(emblem, "Disc", Stretched(), {.tone = kPaper, .radius = kFullyRound}).GetNode();
-  AddIcon(disc, "Picture", {.at = {0, 8}, .size = Vec2(210)}, EmojiSprite(ad.emoji))
-      .GetNode()
-      .Add<PlayWhenShown>(Wiggle);
+  Image& picture = AddEmblem(stage, {.at = {335, 70}, .size = Vec2(310)});
+  picture.sprite = EmojiSprite(ad.emoji);
+  picture.GetNode().Add<PlayWhenShown>(Wiggle);
 }
 
 void BuildTip(Node& stage, const HouseAd& ad) {
-  const Placement place{anchor::kBottom, {0, 1060}, {900, 300}};
+  const Placement place{.at = {0, 745}, .size = {940, 290}};
   const SpeechParts tip =
-      AddSpeechBubble(stage, "Tip", place, {.text = ad.tipText, .tailAt = 0.34f, .textSize = 54});
+      AddSpeechBubble(stage, "Tip", place, {.text = ad.tipText, .tailAt = 0.39f, .textSize = 54});
   const PlateStyle tab{.tone = kNavy, .radius = 30, .lip = 0, .gloss = false, .shadow = false};
   Node& heading = AddPlate(*tip.node, "Heading", {anchor::kTopLeft, {250, 10}, {420, 72}}, tab).GetNode();
   AddText(heading, "Label", Stretched({20, 8, 20, 8}), kTextCaptainsTip, Plain(40, palette::kGold));
@@ -89,7 +95,7 @@ void BuildCountdown(Node& footer, Node& collectButton, const LocalAdNetwork& ads
 
 void BuildFooter(Node& canvas, LocalAdNetwork& ads) {
   const PlateStyle desk{.tone = kNavy, .radius = 80, .outline = 8, .lip = 0, .gloss = false, .shadow = false};
-  Node& footer = AddRect(canvas, "Footer", {anchor::kBottomEdge, {}, {0, kFooterHeight}, {0.5f, 0}});
+  Node& footer = AddRect(canvas, "Footer", {.anchors = {{0, 0}, {1, kFooterShare}}});
   AddPlate(footer, "Desk", Stretched({-10, -100, -10, 0}), desk);
 
   const bool pays = ads.OnScreen()->format == AdFormat::Rewarded;
@@ -108,13 +114,14 @@ Button& BuildAdCard(Node& canvas, LocalAdNetwork& ads) {
   const HouseAd ad = HouseAdNumber(ads.OnScreen()->number + DataModel::CurrentLevel);
   BuildBackdrop(canvas, ad.tone);
 
-  Node& stage = AddRect(canvas, "Stage", Stretched({0, kFooterHeight, 0, 0}));
+  Node& stage = AddRect(canvas, "Stage", {.anchors = kStageFloor});
   BuildCaptain(stage);
   BuildEmblem(stage, ad);
   BuildTip(stage, ad);
+  stage.Add<PlayWhenShown>(PopIn);
   BuildFooter(canvas, ads);
 
-  AddRibbon(canvas, "Heading", {anchor::kTop, {0, -140}, {560, 140}}, kTextAdBreak, kGold);
+  AddRibbon(canvas, "Heading", {{{0.5f, 0.93f}}, {}, {560, 140}}, kTextAdBreak, kGold);
   Button& close = *AddCloseButton(canvas, anchor::kTopRight, {-90, -90}, kDismissButton).button;
   close.clicked.Add([&ads] { ads.CloseAd(); });
   return close;

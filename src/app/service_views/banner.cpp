@@ -12,6 +12,7 @@ namespace {
 
 using namespace kit;
 
+constexpr int kTextAd = 10300;
 constexpr int kOverEveryCanvas = std::numeric_limits<int>::max();
 constexpr float kSecondsPerSlogan = 20;
 
@@ -40,6 +41,12 @@ class SloganRotation final : public Component {
   }
 };
 
+void AddAdTag(Node& strip) {
+  const BoxStyle style{.fill = palette::kGold, .radius = 14, .outline = 4, .outlineColor = palette::kInk};
+  Node& tag = AddShape(strip, "AdTag", {anchor::kTopRight, {-54, -40}, {74, 48}}, style).GetNode();
+  AddText(tag, "Label", Stretched({8, 4, 8, 4}), kTextAd, Plain(32));
+}
+
 /// The service's shape, as large as the strip and the screen allow.
 Vec2 SizeOnScreen(const BannerLayout& layout) {
   const float strip = Platform::Current().device.IsTablet() ? kTabletBannerStrip : kBannerStrip;
@@ -58,9 +65,9 @@ void BuildBanner(Node& root, LocalAdNetwork& ads) {
   auto& rotation = strip.Add<SloganRotation>();
   rotation.paper =
       AddShape(strip, "Paper", Stretched(4), {.radius = 26, .outline = 5, .outlineColor = palette::kInk});
-  rotation.picture = AddIcon(strip, "Picture", {anchor::kLeft, {size.y * 0.6f, 0}, Vec2(size.y * 0.68f)});
-  rotation.slogan = AddText(strip, "Slogan", Stretched({size.y * 1.1f, 14, 110, 14}), "", Outlined(40));
-  AddAdTag(strip, {anchor::kTopRight, {-56, -38}, {72, 44}});
+  rotation.picture = AddEmblem(strip, {anchor::kLeft, {size.y * 0.56f, 0}, Vec2(size.y * 0.76f)});
+  rotation.slogan = AddText(strip, "Slogan", Stretched({size.y, 14, 96, 14}), "", Outlined(44));
+  AddAdTag(strip);
 }
 
 }  // namespace kestrow

@@ -1,14 +1,8 @@
 #include "app/service_views/house_ads.h"
 
-#include "art/ui/text.h"
 #include "engine/ui/shape.h"
 
 namespace kestrow {
-namespace {
-
-constexpr int kTextAd = 10300;
-
-}  // namespace
 
 HouseAd HouseAdNumber(int number) {
   const std::vector<Record> ads = Record::Load("house_ads.json").Items();
@@ -17,11 +11,14 @@ HouseAd HouseAdNumber(int number) {
   return {ad["emoji"].Text(), {face, palette::Darker(face, 0.4f)}, ad["tip"].Int(), ad["slogan"].Int()};
 }
 
-Node& AddAdTag(Node& parent, const Placement& placement) {
-  const BoxStyle style{.fill = palette::kGold, .radius = 14, .outline = 4, .outlineColor = palette::kInk};
-  Node& tag = AddShape(parent, "AdTag", placement, style).GetNode();
-  kit::AddText(tag, "Label", Stretched({8, 4, 8, 4}), kTextAd, kit::Plain(placement.size.y * 0.66f));
-  return tag;
+Image& AddEmblem(Node& parent, const Placement& placement) {
+  const float side = placement.size.y;
+  const BoxStyle disc{.fill = palette::kCream,
+                      .radius = kFullyRound,
+                      .outline = 3 + side / 70,
+                      .outlineColor = palette::kInk};
+  return kit::AddIcon(AddShape(parent, "Emblem", placement, disc).GetNode(), "Picture",
+                      Stretched(side * 0.17f));
 }
 
 }  // namespace kestrow

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/ui/icons.h"
 #include "art/ui/theme.h"
 
 namespace kestrow {
@@ -17,7 +18,7 @@ struct HouseAd {
 /// Any number will do: assets/house_ads.json is gone round again.
 HouseAd HouseAdNumber(int number);
 
-/// The small gold "AD" that marks each of them.
-Node& AddAdTag(Node& parent, const Placement& placement);
+/// A pale disc, on which an emoji shows whatever the ad's colour. Gives the picture to fill.
+Image& AddEmblem(Node& parent, const Placement& placement);
 
 }  // namespace kestrow

@@ -13,9 +13,7 @@ const Vec2 kSheet{800, 400};
 
 void BuildSheet(Node& sheet, const HouseAd& ad) {
   AddShape(sheet, "Paper", Stretched(), {.fill = palette::Lighter(ad.tone.face), .fillBottom = ad.tone.face});
-  const Placement disc{anchor::kLeft, {170, 0}, Vec2(280)};
-  Node& emblem = AddShape(sheet, "Disc", disc, {.fill = palette::kCream, .radius = kFullyRound}).GetNode();
-  AddIcon(emblem, "Picture", Stretched(40), EmojiSprite(ad.emoji));
+  AddEmblem(sheet, {anchor::kLeft, {170, 0}, Vec2(280)}).sprite = EmojiSprite(ad.emoji);
   AddText(sheet, "Slogan", Stretched({330, 30, 24, 30}), ad.sloganText, Outlined(76));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/local/local_services.h"
 
 namespace kestrow {
+namespace {
 
 /// Something that takes over the screen and suspends the game.
 struct SystemScreen {
@@ -22,8 +23,6 @@ struct SystemScreen {
   /// Gives the button that turns it down.
   Button& (*build)(Node& canvas, LocalServices&);
 };
-
-namespace {
 
 /// One shows at a time: the first that is due.
 constexpr SystemScreen kSystemScreens[] = {
@@ -47,7 +46,8 @@ const SystemScreen* FirstDue(const LocalServices& services) {
   return due == std::end(kSystemScreens) ? nullptr : due;
 }
 
-/// Gives the Back key to the screen, and takes the screen down as soon as it has been answered.
+/// Gives the Back key to the screen, and takes the screen down once it is answered or a more urgent one is
+/// due.
 class SystemScreenHost final : public Component {
  public:
   Handle<Button> dismiss;
@@ -55,7 +55,7 @@ class SystemScreenHost final : public Component {
 
  private:
   void OnUpdate() override {
-    if (Keyboard::WentDown(Key::Back)) dismiss->clicked.Fire();
+    if (isDue() && Keyboard::WentDown(Key::Back)) dismiss->clicked.Fire();
     if (!isDue()) Scenes::Unload(GetNode().GetScene());
   }
 };
@@ -71,14 +71,14 @@ ServiceViews::ServiceViews(LocalServices& services) : services_(services) {
 
 void ServiceViews::ShowSystemScreen() {
   const SystemScreen* screen = FirstDue(services_);
-  if (std::exchange(shown_, screen) == screen || !screen) return;
+  if (systemScreen_ || !screen) return;
   const auto build = [&](Scene& scene) {
     Node& canvas = AddCanvas(scene, screen->name);
     auto& host = canvas.Add<SystemScreenHost>();
     host.dismiss = screen->build(canvas, services_);
     host.isDue = [screen, &services = services_] { return FirstDue(services) == screen; };
   };
-  Scenes::Open(screen->name, build, SceneKind::Overlay);
+  systemScreen_ = Scenes::Open(screen->name, build, SceneKind::Overlay);
 }
 
 void ServiceViews::ShowBanner() {

@@ -7,7 +7,7 @@ namespace kestrow {
 
 class LocalServices;
 class Node;
-struct SystemScreen;
+class Scene;
 
 /// Shows whatever the local services would have a phone show. It only follows their state, so the game needs
 /// no wiring for it.
@@ -21,7 +21,7 @@ class ServiceViews final : public Object {
   void PastePosters();
 
   LocalServices& services_;
-  const SystemScreen* shown_ = nullptr;
+  Handle<Scene> systemScreen_;
   Handle<Node> banner_;
 };
 

@@ -35,6 +35,9 @@ class Http {
   virtual void Send(HttpRequest request, Answer answer) = 0;
 };
 
+/// "NotFound" for 404; the number itself for a status that is rarely seen.
+std::string StatusName(int status);
+
 /// True for a well-formed absolute http or https address.
 bool IsWebAddress(const std::string& url);
 

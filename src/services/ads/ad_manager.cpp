@@ -141,8 +141,8 @@ bool AdManager::AdsDisabled() {
 }
 
 void AdManager::ShowBanner() {
-  if (AreAdsOn() && (DataModel::ShowBannerAtBeggining || DataModel::CurrentLevel > 0))
-    Backend()->ShowBanner();
+  const bool isDue = DataModel::ShowBannerAtBeggining || DataModel::CurrentLevel > 0;
+  if (AreAdsOn() && isDue) Backend()->ShowBanner();
 }
 
 void AdManager::HideBanner() {
@@ -160,8 +160,8 @@ BannerLayout AdManager::GetBannerLayout() {
 float AdManager::GetBannerHeight() { return Backend() ? Backend()->GetBannerHeight() : 0; }
 
 void AdManager::ShowIntersititial(const InterstitialRequest& request, Action callback) {
-  if (!IsPlacementOpen(request) || !AreAdsOn() || !Run().pacing.Admit(request.isMission))
-    return Answer(callback);
+  const bool admitted = IsPlacementOpen(request) && AreAdsOn() && Run().pacing.Admit(request.isMission);
+  if (!admitted) return Answer(callback);
   if (ShowInterstitialIfReady(callback)) ++DataModel::WatchedInterstatialCount;
 }
 
@@ -182,7 +182,7 @@ void AdManager::ShowRewarded(RewardedCallback callback, int ticketCount) {
   }
   ++DataModel::PressedRVCount;
   if (!IsRewardedReady()) return Answer(callback, kFailRewardedResponse);
-  Backend()->ShowRewarded(RewardedResponse().data, std::move(callback));
+  Backend()->ShowRewarded(kNoAdData, std::move(callback));
 }
 
 void AdManager::ShowRewardedWithData(RewardedCallback callback, int data) {

@@ -5,14 +5,16 @@
 
 namespace kestrow {
 
+inline constexpr int kNoAdData = -1;
+
 struct RewardedResponse {
   bool isRewardedCompleted = false;  ///< The reward is due: the ad was watched, or a ticket replaced it.
-  int data = -1;                     ///< The caller's tag.
+  int data = kNoAdData;              ///< The caller's tag.
 };
 
 struct IntersititalResponse {
   bool isIntersititalCompleted = false;
-  std::any data = -1;
+  std::any data = kNoAdData;
 };
 
 using RewardedCallback = std::function<void(const RewardedResponse&)>;

@@ -67,8 +67,8 @@ void ApplyConsent() {
   const int gdprApplies = store.GetInt(Billboards::kGdprAppliesKey, -1);
   if (gdprApplies >= 0) Service().SetGdprApplies(gdprApplies == 1);
   const std::string consent = store.GetString(Billboards::kConsentStringKey);
-  consent.empty() ? Service().SetGdprConsent(!DataModel::IsUserRemoveAdConsent)
-                  : Service().SetGdprConsentString(consent);
+  if (consent.empty()) return Service().SetGdprConsent(!DataModel::IsUserRemoveAdConsent);
+  Service().SetGdprConsentString(consent);
 }
 
 void LookThrough(const Camera* camera) {

@@ -8,7 +8,7 @@ class Camera;
 
 /// A surface in the world for the billboard service to draw on: the node's MeshRenderer, or else a unit
 /// square that faces -z. Scale the node to 2:1. It is switched off with ads, so keep the board's frame on its
-/// parent.
+/// parent. `AddBillboard` builds a whole one.
 class GadsmePlacement final : public Component {
  public:
   bool clickInteraction = false;

@@ -12,6 +12,7 @@ bool InterstitialPacing::Admit(bool isMission) {
   const bool inSecondSection = Section1LevelCount - 1 <= static_cast<float>(CurrentLevel);
   AdsTime = inSecondSection ? Section2AdsTime : Section1AdsTime;
 
+  // Pacing by requests instead of time. Nothing sets it, and above 1 it never admits an ad.
   if (AdsLevelStep != -1) {
     if (adsLevelStepSayac_ >= AdsLevelStep) return true;
     adsLevelStepSayac_ = 0;

@@ -37,7 +37,10 @@ HttpRequest VariantsRequest() {
           .body = nlohmann::json{{"device_id", Run().deviceId}}.dump()};
 }
 
-std::string TextOrEmpty(const Record& field) { return field.IsText() ? field.Text() : ""; }
+std::string TextOrEmpty(const Record& field) {
+  if (field.IsText()) return field.Text();
+  return field.IsNumber() || field.IsBool() ? field.Dump() : "";
+}
 
 void ProcessVariants(const std::string& reply) {
   if (reply.empty()) return;
@@ -56,7 +59,7 @@ void ReadReply(const HttpResponse& reply) {
   if (reply.status == 0) {
     Log::Error("[ExperimentManager] Fetch error: {}", reply.error);
   } else if (reply.status / 100 != 2) {
-    Log::Error("[ExperimentManager] Fetch failed: {}", reply.status);
+    Log::Error("[ExperimentManager] Fetch failed: {}", StatusName(reply.status));
   } else {
     Log::Info("[ExperimentManager] Fetch success - response: {}", reply.body);
     ProcessVariants(reply.body);

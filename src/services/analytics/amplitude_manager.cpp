@@ -43,15 +43,12 @@ void SendAdEvent(const std::string& name, AdTypeParam kind, const Params& params
 }
 
 Params LevelParams(const LevelEvent& level) {
-  return {{"level_id", level.levelId},
-          {"level_number", level.levelNumber + 1},
-          {"level_type", level.levelType},
-          {"user_rank", level.userRank},
-          {"game_mode", level.gameMode},
-          {"equipped_skin", Items::MapValue(Items::kCharacters, DataModel::SelectedCharacter)},
-          {"equipped_dog", Items::MapValue(Items::kDogs, DataModel::SelectedDog)},
-          {"equipped_car", Items::MapValue(Items::kCars, DataModel::SelectedCar)},
-          {"level_time", level.levelTime}};
+  const Params identity = {{"level_id", level.levelId},
+                           {"level_number", level.levelNumber + 1},
+                           {"level_type", level.levelType},
+                           {"user_rank", level.userRank},
+                           {"game_mode", level.gameMode}};
+  return Joined(Joined(identity, EquippedItems()), {{"level_time", level.levelTime}});
 }
 
 /// Also stops the frame-rate recording.
@@ -133,7 +130,8 @@ void AmplitudeManager::SendOperationLevelEvent(const OperationLevelEvent& level)
                   .gameMode = level.isSeatJam ? "seat_jam" : "plane_jam",
                   .levelTime = level.levelTime});
   if (level.isStart || level.result != "Win") return;
-  (level.isSeatJam ? SetLevelPropertySwat : SetLevelPropertyBomb)(level.levelIndex + 1);
+  if (level.isSeatJam) return SetLevelPropertySwat(level.levelIndex + 1);
+  SetLevelPropertyBomb(level.levelIndex + 1);
 }
 
 void AmplitudeManager::SendResourceChangeEvent(const std::string& resource, int change, int balance,

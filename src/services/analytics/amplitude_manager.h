@@ -73,8 +73,8 @@ class AmplitudeManager {
   static void SetUserProperty(const std::string& name, const ParamValue& value);
   static void SendAppslyerProperties(const std::string& name, const std::string& value);
   static void SendRemoteGroupEvent(const std::string& group);
-  static void SetLevelPropertySwat(int index);
-  static void SetLevelPropertyBomb(int index);
+  static void SetLevelPropertySwat(int index);  ///< The seat jam.
+  static void SetLevelPropertyBomb(int index);  ///< The plane jam.
   static void SetLevelPropertyCity(int index);
   static void UpdateInventoryDatas();
 };

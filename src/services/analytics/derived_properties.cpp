@@ -1,9 +1,5 @@
 #include "services/analytics/derived_properties.h"
 
-#include <array>
-
-#include <fmt/core.h>
-
 #include "core/persistence/data_model.h"
 #include "core/persistence/side_models.h"
 #include "platform/platform.h"
@@ -26,19 +22,13 @@ void SetLevels(int level, int seatJam, int planeJam) {
   AmplitudeManager::SetLevelPropertyBomb(planeJam);
 }
 
-struct Collection {
-  const char* noun;
-  std::string equipped;
-  std::vector<std::string> owned;
-};
-
-Collection CollectionOf(Items::Tab tab, const char* noun, int selected) {
-  Collection collection{noun, Items::MapValue(tab, selected)};
+std::vector<std::string> OwnedIds(Items::Tab tab) {
+  std::vector<std::string> ids;
   const auto states = DataModel::InventoryStates[tab];
   for (int item = 0; item < states.Size(); ++item) {
-    if (states[item]) collection.owned.push_back(Items::MapValue(tab, item));
+    if (states[item]) ids.push_back(Items::MapValue(tab, item));
   }
-  return collection;
+  return ids;
 }
 
 }  // namespace
@@ -69,14 +59,21 @@ void SetLevelUserProperties() {
 }
 
 void SetInventoryUserProperties() {
-  const std::array collections = {CollectionOf(Items::kCharacters, "skin", DataModel::SelectedCharacter),
-                                  CollectionOf(Items::kDogs, "dog", DataModel::SelectedDog),
-                                  CollectionOf(Items::kCars, "car", DataModel::SelectedCar)};
-  for (const Collection& each : collections) {
-    Set(fmt::format("nb_{}s_owned", each.noun), static_cast<int>(each.owned.size()));
-  }
-  for (const Collection& each : collections) Set(fmt::format("equipped_{}", each.noun), each.equipped);
-  for (const Collection& each : collections) Set(fmt::format("{}s_owned", each.noun), each.owned);
+  const auto skins = OwnedIds(Items::kCharacters), dogs = OwnedIds(Items::kDogs),
+             cars = OwnedIds(Items::kCars);
+  Set("nb_skins_owned", static_cast<int>(skins.size()));
+  Set("nb_dogs_owned", static_cast<int>(dogs.size()));
+  Set("nb_cars_owned", static_cast<int>(cars.size()));
+  for (const auto& [name, id] : EquippedItems()) Set(name, id);
+  Set("skins_owned", skins);
+  Set("dogs_owned", dogs);
+  Set("cars_owned", cars);
+}
+
+Params EquippedItems() {
+  return {{"equipped_skin", Items::MapValue(Items::kCharacters, DataModel::SelectedCharacter)},
+          {"equipped_dog", Items::MapValue(Items::kDogs, DataModel::SelectedDog)},
+          {"equipped_car", Items::MapValue(Items::kCars, DataModel::SelectedCar)}};
 }
 
 }  // namespace kestrow

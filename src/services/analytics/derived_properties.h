@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/calls/param.h"
+
 namespace kestrow {
 
 // The groups of user properties that AmplitudeManager derives from the save by itself.
@@ -9,5 +11,8 @@ void SetBaseUserProperties();
 /// Before every level event.
 void SetLevelUserProperties();
 void SetInventoryUserProperties();
+
+/// The ids of the selected officer, dog and car: user properties, and parameters of every level event.
+Params EquippedItems();
 
 }  // namespace kestrow

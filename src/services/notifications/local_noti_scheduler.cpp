@@ -21,6 +21,8 @@ using enum NotificationTrigger;
 using Items = InventoryItemsBaseMap;
 
 constexpr int kSoonSeconds = 10;
+/// Free only among the officers, but passed over in every tab.
+constexpr int kSecondFreeItem = 7;
 /// The spacing is a remote value, and must not carry a date off the calendar.
 constexpr int kMaxSpacingHours = 24 * 365;
 
@@ -46,7 +48,7 @@ bool HasBoughtAnItem() {
   for (const int tab : {Items::kDogs, Items::kCars, Items::kGuns}) {
     const auto owned = DataModel::InventoryStates[tab];
     for (int item = 1; item < owned.Size(); ++item) {
-      if (item != 7 && owned[item]) return true;
+      if (item != kSecondFreeItem && owned[item]) return true;
     }
   }
   return false;

@@ -190,6 +190,24 @@ TEST_F(Ads, ARewardedAdIsReportedToEverySink) {
   EXPECT_THAT(Calls("social"), ElementsAre(impression));
 }
 
+TEST_F(Ads, ClicksAndDisplayFailuresAreReported) {
+  Choose("ads", R"({"click": true, "auto": "finish"})");
+  Boot();
+  report::AdContext(report::AdReason::SuccessNext);
+  Wait(60);
+  ShowsInterstitial();
+  Choose("ads", R"({"display_error": -23})");
+  Wait(60);
+  ShowsInterstitial();
+  const std::string context =
+      "(context='success_next', reward='coin', ad_type='interstitial', provider='House', ";
+  const std::string paid =
+      "revenue=0.01f, ad_unit_id='house-interstitial', ad_impression_id=-1, duration=-1f)";
+  EXPECT_THAT(Events(),
+              ElementsAre(StartsWith("AdShow" + context), "AdClick" + context + paid,
+                          "AdComplete" + context + paid, "AdFail" + context + "duration=-1f, reason=-23)"));
+}
+
 TEST_F(Ads, TheInterstitialFunnelRepeatsItsSteps) {
   const auto count = [&](const std::string& step) {
     return std::ranges::count(Calls("attribution", "event"), "ad_" + step + "(ad_type='" + step + "')");

@@ -76,6 +76,26 @@ TEST_F(Reporting, LevelsCountFromOneInOneSinkAndFromZeroInTheOther) {
                           "event LevelEnd" + copy + "result='lost', level_time=42L)"));
 }
 
+TEST_F(Reporting, MirrorsSavedValuesUnderTheirPropertyNames) {
+  Choose("device", R"({"version": "2.5"})");
+  Boot();
+  DataModel::BaseLevelTime = 1;
+  DataModel::SeatJamLevelTime = 2;
+  DataModel::PlaneJamLevelTime = 3;
+  DataModel::PlayTimeMinuteCounter = 4;
+  using enum Property;
+  for (const Property each :
+       {AppVersion, BaseLevelTotalTime, SeatJamTotalTime, PlaneJamTotalTime, ActivePlaytime}) {
+    Update(each);
+  }
+  AmplitudeManager::SendRemoteGroupEvent("B");
+  AmplitudeManager::SetLevelPropertyCity(0);
+  EXPECT_THAT(Properties(),
+              ElementsAre("app_version(value='2.5')", "Base_Level_Total_Time(value=1)",
+                          "Seat_Jam_Total_Time(value=2)", "Plane_Jam_Total_Time(value=3)",
+                          "active_playtime(value=4)", "ab_test_group(value='B')", "current_city(value=0)"));
+}
+
 TEST_F(Reporting, OnlyAWonSideGameMovesItsLevelProperty) {
   Boot();
   const SideGame game{.name = "seat_jam", .missionIndex = 4, .isSeatJam = true};
@@ -191,7 +211,7 @@ TEST_F(Experiments, KeepsWellFormedVariantsAndReportsEachExposureOnce) {
 
 TEST_F(Experiments, EveryFailureEndsTheFetchOnce) {
   for (const auto& [service, outcome, line] :
-       {std::array{"experiments", R"({"status": 503})", "Fetch failed: 503"},
+       {std::array{"experiments", R"({"status": 503})", "Fetch failed: ServiceUnavailable"},
         {"experiments", R"({"body": "{oops"})", "Parse error"},
         {"experiments", R"({"body": [1]})", "Parse error"},
         {"device", R"({"reachable": false})", "Fetch error"},

@@ -179,6 +179,17 @@ TEST_F(Reminders, AFailedRequestCanBeMadeAgain) {
   EXPECT_TRUE(DataModel::NotiPermission);
 }
 
+TEST_F(Reminders, EachRefusedNotificationOnlyWarns) {
+  BootAllowed();
+  Choose("notifications", R"({"schedule_fails": true})");
+  LeaveAndReturn();
+  logged.clear();
+  RunFrames();
+  EXPECT_GT(logged.size(), 1u);
+  EXPECT_EQ(logged.size(), Calls("notifications", "schedule").size());
+  EXPECT_THAT(logged, testing::Each(HasSubstr("Noti Failed: ")));
+}
+
 TEST_F(Reminders, ATriggersFirstEntryWithMessagesWins) {
   Localizator::InitializeLocalizator();
   LocalNotiData data;

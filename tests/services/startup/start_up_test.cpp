@@ -1,7 +1,9 @@
 #include "core/events/event_names.h"
 #include "core/events/quor_bus.h"
 #include "core/util/quor_date_utils.h"
+#include "services/ads/ad_manager.h"
 #include "services/analytics/event_catalogue.h"
+#include "services/attribution/facebook_manager.h"
 #include "services/consent/lgpd_manager.h"
 #include "services/rating/quor_rate_me.h"
 #include "services/services_fixture.h"
@@ -33,9 +35,35 @@ TEST_F(StartUp, StartsEachServiceInItsFrame) {
 }
 
 TEST_F(StartUp, AFailingSocialServiceDoesNotHoldUpAds) {
-  Choose("social", R"({"init_throws": true})");
+  for (const char* outcome : {R"({"init_throws": true})", R"({"init_fails": true})"}) {
+    Restart();
+    Choose("social", outcome);
+    Boot();
+    FacebookManager::SendAdImpressionEvent({});
+    EXPECT_TRUE(Local().ads.IsInitialized()) << outcome;
+    EXPECT_THAT(Calls("social"), IsEmpty()) << outcome;
+  }
+}
+
+TEST_F(StartUp, TheSocialServiceStopsTimeWhileItHidesTheGame) {
   Boot();
-  EXPECT_TRUE(Local().ads.IsInitialized());
+  for (const bool shown : {false, true}) {
+    Choose("social", fmt::format(R"({{"game_shown": {}}})", shown));
+    RunFrames();
+    EXPECT_EQ(Time::Scale(), shown ? 1 : 0);
+  }
+}
+
+TEST_F(StartUp, MalformedRepliesLeaveTheDeviceInCharge) {
+  for (const char* body :
+       {R"("")", R"("<html>")", "[1]", R"({"serverTime": 7})", R"({"serverTime": "soon"})"}) {
+    Restart();
+    for (const char* endpoint : {"server_time", "geo_ip"})
+      Choose(endpoint, fmt::format(R"({{"body": {}}})", body));
+    Boot();
+    EXPECT_EQ(QuorDateUtils::UtcNow(), DeviceClock().UtcNow()) << body;
+    EXPECT_TRUE(AdManager::IsAdSdkInitialized() && responses.at(0).isSuccess) << body;
+  }
 }
 
 TEST_F(StartUp, ASecondManagerLeavesTheSessionAlone) {
