@@ -15,6 +15,9 @@ using testing::IsEmpty;
 class ServiceViewsTest : public PlayFixture {
  protected:
   ServiceViewsTest() {
+    Scenes::Register("Bare", [](Scene&) {});
+    Scenes::Load("Bare", LoadMode::Alone);
+    driver.Frame();
     Localizator::InitializeLocalizator();
     local.ads.Initialize();
   }

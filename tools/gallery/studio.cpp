@@ -9,8 +9,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/shape.h"
 
 namespace kestrow::gallery {
 namespace {
@@ -110,7 +110,7 @@ Bitmap Studio::DrawCaption(const std::string& caption, int width) {
   const SceneKind kind = Scenes::IsGameSuspended() ? SceneKind::Overlay : SceneKind::Game;
   Node& canvas = AddCanvas(Scenes::Open("Caption", {}, kind), "Caption", std::numeric_limits<int>::max());
   Node& bar = AddRect(canvas, "Bar", {.anchors = anchor::kTopEdge, .size = {0, tall}, .pivot = {0.5f, 1}});
-  bar.Add<Image>().color = Rgb(0x24356b);
+  bar.Add<Shape>(BoxStyle{.fill = Rgb(0x24356b)});
   AddLabel(bar, "Text", Stretched(), caption, {.format = {.size = tall * 0.62f, .wrap = false}});
 
   context_.Resize(width, height);

@@ -37,7 +37,7 @@ class SloganRotation final : public Component {
     paper->style.fillBottom = ad.tone.shade;
     picture->sprite = EmojiSprite(ad.emoji);
     Text(ad.sloganText).ShowOn(*slogan);
-    PopIn(picture->GetNode());
+    Bump(picture->GetNode());
   }
 };
 
