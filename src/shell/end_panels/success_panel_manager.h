@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+
+namespace kestrow {
+
+class DunsoMultiplyManager;
+class ILeagueTable;
+class MainPageManager;
+struct RewardedResponse;
+
+/// Ends a won level: works out its rewards, and pays them once, plain (Next) or multiplied (the video).
+class SuccessPanelManager : public Component {
+ public:
+  /// Badges ("rozet") are shown and multiplied like the rest, but nothing keeps them.
+  enum Reward { kGold, kXp, kDiamonds, kBadges, kRewardCount };
+
+  struct RewardView {
+    Handle<Label> amountTxt;
+    Handle<Node> lessSection;  ///< Shown when less than the full amount was earned.
+    Handle<Label> lessTxt;
+    Handle<Label> multiplyTxt;  ///< What the video would pay.
+    Color successColor;
+  };
+
+  Handle<Node> panel;
+  Handle<Node> buttonContent;
+  std::array<RewardView, kRewardCount> rewards;
+  Color failColor;
+  Handle<Label> videoBtnTxt;
+  int multiplyFactor = 2;  ///< On the video button until the arrow has moved.
+  Handle<DunsoMultiplyManager> multiplyManager;
+  Handle<MainPageManager> mainPage;
+
+  Handle<Node> leagueSlot;  ///< 960 by 600 units.
+  Handle<ILeagueTable> leadSetter;
+  Handle<Node> withoutLeague;
+
+  /// With the success percentage, once the panel is up and before the league's table moves.
+  Event<float> shown;
+
+  /// `successPercentage` is 1 for a full win. It is never clamped: some levels pay more.
+  void Show(float successPercentage, bool isMainLevel);
+  void OnLeaderboardComplete();
+  void OnNextButonClick();
+  void OnVideoButonClick();
+  void HideSuccessScreen();
+  void SetMultiplyValues(int multiplyer);
+  /// Lets the login calendar send its prize by the home page's flyers.
+  void DailyAttendanceUFO(bool isGold, int amount);
+
+ private:
+  void ShowAmount(int reward, int base, float successPercentage);
+  void OnVideoAnswered(const RewardedResponse& response);
+  void PayPlain();
+  void Multiply(int factor);
+  void Pay();
+  void OnTransitionMidpoint();
+
+  std::array<int, kRewardCount> amounts_{};
+  int dailyActionMultiplier_ = 1;
+  bool canDown_ = false;
+  bool isMainLevel_ = false;
+};
+
+}  // namespace kestrow

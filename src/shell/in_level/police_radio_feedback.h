@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/scene/node.h"
+
+namespace kestrow {
+
+class Animator;
+class Graphic;
+class Label;
+
+enum class RadioFeedback { Positive, Negative, Warning };
+
+/// The radio's comment on a decision. Each call starts afresh, even over one that is still showing.
+class PoliceRadioFeedback : public Component {
+ public:
+  struct Kind {
+    std::vector<int> localIDs;
+    Color color;
+  };
+
+  std::array<Kind, 3> kinds;         ///< By RadioFeedback.
+  Handle<Graphic> bubbleTelsizBack;  ///< "Telsiz" is a radio.
+  Handle<Label> feedbackText;
+  Handle<Animator> animator;           ///< Trigger "Feedback".
+  Handle<Animator> radioIconAnimator;  ///< "Idle" and "Rotate".
+
+  /// With one of that kind's own lines.
+  void StartFeedback(RadioFeedback feedback);
+  void StartFeedback(const std::string& message, RadioFeedback feedback);
+  void SetActiveTextAnimationEvent(bool value);
+  void SetText(const std::string& text);
+
+ private:
+  const Kind& Announce(RadioFeedback feedback);
+};
+
+}  // namespace kestrow

@@ -1,0 +1,49 @@
+#include "shell/tickets/skip_it_tickets.h"
+
+#include "core/events/quor_bus.h"
+#include "core/persistence/data_model.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "shell/tickets/skip_ad_noti_manager.h"
+
+namespace kestrow {
+
+int SkipItTickets::SkipItTicketCount() { return DataModel::OwnedSkipItCount; }
+
+std::string SkipItTickets::CountText() {
+  return DataModel::IsPurchasedUnlimitedSkipIt ? "∞" : std::to_string(SkipItTicketCount());
+}
+
+void SkipItTickets::OnCreate() {
+  Singleton::OnCreate();
+  GameLinks::Current().tickets = this;
+}
+
+void SkipItTickets::SetSkipItTicketCount(int count) {
+  DataModel::OwnedSkipItCount = std::max(count, 0);
+  RefreshSkipItUI();
+}
+
+void SkipItTickets::ShowSkipAdNoti() { SkipAdNotiManager::Instance()->ShowNoti(); }
+
+void SkipItTickets::RefreshSkipItUI() {
+  QuorBus::Publish(OnSkipAdUpdatedEvent);
+  for (const Handle<Label>& label : countTexts) label->SetText(CountText());
+}
+
+void SkipAdSceneHolder::OnCreate() {
+  UpdateSkipIUIShowers();
+  QuorBus::Subscribe(OnSkipAdUpdatedEvent, this, &SkipAdSceneHolder::UpdateSkipIUIShowers);
+}
+
+void SkipAdSceneHolder::UpdateSkipIUIShowers() {
+  const bool unlimited = DataModel::IsPurchasedUnlimitedSkipIt;
+  const bool held = unlimited || SkipItTickets::SkipItTicketCount() > 0;
+  for (const Handle<Image>& image : rvButtonImages) image->sprite = held ? skipItSprite : rvSprite;
+  for (const Handle<Label>& badge : rvSkipAmountTxts) {
+    badge->SetText((unlimited ? "" : "+") + SkipItTickets::CountText());
+    badge->GetNode().SetActive(held);
+  }
+}
+
+}  // namespace kestrow
