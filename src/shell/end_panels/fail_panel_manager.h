@@ -4,6 +4,7 @@
 
 #include "core/util/timing/delay_task.h"
 #include "engine/scene/node.h"
+#include "shell/flow/level_feedback.h"
 
 namespace kestrow {
 
@@ -15,19 +16,6 @@ struct RewardedResponse;
 /// Ends a lost level with a newspaper headline and a choice: replay for an ad, or go on a rank lower.
 class FailPanelManager : public Component {
  public:
-  enum class FailNewsTitle {
-    Weapon,
-    Alcohol,
-    Drug,
-    Parking,
-    Helicopter,
-    Motor,
-    Innocent,
-    Injury,
-    Tank,
-    Border,
-    Hijacker
-  };
   enum class GameLevelType { None, MainLevel, ChaseOrDailyLevel, ShootLevel, BombLevel };
   /// Told true for Replay and false for Continue, at the press and before any ad. May be empty.
   using DialogResult = std::function<void(bool)>;
@@ -46,6 +34,7 @@ class FailPanelManager : public Component {
 
   /// An empty `specialTitle` asks for a random headline of that kind. It lasts until the panel closes.
   void SetNewspaper(FailNewsTitle title, const std::string& specialTitle);
+  void ClearNewspaper() { SetHeadline(""); }
   /// Empty for a kind that has no headlines.
   std::string GetRandomTitle(FailNewsTitle title) const;
 
@@ -57,6 +46,7 @@ class FailPanelManager : public Component {
   void OnReplayButtonClick();
 
  private:
+  void OnDisable() override { ClearNewspaper(); }
   void OnDestroy() override { showMainMenuTask_.Dispose(); }
 
   void Open(GameLevelType type, DialogResult onDialogResult);

@@ -7,8 +7,10 @@
 
 namespace kestrow {
 
+namespace kit {
+class CountingNumber;
+}
 class DunsoMultiplyManager;
-class ILeagueTable;
 class MainPageManager;
 struct RewardedResponse;
 
@@ -19,14 +21,13 @@ class SuccessPanelManager : public Component {
   enum Reward { kGold, kXp, kDiamonds, kBadges, kRewardCount };
 
   struct RewardView {
-    Handle<Label> amountTxt;
+    Handle<kit::CountingNumber> amountTxt;
     Handle<Node> lessSection;  ///< Shown when less than the full amount was earned.
     Handle<Label> lessTxt;
     Handle<Label> multiplyTxt;  ///< What the video would pay.
     Color successColor;
   };
 
-  Handle<Node> panel;
   Handle<Node> buttonContent;
   std::array<RewardView, kRewardCount> rewards;
   Color failColor;
@@ -35,16 +36,14 @@ class SuccessPanelManager : public Component {
   Handle<DunsoMultiplyManager> multiplyManager;
   Handle<MainPageManager> mainPage;
 
-  Handle<Node> leagueSlot;  ///< 960 by 600 units.
-  Handle<ILeagueTable> leadSetter;
-  Handle<Node> withoutLeague;
+  Handle<Node> leagueSlot;  ///< Where the `ILeagueTable` builds itself: 960 by 600 units.
+  Handle<Node> withoutLeague;  ///< Fills the slot while there is no table.
 
-  /// With the success percentage, once the panel is up and before the league's table moves.
-  Event<float> shown;
+  Event<> shown;
 
   /// `successPercentage` is 1 for a full win. It is never clamped: some levels pay more.
   void Show(float successPercentage, bool isMainLevel);
-  void OnLeaderboardComplete();
+  void OnLeaderboardComplete() { OfferButtons(true); }
   void OnNextButonClick();
   void OnVideoButonClick();
   void HideSuccessScreen();
@@ -53,11 +52,12 @@ class SuccessPanelManager : public Component {
   void DailyAttendanceUFO(bool isGold, int amount);
 
  private:
-  void ShowAmount(int reward, int base, float successPercentage);
+  void ShowAmount(Reward reward, int base, float successPercentage);
+  void PlayLeague(float successPercentage);
+  void OfferButtons(bool offered);
   void OnVideoAnswered(const RewardedResponse& response);
-  void PayPlain();
-  void Multiply(int factor);
-  void Pay();
+  void OnNextAnswered();
+  void Pay(int multiplier);
   void OnTransitionMidpoint();
 
   std::array<int, kRewardCount> amounts_{};

@@ -2,10 +2,10 @@
 
 #include "art/props/hand_props.h"
 #include "art/ui/kit.h"
+#include "core/localization/text_ids.h"
 #include "engine/animation/animator.h"
 #include "engine/render/model_picture.h"
 #include "shell/layers.h"
-#include "shell/text_ids.h"
 
 namespace kestrow {
 namespace {
@@ -60,7 +60,7 @@ void AddBubble(Node& call, PoliceRadioFeedback& radio) {
 }  // namespace
 
 PoliceRadioFeedback& BuildRadio(Scene& scene) {
-  Node& canvas = AddCanvas(scene, "RadioPanel", layers::kInLevel);
+  Node& canvas = AddCanvas(scene, "RadioPanel", layers::kLevelOverlay);
   auto& radio = canvas.Add<PoliceRadioFeedback>();
   radio.kinds = {{{TextIds(10710, 8), palette::kGreen},
                   {TextIds(10720, 8), palette::kRed},
@@ -77,7 +77,7 @@ PoliceRadioFeedback& BuildRadio(Scene& scene) {
 }
 
 Button& BuildCloseOperationButton(Scene& scene) {
-  Node& canvas = AddCanvas(scene, "SideGameExit", layers::kInLevel);
+  Node& canvas = AddCanvas(scene, "SideGameExit", layers::kLevelOverlay);
   const kit::ButtonParts close = kit::AddCloseButton(canvas, anchor::kTopLeft, {90, -100}, "CloseOperationButton");
   close.node->SetActive(false);
   return *close.button;

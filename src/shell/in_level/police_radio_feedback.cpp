@@ -9,8 +9,7 @@
 namespace kestrow {
 
 void PoliceRadioFeedback::StartFeedback(RadioFeedback feedback) {
-  const std::vector<int>& lines = Announce(feedback).localIDs;
-  SetText(Localizator::Localize(lines.at(Random().Range(0, static_cast<int>(lines.size())))));
+  SetText(Localizator::Localize(Random().Pick(Announce(feedback).localIDs)));
 }
 
 void PoliceRadioFeedback::StartFeedback(const std::string& message, RadioFeedback feedback) {

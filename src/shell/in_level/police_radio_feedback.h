@@ -6,14 +6,13 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/node.h"
+#include "shell/flow/level_feedback.h"
 
 namespace kestrow {
 
 class Animator;
 class Graphic;
 class Label;
-
-enum class RadioFeedback { Positive, Negative, Warning };
 
 /// The radio's comment on a decision. Each call starts afresh, even over one that is still showing.
 class PoliceRadioFeedback : public Component {

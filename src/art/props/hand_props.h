@@ -1,0 +1,13 @@
+#pragma once
+
+#include "art/model/model_cache.h"
+
+/// Small things that people hold. Each is upright, faces +z and has its origin where the hand grips it.
+namespace kestrow {
+
+void WalkieTalkie(Model& m);
+void Magnifier(Model& m);
+void PhotoCamera(Model& m);
+void Doughnut(Model& m);
+
+}  // namespace kestrow
