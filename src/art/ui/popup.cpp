@@ -27,7 +27,7 @@ Node& AddPage(Node& window, bool titled) {
 
 PopupParts AddPopup(Node& parent, std::string name, const PopupOptions& options) {
   Node& node = AddRect(parent, std::move(name));
-  PopupParts parts{.node = node, .dimmer = AddDimmer(node)};
+  PopupParts parts{.node = node, .dimmer = AddDimmer(node, options.shade)};
   Plate& frame = AddPlate(
       node, "Window", {.at = options.at, .size = options.size},
       {.tone = options.frame, .radius = 72, .outline = 8, .lip = 16, .gloss = false, .shadow = false});

@@ -12,6 +12,7 @@ struct PopupOptions {
   Tone frame = kBlue;
   Tone ribbon = kPurple;
   std::string closeName = "CloseButton";  ///< Empty for no close button.
+  Color shade = kDim;
 };
 
 struct PopupParts {

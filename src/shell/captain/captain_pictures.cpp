@@ -27,7 +27,7 @@ Expression ReadExpression(const Record& name) {
 
 /// A limb hangs straight down at rest.
 void PointLimb(Node& bone, const Record& direction) {
-  bone.SetRotation(FromToRotation(-kUp, Normalized(direction.AsVec3())));
+  bone.SetRotation(FromToRotation(-kUp, Normalized(direction.Vector3())));
 }
 
 void PoseArm(const Figure& captain, BodySide side, const Record& arm) {
@@ -36,13 +36,13 @@ void PoseArm(const Figure& captain, BodySide side, const Record& arm) {
   if (!arm.Has("holds")) return;
   Node& hand = captain.Point(side == BodySide::Left ? Attachment::LeftHand : Attachment::RightHand);
   const std::string prop = arm["holds"].Text();
-  AddModel(hand, prop, kProps.at(prop)).SetEuler(arm["turn"].AsVec3());
+  AddModel(hand, prop, kProps.at(prop)).SetEuler(arm["turn"].Vector3());
 }
 
 void AddPosedCaptain(Node& root, const Record& pose) {
   AddPosedFigure(root, CaptainOutfit(), ReadExpression(pose["face"]), StanceClip(Stance::Proud));
   const Figure& captain = *root.Find<Figure>(Among::All);
-  captain.BoneNode(Bone::Head).SetLocalEuler(pose["head"].AsVec3());
+  captain.BoneNode(Bone::Head).SetLocalEuler(pose["head"].Vector3());
   if (pose.Has("left")) PoseArm(captain, BodySide::Left, pose["left"]);
   if (pose.Has("right")) PoseArm(captain, BodySide::Right, pose["right"]);
 }

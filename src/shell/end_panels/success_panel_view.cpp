@@ -1,0 +1,156 @@
+#include "core/util/sound/sound_manager.h"
+#include "engine/ui/ui_particles.h"
+#include "shell/end_panels/backdrop.h"
+#include "shell/end_panels/end_panel_views.h"
+#include "shell/end_panels/multiplier_gauge.h"
+#include "shell/end_panels/officer_pictures.h"
+#include "shell/flow/game_manager.h"
+#include "shell/layers.h"
+#include "shell/tickets/ticket_views.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int kTextCaseClosed = 10740;
+constexpr int kTextNext = 10741;
+
+struct RewardLook {
+  const char* name;
+  Sprite icon;
+  Color color;
+};
+
+/// In the order of SuccessPanelManager::Reward.
+std::array<RewardLook, SuccessPanelManager::kRewardCount> RewardLooks() {
+  return {{{"Gold", kit::IconSprite(kit::Icon::Gold), palette::kYellow},
+           {"Xp", kit::IconSprite(kit::Icon::Xp), palette::kLilac},
+           {"Diamonds", kit::IconSprite(kit::Icon::Diamond), palette::kCyan},
+           {"Badges", EmojiSprite("🏅"), palette::kSnow}}};
+}
+
+void AddConfetti(Node& canvas) {
+  using namespace palette;
+  ParticleOptions scraps{.burst = 45,
+                         .unscaledTime = true,
+                         .lifetime = {1.8f, 3},
+                         .speed = {1300, 3300},
+                         .spread = 20,
+                         .gravity = 1100,
+                         .drag = 2.2f,
+                         .size = {22, 36},
+                         .colors = {kGold, kCoral, kGreen, kPink, kCyan, kSnow},
+                         .angle = {0, 360},
+                         .spin = {-300, 300},
+                         .flutter = 500,
+                         .aspect = 0.6f,
+                         .shape = ParticleShape::Square};
+  for (const float side : {-1.0f, 1.0f}) {
+    scraps.direction = Normalized(Vec3(-0.45f * side, 1, 0));
+    AddElement<UiParticles>(canvas, "Confetti", {side < 0 ? anchor::kLeft : anchor::kRight, {0, -100}}, scraps);
+  }
+}
+
+Tween Hop(Node& node) {
+  return tween::Value(node, 0, 1, 0.45f, [&node](float up) { RectOf(node).SetAnchoredPosition({0, 22 * up}); })
+      .SetLoops(kForever, LoopType::Yoyo);
+}
+
+Node& AddCheeringOfficer(Node& slot) {
+  Node& hero = AddRect(slot, "Hero");
+  kit::AddGlow(hero, {.size = {900, 900}}, palette::kCream.WithAlpha(0.85f));
+  AddElement<UiParticles>(hero, "Sparkles", {},
+                          ParticleOptions{.rate = 9, .loop = true, .prewarm = true, .speed = 0,
+                                          .area = {860, 520, 0}, .size = {36, 84}, .endSize = 0.2f,
+                                          .grow = 0.3f, .colors = {palette::kYellow, kWhite},
+                                          .shape = ParticleShape::Sparkle});
+  AddShape(hero, "Shadow", {anchor::kBottom, {0, 14}, {300, 50}},
+           {.fill = palette::kInk.WithAlpha(0.3f), .radius = kFullyRound, .blur = 16});
+  Node& officer = kit::AddIcon(hero, "Officer", {.size = {620, 620}}).GetNode();
+  ShowPlayersOfficer(officer, {"Cheer", 0.5f, Expression::Laugh, {.width = 620, .height = 620, .yaw = 8, .pitch = 4, .margin = 0.02f}});
+  officer.Add<kit::PlayWhenShown>(Hop);
+  PopWhenShown(hero, 0.1f);
+  return hero;
+}
+
+/// Strikes the full amount out, and hangs the one that was earned under it.
+void AddLessSection(Node& card, SuccessPanelManager::RewardView& view, Color color) {
+  Node& less = AddRect(card, "Less", {anchor::kBottom, {0, 66}, {200, 80}});
+  AddShape(less, "Strike", {.size = {150, 8}}, {.fill = kWhite, .radius = kFullyRound})
+      .GetNode()
+      .SetLocalEuler({0, 0, 12});
+  Node& tag = kit::AddPlate(less, "Tag", {.at = {0, -72}, .size = {170, 80}},
+                            {.tone = kit::kSlate, .radius = 28, .lip = 8})
+                  .GetNode();
+  view.lessTxt = kit::AddText(tag, "Earned", Stretched({10, 10, 10, 2}), "", kit::Outlined(54, color));
+  view.lessSection = less;
+}
+
+void AddRewardCard(Node& frame, int index, const RewardLook& look, SuccessPanelManager::RewardView& view) {
+  Node& card = kit::AddPlate(frame, look.name + std::string("Reward"),
+                             {.at = {(index - 1.5f) * 244, -90}, .size = {224, 260}},
+                             {.tone = kit::kNavy, .gloss = false})
+                   .GetNode();
+  const Placement icon{anchor::kTop, {0, -84}, {136, 136}};
+  kit::AddGlow(card, {icon.anchors, icon.at, {230, 230}}, look.color.WithAlpha(0.55f));
+  kit::AddIcon(card, "Icon", icon, look.icon);
+  Label& amount = kit::AddText(card, "Amount", {anchor::kBottom, {0, 66}, {196, 80}}, "", kit::Outlined(66));
+  view.amountTxt = amount.GetNode().Add<kit::CountingNumber>();
+  view.successColor = look.color;
+  AddLessSection(card, view, look.color);
+  PopWhenShown(card, 0.2f + 0.09f * index);
+}
+
+void AddVideoOffer(Node& buttons, SuccessPanelManager& panel) {
+  const kit::ButtonParts video = kit::AddButton(buttons, "MultiplyButton", {anchor::kTop, {0, -100}, {900, 200}},
+                                                {.tone = kit::kPurple, .pulse = true});
+  Image& sign = kit::AddIcon(*video.face, "Icon", {anchor::kLeft, {96, 0}, {130, 130}}, kit::Icon::Video);
+  FollowTickets(sign);
+  panel.videoBtnTxt = kit::AddText(*video.face, "Factor", {anchor::kLeft, {270, 0}, {190, 140}}, "", kit::Outlined(116));
+  const auto looks = RewardLooks();
+  for (int i = 0; i < std::ssize(looks); ++i) {
+    const Vec2 at(440 + 250 * (i % 2), i < 2 ? 38 : -38);
+    kit::AddIcon(*video.face, "Icon", {anchor::kLeft, at, {68, 68}}, looks[i].icon);
+    panel.rewards[i].multiplyTxt =
+        kit::AddText(*video.face, looks[i].name + std::string("Offer"), {anchor::kLeft, at + Vec2(42, 0), {144, 64}, {0, 0.5f}}, "",
+                     kit::Outlined(50, kWhite, TextAlign::Left));
+  }
+  video.button->clicked.Add(GameManager::PlayButtonClick);
+  video.button->clicked.Add(panel, &SuccessPanelManager::OnVideoButonClick);
+}
+
+void AddButtons(Node& frame, SuccessPanelManager& panel) {
+  Node& buttons = AddRect(frame, "Buttons", {anchor::kBottom, {0, 185}, {900, 370}});
+  AddVideoOffer(buttons, panel);
+  const kit::ButtonParts next = kit::AddButton(buttons, "NextButton", {anchor::kBottom, {0, 70}, {500, 140}},
+                                               {.tone = kit::kGreen, .text = kTextNext, .textSize = 68});
+  next.button->clicked.Add(GameManager::PlayButtonClick);
+  next.button->clicked.Add(panel, &SuccessPanelManager::OnNextButonClick);
+  PopWhenShown(buttons, 0.6f);
+  panel.buttonContent = buttons;
+}
+
+}  // namespace
+
+SuccessPanelManager& BuildSuccessPanel(Scene& scene) {
+  Node& canvas = AddCanvas(scene, "SuccessPanel", layers::kEndPanels).SetActive(false);
+  auto& panel = canvas.Add<SuccessPanelManager>();
+  panel.failColor = palette::kCoral;
+  panel.shown.Add([] { SoundManager::Play(WhichSound::Success2); });
+
+  Node& frame = AddEndBackdrop(canvas, Rgb(0x4fb4ff), Rgb(0x2447b0), 440);
+  panel.leagueSlot = AddRect(frame, "LeagueSlot", {.at = {0, 370}, .size = {960, 600}});
+  panel.withoutLeague = AddCheeringOfficer(*panel.leagueSlot);
+  kit::AddRibbon(frame, "Heading", {anchor::kTop, {0, -100}, {820, 170}}, kTextCaseClosed, kit::kGold);
+  PopWhenShown(frame.Named("Heading"), 0);
+
+  const auto looks = RewardLooks();
+  for (int i = 0; i < std::ssize(looks); ++i) AddRewardCard(frame, i, looks[i], panel.rewards[i]);
+  panel.multiplyManager = AddMultiplierGauge(frame, {0, -385});
+  panel.multiplyManager->successPanel = panel;
+  PopWhenShown(panel.multiplyManager->GetNode(), 0.5f);
+  AddButtons(frame, panel);
+  AddConfetti(canvas);
+  return panel;
+}
+
+}  // namespace kestrow
