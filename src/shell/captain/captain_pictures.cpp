@@ -33,7 +33,7 @@ void PointLimb(Node& bone, const Record& direction) {
 void PoseArm(const Figure& captain, BodySide side, const Record& arm) {
   PointLimb(captain.BoneNode(Sided(Bone::RightArm, side)), arm["upper"]);
   PointLimb(captain.BoneNode(Sided(Bone::RightForeArm, side)), arm["lower"]);
-  if (!arm.Has("holds")) return;
+  if (!arm["holds"].Exists()) return;
   Node& hand = captain.Point(side == BodySide::Left ? Attachment::LeftHand : Attachment::RightHand);
   const std::string prop = arm["holds"].Text();
   AddModel(hand, prop, kProps.at(prop)).SetEuler(arm["turn"].Vector3());
@@ -43,8 +43,8 @@ void AddPosedCaptain(Node& root, const Record& pose) {
   AddPosedFigure(root, CaptainOutfit(), ReadExpression(pose["face"]), StanceClip(Stance::Proud));
   const Figure& captain = *root.Find<Figure>(Among::All);
   captain.BoneNode(Bone::Head).SetLocalEuler(pose["head"].Vector3());
-  if (pose.Has("left")) PoseArm(captain, BodySide::Left, pose["left"]);
-  if (pose.Has("right")) PoseArm(captain, BodySide::Right, pose["right"]);
+  if (pose["left"].Exists()) PoseArm(captain, BodySide::Left, pose["left"]);
+  if (pose["right"].Exists()) PoseArm(captain, BodySide::Right, pose["right"]);
 }
 
 }  // namespace

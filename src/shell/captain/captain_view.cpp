@@ -31,7 +31,8 @@ class TapCue final : public Component {
 
  private:
   void OnLateUpdate() override {
-    const bool written = !captain_->IsTyping() && captain_->captainReferences.messageBox->visibleCharacters > 0;
+    const bool written =
+        !captain_->IsTyping() && captain_->captainReferences.messageBox->visibleCharacters > 0;
     GetNode().Child(0).SetActive(written);
   }
 
@@ -48,13 +49,14 @@ AnimationGraph CaptainGraph() {
                              Track::Move("Slide", {{0, below}, {0.3f, {}, Ease::OutBack}}),
                              Track::Scale("Bust", {{0.15f, ducked}, {0.45f, full, Ease::OutBack}})},
                   .events = {{0.45f, "Started"}}};
-  const Clip change{
-      .tracks = {shown, Track::Scale("Bust", {{0, full}, {0.18f, ducked, Ease::InBack}, {0.42f, full, Ease::OutBack}})},
-      .events = {{0.18f, "Changed"}}};
-  const Clip hide{.tracks = {Track::Show("Stage", {{0, true}, {0.3f, false}}),
-                             Track::Value("shade", {{0, 1}, {0.3f, 0}}),
-                             Track::Move("Slide", {{0, {}}, {0.3f, below * 1.5f, Ease::InBack}})},
-                  .events = {{0.3f, "Ended"}}};
+  const Clip change{.tracks = {shown, Track::Scale("Bust", {{0, full},
+                                                            {0.18f, ducked, Ease::InBack},
+                                                            {0.42f, full, Ease::OutBack}})},
+                    .events = {{0.18f, "Changed"}}};
+  const Clip hide{
+      .tracks = {Track::Show("Stage", {{0, true}, {0.3f, false}}), Track::Value("shade", {{0, 1}, {0.3f, 0}}),
+                 Track::Move("Slide", {{0, {}}, {0.3f, below * 1.5f, Ease::InBack}})},
+      .events = {{0.3f, "Ended"}}};
   return AnimationGraph({{.name = "Default", .clip = away},
                          {.name = "Show", .clip = show},
                          {.name = "Transition", .clip = change},
@@ -62,7 +64,10 @@ AnimationGraph CaptainGraph() {
 }
 
 Tween Sway(Node& node) {
-  return tween::Value(node, -1.5f, 1.5f, 1.3f, [&node](float degrees) { node.SetLocalEuler({0, 0, degrees}); })
+  return tween::Value(node, -1.5f, 1.5f, 1.3f,
+                      [&node](float degrees) {
+                        node.SetLocalEuler({0, 0, degrees});
+                      })
       .SetEase(Ease::InOutSine)
       .SetLoops(kForever, LoopType::Yoyo);
 }
@@ -75,15 +80,18 @@ Image& AddBust(Node& slide) {
 }
 
 Label& AddMessageBox(Node& slide, CaptainController& captain) {
-  Node& box = kit::AddPlate(slide, "Box", Stretched(), {.tone = kit::kPaper, .radius = 56, .outline = 8, .gloss = false})
+  Node& box = kit::AddPlate(slide, "Box", Stretched(),
+                            {.tone = kit::kPaper, .radius = 56, .outline = 8, .gloss = false})
                   .GetNode();
-  Node& tag = kit::AddPlate(box, "NameTag", {anchor::kTopRight, {-240, 6}, {400, 100}}, {.radius = 34, .lip = 10})
-                  .GetNode();
+  Node& tag =
+      kit::AddPlate(box, "NameTag", {anchor::kTopRight, {-240, 6}, {400, 100}}, {.radius = 34, .lip = 10})
+          .GetNode();
   kit::AddText(tag, "CaptainName", Stretched({24, 14, 24, 6}), kTextCaptainName, kit::Outlined(46));
 
   Node& cue = AddRect(box, "TapCue", {anchor::kBottomRight, {-70, 10}, {96, 96}});
   cue.Add<TapCue>(captain);
-  Node& dot = kit::AddPlate(cue, "Dot", Stretched(), {.tone = kit::kGold, .radius = kFullyRound, .lip = 8}).GetNode();
+  Node& dot =
+      kit::AddPlate(cue, "Dot", Stretched(), {.tone = kit::kGold, .radius = kFullyRound, .lip = 8}).GetNode();
   kit::AddIcon(dot, "Arrow", Stretched({24, 26, 20, 18}), kit::Icon::Play);
   dot.Add<kit::PlayWhenShown>(kit::Pulse);
   return kit::AddText(box, "CaptainMessage", Stretched({48, 40, 48, 52}), "",
@@ -108,9 +116,11 @@ CaptainController& BuildCaptain(Scene& scene) {
   captain.captainPoses = CaptainPictures();
 
   Node& stage = AddRect(canvas, "Stage").SetActive(false);
-  captain.bgPanel = AddElement<Dimmer>(stage, "CaptainShade", Stretched(), palette::kInk.WithAlpha(0.55f)).GetNode();
+  captain.bgPanel =
+      AddElement<Dimmer>(stage, "CaptainShade", Stretched(), palette::kInk.WithAlpha(0.55f)).GetNode();
   captain.bgPanel->Add<CaptainTouch>(captain);
-  captain.controlPanel = AddElement<CaptainTouch>(stage, "CaptainButton", {.size = kBoxSize}, captain).GetRect();
+  captain.controlPanel =
+      AddElement<CaptainTouch>(stage, "CaptainButton", {.size = kBoxSize}, captain).GetRect();
   Node& slide = AddRect(captain.controlPanel->GetNode(), "Slide");
   captain.captainReferences = {.captainSprite = AddBust(slide),
                                .messageBox = AddMessageBox(slide, captain),

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/scene/scene.h"
 #include "shell/creation/parade_hall.h"
 #include "shell/flow/game_manager.h"
 #include "shell/layers.h"
@@ -51,7 +52,9 @@ class RecruitActing final : public Component {
     yaw_ = MoveTowards(yaw_, state == "WalkOut" ? 0.0f : 180.0f, 800 * Time::Delta());
     GetNode().SetLocalEuler({0, yaw_, 0});
     if (state == std::exchange(state_, state)) return;
-    figure.GetFace().Show(state == "Win" ? Expression::Laugh : state == "WalkOut" || state == "Idle" ? Expression::Natural : Expression::Smile);
+    figure.GetFace().Show(state == "Win"                          ? Expression::Laugh
+                          : state == "WalkOut" || state == "Idle" ? Expression::Natural
+                                                                  : Expression::Smile);
   }
 
   float yaw_ = 180;
@@ -64,9 +67,15 @@ Node& AddSelectionGlow(Node& recruit) {
     m.Torus(0.52f, 0.03f, palette::kSnow).At(0, 0.02f, 0);
   });
   glow.Require<MeshRenderer>().castsShadow = false;
-  glow.Add<ParticleEmitter>(ParticleOptions{.rate = 10, .loop = true, .speed = {0.6f, 1.3f}, .spread = 0,
-                                            .area = {1.1f, 0, 0.8f}, .size = {0.08f, 0.18f}, .grow = 0.2f,
-                                            .colors = {palette::kYellow, kWhite}, .shape = ParticleShape::Sparkle});
+  glow.Add<ParticleEmitter>(ParticleOptions{.rate = 10,
+                                            .loop = true,
+                                            .speed = {0.6f, 1.3f},
+                                            .spread = 0,
+                                            .area = {1.1f, 0, 0.8f},
+                                            .size = {0.08f, 0.18f},
+                                            .grow = 0.2f,
+                                            .colors = {palette::kYellow, kWhite},
+                                            .shape = ParticleShape::Sparkle});
   glow.Add<kit::PlayWhenShown>(kit::PopIn);
   return glow;
 }
@@ -92,16 +101,27 @@ void AddRecruit(Node& stage, CharacterSelection& selection, int gender, int skin
 ParticleEffect& AddConfetti(Node& stage) {
   using namespace palette;
   return stage.AddChild("Confetti", {.position = {0, 0.3f, -2}})
-      .Add<ParticleEmitter>(ParticleOptions{.burst = 130, .playOnEnable = false, .lifetime = {1.6f, 2.6f},
-                                            .speed = {4, 9}, .spread = 32, .gravity = 3, .drag = 2.4f,
-                                            .size = {0.06f, 0.1f}, .colors = {kGold, kCoral, kGreen, kPink, kCyan, kSnow},
-                                            .angle = {0, 360}, .flutter = 500, .aspect = 0.6f, .shape = ParticleShape::Square});
+      .Add<ParticleEmitter>(ParticleOptions{.burst = 130,
+                                            .playOnEnable = false,
+                                            .lifetime = {1.6f, 2.6f},
+                                            .speed = {4, 9},
+                                            .spread = 32,
+                                            .gravity = 3,
+                                            .drag = 2.4f,
+                                            .size = {0.06f, 0.1f},
+                                            .colors = {kGold, kCoral, kGreen, kPink, kCyan, kSnow},
+                                            .angle = {0, 360},
+                                            .flutter = 500,
+                                            .aspect = 0.6f,
+                                            .shape = ParticleShape::Square});
 }
 
 void AddGenderButton(Node& row, CharacterSelection& selection, int gender) {
-  const kit::ButtonParts parts = kit::AddButton(
-      row, gender == 0 ? "MaleButton" : "FemaleButton", {.at = {gender == 0 ? -240 : 240, 0}, .size = {450, 140}},
-      {.text = gender == 0 ? MaleLocId : FemaleLocId, .icon = EmojiSprite(gender == 0 ? "👮‍♂️" : "👮‍♀️")});
+  const kit::ButtonParts parts =
+      kit::AddButton(row, gender == 0 ? "MaleButton" : "FemaleButton",
+                     {.at = {gender == 0 ? -240 : 240, 0}, .size = {450, 140}},
+                     {.text = gender == 0 ? MaleLocId : FemaleLocId,
+                      .icon = EmojiSprite(gender == 0 ? "👮‍♂️" : "👮‍♀️")});
   // The one that cannot be pressed is the one that is chosen, so it must not look switched off.
   parts.node->Require<kit::PressFeedback>().greyWhenOff = false;
   selection.changed.Add([plate = parts.plate, gender](int shown, int) {
@@ -119,8 +139,9 @@ void AddHud(Node& stage, CharacterSelection& selection) {
   for (const int gender : {0, 1}) AddGenderButton(row, selection, gender);
   selection.selectionButtons = choosing;
 
-  const kit::ButtonParts done = kit::AddButton(canvas, "DoneButton", {anchor::kBottom, {0, kit::kBannerStrip + 110}, {560, 170}},
-                                               {.tone = kit::kGreen, .text = kTextDone, .pulse = true});
+  const kit::ButtonParts done =
+      kit::AddButton(canvas, "DoneButton", {anchor::kBottom, {0, kit::kBannerStrip + 110}, {560, 170}},
+                     {.tone = kit::kGreen, .text = kTextDone, .pulse = true});
   done.node->Add<kit::PlayWhenShown>(kit::PopIn);
   done.button->clicked.Add(selection, &CharacterSelection::SelectionEndedButtonEvent);
   selection.doneButton = done.node;
@@ -148,7 +169,8 @@ CharacterSelection& BuildCharacterCreation(Scene& scene) {
   AddParadeHall(stage);
   AddCamera(stage, selection);
   for (const int gender : {0, 1}) {
-    for (int skin = 0; skin < CharacterSelection::CharsPerGender; ++skin) AddRecruit(stage, selection, gender, skin);
+    for (int skin = 0; skin < CharacterSelection::CharsPerGender; ++skin)
+      AddRecruit(stage, selection, gender, skin);
   }
   selection.particle = AddConfetti(stage);
   AddHud(stage, selection);

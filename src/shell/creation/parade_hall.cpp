@@ -22,7 +22,8 @@ void Crest(Model& m) {
   m.Cylinder(0.62f, 0.08f, kGold).Aim(kForward).Detail(2);
   m.Cylinder(0.52f, 0.12f, kNavy).Aim(kForward).Detail(2);
   Outline star;
-  for (int i = 0; i < 10; ++i) star.push_back(Vec2(std::sin(i * kPi / 5), std::cos(i * kPi / 5)) * (i % 2 ? 0.2f : 0.43f));
+  for (int i = 0; i < 10; ++i)
+    star.push_back(Vec2(std::sin(i * kPi / 5), std::cos(i * kPi / 5)) * (i % 2 ? 0.2f : 0.43f));
   m.Extrude(star, 0.2f, kGold).Round(0.03f);
 }
 
@@ -32,7 +33,9 @@ void Bunting(Model& m) {
   m.Tube({along(0), along(0.25f), along(0.5f), along(0.75f), along(1)}, 0.012f, kSnow);
   for (int i = 0; i < 8; ++i) {
     const float t = (i + 0.5f) / 8;
-    m.Extrude({{-0.13f, 0}, {0, -0.3f}, {0.13f, 0}}, 0.015f, kFlags[i % 4]).At(along(t)).Turn(0, 0, -21 * std::cos(t * kPi));
+    m.Extrude({{-0.13f, 0}, {0, -0.3f}, {0.13f, 0}}, 0.015f, kFlags[i % 4])
+        .At(along(t))
+        .Turn(0, 0, -21 * std::cos(t * kPi));
   }
 }
 
@@ -47,7 +50,8 @@ void Wall(Model& m) {
 }
 
 void Balloons(Model& m) {
-  const std::pair<Vec3, Color> kBunch[] = {{{-0.16f, 2.1f, 0}, kRed}, {{0.18f, 2.25f, 0.05f}, kSnow}, {{-0.02f, 2.52f, 0.1f}, kGold}};
+  const std::pair<Vec3, Color> kBunch[] = {
+      {{-0.16f, 2.1f, 0}, kRed}, {{0.18f, 2.25f, 0.05f}, kSnow}, {{-0.02f, 2.52f, 0.1f}, kGold}};
   m.Dome({0.12f, 0.12f, 0.12f}, kGold);
   for (const auto& [at, color] : kBunch) {
     m.Rod({}, at, 0.006f, kSnow);
@@ -58,8 +62,10 @@ void Balloons(Model& m) {
 }  // namespace
 
 void AddParadeHall(Node& stage) {
-  AddUniqueModel(stage, "Floor", Floor, {.position = {0, -0.012f, 0}}).Require<MeshRenderer>().castsShadow = false;
-  AddUniqueModel(stage, "Wall", Wall, {.position = {0, 0, kWallZ}}).Require<MeshRenderer>().castsShadow = false;
+  AddUniqueModel(stage, "Floor", Floor, {.position = {0, -0.012f, 0}}).Require<MeshRenderer>().castsShadow =
+      false;
+  AddUniqueModel(stage, "Wall", Wall, {.position = {0, 0, kWallZ}}).Require<MeshRenderer>().castsShadow =
+      false;
   AddUniqueModel(stage, "Balloons", [](Model& m) { m.Add(Balloons).At(1.45f, 0, 1).Mirror(); });
 }
 

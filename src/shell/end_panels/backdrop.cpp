@@ -7,8 +7,9 @@ namespace kestrow {
 Node& AddEndBackdrop(Node& canvas, Color top, Color bottom, float raysAt) {
   AddShape(canvas, "Backdrop", Stretched(-4), {.fill = top, .fillBottom = bottom}).blocksTouches = true;
   kit::AddSunburst(canvas, {.at = {0, raysAt}, .size = {1900, 1900}}, kWhite.WithAlpha(0.3f));
-  return AddRect(canvas, "Frame",
-                 {.at = {0, kit::kTabletBannerStrip / 2 - 10}, .size = {1080, 1920 - kit::kTabletBannerStrip}});
+  return AddRect(
+      canvas, "Frame",
+      {.at = {0, kit::kTabletBannerStrip / 2 - 10}, .size = {1080, 1920 - kit::kTabletBannerStrip}});
 }
 
 void PopWhenShown(Node& node, float delay) {

@@ -25,13 +25,14 @@ struct ChoiceLook {
 
 Node& AddChoice(Node& page, EndGameSelection& offer, const ChoiceLook& look) {
   const int index = static_cast<int>(offer.buttons.size());
-  const kit::ButtonParts parts = kit::AddButton(page, look.name, {.at = {index == 0 ? -225 : 225, 0}, .size = {420, 460}}, {.tone = look.tone});
+  const kit::ButtonParts parts = kit::AddButton(
+      page, look.name, {.at = {index == 0 ? -225 : 225, 0}, .size = {420, 460}}, {.tone = look.tone});
   kit::AddSunburst(*parts.face, {.at = {0, 40}, .size = {400, 400}}, kWhite.WithAlpha(0.7f));
-  offer.buttons.push_back(
-      {.image = kit::AddIcon(*parts.face, "Picture", {.at = {0, 46}, .size = {384, 310}}),
-       .text = kit::AddText(*parts.face, "Label", {anchor::kBottom, {0, 58}, {380, 90}}, look.textId, kit::Outlined(66)),
-       .sprite = look.picture,
-       .localID = look.textId});
+  offer.buttons.push_back({.image = kit::AddIcon(*parts.face, "Picture", {.at = {0, 46}, .size = {384, 310}}),
+                           .text = kit::AddText(*parts.face, "Label", {anchor::kBottom, {0, 58}, {380, 90}},
+                                                look.textId, kit::Outlined(66)),
+                           .sprite = look.picture,
+                           .localID = look.textId});
   parts.button->clicked.Add(offer, [&offer, index] {
     GameManager::PlayButtonClick();
     offer.GetEndGameButtonEVENT(index);
@@ -44,9 +45,12 @@ Node& AddChoice(Node& page, EndGameSelection& offer, const ChoiceLook& look) {
 EndGameSelection& BuildChaseOffer(Scene& scene) {
   Node& canvas = AddCanvas(scene, "ChaseOffer", layers::kChaseOffer);
   auto& offer = canvas.Add<EndGameSelection>();
-  const kit::PopupParts popup = kit::AddPopup(
-      canvas, "ChaseOfferPanel",
-      {.title = kTextGettingAway, .size = {1000, 690}, .ribbon = kit::kRed, .closeName = "", .shade = kit::kDim.WithAlpha(0.3f)});
+  const kit::PopupParts popup = kit::AddPopup(canvas, "ChaseOfferPanel",
+                                              {.title = kTextGettingAway,
+                                               .size = {1000, 690},
+                                               .ribbon = kit::kRed,
+                                               .closeName = "",
+                                               .shade = kit::kDim.WithAlpha(0.3f)});
   // Low and lightly dimmed, to leave the fleeing suspect in view.
   RectOf(*popup.window).Place({anchor::kBottom, {0, kit::kTabletBannerStrip + 365}, {1000, 690}});
   offer.panel = popup.node->SetActive(false);

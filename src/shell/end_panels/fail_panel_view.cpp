@@ -20,7 +20,8 @@ constexpr int kHeadlinesOfAKind = 3;
 std::map<FailNewsTitle, std::vector<int>> HeadlineIds() {
   std::map<FailNewsTitle, std::vector<int>> ids;
   for (int kind = 0; kind < static_cast<int>(FailNewsTitle::Hijacker); ++kind) {
-    ids[static_cast<FailNewsTitle>(kind)] = TextIds(kTextFirstHeadline + kind * kHeadlinesOfAKind, kHeadlinesOfAKind);
+    ids[static_cast<FailNewsTitle>(kind)] =
+        TextIds(kTextFirstHeadline + kind * kHeadlinesOfAKind, kHeadlinesOfAKind);
   }
   return ids;
 }
@@ -31,8 +32,11 @@ void AddRank(Node& preview, const std::string& name, float x, Handle<Image>& ico
 }
 
 void AddRankPreview(Node& column, FailPanelManager& panel) {
-  Node& preview = AddShape(column, "RankPreview", {.size = {900, 330}}, {.fill = palette::kInk.WithAlpha(0.5f), .radius = 48}).GetNode();
-  kit::AddText(preview, "Warning", {anchor::kTop, {0, -42}, {840, 56}}, kTextDemote, kit::Outlined(44, palette::kYellow));
+  Node& preview = AddShape(column, "RankPreview", {.size = {900, 330}},
+                           {.fill = palette::kInk.WithAlpha(0.5f), .radius = 48})
+                      .GetNode();
+  kit::AddText(preview, "Warning", {anchor::kTop, {0, -42}, {840, 56}}, kTextDemote,
+               kit::Outlined(44, palette::kYellow));
   Node& ranks = AddRect(preview, "Ranks", {.at = {0, -18}});
   AddRank(ranks, "CurrentRank", -230, panel.currentRank, panel.currentRankText);
   AddRank(ranks, "TargetRank", 230, panel.targetRank, panel.targetRankText);
@@ -45,14 +49,16 @@ void AddRankPreview(Node& column, FailPanelManager& panel) {
 
 void AddButtons(Node& column, FailPanelManager& panel) {
   Node& buttons = AddRect(column, "Buttons", {.size = {900, 350}});
-  const kit::ButtonParts replay = AddRewardedButton(buttons, "ReplayButton", {anchor::kTop, {0, -100}, {720, 200}}, kTextReplay, kTextKeepRank);
+  const kit::ButtonParts replay = AddRewardedButton(
+      buttons, "ReplayButton", {anchor::kTop, {0, -100}, {720, 200}}, kTextReplay, kTextKeepRank);
   replay.plate->GetNode().Add<kit::PlayWhenShown>(kit::Pulse);
   replay.button->clicked.Add(GameManager::PlayButtonClick);
   replay.button->clicked.Add(panel, &FailPanelManager::OnReplayButtonClick);
   panel.replayButton = replay.node;
 
-  const kit::ButtonParts onward = kit::AddButton(buttons, "ContinueButton", {anchor::kBottom, {0, 60}, {500, 120}},
-                                                 {.tone = kit::kSlate, .text = kTextContinue, .textSize = 54});
+  const kit::ButtonParts onward =
+      kit::AddButton(buttons, "ContinueButton", {anchor::kBottom, {0, 60}, {500, 120}},
+                     {.tone = kit::kSlate, .text = kTextContinue, .textSize = 54});
   onward.button->clicked.Add(GameManager::PlayButtonClick);
   onward.button->clicked.Add(panel, &FailPanelManager::OnContinueButtonClick);
   PopWhenShown(buttons, 0.6f);

@@ -16,8 +16,11 @@ struct Zone {
 };
 
 constexpr kit::Tone kOrange{palette::kOrange, palette::Darker(palette::kOrange, 0.25f)};
-constexpr std::array<Zone, 5> kZones{
-    {{2, 190, kOrange}, {3, 165, kit::kGold}, {5, 150, kit::kGreen}, {3, 165, kit::kGold}, {2, 190, kOrange}}};
+constexpr std::array<Zone, 5> kZones{{{2, 190, kOrange},
+                                      {3, 165, kit::kGold},
+                                      {5, 150, kit::kGreen},
+                                      {3, 165, kit::kGold},
+                                      {2, 190, kOrange}}};
 constexpr float kStripWidth = 860;
 constexpr float kReach = kStripWidth / 2 - 40;  ///< Of the arrow, to either side.
 constexpr float kSweepSeconds = 0.95f;
@@ -26,9 +29,9 @@ constexpr float kSweepSeconds = 0.95f;
 Clip SwingClip() {
   const auto left = Vec3(-kReach, 0, 0);
   Clip clip{.loop = true,
-            .tracks = {Track::Move("Arrow", {{0, left},
-                                             {kSweepSeconds, -left, Ease::Linear},
-                                             {2 * kSweepSeconds, left, Ease::Linear}})},
+            .tracks = {Track::Move(
+                "Arrow",
+                {{0, left}, {kSweepSeconds, -left, Ease::Linear}, {2 * kSweepSeconds, left, Ease::Linear}})},
             .events = {{0, "EnterZone", 0}}};
   float border = -kStripWidth / 2;
   for (std::size_t zone = 1; zone < kZones.size(); ++zone) {

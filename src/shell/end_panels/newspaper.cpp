@@ -36,7 +36,11 @@ Tween Slam(Node& stamp) {
     SoundManager::Play(WhichSound::Tekme);
     tween::PunchScale(page, Vec3(-0.04f), 0.25f).SetUnscaled();
   };
-  return tween::Value(stamp, 0, 1, 0.18f, show).SetDelay(kSpinSeconds + 0.25f).SetEase(Ease::InQuad).SetUnscaled().OnComplete(land);
+  return tween::Value(stamp, 0, 1, 0.18f, show)
+      .SetDelay(kSpinSeconds + 0.25f)
+      .SetEase(Ease::InQuad)
+      .SetUnscaled()
+      .OnComplete(land);
 }
 
 Node& AddSheet(Node& paper, Color color, float tilt) {
@@ -51,42 +55,55 @@ void AddRule(Node& page, float y, float thickness) {
 }
 
 void AddMasthead(Node& page) {
-  kit::AddText(page, "Masthead", {anchor::kTop, {0, -76}, {640, 90}}, kTextMasthead, kit::Plain(62, palette::kDeepRed));
-  for (const float x : {-370.0f, 370.0f}) kit::AddIcon(page, "Siren", {anchor::kTop, {x, -74}, {76, 76}}, EmojiSprite("🚨"));
+  kit::AddText(page, "Masthead", {anchor::kTop, {0, -76}, {640, 90}}, kTextMasthead,
+               kit::Plain(62, palette::kDeepRed));
+  for (const float x : {-370.0f, 370.0f})
+    kit::AddIcon(page, "Siren", {anchor::kTop, {x, -74}, {76, 76}}, EmojiSprite("🚨"));
   AddRule(page, -134, 8);
   AddRule(page, -148, 3);
   AddRule(page, -416, 3);
 }
 
 Label& AddHeadline(Node& page, std::string name, const kit::Text& text) {
-  Label& headline = kit::AddText(page, std::move(name), {anchor::kTop, {0, -282}, {830, 240}}, text, kit::Plain(96));
+  Label& headline =
+      kit::AddText(page, std::move(name), {anchor::kTop, {0, -282}, {830, 240}}, text, kit::Plain(96));
   headline.format.lineSpacing = 1.05f;
   return headline;
 }
 
 void AddPhoto(Node& page) {
   Node& frame = AddShape(page, "PhotoFrame", {anchor::kBottomLeft, {255, 232}, {420, 376}},
-                         {.fill = palette::kSilver, .fillBottom = palette::kSlate, .outline = 5, .outlineColor = palette::kInk})
+                         {.fill = palette::kSilver,
+                          .fillBottom = palette::kSlate,
+                          .outline = 5,
+                          .outlineColor = palette::kInk})
                     .GetNode();
   Image& photo = kit::AddIcon(frame, "Photo", Stretched(5));
   photo.greyscale = 0.45f;
-  ShowPlayersOfficer(photo.GetNode(), {"SadIdle", 0, Expression::Sad,
-                                       {.width = 410, .height = 366, .yaw = -14, .pitch = -8, .focus = PictureFocus{{0, 1.3f, 0.1f}, 1.1f}}});
+  ShowPlayersOfficer(
+      photo.GetNode(),
+      {"SadIdle",
+       0,
+       Expression::Sad,
+       {.width = 410, .height = 366, .yaw = -14, .pitch = -8, .focus = PictureFocus{{0, 1.3f, 0.1f}, 1.1f}}});
 }
 
 void AddSmallPrint(Node& page) {
   constexpr float kLineWidths[] = {380, 380, 380, 250, 380, 380, 380, 380, 170};
   for (float y = 404; const float width : kLineWidths) {
-    AddShape(page, "Print", {anchor::kBottomLeft, {495, y}, {width, 18}, {0, 0.5f}}, {.fill = kSmallPrint, .radius = 9});
+    AddShape(page, "Print", {anchor::kBottomLeft, {495, y}, {width, 18}, {0, 0.5f}},
+             {.fill = kSmallPrint, .radius = 9});
     y -= 43;
   }
 }
 
 void AddStamp(Node& page) {
-  Node& stamp = AddShape(page, "Stamp", {anchor::kBottomRight, {-245, 200}, {440, 160}},
-                         {.fill = kNewsprint.WithAlpha(0.85f), .radius = 26, .outline = 14, .outlineColor = palette::kRed})
-                    .GetNode()
-                    .SetLocalEuler({0, 0, 13});
+  Node& stamp =
+      AddShape(
+          page, "Stamp", {anchor::kBottomRight, {-245, 200}, {440, 160}},
+          {.fill = kNewsprint.WithAlpha(0.85f), .radius = 26, .outline = 14, .outlineColor = palette::kRed})
+          .GetNode()
+          .SetLocalEuler({0, 0, 13});
   kit::AddText(stamp, "Verdict", Stretched({30, 16, 30, 16}), kTextFailed, kit::Plain(96, palette::kRed));
   stamp.Add<Group>();
   stamp.Add<kit::PlayWhenShown>(Slam);

@@ -8,7 +8,7 @@
 namespace kestrow {
 
 struct OfficerShot {
-  std::string clip;  ///< Of the library,
+  std::string clip;   ///< Of the library,
   float seconds = 0;  ///< and the moment of it.
   Expression expression = Expression::Natural;
   PictureOptions picture;

@@ -46,12 +46,16 @@ void AddConfetti(Node& canvas) {
                          .shape = ParticleShape::Square};
   for (const float side : {-1.0f, 1.0f}) {
     scraps.direction = Normalized(Vec3(-0.45f * side, 1, 0));
-    AddElement<UiParticles>(canvas, "Confetti", {side < 0 ? anchor::kLeft : anchor::kRight, {0, -100}}, scraps);
+    AddElement<UiParticles>(canvas, "Confetti", {side < 0 ? anchor::kLeft : anchor::kRight, {0, -100}},
+                            scraps);
   }
 }
 
 Tween Hop(Node& node) {
-  return tween::Value(node, 0, 1, 0.45f, [&node](float up) { RectOf(node).SetAnchoredPosition({0, 22 * up}); })
+  return tween::Value(node, 0, 1, 0.45f,
+                      [&node](float up) {
+                        RectOf(node).SetAnchoredPosition({0, 22 * up});
+                      })
       .SetLoops(kForever, LoopType::Yoyo);
 }
 
@@ -59,14 +63,23 @@ Node& AddCheeringOfficer(Node& slot) {
   Node& hero = AddRect(slot, "Hero");
   kit::AddGlow(hero, {.size = {900, 900}}, palette::kCream.WithAlpha(0.85f));
   AddElement<UiParticles>(hero, "Sparkles", {},
-                          ParticleOptions{.rate = 9, .loop = true, .prewarm = true, .speed = 0,
-                                          .area = {860, 520, 0}, .size = {36, 84}, .endSize = 0.2f,
-                                          .grow = 0.3f, .colors = {palette::kYellow, kWhite},
+                          ParticleOptions{.rate = 9,
+                                          .loop = true,
+                                          .prewarm = true,
+                                          .speed = 0,
+                                          .area = {860, 520, 0},
+                                          .size = {36, 84},
+                                          .endSize = 0.2f,
+                                          .grow = 0.3f,
+                                          .colors = {palette::kYellow, kWhite},
                                           .shape = ParticleShape::Sparkle});
   AddShape(hero, "Shadow", {anchor::kBottom, {0, 14}, {300, 50}},
            {.fill = palette::kInk.WithAlpha(0.3f), .radius = kFullyRound, .blur = 16});
   Node& officer = kit::AddIcon(hero, "Officer", {.size = {620, 620}}).GetNode();
-  ShowPlayersOfficer(officer, {"Cheer", 0.5f, Expression::Laugh, {.width = 620, .height = 620, .yaw = 8, .pitch = 4, .margin = 0.02f}});
+  ShowPlayersOfficer(officer, {"Cheer",
+                               0.5f,
+                               Expression::Laugh,
+                               {.width = 620, .height = 620, .yaw = 8, .pitch = 4, .margin = 0.02f}});
   officer.Add<kit::PlayWhenShown>(Hop);
   PopWhenShown(hero, 0.1f);
   return hero;
@@ -101,18 +114,20 @@ void AddRewardCard(Node& frame, int index, const RewardLook& look, SuccessPanelM
 }
 
 void AddVideoOffer(Node& buttons, SuccessPanelManager& panel) {
-  const kit::ButtonParts video = kit::AddButton(buttons, "MultiplyButton", {anchor::kTop, {0, -100}, {900, 200}},
-                                                {.tone = kit::kPurple, .pulse = true});
+  const kit::ButtonParts video =
+      kit::AddButton(buttons, "MultiplyButton", {anchor::kTop, {0, -100}, {900, 200}},
+                     {.tone = kit::kPurple, .pulse = true});
   Image& sign = kit::AddIcon(*video.face, "Icon", {anchor::kLeft, {96, 0}, {130, 130}}, kit::Icon::Video);
   FollowTickets(sign);
-  panel.videoBtnTxt = kit::AddText(*video.face, "Factor", {anchor::kLeft, {270, 0}, {190, 140}}, "", kit::Outlined(116));
+  panel.videoBtnTxt =
+      kit::AddText(*video.face, "Factor", {anchor::kLeft, {270, 0}, {190, 140}}, "", kit::Outlined(116));
   const auto looks = RewardLooks();
   for (int i = 0; i < std::ssize(looks); ++i) {
     const Vec2 at(440 + 250 * (i % 2), i < 2 ? 38 : -38);
     kit::AddIcon(*video.face, "Icon", {anchor::kLeft, at, {68, 68}}, looks[i].icon);
-    panel.rewards[i].multiplyTxt =
-        kit::AddText(*video.face, looks[i].name + std::string("Offer"), {anchor::kLeft, at + Vec2(42, 0), {144, 64}, {0, 0.5f}}, "",
-                     kit::Outlined(50, kWhite, TextAlign::Left));
+    panel.rewards[i].multiplyTxt = kit::AddText(*video.face, looks[i].name + std::string("Offer"),
+                                                {anchor::kLeft, at + Vec2(42, 0), {144, 64}, {0, 0.5f}}, "",
+                                                kit::Outlined(50, kWhite, TextAlign::Left));
   }
   video.button->clicked.Add(GameManager::PlayButtonClick);
   video.button->clicked.Add(panel, &SuccessPanelManager::OnVideoButonClick);

@@ -24,8 +24,9 @@ AnimationGraph CallGraph() {
   const Clip hidden{.tracks = {Track::Show("Call", {{0, false}})}};
   const Clip call{
       .tracks = {Track::Show("Call", {{0, true}, {end, false}}),
-                 Track::Move("Handset",
-                             {{0, away}, {0.2f, {}, Ease::OutBack}, {end - 0.2f, {}}, {end, away, Ease::InBack}}),
+                 Track::Move(
+                     "Handset",
+                     {{0, away}, {0.2f, {}, Ease::OutBack}, {end - 0.2f, {}}, {end, away, Ease::InBack}}),
                  Track::Scale("Bubble", {{0.08f, Vec3(0)},
                                          {0.3f, Vec3(1), Ease::OutBack},
                                          {kTalkSeconds, Vec3(1)},
@@ -70,7 +71,8 @@ PoliceRadioFeedback& BuildRadio(Scene& scene) {
   AddHandset(call, radio);
   radio.animator = canvas.Add<Animator>(CallGraph());
   radio.animator->unscaledTime = true;
-  radio.animator->On("SetActiveText", radio, [&radio](float on) { radio.SetActiveTextAnimationEvent(on != 0); });
+  radio.animator->On("SetActiveText", radio,
+                     [&radio](float on) { radio.SetActiveTextAnimationEvent(on != 0); });
   call.SetActive(false);
   canvas.SetActive(false);
   return radio;
@@ -78,7 +80,8 @@ PoliceRadioFeedback& BuildRadio(Scene& scene) {
 
 Button& BuildCloseOperationButton(Scene& scene) {
   Node& canvas = AddCanvas(scene, "SideGameExit", layers::kLevelOverlay);
-  const kit::ButtonParts close = kit::AddCloseButton(canvas, anchor::kTopLeft, {90, -100}, "CloseOperationButton");
+  const kit::ButtonParts close =
+      kit::AddCloseButton(canvas, anchor::kTopLeft, {90, -100}, "CloseOperationButton");
   close.node->SetActive(false);
   return *close.button;
 }

@@ -14,7 +14,9 @@ void AddBrokenAerial(Node& page) {
   Node& disc = AddShape(page, "Disc", {anchor::kTop, {0, -200}, {300, 300}},
                         {.fill = palette::kMist, .radius = kFullyRound})
                    .GetNode();
-  kit::AddIcon(disc, "Aerial", Stretched(48), EmojiSprite("📡")).GetNode().Add<kit::PlayWhenShown>(kit::Wiggle);
+  kit::AddIcon(disc, "Aerial", Stretched(48), EmojiSprite("📡"))
+      .GetNode()
+      .Add<kit::PlayWhenShown>(kit::Wiggle);
   Node& badge = kit::AddPlate(disc, "Badge", {.at = {110, -96}, .size = {110, 110}},
                               {.tone = kit::kRed, .radius = kFullyRound, .lip = 8})
                     .GetNode();
@@ -26,9 +28,9 @@ void AddBrokenAerial(Node& page) {
 
 InternetChecker& BuildInternetChecker(Scene& scene, float checkDuration) {
   Node& canvas = AddCanvas(scene, "Network", layers::kNoInternet);
-  const kit::PopupParts popup = kit::AddPopup(
-      canvas, "NoInternetPanel",
-      {.title = kTextNoSignal, .size = {880, 780}, .ribbon = kit::kRed, .closeName = ""});
+  const kit::PopupParts popup =
+      kit::AddPopup(canvas, "NoInternetPanel",
+                    {.title = kTextNoSignal, .size = {880, 780}, .ribbon = kit::kRed, .closeName = ""});
   AddBrokenAerial(*popup.page);
   Label& advice = kit::AddText(*popup.page, "Advice", {anchor::kBottom, {0, 135}, {720, 200}},
                                kTextCheckConnection, kit::Plain(48));

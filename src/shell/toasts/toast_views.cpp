@@ -43,10 +43,9 @@ InGameNotiManager::Ring AddRing(Node& canvas, const ToastLook& look) {
 }  // namespace
 
 Animator& AddToastAnimator(Node& toast, std::string state, float seconds) {
-  const Clip clip{
-      .tracks = {Track::Scale("", {{0, Vec3(0.5f)}, {0.25f, Vec3(1), Ease::OutBack}}),
-                 Track::Value("alpha", {{0, 0}, {0.1f, 1}, {seconds - 0.3f, 1}, {seconds, 0}})},
-      .events = {{seconds, "OnComplete"}}};
+  const Clip clip{.tracks = {Track::Scale("", {{0, Vec3(0.5f)}, {0.25f, Vec3(1), Ease::OutBack}}),
+                             Track::Value("alpha", {{0, 0}, {0.1f, 1}, {seconds - 0.3f, 1}, {seconds, 0}})},
+                  .events = {{seconds, "OnComplete"}}};
   auto& animator = toast.Add<Animator>(AnimationGraph({{.name = std::move(state), .clip = clip}}));
   animator.unscaledTime = true;
   animator.Bind("alpha", toast.Add<Group>(), &Group::alpha);
