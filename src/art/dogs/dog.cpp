@@ -1,0 +1,56 @@
+#include "art/dogs/dog.h"
+
+#include <fmt/core.h>
+
+#include "art/dogs/dog_clips.h"
+#include "art/dogs/dog_model.h"
+#include "art/people/portraits.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace kestrow {
+namespace {
+
+Sprite Photograph(int index, PictureOptions options) {
+  const std::string key = fmt::format("dogs/{}/{} {}", DogBreed(index).id, options.height, options.yaw);
+  options.lighting = PortraitLighting();
+  return PictureOf(
+      key, [index](Node& root) { AddDog(root, index).GetAnimator().Advance(0.02f); }, options);
+}
+
+}  // namespace
+
+void Dog::OnAttach() {
+  const DogSkeleton skeleton(*breed_);
+  MeshRenderer& body = GetNode().Add<MeshRenderer>(DogMesh(*breed_), Material{.receivesShadow = false});
+  for (int i = 0; i < kDogBoneCount; ++i) {
+    const auto bone = static_cast<DogBone>(i);
+    const std::optional<DogBone> parent = ParentBone(bone);
+    const Vec3 offset = skeleton[bone] - (parent ? skeleton[*parent] : Vec3());
+    body.bones.emplace_back(
+        (parent ? BoneNode(*parent) : GetNode()).AddChild(DogBoneName(bone), {.position = offset}));
+  }
+  BoneNode(DogBone::Trunk)
+      .AddChild("Leash", {.position = {0, breed_->chest + 0.02f, breed_->length * 0.15f}});
+  GetNode().AddChild("Overhead", {.position = skeleton.HeadCenter() + kUp * 0.48f});
+  GetNode().Add<Animator>(DogGraph(*breed_));
+}
+
+Dog& AddDog(Node& parent, int index, const Pose& pose) {
+  const Breed& breed = DogBreed(index);
+  return parent.AddChild(breed.id, pose).Add<Dog>(breed);
+}
+
+Sprite DogPicture(int index, int size) {
+  return Photograph(index, {.width = size, .height = size, .yaw = 38, .pitch = 8});
+}
+
+Sprite DogPortrait(int index, int size) {
+  const Vec3 head = DogSkeleton(DogBreed(index)).HeadCenter();
+  return Photograph(index, {.width = size,
+                            .height = size,
+                            .yaw = 16,
+                            .pitch = 4,
+                            .focus = PictureFocus{head + kUp * 0.04f, 0.74f}});
+}
+
+}  // namespace kestrow

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "art/dogs/breed.h"
+#include "art/dogs/dog_skeleton.h"
+#include "engine/animation/animator.h"
+#include "engine/render/model_picture.h"
+
+namespace kestrow {
+
+/// A police dog, facing +z, about half as tall as a person. Its node stands between the paws and also carries
+/// its Animator and MeshRenderer.
+///
+/// The animator goes by the bools "is_moving", "is_sniffing" and "is_barking", and raises the event "Bark" at
+/// each bark. The dog makes no sound and walks on the spot: both are left to whoever leads it.
+class Dog final : public Component {
+ public:
+  explicit Dog(const Breed& breed) : breed_(&breed) {}
+
+  void SetMoving(bool moving) { GetAnimator().SetBool("is_moving", moving); }
+  /// Nose to the ground, standing or moving.
+  void SetSniffing(bool sniffing) { GetAnimator().SetBool("is_sniffing", sniffing); }
+  /// Comes before the other two.
+  void SetBarking(bool barking) { GetAnimator().SetBool("is_barking", barking); }
+  /// The paws keep their grip when the node travels at this many of its own units a second; 1 until set.
+  void SetPace(float speed) { GetAnimator().SetFloat("pace", speed); }
+
+  Animator& GetAnimator() const { return GetNode().Require<Animator>(); }
+  const Breed& GetBreed() const { return *breed_; }
+  Node& BoneNode(DogBone bone) const { return GetNode().Named(DogBoneName(bone)); }
+  /// On the back of the vest.
+  Node& LeashPoint() const { return GetNode().Named("Leash"); }
+  /// Clear of the ears, for a mark or a bubble. It does not move with the head.
+  Node& OverheadPoint() const { return GetNode().Named("Overhead"); }
+
+ private:
+  void OnAttach() override;
+
+  const Breed* breed_;
+};
+
+/// By the inventory's index; throws for any other. One draw call.
+Dog& AddDog(Node& parent, int index, const Pose& pose = {});
+
+/// The whole dog, for a card, and its head alone. Both are drawn when first shown, and kept.
+Sprite DogPicture(int index, int size = 256);
+Sprite DogPortrait(int index, int size = 256);
+
+}  // namespace kestrow
