@@ -1,5 +1,6 @@
 #include "shell/captain/captain_pictures.h"
 
+#include "art/guns/guns.h"
 #include "art/people/cast.h"
 #include "art/people/portraits.h"
 #include "art/props/hand_props.h"
@@ -36,7 +37,8 @@ void PoseArm(const Figure& captain, BodySide side, const Record& arm) {
   if (!arm["holds"].Exists()) return;
   Node& hand = captain.Point(side == BodySide::Left ? Attachment::LeftHand : Attachment::RightHand);
   const std::string prop = arm["holds"].Text();
-  AddModel(hand, prop, kProps.at(prop)).SetEuler(arm["turn"].Vector3());
+  Node& held = prop == "Pistol" ? AddGun(hand, 0).GetNode() : AddModel(hand, prop, kProps.at(prop));
+  held.SetEuler(arm["turn"].Vector3());
 }
 
 void AddPosedCaptain(Node& root, const Record& pose) {

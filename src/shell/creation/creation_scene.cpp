@@ -8,7 +8,7 @@
 #include "engine/frame/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_emitter.h"
+#include "art/effects/effects.h"
 #include "engine/scene/scene.h"
 #include "shell/creation/parade_hall.h"
 #include "shell/flow/game_manager.h"
@@ -37,7 +37,7 @@ AnimationGraph RecruitGraph() {
                          {.name = "WalkIn", .clip = walk, .speed = pace},
                          {.name = "WalkOut", .clip = walk, .speed = pace},
                          {.name = "Chosen", .clip = Clips().Get("ProudIdle")},
-                         {.name = "Win", .clip = Clips().Get("Cheer")}},
+                         {.name = "Win", .clip = Clips().Get("Win")}},
                         {{.to = "WalkIn", .when = {When::Trigger("WalkIn")}},
                          {.to = "WalkOut", .when = {When::Trigger("WalkOut")}},
                          {.from = "WalkIn", .to = "Chosen", .exitTime = passes * 0.9f, .fade = 0.2f},
@@ -67,15 +67,7 @@ Node& AddSelectionGlow(Node& recruit) {
     m.Torus(0.52f, 0.03f, palette::kSnow).At(0, 0.02f, 0);
   });
   glow.Require<MeshRenderer>().castsShadow = false;
-  glow.Add<ParticleEmitter>(ParticleOptions{.rate = 10,
-                                            .loop = true,
-                                            .speed = {0.6f, 1.3f},
-                                            .spread = 0,
-                                            .area = {1.1f, 0, 0.8f},
-                                            .size = {0.08f, 0.18f},
-                                            .grow = 0.2f,
-                                            .colors = {palette::kYellow, kWhite},
-                                            .shape = ParticleShape::Sparkle});
+  AddEffect(glow, Effect::Twinkle, {.position = {0, 0.9f, 0}}, EffectStart::OnEnable);
   glow.Add<kit::PlayWhenShown>(kit::PopIn);
   return glow;
 }
@@ -96,24 +88,6 @@ void AddRecruit(Node& stage, CharacterSelection& selection, int gender, int skin
                                   .selectionGlow = AddSelectionGlow(node),
                                   .moveBackward = place,
                                   .moveForward = {place.x * 0.2f, 0, -2.3f}});
-}
-
-ParticleEffect& AddConfetti(Node& stage) {
-  using namespace palette;
-  return stage.AddChild("Confetti", {.position = {0, 0.3f, -2}})
-      .Add<ParticleEmitter>(ParticleOptions{.burst = 130,
-                                            .playOnEnable = false,
-                                            .lifetime = {1.6f, 2.6f},
-                                            .speed = {4, 9},
-                                            .spread = 32,
-                                            .gravity = 3,
-                                            .drag = 2.4f,
-                                            .size = {0.06f, 0.1f},
-                                            .colors = {kGold, kCoral, kGreen, kPink, kCyan, kSnow},
-                                            .angle = {0, 360},
-                                            .flutter = 500,
-                                            .aspect = 0.6f,
-                                            .shape = ParticleShape::Square});
 }
 
 void AddGenderButton(Node& row, CharacterSelection& selection, int gender) {
@@ -172,7 +146,7 @@ CharacterSelection& BuildCharacterCreation(Scene& scene) {
     for (int skin = 0; skin < CharacterSelection::CharsPerGender; ++skin)
       AddRecruit(stage, selection, gender, skin);
   }
-  selection.particle = AddConfetti(stage);
+  selection.particle = AddEffect(stage, Effect::Confetti, {.position = {0, 0.6f, -1.9f}});
   AddHud(stage, selection);
   selection.changed.Add([](int, int) { GameManager::PlayButtonClick(); });
   selection.confirmed.Add([](int) { GameManager::PlaySuccessSound(); });

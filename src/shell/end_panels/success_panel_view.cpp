@@ -1,5 +1,5 @@
 #include "core/util/sound/sound_manager.h"
-#include "engine/ui/ui_particles.h"
+#include "art/effects/ui_effects.h"
 #include "shell/end_panels/backdrop.h"
 #include "shell/end_panels/end_panel_views.h"
 #include "shell/end_panels/multiplier_gauge.h"
@@ -28,29 +28,6 @@ std::array<RewardLook, SuccessPanelManager::kRewardCount> RewardLooks() {
            {"Badges", EmojiSprite("🏅"), palette::kSnow}}};
 }
 
-void AddConfetti(Node& canvas) {
-  using namespace palette;
-  ParticleOptions scraps{.burst = 45,
-                         .unscaledTime = true,
-                         .lifetime = {1.8f, 3},
-                         .speed = {1300, 3300},
-                         .spread = 20,
-                         .gravity = 1100,
-                         .drag = 2.2f,
-                         .size = {22, 36},
-                         .colors = {kGold, kCoral, kGreen, kPink, kCyan, kSnow},
-                         .angle = {0, 360},
-                         .spin = {-300, 300},
-                         .flutter = 500,
-                         .aspect = 0.6f,
-                         .shape = ParticleShape::Square};
-  for (const float side : {-1.0f, 1.0f}) {
-    scraps.direction = Normalized(Vec3(-0.45f * side, 1, 0));
-    AddElement<UiParticles>(canvas, "Confetti", {side < 0 ? anchor::kLeft : anchor::kRight, {0, -100}},
-                            scraps);
-  }
-}
-
 Tween Hop(Node& node) {
   return tween::Value(node, 0, 1, 0.45f,
                       [&node](float up) {
@@ -62,17 +39,7 @@ Tween Hop(Node& node) {
 Node& AddCheeringOfficer(Node& slot) {
   Node& hero = AddRect(slot, "Hero");
   kit::AddGlow(hero, {.size = {900, 900}}, palette::kCream.WithAlpha(0.85f));
-  AddElement<UiParticles>(hero, "Sparkles", {},
-                          ParticleOptions{.rate = 9,
-                                          .loop = true,
-                                          .prewarm = true,
-                                          .speed = 0,
-                                          .area = {860, 520, 0},
-                                          .size = {36, 84},
-                                          .endSize = 0.2f,
-                                          .grow = 0.3f,
-                                          .colors = {palette::kYellow, kWhite},
-                                          .shape = ParticleShape::Sparkle});
+  for (const float x : {-280.0f, 280.0f}) AddUiEffect(hero, UiEffect::Twinkle, {.at = {x, 0}}, EffectStart::OnEnable);
   AddShape(hero, "Shadow", {anchor::kBottom, {0, 14}, {300, 50}},
            {.fill = palette::kInk.WithAlpha(0.3f), .radius = kFullyRound, .blur = 16});
   Node& officer = kit::AddIcon(hero, "Officer", {.size = {620, 620}}).GetNode();
@@ -164,7 +131,7 @@ SuccessPanelManager& BuildSuccessPanel(Scene& scene) {
   panel.multiplyManager->successPanel = panel;
   PopWhenShown(panel.multiplyManager->GetNode(), 0.5f);
   AddButtons(frame, panel);
-  AddConfetti(canvas);
+  AddUiEffect(frame, UiEffect::Confetti, {}, EffectStart::OnEnable);
   return panel;
 }
 
