@@ -1,5 +1,6 @@
 #include "shell/captain/captain_pictures.h"
 
+#include "art/clips/clip_book.h"
 #include "art/guns/guns.h"
 #include "art/people/cast.h"
 #include "art/people/portraits.h"
@@ -19,13 +20,6 @@ const std::map<std::string, ModelFunction> kProps{{"Finger", Finger},
                                                   {"PhotoCamera", PhotoCamera},
                                                   {"Doughnut", Doughnut}};
 
-Expression ReadExpression(const Record& name) {
-  for (int i = 0; i < kExpressionCount; ++i) {
-    if (ExpressionName(static_cast<Expression>(i)) == name.Text()) return static_cast<Expression>(i);
-  }
-  name.Fail("is no expression");
-}
-
 /// A limb hangs straight down at rest.
 void PointLimb(Node& bone, const Record& direction) {
   bone.SetRotation(FromToRotation(-kUp, Normalized(direction.Vector3())));
@@ -42,7 +36,8 @@ void PoseArm(const Figure& captain, BodySide side, const Record& arm) {
 }
 
 void AddPosedCaptain(Node& root, const Record& pose) {
-  AddPosedFigure(root, CaptainOutfit(), ReadExpression(pose["face"]), StanceClip(Stance::Proud));
+  AddPosedFigure(root, CaptainOutfit(), ExpressionNamed(pose["face"].Text()).value(),
+                 Clips().Get(pose["clip"].Text("ProudIdle")));
   const Figure& captain = *root.Find<Figure>(Among::All);
   captain.BoneNode(Bone::Head).SetLocalEuler(pose["head"].Vector3());
   if (pose["left"].Exists()) PoseArm(captain, BodySide::Left, pose["left"]);

@@ -1,6 +1,7 @@
 #include "shell/creation/creation_scene.h"
 
 #include "art/clips/acting.h"
+#include "art/effects/effects.h"
 #include "art/model/model_cache.h"
 #include "art/people/cast.h"
 #include "art/ui/banner_strip.h"
@@ -8,7 +9,6 @@
 #include "engine/frame/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "art/effects/effects.h"
 #include "engine/scene/scene.h"
 #include "shell/creation/parade_hall.h"
 #include "shell/flow/game_manager.h"

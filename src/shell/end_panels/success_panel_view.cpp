@@ -1,5 +1,5 @@
-#include "core/util/sound/sound_manager.h"
 #include "art/effects/ui_effects.h"
+#include "core/util/sound/sound_manager.h"
 #include "shell/end_panels/backdrop.h"
 #include "shell/end_panels/end_panel_views.h"
 #include "shell/end_panels/multiplier_gauge.h"
@@ -39,7 +39,8 @@ Tween Hop(Node& node) {
 Node& AddCheeringOfficer(Node& slot) {
   Node& hero = AddRect(slot, "Hero");
   kit::AddGlow(hero, {.size = {900, 900}}, palette::kCream.WithAlpha(0.85f));
-  for (const float x : {-280.0f, 280.0f}) AddUiEffect(hero, UiEffect::Twinkle, {.at = {x, 0}}, EffectStart::OnEnable);
+  for (const float x : {-280.0f, 280.0f})
+    AddUiEffect(hero, UiEffect::Twinkle, {.at = {x, 0}}, EffectStart::OnEnable);
   AddShape(hero, "Shadow", {anchor::kBottom, {0, 14}, {300, 50}},
            {.fill = palette::kInk.WithAlpha(0.3f), .radius = kFullyRound, .blur = 16});
   Node& officer = kit::AddIcon(hero, "Officer", {.size = {620, 620}}).GetNode();

@@ -28,7 +28,9 @@ void SkipItTickets::ShowSkipAdNoti() { SkipAdNotiManager::Instance()->ShowNoti()
 
 void SkipItTickets::RefreshSkipItUI() {
   QuorBus::Publish(OnSkipAdUpdatedEvent);
-  for (const Handle<Label>& label : countTexts) label->SetText(CountText());
+  for (const Handle<Label>& label : countTexts) {
+    if (label) label->SetText(CountText());
+  }
 }
 
 void SkipAdSceneHolder::OnCreate() {

@@ -1,0 +1,109 @@
+#include "core/localization/localizator.h"
+#include "core/persistence/data_model.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "shell/captain/captain_view.h"
+#include "support/game/platform_fixture.h"
+
+namespace kestrow {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(CaptainLines, BreakBeforeTheWordThatReachesTheLimit) {
+  EXPECT_EQ(BreakCaptainLines("Stop that car and check the driver", 20),
+            "Stop that car and <br>check the driver ");
+  EXPECT_EQ(BreakCaptainLines("Donaudampfschiff", 5), "Donaudampfschiff ");
+  EXPECT_EQ(BreakCaptainLines("стой где стоишь", 10), "стой где <br>стоишь ") << "letters count, not bytes";
+}
+
+class CaptainTest : public PlatformFixture {
+ protected:
+  CaptainTest() {
+    Localizator::InitializeLocalizator();
+    Scenes::Open("Main", [this](Scene& scene) { captain = BuildCaptain(scene); });
+    RunFrames();
+  }
+
+  Label& Box() const { return *captain->captainReferences.messageBox; }
+  std::string_view State() const { return captain->captainReferences.animator->CurrentState(); }
+  bool ShowsPose(CaptainPose pose) const {
+    return captain->captainReferences.captainSprite->sprite == captain->captainPoses[static_cast<int>(pose)];
+  }
+  void TapHim() { Tap(captain->controlPanel->ScreenRect().Center()); }
+  void HearHimOut() { RunSeconds(4.5f); }
+
+  Handle<CaptainController> captain;
+};
+
+TEST_F(CaptainTest, TypesAnIntroOfTwoMessagesOnceInASave) {
+  captain->LoadCaptainCaptainFromLevel(7);
+  EXPECT_TRUE(CaptainController::IsSpeaking());
+  RunSeconds(1);
+  EXPECT_GT(Box().visibleCharacters, 5);
+  EXPECT_LT(Box().visibleCharacters, Box().CharacterCount());
+  EXPECT_TRUE(ShowsPose(CaptainPose::AngyrWithHand));
+  HearHimOut();
+  EXPECT_EQ(Box().visibleCharacters, Box().CharacterCount());
+
+  TapHim();
+  EXPECT_EQ(State(), "Transition");
+  HearHimOut();
+  EXPECT_TRUE(ShowsPose(CaptainPose::CircleOk));
+  EXPECT_THAT(Box().Text(), HasSubstr("plates"));
+  EXPECT_FALSE(DataModel::FtueStreetCopCaptainSkip);
+
+  Tap({540, 1700});  // Anywhere on the dimmed screen will do.
+  EXPECT_TRUE(captain->captainInUse) << "until he has left";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(captain->captainInUse);
+  EXPECT_FALSE(Box().GetNode().IsActive());
+  EXPECT_TRUE(DataModel::FtueStreetCopCaptainSkip);
+
+  for (const int silent : {7, 3, 8, 14}) captain->LoadCaptainCaptainFromLevel(silent);
+  EXPECT_FALSE(captain->captainInUse);
+}
+
+TEST_F(CaptainTest, ATapWhileHeTypesDismissesTheMessageAndTheNextAppearsAfresh) {
+  captain->LoadCaptainCaptainFromLevel(7);
+  RunSeconds(0.7f);
+  TapHim();
+  RunFrames(2);
+  EXPECT_EQ(State(), "Show");
+  EXPECT_TRUE(ShowsPose(CaptainPose::CircleOk));
+  RunSeconds(0.7f);
+  TapHim();
+  EXPECT_FALSE(captain->captainInUse);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(Box().GetNode().IsActive());
+}
+
+TEST_F(CaptainTest, NoMessageIsLostOrRevivedAtTheEdgesOfAnAppearance) {
+  captain->SendCaptainMessage({.localID = 888, .delay = 1});
+  captain->SkipCaptainWhenTutorial();
+  RunSeconds(2);
+  EXPECT_FALSE(Box().GetNode().IsActive()) << "closed during its delay";
+
+  captain->SendCaptainMessage({.localID = 888});
+  HearHimOut();
+  TapHim();
+  captain->SendCaptainMessage({.localID = 917});
+  HearHimOut();
+  EXPECT_TRUE(captain->captainInUse) << "sent while he was leaving";
+  EXPECT_THAT(Box().Text(), HasSubstr("Finish 15 levels"));
+}
+
+TEST_F(CaptainTest, EveryLineFitsHisBoxAndEveryPoseHasAPicture) {
+  EXPECT_EQ(captain->captainPoses.size(), kCaptainPoseCount);
+  for (const int id : {882, 888, 891, 892, 893, 894, 895, 896, 897, 898, 899, 900, 917}) {
+    captain->SendCaptainMessage({.localID = id});
+    EXPECT_GE(Box().Layout().fontSize, 44) << id;
+    captain->SkipCaptainWhenTutorial();
+  }
+  EXPECT_THAT(Localizator::MissingIds(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kestrow
