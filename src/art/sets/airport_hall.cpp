@@ -4,7 +4,6 @@
 
 #include "art/sets/airport_furniture.h"
 #include "art/sets/apron.h"
-#include "art/sets/ground.h"
 #include "art/sets/plants.h"
 #include "art/sets/signs.h"
 
@@ -40,14 +39,6 @@ void Glints(Model& m, const GlassWallOptions& o) {
   const auto slant = [](Vec3 p) { return p + kRight * (p.y * 0.45f); };
   Panel(pair, {0.34f, 2.8f}, kSnow).At(-0.12f, 0, 0).Warp(slant);
   Panel(pair, {0.1f, 2.8f}, kSnow).At(0.22f, 0, 0).Warp(slant);
-}
-
-void Wall(Model& m, const WallOptions& o) {
-  constexpr float kDado = 1.1f;
-  Panel(m, {o.length, kDado}, o.dado).At(0, kDado / 2, 0).Brighten(0.5f);
-  Panel(m, {o.length, o.height - kDado}, o.color).At(0, (o.height + kDado) / 2, 0).Brighten(0.7f);
-  Block(m, {o.length, 0.08f, 0.05f}, kSnow).At(0, kDado, -0.025f).Brighten(0.5f);
-  Block(m, {o.length, 0.14f, 0.05f}, Darker(o.dado)).At(0, 0.07f, -0.025f);
 }
 
 void Pillar(Model& m, const PillarOptions& o) {
@@ -90,30 +81,20 @@ Node& AddGlassWall(Node& parent, const Pose& pose, const GlassWallOptions& o) {
   return wall;
 }
 
-Node& AddWall(Node& parent, const Pose& pose, const WallOptions& o) {
-  const auto variant = fmt::format("{} {} {} {}", o.length, o.height, Hex(o.color), Hex(o.dado));
-  return AddPiece(parent, {"Wall", variant, false}, pose, [&](Model& m) { Wall(m, o); });
-}
-
 Node& AddPillar(Node& parent, const Pose& pose, const PillarOptions& o) {
   const auto variant = fmt::format("{} {}", o.height, Hex(o.band));
   return AddPiece(parent, {"Pillar", variant, false}, pose, [&](Model& m) { Pillar(m, o); });
 }
 
-Node& AddAirportHall(Node& parent, const Pose& pose, const HallOptions& o) {
+Node& AddAirportHall(Node& parent, const Pose& pose, const RoomOptions& o) {
   Node& hall = parent.AddChild("AirportHall", pose);
-  const float width = 2 * o.halfWidth, depth = o.ahead + o.behind, middle = (o.ahead - o.behind) / 2;
-  AddTiledFloor(hall, {.position = {0, 0, middle}}, {.size = {width, depth}});
+  const Room room = AddOpenRoom(hall, o);
+  Node& window = AddGlassWall(hall, {.position = {0, 0, o.ahead}}, {.length = 2 * o.halfWidth});
   AddApron(hall, {.position = {0, 0, o.ahead}});
-  AddWall(hall, {.position = {0, 0, -o.behind}, .euler = {0, 180, 0}}, {.length = width});
-  Node& window = AddGlassWall(hall, {.position = {0, 0, o.ahead}}, {.length = width});
-  Node& left =
-      AddWall(hall, {.position = {-o.halfWidth, 0, middle}, .euler = {0, -90, 0}}, {.length = depth});
-  Node& right = AddWall(hall, {.position = {o.halfWidth, 0, middle}, .euler = {0, 90, 0}}, {.length = depth});
   if (o.furnished) {
     FurnishWindow(window, o.halfWidth);
-    FurnishCheckIn(left);
-    FurnishLounge(right);
+    FurnishCheckIn(room.left);
+    FurnishLounge(room.right);
   }
   return hall;
 }

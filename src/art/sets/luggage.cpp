@@ -12,7 +12,14 @@ using namespace palette;
 Model& Grip(Model& m, float halfSpan, float rise, Color color) {
   const std::vector<Vec3> path{
       {-halfSpan, 0, 0}, {-halfSpan * 0.7f, rise, 0}, {halfSpan * 0.7f, rise, 0}, {halfSpan, 0, 0}};
-  return m.Tube(path, 0.024f, color).Sides(6);
+  return m.Tube(path, 0.024f, color).Detail(1.2f);
+}
+
+/// A band that hugs a rounded box all the way round x, given the box's height, depth and rounding.
+Model& Strap(Model& m, float width, Vec2 around, float round, Color color) {
+  const Vec2 half = Vec2(around.y, around.x) / 2.0f + 0.008f;
+  const Outline loop = RoundCorners({-half, {half.x, -half.y}, half, {-half.x, half.y}}, round * 1.1f, 4);
+  return m.Extrude(loop, width, color).Turn(0, 90, 0);
 }
 
 Model& Sticker(Model& m, float radius, Color color) {
@@ -21,8 +28,8 @@ Model& Sticker(Model& m, float radius, Color color) {
 
 void Suitcase(Model& m, Color color) {
   Model& body = m.Box({0.8f, 0.56f, 0.3f}, color).Round(0.08f).At(0, 0.29f, 0);
-  Model& strap = body.Box({0.08f, 0.58f, 0.32f}, kCocoa).Round(0.035f).At(0.23f, 0, 0).Mirror();
-  Block(strap, {0.1f, 0.08f, 0.34f}, kGold).At(0, 0.1f, 0);
+  Strap(body, 0.07f, {0.56f, 0.3f}, 0.08f, kCocoa).At(0.23f, 0, 0).Mirror();
+  body.Box({0.1f, 0.08f, 0.34f}, kGold).At(0.23f, 0.1f, 0).Mirror();
   Grip(body, 0.12f, 0.08f, kCocoa).At(0, 0.27f, 0);
   Sticker(body, 0.08f, kCream).At(-0.06f, -0.08f, -0.15f);
   body.Extrude(StarOutline(0.075f), 0.012f, kSnow).At(0.07f, 0.1f, -0.15f).Turn(0, 0, 15);
@@ -30,9 +37,7 @@ void Suitcase(Model& m, Color color) {
 
 void Roller(Model& m, Color color) {
   Model& body = m.Box({0.5f, 0.62f, 0.3f}, color).Round(0.09f).At(0, 0.39f, 0);
-  body.Box({0.515f, 0.635f, 0.035f}, Darker(color, 0.5f)).Round(0.017f).Warp([](Vec3 p) {
-    return std::abs(p.x) > 0.2f && std::abs(p.y) > 0.25f ? p * Vec3(0.93f, 0.94f, 1) : p;
-  });
+  Strap(body, 0.035f, {0.62f, 0.5f}, 0.09f, Darker(color, 0.5f)).Turn(0, 90, 0);
   body.Box({0.05f, 0.44f, 0.33f}, Lighter(color, 0.25f))
       .Round(0.02f)
       .At(-0.12f, 0, 0)
@@ -70,7 +75,7 @@ void Briefcase(Model& m, Color color) {
 void Trunk(Model& m, Color color) {
   Model& body = m.Box({0.88f, 0.48f, 0.5f}, color).Round(0.05f).At(0, 0.25f, 0);
   Block(body, {0.885f, 0.035f, 0.505f}, Darker(color, 0.5f)).At(0, 0.09f, 0);
-  body.Box({0.07f, 0.5f, 0.52f}, kWood).At(0.22f, 0, 0).Mirror();
+  Strap(body, 0.07f, {0.48f, 0.5f}, 0.05f, kWood).At(0.22f, 0, 0).Mirror();
   m.Box({0.12f, 0.12f, 0.12f}, kGold)
       .Round(0.04f)
       .Sides(4)
@@ -152,7 +157,7 @@ void LuggageModel(Model& m, LuggageKind kind, Color color) {
 
 Node& AddLuggage(Node& parent, const Pose& pose, const LuggageOptions& o) {
   const Piece piece{
-      .name = "Luggage", .variant = fmt::format("{} {}", NameOf(o.kind), Hex(o.color)), .detail = 1};
+      .name = "Luggage", .variant = fmt::format("{} {}", NameOf(o.kind), Hex(o.color)), .detail = 1.35f};
   return AddPiece(parent, piece, pose, [&](Model& m) { LuggageModel(m, o.kind, o.color); });
 }
 
