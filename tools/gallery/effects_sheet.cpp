@@ -1,4 +1,5 @@
 #include "art/effects/ui_effects.h"
+#include "art/model/palette.h"
 #include "art/people/cast.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -15,11 +16,16 @@ struct Take {
   float reach = 1.2f;
 };
 
-constexpr Take kTakes[] = {{"Confetti", Effect::Confetti, 0, 2.4f, 2.2f}, {"Sparkle", Effect::Sparkle, 1, 0.8f},
-                           {"Dust", Effect::Dust, 0.1f, 0.7f},            {"Hit stars", Effect::HitStars, 1.3f, 0.6f},
-                           {"Poof", Effect::Poof, 0.9f, 0.7f},            {"Explosion", Effect::Explosion, 0.5f, 1.1f, 2.6f},
-                           {"Twinkle", Effect::Twinkle, 1, 2},            {"Dust trail", Effect::DustTrail, 0, 1},
-                           {"Smoke", Effect::Smoke, 0.2f, 2.4f},          {"Fire", Effect::Fire, 0.2f, 1.2f}};
+constexpr Take kTakes[] = {{"Confetti", Effect::Confetti, 0, 2.4f, 2.2f},
+                           {"Sparkle", Effect::Sparkle, 1, 0.8f},
+                           {"Dust", Effect::Dust, 0.1f, 0.7f},
+                           {"Hit stars", Effect::HitStars, 1.3f, 0.6f},
+                           {"Poof", Effect::Poof, 0.9f, 0.7f},
+                           {"Explosion", Effect::Explosion, 0.5f, 1.1f, 2.6f},
+                           {"Twinkle", Effect::Twinkle, 1, 2},
+                           {"Dust trail", Effect::DustTrail, 0, 1},
+                           {"Smoke", Effect::Smoke, 0.2f, 2.4f},
+                           {"Fire", Effect::Fire, 0.2f, 1.2f}};
 
 const Sheet kInTheWorld("effects", [](Studio& studio) {
   for (const Take& take : kTakes) {
@@ -28,7 +34,8 @@ const Sheet kInTheWorld("effects", [](Studio& studio) {
       AddEffect(node, take.effect, {.position = kUp * take.height}, EffectStart::OnEnable);
     };
     const Bounds frame{{-take.reach, 0, 0}, {take.reach, 2 * take.reach, 0}};
-    studio.Film(take.name, build, take.seconds, 8, {.width = 206, .height = 206, .frame = frame, .afterSeconds = 0.06f});
+    studio.Film(take.name, build, take.seconds, 8,
+                {.width = 206, .height = 206, .frame = frame, .afterSeconds = 0.06f});
   }
 });
 

@@ -21,7 +21,8 @@ void Terminal(Node& set, Node& cast) {
   AddSign(set, {.position = {1.1f, 3.2f, 4.5f}}, {.mount = Mount::Hung});
   AddLuggage(cast, {.position = {-0.75f, 0.5f, -1.1f}, .euler = {0, -12, 0}});
   AddLuggage(cast, {.position = {-0.75f, 0.5f, 0.5f}}, {LuggageKind::Duffel, kPurple});
-  for (int i = 0; i < 3; ++i) SetDefaultClip(AddCivilian(cast, i, Standing(0.65f + i * 0.2f, i * 1.5f - 0.8f, 200)), "Idle");
+  for (int i = 0; i < 3; ++i)
+    SetDefaultClip(AddCivilian(cast, i, Standing(0.65f + i * 0.2f, i * 1.5f - 0.8f, 200)), "Idle");
 }
 
 void Square(Node& set, Node& cast) {
@@ -74,7 +75,8 @@ void Stage(Scene& scene, const View& view) {
 
 const Sheet kPlaces("places", [](Studio& studio) {
   for (const View& view : kViews) {
-    studio.Screenshot(view.name, [&](Scene& scene) { Stage(scene, view); }, {.width = 405, .height = 720, .afterSeconds = 0.7f});
+    studio.Screenshot(view.name, [&](Scene& scene) { Stage(scene, view); },
+                      {.width = 405, .height = 720, .afterSeconds = 0.7f});
   }
 });
 

@@ -70,32 +70,57 @@ const Sheet kAirport("sets-airport", [](Studio& studio) {
 
 const Sheet kStreet("sets-street", [](Studio& studio) {
   for (int i = 0; i < kBuildingDesignCount; ++i) {
-    studio.Photo("Building " + std::to_string(i), [=](Node& n) { AddBuilding(n, {}, i); }, kFromTheFront);
+    studio.Photo(
+        "Building " + std::to_string(i), [=](Node& n) { AddBuilding(n, {}, i); }, kFromTheFront);
   }
   for (const TreeKind kind : {TreeKind::Round, TreeKind::Tall, TreeKind::Pine, TreeKind::Blossom}) {
-    studio.Photo("Tree", [=](Node& n) { AddTree(n, {}, kind); }, kFromTheFront);
+    studio.Photo(
+        "Tree", [=](Node& n) { AddTree(n, {}, kind); }, kFromTheFront);
   }
   Show(studio, {
-    {"Lamp, lights", [](Node& n) { AddStreetLamp(n); AddTrafficLight(n, {.position = {1.2f, 0, 0}}); }},
-    {"Bench, bush", [](Node& n) { AddBench(n); AddBush(n, {.position = {0.6f, 0, 1}}); }},
-    {"Hydrant, bin", [](Node& n) { AddHydrant(n); AddBin(n, {.position = {0.7f, 0, 0}}); }},
-    {"Bus stop", [](Node& n) { AddBusStop(n); }},
-    {"Barrier, cone", [](Node& n) { AddRoadBarrier(n); AddTrafficCone(n, {.position = {0.4f, 0, -0.7f}}); }},
-    {"Skyline", [](Node& n) { AddSkyline(n, {}, {.length = 20}); }},
-  });
+                   {"Lamp, lights",
+                    [](Node& n) {
+                      AddStreetLamp(n);
+                      AddTrafficLight(n, {.position = {1.2f, 0, 0}});
+                    }},
+                   {"Bench, bush",
+                    [](Node& n) {
+                      AddBench(n);
+                      AddBush(n, {.position = {0.6f, 0, 1}});
+                    }},
+                   {"Hydrant, bin",
+                    [](Node& n) {
+                      AddHydrant(n);
+                      AddBin(n, {.position = {0.7f, 0, 0}});
+                    }},
+                   {"Bus stop", [](Node& n) { AddBusStop(n); }},
+                   {"Barrier, cone",
+                    [](Node& n) {
+                      AddRoadBarrier(n);
+                      AddTrafficCone(n, {.position = {0.4f, 0, -0.7f}});
+                    }},
+                   {"Skyline", [](Node& n) { AddSkyline(n, {}, {.length = 20}); }},
+               });
 });
 
 const Sheet kStation("sets-station", [](Studio& studio) {
   Show(studio, {
-    {"Station", [](Node& n) { AddPoliceStation(n); }},
-    {"Flag", [](Node& n) { AddFlag(n, {}, {.height = 2.6f}); }},
-    {"Lockers", [](Node& n) { AddLockers(n); }},
-    {"Desk", [](Node& n) { AddOfficeDesk(n); }},
-    {"Cabinet, cooler", [](Node& n) { AddFilingCabinet(n); AddWaterCooler(n, {.position = {0.7f, 0, 0}}); }},
-    {"Notice board", [](Node& n) { AddNoticeBoard(n, {.position = {0, 1, 0}}); }},
-    {"Lectern", [](Node& n) { AddLectern(n); }},
-    {"Podium", [](Node& n) { AddPodium(n); }},
-  });
+                   {"Station", [](Node& n) { AddPoliceStation(n); }},
+                   {"Flag", [](Node& n) { AddFlag(n, {}, {.height = 2.6f}); }},
+                   {"Lockers", [](Node& n) { AddLockers(n); }},
+                   {"Desk", [](Node& n) { AddOfficeDesk(n); }},
+                   {"Cabinet, cooler",
+                    [](Node& n) {
+                      AddFilingCabinet(n);
+                      AddWaterCooler(n, {.position = {0.7f, 0, 0}});
+                    }},
+                   {"Notice board",
+                    [](Node& n) {
+                      AddNoticeBoard(n, {.position = {0, 1, 0}});
+                    }},
+                   {"Lectern", [](Node& n) { AddLectern(n); }},
+                   {"Podium", [](Node& n) { AddPodium(n); }},
+               });
 });
 
 }  // namespace

@@ -16,7 +16,8 @@ struct PillarOptions {
 };
 Node& AddPillar(Node& parent, const Pose& pose = {}, const PillarOptions& options = {});
 
-/// A whole terminal, closed on every side, with the glass wall ahead and the apron outside. Give its camera `SetHaze`.
+/// A whole terminal, closed on every side, with the glass wall ahead and the apron outside. Give its camera
+/// `SetHaze`.
 Node& AddAirportHall(Node& parent, const Pose& pose = {}, const RoomOptions& options = {});
 
 }  // namespace kestrow::sets

@@ -54,10 +54,21 @@ void Door(Model& m, Color color) {
 }
 
 void AwningStripe(Model& m, float width, Color color) {
-  m.Sheet(1, 2, [=](float u, float v) {
-     return Vec3((u - 0.5f) * width, 0.6f * std::sin(v * 1.3f), -1.05f * (1 - v * v * 0.5f - v * 0.5f));
-   }, color).Brighten(kLift);
-  m.Lathe({{width / 2, 0}, {0, 0}}, color).Sides(8).Arc(180).Turn(-90, 0, 0).Turn(0, 0, 180).Scale(1, 1, 0.7f).At(0, 0, -1.05f).Brighten(kLift);
+  m.Sheet(
+       1, 2,
+       [=](float u, float v) {
+         return Vec3((u - 0.5f) * width, 0.6f * std::sin(v * 1.3f), -1.05f * (1 - v * v * 0.5f - v * 0.5f));
+       },
+       color)
+      .Brighten(kLift);
+  m.Lathe({{width / 2, 0}, {0, 0}}, color)
+      .Sides(8)
+      .Arc(180)
+      .Turn(-90, 0, 0)
+      .Turn(0, 0, 180)
+      .Scale(1, 1, 0.7f)
+      .At(0, 0, -1.05f)
+      .Brighten(kLift);
 }
 
 void ShopFront(Model& m, const Design& d) {
@@ -77,12 +88,25 @@ void HomeFront(Model& m, const Design& d) {
   Block(m, {1.7f, 0.2f, 0.7f}, kMist).At(0, 0.1f, -0.35f);
   m.Extrude({{-1, 0}, {1, 0}, {0, 0.5f}}, 0.6f, d.accent).At(0, 2.4f, -0.3f).Brighten(kLift);
   m.Add(Window, d).At(-1.85f, 1.6f, 0).Repeat(2, kRight * 3.7f);
-  m.Box({1.25f, 0.3f, 0.3f}, Rgb(0x6fce68)).Round(0.12f).Sides(4).At(1.85f, 1.07f, -0.16f).Mirror().Brighten(kLift);
+  m.Box({1.25f, 0.3f, 0.3f}, Rgb(0x6fce68))
+      .Round(0.12f)
+      .Sides(4)
+      .At(1.85f, 1.07f, -0.16f)
+      .Mirror()
+      .Brighten(kLift);
 }
 
 void GableRoof(Model& m, const Design& d) {
-  m.Extrude({{-kWidth / 2, 0}, {kWidth / 2, 0}, {0, 2}}, kLotWidth, d.wall).At(0, 0, kLotWidth / 2).Brighten(kLift);
-  m.Box({3.9f, 0.3f, kLotWidth + 0.6f}, d.accent).Round(0.1f).Sides(4).Turn(0, 0, -34).At(1.5f, 1.08f, kLotWidth / 2).Mirror().Brighten(kLift);
+  m.Extrude({{-kWidth / 2, 0}, {kWidth / 2, 0}, {0, 2}}, kLotWidth, d.wall)
+      .At(0, 0, kLotWidth / 2)
+      .Brighten(kLift);
+  m.Box({3.9f, 0.3f, kLotWidth + 0.6f}, d.accent)
+      .Round(0.1f)
+      .Sides(4)
+      .Turn(0, 0, -34)
+      .At(1.5f, 1.08f, kLotWidth / 2)
+      .Mirror()
+      .Brighten(kLift);
   m.Lathe({{0.48f, 0}, {0, 0}}, kSnow).Sides(10).Aim(-kForward).At(0, 0.75f, -0.03f).Brighten(kLift);
   m.Lathe({{0.36f, 0}, {0, 0}}, kGlass).Sides(10).Aim(-kForward).At(0, 0.75f, -0.05f).Brighten(kLift);
   Block(m, {0.6f, 1.6f, 0.6f}, Lighter(kBrick, 0.3f)).At(1.7f, 1.5f, 1.6f).Brighten(kLift);
@@ -91,11 +115,19 @@ void GableRoof(Model& m, const Design& d) {
 void RoofOf(Model& m, const Design& d) {
   if (d.roof == Roof::Gable) return GableRoof(m, d);
   const Color cornice = d.roof == Roof::Flat ? d.accent : kSnow;
-  m.Box({kLotWidth + 0.2f, 0.4f, kLotWidth + 0.5f}, cornice).Round(0.1f).Sides(4).At(0, 0.1f, kLotWidth / 2).Brighten(kLift);
+  m.Box({kLotWidth + 0.2f, 0.4f, kLotWidth + 0.5f}, cornice)
+      .Round(0.1f)
+      .Sides(4)
+      .At(0, 0.1f, kLotWidth / 2)
+      .Brighten(kLift);
   if (d.roof == Roof::Flat) {
-    m.Lathe({{0.7f, 0}, {0.7f, 1.1f}, {0.85f, 1.1f}, {0, 1.7f}}, kSand).Sides(8).At(-1.3f, 0.3f, 2).Brighten(kLift);
+    m.Lathe({{0.7f, 0}, {0.7f, 1.1f}, {0.85f, 1.1f}, {0, 1.7f}}, kSand)
+        .Sides(8)
+        .At(-1.3f, 0.3f, 2)
+        .Brighten(kLift);
   } else if (d.roof == Roof::Stepped) {
-    const Outline gable{{-2.6f, 0}, {2.6f, 0}, {2.6f, 0.45f}, {1.5f, 0.45f}, {1, 1.2f}, {0, 1.5f}, {-1, 1.2f}, {-1.5f, 0.45f}, {-2.6f, 0.45f}};
+    const Outline gable{{-2.6f, 0}, {2.6f, 0},  {2.6f, 0.45f},  {1.5f, 0.45f}, {1, 1.2f},
+                        {0, 1.5f},  {-1, 1.2f}, {-1.5f, 0.45f}, {-2.6f, 0.45f}};
     m.Extrude(gable, 0.4f, d.accent).At(0, 0.3f, 0.15f).Brighten(kLift);
   } else {
     Block(m, {kWidth, 1.6f, kLotWidth}, d.accent).At(0, 1.1f, kLotWidth / 2).Brighten(kLift).Warp([](Vec3 p) {
@@ -109,14 +141,17 @@ void RoofOf(Model& m, const Design& d) {
 void Building(Model& m, const Design& d) {
   const float height = d.Height();
   Block(m, {kWidth, height, kLotWidth}, d.wall).At(0, height / 2, kLotWidth / 2).Brighten(kLift);
-  Block(m, {kLotWidth, 0.4f, kLotWidth + 0.08f}, Lerp(d.wall, kSlate, 0.35f)).At(0, 0.2f, kLotWidth / 2).Brighten(kLift);
+  Block(m, {kLotWidth, 0.4f, kLotWidth + 0.08f}, Lerp(d.wall, kSlate, 0.35f))
+      .At(0, 0.2f, kLotWidth / 2)
+      .Brighten(kLift);
   d.goods ? ShopFront(m, d) : HomeFront(m, d);
   m.Add(RoofOf, d).At(0, height, 0);
   if (d.storeys == 0) return;
   Block(m, {kLotWidth, 0.16f, 0.16f}, kSnow).At(0, kGroundFloor - 0.1f, 0).Brighten(kLift);
   const float first = kGroundFloor + kStorey / 2;
   m.Add(Window, d).At(-1.8f, first, 0).Repeat(3, kRight * 1.8f).Repeat(d.storeys, kUp * kStorey);
-  Model& side = Panel(m, {0.92f, 1.16f}, kGlass).Turn(0, -90, 0).At(kWidth / 2 + 0.03f, first, 1.8f).Brighten(kLift);
+  Model& side =
+      Panel(m, {0.92f, 1.16f}, kGlass).Turn(0, -90, 0).At(kWidth / 2 + 0.03f, first, 1.8f).Brighten(kLift);
   side.Repeat(2, kForward * 2.4f).Repeat(d.storeys, kUp * kStorey).Mirror();
 }
 
@@ -131,7 +166,10 @@ void ShowGoods(Node& shop, const char* goods) {
 }
 
 void Fence(Model& m) {
-  m.Extrude({{-0.11f, 0}, {0.11f, 0}, {0.11f, 0.7f}, {0, 0.85f}, {-0.11f, 0.7f}}, 0.05f, kSnow).At(-2.75f, 0, 0).Repeat(12, kRight * 0.5f).Brighten(kLift);
+  m.Extrude({{-0.11f, 0}, {0.11f, 0}, {0.11f, 0.7f}, {0, 0.85f}, {-0.11f, 0.7f}}, 0.05f, kSnow)
+      .At(-2.75f, 0, 0)
+      .Repeat(12, kRight * 0.5f)
+      .Brighten(kLift);
   Block(m, {kLotWidth, 0.1f, 0.04f}, kSnow).At(0, 0.45f, 0.04f).Brighten(kLift);
 }
 
@@ -146,7 +184,8 @@ void AddGarden(Node& row, Vec3 position) {
 Node& AddBuilding(Node& parent, const Pose& pose, int design) {
   design = std::abs(design % kBuildingDesignCount);
   const Design& d = kDesigns[design];
-  Node& building = AddPiece(parent, {"Building", std::to_string(design), false}, pose, [&](Model& m) { Building(m, d); });
+  Node& building =
+      AddPiece(parent, {"Building", std::to_string(design), false}, pose, [&](Model& m) { Building(m, d); });
   if (d.goods) ShowGoods(building, d.goods);
   return building;
 }
@@ -159,8 +198,10 @@ Node& AddBuildingRow(Node& parent, const Pose& pose, const BuildingRowOptions& o
   random.Shuffle(deck);
   for (int lot = 0, built = 0; lot < o.lots; ++lot) {
     const Vec3 position = kRight * ((lot - (o.lots - 1) / 2.0f) * kLotWidth);
-    if (random.Chance(o.gardens)) AddGarden(row, position);
-    else AddBuilding(row, {.position = position}, deck[built++ % deck.size()]);
+    if (random.Chance(o.gardens))
+      AddGarden(row, position);
+    else
+      AddBuilding(row, {.position = position}, deck[built++ % deck.size()]);
   }
   return row;
 }

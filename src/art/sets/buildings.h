@@ -9,7 +9,8 @@ inline constexpr float kLotWidth = 6;
 /// Even designs are shops and odd ones homes.
 inline constexpr int kBuildingDesignCount = 14;
 
-/// Its front wall is at the pose, and its awning or steps reach up to 1.2 before it. Any number is a `design`.
+/// Its front wall is at the pose, and its awning or steps reach up to 1.2 before it. Any number is a
+/// `design`.
 Node& AddBuilding(Node& parent, const Pose& pose = {}, int design = 0);
 
 struct BuildingRowOptions {

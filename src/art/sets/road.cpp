@@ -28,7 +28,9 @@ void Road(Model& m, const RoadOptions& o) {
     m.Add(LaneLine, o, 2 * lane == o.lanes ? kYellow : kPaper).At(lane * kLaneWidth - width / 2, 0, 0);
   }
   if (!o.crossing) return;
-  Patch(m, {0.55f, kCrossingLength}, kPaper).At(0.5f - width / 2, kPaint, 0).Repeat(RoundToInt(width), kRight);
+  Patch(m, {0.55f, kCrossingLength}, kPaper)
+      .At(0.5f - width / 2, kPaint, 0)
+      .Repeat(RoundToInt(width), kRight);
   Patch(m, {width / 2 - 0.3f, 0.25f}, kPaper).At(width / 4, kPaint, -2.4f).Around(2);
 }
 

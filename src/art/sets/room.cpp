@@ -27,8 +27,9 @@ Room AddOpenRoom(Node& parent, const RoomOptions& o, FloorOptions floor, const W
   floor.size = {width, depth};
   AddTiledFloor(parent, {.position = {0, 0, middle}}, floor);
   AddWall(parent, {.position = {0, 0, -o.behind}, .euler = {0, 180, 0}}, walls.OfLength(width));
-  return {AddWall(parent, {.position = {-o.halfWidth, 0, middle}, .euler = {0, -90, 0}}, walls.OfLength(depth)),
-          AddWall(parent, {.position = {o.halfWidth, 0, middle}, .euler = {0, 90, 0}}, walls.OfLength(depth))};
+  return {
+      AddWall(parent, {.position = {-o.halfWidth, 0, middle}, .euler = {0, -90, 0}}, walls.OfLength(depth)),
+      AddWall(parent, {.position = {o.halfWidth, 0, middle}, .euler = {0, 90, 0}}, walls.OfLength(depth))};
 }
 
 }  // namespace kestrow::sets

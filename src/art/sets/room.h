@@ -29,6 +29,7 @@ struct Room {
   Node& right;
 };
 /// A floor and three walls; the wall ahead is the caller's. There is no ceiling, which would hide the sun.
-Room AddOpenRoom(Node& parent, const RoomOptions& options, FloorOptions floor = {}, const WallOptions& walls = {});
+Room AddOpenRoom(Node& parent, const RoomOptions& options, FloorOptions floor = {},
+                 const WallOptions& walls = {});
 
 }  // namespace kestrow::sets

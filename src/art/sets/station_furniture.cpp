@@ -40,7 +40,11 @@ void DeskClutter(Model& m) {
 
 void OfficeDesk(Model& m) {
   m.Box({1.8f, 0.09f, 0.85f}, Lighter(kWood, 0.2f)).At(0, kDeskTop - 0.045f, 0).Round(0.04f);
-  m.Box({0.42f, kDeskTop - 0.08f, 0.72f}, kPaper).At(0.62f, kDeskTop / 2 - 0.04f, 0).Round(0.04f).Mirror().Brighten(0.4f);
+  m.Box({0.42f, kDeskTop - 0.08f, 0.72f}, kPaper)
+      .At(0.62f, kDeskTop / 2 - 0.04f, 0)
+      .Round(0.04f)
+      .Mirror()
+      .Brighten(0.4f);
   Block(m, {0.9f, 0.42f, 0.04f}, kUniform).At(0, 0.36f, -0.3f);
   m.Add(PictogramModel, Pictogram::Star, kGold).At(0, 0.36f, -0.33f).Scale(0.28f);
   m.Add(DeskClutter).At(0, kDeskTop, 0);
@@ -49,7 +53,8 @@ void OfficeDesk(Model& m) {
 
 void FilingCabinet(Model& m) {
   m.Box({0.62f, 1.25f, 0.56f}, kSilver).At(0, 0.625f, 0).Round(0.04f).Brighten(0.3f);
-  Model& drawer = m.Box({0.52f, 0.34f, 0.05f}, kMist).At(0, 0.25f, -0.28f).Repeat(3, kUp * 0.385f).Brighten(0.3f);
+  Model& drawer =
+      m.Box({0.52f, 0.34f, 0.05f}, kMist).At(0, 0.25f, -0.28f).Repeat(3, kUp * 0.385f).Brighten(0.3f);
   Block(drawer, {0.2f, 0.04f, 0.05f}, kDeepSlate).At(0, -0.03f, -0.04f);
   Panel(drawer, {0.14f, 0.06f}, kYellow).At(0, 0.08f, -0.03f);
 }
@@ -65,10 +70,14 @@ void WaterCooler(Model& m) {
 void NoticeBoard(Model& m) {
   m.Box({2, 1.3f, 0.08f}, kWood).Brighten(0.4f);
   Panel(m, {1.84f, 1.14f}, kSand).At(0, 0, -0.045f).Brighten(0.4f);
-  const Vec3 pins[] = {{-0.62f, 0.45f, -0.08f}, {-0.2f, 0, -0.08f}, {0.2f, 0.48f, -0.08f}, {0.64f, 0.1f, -0.08f}};
+  const Vec3 pins[] = {
+      {-0.62f, 0.45f, -0.08f}, {-0.2f, 0, -0.08f}, {0.2f, 0.48f, -0.08f}, {0.64f, 0.1f, -0.08f}};
   float tilt = 7;
   for (const Vec3& pin : pins) {
-    Model& photo = Panel(m, {0.36f, 0.46f}, kSnow).At(pin + Vec3(0, -0.2f, 0.025f)).Turn(0, 0, tilt = -tilt).Brighten(0.5f);
+    Model& photo = Panel(m, {0.36f, 0.46f}, kSnow)
+                       .At(pin + Vec3(0, -0.2f, 0.025f))
+                       .Turn(0, 0, tilt = -tilt)
+                       .Brighten(0.5f);
     photo.Add(PictogramModel, Pictogram::Person, kSlate).At(0, -0.03f, -0.004f).Scale(0.34f);
     m.Ball(0.035f, kRed).At(pin).Sides(6);
     if (&pin != pins) m.Rod(*(&pin - 1), pin, 0.01f, kRed);
@@ -86,9 +95,15 @@ void Lectern(Model& m) {
 
 void Podium(Model& m, const PodiumOptions& o) {
   m.Sides(32);
-  m.Lathe({{o.radius + 0.14f, 0}, {o.radius + 0.14f, o.height * 0.25f}, {o.radius, o.height * 0.3f}}, Darker(o.color, 0.3f));
+  m.Lathe({{o.radius + 0.14f, 0}, {o.radius + 0.14f, o.height * 0.25f}, {o.radius, o.height * 0.3f}},
+          Darker(o.color, 0.3f));
   m.Lathe({{o.radius, 0}, {o.radius, o.height - 0.06f}}, o.color).Brighten(0.3f);
-  m.Lathe({{o.radius, o.height - 0.07f}, {o.radius + 0.04f, o.height - 0.04f}, {o.radius, o.height}, {o.radius - 0.1f, o.height}}, kGold).Brighten(0.5f);
+  m.Lathe({{o.radius, o.height - 0.07f},
+           {o.radius + 0.04f, o.height - 0.04f},
+           {o.radius, o.height},
+           {o.radius - 0.1f, o.height}},
+          kGold)
+      .Brighten(0.5f);
   m.Lathe({{o.radius - 0.1f, o.height}, {0, o.height}}, kPaper);
   m.Extrude(StarOutline(o.height * 0.22f), 0.03f, kSnow).At(0, o.height * 0.53f, -o.radius).Around(12);
 }
@@ -100,9 +115,15 @@ Node& AddLockers(Node& parent, const Pose& pose, const LockersOptions& o) {
   return AddPiece(parent, {"Lockers", variant}, pose, [&](Model& m) { Lockers(m, o); });
 }
 
-Node& AddOfficeDesk(Node& parent, const Pose& pose) { return AddPiece(parent, {"OfficeDesk"}, pose, OfficeDesk); }
-Node& AddFilingCabinet(Node& parent, const Pose& pose) { return AddPiece(parent, {"FilingCabinet"}, pose, FilingCabinet); }
-Node& AddWaterCooler(Node& parent, const Pose& pose) { return AddPiece(parent, {"WaterCooler"}, pose, WaterCooler); }
+Node& AddOfficeDesk(Node& parent, const Pose& pose) {
+  return AddPiece(parent, {"OfficeDesk"}, pose, OfficeDesk);
+}
+Node& AddFilingCabinet(Node& parent, const Pose& pose) {
+  return AddPiece(parent, {"FilingCabinet"}, pose, FilingCabinet);
+}
+Node& AddWaterCooler(Node& parent, const Pose& pose) {
+  return AddPiece(parent, {"WaterCooler"}, pose, WaterCooler);
+}
 Node& AddLectern(Node& parent, const Pose& pose) { return AddPiece(parent, {"Lectern"}, pose, Lectern); }
 
 Node& AddNoticeBoard(Node& parent, const Pose& pose) {

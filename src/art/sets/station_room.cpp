@@ -13,8 +13,10 @@ using namespace palette;
 constexpr WallOptions kWalls{.color = Rgb(0xdcebff), .dado = Rgb(0x8fb2ec)};
 
 void Banner(Model& m) {
-  m.Extrude({{-0.95f, 0}, {0.95f, 0}, {0.95f, -2.1f}, {0, -2.6f}, {-0.95f, -2.1f}}, 0.04f, kGold).Brighten(0.6f);
-  m.Extrude({{-0.85f, 0}, {0.85f, 0}, {0.85f, -2.04f}, {0, -2.49f}, {-0.85f, -2.04f}}, 0.06f, Rgb(0x6aa5f2)).Brighten(0.6f);
+  m.Extrude({{-0.95f, 0}, {0.95f, 0}, {0.95f, -2.1f}, {0, -2.6f}, {-0.95f, -2.1f}}, 0.04f, kGold)
+      .Brighten(0.6f);
+  m.Extrude({{-0.85f, 0}, {0.85f, 0}, {0.85f, -2.04f}, {0, -2.49f}, {-0.85f, -2.04f}}, 0.06f, Rgb(0x6aa5f2))
+      .Brighten(0.6f);
   m.Capsule({-1.1f, 0, 0}, {1.1f, 0, 0}, 0.06f, kWood);
   m.Add(Crest).At(0, -1.1f, -0.08f).Scale(1.35f);
 }
@@ -25,7 +27,10 @@ void Bunting(Model& m) {
   m.Tube({sag(-1.8f), sag(-0.9f), sag(0), sag(0.9f), sag(1.8f)}, 0.012f, kSnow).Sides(4);
   for (int i = 0; i < 8; ++i) {
     const float x = (i - 3.5f) * 0.43f;
-    m.Extrude({{-0.18f, 0}, {0.18f, 0}, {0, -0.42f}}, 0.01f, kColors[i % 4]).At(sag(x)).Turn(0, 0, x * 14).Brighten(0.7f);
+    m.Extrude({{-0.18f, 0}, {0.18f, 0}, {0, -0.42f}}, 0.01f, kColors[i % 4])
+        .At(sag(x))
+        .Turn(0, 0, x * 14)
+        .Brighten(0.7f);
   }
 }
 

@@ -27,7 +27,8 @@ void BuildBlock(Node& block) {
     AddBush(block, {.position = {way * 2.9f, 0, -0.6f}}, way < 0 ? palette::kPink : palette::kYellow);
     AddTree(block, {.position = {way * 5.5f, 0, -0.4f}, .euler = {0, way * 40, 0}, .scale = Vec3(1.1f)});
     AddStreetLamp(block, {.position = {way * 7.5f, 0, 0.6f - kPavement}});
-    AddBuildingRow(block, {.position = {way * 17.6f, 0, 0.6f}}, {.lots = 4, .seed = way < 0 ? 3 : 8, .gardens = 0});
+    AddBuildingRow(block, {.position = {way * 17.6f, 0, 0.6f}},
+                   {.lots = 4, .seed = way < 0 ? 3 : 8, .gardens = 0});
   }
   AddSkyline(block, {.position = {0, 0, 42}}, {.length = 110, .height = 21, .seed = 5});
   AddClouds(block, {.position = {0, 27, 52}}, {.count = 10, .area = {70, 18, 8}});
@@ -38,9 +39,11 @@ void BuildBlock(Node& block) {
 Node& AddStationSquare(Node& parent, const Pose& pose, const StationSquareOptions& o) {
   Node& square = parent.AddChild("StationSquare", pose);
   const float farKerb = o.forecourt + kRoad;
-  AddPavement(square, {.position = {0, 0, o.forecourt - kSquareDepth / 2}, .euler = {0, 90, 0}}, {kWidth, kSquareDepth});
+  AddPavement(square, {.position = {0, 0, o.forecourt - kSquareDepth / 2}, .euler = {0, 90, 0}},
+              {kWidth, kSquareDepth});
   AddRoad(square, {.position = {0, 0, farKerb - kRoad / 2}, .euler = {0, 90, 0}}, {.length = kWidth});
-  AddPavement(square, {.position = {0, 0, farKerb + kPavement / 2}, .euler = {0, -90, 0}}, {kWidth, kPavement});
+  AddPavement(square, {.position = {0, 0, farKerb + kPavement / 2}, .euler = {0, -90, 0}},
+              {kWidth, kPavement});
   for (const float way : {-1.0f, 1.0f}) {
     AddGround(square, {.position = {way * (kWidth + kBeyond) / 2, 0, 0}}, {.size = {kBeyond, 2 * kBeyond}});
   }

@@ -8,8 +8,8 @@ namespace kestrow::sets {
 inline constexpr float kStretchLength = 24;
 
 struct StreetOptions {
-  float length = 96;  ///< From the pose along +z, rounded up to whole stretches.
-  int lanes = 2;      ///< The road is centred on x = 0.
+  float length = 96;   ///< From the pose along +z, rounded up to whole stretches.
+  int lanes = 2;       ///< The road is centred on x = 0.
   float pavement = 4;  ///< The width of each.
   int seed = 1;
   int crossingEvery = 3;  ///< Stretches, beginning with the second; 0 for none.

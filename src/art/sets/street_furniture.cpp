@@ -37,14 +37,28 @@ void TrafficLight(Model& m) {
 void Bench(Model& m, Color color) {
   m.Sides(4);
   m.Box({1.7f, 0.07f, 0.21f}, color).Round(0.025f).At(0, kSeatHeight - 0.035f, 0.115f).MirrorZ();
-  m.Box({1.7f, 0.18f, 0.06f}, color).Round(0.025f).Turn(10, 0, 0).At(0, 0.48f, 0.25f).Repeat(2, {0, 0.22f, 0.04f}).Brighten(0.4f);
+  m.Box({1.7f, 0.18f, 0.06f}, color)
+      .Round(0.025f)
+      .Turn(10, 0, 0)
+      .At(0, 0.48f, 0.25f)
+      .Repeat(2, {0, 0.22f, 0.04f})
+      .Brighten(0.4f);
   Block(m, {0.09f, kSeatHeight - 0.07f, 0.42f}, kIron).At(0.66f, kSeatHeight / 2 - 0.035f, 0).Mirror();
   Block(m, {0.09f, 0.75f, 0.06f}, kIron).Turn(10, 0, 0).At(0.66f, 0.38f, 0.29f).Mirror();
 }
 
 void Hydrant(Model& m) {
   m.Sides(10);
-  m.Lathe({{0.21f, 0}, {0.21f, 0.07f}, {0.14f, 0.08f}, {0.14f, 0.5f}, {0.19f, 0.5f}, {0.19f, 0.56f}, {0.15f, 0.57f}, {0.11f, 0.68f}, {0, 0.73f}}, kRed);
+  m.Lathe({{0.21f, 0},
+           {0.21f, 0.07f},
+           {0.14f, 0.08f},
+           {0.14f, 0.5f},
+           {0.19f, 0.5f},
+           {0.19f, 0.56f},
+           {0.15f, 0.57f},
+           {0.11f, 0.68f},
+           {0, 0.73f}},
+          kRed);
   m.Cylinder(0.07f, 0.46f, kPaper).Round(0).Sides(6).At(0, 0.36f, 0).Aim(kRight);
   m.Cylinder(0.085f, 0.1f, kPaper).Round(0).Sides(6).At(0, 0.32f, -0.15f).Aim(kForward);
   Block(m, Vec3(0.07f), kPaper).At(0, 0.74f, 0);
@@ -53,7 +67,8 @@ void Hydrant(Model& m) {
 void Bin(Model& m, Color color) {
   m.Sides(10);
   m.Lathe({{0.23f, 0}, {0.29f, 0.66f}}, color).Brighten(0.3f);
-  m.Lathe({{0.28f, 0.64f}, {0.33f, 0.64f}, {0.33f, 0.72f}, {0.22f, 0.88f}, {0, 0.94f}}, Lighter(color, 0.35f));
+  m.Lathe({{0.28f, 0.64f}, {0.33f, 0.64f}, {0.33f, 0.72f}, {0.22f, 0.88f}, {0, 0.94f}},
+          Lighter(color, 0.35f));
   m.Lathe({{0.325f, 0.74f}, {0.245f, 0.86f}}, kInk).Arc(70).Turn(0, 180, 0);
   m.Lathe({{0.262f, 0.28f}, {0.272f, 0.4f}}, kSnow);
 }
@@ -65,7 +80,12 @@ void BusStop(Model& m) {
   m.Add(Bench, kGold).At(0, 0, 0.08f);
   m.Rod({2, 0, -0.4f}, {2, 2.2f, -0.4f}, 0.04f, kIron);
   m.Cylinder(0.38f, 0.08f, kBlue).Round(0).Sides(14).At(2, 2.45f, -0.4f).Aim(kForward).Brighten(0.6f);
-  m.Group().At(2, 2.45f, -0.4f).Add(PictogramModel, Pictogram::Bus, kSnow).At(0, 0, -0.05f).Scale(0.5f).MirrorZ();
+  m.Group()
+      .At(2, 2.45f, -0.4f)
+      .Add(PictogramModel, Pictogram::Bus, kSnow)
+      .At(0, 0, -0.05f)
+      .Scale(0.5f)
+      .MirrorZ();
 }
 
 void TrafficCone(Model& m) {
@@ -89,11 +109,17 @@ void RoadBarrier(Model& m, const RoadBarrierOptions& o) {
 
 }  // namespace
 
-Node& AddStreetLamp(Node& parent, const Pose& pose) { return AddPiece(parent, {"StreetLamp"}, pose, StreetLamp); }
-Node& AddTrafficLight(Node& parent, const Pose& pose) { return AddPiece(parent, {"TrafficLight"}, pose, TrafficLight); }
+Node& AddStreetLamp(Node& parent, const Pose& pose) {
+  return AddPiece(parent, {"StreetLamp"}, pose, StreetLamp);
+}
+Node& AddTrafficLight(Node& parent, const Pose& pose) {
+  return AddPiece(parent, {"TrafficLight"}, pose, TrafficLight);
+}
 Node& AddHydrant(Node& parent, const Pose& pose) { return AddPiece(parent, {"Hydrant"}, pose, Hydrant); }
 Node& AddBusStop(Node& parent, const Pose& pose) { return AddPiece(parent, {"BusStop"}, pose, BusStop); }
-Node& AddTrafficCone(Node& parent, const Pose& pose) { return AddPiece(parent, {"TrafficCone"}, pose, TrafficCone); }
+Node& AddTrafficCone(Node& parent, const Pose& pose) {
+  return AddPiece(parent, {"TrafficCone"}, pose, TrafficCone);
+}
 
 Node& AddBench(Node& parent, const Pose& pose, Color color) {
   return AddPiece(parent, {"Bench", Hex(color)}, pose, [=](Model& m) { Bench(m, color); });
