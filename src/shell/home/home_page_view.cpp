@@ -1,0 +1,74 @@
+#include "shell/home/home_page_view.h"
+
+#include "art/ui/kit.h"
+#include "engine/text/emoji.h"
+#include "engine/ui/layout/layouts.h"
+#include "shell/flow/game_manager.h"
+#include "shell/home/home_slots.h"
+#include "shell/roadmap/roadmap_scene.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int kTextPlay = 314;
+constexpr int kTextMoreGames = 11003;
+
+constexpr float kRailInset = 94;
+constexpr float kLinkSide = kit::kSmallestTouch;
+
+void BuildPlayButton(HomeSlots& slots, Node& area) {
+  const kit::ButtonParts play = kit::AddButton(area, "PlayButton", {anchor::kTop, {0, -92}, {520, 196}},
+                                               {.text = kTextPlay, .caption = "", .pulse = true});
+  play.node->Add<kit::PlayWhenShown>(kit::PopIn);
+  play.button->clicked.Add(*slots.mainPage, &MainPageManager::OnPlayButtonClick);
+  slots.mainPage->playButtonLvlTxt = play.caption;
+  slots.SetTutorialButton(TutorialTypes::Play, *play.button);
+}
+
+void BuildLinks(Node& area, MainPageManager& page) {
+  Node& grid = AddRect(area, "Links", {anchor::kTopRight, {-126, -92}, Vec2(2 * kLinkSide + 12)});
+  grid.Add<GridLayout>(GridOptions{.cell = Vec2(kLinkSide), .spacing = {12, 12}, .columns = 2});
+  grid.Add<kit::PlayWhenShown>(kit::PopIn);
+  const auto add = [&](const char* name, const char* emoji) -> Event<>& {
+    const kit::ButtonOptions look{.tone = kit::kBlue, .icon = EmojiSprite(emoji), .round = true};
+    return kit::AddIconButton(grid, name, {.size = Vec2(kLinkSide)}, look).button->clicked;
+  };
+  add("NotificationsButton", "🔔").Add(page, &MainPageManager::Button_OnShowNotifButtonPressed);
+  add("DiscordButton", "💬").Add(GameManager::Button_Discord);
+  add("InstagramButton", "📸").Add(GameManager::Button_Instagram);
+  add("TiktokButton", "🎬").Add(GameManager::Button_Tiktok);
+}
+
+Node& BuildRails(HomeSlots& slots) {
+  Node& rails = AddRect(*slots.homePage, "Rails");
+  const auto edge = [](Anchors side, float x, float bottom, float top) {
+    return Placement{side, {x, (bottom - top) / 2}, {0, -bottom - top}};
+  };
+  slots.leftRail = AddButtonRail(rails, "LeftRail", edge(anchor::kLeftEdge, kRailInset, 62, kRoadmapHeight + 20), true);
+  slots.rightRail = AddButtonRail(rails, "RightRail", edge(anchor::kRightEdge, -kRailInset, 310, 24), false);
+
+  RailButton& promo = AddRailButton(
+      *slots.rightRail, "CrossPromoButton",
+      {.order = RailOrder::CrossPromo, .icon = EmojiSprite("🎮"), .caption = kTextMoreGames, .tone = kit::kGreen});
+  promo.button->clicked.Add(*slots.mainPage, &MainPageManager::OnCrossPromoBtnClick);
+  slots.mainPage->crossPromoButton = promo.GetNode();
+  return rails;
+}
+
+}  // namespace
+
+void BuildHomePage(HomeSlots& slots) {
+  MainPageManager& page = *slots.mainPage;
+  HomeLayoutManager::BottomItem& tab = slots.Tab(HomeLayoutManager::HomeTabIndex);
+  tab.onPageShowing.Add(page, &MainPageManager::OnShow);
+  page.homePage = slots.root;
+
+  Node& playArea = AddRect(*tab.page, "PlayArea", {anchor::kBottomEdge, {}, {}, {0.5f, 0}});
+  page.playButtonsRectTra = RectOf(playArea);
+  BuildPlayButton(slots, playArea);
+  BuildLinks(playArea, page);
+  page.openAfterPlayButton = {playArea, BuildRails(slots)};
+  slots.boostStrip = AddRect(*slots.homePage, "BoostStrip", {anchor::kTop, {80, -60}, {540, 110}});
+}
+
+}  // namespace kestrow

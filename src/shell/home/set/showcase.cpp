@@ -1,0 +1,115 @@
+#include "shell/home/set/showcase.h"
+
+#include "art/clips/acting.h"
+#include "art/dogs/dog.h"
+#include "art/model/model_cache.h"
+#include "art/model/palette.h"
+#include "art/people/cast.h"
+#include "art/vehicles/vehicles.h"
+#include "core/persistence/data_model.h"
+#include "shell/home/main_page_manager.h"
+
+namespace kestrow {
+namespace {
+
+constexpr char kIdleState[] = "T-Pose@Breathing Idle";
+constexpr float kPlatformHeight = 0.2f;
+constexpr float kSunkHeight = 0.02f;
+
+/// Lies level with the ground whenever it is shown, ready to rise.
+class RisingPlatform final : public Component {
+  void OnEnable() override {
+    const Vec3 place = GetNode().LocalPosition();
+    GetNode().SetLocalPosition({place.x, kSunkHeight, place.z});
+  }
+};
+
+/// Most of the showcase's models are never looked at in a run, so each is made when it is first shown.
+class ModelOnDemand final : public Component {
+ public:
+  explicit ModelOnDemand(NodeTemplate build) : build_(std::move(build)) {}
+
+ private:
+  void OnCreate() override { GetNode().Spawn("Model", build_); }
+
+  NodeTemplate build_;
+};
+
+/// Greets the player, and now and then again.
+class Greeter final : public Component {
+  void OnEnable() override { StartRoutine(Greet()); }
+
+  Routine Greet() {
+    constexpr std::array kGestures = {"Wave", "Salute", "Wave", "Flex"};
+    co_await Seconds(0.4f);
+    for (std::size_t turn = 0;; ++turn) {
+      Figure& officer = GetNode().Require<Figure>();
+      Perform(officer, kGestures.at(turn % kGestures.size()));
+      co_await Seconds(1.9f);
+      officer.BodyAnimator().CrossFade(kIdleState, 0.3f);
+      co_await Seconds(6);
+    }
+  }
+};
+
+/// Its top is at the origin.
+void Pedestal(Model& m, float radius) {
+  m.Detail(1.3f);
+  m.Cylinder(radius, 0.4f, palette::kDeepBlue).At(0, -0.23f, 0).Round(0);
+  m.Cylinder(radius + 0.04f, 0.08f, palette::kGold).At(0, -0.05f, 0).Round(0.03f);
+  m.Cylinder(radius - 0.06f, 0.02f, palette::kPaper).At(0, -0.01f, 0).Round(0);
+}
+
+Node& AddPlatform(Node& stage, MainPageManager& page, const std::string& name, Vec3 place, float radius) {
+  Node& platform = stage.AddChild(name, {.position = place});
+  platform.Add<RisingPlatform>();
+  AddUniqueModel(platform, "Pedestal", [radius](Model& m) { Pedestal(m, radius); });
+  page.objsToLevitate.emplace_back(platform);
+  page.objToYs.push_back(kPlatformHeight);
+  return platform;
+}
+
+void AddOfficers(Showcase& showcase, MainPageManager& page) {
+  static const AnimationGraph kGraph = Clips().Graph({{kIdleState, "ProudIdle"}});
+  for (int i = 0; i < kOfficerCount; ++i) {
+    Figure& officer = AddOfficer(*showcase.officerPlatform, i, 0, {.euler = {0, 172, 0}});
+    officer.BodyAnimator().SetGraph(kGraph);
+    officer.GetFace().SetDefault(Expression::Happy);
+    officer.GetNode().SetActive(false).Add<Greeter>();
+    showcase.officers.emplace_back(officer);
+    page.cops.emplace_back(officer.GetNode());
+  }
+}
+
+std::vector<Handle<Node>> AddChoices(Node& platform, std::string_view kind, int count, const Pose& pose,
+                                     void (*build)(Node&, int)) {
+  std::vector<Handle<Node>> choices;
+  for (int i = 0; i < count; ++i) {
+    Node& node = platform.AddChild(fmt::format("{}{}", kind, i), pose).SetActive(false);
+    node.Add<ModelOnDemand>([build, i](Node& model) { build(model, i); });
+    choices.emplace_back(node);
+  }
+  return choices;
+}
+
+}  // namespace
+
+void BuildPlatforms(Showcase& showcase, MainPageManager& page) {
+  Node& stage = *showcase.stage;
+  showcase.officerPlatform = AddPlatform(stage, page, "OfficerPlatform", {-0.3f, 0, 0}, 0.56f);
+  showcase.dogPlatform = AddPlatform(stage, page, "DogPlatform", {0.74f, 0, 0.35f}, 0.48f);
+  showcase.carPlatform = AddPlatform(stage, page, "CarPlatform", {0.35f, 0, 3.6f}, 1.75f);
+  AddOfficers(showcase, page);
+  page.dogs = AddChoices(*showcase.dogPlatform, "Dog", kDogCount, {.euler = {0, 212, 0}},
+                         [](Node& model, int i) { AddDog(model, i); });
+  page.cars = AddChoices(*showcase.carPlatform, "Car", kPoliceCarCount, {.euler = {0, 128, 0}, .scale = Vec3(0.85f)},
+                         [](Node& model, int i) { AddPoliceCar(model, i).SetFlashing(true); });
+}
+
+void DressOfficers(const Showcase& showcase) {
+  for (int i = 0; i < kOfficerCount; ++i) {
+    showcase.officers.at(i)->Wear(OfficerOutfit(i, DataModel::SelectedCharacterColor));
+  }
+}
+
+}  // namespace kestrow

@@ -1,0 +1,116 @@
+#include "shell/roadmap/roadmap_scene.h"
+
+#include "art/ui/kit.h"
+#include "engine/animation/animator.h"
+#include "engine/data/record.h"
+#include "engine/text/emoji.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/group.h"
+#include "shell/home/home_slots.h"
+#include "shell/home/layout/layout_view.h"
+#include "shell/layers.h"
+#include "shell/roadmap/roadmap_item.h"
+#include "shell/roadmap/roadmap_presenter.h"
+#include "shell/roadmap/roadmap_view.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int kNodeCount = 8;
+constexpr float kRoadX = 176;
+constexpr float kCurrentHeight = 236;  ///< Above the roadmap's lower edge.
+
+// The road is drawn at the size that RoadmapItem's offsets assume, and shown at this scale.
+constexpr float kScale = 0.42f;
+constexpr float kNodeSide = 149;
+constexpr float kNodeStep = 226;
+const Vec2 kBubbleSize{250, 270};
+
+std::vector<LevelShowData> ReadBubbles() {
+  std::vector<LevelShowData> bubbles;
+  for (const Record& row : Record::Load("home/roadmap.json")["bubbles"].Items()) {
+    bubbles.push_back({.showItem = static_cast<LevelShowItem>(row["item"].Int()),
+                       .showLevelIndex = row["level"].Int(0),
+                       .sprite = EmojiSprite(row["icon"].Text()),
+                       .localizationID = row["text"].Int()});
+  }
+  return bubbles;
+}
+
+RectTransform& AddLine(Node& content, std::string name, float width, Color fill, float outline) {
+  const BoxStyle style{.fill = fill, .radius = 20, .outline = outline, .outlineColor = palette::kInk};
+  return AddShape(content, std::move(name), {.size = {width, 0}, .pivot = {0.5f, 0}}, style).GetRect();
+}
+
+void AddBubble(RoadmapItem& item) {
+  Node& bubble = AddRect(item.GetNode(), "Bubble", {anchor::kLeft, {}, kBubbleSize, {0, 0.5f}});
+  const BoxStyle card{.fill = kWhite, .fillBottom = palette::kMist, .radius = 60, .outline = 12, .outlineColor = palette::kInk};
+  AddShape(bubble, "Tail", {anchor::kLeft, {18, 0}, {60, 60}}, {.fill = palette::kInk, .radius = 8})
+      .GetNode()
+      .SetLocalEuler({0, 0, 45});
+  AddShape(bubble, "Card", Stretched({14, 0, 0, 0}), card);
+  item.bubbleRectTra = RectOf(bubble);
+  item.eventImg = kit::AddIcon(bubble, "Picture", {.at = {7, 36}, .size = {156, 156}});
+  item.eventInfoTxt = kit::AddText(bubble, "Name", {.at = {7, -82}, .size = {206, 70}}, "", kit::Plain(58));
+  item.eventInfoTxt->format.wrap = false;
+}
+
+void AddNode(Node& parent, int index) {
+  auto& button = AddElement<Button>(parent, fmt::format("RoadmapNode{}", index),
+                                    {.at = {0, index * kNodeStep}, .size = Vec2(kNodeSide)});
+  auto& item = button.GetNode().Add<RoadmapItem>();
+  item.btn = button;
+  AddBubble(item);
+  const kit::PlateStyle disc{.radius = kFullyRound, .outline = 10, .lip = 14, .shadow = false};
+  item.backImg = kit::AddPlate(kit::AddPressBody(button), "Disc", {}, disc);
+  item.defaultSize = Vec2(kNodeSide);
+  item.playButtonSize = Vec2(kNodeSide + 8);
+  item.levelTxt = kit::AddText(item.backImg->GetNode(), "Level", Stretched({18, 20, 18, 8}), "", kit::Outlined(76));
+  item.levelTxt->format.wrap = false;
+
+  const Clip beat{.loop = true,
+                  .tracks = {Track::Scale("Disc", {{0, Vec3(1)}, {0.55f, Vec3(1.08f)}, {1.1f, Vec3(1)}})}};
+  item.animator = button.GetNode().Add<Animator>(beat);
+}
+
+/// The level's number, on a tag at the current node's shoulder.
+void AddMarker(Node& content, RoadmapView& view) {
+  Node& marker = AddRect(content, "Marker", {});
+  const BoxStyle style{.fill = palette::kRed, .radius = kFullyRound, .outline = 7, .outlineColor = palette::kInk};
+  Node& tag = AddShape(marker, "Tag", {.at = {78, -48}, .size = {92, 64}}, style).GetNode();
+  view.currentItemPattern = marker;
+  view.currentLevelTxt = kit::AddText(tag, "Level", Stretched({12, 4, 12, 2}), "", kit::Plain(44, kWhite));
+}
+
+void BuildRoad(Node& window, RoadmapView& view) {
+  const Placement start{anchor::kBottomLeft, {kRoadX, kCurrentHeight}};
+  view.currentItemCenter = AddRect(window, "CurrentHeight", start);
+  Node& content = AddRect(window, "Content", start).SetLocalScale(kScale);
+  view.contentRect = RectOf(content);
+  view.backLineRect = AddLine(content, "Road", 64, palette::kAsphalt, 12);
+  view.frontLineRect = AddLine(content, "Progress", 64, palette::kGreen, 12);
+  view.itemParent = AddRect(content, "Nodes", {});
+  for (int i = 0; i < kNodeCount; ++i) AddNode(*view.itemParent, i);
+  AddMarker(content, view);
+}
+
+}  // namespace
+
+void BuildRoadmap(HomeSlots& slots) {
+  Node& root = slots.root->AddChild("Roadmap");
+  auto& view = root.Add<RoadmapView>();
+  view.passedClr = kit::kGreen;
+  view.currentClr = kit::kGold;
+  view.passiveClr = kit::kSlate;
+  view.levelShowDatas = ReadBubbles();
+  view.canvasObj = AddCanvas(root, "RoadmapCanvas", layers::kRoadmap).SetActive(false);
+
+  const Placement window{anchor::kTopLeft, {0, -kTopBarHeight + 16}, {2 * kRoadX + 8, kRoadmapHeight + 16}, {0, 1}};
+  BuildRoad(AddElement<RectClip>(*view.canvasObj, "Window", window).GetNode(), view);
+
+  slots.roadmap = root;
+  slots.roadmapPresenter = slots.managers->Add<RoadmapPresenter>();
+  slots.roadmapPresenter->roadmapView = view;
+}
+
+}  // namespace kestrow

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kestrow {
+
+struct HomeSlots;
+
+/// What it takes of the home page's left edge, below the top bar.
+inline constexpr float kRoadmapHeight = 780;
+
+void BuildRoadmap(HomeSlots& slots);
+
+}  // namespace kestrow

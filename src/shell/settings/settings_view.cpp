@@ -1,0 +1,122 @@
+#include "shell/settings/settings_view.h"
+
+#include "art/ui/kit.h"
+#include "core/localization/language_dropdown.h"
+#include "engine/animation/animator.h"
+#include "engine/text/emoji.h"
+#include "engine/ui/layout/layouts.h"
+#include "shell/home/home_slots.h"
+#include "shell/settings/setting_manager.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int kTextSettings = 11030;
+constexpr int kTextSound = 11031;
+constexpr int kTextVibration = 11032;
+constexpr int kTextLanguage = 11033;
+constexpr int kTextSupport = 11034;
+constexpr int kTextPrivacy = 11035;
+constexpr int kTextTerms = 11036;
+constexpr int kTextWithdrawConsent = 11037;
+
+constexpr float kRowWidth = 780;
+const Vec2 kSwitchSize{176, 88};
+
+/// An icon and a name, with room on the right for a control of that width.
+Node& AddRow(Node& list, const char* emoji, int textId, float controlWidth) {
+  Node& row = kit::AddPlate(list, "Row", {.size = {kRowWidth, 140}}, kit::Matte(kit::kMist)).GetNode();
+  kit::AddIcon(row, "Icon", {anchor::kLeft, {70, 5}, {84, 84}}, EmojiSprite(emoji));
+  kit::AddText(row, "Name", Stretched({130, 20, controlWidth + 36, 10}), textId,
+               kit::Plain(46, palette::kInk, TextAlign::Left));
+  return row;
+}
+
+Placement AtRowEnd(Vec2 size) { return {anchor::kRight, {-22, 5}, size, {1, 0.5f}}; }
+
+Animator& AddStateAnimator(Node& node, Track on) {
+  const AnimationGraph graph({{.name = "Off"}, {.name = "On", .clip = Clip{.tracks = {std::move(on)}}}},
+                             {{.from = "Off", .to = "On", .when = {When::True("state")}},
+                              {.from = "On", .to = "Off", .when = {When::False("state")}}});
+  return node.Add<Animator>(graph);
+}
+
+CheckboxButtonItem& AddSwitch(Node& row, std::string name) {
+  auto& button = AddElement<Button>(row, std::move(name), AtRowEnd(kSwitchSize));
+  button.touchMargin = 20;
+  Node& node = button.GetNode();
+  const auto addTrack = [&](const char* part, kit::Tone tone) -> Shape& {
+    return AddShape(node, part, Stretched({0, 6, 0, 6}),
+                    {.fill = tone.shade, .fillBottom = tone.face, .radius = kFullyRound, .outline = kit::kOutline, .outlineColor = palette::kInk});
+  };
+  addTrack("Off", kit::kSlate);
+  Shape& lit = addTrack("On", kit::kGreen);
+  const float travel = kSwitchSize.x - kSwitchSize.y;
+  Node& knob = kit::AddPlate(node, "Knob", {.at = {-travel / 2, 0}, .size = Vec2(kSwitchSize.y)},
+                             {.tone = kit::kPaper, .radius = kFullyRound, .lip = 8, .gloss = false})
+                   .GetNode();
+
+  auto& item = node.Add<CheckboxButtonItem>();
+  item.animator = AddStateAnimator(knob, Track::Move("", {{0, {travel, 0, 0}}}));
+  item.maskAnimator = AddStateAnimator(lit.GetNode(), Track::Value("fill", {{0, 1}}));
+  item.maskAnimator->Bind("fill", [&lit](float amount) { lit.fillAmount = amount; });
+  button.clicked.Add(item, &CheckboxButtonItem::OnCheckButtonClick);
+  return item;
+}
+
+void BuildSwitches(Node& list, SettingManager& settings) {
+  settings.soundButton = AddSwitch(AddRow(list, "🔊", kTextSound, kSwitchSize.x), "SoundToggle");
+  settings.soundButton->onCheck.Add(settings, &SettingManager::OnSoundButtonClick);
+  settings.vibrationButton = AddSwitch(AddRow(list, "📳", kTextVibration, kSwitchSize.x), "VibrationToggle");
+  settings.vibrationButton->onCheck.Add(settings, &SettingManager::OnVibrationButtonClick);
+}
+
+void BuildLanguageChoice(Node& list, MainPageManager& page) {
+  const Vec2 size(380, 104);
+  Node& row = AddRow(list, "🌍", kTextLanguage, size.x);
+  Dropdown& dropdown = kit::AddDropdown(row, "LanguageDropdown", AtRowEnd(size), LanguageCaptions());
+  auto& language = row.Add<LanguageDropdown>();
+  language.settingLanguageDropDown = dropdown;
+  language.playButtonOutdated.Add(page, &MainPageManager::SetPlayButtonLvlTxt);
+  dropdown.changed.Add(language, &LanguageDropdown::OnDropdownValueChanged);
+}
+
+void BuildLinks(Node& list, SettingManager& settings) {
+  kit::AddButton(list, "SupportButton", {.size = {kRowWidth, 136}},
+                 {.tone = kit::kGreen, .text = kTextSupport, .icon = EmojiSprite("📨"), .textSize = 54})
+      .button->clicked.Add(settings, &SettingManager::OnEMailButtonClick);
+
+  const auto add = [&](Node& parent, const char* name, const Placement& at, int textId, kit::Tone tone, auto action) {
+    const kit::ButtonParts link = kit::AddButton(parent, name, at, {.tone = tone, .text = textId, .textSize = 40});
+    link.button->clicked.Add(settings, action);
+    return link.node;
+  };
+  Node& pair = AddRect(list, "Policies", {.size = {kRowWidth, 112}});
+  const Vec2 half(kRowWidth / 2 - 10, 112);
+  add(pair, "PrivacyButton", {anchor::kLeft, {}, half, {0, 0.5f}}, kTextPrivacy, kit::kBlue,
+      &SettingManager::Button_OpenPrivacyPolicy);
+  add(pair, "TermsButton", {anchor::kRight, {}, half, {1, 0.5f}}, kTextTerms, kit::kBlue,
+      &SettingManager::Button_OpenTermsOfUse);
+  settings.RemoveAdsPreferencesBtn = add(list, "ConsentButton", {.size = {kRowWidth, 112}}, kTextWithdrawConsent,
+                                         kit::kSlate, &SettingManager::Button_RemoveAdPreferances);
+}
+
+}  // namespace
+
+void BuildSettings(HomeSlots& slots) {
+  const kit::PopupParts popup =
+      kit::AddPopup(*slots.popupLayer, "Settings", {.title = kTextSettings, .size = {920, 1170}, .at = {0, 40}});
+  auto& settings = popup.node->SetActive(false).Add<SettingManager>();
+  popup.close->clicked.Add(settings, &SettingManager::OnCloseButtonClick);
+  slots.mainPage->settingsPanel = popup.node;
+
+  Node& list = AddElement<ColumnLayout>(*popup.page, "List", Stretched({0, 70, 0, 20}), LineOptions{.spacing = 22})
+                   .GetNode();
+  BuildSwitches(list, settings);
+  BuildLanguageChoice(list, *slots.mainPage);
+  BuildLinks(list, settings);
+  settings.versionTxt = kit::AddText(*popup.page, "Version", {anchor::kBottom, {0, 44}, {500, 50}}, "",
+                                     kit::Plain(kit::kSmallText, palette::kDeepSlate));
+}
+
+}  // namespace kestrow
