@@ -61,7 +61,8 @@ RailButton& AddRailButton(ButtonRail& rail, std::string name, const RailButtonOp
   button.icon = parts.icon;
   button.caption = AddCaptionTag(*parts.face, options.caption);
   button.padlock_ =
-      kit::AddIcon(*parts.face, "Padlock", {anchor::kTopRight, {-6, -6}, {64, 64}}, kit::Icon::Lock).GetNode();
+      kit::AddIcon(*parts.face, "Padlock", {anchor::kTopRight, {-6, -6}, {64, 64}}, kit::Icon::Lock)
+          .GetNode();
   button.badge = kit::AddBadge(*parts.node);
   button.badge.node->SetActive(false);
   button.SetLocked(false);

@@ -19,7 +19,8 @@ Node& AddArrivalSparks(const kit::PillParts& counter, const std::string& name) {
                                .colors = {kWhite, palette::kYellow},
                                .shape = ParticleShape::Sparkle};
   // Beside the icon and not under it, since the icon pulses.
-  return AddElement<UiParticles>(*counter.node, name + "Sparks", counter.icon->GetRect().GetPlacement(), sparks)
+  return AddElement<UiParticles>(*counter.node, name + "Sparks", counter.icon->GetRect().GetPlacement(),
+                                 sparks)
       .GetNode()
       .SetActive(false);
 }
@@ -37,7 +38,8 @@ UFOItem& AddFlyer(Node& layer, const std::string& name, const kit::PillParts& co
   flyer.showPos = showPos;
   flyer.speed = kFlightSeconds;
   flyer.content = content;
-  flyer.rewardTxt = kit::AddText(content, "Amount", {.at = {0, -104}, .size = {280, 90}}, "", kit::Outlined(72));
+  flyer.rewardTxt =
+      kit::AddText(content, "Amount", {.at = {0, -104}, .size = {280, 90}}, "", kit::Outlined(72));
   flyer.endPointParticle = AddArrivalSparks(counter, name);
   flyer.endPointScaleObj = counter.icon->GetNode();
   return flyer;
@@ -54,7 +56,8 @@ void BuildHomeFlyers(HomeSlots& slots) {
   page.diamondUFO = add("DiamondFlyer", slots.diamonds, {0, -330}, &MainPageManager::OnDiamondUFOEnd);
   page.xpUFO = add("XpFlyer", slots.xp, {270, -250}, &MainPageManager::OnXPUFOEnd);
   page.goldBarUFO = add("GoldGiftFlyer", slots.gold, {0, 150}, &MainPageManager::OnGoldBarUFOEnd);
-  page.diamondBarUFO = add("DiamondGiftFlyer", slots.diamonds, {0, 150}, &MainPageManager::OnDiamondBarUFOEnd);
+  page.diamondBarUFO =
+      add("DiamondGiftFlyer", slots.diamonds, {0, 150}, &MainPageManager::OnDiamondBarUFOEnd);
 }
 
 }  // namespace kestrow

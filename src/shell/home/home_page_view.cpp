@@ -44,12 +44,15 @@ Node& BuildRails(HomeSlots& slots) {
   const auto edge = [](Anchors side, float x, float bottom, float top) {
     return Placement{side, {x, (bottom - top) / 2}, {0, -bottom - top}};
   };
-  slots.leftRail = AddButtonRail(rails, "LeftRail", edge(anchor::kLeftEdge, kRailInset, 62, kRoadmapHeight + 20), true);
+  slots.leftRail =
+      AddButtonRail(rails, "LeftRail", edge(anchor::kLeftEdge, kRailInset, 62, kRoadmapHeight + 20), true);
   slots.rightRail = AddButtonRail(rails, "RightRail", edge(anchor::kRightEdge, -kRailInset, 310, 24), false);
 
-  RailButton& promo = AddRailButton(
-      *slots.rightRail, "CrossPromoButton",
-      {.order = RailOrder::CrossPromo, .icon = EmojiSprite("🎮"), .caption = kTextMoreGames, .tone = kit::kGreen});
+  RailButton& promo = AddRailButton(*slots.rightRail, "CrossPromoButton",
+                                    {.order = RailOrder::CrossPromo,
+                                     .icon = EmojiSprite("🎮"),
+                                     .caption = kTextMoreGames,
+                                     .tone = kit::kGreen});
   promo.button->clicked.Add(*slots.mainPage, &MainPageManager::OnCrossPromoBtnClick);
   slots.mainPage->crossPromoButton = promo.GetNode();
   return rails;

@@ -13,17 +13,17 @@ constexpr float kRowHeight = 72;
 constexpr float kUpperRow = -66, kLowerRow = -168;
 
 /// A stretch of the room between the avatar and the settings button, in shares of its width.
-Placement InRow(float y, float from, float to) {
-  return {{{from, 1}, {to, 1}}, {0, y}, {-26, kRowHeight}};
-}
+Placement InRow(float y, float from, float to) { return {{{from, 1}, {to, 1}}, {0, y}, {-26, kRowHeight}}; }
 
 void BuildAvatar(Node& bar, MainPageManager& page) {
-  auto& button = AddElement<Button>(bar, "AvatarButton", {anchor::kTopLeft, {104, -104}, Vec2(kAvatarSide + 24)});
+  auto& button =
+      AddElement<Button>(bar, "AvatarButton", {anchor::kTopLeft, {104, -104}, Vec2(kAvatarSide + 24)});
   button.clicked.Add(page, &MainPageManager::OnAvatarButtonClick);
   Node& body = kit::AddPressBody(button);
   page.avatarImg = kit::AddIcon(body, "Avatar", {.size = Vec2(kAvatarSide)});
   page.frameImg = kit::AddIcon(body, "Frame", {.size = Vec2(kAvatarSide * kAvatarFrameScale)});
-  const kit::PlateStyle medal{.tone = kit::kGold, .radius = kFullyRound, .outline = 5, .lip = 6, .gloss = false};
+  const kit::PlateStyle medal{
+      .tone = kit::kGold, .radius = kFullyRound, .outline = 5, .lip = 6, .gloss = false};
   Node& badge = kit::AddPlate(body, "RankBadge", {anchor::kBottomRight, {-12, 8}, {64, 64}}, medal).GetNode();
   page.avatarBadgeTxt = kit::AddText(badge, "Rank", Stretched({8, 6, 8, 2}), "", kit::Plain(36));
 }
@@ -49,7 +49,8 @@ void BuildCounters(HomeSlots& slots, Node& bar) {
 }  // namespace
 
 void BuildTopBar(HomeSlots& slots) {
-  Node& bar = AddRect(slots.layout->GetNode(), "TopBar", {anchor::kTopEdge, {}, {0, kTopBarHeight}, {0.5f, 1}});
+  Node& bar =
+      AddRect(slots.layout->GetNode(), "TopBar", {anchor::kTopEdge, {}, {0, kTopBarHeight}, {0.5f, 1}});
   BuildAvatar(bar, *slots.mainPage);
   BuildCounters(slots, bar);
   kit::AddIconButton(bar, "SettingsButton", {anchor::kTopRight, {-76, -74}, {108, 108}},

@@ -44,7 +44,11 @@ RectTransform& AddLine(Node& content, std::string name, float width, Color fill,
 
 void AddBubble(RoadmapItem& item) {
   Node& bubble = AddRect(item.GetNode(), "Bubble", {anchor::kLeft, {}, kBubbleSize, {0, 0.5f}});
-  const BoxStyle card{.fill = kWhite, .fillBottom = palette::kMist, .radius = 60, .outline = 12, .outlineColor = palette::kInk};
+  const BoxStyle card{.fill = kWhite,
+                      .fillBottom = palette::kMist,
+                      .radius = 60,
+                      .outline = 12,
+                      .outlineColor = palette::kInk};
   AddShape(bubble, "Tail", {anchor::kLeft, {18, 0}, {60, 60}}, {.fill = palette::kInk, .radius = 8})
       .GetNode()
       .SetLocalEuler({0, 0, 45});
@@ -65,7 +69,8 @@ void AddNode(Node& parent, int index) {
   item.backImg = kit::AddPlate(kit::AddPressBody(button), "Disc", {}, disc);
   item.defaultSize = Vec2(kNodeSide);
   item.playButtonSize = Vec2(kNodeSide + 8);
-  item.levelTxt = kit::AddText(item.backImg->GetNode(), "Level", Stretched({18, 20, 18, 8}), "", kit::Outlined(76));
+  item.levelTxt =
+      kit::AddText(item.backImg->GetNode(), "Level", Stretched({18, 20, 18, 8}), "", kit::Outlined(76));
   item.levelTxt->format.wrap = false;
 
   const Clip beat{.loop = true,
@@ -76,7 +81,8 @@ void AddNode(Node& parent, int index) {
 /// The level's number, on a tag at the current node's shoulder.
 void AddMarker(Node& content, RoadmapView& view) {
   Node& marker = AddRect(content, "Marker", {});
-  const BoxStyle style{.fill = palette::kRed, .radius = kFullyRound, .outline = 7, .outlineColor = palette::kInk};
+  const BoxStyle style{
+      .fill = palette::kRed, .radius = kFullyRound, .outline = 7, .outlineColor = palette::kInk};
   Node& tag = AddShape(marker, "Tag", {.at = {78, -48}, .size = {92, 64}}, style).GetNode();
   view.currentItemPattern = marker;
   view.currentLevelTxt = kit::AddText(tag, "Level", Stretched({12, 4, 12, 2}), "", kit::Plain(44, kWhite));
@@ -105,7 +111,8 @@ void BuildRoadmap(HomeSlots& slots) {
   view.levelShowDatas = ReadBubbles();
   view.canvasObj = AddCanvas(root, "RoadmapCanvas", layers::kRoadmap).SetActive(false);
 
-  const Placement window{anchor::kTopLeft, {0, -kTopBarHeight + 16}, {2 * kRoadX + 8, kRoadmapHeight + 16}, {0, 1}};
+  const Placement window{
+      anchor::kTopLeft, {0, -kTopBarHeight + 16}, {2 * kRoadX + 8, kRoadmapHeight + 16}, {0, 1}};
   BuildRoad(AddElement<RectClip>(*view.canvasObj, "Window", window).GetNode(), view);
 
   slots.roadmap = root;

@@ -47,7 +47,11 @@ CheckboxButtonItem& AddSwitch(Node& row, std::string name) {
   Node& node = button.GetNode();
   const auto addTrack = [&](const char* part, kit::Tone tone) -> Shape& {
     return AddShape(node, part, Stretched({0, 6, 0, 6}),
-                    {.fill = tone.shade, .fillBottom = tone.face, .radius = kFullyRound, .outline = kit::kOutline, .outlineColor = palette::kInk});
+                    {.fill = tone.shade,
+                     .fillBottom = tone.face,
+                     .radius = kFullyRound,
+                     .outline = kit::kOutline,
+                     .outlineColor = palette::kInk});
   };
   addTrack("Off", kit::kSlate);
   Shape& lit = addTrack("On", kit::kGreen);
@@ -86,8 +90,10 @@ void BuildLinks(Node& list, SettingManager& settings) {
                  {.tone = kit::kGreen, .text = kTextSupport, .icon = EmojiSprite("📨"), .textSize = 54})
       .button->clicked.Add(settings, &SettingManager::OnEMailButtonClick);
 
-  const auto add = [&](Node& parent, const char* name, const Placement& at, int textId, kit::Tone tone, auto action) {
-    const kit::ButtonParts link = kit::AddButton(parent, name, at, {.tone = tone, .text = textId, .textSize = 40});
+  const auto add = [&](Node& parent, const char* name, const Placement& at, int textId, kit::Tone tone,
+                       auto action) {
+    const kit::ButtonParts link =
+        kit::AddButton(parent, name, at, {.tone = tone, .text = textId, .textSize = 40});
     link.button->clicked.Add(settings, action);
     return link.node;
   };
@@ -97,21 +103,23 @@ void BuildLinks(Node& list, SettingManager& settings) {
       &SettingManager::Button_OpenPrivacyPolicy);
   add(pair, "TermsButton", {anchor::kRight, {}, half, {1, 0.5f}}, kTextTerms, kit::kBlue,
       &SettingManager::Button_OpenTermsOfUse);
-  settings.RemoveAdsPreferencesBtn = add(list, "ConsentButton", {.size = {kRowWidth, 112}}, kTextWithdrawConsent,
-                                         kit::kSlate, &SettingManager::Button_RemoveAdPreferances);
+  settings.RemoveAdsPreferencesBtn =
+      add(list, "ConsentButton", {.size = {kRowWidth, 112}}, kTextWithdrawConsent, kit::kSlate,
+          &SettingManager::Button_RemoveAdPreferances);
 }
 
 }  // namespace
 
 void BuildSettings(HomeSlots& slots) {
-  const kit::PopupParts popup =
-      kit::AddPopup(*slots.popupLayer, "Settings", {.title = kTextSettings, .size = {920, 1170}, .at = {0, 40}});
+  const kit::PopupParts popup = kit::AddPopup(*slots.popupLayer, "Settings",
+                                              {.title = kTextSettings, .size = {920, 1170}, .at = {0, 40}});
   auto& settings = popup.node->SetActive(false).Add<SettingManager>();
   popup.close->clicked.Add(settings, &SettingManager::OnCloseButtonClick);
   slots.mainPage->settingsPanel = popup.node;
 
-  Node& list = AddElement<ColumnLayout>(*popup.page, "List", Stretched({0, 70, 0, 20}), LineOptions{.spacing = 22})
-                   .GetNode();
+  Node& list =
+      AddElement<ColumnLayout>(*popup.page, "List", Stretched({0, 70, 0, 20}), LineOptions{.spacing = 22})
+          .GetNode();
   BuildSwitches(list, settings);
   BuildLanguageChoice(list, *slots.mainPage);
   BuildLinks(list, settings);

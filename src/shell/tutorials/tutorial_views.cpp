@@ -34,8 +34,14 @@ std::array<Tutorials, kTutorialCount> Steps() {
            {.focus = fromRight, .captainLocalID = 11040, .captainPose = CaptainPose::FingerOk},
            {.focus = fromLeft, .captainLocalID = 11041, .captainPose = CaptainPose::Pointing},
            {.focus = fromLeft, .captainLocalID = 917, .captainPose = CaptainPose::Victory},
-           {.focus = fromRight, .captainLocalID = 11042, .captainPose = CaptainPose::OnRadio, .captainYPos = kHigh},
-           {.focus = fromRight, .captainLocalID = 11043, .captainPose = CaptainPose::Thinking, .captainYPos = kHigh}}};
+           {.focus = fromRight,
+            .captainLocalID = 11042,
+            .captainPose = CaptainPose::OnRadio,
+            .captainYPos = kHigh},
+           {.focus = fromRight,
+            .captainLocalID = 11043,
+            .captainPose = CaptainPose::Thinking,
+            .captainYPos = kHigh}}};
 }
 
 }  // namespace

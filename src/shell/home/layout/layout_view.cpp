@@ -20,7 +20,8 @@ struct TabDefinition {
   const char* emoji;
   int textId;
 };
-const std::array<TabDefinition, 3> kTabs = {{{"League", "🏆", 11000}, {"Home", "🏠", 11001}, {"Inventory", "🎒", 11002}}};
+const std::array<TabDefinition, 3> kTabs = {
+    {{"League", "🏆", 11000}, {"Home", "🏠", 11001}, {"Inventory", "🎒", 11002}}};
 
 /// Keeps its rect between the top bar and the bottom one, whose height depends on the banner.
 class BetweenBars final : public Component {
@@ -72,7 +73,8 @@ LayoutButtonItem& AddTabButton(TabRow& row, int index) {
   item.lockSprite = kit::IconSprite(kit::Icon::Lock);
   item.animator = button.GetNode().Add<Animator>(TabGraph());
   float& weight = row.weights.at(index) = HomeLayoutManager::kTabWidth;
-  item.animator->Bind("weight", [&weight](float value) { weight = value; }, weight);
+  item.animator->Bind(
+      "weight", [&weight](float value) { weight = value; }, weight);
   button.clicked.Add(item, &LayoutButtonItem::OnButtonClick);
   return item;
 }
@@ -120,7 +122,8 @@ void BuildLayout(HomeSlots& slots) {
   for (int i = 0; i < std::ssize(kTabs); ++i) {
     Node& page = AddRect(pages, kTabs[i].name + "Page").SetActive(i == HomeLayoutManager::HomeTabIndex);
     *contents[i] = AddElement<BetweenBars>(page, "Content", Stretched(), RectOf(bar)).GetNode();
-    layout.bottomItems.push_back({.localID = kTabs[i].textId, .icon = EmojiSprite(kTabs[i].emoji), .page = page});
+    layout.bottomItems.push_back(
+        {.localID = kTabs[i].textId, .icon = EmojiSprite(kTabs[i].emoji), .page = page});
   }
   AddLeagueBackdrop(*slots.leaguePage->Parent());
 

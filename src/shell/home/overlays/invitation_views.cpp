@@ -44,8 +44,9 @@ struct PitchParts {
 
 /// A hidden popup with a picture and a line, and room for one button below them.
 PitchParts AddPitch(const HomeSlots& slots, const Pitch& pitch, std::string closeName = "CloseButton") {
-  const kit::PopupParts popup = kit::AddPopup(
-      *slots.popupLayer, pitch.name, {.title = pitch.title, .size = {860, 980}, .closeName = std::move(closeName)});
+  const kit::PopupParts popup =
+      kit::AddPopup(*slots.popupLayer, pitch.name,
+                    {.title = pitch.title, .size = {860, 980}, .closeName = std::move(closeName)});
   Node& page = *popup.page;
   popup.node->SetActive(false);
   kit::AddSunburst(page, {anchor::kTop, {0, -230}, {520, 520}});
@@ -54,7 +55,8 @@ PitchParts AddPitch(const HomeSlots& slots, const Pitch& pitch, std::string clos
 }
 
 Button& AddGoButton(const kit::PopupParts& popup) {
-  return *kit::AddButton(*popup.page, "GoButton", kActionPlace, {.tone = kit::kGreen, .text = kTextGo, .pulse = true})
+  return *kit::AddButton(*popup.page, "GoButton", kActionPlace,
+                         {.tone = kit::kGreen, .text = kTextGo, .pulse = true})
               .button;
 }
 
@@ -83,7 +85,8 @@ void BuildSkinOffer(const HomeSlots& slots) {
   offer.popupSpriteRenderer = picture;
   // The items that the inventory, too, gives for an ad.
   offer.data = {Offers({4, 6, 8}, [](int i) { return FullPictureOf(OfficerOutfit(i), {.size = 400}); }),
-                Offers({7, 8, 9}, [](int i) { return DogPicture(i, 400); }), Offers({7, 8, 9}, PoliceCarPicture)};
+                Offers({7, 8, 9}, [](int i) { return DogPicture(i, 400); }),
+                Offers({7, 8, 9}, PoliceCarPicture)};
   popup.close->clicked.Add(offer, &VideoSkinPopUpUI::OnCloseButtonEvent);
   AddRewardedButton(*popup.page, "WatchButton", kActionPlace, kTextFree)
       .button->clicked.Add(offer, &VideoSkinPopUpUI::OnWatchEvent);
@@ -104,7 +107,8 @@ void BuildSkinPrompt(const HomeSlots& slots) {
 void BuildInvitations(HomeSlots& slots) {
   BuildInvitation(slots, PopupType::Discord, {"ChatInvitation", kTextJoinUs, kTextChat, EmojiSprite("💬")},
                   GameManager::Button_Discord);
-  BuildInvitation(slots, PopupType::Instagram, {"PhotoInvitation", kTextJoinUs, kTextPhotos, EmojiSprite("📸")},
+  BuildInvitation(slots, PopupType::Instagram,
+                  {"PhotoInvitation", kTextJoinUs, kTextPhotos, EmojiSprite("📸")},
                   GameManager::Button_Instagram);
   BuildInvitation(slots, PopupType::Tiktok, {"ClipInvitation", kTextJoinUs, kTextClips, EmojiSprite("🎬")},
                   GameManager::Button_Tiktok);

@@ -10,7 +10,8 @@ namespace kestrow {
 namespace {
 
 Camera& AddMainCamera(Node& world) {
-  auto& camera = world.AddChild("MainCamera", {.position = {0, 2.35f, -7.3f}, .euler = {9, 0, 0}}).Add<Camera>();
+  auto& camera =
+      world.AddChild("MainCamera", {.position = {0, 2.35f, -7.3f}, .euler = {9, 0, 0}}).Add<Camera>();
   camera.fieldOfView = 40;
   sets::SetHaze(camera);
   LightingOf(world.GetScene()).shadowReach = 16;

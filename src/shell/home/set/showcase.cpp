@@ -74,7 +74,7 @@ void AddOfficers(Showcase& showcase, MainPageManager& page) {
   for (int i = 0; i < kOfficerCount; ++i) {
     Figure& officer = AddOfficer(*showcase.officerPlatform, i, 0, {.euler = {0, 172, 0}});
     officer.BodyAnimator().SetGraph(kGraph);
-    officer.GetFace().SetDefault(Expression::Happy);
+    officer.GetFace().SetDefault(Expression::Smile);
     officer.GetNode().SetActive(false).Add<Greeter>();
     showcase.officers.emplace_back(officer);
     page.cops.emplace_back(officer.GetNode());
@@ -102,8 +102,9 @@ void BuildPlatforms(Showcase& showcase, MainPageManager& page) {
   AddOfficers(showcase, page);
   page.dogs = AddChoices(*showcase.dogPlatform, "Dog", kDogCount, {.euler = {0, 212, 0}},
                          [](Node& model, int i) { AddDog(model, i); });
-  page.cars = AddChoices(*showcase.carPlatform, "Car", kPoliceCarCount, {.euler = {0, 128, 0}, .scale = Vec3(0.85f)},
-                         [](Node& model, int i) { AddPoliceCar(model, i).SetFlashing(true); });
+  page.cars =
+      AddChoices(*showcase.carPlatform, "Car", kPoliceCarCount, {.euler = {0, 128, 0}, .scale = Vec3(0.85f)},
+                 [](Node& model, int i) { AddPoliceCar(model, i).SetFlashing(true); });
 }
 
 void DressOfficers(const Showcase& showcase) {

@@ -19,13 +19,17 @@ void AddTier(RankRoadMap& strip, const LeagueStripTier& tier, int index, int cou
   const float lean = (index + 0.5f) / count * 0.6f + 0.2f;
   const kit::BubbleOptions name{.text = tier.name, .tail = kit::TailSide::Top, .tailAt = lean};
   strip.rankNames.push_back(
-      kit::AddSpeechBubble(button.GetNode(), "Name", {anchor::kBottom, {0, -24}, {320, 96}, {lean, 1}}, name).node);
+      kit::AddSpeechBubble(button.GetNode(), "Name", {anchor::kBottom, {0, -24}, {320, 96}, {lean, 1}}, name)
+          .node);
 }
 
 }  // namespace
 
-RankRoadMap& AddLeagueStrip(Node& parent, const Placement& placement, const std::vector<LeagueStripTier>& tiers) {
-  Node& node = AddShape(parent, "LeagueStrip", placement, {.fill = kit::kSmoke.WithAlpha(0.35f), .radius = 44}).GetNode();
+RankRoadMap& AddLeagueStrip(Node& parent, const Placement& placement,
+                            const std::vector<LeagueStripTier>& tiers) {
+  Node& node =
+      AddShape(parent, "LeagueStrip", placement, {.fill = kit::kSmoke.WithAlpha(0.35f), .radius = 44})
+          .GetNode();
   auto& strip = node.Add<RankRoadMap>();
   for (int i = 0; i < std::ssize(tiers); ++i) AddTier(strip, tiers[i], i, static_cast<int>(tiers.size()));
   return strip;

@@ -12,6 +12,7 @@ struct LeagueStripTier {
 
 /// For the league's page, which calls its `OnShow` at every showing. 170 units high is usual; a name pops up
 /// below it, so add it after what lies there.
-RankRoadMap& AddLeagueStrip(Node& parent, const Placement& placement, const std::vector<LeagueStripTier>& tiers);
+RankRoadMap& AddLeagueStrip(Node& parent, const Placement& placement,
+                            const std::vector<LeagueStripTier>& tiers);
 
 }  // namespace kestrow
