@@ -29,7 +29,7 @@ void AddActor(Node& stage, const Outfit& outfit, const ClipBook& book, const std
 Bounds Sweep(const clips::Script& script, const Pose& pose, Bounds bounds) {
   for (float seconds = 0; seconds < script.length; seconds += 0.05f) {
     const clips::Posture posture = PostureAt(script, nullptr, seconds);
-    for (Vec3 point : {posture.Carried(Bone::Head, skeleton::kHeadCenter), posture.Position(Bone::Hips)}) {
+    for (Vec3 point : {posture.Carried(Bone::Head, skeleton::kHeadCenter), posture.Position(Bone::LeftLeg), posture.Position(Bone::RightLeg)}) {
       const Vec3 placed = pose.position + FromEuler(pose.euler) * point;
       bounds.Add(placed + Vec3(0.3f, 0.35f, 0.3f));
       bounds.Add(Vec3(placed.x - 0.3f, 0.05f, placed.z - 0.3f));
@@ -45,7 +45,7 @@ void FilmOne(Studio& studio, const ClipBook& book, const std::string& clip) {
     if (clip.starts_with("Sit")) AddSeat(stage);
   };
   const Bounds frame = Sweep(script, {}, {});
-  const bool goesForwards = script.gait || frame.Size().z > 0.8f;
+  const bool goesForwards = script.gait ? frame.Size().x < 1.2f : frame.Size().z > 1;
   studio.Film(fmt::format("{} {:.1f}s", clip, script.length), build, script.length, kFramesInRow,
               {.width = 164, .height = 220, .yaw = goesForwards ? 68.0f : 25.0f, .pitch = 8, .frame = frame});
 }
@@ -76,6 +76,18 @@ void FilmFile(Studio& studio, const ClipBook& book, const std::string& file) {
   for (const auto& [clip, record] : Record::Load("clips/" + file + ".json")["clips"].Fields())
     (book.ScriptOf(clip).partner ? FilmTwo : FilmOne)(studio, book, clip);
 }
+
+const Sheet kBuilds("clips-on-every-build", [](Studio& studio) {
+  const auto girth = [](const Outfit& outfit) { return outfit.physique.waist + outfit.physique.belly; };
+  const auto [thin, stout] = std::ranges::minmax(Civilians(), {}, girth);
+  for (const Outfit& outfit : {stout, thin, CaptainOutfit()}) {
+    for (const char* clip : {"Idle", "ProudIdle", "NervousIdle", "ArmsFolded", "SaluteIdle", "Halt", "Run", "Sit", "Cuffed", "HandsUp"}) {
+      const float yaw = clip == std::string_view("Cuffed") ? 140 : 10;
+      studio.Photo(clip, [&](Node& stage) { AddActor(stage, outfit, Clips(), clip); },
+                   {.width = 164, .height = 260, .yaw = yaw, .afterSeconds = 0.7f});
+    }
+  }
+});
 
 /// A sheet for every file, so a level's own clips are filmed without a line of code.
 const std::vector<Sheet> kSheets = [] {

@@ -47,6 +47,20 @@ ClipBook::ClipBook(const std::vector<Record>& files, const ClipBook* beneath) : 
       Read(name, mirrored ? file["clips"][record["mirror"].Text()] : record, mirrored);
     }
   }
+  // The list grows on the way.
+  for (size_t i = 0; i < names_.size(); ++i) FollowOn(std::string(names_[i]));
+}
+
+// A clip that ends away from the figure's node is followed there, by a copy of its sequel.
+void ClipBook::FollowOn(const std::string& name) {
+  clips::Script& script = entries_.at(name).script;
+  if (script.then.empty()) return;
+  const clips::Script& sequel = ScriptOf(script.then);
+  const Vec3 spot = script.keys.back().pose.dials(clips::Dial::Spot);
+  const float turn = DeltaAngle(0, script.keys.back().pose.dials(clips::Dial::Turn).x);
+  if (spot == Vec3() && turn == 0) return;
+  script.then = name + "After";
+  Add(script.then, Displaced(sequel, spot, turn), nullptr);
 }
 
 void ClipBook::Read(const std::string& name, const Record& record, bool mirrored) {

@@ -34,7 +34,7 @@ class ClipBook {
   float GroundSpeed(std::string_view clip) const;
   /// Where the victim of a clip for two stands, in the space of the figure that plays it.
   Pose PartnerPose(std::string_view clip) const;
-  /// As written, and without those beneath.
+  /// Without those of the book beneath.
   const std::vector<std::string>& Names() const { return names_; }
 
   /// A state for every clip, after a level's own names for them. The default is the first of those, or
@@ -55,6 +55,7 @@ class ClipBook {
   Record FindPose(const std::string& name) const;
   void Read(const std::string& name, const Record& record, bool mirrored);
   void Add(const std::string& name, const clips::Script& script, const clips::Script* partner);
+  void FollowOn(const std::string& name);
   void AppendAll(std::vector<StateClip>& states) const;
 
   const ClipBook* beneath_;

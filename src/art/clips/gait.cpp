@@ -4,7 +4,7 @@ namespace kestrow::clips {
 namespace {
 
 constexpr float kHeelStrike = -20;  // Degrees.
-constexpr float kToeOff = 36;
+constexpr float kToeOff = 28;
 constexpr float kBehindHips =
     0.025f;  // Standing on the toes lengthens the leg, so more of a step lies behind.
 constexpr float kMostFollowThrough = 1.1f;

@@ -40,7 +40,9 @@ Dials DialsAt(const Script& script, const Between& keys, float seconds) {
   Dials dials;
   dials.Add(keys.from.pose.dials, 1 - keys.eased);
   dials.Add(keys.to.pose.dials, keys.eased);
-  dials(Dial::Head) = KeysAround(script, seconds - kHeadLag)(Dial::Head);
+  // The head nods and tilts late but turns on time, or the eyes would leave what they are looking at.
+  const Vec3 late = KeysAround(script, seconds - kHeadLag)(Dial::Head);
+  dials(Dial::Head) = {late.x, dials(Dial::Head).y, late.z};
   const Between earlier = KeysAround(script, seconds - kWristLag);
   for (BodySide side : kSides) dials(Dial::Wrist, side) = earlier(Dial::Wrist, side);
   for (const Sway& sway : script.sways) dials.Add(sway.by, SwayAt(sway, seconds));
@@ -62,12 +64,13 @@ Foothold Mix(const Foothold& a, const Foothold& b, float t) {
   return {Lerp(a.ankle, b.ankle, t), rotation, Lerp(a.flat, b.flat, t), Lerp(a.planted, b.planted, t)};
 }
 
-/// A tilted foot stands on its toe or its heel, which stays where it would be if the foot were flat.
+/// A foot turns about its toe, and tilts about its toe or its heel, so that neither makes it slide.
 Foothold OnFloor(Vec3 sole, float heading, Vec3 angles) {
   const Quat facing = AngleAxis(heading + angles.y, kUp);
   const Quat rotation = facing * FromEuler({angles.x, 0, angles.z});
-  const Vec3 pivot = kForward * (angles.x > 0 ? kToeReach : -kHeelReach);
-  return {sole + facing * pivot + rotation * (kUp * kAnkleHeight - pivot), rotation, 1,
+  const Vec3 toe = kForward * kToeReach;
+  const Vec3 pivot = angles.x > 0 ? toe : -kForward * kHeelReach;
+  return {sole + AngleAxis(heading, kUp) * toe + facing * (pivot - toe) + rotation * (kUp * kAnkleHeight - pivot), rotation, 1,
           1 - SmoothStep(0, kOffTheFloor, sole.y)};
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 using namespace skeleton;
 
-constexpr float kTrunkRadius = 0.16f;
+constexpr float kTrunkRadius = 0.145f;
 constexpr float kMittenRadius = 0.06f;
 constexpr float kStraightest = 0.997f;  // Of a limb's length: a locked joint would snap.
 constexpr float kDeepestSink = 0.2f;

@@ -105,4 +105,18 @@ Script ReadScript(const Record& record, const PoseReader& poses, float leastLeng
   return script;
 }
 
+Script Displaced(Script script, Vec3 spot, float turn) {
+  const auto move = [&](Vec3& point) { point = spot + AngleAxis(turn, kUp) * point; };
+  for (Key& key : script.keys) {
+    move(key.pose.dials(Dial::Spot));
+    key.pose.dials(Dial::Turn).x += turn;
+    for (Goal* goal : {&key.pose.hands.left, &key.pose.hands.right, &key.pose.feet.left, &key.pose.feet.right}) {
+      if (goal->space != Goal::Space::Floor) continue;
+      move(goal->point);
+      goal->heading += turn;
+    }
+  }
+  return script;
+}
+
 }  // namespace kestrow::clips

@@ -49,4 +49,7 @@ struct Script {
 /// Every clip starts from the pose "Stand". `leastLength` keeps two who play together equally long.
 Script ReadScript(const Record& record, const PoseReader& poses, float leastLength = 0);
 
+/// The same clip, played at another spot and facing another way.
+Script Displaced(Script script, Vec3 spot, float turn);
+
 }  // namespace kestrow::clips
