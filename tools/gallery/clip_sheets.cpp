@@ -29,7 +29,8 @@ void AddActor(Node& stage, const Outfit& outfit, const ClipBook& book, const std
 Bounds Sweep(const clips::Script& script, const Pose& pose, Bounds bounds) {
   for (float seconds = 0; seconds < script.length; seconds += 0.05f) {
     const clips::Posture posture = PostureAt(script, nullptr, seconds);
-    for (Vec3 point : {posture.Carried(Bone::Head, skeleton::kHeadCenter), posture.Position(Bone::LeftLeg), posture.Position(Bone::RightLeg)}) {
+    for (Vec3 point : {posture.Carried(Bone::Head, skeleton::kHeadCenter), posture.Position(Bone::LeftLeg),
+                       posture.Position(Bone::RightLeg)}) {
       const Vec3 placed = pose.position + FromEuler(pose.euler) * point;
       bounds.Add(placed + Vec3(0.3f, 0.35f, 0.3f));
       bounds.Add(Vec3(placed.x - 0.3f, 0.05f, placed.z - 0.3f));
@@ -81,7 +82,8 @@ const Sheet kBuilds("clips-on-every-build", [](Studio& studio) {
   const auto girth = [](const Outfit& outfit) { return outfit.physique.waist + outfit.physique.belly; };
   const auto [thin, stout] = std::ranges::minmax(Civilians(), {}, girth);
   for (const Outfit& outfit : {stout, thin, CaptainOutfit()}) {
-    for (const char* clip : {"Idle", "ProudIdle", "NervousIdle", "ArmsFolded", "SaluteIdle", "Halt", "Run", "Sit", "Cuffed", "HandsUp"}) {
+    for (const char* clip : {"Idle", "ProudIdle", "NervousIdle", "ArmsFolded", "SaluteIdle", "Halt", "Run",
+                             "Sit", "Cuffed", "HandsUp"}) {
       const float yaw = clip == std::string_view("Cuffed") ? 140 : 10;
       studio.Photo(clip, [&](Node& stage) { AddActor(stage, outfit, Clips(), clip); },
                    {.width = 164, .height = 260, .yaw = yaw, .afterSeconds = 0.7f});

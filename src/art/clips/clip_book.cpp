@@ -119,7 +119,8 @@ AnimationGraph ClipBook::Graph(const std::vector<StateClip>& ownNames,
   AppendAll(all);
   std::vector<AnimationState> states;
   for (const StateClip& state : all) {
-    const Entry& entry = Find(state.clip);
+    static const Entry kNothing;
+    const Entry& entry = state.clip.empty() ? kNothing : Find(state.clip);
     const float pace =
         state.groundSpeed && entry.script.gait ? *state.groundSpeed / entry.script.gait->speed : 1;
     states.push_back({.name = state.name,

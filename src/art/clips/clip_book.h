@@ -10,7 +10,7 @@ namespace kestrow {
 /// A level's own name for a clip.
 struct StateClip {
   std::string name;
-  std::string clip;
+  std::string clip;  ///< Empty shows the layer beneath.
   float speed = 1;
   /// For a walk or a run: how fast the figure travels, in its own units, so that the feet keep pace.
   std::optional<float> groundSpeed;

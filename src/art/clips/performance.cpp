@@ -70,8 +70,9 @@ Foothold OnFloor(Vec3 sole, float heading, Vec3 angles) {
   const Quat rotation = facing * FromEuler({angles.x, 0, angles.z});
   const Vec3 toe = kForward * kToeReach;
   const Vec3 pivot = angles.x > 0 ? toe : -kForward * kHeelReach;
-  return {sole + AngleAxis(heading, kUp) * toe + facing * (pivot - toe) + rotation * (kUp * kAnkleHeight - pivot), rotation, 1,
-          1 - SmoothStep(0, kOffTheFloor, sole.y)};
+  return {
+      sole + AngleAxis(heading, kUp) * toe + facing * (pivot - toe) + rotation * (kUp * kAnkleHeight - pivot),
+      rotation, 1, 1 - SmoothStep(0, kOffTheFloor, sole.y)};
 }
 
 /// From one point to another round a pivot, as a hand travels round its shoulder.

@@ -95,6 +95,7 @@ Script ReadScript(const Record& record, const PoseReader& poses, float leastLeng
   if (record["gait"].Exists()) {
     script.gait = ReadGait(record["gait"].IsText() ? poses.Named(record["gait"], record["gait"].Text())
                                                    : record["gait"]);
+    if (poses.mirrored) std::swap(script.gait->arms.left, script.gait->arms.right);
   } else {
     script.sways.push_back(Breath());
   }
@@ -110,7 +111,8 @@ Script Displaced(Script script, Vec3 spot, float turn) {
   for (Key& key : script.keys) {
     move(key.pose.dials(Dial::Spot));
     key.pose.dials(Dial::Turn).x += turn;
-    for (Goal* goal : {&key.pose.hands.left, &key.pose.hands.right, &key.pose.feet.left, &key.pose.feet.right}) {
+    for (Goal* goal :
+         {&key.pose.hands.left, &key.pose.hands.right, &key.pose.feet.left, &key.pose.feet.right}) {
       if (goal->space != Goal::Space::Floor) continue;
       move(goal->point);
       goal->heading += turn;

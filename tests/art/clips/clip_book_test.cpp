@@ -19,10 +19,11 @@ class ClipBooks : public EngineFixture {
 };
 
 TEST_F(ClipBooks, ALevelPlaysClipsUnderItsOwnNames) {
-  body.SetGraph(Clips().Graph({{"Waiting", "Idle"},
-                               {.name = "Greet", .clip = "Wave", .trigger = "Hello"},
-                               {.name = "Down", .clip = "FallBack", .then = ""},
-                               {.name = "Go", .clip = "Walk", .groundSpeed = 2 * Clips().GroundSpeed("Walk")}}));
+  body.SetGraph(
+      Clips().Graph({{"Waiting", "Idle"},
+                     {.name = "Greet", .clip = "Wave", .trigger = "Hello"},
+                     {.name = "Down", .clip = "FallBack", .then = ""},
+                     {.name = "Go", .clip = "Walk", .groundSpeed = 2 * Clips().GroundSpeed("Walk")}}));
   EXPECT_EQ(body.CurrentState(), "Waiting");
   body.SetTrigger("Hello");
   RunSeconds(0.5f);
@@ -59,7 +60,8 @@ TEST_F(ClipBooks, AMirroredClipIsTheMirrorImageOfEveryBone) {
   RunSeconds(1.1f);
   for (int i = 0; i < kBoneCount; ++i) {
     const auto bone = static_cast<Bone>(i);
-    EXPECT_THAT(twin.BoneNode(TwinBone(bone)).Position(), IsNear(figure.BoneNode(bone).Position() * Vec3(-1, 1, 1), 0.005f))
+    EXPECT_THAT(twin.BoneNode(TwinBone(bone)).Position(),
+                IsNear(figure.BoneNode(bone).Position() * Vec3(-1, 1, 1), 0.005f))
         << BoneName(bone);
   }
 }

@@ -26,7 +26,8 @@ struct Worst {
 };
 
 void ExpectAtMost(const Worst& worst, float limit, std::string_view what) {
-  if (worst.value > limit) ADD_FAILURE() << fmt::format("{} by {:.3f} at {:.2f} s", what, worst.value, worst.time);
+  if (worst.value > limit)
+    ADD_FAILURE() << fmt::format("{} by {:.3f} at {:.2f} s", what, worst.value, worst.time);
 }
 
 class ShippedClips : public EngineFixture {
@@ -49,7 +50,9 @@ class ShippedClips : public EngineFixture {
     who.BodyAnimator().Advance(0);
   }
 
-  static Vec3 Head(Figure& who) { return who.BoneNode(Bone::Head).ToWorld(kHeadCenter - RestPosition(Bone::Head)); }
+  static Vec3 Head(Figure& who) {
+    return who.BoneNode(Bone::Head).ToWorld(kHeadCenter - RestPosition(Bone::Head));
+  }
   static Vec3 Palm(Figure& who, BodySide side) {
     return who.BoneNode(Sided(Bone::RightHand, side)).ToWorld(-kUp * kPalmReach);
   }
@@ -68,7 +71,8 @@ class ShippedClips : public EngineFixture {
 
 /// Not in a skid, a fall or a leap out of a run, where a foot may drag.
 bool MeansToStand(const clips::Script& script, BodySide side, float seconds) {
-  const auto to = std::ranges::lower_bound(script.keys.begin(), script.keys.end() - 1, seconds, {}, &clips::Key::time);
+  const auto to =
+      std::ranges::lower_bound(script.keys.begin(), script.keys.end() - 1, seconds, {}, &clips::Key::time);
   const auto stands = [&](const clips::Key& key) {
     if (script.gait) return key.pose.dials(Dial::Stride).x == 1 && key.pose.dials(Dial::Spot) == Vec3();
     return key.pose.feet[side].space == Goal::Space::Floor;
@@ -107,7 +111,9 @@ TEST_F(ShippedClips, FeetNeitherSlideNorSink) {
     }
     ExpectAtMost(slide, 0.02f, "a foot slides");
     ExpectAtMost(sink, 0.02f, "a foot sinks");
-    if (script.gait && script.loop) { EXPECT_GE(framesDown * kFrame, script.length * script.gait->contact); }
+    if (script.gait && script.loop) {
+      EXPECT_GE(framesDown * kFrame, script.length * script.gait->contact);
+    }
   });
 }
 
@@ -116,17 +122,21 @@ TEST_F(ShippedClips, BodiesMoveWithoutSnappingOrComingApart) {
     Worst snap, gap, buried, motion;
     std::array<Quat, kBoneCount> first, before;
     Show(figure, book, clip, 0);
-    for (int i = 0; i < kBoneCount; ++i) first[i] = before[i] = figure.BoneNode(static_cast<Bone>(i)).LocalRotation();
-    for (float seconds = kFrame; seconds < script.length + (script.loop ? 2 * kFrame : 0); seconds += kFrame) {
+    for (int i = 0; i < kBoneCount; ++i)
+      first[i] = before[i] = figure.BoneNode(static_cast<Bone>(i)).LocalRotation();
+    for (float seconds = kFrame; seconds < script.length + (script.loop ? 2 * kFrame : 0);
+         seconds += kFrame) {
       Show(figure, book, clip, Repeat(seconds, script.length));
       for (int i = 0; i < kBoneCount; ++i) {
         const auto bone = static_cast<Bone>(i);
         const Quat now = figure.BoneNode(bone).LocalRotation();
         snap.See(Angle(std::exchange(before[i], now), now), seconds);
         motion.See(Angle(first[i], now), seconds);
-        if (bone != Bone::Hips) gap.See(Distance(figure.BoneNode(bone).LocalPosition(), RestOffset(bone)), seconds);
+        if (bone != Bone::Hips)
+          gap.See(Distance(figure.BoneNode(bone).LocalPosition(), RestOffset(bone)), seconds);
       }
-      for (BodySide side : kSides) buried.See(kHeadRadii.z - Distance(Palm(figure, side), Head(figure)), seconds);
+      for (BodySide side : kSides)
+        buried.See(kHeadRadii.z - Distance(Palm(figure, side), Head(figure)), seconds);
     }
     ExpectAtMost(snap, 75, "a joint snaps round");
     ExpectAtMost(gap, 1e-4f, "a limb comes off");
