@@ -1,15 +1,19 @@
 #include <fmt/core.h>
 
+#include "art/clips/acting.h"
 #include "art/guns/guns.h"
 #include "art/insignia/insignia.h"
 #include "art/people/cast.h"
+#include "art/vehicles/airliner.h"
+#include "art/vehicles/tank.h"
 #include "art/vehicles/vehicles.h"
+#include "engine/tween/tweens.h"
 #include "gallery/sheet.h"
 
 namespace kestrow::gallery {
 namespace {
 
-const Bounds kWholeCar{{-0.8f, 0.1f, -1.6f}, {0.8f, 2.1f, 1.6f}};
+const Bounds kWholeCar{{-1, 0, -1.9f}, {1, 2.1f, 1.9f}};
 
 void Park(Studio& studio, const std::string& caption, const NodeTemplate& build, float yaw) {
   studio.Photo(caption, build, {.width = 416, .height = 320, .yaw = yaw, .pitch = 16, .frame = kWholeCar});
@@ -31,6 +35,57 @@ const Sheet kTraffic("cars-traffic", [](Studio& studio) {
       studio.Photo(fmt::format("{}", i), [=](Node& stage) { AddCar(stage, car); },
                    {.width = 332, .height = 280, .yaw = yaw, .pitch = 18});
     }
+  }
+});
+
+const Sheet kCards("cars-cards", [](Studio& studio) {
+  for (int i = 0; i < kPoliceCarCount; ++i) studio.Add(fmt::format("{}", i), PoliceCarPicture(i).texture->Pixels());
+  studio.Add("taxi", CarPicture(TrafficCar(4)).texture->Pixels());
+  studio.Add("tank", TankPicture().texture->Pixels());
+  studio.Add("airliner", AirlinerPicture(palette::kRed).texture->Pixels());
+});
+
+void SitDown(Node& seat, int civilian) { SetDefaultClip(AddCivilian(seat, civilian), "Sit"); }
+
+const Sheet kDriven("cars-driven", [](Studio& studio) {
+  const auto swerve = [](Node& stage) {
+    Node& pivot = stage.AddChild("Pivot", {.position = {5, 0, 0}, .euler = {0, -12, 0}});
+    AddPoliceCar(pivot, 0, {.position = {-5, 0, 0}}).SetFlashing(true);
+    tween::RotateLocal(pivot, {0, 12, 0}, 0.7f).SetEase(Ease::InOutSine);
+  };
+  studio.Film("a bend", swerve, 1, 6, {.height = 240, .frame = Bounds{{-1, 0, -1}, {1, 2, 3}}});
+  for (int i = 0; i < 8; ++i) {
+    const auto build = [=](Node& stage) {
+      CarOptions options = TrafficCar(i);
+      options.glazing = Glazing::Clear;
+      options.closeUp = true;
+      Vehicle& car = i < 6 ? AddCar(stage, options) : AddPoliceCar(stage, (i - 6) * 11, {}, Glazing::Clear);
+      car.SetWindowOpen(i % 2);
+      SitDown(car.DriverSeat(), i);
+    };
+    Park(studio, i % 2 ? "window open" : "window shut", build, -30.0f - i % 4 * 20);
+  }
+});
+
+const Sheet kTank("tank-and-airliner", [](Studio& studio) {
+  for (float yaw : {42, 100, 180, 215}) {
+    studio.Photo("tank", [](Node& stage) { AddTank(stage).AimAt({-4, 5, 20}); },
+                 {.width = 416, .height = 360, .yaw = yaw, .pitch = 20});
+  }
+  const auto fire = [](Node& stage) {
+    Tank& tank = AddTank(stage);
+    tank.GetVehicle().cruise = 1;
+    tank.GetVehicle().SetFlashing(true);
+    tank.After(0.05f, [&tank] { tank.Recoil(); });
+  };
+  studio.Film("a shot", fire, 0.5f, 6, {.height = 200, .yaw = 90});
+  const std::array colors{palette::kRed, palette::kGold, palette::kGreen, palette::kPurple};
+  for (int i = 0; i < 4; ++i) {
+    const auto build = [=](Node& stage) {
+      Airliner& plane = AddAirliner(stage, {.color = colors[i], .openTop = i > 0});
+      for (int seat = 0; seat < i; ++seat) SitDown(plane.Seat(seat), seat);
+    };
+    studio.Photo("airliner", build, {.width = 416, .height = 380, .yaw = 40.0f + 35 * i, .pitch = 20.0f + i % 2 * 25});
   }
 });
 

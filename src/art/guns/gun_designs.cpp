@@ -43,7 +43,7 @@ void GoldenCannon(Model& m) {
   Slab(m, {{-10, 9}, {33, 8}, {33, 18}, {-7, 18}}, 8.6f, kGold);
   Vents(m, {20, 13.5f}, 4, 8.6f, kWine);
   Star(m, {4, 13.2f}, 3.4f, 8.6f, kSnow);
-  m.Ellipsoid({4.2f, 2.6f, 2}, kCyan).At(0, -1, -1.2f).Sides(6);
+  Star(m, {-1.4f, -1}, 2.6f, 6.4f, kGold);
   Scope(m, {0, 17}, 22, 3.4f, kWine, kGold);
   Tip(m, 36.5f, 3.9f, kRed);
 }
@@ -62,15 +62,15 @@ void Buzzer(Model& m) {
 }
 
 void Drummer(Model& m) {
-  Grip(m, kTan, kCharcoal);
-  Stock(m, {-26, -8}, kTan, kCocoa);
+  Grip(m, kCharcoal, kCharcoal);
+  Stock(m, {-26, -8}, kLilac, kGold);
   Block(m, {-9, 27}, {7, 17.5f}, 8, kDeepPurple);
-  Model& drum = m.Cylinder(9.5f, 9, kPurple).Round(2).Sides(16).Aim(kRight).At(0, 0, 21);
+  Model& drum = m.Cylinder(9.5f, 9, kPurple).Round(1.5f).Sides(20).Aim(kRight).At(0, 0, 21);
   drum.Cylinder(6, 9.5f, kDeepPurple).Round(0);
   Star(m, {21, 0}, 4.4f, 9.5f, kGold);
   Pipe(m, {26, 50}, 2.6f, kCharcoal);
   Coils(m, 28, 4, 4.2f, kSilver);
-  Slab(m, {{34, 9}, {40, 9}, {38.5f, -4}, {33, -4}}, 5, kTan);
+  Slab(m, {{34, 9}, {40, 9}, {38.5f, -4}, {33, -4}}, 5, kCharcoal);
   Vents(m, {-3, 12.5f}, 3, 8, kLilac);
   for (Vec2 foot : {Vec2(-4, 17), Vec2(46, 14.5f)}) Sight(m, foot, kGold);
   Tip(m, 53, 3.8f);
@@ -82,7 +82,7 @@ void Whirlwind(Model& m) {
   Pipe(m, {-19, -12}, 6, kGold);
   Star(m, {-3, 13}, 4.6f, 13, kGold);
   Vents(m, {9, 13}, 4, 13, kDeepRed);
-  m.Tube({{0, 20, -8}, {0, 27, -4}, {0, 27, 12}, {0, 20, 17}}, 1.8f, kCharcoal).Sides(6);
+  m.Tube({{0, 20, -8}, {0, 27, -4}, {0, 27, 12}, {0, 20, 17}}, 1.8f, kCharcoal).Sides(12);
   Block(m, {14, 28}, {-9, 6}, 11, kGold);
   Vents(m, {18, -2}, 3, 11, kDeepGold);
   Model& barrels = m.Group().At(0, kBoreHeight, 0);
@@ -95,17 +95,18 @@ void Whirlwind(Model& m) {
   Pipe(m, {50, 55}, 7.8f, kOrange);
 }
 
-void Woodsman(Model& m) {
-  Grip(m, kTan, kCharcoal);
-  Stock(m, {-28, -8}, kTan, kCocoa);
-  Block(m, {-9, 26}, {7, 17.5f}, 7.6f, kDeepSlate);
-  Magazine(m, {18, 8}, 18, 6, kOrange, kCharcoal);
-  Block(m, {25, 43}, {7.5f, 16.5f}, 8.2f, kTan);
-  Vents(m, {30, 12}, 4, 8.2f, kBrown);
-  Star(m, {3, 12.4f}, 3.2f, 7.6f, kGold);
-  Pipe(m, {42, 60}, 2.2f, kDeepSlate);
-  for (Vec2 foot : {Vec2(-3, 17), Vec2(54, 14)}) Sight(m, foot, kCharcoal);
-  Tip(m, 62, 3.2f);
+void Scout(Model& m) {
+  Grip(m, kCocoa, kCocoa);
+  Stock(m, {-28, -8}, kKhaki, kCocoa);
+  Block(m, {-9, 26}, {6.5f, 17.5f}, 8, kOrange);
+  Magazine(m, {18, 8}, 16, 4, kCocoa, kKhaki);
+  Block(m, {25, 45}, {7, 17}, 8.6f, kKhaki);
+  Vents(m, {30, 12}, 4, 8.6f, kCocoa);
+  Star(m, {3, 12}, 3.2f, 8, kSnow);
+  m.Tube({{0, 17, -4}, {0, 22, -1}, {0, 22, 14}, {0, 17, 19}}, 1.6f, kCocoa).Sides(10);
+  Pipe(m, {44, 58}, 2.6f, kSilver);
+  Sight(m, {41, 17}, kCocoa);
+  Tip(m, 60, 3.6f);
 }
 
 void Marksman(Model& m) {
@@ -156,7 +157,7 @@ void Twins(Model& m) {
   Grip(m, kBrown, kGold);
   Stock(m, {-27, -8}, kBrown, kGold);
   Slab(m, {{-9, 6}, {16, 4}, {16, 20}, {2, 20}, {-9, 15}}, 9.4f, kGold, 3);
-  Star(m, {6, 12}, 4.2f, 9.4f, kDeepRed);
+  Star(m, {6, 12}, 4.2f, 9.4f, kNavy);
   Model& barrel = m.Group().At(0, -3.6f, 0).Repeat(2, {0, 7.2f, 0});
   Pipe(barrel, {15, 54}, 3.8f, kSteel);
   Tip(barrel, 57, 4.4f);
@@ -183,7 +184,7 @@ void Thunder(Model& m) {
   Pipe(m, {14, 29}, 9.4f, kDeepPurple, 9.5f).Box({3, 11, 2}, kCyan).Round(0).At(0, 21.5f, 8.7f).Around(8);
   Pipe(m, {28, 48}, 4.4f, kGold);
   Pump(m, {31, 44}, 5.5f, kMagenta);
-  Model& bell = m.Group().Aim(kForward).At(0, kBoreHeight, 0).Sides(14);
+  Model& bell = m.Group().Aim(kForward).At(0, kBoreHeight, 0).Sides(20);
   bell.Lathe({{4.4f, 46}, {5.6f, 52}, {9, 57}}, kGold);
   bell.Lathe({{9, 56.6f}, {10.2f, 57.6f}, {10, 59.4f}, {8.4f, 60}, {7.4f, 59}}, kOrange);
   bell.Lathe({{7.4f, 59}, {0, 54}}, kInk);
@@ -200,7 +201,7 @@ const GunDesign& GunDesignOf(int index) {
       {Buzzer, 36, {19, 1}},
       {Drummer, 53, {36, 1}},
       {Whirlwind, 58, {21, -6}},
-      {Woodsman, 62, {30, 6}},
+      {Scout, 60, {30, 6}},
       {Marksman, 68, {30, 4}},
       {Comet, 66, {32, 2}},
       {Pumper, 57, {30, 3}},

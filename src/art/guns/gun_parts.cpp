@@ -8,13 +8,12 @@ using namespace palette;
 
 namespace {
 
-/// The kit cuts curves by their size, which in hundredths it would take for huge.
-constexpr int kSides = 12;
+constexpr int kPipeSides = 16;
 
 }  // namespace
 
 Model& Slab(Model& m, const Outline& outline, float width, Color color, float corner) {
-  return SideView(m, RoundCorners(outline, corner, 2), width, color)
+  return SideView(m, RoundCorners(outline, corner, 3), width, color)
       .Round(std::min(width / 4, corner * 0.6f));
 }
 
@@ -22,19 +21,19 @@ Model& Block(Model& m, Vec2 span, Vec2 heights, float width, Color color) {
   const Vec3 size{width, heights.y - heights.x, span.y - span.x};
   return m.Box(size, color)
       .Round(std::min({size.x, size.y, size.z}) * 0.3f)
-      .Sides(8)
+      .Sides(12)
       .At(0, heights.x + size.y / 2, span.x + size.z / 2);
 }
 
 Model& Pipe(Model& m, Vec2 span, float radius, Color color, float height) {
-  const float edge = std::min(radius, span.y - span.x) * 0.25f;
+  const float edge = std::min(radius, span.y - span.x) * 0.16f;
   const Outline profile{{0, span.x},
                         {radius - edge, span.x},
                         {radius, span.x + edge},
                         {radius, span.y - edge},
                         {radius - edge, span.y},
                         {0, span.y}};
-  return m.Lathe(profile, color).Sides(kSides).Aim(kForward).At(0, height, 0);
+  return m.Lathe(profile, color).Sides(kPipeSides).Aim(kForward).At(0, height, 0);
 }
 
 Model& Tip(Model& m, float reach, float radius, Color color) {
@@ -45,7 +44,7 @@ Model& Tip(Model& m, float reach, float radius, Color color) {
 
 void Grip(Model& m, Color color, Color guard) {
   Slab(m, {{-7, -9}, {2, -9}, {5, 9}, {-4, 9}}, 6.4f, color, 2.6f);
-  m.Tube({{0, 0.5f, 3}, {0, 0, 9}, {0, 2.5f, 12}, {0, 8, 12.5f}}, 1, guard).Sides(6);
+  m.Tube({{0, 0.5f, 3}, {0, 0, 9}, {0, 2.5f, 12}, {0, 8, 12.5f}}, 1.1f, guard).Sides(10);
   Slab(m, {{5.5f, 8}, {6, 3.5f}, {9, 2.5f}, {8, 5}, {8.5f, 8}}, 1.8f, kOrange, 0.5f);
 }
 

@@ -33,23 +33,22 @@ void Gem(Model& m, Vec3 at, float radius, Color color) {
 
 /// Enamel in a metal rim, both of one outline.
 void Plate(Model& m, const Outline& outline, Color rim, Color enamel) {
-  m.Extrude(outline, 0.14f, Darker(rim, 0.55f)).Scale(1.07f, 1.06f, 1).At(0, 0, -0.06f);
+  m.Extrude(outline, 0.14f, Darker(rim, 0.7f)).Scale(1.07f, 1.06f, 1).At(0, 0, -0.06f);
   m.Extrude(outline, 0.16f, rim).Round(0.04f);
   m.Extrude(outline, 0.02f, enamel).Scale(0.8f, 0.82f, 1).At(0, 0, kFace - 0.012f).Paint([=](Vec3 p) {
     return Lerp(Darker(enamel, 0.3f), Lighter(enamel, 0.12f), p.y + 0.5f);
   });
 }
 
-void Shield(Model& m, Color rim, Color enamel) { Plate(m, ShieldOutline(0.86f, 1), rim, enamel); }
+void Shield(Model& m, Color rim, Color enamel) { Plate(m, RoundCorners(ShieldOutline(0.88f, 1), 0.06f, 2), rim, enamel); }
 
 void Medallion(Model& m, Color rim, Color enamel) {
-  Plate(m, surfaces::Arc({}, 0.42f, 0, 345, 23), rim, enamel);
+  Plate(m, surfaces::Arc({}, 0.42f, 0, 348, 29), rim, enamel);
 }
 
 void Chevrons(Model& m, int count, float middle, Color color) {
-  constexpr float kGap = 0.17f;
-  const Outline chevron{{0, 0.12f}, {-0.24f, -0.01f}, {-0.24f, -0.13f},
-                        {0, 0},     {0.24f, -0.13f},  {0.24f, -0.01f}};
+  constexpr float kGap = 0.16f;
+  const Outline chevron{{0, 0.11f}, {-0.22f, -0.01f}, {-0.22f, -0.12f}, {0, 0}, {0.22f, -0.12f}, {0.22f, -0.01f}};
   m.Extrude(chevron, 0.08f, color)
       .Round(0.02f)
       .At(0, middle - kGap * (count - 1) / 2, kFace)
@@ -113,25 +112,25 @@ void Crown(Model& m, Color jewel) {
 template <int Count>
 void BronzeChevrons(Model& m) {
   Shield(m, kBronze, kNavy);
-  Chevrons(m, Count, 0.04f, Lighter(kBronze, 0.25f));
+  Chevrons(m, Count, 0.06f, Lighter(kBronze, 0.25f));
 }
 
 template <int Count>
 void SilverChevrons(Model& m) {
   Shield(m, kPlatinum, kDeepBlue);
-  Chevrons(m, Count, 0.235f - 0.075f * Count, kSnow);
-  Star(m, {0, 0.06f - 0.095f * Count}, 0.24f - 0.04f * Count, kGold);
+  Chevrons(m, Count, 0.27f - 0.065f * Count, kSnow);
+  Star(m, {0, -0.02f - 0.07f * Count}, 0.24f - 0.04f * Count, kGold);
 }
 
 void GoldShield(Model& m) {
-  Wings(m, 3, kPlatinum);
+  Wings(m, 3, kSky);
   Shield(m, kGold, kBlue);
   Star(m, {0, 0.03f}, 0.32f, kGold);
 }
 
 void RibbonedStar(Model& m) {
   Ribbons(m, kBlue);
-  Rays(m, 8, 0.6f, kPlatinum);
+  Rays(m, 8, 0.64f, kSky);
   Medallion(m, kGold, kDeepBlue);
   Star(m, {}, 0.3f, kGold);
 }
@@ -145,8 +144,7 @@ void LaurelledPair(Model& m) {
 
 void SunburstTrio(Model& m) {
   Ribbons(m, kRed);
-  Rays(m, 12, 0.64f, kGold);
-  Laurels(m, kPlatinum);
+  Rays(m, 12, 0.66f, kOrange);
   Medallion(m, kGold, kDeepRed);
   for (Vec2 at : {Vec2(0, 0.155f), Vec2(-0.145f, -0.09f), Vec2(0.145f, -0.09f)}) Star(m, at, 0.155f, kGold);
 }
@@ -160,17 +158,16 @@ void WingedMedallion(Model& m) {
 
 void CrownedMedallion(Model& m) {
   Ribbons(m, kRed);
-  Wings(m, 4, kPlatinum);
-  Laurels(m, kGold);
+  Rays(m, 12, 0.6f, kRed);
+  Wings(m, 5, kGold);
   Medallion(m, kGold, kWine);
   Crown(m, kRed);
 }
 
 void Diamond(Model& m) {
   Ribbons(m, kPurple);
-  Rays(m, 16, 0.72f, kCyan);
+  m.Add(Wings, 5, kCyan).Scale(1.2f, 1.2f, 1).At(0, 0.04f, -0.09f);
   Wings(m, 5, kGold);
-  Laurels(m, kSnow);
   Medallion(m, kGold, kDeepPurple);
   Crown(m, kMagenta);
   Faceted(m, {{0, -0.3f}, {0.28f, 0.05f}, {0.16f, 0.2f}, {0, 0.2f}, {-0.16f, 0.2f}, {-0.28f, 0.05f}}, 0.16f,

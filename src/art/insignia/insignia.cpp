@@ -49,12 +49,15 @@ Node& WearInsignia(Figure& figure, int rank, BodySide side) {
 }
 
 Sprite InsigniaPicture(int rank) {
-  const auto build = [=](Node& root) { AddInsignia(root, rank, {.scale = Vec3(1 / kWornHeight)}); };
+  const auto build = [=](Node& root) {
+    Node& badge = AddInsignia(root, rank, {.scale = Vec3(1 / kWornHeight)});
+    badge.Require<MeshRenderer>().outline = {.shown = true, .color = palette::kInk};
+  };
   return PictureOf(
       fmt::format("insignia/{}", rank), build,
       {.yaw = 0,
        .pitch = 0,
-       .margin = rank < kFirstShoulderRank ? 0.08f : 0.02f,
+       .margin = rank < kFirstShoulderRank ? 0.08f : 0.04f,
        .lighting = {
            .toSun = Normalized(Vec3(-0.5f, 0.62f, -0.6f)), .sun = {0.68f, 0.6f, 0.46f}, .shadowReach = 0}});
 }

@@ -8,6 +8,11 @@
 
 namespace kestrow {
 
+enum class Glazing {
+  Tinted,  ///< Opaque, which is the cheapest.
+  Clear,   ///< Shows seats, a steering wheel and whoever drives.
+};
+
 /// The material slots of a vehicle's mesh.
 namespace vehicle_slot {
 inline constexpr int kLamps = 1;

@@ -32,12 +32,26 @@ Vec3 Left(Vec3 point) { return {-point.x, point.y, point.z}; }
 void Coachwork::AddCabin(const Cabin& cabin) {
   AddGlass(cabin);
   AddFrame(cabin);
-  const float floor = std::max(hull.sill + 0.02f, cabin.height - kRoofThickness - kSeatedHeight);
-  const float size = (cabin.height - kRoofThickness - floor) / kSeatedHeight;
-  const CabinSide side{hull, cabin};
-  blueprint_.driverSeat = {.position = {-side.Head(1).x * 0.5f, floor, cabin.roof.y - 0.28f},
-                           .scale = Vec3(size)};
+  SeatDriver({-CabinSide{hull, cabin}.Head(1).x / 2, cabin.roof.y - 0.2f}, cabin.height - kRoofThickness);
   if (glazing_ == Glazing::Clear) AddInterior(cabin);
+}
+
+void Coachwork::AddCanopy(const Canopy& canopy) {
+  const Vec3 radii = canopy.radii;
+  const float foot = hull.TopAt(canopy.z) - 0.08f;
+  Model& bubble = body.Group().At(0, foot, canopy.z).Turn(3, 0, 0).Sides(22);
+  bubble.Dome(radii, canopy.glass).Slot(GlassSlot()).Paint([=](Vec3 point) {
+    const float glint = SmoothStep(0.88f, 0.98f, Dot(point / radii, Normalized(Vec3(0.25f, 0.75f, 0.6f))));
+    return Lighter(Lerp(Darker(canopy.glass, 0.55f), canopy.glass, point.y / radii.y), glint * 0.7f);
+  });
+  bubble.Torus(1, 0.07f, canopy.frame).Scale(radii.x, 0.8f, radii.z).At(0, 0.08f, 0).Detail(0.5f);
+  bubble.Torus(0.93f, 0.07f, canopy.frame).Arc(180).Scale(radii.x, 0.9f, radii.y).Turn(-90, 0, 0).At(0, 0, -radii.z * 0.4f).Detail(0.5f);
+  SeatDriver({0, canopy.z + 0.05f}, foot + radii.y);
+}
+
+void Coachwork::SeatDriver(Vec2 at, float ceiling) {
+  const float floor = std::max(hull.sill + 0.02f, ceiling - kSeatedHeight);
+  blueprint_.driverSeat = {.position = {at.x, floor, at.y}, .scale = Vec3((ceiling - floor) / kSeatedHeight)};
 }
 
 Model& Coachwork::AddPane(const std::array<Vec3, 4>& corners, Color tint) {
@@ -47,7 +61,7 @@ Model& Coachwork::AddPane(const std::array<Vec3, 4>& corners, Color tint) {
   const auto shade = [=](Vec3 point) {
     return Lerp(Darker(tint, 0.45f), Lighter(tint, 0.4f), InverseLerp(corners[3].y, corners[0].y, point.y));
   };
-  Model& pane = body.Sheet(1, 1, at, tint).Paint(shade).Brighten(0.6f);
+  Model& pane = body.Sheet(1, 1, at, tint).Paint(shade).Brighten(0.6f).Slot(GlassSlot());
   const Vec3 lift = Normalized(Cross(corners[3] - corners[0], corners[1] - corners[0])) * 0.008f;
   const float unit = 1 / std::max(Distance(corners[0], corners[1]), 0.9f);
   for (Vec2 streak : {Vec2(0.22f, 0.16f), Vec2(0.44f, 0.06f)}) {
@@ -63,14 +77,12 @@ Model& Coachwork::AddPane(const std::array<Vec3, 4>& corners, Color tint) {
 
 void Coachwork::AddGlass(const Cabin& cabin) {
   const CabinSide s{hull, cabin};
-  const auto pane = [&](const std::array<Vec3, 4>& corners) -> Model& {
-    return AddPane(corners, cabin.glass).Slot(glazing_ == Glazing::Clear ? vehicle_slot::kGlass : 0);
-  };
-  pane({s.Foot(1), Left(s.Foot(1)), Left(s.Head(1)), s.Head(1)});
-  pane({Left(s.Foot(0)), s.Foot(0), s.Head(0), Left(s.Head(0))});
+  
+  AddPane({s.Foot(1), Left(s.Foot(1)), Left(s.Head(1)), s.Head(1)}, cabin.glass);
+  AddPane({Left(s.Foot(0)), s.Foot(0), s.Head(0), Left(s.Head(0))}, cabin.glass);
   for (int i = 0; i <= cabin.posts; ++i) {
     const float back = i / (cabin.posts + 1.0f), front = (i + 1) / (cabin.posts + 1.0f);
-    pane({s.Foot(back), s.Foot(front), s.Head(front), s.Head(back)})
+    AddPane({s.Foot(back), s.Foot(front), s.Head(front), s.Head(back)}, cabin.glass)
         .Mirror()
         .Bind(Blueprint::kBodyBone, i == cabin.posts ? Blueprint::kWindowBone : Blueprint::kBodyBone);
   }

@@ -8,7 +8,7 @@ namespace {
 
 /// Lies along x, its outer face at x = 0.
 void Wheel(Model& m, const Axle& axle, bool fine) {
-  Model& wheel = m.Group().Aim(kRight).Sides(fine ? 18 : 12);
+  Model& wheel = m.Group().Aim(kRight).Sides(fine ? 20 : 12);
   const float r = axle.radius, rim = r * 0.62f, shoulder = r * 0.18f;
   Outline tyre{{0, -axle.width},  {r, -axle.width}, {r, -shoulder}, {r - shoulder * 0.3f, -shoulder * 0.3f},
                {r - shoulder, 0}, {rim, 0}};
@@ -51,7 +51,7 @@ void Coachwork::SetHull(const Hull& shape, Color color) {
 }
 
 void Coachwork::AddAxle(const Axle& axle) {
-  const Vec3 face{hull.Side() + axle.outset, axle.radius, axle.z};
+  const Vec3 face{hull.Side() + axle.outset, axle.radius + axle.lift, axle.z};
   const int bone = Blueprint::kFirstWheelBone + static_cast<int>(blueprint_.wheels.size());
   root_.Add(Wheel, axle, IsFine()).At(face).Mirror().Bind(bone, bone + 1);
   for (float side : {1.0f, -1.0f})
@@ -72,11 +72,11 @@ void Coachwork::AddArches(const Axle& axle) {
   const Vec2 center{axle.z, axle.radius};
   const float inner = axle.radius + 0.05f, width = 0.36f + axle.outset;
   const float dip = std::asin(Clamp((axle.radius - hull.sill - 0.04f) / inner, -0.5f, 0.5f)) * kRadToDeg;
-  const int steps = IsFine() ? 9 : 6;
+  const int steps = IsFine() ? 10 : 6;
   const Outline well = surfaces::Arc(center, inner, 180 + dip, -dip, steps);
   Outline guard = surfaces::Arc(center, inner + 0.11f, -dip, 180 + dip, steps);
   guard.insert(guard.end(), well.begin(), well.end());
-  SideView(body, well, hull.width + 0.03f, kInk);
+  SideView(body, well, 0.2f, kInk).At(hull.Side() - 0.085f, 0, 0).Mirror();
   SideView(body, guard, width, axle.arch.value_or(paint))
       .Round(IsFine() ? 0.045f : 0)
       .At(hull.Side() + axle.outset - width / 2, 0, 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "art/model/side_view.h"
 #include "art/vehicles/blueprint.h"
 #include "art/vehicles/hull.h"
@@ -22,6 +24,7 @@ struct Cabin {
 struct Axle {
   float z = 0;
   float radius = 0.4f;
+  float lift = 0;  ///< Off the ground, for a wheel that runs in a track.
   float width = 0.36f;
   float outset = 0.1f;  ///< How far the tyres stand out from the hull's side.
   Color rim = palette::kMist;
@@ -34,9 +37,12 @@ struct Axle {
   bool steers = false;
 };
 
-enum class Glazing {
-  Tinted,  ///< Opaque, which is the cheapest.
-  Clear,   ///< Shows seats, a steering wheel and whoever drives.
+/// A fighter pilot's bubble, in place of a cabin.
+struct Canopy {
+  float z = 0;
+  Vec3 radii;
+  Color glass;
+  Color frame;
 };
 
 /// A vehicle in the making. It faces +z and stands on y = 0. Begin with SetHull: the rest is measured from
@@ -48,12 +54,12 @@ class Coachwork {
 
   void SetHull(const Hull& shape, Color color);
   void AddCabin(const Cabin& cabin);
+  void AddCanopy(const Canopy& canopy);
   void AddAxle(const Axle& axle);
   /// Two axles alike, of which the front one steers.
   void AddAxles(float rear, float front, Axle axle);
 
-  /// A pane with a glint, its corners anticlockwise from the bottom left as seen from outside.
-  Model& AddPane(const std::array<Vec3, 4>& corners, Color tint);
+  
   /// For things that shine by their own light.
   Model& Lamps() { return body.Group().Slot(vehicle_slot::kLamps); }
   /// Adds `lens` at `at` in blue, and its mirror image in red, to flash by turns.
@@ -67,10 +73,15 @@ class Coachwork {
   Color paint;
 
  private:
+  /// With a glint. Its corners run anticlockwise from the bottom left, seen from outside.
+  Model& AddPane(const std::array<Vec3, 4>& corners, Color tint);
   void AddGlass(const Cabin& cabin);
   void AddFrame(const Cabin& cabin);
+  /// `at` is (x, z).
+  void SeatDriver(Vec2 at, float ceiling);
   void AddInterior(const Cabin& cabin);
   void AddArches(const Axle& axle);
+  int GlassSlot() const { return glazing_ == Glazing::Clear ? vehicle_slot::kGlass : 0; }
 
   Model& root_;
   Glazing glazing_;

@@ -8,20 +8,6 @@ using namespace fittings;
 
 namespace {
 
-/// A fighter pilot's bubble.
-void Canopy(Model& m, Vec3 radii, Color tint, Color frame) {
-  m.Dome(radii, tint).Paint([=](Vec3 p) {
-    return Lerp(Darker(tint, 0.4f), Lighter(tint, 0.5f), p.y / radii.y);
-  });
-  m.Torus(1, 0.07f, frame).Scale(radii.x, 0.8f, radii.z).At(0, 0.06f, 0).Sides(22);
-  m.Torus(1, 0.07f, frame)
-      .Arc(180)
-      .Scale(radii.x * 0.96f, 0.9f, radii.y * 0.96f)
-      .Turn(-90, 0, 0)
-      .At(0, 0, -radii.z * 0.3f)
-      .Sides(22);
-}
-
 /// Swept back, standing on its origin.
 void Fin(Model& m, float height, Color color, Color tip) {
   SideView(m, RoundCorners({{0.55f, 0}, {-0.2f, height}, {-0.55f, height}, {-0.35f, 0}}, 0.08f), 0.09f, color)
@@ -64,7 +50,7 @@ void BareEngine(Model& m) {
 
 void Wing(Model& m) {
   const Outline plan{{0, 0.45f}, {0.78f, -0.3f}, {0.82f, -0.72f}, {0, -0.5f}};
-  TopView(m, RoundCorners(plan, 0.1f), 0.1f, kSnow).Round(0.04f);
+  TopView(m, RoundCorners(plan, 0.1f), 0.1f, kSnow).Round(0.04f).Brighten(0.8f);
   TopView(m, {{0.5f, -0.06f}, {0.66f, -0.21f}, {0.66f, -0.65f}, {0.5f, -0.61f}}, 0.115f, kBlue);
   m.Add(Fin, 0.55f, kGold, kCyan).Scale(0.6f).At(0.79f, 0, -0.54f).Turn(0, 0, -15);
 }
@@ -72,7 +58,7 @@ void Wing(Model& m) {
 }  // namespace
 
 void NightJet(Coachwork& c) {
-  constexpr Color kNight = Rgb(0x43358c);
+  constexpr Color kNight = Rgb(0x4d3ba3);
   c.SetHull({.deck = {{-1.85f, 1}, {-0.8f, 1.02f}, {0.7f, 0.9f}, {2.1f, 0.62f}},
              .width = 1.7f,
              .sill = 0.22f,
@@ -96,7 +82,7 @@ void NightJet(Coachwork& c) {
              .ring = kOrange,
              .glows = true,
              .steers = true});
-  c.body.Add(Canopy, Vec3(0.6f, 0.6f, 0.95f), kOrange, kInk).At(0, 0.9f, 0.05f).Turn(4, 0, 0);
+  c.AddCanopy({.z = 0.1f, .radii = {0.6f, 0.64f, 0.95f}, .glass = kTeal, .frame = kSilver});
   c.body.Add(Turbine, 0.4f, 1.3f, kCharcoal, kSilver, kOrange).At(0, 1.2f, -1.5f);
   c.body.Add(Fin, 0.6f, kPurple, kOrange).At(0.72f, 1.05f, -1.45f).Turn(0, 0, -24).Mirror();
   PaintStripe(c.body, c.hull, {0.34f, 0.42f}, {0.9f, 2.05f}, kPurple).Mirror();
@@ -245,8 +231,8 @@ void Skyliner(Coachwork& c) {
               .arch = kBlue,
               .ring = kCyan,
               .glows = true});
-  c.body.Add(Canopy, Vec3(0.64f, 0.7f, 1), kBlue, kGold).At(0, 0.95f, 0.05f);
-  c.body.Add(Wing).At(0.66f, 0.98f, -0.55f).Turn(0, 0, 14).Mirror();
+  c.AddCanopy({.z = 0.05f, .radii = {0.64f, 0.72f, 1}, .glass = kBlue, .frame = kGold});
+  c.body.Add(Wing).Scale(1.15f, 1.1f, 1.25f).At(0.58f, 0.98f, -0.3f).Turn(0, 0, 24).Mirror();
   c.body.Add(Turbine, 0.29f, 1, kBlue, kGold, kCyan).At(0.42f, 1.25f, -1.45f).Mirror();
   c.body.Add(Fin, 0.85f, kSnow, kCyan).At(0, 0.95f, -1.45f);
   PaintStripe(c.body, c.hull, {-0.3f, 0.3f}, {0.95f, 2}, kBlue);

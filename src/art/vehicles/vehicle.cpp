@@ -16,6 +16,7 @@ constexpr float kLongestRoll = 0.2f;
 
 constexpr float kTiltPerPush = 0.3f, kMostTilt = 3;
 constexpr float kStiffness = 110, kDamping = 9;
+constexpr float kJoltSpeed = 80;
 
 }  // namespace
 
@@ -39,6 +40,10 @@ void Vehicle::SetWindowOpen(float share) {
 
 void Vehicle::SetFlashing(bool flashing) {
   if (Beacons* beacons = Body().Get<Beacons>()) beacons->SetEnabled(flashing);
+}
+
+void Vehicle::Jolt(Vec3 push) {
+  tiltSpeed_ += Vec2(Dot(push, GetNode().Forward()), -Dot(push, GetNode().Right())) * kJoltSpeed;
 }
 
 void Vehicle::OnLateUpdate() {

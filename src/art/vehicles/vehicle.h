@@ -26,10 +26,14 @@ class Vehicle final : public Component {
   /// The floor under a seated figure, scaled so that its head clears the roof. It shows through
   /// Glazing::Clear.
   Node& DriverSeat() const { return Body().Named("DriverSeat"); }
+  /// How far the wheels have rolled, forwards less backwards.
+  double Rolled() const { return rolled_; }
   /// From 0, shut, to 1.
   void SetWindowOpen(float share);
   /// The light bar of a police vehicle; others ignore it.
   void SetFlashing(bool flashing);
+  /// Rocks the body towards a direction in the world; a length of 1 is a hard knock.
+  void Jolt(Vec3 push);
 
  private:
   void OnAttach() override;

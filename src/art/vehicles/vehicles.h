@@ -1,12 +1,15 @@
 #pragma once
 
-#include "art/vehicles/coachwork.h"
+#include "art/model/palette.h"
 #include "art/vehicles/vehicle.h"
 #include "engine/render/model_picture.h"
 
 /// Cars are about 3.8 long, 2 wide and 1.8 high, beside a person of 1.7. Lookups throw for an index that no
 /// vehicle has.
 namespace kestrow {
+
+class Coachwork;
+class Model;
 
 inline constexpr int kPoliceCarCount = 12;
 
