@@ -45,7 +45,7 @@ const Sheet kCards("cars-cards", [](Studio& studio) {
   studio.Add("airliner", AirlinerPicture(palette::kRed).texture->Pixels());
 });
 
-void SitDown(Node& seat, int civilian) { SetDefaultClip(AddCivilian(seat, civilian), "Sit"); }
+void SitDown(Node& seat, int civilian, const std::string& clip) { SetDefaultClip(AddCivilian(seat, civilian), clip); }
 
 const Sheet kDriven("cars-driven", [](Studio& studio) {
   const auto swerve = [](Node& stage) {
@@ -61,7 +61,7 @@ const Sheet kDriven("cars-driven", [](Studio& studio) {
       options.closeUp = true;
       Vehicle& car = i < 6 ? AddCar(stage, options) : AddPoliceCar(stage, (i - 6) * 11, {}, Glazing::Clear);
       car.SetWindowOpen(i % 2);
-      SitDown(car.DriverSeat(), i);
+      SitDown(car.DriverSeat(), i, "SitDrive");
     };
     Park(studio, i % 2 ? "window open" : "window shut", build, -30.0f - i % 4 * 20);
   }
@@ -76,21 +76,30 @@ const Sheet kTank("tank-and-airliner", [](Studio& studio) {
     Tank& tank = AddTank(stage);
     tank.GetVehicle().cruise = 1;
     tank.GetVehicle().SetFlashing(true);
-    tank.After(0.05f, [&tank] { tank.Recoil(); });
+    tank.Recoil();
   };
   studio.Film("a shot", fire, 0.5f, 6, {.height = 200, .yaw = 90});
   const std::array colors{palette::kRed, palette::kGold, palette::kGreen, palette::kPurple};
   for (int i = 0; i < 4; ++i) {
     const auto build = [=](Node& stage) {
-      Airliner& plane = AddAirliner(stage, {.color = colors[i], .openTop = i > 0});
-      for (int seat = 0; seat < i; ++seat) SitDown(plane.Seat(seat), seat);
+      Airliner& plane = AddToyAirliner(stage, {.color = colors[i], .openTop = i > 0});
+      for (int seat = 0; seat < i; ++seat) SitDown(plane.Seat(seat), seat, "Sit");
     };
-    studio.Photo("airliner", build, {.width = 416, .height = 380, .yaw = 40.0f + 35 * i, .pitch = 20.0f + i % 2 * 25});
+    studio.Photo("airliner", build, {.width = 416, .height = 380, .yaw = 40.0f + 35 * i, .pitch = 20.0f + i % 2 * 25, .frame = Bounds{{-1.7f, 0, -3.2f}, {1.7f, 2.6f, 2.8f}}});
   }
 });
 
 const Sheet kGuns("guns", [](Studio& studio) {
   for (int i = 0; i < kGunCount; ++i) studio.Add(fmt::format("{}", i), GunPicture(i).texture->Pixels());
+  studio.NewRow();
+  for (int i : {0, 2, 3, 5, 7, 10}) {
+    const auto build = [=](Node& stage) {
+      Figure& officer = AddOfficer(stage, i);
+      SetDefaultClip(officer, "Aim");
+      HoldGun(officer, i);
+    };
+    studio.Photo(fmt::format("{} held", i), build, {.yaw = 60, .frame = Bounds{{-0.2f, 0.2f, -0.2f}, {0.2f, 1.8f, 1}}});
+  }
 });
 
 const Sheet kInsignia("insignia", [](Studio& studio) {
@@ -100,7 +109,7 @@ const Sheet kInsignia("insignia", [](Studio& studio) {
     const auto build = [=](Node& stage) {
       Figure& officer = AddOfficer(stage, rank);
       for (BodySide side : {BodySide::Left, BodySide::Right}) WearInsignia(officer, rank, side);
-      HoldGun(officer, rank % kGunCount);
+      
     };
     studio.Photo(fmt::format("rank {} worn", rank), build,
                  {.width = 300,

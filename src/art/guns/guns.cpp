@@ -24,7 +24,8 @@ Gun& AddGun(Node& parent, int index, const Pose& pose) {
 }
 
 Gun& HoldGun(Figure& figure, int index) {
-  return AddGun(figure.Point(Attachment::RightHand), index, {.euler = {90, 0, 0}});
+  // High on the grip, which keeps the sights clear of a big head.
+  return AddGun(figure.Point(Attachment::RightHand), index, {.position = {0, -0.02f, -0.035f}, .euler = {90, 0, 0}});
 }
 
 Gun& AddDisplayedGun(Node& parent, int index, const Pose& pose) {

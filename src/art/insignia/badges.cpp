@@ -33,7 +33,7 @@ void Gem(Model& m, Vec3 at, float radius, Color color) {
 
 /// Enamel in a metal rim, both of one outline.
 void Plate(Model& m, const Outline& outline, Color rim, Color enamel) {
-  m.Extrude(outline, 0.14f, Darker(rim, 0.7f)).Scale(1.07f, 1.06f, 1).At(0, 0, -0.06f);
+  m.Extrude(outline, 0.14f, Darker(rim, 0.5f)).Scale(1.04f, 1.04f, 1).At(0, 0, -0.06f);
   m.Extrude(outline, 0.16f, rim).Round(0.04f);
   m.Extrude(outline, 0.02f, enamel).Scale(0.8f, 0.82f, 1).At(0, 0, kFace - 0.012f).Paint([=](Vec3 p) {
     return Lerp(Darker(enamel, 0.3f), Lighter(enamel, 0.12f), p.y + 0.5f);
@@ -158,8 +158,8 @@ void WingedMedallion(Model& m) {
 
 void CrownedMedallion(Model& m) {
   Ribbons(m, kRed);
-  Rays(m, 12, 0.6f, kRed);
-  Wings(m, 5, kGold);
+  m.Add(Wings, 5, kSnow).Scale(1.15f, 1.15f, 1).At(0, 0.03f, -0.09f);
+  Wings(m, 4, kGold);
   Medallion(m, kGold, kWine);
   Crown(m, kRed);
 }

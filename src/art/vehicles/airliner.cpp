@@ -55,8 +55,7 @@ void Tail(Model& m, Color color) {
   Turned(m, cone, color).Warp(sweepUp);
   const Outline fin{{-1.6f, 1.9f}, {-2.75f, 3.35f}, {-3.4f, 3.35f}, {-3.1f, 1.7f}};
   SideView(m, RoundCorners(fin, 0.25f), 0.2f, color).Round(0.08f);
-  SideView(m, surfaces::Arc({-2.76f, 2.62f}, 0.3f, 0, 340, 17), 0.22f, kSnow);
-  SideView(m, StarOutline(0.22f), 0.24f, color).At(0, 2.62f, -2.76f);
+  SideView(m, {{-2.26f, 2.45f}, {-2.4f, 2.63f}, {-3.14f, 2.63f}, {-3.11f, 2.45f}}, 0.22f, kSnow).Repeat(2, {0, 0.28f, -0.11f});
   const Outline plane{{0, -2.2f}, {1.4f, -2.95f}, {1.4f, -3.4f}, {0, -3.1f}};
   TopView(m, RoundCorners(plane, 0.2f), 0.14f, kSnow).Round(0.06f).At(0, 1.68f, 0).Turn(0, 0, 8).Mirror();
 }
@@ -99,8 +98,6 @@ void Undercarriage(Model& m) {
   m.Cylinder(0.22f, 0.26f, kRubber).Aim(kRight).At(0, 0.22f, 0).Sides(12).Cylinder(0.11f, 0.28f, kMist).Round(0);
 }
 
-}  // namespace
-
 void ModelAirliner(Model& m, const AirlinerOptions& options) {
   Nose(m, options.color);
   Fuselage(m, options);
@@ -110,12 +107,14 @@ void ModelAirliner(Model& m, const AirlinerOptions& options) {
   m.Add(Undercarriage).At(0.7f, 0, -0.4f).Mirror();
 }
 
+}  // namespace
+
 void Airliner::Repaint(const AirlinerOptions& options) {
   Renderer().mesh = CachedMesh(fmt::format("vehicles/airliner {} {}", Hex(options.color), options.openTop),
                                [&](Model& m) { ModelAirliner(m, options); });
 }
 
-Airliner& AddAirliner(Node& parent, const AirlinerOptions& options, const Pose& pose) {
+Airliner& AddToyAirliner(Node& parent, const AirlinerOptions& options, const Pose& pose) {
   Node& node = parent.AddChild("Airliner", pose);
   Node& seats = node.AddChild("Seats");
   for (int i = 0; i < kAirlinerSeats; ++i) seats.AddChild("Seat", {.position = SeatPlace(i)});
@@ -126,7 +125,7 @@ Airliner& AddAirliner(Node& parent, const AirlinerOptions& options, const Pose& 
 }
 
 Sprite AirlinerPicture(Color color) {
-  return VehiclePicture("airliner " + Hex(color), [=](Node& root) { AddAirliner(root, {.color = color}); });
+  return VehiclePicture("airliner " + Hex(color), [=](Node& root) { AddToyAirliner(root, {.color = color}); });
 }
 
 }  // namespace kestrow

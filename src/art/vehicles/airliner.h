@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/model/model.h"
+#include "art/model/palette.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_picture.h"
 
@@ -23,10 +23,9 @@ class Airliner final : public Component {
   void Repaint(const AirlinerOptions& options);
 };
 
-Airliner& AddAirliner(Node& parent, const AirlinerOptions& options = {}, const Pose& pose = {});
+Airliner& AddToyAirliner(Node& parent, const AirlinerOptions& options = {}, const Pose& pose = {});
 /// Like a car's picture.
 Sprite AirlinerPicture(Color color);
-/// For a set's own mesh.
-void ModelAirliner(Model& m, const AirlinerOptions& options);
+
 
 }  // namespace kestrow

@@ -143,7 +143,7 @@ void Muscle(Coachwork& c) {
     PaintStripe(c.body, c.hull, {0.07f, 0.36f}, stretch, kRed).Mirror();
   
   c.body.Add(Blower).At(0, 1.02f, 1.15f);
-  Grille(c, 0.66f, {1.5f, 0.32f}, kDeepSlate);
+  Grille(c, 0.67f, {0.52f, 0.28f});
   for (float x : {0.4f, 0.66f}) RoundHeadlamps(c, x, 0.67f, 0.115f);
   c.body.Capsule({1, 0.3f, -0.42f}, {1, 0.3f, 0.62f}, 0.075f, kMist).Mirror();
   TailLamps(c, 0.8f, {0.56f, 0.13f});
@@ -231,7 +231,7 @@ void Armoured(Coachwork& c) {
   PaintStripe(c.body, c.hull, {-0.42f, 0.42f}, {1, 2}, kSnow);
   c.AddCabin({.base = {-0.1f, 1.05f},
               .roof = {-0.1f, 0.68f},
-              .height = 2.06f,
+              .height = 2.16f,
               .color = kSnow, .pillars = kDenim, .posts = 0,
               .lean = 0.14f,
               .glass = kTeal});
@@ -260,7 +260,7 @@ void Armoured(Coachwork& c) {
   DoorCrests(c, {0.48f, 1.1f}, 0.5f);
   BonnetStar(c, 1.55f, 0.26f);
   c.body.Add(WaterCannon).At(0, 2.17f, -0.95f);
-  DomeBeacons(c, {0.5f, 2.06f, 0.42f}, kInk);
+  DomeBeacons(c, {0.5f, 2.16f, 0.42f}, kInk);
 }
 
 }  // namespace kestrow::designs

@@ -26,7 +26,7 @@ struct CarOptions {
   CarKind kind = CarKind::Saloon;
   Color color = palette::kRed;
   Glazing glazing = Glazing::Tinted;
-  bool closeUp = false;  ///< Twice the triangles, for a car that fills the screen.
+  bool closeUp = false;  ///< About twice the triangles, for a car that fills the screen.
 };
 
 Vehicle& AddCar(Node& parent, const CarOptions& options, const Pose& pose = {});

@@ -1,0 +1,103 @@
+#include "art/vehicles/vehicles.h"
+
+#include <set>
+
+#include "art/vehicles/tank.h"
+#include "engine/frame/time.h"
+#include "support/engine_fixture.h"
+
+namespace kestrow {
+namespace {
+
+class Vehicles : public EngineFixture {
+ protected:
+  /// Rear right, rear left, front right, front left.
+  static Vec3 WheelAngles(Vehicle& car, int wheel) {
+    const Vec3 euler = car.Renderer().bones.at(Blueprint::kFirstWheelBone + wheel)->LocalEuler();
+    return {DeltaAngle(0, euler.x), DeltaAngle(0, euler.y), 0};
+  }
+
+  void Drive(Vehicle& car, int frames, float step, float turn = 0) {
+    Node& node = car.GetNode();
+    for (int i = 0; i < frames; ++i) {
+      node.SetEuler(node.Euler() + kUp * turn).SetPosition(node.Position() + node.Forward() * step);
+      RunFrames();
+    }
+  }
+
+  static void ExpectSound(Vehicle& car, size_t mostTriangles) {
+    EXPECT_NEAR(car.LocalBounds().min.y, 0, 0.04f);
+    EXPECT_NEAR(car.LocalBounds().Center().x, 0, 0.02f);
+    EXPECT_LE(car.Renderer().mesh->triangles.size(), mostTriangles);
+  }
+};
+
+TEST_F(Vehicles, AllStandOnTheRoadAndKeepToTheBudget) {
+  for (int index = 0; index < kPoliceCarCount; ++index) {
+    SCOPED_TRACE(index);
+    Vehicle& car = AddPoliceCar(root, index);
+    ExpectSound(car, 7500);
+    EXPECT_THAT(car.Renderer().mesh->Slots(), testing::IsSupersetOf({vehicle_slot::kRedBeacon, vehicle_slot::kBlueBeacon}));
+  }
+  for (int kind = 0; kind < kCarKindCount; ++kind) {
+    SCOPED_TRACE(kind);
+    ExpectSound(AddCar(root, {.kind = static_cast<CarKind>(kind)}), 2300);
+  }
+  EXPECT_THROW(AddPoliceCar(root, kPoliceCarCount), std::out_of_range);
+  EXPECT_THROW(AddPoliceCar(root, -1), std::out_of_range);
+}
+
+TEST_F(Vehicles, WheelsRollWithTheGroundButNotWhenTheCarIsPutElsewhere) {
+  Vehicle& car = AddPoliceCar(root, 0, {.euler = {0, 70, 0}, .scale = Vec3(2)});
+  RunFrames();
+  const float radius = car.Renderer().bones.back()->Position().y;
+  Drive(car, 10, 0.1f);
+  EXPECT_NEAR(WheelAngles(car, 0).x, 1 / radius * kRadToDeg, 0.1f);
+  Drive(car, 10, -0.1f);
+  Drive(car, 1, 40);
+  EXPECT_NEAR(WheelAngles(car, 0).x, 0, 0.1f);
+}
+
+TEST_F(Vehicles, FrontWheelsSteerIntoABendAndTheBodySettlesAfterIt) {
+  Vehicle& car = AddCar(root, {});
+  Drive(car, 40, 0.1f, 1);
+  EXPECT_NEAR(WheelAngles(car, 2).y, 21, 1);
+  EXPECT_EQ(WheelAngles(car, 0).y, 0);
+  EXPECT_LT(Dot(car.Body().Up(), car.GetNode().Right()), -0.01f) << "it leans out of the bend";
+  RunSeconds(2);
+  EXPECT_NEAR(WheelAngles(car, 2).y, 0, 0.01f);
+  EXPECT_THAT(car.Body().Up(), IsNear(kUp));
+}
+
+TEST_F(Vehicles, BeaconsFlashByTurnsUntilSwitchedOff) {
+  Vehicle& car = AddPoliceCar(root, 0);
+  const auto statesSeen = [&] {
+    std::set<std::pair<bool, bool>> states;
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+      RunFrames();
+      states.emplace(car.Renderer().Slot(vehicle_slot::kRedBeacon).glow.a > 0,
+                     car.Renderer().Slot(vehicle_slot::kBlueBeacon).glow.a > 0);
+    }
+    return states;
+  };
+  car.SetFlashing(true);
+  EXPECT_THAT(statesSeen(), testing::ElementsAre(std::pair(false, true), std::pair(true, false)));
+  car.SetFlashing(false);
+  EXPECT_THAT(statesSeen(), testing::ElementsAre(std::pair(false, false)));
+}
+
+TEST_F(Vehicles, TheTankPointsItsMuzzleAtTheTargetAndRecoversFromAShot) {
+  Tank& tank = AddTank(root, {.position = {3, 0, 1}, .euler = {0, 120, 0}});
+  const Vec3 target{-8, 4, 15};
+  tank.AimAt(target);
+  const Vec3 muzzle = tank.Muzzle().Position();
+  EXPECT_THAT(tank.Muzzle().Forward(), IsNear(Normalized(target - muzzle)));
+  tank.Recoil();
+  RunFrames(2);
+  EXPECT_GT(Distance(tank.Muzzle().Position(), target), Distance(muzzle, target) + 0.2f);
+  RunSeconds(2);
+  EXPECT_THAT(tank.Muzzle().Position(), IsNear(muzzle));
+}
+
+}  // namespace
+}  // namespace kestrow
