@@ -39,13 +39,16 @@ const Sheet kTraffic("cars-traffic", [](Studio& studio) {
 });
 
 const Sheet kCards("cars-cards", [](Studio& studio) {
-  for (int i = 0; i < kPoliceCarCount; ++i) studio.Add(fmt::format("{}", i), PoliceCarPicture(i).texture->Pixels());
+  for (int i = 0; i < kPoliceCarCount; ++i)
+    studio.Add(fmt::format("{}", i), PoliceCarPicture(i).texture->Pixels());
   studio.Add("taxi", CarPicture(TrafficCar(4)).texture->Pixels());
   studio.Add("tank", TankPicture().texture->Pixels());
   studio.Add("airliner", AirlinerPicture(palette::kRed).texture->Pixels());
 });
 
-void SitDown(Node& seat, int civilian, const std::string& clip) { SetDefaultClip(AddCivilian(seat, civilian), clip); }
+void SitDown(Node& seat, int civilian, const std::string& clip) {
+  SetDefaultClip(AddCivilian(seat, civilian), clip);
+}
 
 const Sheet kDriven("cars-driven", [](Studio& studio) {
   const auto swerve = [](Node& stage) {
@@ -69,7 +72,10 @@ const Sheet kDriven("cars-driven", [](Studio& studio) {
 
 const Sheet kTank("tank-and-airliner", [](Studio& studio) {
   for (float yaw : {42, 100, 180, 215}) {
-    studio.Photo("tank", [](Node& stage) { AddTank(stage).AimAt({-4, 5, 20}); },
+    studio.Photo("tank",
+                 [](Node& stage) {
+                   AddTank(stage).AimAt({-4, 5, 20});
+                 },
                  {.width = 416, .height = 360, .yaw = yaw, .pitch = 20});
   }
   const auto fire = [](Node& stage) {
@@ -85,7 +91,12 @@ const Sheet kTank("tank-and-airliner", [](Studio& studio) {
       Airliner& plane = AddToyAirliner(stage, {.color = colors[i], .openTop = i > 0});
       for (int seat = 0; seat < i; ++seat) SitDown(plane.Seat(seat), seat, "Sit");
     };
-    studio.Photo("airliner", build, {.width = 416, .height = 380, .yaw = 40.0f + 35 * i, .pitch = 20.0f + i % 2 * 25, .frame = Bounds{{-1.7f, 0, -3.2f}, {1.7f, 2.6f, 2.8f}}});
+    studio.Photo("airliner", build,
+                 {.width = 416,
+                  .height = 380,
+                  .yaw = 40.0f + 35 * i,
+                  .pitch = 20.0f + i % 2 * 25,
+                  .frame = Bounds{{-1.7f, 0, -3.2f}, {1.7f, 2.6f, 2.8f}}});
   }
 });
 
@@ -98,7 +109,8 @@ const Sheet kGuns("guns", [](Studio& studio) {
       SetDefaultClip(officer, "Aim");
       HoldGun(officer, i);
     };
-    studio.Photo(fmt::format("{} held", i), build, {.yaw = 60, .frame = Bounds{{-0.2f, 0.2f, -0.2f}, {0.2f, 1.8f, 1}}});
+    studio.Photo(fmt::format("{} held", i), build,
+                 {.yaw = 60, .frame = Bounds{{-0.2f, 0.2f, -0.2f}, {0.2f, 1.8f, 1}}});
   }
 });
 
@@ -109,7 +121,6 @@ const Sheet kInsignia("insignia", [](Studio& studio) {
     const auto build = [=](Node& stage) {
       Figure& officer = AddOfficer(stage, rank);
       for (BodySide side : {BodySide::Left, BodySide::Right}) WearInsignia(officer, rank, side);
-      
     };
     studio.Photo(fmt::format("rank {} worn", rank), build,
                  {.width = 300,

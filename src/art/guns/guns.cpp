@@ -25,7 +25,8 @@ Gun& AddGun(Node& parent, int index, const Pose& pose) {
 
 Gun& HoldGun(Figure& figure, int index) {
   // High on the grip, which keeps the sights clear of a big head.
-  return AddGun(figure.Point(Attachment::RightHand), index, {.position = {0, -0.02f, -0.035f}, .euler = {90, 0, 0}});
+  return AddGun(figure.Point(Attachment::RightHand), index,
+                {.position = {0, -0.02f, -0.035f}, .euler = {90, 0, 0}});
 }
 
 Gun& AddDisplayedGun(Node& parent, int index, const Pose& pose) {

@@ -40,7 +40,9 @@ void Plate(Model& m, const Outline& outline, Color rim, Color enamel) {
   });
 }
 
-void Shield(Model& m, Color rim, Color enamel) { Plate(m, RoundCorners(ShieldOutline(0.88f, 1), 0.06f, 2), rim, enamel); }
+void Shield(Model& m, Color rim, Color enamel) {
+  Plate(m, RoundCorners(ShieldOutline(0.88f, 1), 0.06f, 2), rim, enamel);
+}
 
 void Medallion(Model& m, Color rim, Color enamel) {
   Plate(m, surfaces::Arc({}, 0.42f, 0, 348, 29), rim, enamel);
@@ -48,7 +50,8 @@ void Medallion(Model& m, Color rim, Color enamel) {
 
 void Chevrons(Model& m, int count, float middle, Color color) {
   constexpr float kGap = 0.16f;
-  const Outline chevron{{0, 0.11f}, {-0.22f, -0.01f}, {-0.22f, -0.12f}, {0, 0}, {0.22f, -0.12f}, {0.22f, -0.01f}};
+  const Outline chevron{{0, 0.11f}, {-0.22f, -0.01f}, {-0.22f, -0.12f},
+                        {0, 0},     {0.22f, -0.12f},  {0.22f, -0.01f}};
   m.Extrude(chevron, 0.08f, color)
       .Round(0.02f)
       .At(0, middle - kGap * (count - 1) / 2, kFace)

@@ -24,11 +24,14 @@ Node& AddPiece(Node& parent, std::string name, const std::string& key, const Mod
   return node;
 }
 
-/// Dark copies behind it, each a little to one side. A renderer's own outline would break up on thin feathers.
+/// Dark copies behind it, each a little to one side. A renderer's own outline would break up on thin
+/// feathers.
 void AddInkEdge(Node& parent, int rank) {
   for (Vec2 offset : surfaces::Arc({}, 0.024f, 0, 330, 11)) {
-    Node& copy = AddInsignia(parent, rank, {.position = {offset, -0.2f}, .scale = Vec3(1, 1, 0.1f) / kWornHeight});
-    copy.Require<MeshRenderer>().Slot(0) = {.color = kBlack, .shading = Shading::Unlit, .glow = palette::kInk};
+    Node& copy =
+        AddInsignia(parent, rank, {.position = {offset, -0.2f}, .scale = Vec3(1, 1, 0.1f) / kWornHeight});
+    copy.Require<MeshRenderer>().Slot(0) = {
+        .color = kBlack, .shading = Shading::Unlit, .glow = palette::kInk};
   }
 }
 
@@ -64,7 +67,8 @@ Sprite InsigniaPicture(int rank) {
   return PictureOf(
       fmt::format("insignia/{}", rank), build,
       {.yaw = 0,
-       .pitch = 0, .fieldOfView = 0,
+       .pitch = 0,
+       .fieldOfView = 0,
        .margin = rank < kFirstShoulderRank ? 0.06f : 0.02f,
        .lighting = {
            .toSun = Normalized(Vec3(-0.5f, 0.62f, -0.6f)), .sun = {0.68f, 0.6f, 0.46f}, .shadowReach = 0}});

@@ -13,7 +13,8 @@ struct AirlinerOptions {
   bool openTop = false;  ///< Without a roof over the seats, so that its passengers show.
 };
 
-/// A chunky toy, 6.5 long and 6 across the wings, on its wheels and facing +z. One MeshRenderer shows all of it.
+/// A chunky toy, 6.5 long and 6 across the wings, on its wheels and facing +z. One MeshRenderer shows all of
+/// it.
 class Airliner final : public Component {
  public:
   MeshRenderer& Renderer() const { return GetNode().Require<MeshRenderer>(); }
@@ -26,6 +27,5 @@ class Airliner final : public Component {
 Airliner& AddToyAirliner(Node& parent, const AirlinerOptions& options = {}, const Pose& pose = {});
 /// Like a car's picture.
 Sprite AirlinerPicture(Color color);
-
 
 }  // namespace kestrow

@@ -45,7 +45,12 @@ void Coachwork::AddCanopy(const Canopy& canopy) {
     return Lighter(Lerp(Darker(canopy.glass, 0.55f), canopy.glass, point.y / radii.y), glint * 0.7f);
   });
   bubble.Torus(1, 0.07f, canopy.frame).Scale(radii.x, 0.8f, radii.z).At(0, 0.08f, 0).Detail(0.5f);
-  bubble.Torus(0.93f, 0.07f, canopy.frame).Arc(180).Scale(radii.x, 0.9f, radii.y).Turn(-90, 0, 0).At(0, 0, -radii.z * 0.4f).Detail(0.5f);
+  bubble.Torus(0.93f, 0.07f, canopy.frame)
+      .Arc(180)
+      .Scale(radii.x, 0.9f, radii.y)
+      .Turn(-90, 0, 0)
+      .At(0, 0, -radii.z * 0.4f)
+      .Detail(0.5f);
   SeatDriver({0, canopy.z + 0.05f}, foot + radii.y);
 }
 
@@ -77,7 +82,7 @@ Model& Coachwork::AddPane(const std::array<Vec3, 4>& corners, Color tint) {
 
 void Coachwork::AddGlass(const Cabin& cabin) {
   const CabinSide s{hull, cabin};
-  
+
   AddPane({s.Foot(1), Left(s.Foot(1)), Left(s.Head(1)), s.Head(1)}, cabin.glass);
   AddPane({Left(s.Foot(0)), s.Foot(0), s.Head(0), Left(s.Head(0))}, cabin.glass);
   for (int i = 0; i <= cabin.posts; ++i) {

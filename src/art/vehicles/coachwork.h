@@ -59,7 +59,6 @@ class Coachwork {
   /// Two axles alike, of which the front one steers.
   void AddAxles(float rear, float front, Axle axle);
 
-  
   /// For things that shine by their own light.
   Model& Lamps() { return body.Group().Slot(vehicle_slot::kLamps); }
   /// Adds `lens` at `at` in blue, and its mirror image in red, to flash by turns.

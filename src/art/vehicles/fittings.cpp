@@ -33,7 +33,8 @@ void SlitHeadlamps(Coachwork& c, float x, float height, float slant, Color light
 
 void TailLamps(Coachwork& c, float height, Vec2 size) {
   const float x = c.hull.Side() - c.hull.taper - 0.12f - size.x / 2;
-  Model& housing = c.body.Box({size + 0.06f, 0.18f}, kInk).Round(0).At(x, height, c.hull.Tail() + 0.07f).Mirror();
+  Model& housing =
+      c.body.Box({size + 0.06f, 0.18f}, kInk).Round(0).At(x, height, c.hull.Tail() + 0.07f).Mirror();
   Block(c, housing, {size, 0.16f}, Rgb(0xff5a52)).At(0, 0, -0.05f).Slot(vehicle_slot::kLamps);
 }
 

@@ -135,13 +135,17 @@ void Muscle(Coachwork& c) {
              .taper = 0.05f},
             kCharcoal);
   PaintBand(c.body, c.hull, {-0.52f, 0.7f}, kSnow);
-  c.AddCabin(
-      {.base = {-1.45f, 0.55f}, .roof = {-0.7f, 0.08f}, .height = 1.54f, .color = kSnow, .pillars = kCharcoal, .posts = 0});
+  c.AddCabin({.base = {-1.45f, 0.55f},
+              .roof = {-0.7f, 0.08f},
+              .height = 1.54f,
+              .color = kSnow,
+              .pillars = kCharcoal,
+              .posts = 0});
   c.AddAxle({.z = -1.12f, .radius = 0.48f, .width = 0.48f, .outset = 0.16f, .hub = kInk, .ring = kRed});
   c.AddAxle({.z = 1.25f, .hub = kInk, .ring = kRed, .steers = true});
   for (Vec2 stretch : {Vec2(-1.9f, -1.4f), Vec2(0.5f, 2)})
     PaintStripe(c.body, c.hull, {0.07f, 0.36f}, stretch, kRed).Mirror();
-  
+
   c.body.Add(Blower).At(0, 1.02f, 1.15f);
   Grille(c, 0.67f, {0.52f, 0.28f});
   for (float x : {0.4f, 0.66f}) RoundHeadlamps(c, x, 0.67f, 0.115f);
@@ -227,12 +231,16 @@ void Monster(Coachwork& c) {
 }
 
 void Armoured(Coachwork& c) {
-  c.SetHull({.deck = {{-2, 1.5f}, {1, 1.5f}, {2, 1.2f}}, .width = 2, .sill = 0.45f, .round = 0.12f, .taper = 0.06f}, kDenim);
+  c.SetHull(
+      {.deck = {{-2, 1.5f}, {1, 1.5f}, {2, 1.2f}}, .width = 2, .sill = 0.45f, .round = 0.12f, .taper = 0.06f},
+      kDenim);
   PaintStripe(c.body, c.hull, {-0.42f, 0.42f}, {1, 2}, kSnow);
   c.AddCabin({.base = {-0.1f, 1.05f},
               .roof = {-0.1f, 0.68f},
               .height = 2.16f,
-              .color = kSnow, .pillars = kDenim, .posts = 0,
+              .color = kSnow,
+              .pillars = kDenim,
+              .posts = 0,
               .lean = 0.14f,
               .glass = kTeal});
   Model& cell = c.body.Box({1.92f, 0.76f, 2.05f}, kDenim).At(0, 1.74f, -0.92f);

@@ -30,23 +30,35 @@ Pose PlaceOnTrack(float distance) {
   return {kUp * kTrackHeight + onStraight + FromEuler(turn) * -kUp * kTrackRadius, turn};
 }
 
-void Cleats(Model& m) { m.Box({kTrackWidth + 0.04f, 0.08f, 0.2f}, kDeepSlate).Round(0).At(kTrackX, 0, 0).Mirror(); }
+void Cleats(Model& m) {
+  m.Box({kTrackWidth + 0.04f, 0.08f, 0.2f}, kDeepSlate).Round(0).At(kTrackX, 0, 0).Mirror();
+}
 
 void Tracks(Coachwork& c) {
   Outline loop = surfaces::Arc({kTrackReach, kTrackHeight}, kTrackRadius, -90, 90, 7);
-  for (Vec2 point : surfaces::Arc({-kTrackReach, kTrackHeight}, kTrackRadius, 90, 270, 7)) loop.push_back(point);
+  for (Vec2 point : surfaces::Arc({-kTrackReach, kTrackHeight}, kTrackRadius, 90, 270, 7))
+    loop.push_back(point);
   SideView(c.body, loop, kTrackWidth, kInk).Round(0.04f).At(kTrackX, 0, 0).Mirror();
   for (int i = 0; i < 4; ++i) {
-    c.AddAxle({.z = kTrackReach * (i / 1.5f - 1), .radius = 0.38f, .lift = kTrackHeight - 0.38f, .width = 0.1f,
-               .outset = 0.42f, .rim = kGold, .hub = kCocoa, .arch = kClear});
+    c.AddAxle({.z = kTrackReach * (i / 1.5f - 1),
+               .radius = 0.38f,
+               .lift = kTrackHeight - 0.38f,
+               .width = 0.1f,
+               .outset = 0.42f,
+               .rim = kGold,
+               .hub = kCocoa,
+               .arch = kClear});
   }
-  const Outline guard{{-1.95f, 0.82f}, {-1.6f, 1.04f}, {1.6f, 1.04f}, {1.95f, 0.82f},
-                      {2.02f, 0.95f}, {1.66f, 1.22f}, {-1.66f, 1.22f}, {-2.02f, 0.95f}};
+  const Outline guard{{-1.95f, 0.82f}, {-1.6f, 1.04f}, {1.6f, 1.04f},   {1.95f, 0.82f},
+                      {2.02f, 0.95f},  {1.66f, 1.22f}, {-1.66f, 1.22f}, {-2.02f, 0.95f}};
   SideView(c.body, RoundCorners(guard, 0.15f, 2), 0.68f, kSnow).Round(0.05f).At(kTrackX, 0, 0).Mirror();
 }
 
 void Chassis(Coachwork& c) {
-  c.SetHull({.deck = {{-1.85f, 1.3f}, {-1.3f, 1.45f}, {1, 1.45f}, {1.95f, 1.1f}}, .width = 2, .sill = 0.4f, .taper = 0.15f},
+  c.SetHull({.deck = {{-1.85f, 1.3f}, {-1.3f, 1.45f}, {1, 1.45f}, {1.95f, 1.1f}},
+             .width = 2,
+             .sill = 0.4f,
+             .taper = 0.15f},
             kDeepBlue);
   Tracks(c);
   RoundHeadlamps(c, 0.5f, 0.8f);
@@ -65,7 +77,11 @@ void TurretShell(Model& m) {
   m.Lathe({{0.885f, 0.33f}, {0.84f, 0.55f}}, kBlue).Sides(22);
   m.Add(Crest, 0.48f, kGold, kNavy).Turn(-12, 90, 0).At(0.875f, 0.46f, 0).Mirror();
   Model& hatch = m.Cylinder(0.36f, 0.14f, kNavy).At(0, 0.94f, -0.12f);
-  hatch.Dome({0.3f, 0.13f, 0.3f}, kBlue).At(0, 0.06f, 0).Torus(0.08f, 0.025f, kGold).Turn(0, 0, 90).At(0, 0.14f, 0);
+  hatch.Dome({0.3f, 0.13f, 0.3f}, kBlue)
+      .At(0, 0.06f, 0)
+      .Torus(0.08f, 0.025f, kGold)
+      .Turn(0, 0, 90)
+      .At(0, 0.14f, 0);
   m.Rod({-0.5f, 0.8f, -0.4f}, {-0.55f, 1.6f, -0.55f}, 0.02f, kCharcoal);
   m.Ball(0.07f, kRed).At(-0.55f, 1.6f, -0.55f);
 }
@@ -91,14 +107,16 @@ void Tank::OnAttach() {
 
 void Tank::PlaceCleats() {
   const auto rolled = static_cast<float>(std::fmod(GetVehicle().Rolled(), kTrackLength));
-  for (int i = 0; i < kCleats; ++i) cleats_[i]->SetLocalPose(PlaceOnTrack(rolled + kTrackLength * i / kCleats));
+  for (int i = 0; i < kCleats; ++i)
+    cleats_[i]->SetLocalPose(PlaceOnTrack(rolled + kTrackLength * i / kCleats));
 }
 
 void Tank::AimAt(Vec3 point) {
   const Vec3 fromTurret = GetVehicle().Body().ToLocal(point) - Turret().LocalPosition();
   Turret().SetLocalEuler({0, std::atan2(fromTurret.x, fromTurret.z) * kRadToDeg, 0});
   const Vec3 fromBarrel = Turret().ToLocal(point) - Barrel().LocalPosition();
-  Barrel().SetLocalEuler({Clamp(-std::atan2(fromBarrel.y, fromBarrel.z) * kRadToDeg, kHighestAim, kLowestAim), 0, 0});
+  Barrel().SetLocalEuler(
+      {Clamp(-std::atan2(fromBarrel.y, fromBarrel.z) * kRadToDeg, kHighestAim, kLowestAim), 0, 0});
 }
 
 void Tank::Recoil() {

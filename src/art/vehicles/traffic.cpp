@@ -43,10 +43,13 @@ void Saloon(Coachwork& c, Color color) {
 
 void Hatchback(Coachwork& c, Color color) {
   c.SetHull({.deck = {{-1.35f, 1.02f}, {0.6f, 1.04f}, {1.45f, 0.92f}}, .width = 1.7f, .round = 0.27f}, color);
-  c.AddCabin(
-      {.base = {-1.08f, 0.72f}, .roof = {-0.85f, 0.36f}, .height = 1.78f, .color = Lighter(color, 0.35f), .pillars = kCharcoal});
+  c.AddCabin({.base = {-1.08f, 0.72f},
+              .roof = {-0.85f, 0.36f},
+              .height = 1.78f,
+              .color = Lighter(color, 0.35f),
+              .pillars = kCharcoal});
   c.AddAxles(-0.8f, 0.86f, {.radius = 0.36f, .rim = kSnow, .spokes = 4, .arch = kCharcoal});
-  
+
   Trim(c, 0.7f, kCharcoal);
   Doors(c, 0.72f);
 }
@@ -114,7 +117,12 @@ void Camper(Coachwork& c, Color color) {
               .posts = 2,
               .lean = 0.05f});
   c.AddAxles(-1.05f, 1.05f, {.rim = kCream, .spokes = 4});
-  c.body.Box({1.56f, 0.46f, 2.3f}, kCream).Round(0.2f).At(0, 2.06f, -0.35f).Box({0.7f, 0.08f, 0.7f}, kGlass).Round(0).At(0, 0.24f, 0.3f);
+  c.body.Box({1.56f, 0.46f, 2.3f}, kCream)
+      .Round(0.2f)
+      .At(0, 2.06f, -0.35f)
+      .Box({0.7f, 0.08f, 0.7f}, kGlass)
+      .Round(0)
+      .At(0, 0.24f, 0.3f);
   FlankStripe(c, {-1.45f, 1.45f}, {0.98f, 1.08f}, kCream);
   SpareWheel(c, 0.92f, kCream);
   Trim(c, 0.85f, kCream);

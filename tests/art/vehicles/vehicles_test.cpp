@@ -37,7 +37,8 @@ TEST_F(Vehicles, AllStandOnTheRoadAndKeepToTheBudget) {
     SCOPED_TRACE(index);
     Vehicle& car = AddPoliceCar(root, index);
     ExpectSound(car, 7500);
-    EXPECT_THAT(car.Renderer().mesh->Slots(), testing::IsSupersetOf({vehicle_slot::kRedBeacon, vehicle_slot::kBlueBeacon}));
+    EXPECT_THAT(car.Renderer().mesh->Slots(),
+                testing::IsSupersetOf({vehicle_slot::kRedBeacon, vehicle_slot::kBlueBeacon}));
   }
   for (int kind = 0; kind < kCarKindCount; ++kind) {
     SCOPED_TRACE(kind);
