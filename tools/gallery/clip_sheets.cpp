@@ -82,11 +82,11 @@ const Sheet kBuilds("clips-on-every-build", [](Studio& studio) {
   const auto girth = [](const Outfit& outfit) { return outfit.physique.waist + outfit.physique.belly; };
   const auto [thin, stout] = std::ranges::minmax(Civilians(), {}, girth);
   for (const Outfit& outfit : {stout, thin, CaptainOutfit()}) {
-    for (const char* clip : {"Idle", "ProudIdle", "NervousIdle", "ArmsFolded", "SaluteIdle", "Halt", "Run",
+    for (const char* clip : {"Idle", "ProudIdle", "NervousIdle", "ArmsFolded", "SaluteIdle", "Walk", "Run",
                              "Sit", "Cuffed", "HandsUp"}) {
       const float yaw = clip == std::string_view("Cuffed") ? 140 : 10;
       studio.Photo(clip, [&](Node& stage) { AddActor(stage, outfit, Clips(), clip); },
-                   {.width = 164, .height = 260, .yaw = yaw, .afterSeconds = 0.7f});
+                   {.width = 164, .height = 260, .yaw = yaw, .afterSeconds = 0.95f});
     }
   }
 });
