@@ -36,13 +36,11 @@ Breed::Tail ReadTail(const Record& name) {
 Breed::Extra ReadExtra(const Record& name) {
   using enum Breed::Extra;
   return name.Choice<Breed::Extra>({{"spots", Spots},
-                                    {"eyePatch", EyePatch},
                                     {"beard", Beard},
                                     {"ruff", Ruff},
                                     {"wrinkles", Wrinkles},
                                     {"studs", Studs},
                                     {"cap", Cap},
-                                    {"shades", Shades},
                                     {"beacon", Beacon},
                                     {"neckerchief", Neckerchief}});
 }

@@ -14,7 +14,7 @@ inline constexpr int kDogCount = 10;
 struct Breed {
   enum class Ears { Hanging, Pointed, Folded };
   enum class Tail { Whip, Stub, Curled, Brush };
-  enum class Extra { Spots, EyePatch, Beard, Ruff, Wrinkles, Studs, Cap, Shades, Beacon, Neckerchief };
+  enum class Extra { Spots, Beard, Ruff, Wrinkles, Studs, Cap, Beacon, Neckerchief };
 
   /// A marking that is left out has the colour of the coat.
   struct Coat {

@@ -45,12 +45,14 @@ Sprite DogPicture(int index, int size) {
 }
 
 Sprite DogPortrait(int index, int size) {
+  const bool pricked = DogBreed(index).ears == Breed::Ears::Pointed;
   const Vec3 head = DogSkeleton(DogBreed(index)).HeadCenter();
-  return Photograph(index, {.width = size,
-                            .height = size,
-                            .yaw = 16,
-                            .pitch = 4,
-                            .focus = PictureFocus{head + kUp * 0.04f, 0.74f}});
+  return Photograph(index,
+                    {.width = size,
+                     .height = size,
+                     .yaw = 16,
+                     .pitch = 4,
+                     .focus = PictureFocus{head + kUp * (pricked ? 0.06f : 0), pricked ? 0.72f : 0.6f}});
 }
 
 }  // namespace kestrow

@@ -14,10 +14,7 @@ void ModelTrunk(DogModeller& dog) {
   };
   dog.Trunk().Lathe(dog.TrunkProfile(-1, 1, 10), breed.coat.base).Sides(16).Paint(paint).Brighten(0.2f);
   dog.Body(Neck).Capsule(dog.bones[Neck], dog.bones[Head], dog.NeckRadius(), breed.coat.base).Sides(12);
-  dog.Body(Trunk)
-      .Ellipsoid({breed.chest * 0.62f, breed.chest * 0.74f, 0.075f}, breed.coat.chest)
-      .At(0, breed.height, breed.length / 2 - 0.05f)
-      .Brighten(0.4f);
+  dog.MarkChest({.center = {0, -0.08f}, .radii = {0.66f, 0.8f}}, breed.coat.chest).Brighten(0.4f);
 }
 
 void ModelLeg(DogModeller& dog, const DogLeg& leg) {

@@ -53,30 +53,29 @@ void Spots(DogModeller& dog) {
   }
 }
 
-void EyePatch(DogModeller& dog) { dog.MarkSkull({{32, 14}, {25, 31}, -12}, dog.breed.coat.ears); }
-
 void Beard(DogModeller& dog) {
   const Breed::Coat& coat = dog.breed.coat;
   const float tip = DogSkeleton::Nose(dog.breed).z;
-  Model& head = dog.Head().Sides(8);
-  head.Capsule({0.045f, -0.06f, tip - 0.06f}, {0.085f, -0.165f, tip - 0.05f}, 0.042f, coat.muzzle)
-      .Taper(0.016f)
+  Model& head = dog.Head().Sides(10);
+  head.Ellipsoid({0.042f, 0.072f, 0.075f}, coat.muzzle)
+      .At(0.062f, -0.088f, tip - 0.095f)
+      .Turn(0, -14, 28)
       .Mirror()
       .Brighten(0.5f);
-  head.Capsule({0.06f, -0.06f, tip - 0.12f}, {0.115f, -0.16f, tip - 0.12f}, 0.042f, coat.muzzle)
-      .Taper(0.016f)
+  head.Capsule(dog.OnSkull({17, 34}), dog.OnSkull({44, 33}, 0.02f), 0.026f, coat.brows)
+      .Taper(0.014f)
       .Mirror()
-      .Brighten(0.5f);
-  head.Capsule(dog.OnSkull({16, 33}), dog.OnSkull({46, 33}, 0.035f), 0.028f, coat.brows)
-      .Taper(0.012f)
-      .Mirror();
+      .Sides(8);
 }
 
 void Ruff(DogModeller& dog) {
-  Model& tuft = dog.Head().Group().Mirror().Sides(8);
-  const Color color = dog.breed.coat.cheeks;
-  tuft.Capsule({0.14f, -0.05f, 0.02f}, {0.235f, -0.065f, 0}, 0.06f, color).Taper(0.012f).Brighten(0.5f);
-  tuft.Capsule({0.11f, -0.09f, 0.02f}, {0.195f, -0.135f, 0}, 0.055f, color).Taper(0.012f).Brighten(0.5f);
+  dog.Head()
+      .Lathe({{0.075f, 0}, {0.07f, 0.05f}, {0.04f, 0.1f}, {0, 0.135f}}, dog.breed.coat.cheeks)
+      .At(0.115f, -0.055f, 0.025f)
+      .Aim({1, -0.35f, -0.15f})
+      .Mirror()
+      .Sides(10)
+      .Brighten(0.5f);
 }
 
 void Wrinkles(DogModeller& dog) {
@@ -102,13 +101,6 @@ void Cap(DogModeller& dog) {
   cap.Extrude(StarOutline(0.028f), 0.012f, kGold).At(0, 0.06f, 0.114f).Turn(20, 0, 0);
 }
 
-void Shades(DogModeller& dog) {
-  dog.MarkSkull({{27, 8}, {22, 19.5f}, 10, 8}, kGold).Mirror();
-  dog.MarkSkull({{27, 8}, {19.5f, 17}, 10, 9}, kInk).Mirror();
-  for (float side : {-1, 1}) dog.MarkSkull({{side * 27 + 6, 13}, {2, 8}, 30, 10}, kSky);
-  dog.MarkSkull({{0, 16}, {10, 2.5f}, 0, 7}, kGold);
-}
-
 void Beacon(DogModeller& dog) {
   Model& beacon = dog.Trunk().Group().At(dog.OnTrunk({0, -0.02f}, kPadding)).Aim(kForward).Sides(10);
   beacon.Cylinder(0.058f, 0.04f, kSilver).Round(0);
@@ -122,7 +114,7 @@ void Neckerchief(DogModeller& dog) {
 }
 
 /// In the order of Breed::Extra.
-constexpr std::array kExtras{Spots, EyePatch, Beard, Ruff, Wrinkles, Studs, Cap, Shades, Beacon, Neckerchief};
+constexpr std::array kExtras{Spots, Beard, Ruff, Wrinkles, Studs, Cap, Beacon, Neckerchief};
 
 }  // namespace
 

@@ -21,10 +21,10 @@ void ModelEyes(DogModeller& dog) {
   const auto paint = [&](Vec2 offset, Vec2 radii, int layer, Color color) {
     dog.MarkSkull({.center = kEye + offset, .radii = radii, .layer = layer}, color, Eyes).Mirror();
   };
-  paint({0, 0.8f}, {14.2f, 17}, 3, kInk);
-  paint({}, {13, 15.2f}, 4, kSnow);
-  paint({-2, 0}, {10, 12.4f}, 5, dog.breed.eyes);
-  paint({-2, 0}, {6.6f, 8.6f}, 6, kInk);
+  paint({0, 1.2f}, {14.8f, 17.6f}, 3, kInk);
+  paint({}, {13.4f, 15.4f}, 4, kSnow);
+  paint({-1.8f, 0.8f}, {11, 13.6f}, 5, dog.breed.eyes);
+  paint({-1.8f, 0.8f}, {7.6f, 9.8f}, 6, kInk);
   // Both highlights lie towards the sun, so they are not mirrored.
   for (float side : {-1, 1})
     dog.MarkSkull({.center = {side * (kEye.x - 2) + 3.5f, kEye.y + 5}, .radii = {3.4f, 3.8f}, .layer = 7},
@@ -36,19 +36,22 @@ void ModelMuzzle(DogModeller& dog) {
   const Color color = dog.breed.coat.muzzle;
   const float width = dog.breed.muzzle.x, tip = DogSkeleton::Nose(dog.breed).z;
   Model& head = dog.Head().Sides(12);
-  head.Ellipsoid({0.072f * width, 0.056f, tip - 0.12f}, color).At(0, -0.05f, 0.11f).Brighten(0.4f);
+  head.Capsule({0, -0.04f, 0.12f}, {0, -0.052f, tip - 0.062f}, 0.062f, color)
+      .Taper(0.05f)
+      .Scale(width * 1.1f, 1, 1)
+      .Brighten(0.4f);
   head.Ellipsoid({0.054f * width, 0.046f, tip / 2 - 0.04f}, color)
       .At(0.035f * width, -0.072f, tip / 2 + 0.025f)
       .Mirror()
       .Brighten(0.5f);
-  Model& nose = head.Ellipsoid({0.043f, 0.03f, 0.03f}, kInk).At(0, -0.026f, tip - 0.022f).Sides(10);
+  Model& nose = head.Ellipsoid({0.043f, 0.03f, 0.03f}, kInk).At(0, -0.024f, tip - 0.028f).Sides(10);
   nose.Ellipsoid({0.015f, 0.007f, 0.009f}, kSlate).At(0.008f, 0.021f, 0.013f).Sides(6);
 
   const float reach = tip / 2 - 0.045f;
   Model& jaw = dog.Head(Jaw).Group().At(0, -0.108f, tip / 2).Sides(10);
-  jaw.Dome({0.066f * width, 0.042f, reach}, color).Turn(0, 0, 180).Brighten(0.6f);
+  jaw.Dome({0.068f * width, 0.05f, reach}, color).Turn(0, 0, 180).Brighten(0.6f);
   jaw.Dome({0.056f * width, 0.012f, reach - 0.01f}, kWine);
-  jaw.Ellipsoid({0.034f, 0.012f, 0.055f}, kTongue).At(0, -0.002f, reach - 0.012f).Turn(24, 0, 0);
+  jaw.Ellipsoid({0.034f, 0.012f, 0.046f}, kTongue).At(0, 0, reach - 0.024f).Turn(24, 0, 0);
   head.Ellipsoid({0.056f * width, 0.04f, 0.04f}, kWine).At(0, -0.105f, 0.125f).Sides(8);
 }
 

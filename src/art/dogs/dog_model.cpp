@@ -17,7 +17,7 @@ Model& AddOval(Model& parent, const DogModeller::Marking& marking, float degrees
     const Vec2 tilted{flat.x * cosine - flat.y * sine, flat.x * sine + flat.y * cosine};
     return surface(marking.center + tilted, kLayer * marking.layer);
   };
-  return parent.Sheet(RoundToInt(Clamp(7 + degrees / 2, 8, 20)), CeilToInt(degrees / 13), pointAt, color);
+  return parent.Sheet(degrees < 9 ? 8 : degrees < 30 ? 14 : 20, CeilToInt(degrees / 13), pointAt, color);
 }
 
 }  // namespace
@@ -76,6 +76,14 @@ Model& DogModeller::MarkSkull(const Marking& marking, Color color, DogBone bone)
 Model& DogModeller::MarkTrunk(const Marking& marking, Color color) {
   const auto surface = [*this](Vec2 at, float lift) { return OnTrunk(at, lift); };
   return AddOval(Trunk(), marking, marking.radii.x, surface, color);
+}
+
+Model& DogModeller::MarkChest(const Marking& marking, Color color) {
+  const auto surface = [*this](Vec2 at, float lift) {
+    const Vec2 across = at * (breed.chest + lift);
+    return Vec3(-across.x, std::pow(1 - glm::dot(at, at), 0.25f) * breed.length / 2 + 2 * lift, across.y);
+  };
+  return AddOval(Trunk(), marking, 50, surface, color);
 }
 
 }  // namespace kestrow

@@ -43,6 +43,8 @@ class DogModeller {
 
   Model& MarkSkull(const Marking& marking, Color color, DogBone bone = DogBone::Head);
   Model& MarkTrunk(const Marking& marking, Color color);
+  /// Its coordinates are those of the chest seen from the front, in radii.
+  Model& MarkChest(const Marking& marking, Color color);
 
   const Breed& breed;
   const DogSkeleton bones;

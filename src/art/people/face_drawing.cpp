@@ -9,6 +9,7 @@ namespace {
 using namespace palette;
 
 constexpr Color kLine = Rgb(0x33202b);
+constexpr Color kShavedLips = Rgb(0xf0b4a8);  // Plain pale skin within a beard would look like more teeth.
 constexpr Color kThroat = Rgb(0x6e1f33);
 constexpr Color kTongue = Rgb(0xff7d8a);
 constexpr float kLayerGap = 0.0011f;
@@ -153,7 +154,7 @@ void DrawMouth(Mesh& mesh, const Features& features, const FaceShape& shape) {
   };
   if (features.mouthLift > 0) {
     const auto shaved = [&](float u) { return opening(u) + Vec2(-0.34f, 0.3f) * Bulge(u * u); };
-    pen.Fill(0, 1.3f, shaved, {.color = features.skin, .columns = 10, .rows = 2});
+    pen.Fill(0, 1.3f, shaved, {.color = features.skin * kShavedLips, .columns = 10, .rows = 2});
   }
   // The darker the skin, the darker the line must be to show on it.
   const Color line = Lerp(kLine, features.lips.value_or(kThroat), InverseLerp(0.3f, 0.75f, features.skin.g));

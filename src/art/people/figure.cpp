@@ -29,12 +29,9 @@ std::array<Socket, 9> SocketsOf(const Physique& physique) {
 }
 
 Features FaceFeatures(const Outfit& outfit) {
-  const auto wears = [&](std::string_view name) {
-    return std::ranges::count(outfit.wear, name, &Garment::name) > 0;
-  };
   Features features = outfit.features;
-  features.masked = wears("eyeMask");
-  features.mouthLift = wears("beard") ? kBeardThickness : 0;
+  features.masked = outfit.Wears("eyeMask");
+  features.mouthLift = outfit.Wears("beard") ? kBeardThickness : 0;
   return features;
 }
 

@@ -81,6 +81,10 @@ Outfit Variant(Outfit outfit, std::string_view change) {
 
 }  // namespace
 
+bool Outfit::Wears(std::string_view garmentName) const {
+  return std::ranges::count(wear, garmentName, &Garment::name) > 0;
+}
+
 Outfit Outfit::WithSkin(Color skin) const {
   Outfit outfit = Variant(*this, "skin" + palette::Hex(skin));
   outfit.features.skin = skin;

@@ -54,6 +54,8 @@ struct Outfit {
   Cover legs = Cover::Long;
   std::vector<Garment> wear;
 
+  bool Wears(std::string_view garmentName) const;
+
   Outfit WithSkin(Color skin) const;
   Outfit WithTop(Color color) const;
   /// Puts on one more garment, written as in the records: "shades ink gold".

@@ -7,6 +7,9 @@ using namespace palette;
 
 constexpr float kWaist = Tailor::kWaist, kNape = Tailor::kNape;
 
+/// A jacket must then end at the waist, or the skirt would cut through it.
+bool Skirted(const Tailor& t) { return t.outfit.Wears("shortSkirt") || t.outfit.Wears("longSkirt"); }
+
 void Button(Tailor& t, float around, float height, Color color) {
   t.OnTrunk(around, height, 0.016f).Cone(0.017f, 0.012f, color).Aim(kForward);
 }
@@ -35,7 +38,7 @@ void Tie(Tailor& t, const Garment& c) {
 }
 
 void BowTie(Tailor& t, const Garment& c) {
-  Model& bow = t.OnTrunk(0, 1.04f, 0.028f);
+  Model& bow = t.OnTrunk(0, 1.04f, 0.017f);
   bow.Extrude({{0, 0}, {0.075f, -0.04f}, {0.075f, 0.04f}}, 0.02f, c[0]).Mirror();
   bow.Ball(0.02f, Darker(c[0]));
 }
@@ -72,6 +75,10 @@ void Blooms(Tailor& t, const Garment& c) {
 }
 
 void StarPrint(Tailor& t, const Garment& c) { t.OnTrunk(0, 0.89f).Extrude(StarOutline(0.08f), 0.012f, c[0]); }
+/// Tells an officer from behind.
+void BackPrint(Tailor& t, const Garment& c) {
+  t.OnTrunk(180, 0.9f, 0.015f).Extrude(StarOutline(0.085f), 0.04f, c[0]);
+}
 void HeartPrint(Tailor& t, const Garment& c) {
   t.OnTrunk(0, 0.89f).Extrude(HeartOutline(0.14f), 0.012f, c[0]);
 }
@@ -86,15 +93,17 @@ void Lapels(Tailor& t, const Garment& c) {
   VNeck(t, {.colors = {c[1]}});
   t.AddPatch({.heights = {0.82f, 1.09f}, .span = {0, 3}, .topSpan = Vec2(42, 72), .lift = 0.015f}, c[0])
       .Mirror();
+  Button(t, 0, 0.77f, c[0]);
+  if (Skirted(t)) return;
   t.AddPatch({.heights = {0.57f, kWaist + 0.01f}, .span = {14, 346}, .topSpan = Vec2(0, 360), .lift = 0.012f},
              t.outfit.top);
-  Button(t, 0, 0.77f, c[0]);
 }
 
 /// Open down the front, over the top.
 void Jacket(Tailor& t, const Garment& c) {
-  t.AddPatch({.heights = {0.62f, 1.105f}, .span = {20, 340}, .topSpan = Vec2(30, 330), .lift = 0.013f}, c[0]);
-  t.AddPatch({.heights = {0.62f, 1.1f}, .span = {16, 25}, .topSpan = Vec2(26, 46), .lift = 0.019f}, c[1])
+  const float hem = Skirted(t) ? kWaist - 0.005f : 0.62f;
+  t.AddPatch({.heights = {hem, 1.105f}, .span = {20, 340}, .topSpan = Vec2(30, 330), .lift = 0.013f}, c[0]);
+  t.AddPatch({.heights = {hem, 1.1f}, .span = {16, 25}, .topSpan = Vec2(26, 46), .lift = 0.019f}, c[1])
       .Mirror();
 }
 
@@ -158,8 +167,9 @@ void Cape(Tailor& t, const Garment& c) {
   for (int lining : {0, 1}) {
     const auto pointAt = [depth = t.physique.depth, lining](float u, float v) {
       const float across = (lining ? 1 - u : u) * 2 - 1, fall = 1 - v;
-      const float back = depth * 0.6f + 0.19f * std::sqrt(fall) + 0.022f * fall * std::cos(across * 3 * kPi);
-      return Vec3(across * (0.19f + 0.22f * fall), Lerp(1.11f, 0.27f, fall), across * across * 0.1f - back);
+      const float back =
+          depth * 0.9f + 0.15f * std::pow(fall, 0.35f) + 0.022f * fall * std::cos(across * 3 * kPi);
+      return Vec3(across * (0.19f + 0.22f * fall), Lerp(1.11f, 0.27f, fall), across * across * 0.08f - back);
     };
     t.Trunk().Sheet(10, 4, pointAt, c[lining]);
   }
@@ -195,6 +205,7 @@ GarmentPatterns ClothesPatterns() {
           {"chestBand", ChestBand},
           {"blooms", Blooms},
           {"starPrint", StarPrint},
+          {"backPrint", BackPrint},
           {"heartPrint", HeartPrint},
           {"hem", Hem},
           {"lapels", Lapels},

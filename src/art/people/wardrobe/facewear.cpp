@@ -19,7 +19,9 @@ void Moustache(Tailor& t, const Garment& c) {
       .Sides(8);
 }
 
-void Goatee(Tailor& t, const Garment& c) { t.OnHead(0, -52).Ellipsoid({0.06f, 0.05f, 0.035f}, c[0]); }
+void Goatee(Tailor& t, const Garment& c) {
+  t.OnHead(0, -57, -0.008f).Ellipsoid({0.095f, 0.045f, 0.03f}, c[0]).Sides(10);
+}
 
 /// The right half of a pair of glasses, mirrored; what is added to it stands before the eye.
 Model& Frames(Tailor& t, float halfWidth, Color color) {

@@ -80,12 +80,13 @@ void Afro(Tailor& t, const Garment& c) {
 
 /// What is left round the back of a bald head.
 void Tonsure(Tailor& t, const Garment& c) {
-  for (Vec2 place : {Vec2(80, 16), {116, 2}, {158, -8}}) {
-    t.OnHead(place.x, place.y)
-        .Mirror()
-        .Ellipsoid({0.125f - place.y * 0.003f, 0.11f - place.y * 0.002f, 0.055f}, c[0])
-        .Sides(8);
-  }
+  const auto pointAt = [](float u, float v) {
+    const float around = 292 - 224 * u, fromEar = 112 - std::abs(around - 180);
+    const float up = Lerp(Lerp(4, -46, SmoothStep(24, 70, fromEar)), Lerp(30, 16, fromEar / 112), v);
+    const float fullness = std::pow(std::max(std::sin(v * kPi), 0.0f), 0.6f) * InverseLerp(0, 14, fromEar);
+    return head::Point(around, up, Lerp(-0.006f, 0.045f, fullness));
+  };
+  t.Head().Sheet(16, 5, pointAt, c[0]);
 }
 
 /// Parted in the middle, and falling over the ears to `length` below the eyes.

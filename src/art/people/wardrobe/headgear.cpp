@@ -133,9 +133,11 @@ void Beanie(Tailor& t, const Garment& c) {
 /// Felt, and a badge if there is a second colour.
 void Beret(Tailor& t, const Garment& c) {
   Model& hat = Hat(t);
-  Turned(hat, {{0.25f, 0.02f}, {kBand + 0.004f, 0.02f}, {kBand + 0.004f, 0.12f}}, Darker(c[0], 0.3f));
-  hat.Ellipsoid({0.345f, 0.11f, 0.33f}, c[0]).Sides(16).At(0.03f, 0.115f, 0).Turn(0, 0, -9);
-  if (c.colors.size() > 1) Crest(hat, {-0.09f, 0.115f, 0.3f}, 0.1f, c[1]);
+  Band(hat, 0.01f, 0.05f, Darker(c[0], 0.3f));
+  const auto slouch = [](Vec3 p) { return p + Vec3(0.3f, -0.9f * p.x, 0) * (p.y - 0.04f); };
+  Turned(hat, {{kBand, 0.045f}, {0.345f, 0.1f}, {0.335f, 0.15f}, {0.23f, 0.205f}, {0, 0.225f}}, c[0])
+      .Warp(slouch);
+  if (c.colors.size() > 1) Crest(hat, {-0.07f, 0.115f, 0.335f}, 0.1f, c[1]);
 }
 
 void HardHat(Tailor& t, const Garment& c) {
