@@ -53,7 +53,7 @@ class Figure final : public Component {
   Handle<Face> face_;
 };
 
-/// About 5,000 triangles in two draw calls. It stands idle, and knows every clip of the library.
+/// About 5,000 triangles in three draw calls. It stands idle, and knows every clip of the library.
 Figure& AddFigure(Node& parent, const Outfit& outfit, const Pose& pose = {});
 
 /// About 250 triangles in one draw call and no shadow: only the outfit's main colours and a painted face. To
