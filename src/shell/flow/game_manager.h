@@ -114,8 +114,6 @@ class GameManager final : public Component {
   void OnFocus(bool hasFocus) override;
 
   void EndAfter(float showDelay, Action end);
-  void OpenSuccessPanel(float successPercentage, bool isMainLevel);
-  void OpenFailPanel(bool isMission, std::function<void(FailPanelManager&)> show);
 
   RoutineHandle delayForPanelCor_;
 };

@@ -107,16 +107,17 @@ class LevelManager final : public Component, public ILevelFlow, public LevelStat
  private:
   void OnCreate() override;
 
+  static std::vector<int> DefaultLevelOrder();
+  int SlotOf(int levelType) const;
   std::optional<SideGame> LoadedSideGame() const;
   Routine LoadCatch(int index, bool isIncremental);
-  void LoadSideGame(SideGame game);
+  void LoadSideGame(LevelScene scene, std::string gameType);
   void EnterLevel();
   void SceneLoader();
   void StartLevel(Node& root);
+  void RevealLevel();
 
   std::vector<int> levelOrder_ = DefaultLevelOrder();
-  static std::vector<int> DefaultLevelOrder();
-
   LevelScene loaded_;
   std::string loadedGameType_;
   int currentLevelIndex_ = 0;  ///< The slot of the last main level.

@@ -58,9 +58,12 @@ class Transition final : public Singleton<Transition> {
   void OnStart() override;
   void Dispatch();
   void OnUnLoadLevel();
+  void Lift();
+  bool IsBackOnHomeTab() const;
 
   LoadType loadType_ = LoadType::Load;
   Action callback_;
+  bool isClosing_ = false;  ///< Between `Show` and the midpoint.
 };
 
 }  // namespace kestrow

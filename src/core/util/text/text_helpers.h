@@ -16,6 +16,13 @@ std::string ToUpperCase(std::string_view str);
 /// "hELLO wORLD" becomes "Hello World".
 std::string ToPascalCase(std::string_view str);
 
+/// Without the white space at its ends.
+constexpr std::string_view Trim(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r\n\v\f";
+  text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
+  return text.substr(0, text.find_last_not_of(kSpace) + 1);
+}
+
 /// Puts `value` in place of every `marker`, such as the "XX" of a localised text.
 std::string Replace(std::string text, std::string_view marker, std::string_view value);
 

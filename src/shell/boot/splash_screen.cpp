@@ -1,0 +1,63 @@
+#include "shell/boot/splash_screen.h"
+
+#include "core/events/quor_bus.h"
+#include "core/persistence/data_model.h"
+#include "engine/frame/time.h"
+#include "services/ads/ad_manager.h"
+#include "services/service_events.h"
+#include "shell/creation/character_selection.h"
+#include "shell/flow/level_manager.h"
+#include "shell/home/layout/home_layout_manager.h"
+
+namespace kestrow {
+namespace {
+
+constexpr double kLongestBannerWait = 10;
+
+void LoadFirstRewarded() { QuorBus::Publish(AdBusEvents::FIRST_LOAD_REWARDED); }
+
+}  // namespace
+
+void SplashScreen::DuringAnimation() { HomeLayoutManager::PopupIsOpen = true; }
+
+void SplashScreen::OnAnimationComplete() {
+  if (!firstOpen) {
+    HomeLayoutManager::PopupIsOpen = false;
+    OpenFirstScreen();
+    root->SetActive(false);
+  }
+  StartRoutine(TryBannerAgain());
+}
+
+void SplashScreen::OpenFirstScreen() {
+  if (door) {
+    StayAtHome();
+    door();
+  } else if (DataModel::CurrentLevel != 0 || DataModel::EnteredChaseLevel) {
+    StayAtHome();
+  } else if (DataModel::CharacterSelectionEnded) {
+    levelManager->LoadLevel(LoadFirstRewarded);
+  } else {
+    StartCreation();
+  }
+}
+
+void SplashScreen::StayAtHome() {
+  selection->SetActive(false);
+  LoadFirstRewarded();
+}
+
+void SplashScreen::StartCreation() {
+  QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
+  homeLayout->SetActive(false);
+  selection->SetActive(true);
+  selection->StartSelection();
+}
+
+Routine SplashScreen::TryBannerAgain() {
+  const double giveUpAt = Time::Now(TimeBase::Unscaled) + kLongestBannerWait;
+  while (!AdManager::IsAdSdkInitialized() && Time::Now(TimeBase::Unscaled) < giveUpAt) co_await NextFrame();
+  AdManager::ShowBanner();
+}
+
+}  // namespace kestrow

@@ -1,0 +1,133 @@
+// GameManager: how a level ends, and what it may ask for while it runs.
+
+#include "core/persistence/data_model.h"
+#include "core/util/device/haptics.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/ad_context.h"
+#include "services/analytics/event_catalogue.h"
+#include "services/analytics/user_properties.h"
+#include "shell/end_panels/end_game_selection.h"
+#include "shell/end_panels/fail_panel_manager.h"
+#include "shell/end_panels/success_panel_manager.h"
+#include "shell/flow/game_manager.h"
+#include "shell/flow/level_manager.h"
+#include "shell/home/layout/home_layout_manager.h"
+#include "shell/in_level/police_radio_feedback.h"
+#include "shell/needs/race.h"
+#include "shell/roadmap/roadmap_view.h"
+
+namespace kestrow {
+namespace {
+
+void MarkDecided(bool won) {
+  LevelManager::instance->game_context = won ? LevelManager::kLevelWon : LevelManager::kLevelLost;
+  HomeLayoutManager::PopupIsOpen = true;
+  report::AdContext(won ? report::AdReason::SuccessNext : report::AdReason::FailNext);
+}
+
+void ReportLevelEnd(bool won) {
+  const LevelScene& scene = LevelManager::instance->LoadedLevel();
+  const int seconds = LevelManager::GetLevelTime();
+  report::LevelEnd({.sceneName = scene.name, .id = scene.id, .seconds = seconds}, won);
+  DataModel::BaseLevelTime += seconds;
+  report::Update(report::Property::BaseLevelTotalTime);
+}
+
+void PassMainLevel() {
+  ++DataModel::CurrentLevel;
+  RoadmapView::WriteLevelTypeBubbles(DataModel::CurrentLevel - 1, true);
+  if (IRace::current) IRace::current->IncreaseCurrentCount();
+}
+
+/// An interstitial if one is due; then the level goes, and the panel takes its place.
+template <class Panel, class Show>
+void LeaveFor(Handle<Panel> panel, bool isSideGame, Show show) {
+  AdManager::ShowIntersititial({.isMission = isSideGame}, [panel, show] {
+    LevelManager::instance->UnloadLevel();
+    panel->GetNode().SetActive(true);
+    show(*panel);
+  });
+}
+
+/// The place of a tool in `VideoButtonFreeStates`.
+std::optional<int> FreeUseIndexOf(DailyReward::RewardType type) {
+  using enum DailyReward::RewardType;
+  if (type < Detector || type > Spike) return std::nullopt;
+  return static_cast<int>(type) - static_cast<int>(Detector);
+}
+
+}  // namespace
+
+void GameManager::ShowSuccessPanel(float successPercentage, float showDelay) {
+  MarkDecided(true);
+  ReportLevelEnd(true);
+  EndAfter(showDelay, [=, this] {
+    PassMainLevel();
+    LeaveFor(successPanel, false, [=](SuccessPanelManager& panel) { panel.Show(successPercentage, true); });
+  });
+}
+
+void GameManager::ShowFailPanel(float showDelay, bool isMainLevel, DialogResult onDialogResult) {
+  MarkDecided(false);
+  replayButton->SetActive(true);
+  ReportLevelEnd(false);
+  EndAfter(showDelay, [=, this] {
+    LeaveFor(failPanel, false, [=](FailPanelManager& panel) { panel.Show(onDialogResult, isMainLevel); });
+  });
+}
+
+void GameManager::ShowOperationSuccessPanel(bool /*isShooting*/, float successPercentage, float showDelay) {
+  MarkDecided(true);
+  EndAfter(showDelay, [=, this] {
+    LeaveFor(successPanel, true, [=](SuccessPanelManager& panel) { panel.Show(successPercentage, false); });
+  });
+}
+
+void GameManager::ShowOperationFailPanel(bool isShooting, float showDelay, DialogResult onDialogResult) {
+  MarkDecided(false);
+  replayButton->SetActive(true);
+  SetNewspaperTitle(isShooting ? FailNewsTitle::Weapon : FailNewsTitle::Injury);
+  EndAfter(showDelay, [=, this] {
+    LeaveFor(failPanel, true, [=](FailPanelManager& panel) { panel.ShowOperation(isShooting, onDialogResult); });
+  });
+}
+
+void GameManager::EndAfter(float showDelay, Action end) {
+  delayForPanelCor_.Stop();
+  delayForPanelCor_ = After(showDelay, std::move(end));
+}
+
+void GameManager::SetNewspaperTitle(FailNewsTitle title, const std::string& specialTitle) {
+  failPanel->SetNewspaper(title, specialTitle);
+}
+
+void GameManager::ShowRadioFeedback(RadioFeedback feedback) {
+  policeRadio->StartFeedback(feedback);
+  Helper::Vibrate(VibrationType::Light);
+}
+
+void GameManager::ShowRadioFeedback(const std::string& str, RadioFeedback feedback) {
+  policeRadio->StartFeedback(str, feedback);
+  Helper::Vibrate(VibrationType::Light);
+}
+
+void GameManager::RequestEndGame(bool isRunning) { endGameSelection->SetEndGame(isRunning); }
+
+bool GameManager::GetButtonState(DailyReward::RewardType rewardType) {
+  const std::optional<int> index = FreeUseIndexOf(rewardType);
+  return index && DataModel::VideoButtonFreeStates[*index];
+}
+
+void GameManager::SetButtonState(DailyReward::RewardType rewardType, bool itemState) {
+  const std::optional<int> index = FreeUseIndexOf(rewardType);
+  if (!index) return;
+  DataModel::VideoButtonFreeStates.Set(*index, itemState);
+  AmplitudeManager::SendDailyRewardEvent(itemState, rewardType);
+}
+
+std::optional<VideoButtonState> GameManager::GetVideoButtonState(std::string_view btnName) const {
+  const auto found = std::ranges::find(videoButtonStates, btnName, &VideoButtonState::btnName);
+  return found == videoButtonStates.end() ? std::nullopt : std::optional(*found);
+}
+
+}  // namespace kestrow

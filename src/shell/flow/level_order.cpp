@@ -1,0 +1,66 @@
+// LevelManager: which main level comes when.
+
+#include <charconv>
+
+#include "core/persistence/data_model.h"
+#include "core/util/quor_date_utils.h"
+#include "core/util/text/text_helpers.h"
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "shell/flow/level_manager.h"
+
+namespace kestrow {
+namespace {
+
+template <class T>
+const T& AtCurrentLevel(const std::vector<T>& cycle) {
+  if (cycle.empty()) throw std::out_of_range("there are no levels");
+  return cycle[DataModel::CurrentLevel % cycle.size()];
+}
+
+std::optional<int> ParseInteger(std::string_view text) {
+  text = Helper::Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+  return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
+}
+
+}  // namespace
+
+std::vector<int> LevelManager::DefaultLevelOrder() {
+  return {0,  0, 13, 10, 10, 6, 6, 0, 13, 10, 3, 3, 5, 5, 2,  2, 13, 6, 3, 1, 1, 0, 12, 9, 9,  5, 11,
+          4, 4, 12, 3, 13, 1,  0, 6, 2, 11, 0, 1, 9, 5, 12, 4, 13, 3,  6, 2, 0, 1, 10, 9, 12, 4};
+}
+
+int LevelManager::SlotOf(int levelType) const { return levelType % static_cast<int>(levelNames.size()); }
+
+void LevelManager::SetLevelOrder(std::vector<int> order) {
+  std::erase_if(order, [this](int type) { return !Scenes::IsRegistered(levelNames.at(SlotOf(type)).name); });
+  if (!order.empty()) levelOrder_ = std::move(order);
+}
+
+int LevelManager::GetLevelOrderValue() const { return AtCurrentLevel(levelOrder_); }
+
+const std::string& LevelManager::level_name() const { return AtCurrentLevel(levelNames).name; }
+
+int LevelManager::current_level_id() const { return AtCurrentLevel(levelNames).id; }
+
+void LevelManager::LoadLevelsFromFirebase(const std::string& order) {
+  Log::Info("[LevelManager] Firebase Remote Config 'roadmap_level_arrange' raw value: {}", order);
+  std::vector<int> types;
+  for (const std::string_view piece : stored_form::Split(order, ',')) {
+    const std::optional<int> type = ParseInteger(piece);
+    if (type && *type >= 0 && *type < std::ssize(levelNames)) types.push_back(*type);
+  }
+  SetLevelOrder(std::move(types));
+  Log::Info("[LevelManager] Firebase Level Order Applied: {}", Helper::Join(levelOrder_, ", "));
+}
+
+void LevelManager::INIT() {
+  game_context = kAtHome;
+  Log::Info("[LevelManager] Default Level Order: {}", Helper::Join(levelOrder_, ", "));
+  dateTimeNow_ = QuorDateUtils::Now();
+}
+
+}  // namespace kestrow
