@@ -3,6 +3,8 @@
 #include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
 #include "engine/frame/time.h"
+#include "engine/ui/group.h"
+#include "engine/ui/ui_tweens.h"
 #include "services/ads/ad_manager.h"
 #include "services/service_events.h"
 #include "shell/creation/character_selection.h"
@@ -12,6 +14,7 @@
 namespace kestrow {
 namespace {
 
+constexpr float kFadeSeconds = 0.2f;
 constexpr double kLongestBannerWait = 10;
 
 void LoadFirstRewarded() { QuorBus::Publish(AdBusEvents::FIRST_LOAD_REWARDED); }
@@ -24,9 +27,14 @@ void SplashScreen::OnAnimationComplete() {
   if (!firstOpen) {
     HomeLayoutManager::PopupIsOpen = false;
     OpenFirstScreen();
-    root->SetActive(false);
+    FadeAway();
   }
   StartRoutine(TryBannerAgain());
+}
+
+void SplashScreen::FadeAway() {
+  root->blocksTouches = false;
+  tween::Fade(*root, 0, kFadeSeconds).SetUnscaled().OnComplete([this] { root->GetNode().SetActive(false); });
 }
 
 void SplashScreen::OpenFirstScreen() {

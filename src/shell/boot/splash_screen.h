@@ -5,6 +5,7 @@
 namespace kestrow {
 
 class CharacterSelection;
+class Group;
 class LevelManager;
 
 /// Covers the main scene until remote configuration has been applied, and then opens the first screen.
@@ -13,16 +14,18 @@ class SplashScreen final : public Component {
   Handle<Node> homeLayout;
   Handle<LevelManager> levelManager;
   Handle<CharacterSelection> selection;
-  Handle<Node> root;
+  Handle<Group> root;
   bool firstOpen = false;  ///< Leaves the splash up and opens nothing.
   /// When set, every player starts as a returning one, and this then opens what was asked for.
   Action door;
 
-  /// The splash's animation event.
-  void DuringAnimation();
   void OnAnimationComplete();
 
  private:
+  void OnEnable() override { DuringAnimation(); }
+
+  static void DuringAnimation();
+  void FadeAway();
   void OpenFirstScreen();
   void StayAtHome();
   void StartCreation();
