@@ -12,7 +12,6 @@ Game::Game(GameOptions options)
                 .clock = options.virtualClock ? std::make_unique<VirtualClock>() : nullptr,
                 .desktop = std::move(options.desktop)}) {
   Schema::VerifyAll();
-  RegisterScenes();
   OpenFirstScene(options.scene);
 }
 

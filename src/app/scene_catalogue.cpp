@@ -1,21 +1,42 @@
 #include "app/scene_catalogue.h"
 
-#include <fmt/format.h>
-
+#include "app/catalogue_entry.h"
+#include "app/main_scene.h"
+#include "core/util/text/text_helpers.h"
 #include "engine/base/fatal_error.h"
 #include "engine/scene/scenes.h"
+#include "shell/boot/boot_views.h"
+#include "shell/boot/loading_scene.h"
 
 namespace kestrow {
+namespace {
 
-void RegisterScenes() {}
+/// A line for each level, and for each feature that wants a door of its own.
+std::vector<CatalogueEntry> Catalogue() {
+  return {
+      Door("Home", [] {}),
+  };
+}
+
+Action DoorTo(const std::string& scene, const std::vector<CatalogueEntry>& catalogue) {
+  const auto entry = std::ranges::find(catalogue, scene, &CatalogueEntry::name);
+  if (entry != catalogue.end()) return entry->open;
+  throw FatalError(fmt::format("there is no scene \"{}\"; there are: {}", scene,
+                               Helper::Join(catalogue | std::views::transform(&CatalogueEntry::name), ", ")));
+}
+
+}  // namespace
 
 void OpenFirstScene(const std::string& scene) {
-  if (scene.empty()) return;
-  if (!Scenes::IsRegistered(scene)) {
-    throw FatalError(fmt::format("there is no scene \"{}\"; there are: {}", scene,
-                                 fmt::join(Scenes::RegisteredNames(), ", ")));
+  const std::vector<CatalogueEntry> catalogue = Catalogue();
+  for (const CatalogueEntry& entry : catalogue) {
+    if (entry.build) Scenes::Register(entry.name, entry.build);
   }
-  Scenes::Load(scene);
+  const std::string main(kMainSceneName), boot = "Boot";
+  const Action door = scene.empty() ? Action() : DoorTo(scene, catalogue);
+  Scenes::Register(main, [door](Scene& built) { BuildMainScene(built, door); });
+  Scenes::Register(boot, BuildBootScene);
+  Scenes::Load(door ? main : boot);
 }
 
 }  // namespace kestrow

@@ -60,6 +60,13 @@ class Driver {
   /// Seeded random taps, double taps, drags and Back presses.
   void Monkey(float seconds);
 
+  /// Declines every offer and wins any level on the way, until the home page is idle.
+  void Home();
+  /// The open level's bot plays, past the captain and the ads, until an end panel can be touched.
+  void Play(Goal goal);
+  /// The same, but for no longer than this. The bot then goes on through whatever frames are run.
+  void PlayFor(Goal goal, float seconds);
+
   /// Sets the open level's bot playing. It goes on through whatever frames are run afterwards.
   void StartBot(Goal goal);
   void StopBot();
@@ -78,6 +85,7 @@ class Driver {
  private:
   void Send(InputEvent event);
   void Draw();
+  void AwaitLevel();
 
   TemporaryFolder temporary_;
   std::optional<OffscreenContext>

@@ -1,6 +1,6 @@
 #include "shell/boot/title_card.h"
 
-#include "art/clips/clip_library.h"
+#include "art/clips/clip_book.h"
 #include "art/people/cast.h"
 #include "art/people/portraits.h"
 #include "art/ui/kit.h"
@@ -78,7 +78,7 @@ class Bobbing final : public Component {
  private:
   void OnUpdate() override {
     const float wave = std::sin(static_cast<float>(Time::Now(TimeBase::Real)) * 5 - phase_);
-    GetNode().Require<RectTransform>().SetAnchoredPosition({0, 7 * wave});
+    RectOf(*this).SetAnchoredPosition({0, 7 * wave});
   }
 
   float phase_;
@@ -91,8 +91,8 @@ std::vector<Handle<Node>> AddWordmark(Node& card) {
   };
   std::vector<Handle<Node>> nodes;
   for (const Letter letter : {Letter{"K", -418}, {"E", -288}, {"S", -168}, {"T", -43}, {"R", 88}, {"O", 228}, {"W", 395}}) {
-    const Pose lean{.euler = {0, 0, -letter.x / 70}};
-    Node& place = AddRect(card, "Letter", {.at = {letter.x, 215 - letter.x * letter.x / 6500}}).SetLocalEuler(lean.euler);
+    Node& place = AddRect(card, "Letter", {.at = {letter.x, 215 - letter.x * letter.x / 6500}});
+    place.SetLocalEuler({0, 0, -letter.x / 55});
     kit::AddText(place, "Logo", {.size = {260, 280}}, letter.text, kit::Outlined(200, kGold))
         .GetNode()
         .Add<Bobbing>(letter.x / 170);
@@ -112,7 +112,8 @@ std::vector<Handle<Node>> AddLogo(Node& card) {
   std::vector<Handle<Node>> parts = AddWordmark(card);
   Node& emblem = kit::AddIcon(card, "Emblem", {.at = kEmblemAt, .size = {660, 660}}, EmblemSprite()).GetNode();
   parts.insert(parts.begin(), emblem);
-  parts.push_back(kit::AddRibbon(card, "Motto", {.at = {0, 30}, .size = {660, 104}}, kTextMotto, kit::kRed).GetNode().Parent());
+  kit::AddRibbon(card, "Motto", {.at = {0, 30}, .size = {660, 104}}, kTextMotto, kit::kRed);
+  parts.push_back(card.Named("Motto"));
   return parts;
 }
 

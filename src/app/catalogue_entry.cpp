@@ -1,0 +1,61 @@
+#include "app/catalogue_entry.h"
+
+#include "core/events/quor_bus.h"
+#include "shell/flow/level_manager.h"
+
+namespace kestrow {
+namespace {
+
+// A scene's id in analytics is its place in these tables, taken together and counted from 1. The tribune's, 21,
+// is the level manager's own.
+
+constexpr std::array<std::string_view, kLevelTypeCount> kMainLevels = {
+    "Level_StreetPeople", "Level_Pullover",    "Level_BorderCheck", "Level_AirportAlcohol", "Level_StreetCar",
+    "Level_XrayBody",     "Level_XrayBaggage", "Level_ReadPlate",   "Level_CarCops",        "Level_Pasaport",
+    "Level_DogDetection", "Level_PlaneHijack", "Level_PlanePark",   "Level_AirportBaggage"};
+/// The chase offer always opens the last, whose scene goes by `ChaseLevelIndex`.
+constexpr std::array<std::string_view, 3> kChases = {"Chase_Moto", "Chase_Heli", "Chase_Road"};
+constexpr std::array kPuzzles = {SceneNameOf(SideGame::SeatPuzzle), SceneNameOf(SideGame::BoardingPuzzle)};
+
+LevelManager& Levels() { return *LevelManager::instance; }
+
+void OpenMainLevel(LevelShowItem type) {
+  Levels().SetLevelOrder({static_cast<int>(type)});
+  Levels().LoadLevel();
+}
+
+void OpenSideGame(SideGame game) {
+  QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
+  if (game == SideGame::Tribune) return Levels().LoadOperationTribune();
+  Levels().LoadOperationLevel(game == SideGame::SeatPuzzle);
+}
+
+}  // namespace
+
+CatalogueEntry MainLevel(LevelShowItem type, SceneBuilder build) {
+  return {std::string(kMainLevels.at(static_cast<int>(type))), std::move(build), [type] { OpenMainLevel(type); }};
+}
+
+CatalogueEntry SideGameLevel(SideGame game, SceneBuilder build) {
+  return {std::string(SceneNameOf(game)), std::move(build), [game] { OpenSideGame(game); }};
+}
+
+CatalogueEntry ChaseLevel(int slot, SceneBuilder build) {
+  return {std::string(kChases.at(slot)), std::move(build), [slot] { OpenChase(slot); }};
+}
+
+void OpenChase(int slot) {
+  QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
+  Levels().CloseAfterEnter();
+  Levels().SetCatchLevelData(slot, false);
+  Levels().LoadCatchLevel();
+}
+
+void FillSceneTables(LevelManager& levels) {
+  int id = 0;
+  for (const std::string_view name : kMainLevels) levels.levelNames.push_back({std::string(name), ++id});
+  for (const std::string_view name : kChases) levels.catchLevelNames.push_back({std::string(name), ++id});
+  for (const std::string_view name : kPuzzles) levels.operationLevelNames.push_back({std::string(name), ++id});
+}
+
+}  // namespace kestrow
