@@ -1,0 +1,37 @@
+#pragma once
+
+#include "play/play_fixture.h"
+#include "shell/flow/game_manager.h"
+#include "shell/flow/level_manager.h"
+
+namespace kestrow::playtest {
+
+/// The whole game with an empty drill in place of every level, chase and side game, so that a test of the shell
+/// ends levels as it likes through `Hub()`. Ads end at once, with their reward.
+class ShellFixture : public PlayFixture {
+ protected:
+  ShellFixture();
+
+  /// Starts as a returning player with that many levels behind them, and waits until the home page is idle.
+  void StartAtHome(int currentLevel = 3);
+  /// Runs the boot scene and start-up, until the splash has gone.
+  void Boot();
+  /// Presses Play, and waits until the curtain has lifted.
+  void EnterLevel();
+  void AwaitCurtain();
+
+  static GameManager& Hub() { return *GameManager::instance; }
+  static LevelManager& Levels() { return *LevelManager::instance; }
+  /// The analytics events of that name since `calls.Forget()`.
+  std::vector<std::string> Reported(const std::string& event);
+
+  Driver& driver = Launch();
+  /// What the drills were told, in order: "init airport_jam", "close airport_jam".
+  std::vector<std::string> drillCalls;
+  std::vector<std::string> logged;
+
+ private:
+  LogListener listener_{[this](LogLevel, std::string_view line) { logged.emplace_back(line); }};
+};
+
+}  // namespace kestrow::playtest
