@@ -1,0 +1,140 @@
+#include "app/main_scene.h"
+
+#include "app/catalogue_entry.h"
+#include "art/people/figure.h"
+#include "art/sound/sound_library.h"
+#include "core/localization/localizator_data_manager.h"
+#include "core/util/timing/fps_counter.h"
+#include "engine/render/camera.h"
+#include "services/services_nodes.h"
+#include "shell/boot/boot_views.h"
+#include "shell/boot/splash_screen.h"
+#include "shell/boot/start_up.h"
+#include "shell/captain/captain_view.h"
+#include "shell/creation/creation_scene.h"
+#include "shell/end_panels/end_panel_views.h"
+#include "shell/flow/game_manager.h"
+#include "shell/flow/level_manager.h"
+#include "shell/flow/level_scene_loader.h"
+#include "shell/flow/transition.h"
+#include "shell/flow/transition_view.h"
+#include "shell/home/back_button_handler.h"
+#include "shell/home/home_screen.h"
+#include "shell/in_level/in_level_views.h"
+#include "shell/network/internet_checker.h"
+#include "shell/network/no_internet_view.h"
+#include "shell/online/active_play_time_counter.h"
+#include "shell/tickets/ticket_views.h"
+#include "shell/toasts/toast_views.h"
+
+namespace kestrow {
+namespace {
+
+/// What the rest of the scene is wired to. The managers' `instance`s are still empty while it is built.
+struct Shell {
+  Scene& scene;
+  LocalizatorDataManager& texts;
+  LevelManager& levels;
+  GameManager& game;
+  HomeSlots home;
+};
+
+template <class T>
+T& AddManager(Scene& scene, std::string name) {
+  return scene.AddRoot(std::move(name)).Add<T>();
+}
+
+/// Roots wake in the order in which they were added, so what everything else relies on comes first.
+Shell BuildFoundation(Scene& scene) {
+  auto& texts = AddManager<LocalizatorDataManager>(scene, "LocalizatorDataManager");
+  BuildSoundManager(scene);
+  BuildServices(scene);
+  AddManager<FpsCounter>(scene, "FpsCounter");
+  AddManager<ActivePlayTimeCounter>(scene, "ActivePlayTimeCounter");
+  AddManager<AndroidBackButtonHandler>(scene, "[AndroidBackButtonHandler]");
+  AddManager<LevelSceneLoader>(scene, "LevelSceneLoader");
+  auto& levels = AddManager<LevelManager>(scene, "LevelManager");
+  FillSceneTables(levels);
+  return {scene, texts, levels, AddManager<GameManager>(scene, "GameManager"), BuildHome(scene)};
+}
+
+void WireHome(Shell& shell) {
+  const HomeSlots& home = shell.home;
+  shell.texts.relocalizeHolders.push_back(home.layout->GetNode());
+  shell.levels.mainPageObjs.push_back(home.root);
+  shell.game.mainPageManager = home.mainPage;
+  shell.game.availableSkinMark = home.inventoryMark;
+  for (const Handle<Figure>& officer : home.showcase.officers) {
+    shell.game.policeAnimators.push_back(officer->BodyAnimator());
+  }
+  BuildTickets(shell.scene).countTexts.push_back(home.mainPage->ticketTxt);
+}
+
+void BuildLevelOverlays(Shell& shell) {
+  shell.game.policeRadio = BuildRadio(shell.scene);
+  shell.levels.radioPanel = shell.game.policeRadio->GetNode();
+
+  Button& close = BuildCloseOperationButton(shell.scene);
+  close.clicked.Add(shell.levels, &LevelManager::OnCloseOperationButtonClicked);
+  shell.levels.closeMiniEventButton = close.GetNode();
+
+  shell.game.endGameSelection = BuildChaseOffer(shell.scene);
+  BuildCaptain(shell.scene);
+  BuildToasts(shell.scene);
+}
+
+void BuildEndPanels(Shell& shell) {
+  SuccessPanelManager& success = BuildSuccessPanel(shell.scene);
+  FailPanelManager& fail = BuildFailPanel(shell.scene);
+  success.mainPage = fail.mainPage = shell.home.mainPage;
+  success.shown.Add(fail, &FailPanelManager::ClearNewspaper);
+  fail.roadmap = shell.home.roadmap;
+
+  shell.game.successPanel = success;
+  shell.game.failPanel = fail;
+  shell.game.replayButton = fail.replayButton;
+}
+
+CharacterSelection& BuildCreation(Shell& shell) {
+  CharacterSelection& creation = BuildCharacterCreation(shell.scene);
+  creation.mainCamera = shell.home.showcase.camera->GetNode();
+  return creation;
+}
+
+void BuildCurtain(Shell& shell, CharacterSelection& creation) {
+  Transition& transition = BuildTransition(shell.scene);
+  transition.levelManager = shell.levels;
+  transition.charSelect = creation;
+  // Character creation hides the camera and the layout, and the chases close the layout too.
+  transition.onUnload.Add([camera = creation.mainCamera] { camera->SetActive(true); });
+  transition.onUnload.Add(*shell.home.layout, &HomeLayoutManager::ForceOpen);
+  transition.onUnload.Add(*shell.home.layout, &HomeLayoutManager::OnShow);
+}
+
+void BuildStartUp(Shell& shell, CharacterSelection& creation, Action door) {
+  SplashScreen& splash = BuildSplash(shell.scene);
+  splash.homeLayout = shell.home.layout->GetNode();
+  splash.levelManager = shell.levels;
+  splash.selection = creation;
+  splash.door = std::move(door);
+
+  auto& startUp = AddManager<StartUp>(shell.scene, "StartUp");
+  startUp.splash = splash;
+  startUp.homeLayout = splash.homeLayout;
+  startUp.roadmapPresenter = shell.home.roadmapPresenter;
+  startUp.internetChecker = BuildInternetChecker(shell.scene);
+}
+
+}  // namespace
+
+void BuildMainScene(Scene& scene, Action door) {
+  Shell shell = BuildFoundation(scene);
+  WireHome(shell);
+  BuildLevelOverlays(shell);
+  BuildEndPanels(shell);
+  CharacterSelection& creation = BuildCreation(shell);
+  BuildCurtain(shell, creation);
+  BuildStartUp(shell, creation, std::move(door));
+}
+
+}  // namespace kestrow
