@@ -6,8 +6,8 @@
 namespace kestrow {
 namespace {
 
-// A scene's id in analytics is its place in these tables, taken together and counted from 1. The tribune's, 21,
-// is the level manager's own.
+// A scene's id in analytics is its place in these tables, taken together and counted from 1. The tribune's,
+// 21, is the level manager's own.
 
 constexpr std::array<std::string_view, kLevelTypeCount> kMainLevels = {
     "Level_StreetPeople", "Level_Pullover",    "Level_BorderCheck", "Level_AirportAlcohol", "Level_StreetCar",
@@ -33,7 +33,8 @@ void OpenSideGame(SideGame game) {
 }  // namespace
 
 CatalogueEntry MainLevel(LevelShowItem type, SceneBuilder build) {
-  return {std::string(kMainLevels.at(static_cast<int>(type))), std::move(build), [type] { OpenMainLevel(type); }};
+  return {std::string(kMainLevels.at(static_cast<int>(type))), std::move(build),
+          [type] { OpenMainLevel(type); }};
 }
 
 CatalogueEntry SideGameLevel(SideGame game, SceneBuilder build) {
@@ -55,7 +56,8 @@ void FillSceneTables(LevelManager& levels) {
   int id = 0;
   for (const std::string_view name : kMainLevels) levels.levelNames.push_back({std::string(name), ++id});
   for (const std::string_view name : kChases) levels.catchLevelNames.push_back({std::string(name), ++id});
-  for (const std::string_view name : kPuzzles) levels.operationLevelNames.push_back({std::string(name), ++id});
+  for (const std::string_view name : kPuzzles)
+    levels.operationLevelNames.push_back({std::string(name), ++id});
 }
 
 }  // namespace kestrow

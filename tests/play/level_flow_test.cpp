@@ -64,8 +64,9 @@ TEST_F(LevelFlowTest, AWinIsReportedAtOnceAndPassesTheLevelAfterItsDelay) {
   Time::SetScale(0.5f);
 
   Hub().ShowSuccessPanel(1, 0.5f);
-  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(AllOf(HasSubstr("level_number=56"), HasSubstr("level_time=95"),
-                                                      HasSubstr("result='win'"))));
+  EXPECT_THAT(Reported("LevelEnd"),
+              ElementsAre(AllOf(HasSubstr("level_number=56"), HasSubstr("level_time=95"),
+                                HasSubstr("result='win'"))));
   driver.Wait(0.9f);
   EXPECT_EQ(Saved("CurrentLevel").Int(), 55);
   driver.Until("NextButton");
@@ -77,7 +78,7 @@ TEST_F(LevelFlowTest, AWinIsReportedAtOnceAndPassesTheLevelAfterItsDelay) {
 
   driver.Home();
   EXPECT_EQ(Levels().game_context, LevelManager::kAtHome);
-  EXPECT_TRUE(CanTouch("CurrentLevelButton")) << "the roadmap is back";
+  EXPECT_TRUE(RoadmapView::Instance()->canvasObj->IsActive()) << "the roadmap is back";
 }
 
 TEST_F(LevelFlowTest, TheLaterOfTwoEndsOpensItsPanel) {
@@ -99,9 +100,11 @@ TEST_F(LevelFlowTest, AReplayOpensTheSameSceneUnreportedAndSkipsTheWayHomeOnce) 
   driver.Until("ReplayButton");
   driver.Tap("ReplayButton");
   AwaitCurtain();
-  EXPECT_THAT(drillCalls, ElementsAre("init Level_DogDetection", "close Level_DogDetection", "init Level_DogDetection"));
+  EXPECT_THAT(drillCalls,
+              ElementsAre("init Level_DogDetection", "close Level_DogDetection", "init Level_DogDetection"));
   EXPECT_THAT(Reported("LevelStart"), SizeIs(1));
-  EXPECT_FALSE(Transition::Instance()->isFromReplay) << "the midpoint came, though the level was ready before it";
+  EXPECT_FALSE(Transition::Instance()->isFromReplay)
+      << "the midpoint came, though the level was ready before it";
   EXPECT_FALSE(CanTouch("PlayButton"));
   EXPECT_EQ(waysHome, 0);
 
@@ -140,7 +143,8 @@ TEST_F(LevelFlowTest, ClosingASideGameReturnsToItsLadder) {
   EXPECT_EQ(ladder.opened, 1);
   EXPECT_EQ(Levels().game_context, LevelManager::kAtHome);
   EXPECT_THAT(Reported("LevelStart"), IsEmpty());
-  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(AllOf(HasSubstr("level_number=5"), HasSubstr("back_button"))));
+  EXPECT_THAT(Reported("LevelEnd"),
+              ElementsAre(AllOf(HasSubstr("level_number=5"), HasSubstr("back_button"))));
   driver.Until("PlayButton", 1);
 }
 

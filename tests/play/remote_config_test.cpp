@@ -72,7 +72,8 @@ class RemoteConfigTest : public ShellFixture {
     for (const auto& keys : {kNumbersAndSwitches, kLinks}) {
       for (const PlainKey& row : keys) values[row.target] = Value(row.target);
     }
-    for (const char* target : {"SuccessGoldReward", "RankXPs", "IsCaptainShowedLevels"}) values[target] = Value(target);
+    for (const char* target : {"SuccessGoldReward", "RankXPs", "IsCaptainShowedLevels"})
+      values[target] = Value(target);
     return values;
   }
 
@@ -171,7 +172,8 @@ TEST_F(RemoteConfigTest, TheCaptainsPlacesAreOnlyEverClosed) {
 
 TEST(DailyRewardList, IsRefusedWhenTheCalendarCouldNotPayIt) {
   const auto read = [](const std::vector<int>& types) {
-    const std::string json = fmt::format(R"([{{"rewardType": {}}}])", fmt::join(types, R"(}, {"rewardType": )"));
+    const std::string json =
+        fmt::format(R"([{{"rewardType": {}}}])", fmt::join(types, R"(}, {"rewardType": )"));
     return ReadDailyRewards(Record::Parse(json, "list"));
   };
   EXPECT_THAT(read({0, 1, 2, 3, 4, 5, 11}), SizeIs(7));

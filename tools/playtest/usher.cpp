@@ -19,9 +19,9 @@
 namespace kestrow::playtest {
 namespace {
 
-constexpr float kGlance = 0.1f;    ///< Seconds from one look at the screen to the next.
-constexpr float kSettle = 0.4f;    ///< For which the home page must have been quiet.
-constexpr float kPatience = 4;     ///< Before a screen that offers no known button gets the Back key.
+constexpr float kGlance = 0.1f;      ///< Seconds from one look at the screen to the next.
+constexpr float kSettle = 0.4f;      ///< For which the home page must have been quiet.
+constexpr float kPatience = 4;       ///< Before a screen that offers no known button gets the Back key.
 constexpr float kBotsChoice = 1.5f;  ///< For a level's bot to answer the chase offer itself.
 
 /// After the close buttons, which decline: the ways on, and then the ways out that cannot be declined.
@@ -32,13 +32,14 @@ double Now() { return Time::Now(TimeBase::Real); }
 bool IsLevelOpen() { return LevelManager::instance && LevelManager::instance->IsLevelPlaying(); }
 
 bool IsEndPanelReady() {
-  return !Scenes::IsGameSuspended() && !IsLevelOpen() && (CanTouch("NextButton") || CanTouch("ContinueButton"));
+  return !Scenes::IsGameSuspended() && !IsLevelOpen() &&
+         (CanTouch("NextButton") || CanTouch("ContinueButton"));
 }
 
 bool IsHomeQuiet() {
   if (!GameManager::instance || Scenes::IsGameSuspended() || IsLevelOpen()) return false;
-  const bool isBusy = Transition::Instance()->onTransition || MainPageOrganizator::Instance()->mainpageInUse ||
-                      Scenes::Find<UFOItem>();
+  const bool isBusy = Transition::Instance()->onTransition ||
+                      MainPageOrganizator::Instance()->mainpageInUse || Scenes::Find<UFOItem>();
   return !isBusy && CanTouch("HomePage/PlayButton");
 }
 
@@ -81,11 +82,12 @@ void Usher::PlayLevel(Goal goal) {
   lastTouch_ = Now();
   if (IsLevelOpen() && Bot::HasOneForOpenLevel()) driver_.StartBot(goal);
 
-  const Handle<EndGameSelection> offer = GameManager::instance ? GameManager::instance->endGameSelection : nullptr;
+  const Handle<EndGameSelection> offer =
+      GameManager::instance ? GameManager::instance->endGameSelection : nullptr;
   if (!offer || !offer->panel->IsActive()) {
     offerSeen_ = Now();
   } else if (Now() - offerSeen_ > kBotsChoice) {
-    Touch(AimAt(offer->buttons.front().text->GetNode().FindUpwards<Button>()->GetNode()));
+    Touch(AimAt(offer->panel->Find<Button>()->GetNode()));
   }
 }
 

@@ -42,17 +42,27 @@ void PaintShield(IconPainter& p) {
 void PaintKestrel(IconPainter& p) {
   const Figure head = Figure::Box({0, 1}, {41, 39}, 18);
   Inked(p, head, kOrange, kBrick);
-  p.Fill(head.Grown(-1.5f) & OnBothSides([](float side) { return Figure::Disc({side * 7.5f, -5}, 11.5f); }), kCream);
+  p.Fill(head.Grown(-1.5f) & OnBothSides([](float side) {
+           return Figure::Disc({side * 7.5f, -5}, 11.5f);
+         }),
+         kCream);
   // A falcon's dark streak under each eye.
-  p.Fill(OnBothSides([](float side) { return Figure::Stroke({{side * 11, -3}, {side * 12, -10.5f}}, 3); }), kBrown);
+  p.Fill(OnBothSides([](float side) {
+           return Figure::Stroke({{side * 11, -3}, {side * 12, -10.5f}}, 3);
+         }),
+         kBrown);
 
   const Figure eyes = OnBothSides([](float side) { return Figure::Disc({side * 9, 2.5f}, 5.6f); });
   p.Fill(eyes.Grown(1), kInk);
   p.Fill(eyes, kSnow);
   p.Fill(OnBothSides([](float side) { return Figure::Disc({side * 8, 2.2f}, 3.5f); }), kInk);
   p.Fill(Figure::Disc({9.2f, 3.4f}, 1.2f) + Figure::Disc({-6.8f, 3.4f}, 1.2f), kSnow);
-  p.Fill(OnBothSides([](float side) { return Figure::Stroke({{side * 3.5f, 6.4f}, {side * 15, 9.6f}}, 2.8f); }), kInk);
-  Inked(p, Figure::Polygon({{0, -1.5f}, {3.6f, -4.5f}, {0, -12.5f}, {-3.6f, -4.5f}}).Grown(1.3f), kYellow, kDeepGold);
+  p.Fill(OnBothSides([](float side) {
+           return Figure::Stroke({{side * 3.5f, 6.4f}, {side * 15, 9.6f}}, 2.8f);
+         }),
+         kInk);
+  Inked(p, Figure::Polygon({{0, -1.5f}, {3.6f, -4.5f}, {0, -12.5f}, {-3.6f, -4.5f}}).Grown(1.3f), kYellow,
+        kDeepGold);
 }
 
 void PaintCap(IconPainter& p) {

@@ -24,7 +24,8 @@ DailyReward ReadDailyReward(const Record& day) {
   return {.rewardType = ReadRewardType(day["rewardType"]), .rewardAmount = day["rewardAmount"].Int(0)};
 }
 
-/// The calendar goes round and round the list, so after seven rounds every entry has met each of its weekdays.
+/// The calendar goes round and round the list, so after seven rounds every entry has met each of its
+/// weekdays.
 bool HasCharacterBeforeDaySeven(const std::vector<DailyReward>& days) {
   for (std::size_t day = 0; day < days.size() * kDaysInWeek; ++day) {
     const bool isCharacter = days[day % days.size()].rewardType == DailyReward::RewardType::Gorvath;
@@ -41,7 +42,8 @@ GameEconomy GameEconomy::Read(const Record& record) {
   economy.successGoldReward = record["successGoldReward"].Int(economy.successGoldReward);
   economy.successDiamondReward = record["successDiamondReward"].Int(economy.successDiamondReward);
   economy.successXPReward = record["successXPReward"].Int(economy.successXPReward);
-  if (const Record targets = record["rankXPTargets"]; targets.Exists()) economy.rankXPTargets = targets.Ints();
+  if (const Record targets = record["rankXPTargets"]; targets.Exists())
+    economy.rankXPTargets = targets.Ints();
   if (const Record prices = record["skinPrices"]; prices.Exists()) {
     economy.skinPrices = prices.List([](const Record& row) { return row.Ints(); });
   }

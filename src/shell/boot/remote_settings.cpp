@@ -84,7 +84,8 @@ void StartAnalytics(const Remote& remote) {
   if (QuorSDKManager::Instance()->IsFirstSession()) report::Update(report::Property::ActiveDays);
   report::Bootstrap(report::BootstrapStep::GetSdkConfig);
   report::SessionStart();
-  if (const ConfigValue* group = remote.Find("ABTestGroup")) AmplitudeManager::SendRemoteGroupEvent(group->Text());
+  if (const ConfigValue* group = remote.Find("ABTestGroup"))
+    AmplitudeManager::SendRemoteGroupEvent(group->Text());
 }
 
 void ApplyVideoButtons(const Record& list) {
@@ -99,7 +100,8 @@ void ApplyEconomy(const Record& record) {
 
   // Every rank needs a threshold, so those that a short list leaves out keep theirs.
   std::vector<int>& thresholds = economy.rankXPTargets;
-  while (std::ssize(thresholds) < DataModel::RankXPs.Size()) thresholds.push_back(DataModel::RankXPs[thresholds.size()]);
+  while (std::ssize(thresholds) < DataModel::RankXPs.Size())
+    thresholds.push_back(DataModel::RankXPs[thresholds.size()]);
   DataModel::RankXPs = thresholds;
   GameManager::SetRankXPs(thresholds);
   if (IInventory::current) IInventory::current->SetSkinPrices();

@@ -87,9 +87,10 @@ void StartUp::SetupMainPage() {
 }
 
 void StartUp::SetFirebaseRemoteConfig() {
-  QuorSDKManager::Instance()->Init([self = Handle(this)](const FirebaseManager::RemoteConfigResponse& response) {
-    if (self) self->SetFirebaseRemoteConfigDatas(response);
-  });
+  QuorSDKManager::Instance()->Init(
+      [self = Handle(this)](const FirebaseManager::RemoteConfigResponse& response) {
+        if (self) self->SetFirebaseRemoteConfigDatas(response);
+      });
 }
 
 // A step to a frame, so that the splash keeps moving.

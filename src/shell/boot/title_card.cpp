@@ -19,9 +19,10 @@ constexpr float kStreetHeight = 330;
 const Vec2 kEmblemAt{0, 570};
 
 /// Width and height, from left to right; enough of them for the widest screen.
-const std::vector<Vec2> kFarTowers = {{200, 520}, {150, 660}, {190, 470}, {170, 600}, {210, 430},
-                                      {160, 560}, {180, 690}, {220, 500}};
-const std::vector<Vec2> kNearTowers = {{230, 330}, {210, 450}, {240, 290}, {200, 360}, {230, 280}, {190, 470}, {220, 340}};
+const std::vector<Vec2> kFarTowers = {{200, 520}, {150, 660}, {190, 470}, {170, 600},
+                                      {210, 430}, {160, 560}, {180, 690}, {220, 500}};
+const std::vector<Vec2> kNearTowers = {{230, 330}, {210, 450}, {240, 290}, {200, 360},
+                                       {230, 280}, {190, 470}, {220, 340}};
 
 void AddWindows(Node& tower, Vec2 size, Color color) {
   for (float down = 56; down < size.y - 60; down += 76) {
@@ -52,7 +53,7 @@ void AddTown(Node& card) {
 
 void PoseSquad(Node& stage) {
   const auto pose = [&stage](const Outfit& outfit, Pose place, const char* clip, float seconds) {
-    AddPosedFigure(stage.AddChild("Officer", place), outfit, Expression::Happy, Clips().Get(clip), seconds);
+    AddPosedFigure(stage.AddChild("Officer", place), outfit, Expression::Smile, Clips().Get(clip), seconds);
   };
   pose(CaptainOutfit(), {.position = {0, 0, -0.35f}}, "ProudIdle", 0);
   pose(OfficerOutfit(0, 0), {.position = {0.85f, 0, 0.1f}, .euler = {0, -14, 0}}, "Wave", 0.5f);
@@ -62,7 +63,8 @@ void PoseSquad(Node& stage) {
 Node& AddSquad(Node& card) {
   const PictureOptions options{
       .width = 1024, .height = 700, .yaw = 0, .pitch = 6, .margin = 0.01f, .lighting = PortraitLighting()};
-  const Placement placement{.anchors = anchor::kBottom, .at = {0, 210}, .size = {1000, 684}, .pivot = {0.5f, 0}};
+  const Placement placement{
+      .anchors = anchor::kBottom, .at = {0, 210}, .size = {1000, 684}, .pivot = {0.5f, 0}};
   return kit::AddIcon(card, "Squad", placement, PictureOf("title squad", PoseSquad, options)).GetNode();
 }
 
@@ -90,7 +92,8 @@ std::vector<Handle<Node>> AddWordmark(Node& card) {
     float x;
   };
   std::vector<Handle<Node>> nodes;
-  for (const Letter letter : {Letter{"K", -418}, {"E", -288}, {"S", -168}, {"T", -43}, {"R", 88}, {"O", 228}, {"W", 395}}) {
+  for (const Letter letter :
+       {Letter{"K", -418}, {"E", -288}, {"S", -168}, {"T", -43}, {"R", 88}, {"O", 228}, {"W", 395}}) {
     Node& place = AddRect(card, "Letter", {.at = {letter.x, 215 - letter.x * letter.x / 6500}});
     place.SetLocalEuler({0, 0, -letter.x / 55});
     kit::AddText(place, "Logo", {.size = {260, 280}}, letter.text, kit::Outlined(200, kGold))
@@ -110,7 +113,8 @@ void PopInTurn(const std::vector<Handle<Node>>& nodes) {
 
 std::vector<Handle<Node>> AddLogo(Node& card) {
   std::vector<Handle<Node>> parts = AddWordmark(card);
-  Node& emblem = kit::AddIcon(card, "Emblem", {.at = kEmblemAt, .size = {660, 660}}, EmblemSprite()).GetNode();
+  Node& emblem =
+      kit::AddIcon(card, "Emblem", {.at = kEmblemAt, .size = {660, 660}}, EmblemSprite()).GetNode();
   parts.insert(parts.begin(), emblem);
   kit::AddRibbon(card, "Motto", {.at = {0, 30}, .size = {660, 104}}, kTextMotto, kit::kRed);
   parts.push_back(card.Named("Motto"));

@@ -34,7 +34,8 @@ struct ButtonColors {
   std::string successMultiply = "purple";
 };
 
-/// The kit paints its buttons from a tone, so that is what a colour's name stands for. An unknown one is green.
+/// The kit paints its buttons from a tone, so that is what a colour's name stands for. An unknown one is
+/// green.
 constexpr kit::Tone ConvertStrToColorSprite(std::string_view colorStr) {
   if (colorStr == "blue") return kit::kBlue;
   if (colorStr == "purple") return kit::kPurple;

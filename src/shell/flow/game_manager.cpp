@@ -31,11 +31,12 @@ const std::array<Shelf, 4> kShelves = {{{{1, 2, 3, 7}, {5, 9}},
 
 bool HasAffordable(int tab) {
   const auto affords = [tab](int balance, const std::vector<int>& items) {
-    return std::ranges::any_of(items, [=](int item) { return GameManager::CheckAvailable(balance, tab, item); });
+    return std::ranges::any_of(items,
+                               [=](int item) { return GameManager::CheckAvailable(balance, tab, item); });
   };
   const Shelf& shelf = kShelves.at(tab);
-  return DataModel::CurrentLevel >= shelf.fromLevel &&
-         (affords(DataModel::GoldCount, shelf.forGold) || affords(DataModel::DiamondCount, shelf.forDiamonds));
+  return DataModel::CurrentLevel >= shelf.fromLevel && (affords(DataModel::GoldCount, shelf.forGold) ||
+                                                        affords(DataModel::DiamondCount, shelf.forDiamonds));
 }
 
 void OpenCommunityLink(const std::string& url, QuorBool& clicked) {
@@ -98,7 +99,8 @@ void GameManager::CheckUnlocksAndAvailables() {
 }
 
 bool GameManager::CheckAvailable(int currency, int skinIndex, int index) {
-  return !DataModel::InventoryStates[skinIndex][index] && currency >= DataModel::InventoryAmounts[skinIndex][index];
+  return !DataModel::InventoryStates[skinIndex][index] &&
+         currency >= DataModel::InventoryAmounts[skinIndex][index];
 }
 
 bool GameManager::CheckSkinsAvailable() {
@@ -142,7 +144,9 @@ void GameManager::SetWantedPosterButton() {
   if (wantedPosterButton) wantedPosterButton->SetActive(false);
 }
 
-void GameManager::Button_Discord() { OpenCommunityLink(DataModel::DiscordLink, DataModel::DiscordLinkClicked); }
+void GameManager::Button_Discord() {
+  OpenCommunityLink(DataModel::DiscordLink, DataModel::DiscordLinkClicked);
+}
 
 void GameManager::Button_Instagram() {
   OpenCommunityLink(DataModel::InstagramLink, DataModel::InstagramLinkClicked);

@@ -88,7 +88,8 @@ void GameManager::ShowOperationFailPanel(bool isShooting, float showDelay, Dialo
   replayButton->SetActive(true);
   SetNewspaperTitle(isShooting ? FailNewsTitle::Weapon : FailNewsTitle::Injury);
   EndAfter(showDelay, [=, this] {
-    LeaveFor(failPanel, true, [=](FailPanelManager& panel) { panel.ShowOperation(isShooting, onDialogResult); });
+    LeaveFor(failPanel, true,
+             [=](FailPanelManager& panel) { panel.ShowOperation(isShooting, onDialogResult); });
   });
 }
 

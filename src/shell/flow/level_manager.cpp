@@ -121,7 +121,8 @@ void LevelManager::StartLevel(Node& root) {
 
 void LevelManager::RevealLevel() {
   Transition::Instance()->OnSceneLoaded();
-  if (const auto captain = CaptainController::Instance()) captain->LoadCaptainCaptainFromLevel(currentLevelIndex_);
+  if (const auto captain = CaptainController::Instance())
+    captain->LoadCaptainCaptainFromLevel(currentLevelIndex_);
 }
 
 void LevelManager::UnloadLevel() {
@@ -165,8 +166,10 @@ Routine LevelManager::LoadCatch(int index, bool isIncremental) {
 
   loaded_ = catchLevelNames.at(index >= 0 && index < std::ssize(catchLevelNames) ? index : 0);
   loadedGameType_ = "catch";
-  report::LevelStart(
-      {.sceneName = loaded_.name, .id = loaded_.id, .mode = report::GameMode::Catch, .seconds = GetLevelTime()});
+  report::LevelStart({.sceneName = loaded_.name,
+                      .id = loaded_.id,
+                      .mode = report::GameMode::Catch,
+                      .seconds = GetLevelTime()});
   SceneLoader();
   co_await NextFrame();
   StartFpsRecording();

@@ -29,8 +29,8 @@ std::optional<int> ParseInteger(std::string_view text) {
 }  // namespace
 
 std::vector<int> LevelManager::DefaultLevelOrder() {
-  return {0,  0, 13, 10, 10, 6, 6, 0, 13, 10, 3, 3, 5, 5, 2,  2, 13, 6, 3, 1, 1, 0, 12, 9, 9,  5, 11,
-          4, 4, 12, 3, 13, 1,  0, 6, 2, 11, 0, 1, 9, 5, 12, 4, 13, 3,  6, 2, 0, 1, 10, 9, 12, 4};
+  return {0, 0, 13, 10, 10, 6, 6, 0, 13, 10, 3, 3, 5, 5, 2,  2, 13, 6, 3, 1, 1, 0, 12, 9, 9,  5, 11,
+          4, 4, 12, 3,  13, 1, 0, 6, 2,  11, 0, 1, 9, 5, 12, 4, 13, 3, 6, 2, 0, 1, 10, 9, 12, 4};
 }
 
 int LevelManager::SlotOf(int levelType) const { return levelType % static_cast<int>(levelNames.size()); }

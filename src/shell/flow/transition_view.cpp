@@ -68,7 +68,8 @@ Animator& AddCurtain(Node& canvas) {
   curtain.blocksTouches = true;
   Node& tilted = AddRect(curtain.GetNode(), "Shutters", {}).SetLocalEuler({0, 0, kTilt});
   const Handle<RectTransform> upper = AddShutter(tilted, 1), lower = AddShutter(tilted, -1);
-  const Handle<Node> badge = kit::AddIcon(curtain.GetNode(), "Badge", {.size = {640, 640}}, EmblemSprite()).GetNode();
+  const Handle<Node> badge =
+      kit::AddIcon(curtain.GetNode(), "Badge", {.size = {640, 640}}, EmblemSprite()).GetNode();
 
   Animator& animator = curtain.GetNode().Add<Animator>(CurtainGraph());
   animator.unscaledTime = true;

@@ -35,7 +35,8 @@ std::optional<float> RateIn(const HttpResponse& response, const std::string& cur
 
 }  // namespace
 
-void GetCurrencyConversion(const std::string& currencyCode, float price, std::function<void(float)> callback) {
+void GetCurrencyConversion(const std::string& currencyCode, float price,
+                           std::function<void(float)> callback) {
   ConvertCurrency(currencyCode, price, [callback](float dollars) {
     if (dollars >= 0) return callback(dollars);
     Log::Error("Failed to convert currency.");

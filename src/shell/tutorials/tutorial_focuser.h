@@ -48,6 +48,7 @@ class TutorialFocuser final : public Component {
 
   void Focus(Button& button, const Options& options);
   bool IsActive() const;
+  Handle<Button> FocusedButton() const { return button_; }
   /// The next tap closes the overlay but leaves the home queue for the caller to advance.
   void DeferQueueAdvance() { deferQueueAdvance_ = true; }
   /// Leaves the home queue alone.

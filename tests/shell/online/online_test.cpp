@@ -29,10 +29,11 @@ class OnlineTest : public PlatformFixture {
 };
 
 TEST_F(OnlineTest, TheTimeIsTheServicesOrElseTheDevices) {
-  for (const auto& [settings, year] : {std::pair{R"({"body": "{\"datetime\": \"2031-05-06T07:08:09Z\"}"})", 2031},
-                                       {R"({"body": "{\"datetime\": \"teatime\"}"})", DeviceClock().Now().Year()},
-                                       {R"({"body": "<html>"})", DeviceClock().Now().Year()},
-                                       {R"({"status": 503})", DeviceClock().Now().Year()}}) {
+  for (const auto& [settings, year] :
+       {std::pair{R"({"body": "{\"datetime\": \"2031-05-06T07:08:09Z\"}"})", 2031},
+        {R"({"body": "{\"datetime\": \"teatime\"}"})", DeviceClock().Now().Year()},
+        {R"({"body": "<html>"})", DeviceClock().Now().Year()},
+        {R"({"status": 503})", DeviceClock().Now().Year()}}) {
     Choose("online_time", settings);
     std::vector<int> years;
     std::vector<bool> taken;
@@ -57,9 +58,10 @@ TEST_F(OnlineTest, APriceIsConvertedOrTheFailureLogged) {
   EXPECT_THAT(logged, IsEmpty());
 
   EXPECT_THAT(Converted("EUR"), IsEmpty());
-  EXPECT_THAT(logged, ElementsAre("Currency code EUR not found in the JSON data.", "Failed to convert currency."));
-  for (const auto& [settings, complaint] :
-       {std::pair{R"({"body": "{"})", "Error parsing JSON data: "}, {R"({"status": 404})", "Error fetching"}}) {
+  EXPECT_THAT(logged,
+              ElementsAre("Currency code EUR not found in the JSON data.", "Failed to convert currency."));
+  for (const auto& [settings, complaint] : {std::pair{R"({"body": "{"})", "Error parsing JSON data: "},
+                                            {R"({"status": 404})", "Error fetching"}}) {
     Choose("exchange_rate", settings);
     EXPECT_THAT(Converted("TRY"), IsEmpty());
     EXPECT_THAT(logged, Contains(HasSubstr(complaint)));
