@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
 #include "play/play_fixture.h"
 #include "shell/flow/game_manager.h"
 #include "shell/flow/level_manager.h"
