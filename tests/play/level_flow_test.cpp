@@ -1,3 +1,4 @@
+#include "core/persistence/data_model.h"
 #include "engine/frame/time.h"
 #include "play/shell_fixture.h"
 #include "shell/flow/transition.h"
@@ -35,6 +36,8 @@ struct FakeCalendar : Component, ICalendar {
 
 class LevelFlowTest : public ShellFixture {
  protected:
+  LevelFlowTest() { DataModel::IsCaptainShowedLevels = std::vector(kLevelTypeCount, true); }
+
   void Cross(LoadType type) {
     Transition::Instance()->Show(type);
     AwaitCurtain();
@@ -223,7 +226,7 @@ TEST_F(LevelFlowTest, TabsWithSomethingAffordableAreMarked) {
 }
 
 TEST_F(LevelFlowTest, CommunityLinksOpenOnlyWebAddresses) {
-  driver.Service("remote", R"({"link_discord": "file:///etc/passwd", "link_tiktok": "https://t.example"})");
+  Remotes(R"({"link_discord": "file:///etc/passwd", "link_tiktok": "https://t.example"})");
   StartAtHome();
   GameManager::Button_Discord();
   GameManager::Button_Tiktok();

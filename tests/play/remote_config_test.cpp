@@ -106,7 +106,7 @@ TEST_F(RemoteConfigTest, PlainKeysReachTheSave) {
 }
 
 TEST_F(RemoteConfigTest, TheOtherKeysReachTheirManagers) {
-  driver.Service("remote", R"({
+  Remotes(R"({
       "ABTestGroup": "blue", "cheat_password": "doughnut", "crosspromo_showlevel": 4,
       "crosspromo_link": "https://f.example", "roadmap_level_arrange": "3,word,-1,99,, +5 ,14",
       "ad_deactive_builds_android": "1.2.0,1.3.0", "cheat_deactive_builds_android": "1.3.0",
@@ -139,12 +139,12 @@ TEST_F(RemoteConfigTest, AbsentKeysChangeNothingButTheVersionLists) {
 TEST_F(RemoteConfigTest, MalformedKeysChangeNothing) {
   for (const PlainKey& row : kNumbersAndSwitches) driver.Remote(row.key, R"("perhaps")");
   for (const std::string& key : kJsonKeys) driver.Remote(key, R"("[{\"unclosed")");
-  driver.Service("remote", R"({"crosspromo_showlevel": 99999999999, "roadmap_level_arrange": "x,14,-2"})");
+  Remotes(R"({"crosspromo_showlevel": 99999999999, "roadmap_level_arrange": "x,14,-2"})");
   ExpectNothingChanges();
 }
 
 TEST_F(RemoteConfigTest, OnlyTheAnalyticsVersionListIsTrimmed) {
-  driver.Service("remote", R"({"amplitute_vers": "1.2.0, 1.3.0", "ad_deactive_builds_android": "1.2.0, 1.3.0",
+  Remotes(R"({"amplitute_vers": "1.2.0, 1.3.0", "ad_deactive_builds_android": "1.2.0, 1.3.0",
                                "ABTestGroup": "blue", "ads_time": 5})");
   Boot();
   EXPECT_THAT(calls.Lines("analytics"), IsEmpty());

@@ -43,6 +43,10 @@ ShellFixture::ShellFixture() {
   }
 }
 
+void ShellFixture::Remotes(std::string_view json) {
+  for (const auto& [key, value] : Record::Parse(json, "remote").Fields()) driver.Remote(key, value.Dump());
+}
+
 void ShellFixture::Boot() {
   ASSERT_TRUE(driver.WaitFor([] { return GameManager::instance && !Scenes::FindNamed("TitleCard"); }, 5));
 }

@@ -14,6 +14,8 @@ class ShellFixture : public PlayFixture {
  protected:
   ShellFixture();
 
+  /// Overrides a remote value for each field of the object.
+  void Remotes(std::string_view json);
   /// Starts as a returning player with that many levels behind them, and waits until the home page is idle.
   void StartAtHome(int currentLevel = 3);
   /// Runs the boot scene and start-up, until the splash has gone.
