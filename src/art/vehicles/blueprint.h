@@ -13,6 +13,9 @@ enum class Glazing {
   Clear,   ///< Shows seats, a steering wheel and whoever drives.
 };
 
+/// How finely a vehicle is modelled. Each step about doubles its triangles.
+enum class Finish { Rough, Plain, Fine };
+
 /// The material slots of a vehicle's mesh.
 namespace vehicle_slot {
 inline constexpr int kLamps = 1;
@@ -33,6 +36,7 @@ struct Blueprint {
   };
 
   SharedMesh mesh;
+  SharedMesh farMesh;  ///< The same with a rough finish.
   std::vector<Wheel> wheels;
   Pose driverSeat;
   Vec3 windowTravel;           ///< From shut to open.

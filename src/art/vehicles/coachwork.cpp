@@ -6,15 +6,10 @@ using namespace palette;
 
 namespace {
 
-/// Lies along x, its outer face at x = 0.
-void Wheel(Model& m, const Axle& axle, bool fine) {
-  Model& wheel = m.Group().Aim(kRight).Sides(fine ? 20 : 12);
-  const float r = axle.radius, rim = r * 0.62f, shoulder = r * 0.18f;
-  Outline tyre{{0, -axle.width},  {r, -axle.width}, {r, -shoulder}, {r - shoulder * 0.3f, -shoulder * 0.3f},
-               {r - shoulder, 0}, {rim, 0}};
-  if (!fine) tyre.erase(tyre.begin() + 3);
-  wheel.Lathe(tyre, kRubber);
-  wheel.Lathe({{rim, 0}, {rim * 0.9f, 0.025f}, {0, 0.025f}}, axle.rim).Brighten(0.5f);
+constexpr float kRimShare = 0.62f;
+
+void WheelTrim(Model& wheel, const Axle& axle, bool fine) {
+  const float r = axle.radius, rim = r * kRimShare;
   if (axle.ring) {
     wheel.Lathe({{r * 0.8f, 0.008f}, {r * 0.68f, 0.008f}}, *axle.ring)
         .Slot(axle.glows ? vehicle_slot::kLamps : 0);
@@ -36,16 +31,29 @@ void Wheel(Model& m, const Axle& axle, bool fine) {
       .Around(12);
 }
 
+/// Lies along x, its outer face at x = 0.
+void Wheel(Model& m, const Coachwork& c, const Axle& axle) {
+  Model& wheel = m.Group().Aim(kRight).Sides(c.ByFinish(8, 12, 20));
+  const float r = axle.radius, rim = r * kRimShare, shoulder = r * 0.18f;
+  Outline tyre{{0, -axle.width}, {r, -axle.width}, {r, -shoulder}};
+  if (c.IsFine()) tyre.emplace_back(r - shoulder * 0.3f, -shoulder * 0.3f);
+  if (!c.IsRough()) tyre.emplace_back(r - shoulder, 0);
+  tyre.emplace_back(rim, 0);
+  wheel.Lathe(tyre, kRubber);
+  wheel.Lathe({{rim, 0}, {0, 0.03f}}, axle.rim).Brighten(0.5f);
+  if (!c.IsRough()) WheelTrim(wheel, axle, c.IsFine());
+}
+
 }  // namespace
 
-Coachwork::Coachwork(Model& root, Glazing glazing, float detail)
-    : body(root.Group().Detail(detail).Bind(Blueprint::kBodyBone)),
-      root_(root),
-      glazing_(glazing),
-      detail_(detail) {}
+Coachwork::Coachwork(Model& root, Glazing glazing, Finish finish)
+    : body(root.Group().Bind(Blueprint::kBodyBone)), root_(root), glazing_(glazing), finish_(finish) {
+  body.Detail(ByFinish(0.35f, 0.55f, 1.0f));
+}
 
 void Coachwork::SetHull(const Hull& shape, Color color) {
   hull = shape;
+  hull.cornerSteps = ByFinish(1, 2, 3);
   paint = color;
   ModelHull(body, hull, color);
 }
@@ -53,7 +61,7 @@ void Coachwork::SetHull(const Hull& shape, Color color) {
 void Coachwork::AddAxle(const Axle& axle) {
   const Vec3 face{hull.Side() + axle.outset, axle.radius + axle.lift, axle.z};
   const int bone = Blueprint::kFirstWheelBone + static_cast<int>(blueprint_.wheels.size());
-  root_.Add(Wheel, axle, IsFine()).At(face).Mirror().Bind(bone, bone + 1);
+  root_.Add(Wheel, *this, axle).At(face).Mirror().Bind(bone, bone + 1);
   for (float side : {1.0f, -1.0f})
     blueprint_.wheels.push_back(
         {{side * (face.x - axle.width / 2), face.y, face.z}, axle.radius, axle.steers});
@@ -72,7 +80,7 @@ void Coachwork::AddArches(const Axle& axle) {
   const Vec2 center{axle.z, axle.radius};
   const float inner = axle.radius + 0.05f, width = 0.36f + axle.outset;
   const float dip = std::asin(Clamp((axle.radius - hull.sill - 0.04f) / inner, -0.5f, 0.5f)) * kRadToDeg;
-  const int steps = IsFine() ? 10 : 6;
+  const int steps = ByFinish(3, 6, 10);
   const Outline well = surfaces::Arc(center, inner, 180 + dip, -dip, steps);
   Outline guard = surfaces::Arc(center, inner + 0.11f, -dip, 180 + dip, steps);
   guard.insert(guard.end(), well.begin(), well.end());
@@ -89,7 +97,7 @@ void Coachwork::AddBeacons(Vec3 at, const std::function<void(Model&, Color)>& le
   blueprint_.beacon = at;
 }
 
-Blueprint Coachwork::Finish() {
+Blueprint Coachwork::Complete() {
   std::vector<Vec3> joints(Blueprint::kFirstWheelBone);
   for (const Blueprint::Wheel& wheel : blueprint_.wheels) joints.push_back(wheel.center);
   blueprint_.mesh = Share(root_.Bones(std::move(joints)).Build());

@@ -49,8 +49,7 @@ struct Canopy {
 /// it.
 class Coachwork {
  public:
-  /// `detail` is Model's, and below 1 also leaves the smallest things out.
-  Coachwork(Model& root, Glazing glazing, float detail);
+  Coachwork(Model& root, Glazing glazing, Finish finish);
 
   void SetHull(const Hull& shape, Color color);
   void AddCabin(const Cabin& cabin);
@@ -64,8 +63,14 @@ class Coachwork {
   /// Adds `lens` at `at` in blue, and its mirror image in red, to flash by turns.
   void AddBeacons(Vec3 at, const std::function<void(Model&, Color)>& lens);
 
-  bool IsFine() const { return detail_ >= 1; }
-  Blueprint Finish();
+  bool IsFine() const { return finish_ == Finish::Fine; }
+  bool IsRough() const { return finish_ == Finish::Rough; }
+  /// Picks one of three by the finish.
+  template <class T>
+  T ByFinish(T rough, T plain, T fine) const {
+    return IsRough() ? rough : IsFine() ? fine : plain;
+  }
+  Blueprint Complete();
 
   Model& body;
   Hull hull;
@@ -84,7 +89,7 @@ class Coachwork {
 
   Model& root_;
   Glazing glazing_;
-  float detail_;
+  Finish finish_;
   Blueprint blueprint_;
 };
 

@@ -40,6 +40,7 @@ void TailLamps(Coachwork& c, float height, Vec2 size) {
 
 void Grille(Coachwork& c, float height, Vec2 size, Color bars) {
   Model& grille = Block(c, c.body, {size, 0.16f}, kInk).At(0, height, c.hull.Nose() - 0.05f);
+  if (c.IsRough()) return;
   const int count = std::max(2, RoundToInt(size.y / 0.11f));
   const float gap = size.y / (count + 1);
   grille.Box({size.x - 0.1f, 0.03f, 0.03f}, bars)
@@ -50,18 +51,21 @@ void Grille(Coachwork& c, float height, Vec2 size, Color bars) {
 
 void Bumpers(Coachwork& c, Color color) {
   for (float end : {c.hull.Nose() - 0.02f, c.hull.Tail() + 0.02f}) {
-    Model& bumper = c.body.Box({c.hull.width - c.hull.taper, 0.2f, 0.3f}, color).Round(0.095f);
+    Model& bumper =
+        c.body.Box({c.hull.width - c.hull.taper, 0.2f, 0.3f}, color).Round(c.IsRough() ? 0 : 0.095f);
     bumper.At(0, c.hull.sill + 0.1f, end);
     bumper.Box({0.42f, 0.14f, 0.04f}, kCream).Round(0).At(0, 0, std::copysign(0.145f, end));
   }
 }
 
 void Mirrors(Coachwork& c, float z, Color color) {
+  if (c.IsRough()) return;
   const Vec3 at{c.hull.Side() - 0.02f, c.hull.TopAt(z) + 0.07f, z};
   c.body.Ellipsoid({0.15f, 0.09f, 0.065f}, color).At(at).Turn(0, 0, 20).Mirror().Detail(0.7f);
 }
 
 void DoorHandles(Coachwork& c, float z, Color color) {
+  if (c.IsRough()) return;
   Block(c, c.body, {0.08f, 0.05f, 0.18f}, color).At(c.hull.Side(), c.hull.TopAt(z) - 0.19f, z).Mirror();
 }
 

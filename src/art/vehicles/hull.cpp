@@ -5,27 +5,30 @@
 namespace kestrow {
 namespace {
 
-constexpr int kCornerSteps = 3;
-constexpr int kSectionPoints = 4 * (kCornerSteps + 1);
 constexpr float kCoat = 0.008f;
 constexpr float kTaperLength = 0.55f;
 
 /// A cut across the hull: a rectangle with round corners.
 struct Section {
   float z, side, bottom, top, round;
+  int steps;
+
+  int Points() const { return 4 * (steps + 1); }
 
   /// Clockwise seen from behind, from the left end of the underside.
   Vec3 Point(int index) const {
-    const int corner = index % kSectionPoints / (kCornerSteps + 1), step = index % (kCornerSteps + 1);
-    const float angle = -kPi / 2 * (1 + corner + static_cast<float>(step) / kCornerSteps);
+    const int corner = index % Points() / (steps + 1), step = index % (steps + 1);
+    const float angle = -kPi / 2 * (1 + corner + static_cast<float>(step) / steps);
     const Vec2 center{corner < 2 ? round - side : side - round, corner % 3 ? top - round : bottom + round};
     return {center + Vec2(std::cos(angle), std::sin(angle)) * round, z};
   }
 
-  Section Lid() const { return {z, 0, (bottom + top) / 2, (bottom + top) / 2, 0}; }
+  Section Lid() const { return {z, 0, (bottom + top) / 2, (bottom + top) / 2, 0, steps}; }
 };
 
-Outline SmoothDeck(const Hull& hull) { return RoundCorners(hull.deck, 0.3f, 2, false); }
+Outline SmoothDeck(const Hull& hull) {
+  return hull.cornerSteps > 1 ? RoundCorners(hull.deck, 0.3f, 2, false) : hull.deck;
+}
 
 Section SectionAt(const Hull& hull, float z, float lift) {
   const float toEnd = std::min(z - hull.Tail(), hull.Nose() - z);
@@ -34,16 +37,19 @@ Section SectionAt(const Hull& hull, float z, float lift) {
       hull.round - std::sqrt(std::max(hull.round * hull.round - intoRound * intoRound, 0.0f)) - lift;
   const float intoTaper = InverseLerp(kTaperLength, 0, toEnd);
   const float bottom = hull.sill + inset * 0.5f, top = hull.TopAt(z) - inset * 0.7f;
-  return {z, hull.Side() - inset - hull.taper * intoTaper * intoTaper, bottom, top,
-          std::min(hull.round - inset * 0.6f, (top - bottom) / 2.1f)};
+  return {z,   hull.Side() - inset - hull.taper * intoTaper * intoTaper,   bottom,
+          top, std::min(hull.round - inset * 0.6f, (top - bottom) / 2.1f), hull.cornerSteps};
 }
 
 /// One at each end of the stretch, and one wherever the hull bends within it.
 std::vector<Section> Sections(const Hull& hull, Vec2 stretch, float lift) {
   std::vector<float> cuts{stretch.x, stretch.y};
   for (Vec2 point : SmoothDeck(hull)) cuts.push_back(point.x);
-  for (float toEnd : {hull.round * 0.13f, hull.round * 0.5f, hull.round, kTaperLength})
+  const auto cutAt = [&](float toEnd) {
     cuts.insert(cuts.end(), {hull.Tail() + toEnd, hull.Nose() - toEnd});
+  };
+  for (Vec2 point : surfaces::Arc({}, hull.round, 0, 90, hull.cornerSteps)) cutAt(hull.round - point.x);
+  if (hull.cornerSteps > 1) cutAt(kTaperLength);
   std::erase_if(cuts, [&](float z) { return z < stretch.x || z > stretch.y; });
   std::ranges::sort(cuts);
   std::vector<Section> sections;
@@ -69,7 +75,8 @@ Model& Loft(Model& m, std::vector<Section> sections, int columns, PointOf pointO
 }
 
 void Wrap(Model& m, std::vector<Section> sections, Color color) {
-  Loft(m, std::move(sections), kSectionPoints, std::mem_fn(&Section::Point), color);
+  const int columns = sections.front().Points();
+  Loft(m, std::move(sections), columns, std::mem_fn(&Section::Point), color);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ struct Hull {
   float round = 0.22f;  ///< The radius of its edges.
   float taper = 0.1f;   ///< How far each side draws in towards the nose and the tail.
 
+  int cornerSteps = 3;  ///< Facets to each rounded edge.
+
   float Tail() const { return deck.front().x; }
   float Nose() const { return deck.back().x; }
   float Side() const { return width / 2; }

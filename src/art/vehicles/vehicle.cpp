@@ -2,6 +2,7 @@
 
 #include "art/vehicles/beacons.h"
 #include "engine/frame/time.h"
+#include "engine/render/view.h"
 
 namespace kestrow {
 namespace {
@@ -18,10 +19,30 @@ constexpr float kTiltPerPush = 0.3f, kMostTilt = 3;
 constexpr float kStiffness = 110, kDamping = 9;
 constexpr float kJoltSpeed = 80;
 
+/// Shows the rough model while the vehicle is small on screen.
+class VehicleRenderer final : public MeshRenderer {
+ public:
+  explicit VehicleRenderer(const Blueprint& blueprint)
+      : MeshRenderer(blueprint.mesh), blueprint_(blueprint) {}
+
+  void AddTo(WorldList& list, const View& view) override {
+    const float viewHeight =
+        2 * view.halfSize.y * (view.orthographic ? 1 : view.DepthOf(GetNode().Position()));
+    mesh = viewHeight > kFarViewHeight * std::abs(GetNode().Scale().y) ? blueprint_.farMesh : blueprint_.mesh;
+    MeshRenderer::AddTo(list, view);
+  }
+
+ private:
+  /// In units, from the bottom of the picture to its top. A car is then a seventh of a phone screen wide.
+  static constexpr float kFarViewHeight = 25;
+
+  const Blueprint& blueprint_;
+};
+
 }  // namespace
 
 void Vehicle::OnAttach() {
-  MeshRenderer& renderer = GetNode().Add<MeshRenderer>(blueprint_.mesh);
+  MeshRenderer& renderer = GetNode().Add<VehicleRenderer>(blueprint_);
   renderer.Slot(vehicle_slot::kLamps).shading = Shading::Unlit;
   renderer.Slot(vehicle_slot::kGlass).color = kWhite.WithAlpha(0.25f);
   body_ = GetNode().AddChild("Body");

@@ -18,13 +18,18 @@ constexpr std::array<void (*)(Coachwork&), kPoliceCarCount> kPoliceCars{
 constexpr std::array<void (*)(Coachwork&, Color), kCarKindCount> kCars{
     Saloon, Hatchback, Estate, Coupe, Taxi, Pickup, Camper, IceCreamVan, Lorry, Bus};
 
-constexpr float kTrafficDetail = 0.55f;
-
 std::string KeyOf(const CarOptions& options) {
   return fmt::format("car {} {} {}", static_cast<int>(options.kind), Hex(options.color), options.closeUp);
 }
 
-float DetailOf(const CarOptions& options) { return options.closeUp ? 1 : kTrafficDetail; }
+Finish FinishOf(const CarOptions& options) { return options.closeUp ? Finish::Fine : Finish::Plain; }
+
+Blueprint Draft(const std::function<void(Coachwork&)>& design, Glazing glazing, Finish finish) {
+  Model model;
+  Coachwork coachwork(model, glazing, finish);
+  design(coachwork);
+  return coachwork.Complete();
+}
 
 void Design(Coachwork& c, const CarOptions& options) {
   kCars.at(static_cast<size_t>(options.kind))(c, options.color);
@@ -33,13 +38,12 @@ void Design(Coachwork& c, const CarOptions& options) {
 }  // namespace
 
 const Blueprint& CachedBlueprint(const std::string& name, const std::function<void(Coachwork&)>& design,
-                                 Glazing glazing, float detail) {
+                                 Glazing glazing, Finish finish) {
   static std::map<std::pair<std::string, Glazing>, Blueprint> kept;
   if (const auto found = kept.find({name, glazing}); found != kept.end()) return found->second;
-  Model model;
-  Coachwork coachwork(model, glazing, detail);
-  design(coachwork);
-  return kept[{name, glazing}] = coachwork.Finish();
+  Blueprint blueprint = Draft(design, glazing, finish);
+  blueprint.farMesh = Draft(design, glazing, Finish::Rough).mesh;
+  return kept[{name, glazing}] = std::move(blueprint);
 }
 
 Sprite VehiclePicture(const std::string& key, NodeTemplate build) {
@@ -59,7 +63,7 @@ Sprite PoliceCarPicture(int index) {
 
 Vehicle& AddCar(Node& parent, const CarOptions& options, const Pose& pose) {
   const auto design = [&](Coachwork& c) { Design(c, options); };
-  const Blueprint& blueprint = CachedBlueprint(KeyOf(options), design, options.glazing, DetailOf(options));
+  const Blueprint& blueprint = CachedBlueprint(KeyOf(options), design, options.glazing, FinishOf(options));
   return parent.AddChild("Car", pose).Add<Vehicle>(blueprint);
 }
 
@@ -77,7 +81,7 @@ CarOptions TrafficCar(int number) {
 }
 
 void ParkedCar(Model& m, const CarOptions& options) {
-  Coachwork coachwork(m, Glazing::Tinted, DetailOf(options));
+  Coachwork coachwork(m, Glazing::Tinted, FinishOf(options));
   Design(coachwork, options);
 }
 

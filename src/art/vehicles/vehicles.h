@@ -38,7 +38,7 @@ void ParkedCar(Model& m, const CarOptions& options);
 
 /// For a vehicle of one's own: runs `design` the first time that `name` is asked for, and keeps the result.
 const Blueprint& CachedBlueprint(const std::string& name, const std::function<void(Coachwork&)>& design,
-                                 Glazing glazing = Glazing::Tinted, float detail = 1);
+                                 Glazing glazing = Glazing::Tinted, Finish finish = Finish::Fine);
 /// From the front quarter, as on a card.
 Sprite VehiclePicture(const std::string& key, NodeTemplate build);
 

@@ -4,6 +4,8 @@
 
 #include "art/vehicles/tank.h"
 #include "engine/frame/time.h"
+#include "engine/render/paint/world_list.h"
+#include "engine/render/view.h"
 #include "support/engine_fixture.h"
 
 namespace kestrow {
@@ -42,10 +44,21 @@ TEST_F(Vehicles, AllStandOnTheRoadAndKeepToTheBudget) {
   }
   for (int kind = 0; kind < kCarKindCount; ++kind) {
     SCOPED_TRACE(kind);
-    ExpectSound(AddCar(root, {.kind = static_cast<CarKind>(kind)}), 2300);
+    ExpectSound(AddCar(root, {.kind = static_cast<CarKind>(kind)}), 2100);
   }
   EXPECT_THROW(AddPoliceCar(root, kPoliceCarCount), std::out_of_range);
   EXPECT_THROW(AddPoliceCar(root, -1), std::out_of_range);
+}
+
+TEST_F(Vehicles, AFarCarIsDrawnWithHalfTheTriangles) {
+  Vehicle& car = AddCar(root, {});
+  const auto trianglesFrom = [&](float distance) {
+    WorldList list;
+    car.Renderer().AddTo(list, {.eye = -kForward * distance, .halfSize = {0.25f, 0.45f}});
+    return car.Renderer().mesh->triangles.size();
+  };
+  const size_t far = trianglesFrom(40);
+  EXPECT_LT(far * 1.8f, trianglesFrom(10));
 }
 
 TEST_F(Vehicles, WheelsRollWithTheGroundButNotWhenTheCarIsPutElsewhere) {

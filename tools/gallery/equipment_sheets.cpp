@@ -3,10 +3,13 @@
 #include "art/clips/acting.h"
 #include "art/guns/guns.h"
 #include "art/insignia/insignia.h"
+#include "art/model/model_cache.h"
 #include "art/people/cast.h"
+#include "art/sets/sets.h"
 #include "art/vehicles/airliner.h"
 #include "art/vehicles/tank.h"
 #include "art/vehicles/vehicles.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "gallery/sheet.h"
 
@@ -97,6 +100,25 @@ const Sheet kTank("tank-and-airliner", [](Studio& studio) {
                   .yaw = 40.0f + 35 * i,
                   .pitch = 20.0f + i % 2 * 25,
                   .frame = Bounds{{-1.7f, 0, -3.2f}, {1.7f, 2.6f, 2.8f}}});
+  }
+});
+
+void RushHour(Scene& scene, const Pose& camera) {
+  sets::SetHaze(scene.AddRoot("Camera", camera).Add<Camera>(), 100);
+  Node& set = scene.AddRoot("Set");
+  sets::AddStreet(set, {.position = {0, 0, -26}}, {.length = 200, .lanes = 3});
+  AddUniqueModel(set, "Parked", [](Model& m) { m.Add(ParkedCar, TrafficCar(5)).At(3.2f, 0, 1); });
+  MergeStatic(set);
+  Node& road = scene.AddRoot("Traffic");
+  AddTank(road).GetVehicle().SetFlashing(true);
+  AddPoliceCar(road, 6, {.position = {-3, 0, 4}}).SetFlashing(true);
+  for (int i = 0; i < 12; ++i) AddCar(road, TrafficCar(i), {.position = {(i % 3 - 1) * 3, 0, 11 + i * 3}});
+}
+
+const Sheet kRushHour("cars-street", [](Studio& studio) {
+  for (const Pose& camera : {Pose{{0, 5, -10}, {14, 0, 0}}, Pose{{2, 4, 26}, {10, 188, 0}}}) {
+    studio.Screenshot("a tank, a patrol car and 13 others", [&](Scene& scene) { RushHour(scene, camera); },
+                      {.width = 540, .height = 960, .afterSeconds = 0.1f});
   }
 });
 
