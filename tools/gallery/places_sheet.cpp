@@ -18,7 +18,7 @@ void Terminal(Node& set, Node& cast) {
   AddConveyorBelt(set, {.position = {-0.75f, 0, 0}}, {.length = 5.4f, .speed = -1});
   AddBeltHood(set, {.position = {-0.75f, 0, 2}});
   AddQueueBarrier(set, {{1.6f, 0, -1}, {1.9f, 0, 3.5f}});
-  AddSign(set, {.position = {1.1f, 3.2f, 4.5f}}, {.mount = Mount::Hung});
+  AddSign(set, {.position = {1.1f, 4.2f, 5}}, {.mount = Mount::Hung});
   AddLuggage(cast, {.position = {-0.75f, 0.5f, -1.1f}, .euler = {0, -12, 0}});
   AddLuggage(cast, {.position = {-0.75f, 0.5f, 0.5f}}, {LuggageKind::Duffel, kPurple});
   for (int i = 0; i < 3; ++i)
@@ -58,16 +58,18 @@ struct View {
 const View kViews[] = {
     {"Square", Square, {{0, 2.1f, -6}, {4, 0, 0}}},
     {"Terminal", Terminal, {{0.5f, 3.6f, -6.4f}, {17, -3, 0}}},
-    {"Street", HighStreet, {{0, 3, -6}, {10, 0, 0}}, 100},
+    {"Street", HighStreet, {{0, 3, -6}, {10, 0, 0}}, 80},
     {"Squad room", SquadRoom, {{0, 2.2f, -5.6f}, {5, 0, 0}}},
-    {"Pavement", HighStreet, {{4.6f, 2.4f, -2.5f}, {8, 10, 0}}, 100},
+    {"Pavement", HighStreet, {{4.6f, 2.4f, -2.5f}, {8, 10, 0}}, 80},
     {"Check-in", Terminal, {{-4, 2.6f, -7}, {8, -55, 0}}},
-    {"Square from aside", Square, {{-6, 5, -8}, {10, 35, 0}}},
-    {"Street from above", HighStreet, {{0, 18, -16}, {32, 12, 0}}, 100},
+    
+    {"End of the street", HighStreet, {{1, 3, 352}, {6, -4, 0}}, 80},
+    {"Street from above", HighStreet, {{0, 18, -16}, {32, 12, 0}}, 80},
 };
 
 void Stage(Scene& scene, const View& view) {
   SetHaze(scene.AddRoot("Camera", view.camera).Add<Camera>(), view.haze);
+  LightingOf(scene).toSun = SunOverShoulder(view.camera.euler.y);
   Node& set = scene.AddRoot("Set");
   view.build(set, scene.AddRoot("Cast"));
   MergeStatic(set);

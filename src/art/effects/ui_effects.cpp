@@ -9,7 +9,7 @@ namespace {
 using namespace palette;
 
 ParticleOptions Scraps(ParticleOptions flight) {
-  flight.size = {26, 44};
+  flight.size = {30, 52};
   flight.fade = 0.15f;
   flight.colors = ConfettiColors();
   flight.angle = {0, 360};
@@ -26,8 +26,7 @@ ParticleOptions OptionsOf(UiEffect effect) {
       return Scraps({.burst = 150,
                      .duration = 0,
                      .lifetime = {2, 3},
-                     .speed = {500, 2900},
-                     .spread = 48,
+                     .speed = {700, 3600}, .spread = 52,
                      .gravity = 1200,
                      .drag = 2.6f});
     case UiEffect::ConfettiRain:
@@ -42,9 +41,9 @@ ParticleOptions OptionsOf(UiEffect effect) {
       return {.burst = 14,
               .duration = 0,
               .lifetime = {0.45f, 0.8f},
-              .speed = {450, 950},
+              .speed = {600, 1250},
               .drag = 4.5f,
-              .size = {50, 100},
+              .size = {70, 130},
               .endSize = 0.2f,
               .grow = 0.2f,
               .colors = {kSnow, kYellow},
@@ -71,8 +70,7 @@ ParticleOptions OptionsOf(UiEffect effect) {
           .lifetime = {0.5f, 0.9f},
           .speed = 15,
           .area = {240, 240, 0},
-          .size = {45, 85},
-          .endSize = 0.2f,
+          .size = {70, 120}, .endSize = 0.3f,
           .grow = 0.4f,
           .colors = {kSnow, kYellow},
           .spin = {-60, 60},

@@ -4,6 +4,7 @@
 
 #include "art/sets/airport_furniture.h"
 #include "art/sets/apron.h"
+#include "art/sets/luggage.h"
 #include "art/sets/plants.h"
 #include "art/sets/signs.h"
 
@@ -61,6 +62,9 @@ void FurnishWindow(Node& side, float halfWidth) {
 void FurnishCheckIn(Node& side) {
   for (const float x : {-1.7f, 1.7f}) AddCheckInDesk(side, {.position = {x, 0, -1.6f}});
   AddSign(side, {.position = {0, 3, -0.1f}}, {.pictograms = {Pictogram::Luggage, Pictogram::Plane}});
+  AddDepartureBoard(side, {.position = {-2.6f, 3, -0.1f}});
+  AddSign(side, {.position = {2.2f, 3, -0.1f}}, {{Pictogram::Cup, Pictogram::Right}, kBlue, kSnow});
+  AddLuggage(side, {.position = {0, 0, -1.5f}, .euler = {0, 20, 0}}, {LuggageKind::Roller, kCoral});
   AddPottedPlant(side, {.position = {4.2f, 0, -0.8f}}, {.kind = PlantKind::Ball});
 }
 

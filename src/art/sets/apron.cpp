@@ -8,17 +8,17 @@ namespace {
 using namespace palette;
 
 constexpr float kApronWidth = 600;
+constexpr Color kApron = Rgb(0xb4bfdc);
 
 void Fuselage(Model& m, Color livery) {
   const Outline profile{{0, -5},       {0.25f, -4.9f}, {0.85f, -2.6f}, {1, -1.4f}, {1, 3},
                         {0.88f, 3.8f}, {0.6f, 4.45f},  {0.3f, 4.75f},  {0, 4.85f}};
-  m.Lathe(profile, kSnow).Sides(14).Turn(-90, 0, 0).Brighten(0.5f);
+  m.Lathe(profile, kSnow).Sides(14).Turn(-90, 0, 0);
   m.Lathe({{1.02f, -1.4f}, {1.02f, 3}}, livery)
       .Sides(14)
       .Arc(150)
       .Turn(0, 180, 0)
-      .Turn(-90, 0, 0)
-      .Brighten(0.6f);
+      .Turn(-90, 0, 0);
   m.Lathe({{0.9f, 3.8f}, {0.72f, 4.25f}}, kDenim).Sides(14).Arc(130).Turn(-90, 0, 0);
   m.Lathe({{0.15f, 0}, {0, 0.02f}}, kDenim)
       .Sides(8)
@@ -34,7 +34,7 @@ void Wing(Model& m, Color livery) {
       .Turn(0, 0, 6)
       .At(0, -0.4f, 0);
   Model& engine = m.Lathe({{0.25f, -0.7f}, {0.45f, 0}, {0.45f, 0.55f}, {0.34f, 0.6f}}, livery).Sides(10);
-  engine.Turn(-90, 0, 0).At(2.1f, -0.7f, -0.7f).Brighten(0.4f);
+  engine.Turn(-90, 0, 0).At(2.1f, -0.7f, -0.7f);
   engine.Lathe({{0.35f, 0.59f}, {0, 0.6f}}, kDeepSlate);
   m.Extrude({{0.2f, 3.3f}, {2, 4.5f}, {2, 5}, {0.2f, 4.6f}}, 0.12f, livery).Turn(90, 0, 0).At(0, 0.2f, 0);
 }
@@ -45,7 +45,7 @@ void Airliner(Model& m, Color livery) {
   body.Add(Wing, livery).Mirror();
   Model& fin =
       body.Extrude({{2.4f, 0.6f}, {4.2f, 2.9f}, {5.1f, 2.9f}, {4.7f, 0.2f}}, 0.2f, livery).Turn(0, -90, 0);
-  fin.Extrude(StarOutline(0.45f, 4), 0.26f, kSnow).At(4.15f, 1.75f, 0);
+  fin.Brighten(1).Extrude(HeartOutline(0.8f), 0.26f, kSnow).Brighten(1).At(4.15f, 1.75f, 0);
   for (const Vec3 at : {Vec3(0, 0.25f, -3.2f), Vec3(-0.8f, 0.25f, 0.4f), Vec3(0.8f, 0.25f, 0.4f)}) {
     m.Cylinder(0.25f, 0.3f, kDeepSlate).Round(0).Sides(8).At(at).Aim(kRight);
     Block(m, {0.1f, 0.9f, 0.1f}, kSteel).At(at + kUp * 0.5f);
@@ -65,7 +65,7 @@ void Airfield(Model& m) {
   constexpr Color kTurf = Rgb(0xa4e08a);
   float z = 0;
   for (const auto& [depth, color] :
-       {std::pair{24.0f, Rgb(0xb4bfdc)}, {6.0f, kTurf}, {8.0f, Rgb(0x97a2c4)}, {260.0f, kTurf}}) {
+       {std::pair{24.0f, kApron}, {6.0f, kTurf}, {8.0f, Rgb(0x97a2c4)}, {260.0f, kTurf}}) {
     Patch(m, {kApronWidth, depth}, color).At(0, 0, z + depth / 2);
     z += depth;
   }
@@ -76,6 +76,19 @@ void Airfield(Model& m) {
     const float height = 5 + 2.5f * std::sin(i * 2.3f);
     m.Dome({19, height, 9}, i % 2 ? Rgb(0x8fd6a0) : Rgb(0xa6e2a0)).Sides(14).At(i * 23.0f, 0, 76 + i % 2 * 6);
   }
+}
+
+/// They stand beyond the reach of real shadows, and would float without a painted one.
+void AirlinerShade(Model& m) {
+  Model& flat = m.Group().Turn(90, 0, 0).At(0, 0.05f, 0);
+  Disc(flat, 1, Darker(kApron, 0.15f)).Scale(1.2f, 4.8f, 1);
+  Disc(flat, 1, Darker(kApron, 0.15f)).Scale(4.8f, 1, 1);
+}
+
+void Park(Node& apron, Vec3 position, float yaw, Color livery) {
+  Node& airliner = AddAirliner(apron, {.position = position, .euler = {0, yaw, 0}, .scale = Vec3(0.82f)}, livery);
+  airliner.Require<MeshRenderer>().castsShadow = false;
+  AddPiece(airliner, {.name = "AirlinerShade", .castsShadow = false}, {}, AirlinerShade);
 }
 
 }  // namespace
@@ -91,10 +104,10 @@ Node& AddControlTower(Node& parent, const Pose& pose) {
 Node& AddApron(Node& parent, const Pose& pose) {
   Node& apron = parent.AddChild("Apron", pose);
   AddPiece(apron, {.name = "Airfield", .castsShadow = false}, {}, Airfield);
-  AddAirliner(apron, {.position = {1.5f, 0, 14}, .euler = {0, 62, 0}, .scale = Vec3(0.85f)}, kCoral);
-  AddAirliner(apron, {.position = {-15, 0, 16}, .euler = {0, -50, 0}, .scale = Vec3(0.85f)}, kTeal);
-  AddAirliner(apron, {.position = {18, 0, 17}, .euler = {0, 40, 0}, .scale = Vec3(0.85f)}, kGold);
-  AddControlTower(apron, {.position = {-8, 0, 44}, .scale = Vec3(0.8f)});
+  Park(apron, {0.5f, 0, 17}, -58, kBlue);
+  Park(apron, {-15, 0, 16}, 50, kTeal);
+  Park(apron, {18, 0, 17}, -40, kGold);
+  AddControlTower(apron, {.position = {-7, 0, 46}, .scale = Vec3(0.8f)});
   AddClouds(apron, {.position = {0, 15, 58}}, {.area = {110, 12, 12}});
   return apron;
 }

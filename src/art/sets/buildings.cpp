@@ -40,17 +40,23 @@ constexpr Design kDesigns[kBuildingDesignCount] = {
     {Rgb(0xb5e8f7), Rgb(0x4aa3f5), 0, Roof::Stepped, "🍦"}, {Rgb(0xe9e2f7), Rgb(0x4fb8b0), 1, Roof::Mansard},
     {Rgb(0xffe3b8), Rgb(0xffa040), 2, Roof::Stepped, "👟"}, {Rgb(0xc5cdfa), Rgb(0x7d84e0), 3, Roof::Flat}};
 
+/// Only the top and the front of a shelf: a street shows hundreds.
+Model& Ledge(Model& m, Vec3 size, Color color) {
+  const auto at = [=](float u, float v) { return Vec3((u - 0.5f) * size.x, v < 0.5f ? (2 * v - 1) * size.y : 0, v < 0.5f ? -size.z : (2 * v - 2) * size.z); };
+  return m.Sheet(1, 2, at, color).Brighten(kLift);
+}
+
 void Window(Model& m, const Design& d) {
   Panel(m, {1.16f, 1.4f}, kSnow).At(0, 0, -0.03f).Brighten(kLift);
   Pane(m, {0.92f, 1.16f}).At(0, 0, -0.05f).Brighten(kLift);
-  Block(m, {1.36f, 0.14f, 0.26f}, d.goods ? kSnow : d.accent).At(0, -0.72f, -0.1f).Brighten(kLift);
+  Ledge(m, {1.36f, 0.14f, 0.16f}, d.goods ? kSnow : d.accent).At(0, -0.65f, 0);
 }
 
 void Door(Model& m, Color color) {
   Block(m, {1.3f, 2.15f, 0.12f}, kSnow).At(0, 1.075f, -0.03f).Brighten(kLift);
   Panel(m, {1.02f, 1.98f}, color).At(0, 1.01f, -0.11f).Brighten(kLift);
   Panel(m, {0.66f, 0.8f}, kGlass).At(0, 1.42f, -0.13f).Brighten(kLift);
-  Block(m, {0.1f, 0.1f, 0.1f}, kGold).At(0.34f, 0.86f, -0.14f);
+  Disc(m, 0.07f, kGold, 5).At(0.34f, 0.86f, -0.13f).Brighten(kLift);
 }
 
 void AwningStripe(Model& m, float width, Color color) {
@@ -61,14 +67,9 @@ void AwningStripe(Model& m, float width, Color color) {
        },
        color)
       .Brighten(kLift);
-  m.Lathe({{width / 2, 0}, {0, 0}}, color)
-      .Sides(8)
-      .Arc(180)
-      .Turn(-90, 0, 0)
-      .Turn(0, 0, 180)
-      .Scale(1, 1, 0.7f)
-      .At(0, 0, -1.05f)
-      .Brighten(kLift);
+  const float r = width / 2;
+  const auto scallop = [=](float u, float v) { return Vec3(-r * std::cos(u * kPi), (v - 1) * 0.75f * r * std::sin(u * kPi), -1.05f); };
+  m.Sheet(4, 1, scallop, color).Brighten(kLift);
 }
 
 void ShopFront(Model& m, const Design& d) {
@@ -78,9 +79,10 @@ void ShopFront(Model& m, const Design& d) {
   m.Add(Door, d.accent).At(1.9f, 0, 0);
   m.Add(AwningStripe, kStripe, d.accent).At(-4 * kStripe, 2.4f, 0).Repeat(5, kRight * (2 * kStripe));
   m.Add(AwningStripe, kStripe, kSnow).At(-3 * kStripe, 2.4f, 0).Repeat(4, kRight * (2 * kStripe));
-  Model& board = m.Group().At(kHangingSign).Sides(12);
-  board.Cylinder(0.54f, 0.08f, kSnow).Round(0).Aim(kRight).Brighten(2);
-  Block(board, {0.06f, 0.1f, 0.4f}, d.accent).At(0, 0, 0.6f);
+  Model& face = m.Group().At(kHangingSign).Group().Turn(0, 90, 0).At(-0.02f, 0, 0).Mirror();
+  Disc(face, 0.56f, d.accent, 16).Brighten(2);
+  Disc(face, 0.49f, kSnow, 16).At(0, 0, -0.02f).Brighten(2);
+  Block(m, {0.06f, 0.1f, 0.25f}, d.accent).At(kHangingSign + kForward * 0.65f);
 }
 
 void HomeFront(Model& m, const Design& d) {
@@ -88,33 +90,26 @@ void HomeFront(Model& m, const Design& d) {
   Block(m, {1.7f, 0.2f, 0.7f}, kMist).At(0, 0.1f, -0.35f);
   m.Extrude({{-1, 0}, {1, 0}, {0, 0.5f}}, 0.6f, d.accent).At(0, 2.4f, -0.3f).Brighten(kLift);
   m.Add(Window, d).At(-1.85f, 1.6f, 0).Repeat(2, kRight * 3.7f);
-  m.Box({1.25f, 0.3f, 0.3f}, Rgb(0x6fce68))
-      .Round(0.12f)
-      .Sides(4)
-      .At(1.85f, 1.07f, -0.16f)
-      .Mirror()
-      .Brighten(kLift);
+  Block(m, {1.2f, 0.24f, 0.24f}, Rgb(0x6fce68)).At(1.85f, 1.07f, -0.12f).Mirror().Brighten(kLift);
 }
 
 void GableRoof(Model& m, const Design& d) {
   m.Extrude({{-kWidth / 2, 0}, {kWidth / 2, 0}, {0, 2}}, kLotWidth, d.wall)
       .At(0, 0, kLotWidth / 2)
       .Brighten(kLift);
-  m.Box({3.9f, 0.3f, kLotWidth + 0.6f}, d.accent)
-      .Round(0.1f)
-      .Sides(4)
+  Block(m, {3.9f, 0.3f, kLotWidth + 0.6f}, d.accent)
       .Turn(0, 0, -34)
       .At(1.5f, 1.08f, kLotWidth / 2)
       .Mirror()
       .Brighten(kLift);
-  m.Lathe({{0.48f, 0}, {0, 0}}, kSnow).Sides(10).Aim(-kForward).At(0, 0.75f, -0.03f).Brighten(kLift);
-  m.Lathe({{0.36f, 0}, {0, 0}}, kGlass).Sides(10).Aim(-kForward).At(0, 0.75f, -0.05f).Brighten(kLift);
+  Disc(m, 0.48f, kSnow).At(0, 0.75f, -0.03f).Brighten(kLift);
+  Disc(m, 0.36f, kGlass).At(0, 0.75f, -0.05f).Brighten(kLift);
   Block(m, {0.6f, 1.6f, 0.6f}, Lighter(kBrick, 0.3f)).At(1.7f, 1.5f, 1.6f).Brighten(kLift);
 }
 
 void RoofOf(Model& m, const Design& d) {
   if (d.roof == Roof::Gable) return GableRoof(m, d);
-  const Color cornice = d.roof == Roof::Flat ? d.accent : kSnow;
+  const Color cornice = d.roof == Roof::Flat ? d.accent : Lerp(d.wall, kSilver, 0.5f);
   m.Box({kLotWidth + 0.2f, 0.4f, kLotWidth + 0.5f}, cornice)
       .Round(0.1f)
       .Sides(4)
@@ -147,7 +142,7 @@ void Building(Model& m, const Design& d) {
   d.goods ? ShopFront(m, d) : HomeFront(m, d);
   m.Add(RoofOf, d).At(0, height, 0);
   if (d.storeys == 0) return;
-  Block(m, {kLotWidth, 0.16f, 0.16f}, kSnow).At(0, kGroundFloor - 0.1f, 0).Brighten(kLift);
+  Ledge(m, {kLotWidth, 0.16f, 0.08f}, kSnow).At(0, kGroundFloor, 0);
   const float first = kGroundFloor + kStorey / 2;
   m.Add(Window, d).At(-1.8f, first, 0).Repeat(3, kRight * 1.8f).Repeat(d.storeys, kUp * kStorey);
   Model& side =
@@ -160,7 +155,7 @@ void ShowGoods(Node& shop, const char* goods) {
     shop.AddChild("Goods", pose).Add<SpriteRenderer>(EmojiSprite(goods), height, Facing::Fixed);
   };
   for (const float side : {-1.0f, 1.0f}) {
-    show({.position = kHangingSign + kRight * (side * 0.06f), .euler = {0, -90 * side, 0}}, 0.78f);
+    show({.position = kHangingSign + kRight * (side * 0.06f), .euler = {0, -90 * side, 0}}, 0.68f);
     show({.position = {-0.8f + side * 0.75f, 1.1f, -0.17f}}, 1);
   }
 }

@@ -7,8 +7,8 @@ namespace kestrow::sets {
 struct FloorOptions {
   Vec2 size{20, 20};   ///< Along x and z, centred on the pose.
   float tile = 1.25f;  ///< Stretched a little, so that whole tiles fill the size.
-  Color light = Rgb(0xeef2fc);
-  Color dark = Rgb(0xdae3f5);
+  Color light = Rgb(0xe3e9f8);
+  Color dark = Rgb(0xcedaf2);
 };
 Node& AddTiledFloor(Node& parent, const Pose& pose = {}, const FloorOptions& options = {});
 

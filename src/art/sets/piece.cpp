@@ -23,6 +23,11 @@ Model& Patch(Model& m, Vec2 size, Color color) {
       1, 1, [=](float u, float v) { return Vec3((u - 0.5f) * size.x, 0, (v - 0.5f) * size.y); }, color);
 }
 
+Model& Disc(Model& m, float radius, Color color, int sides) {
+  const auto at = [=](float u, float v) { return Vec3(std::sin(2 * kPi * u), std::cos(2 * kPi * u), 0) * (v * radius); };
+  return m.Sheet(sides, 1, at, color);
+}
+
 Model& Pane(Model& m, Vec2 size, Color color) {
   Model& pane =
       Panel(m, size, color).Paint([=](Vec3 p) { return p.y > 0 ? Lerp(color, kBlue, 0.3f) : color; });

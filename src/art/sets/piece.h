@@ -24,6 +24,8 @@ Node& AddPiece(Node& parent, const Piece& piece, const Pose& pose, const ModelFu
 Model& Panel(Model& m, Vec2 size, Color color);
 /// Two triangles that face up; `size` is along x and z.
 Model& Patch(Model& m, Vec2 size, Color color);
+/// A round face towards -z.
+Model& Disc(Model& m, float radius, Color color, int sides = 12);
 /// A sharp box, of twelve triangles.
 inline Model& Block(Model& m, Vec3 size, Color color) { return m.Box(size, color).Round(0); }
 /// Window glass that faces -z, with a streak of light across it.

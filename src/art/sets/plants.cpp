@@ -17,9 +17,9 @@ Model& Crown(Model& m, Vec3 radii, Color color) {
 }
 
 void ClusteredCrown(Model& m, Color color) {
-  Crown(m, {1.1f, 1, 1.1f}, color).At(0, 2.6f, 0).Sides(12);
-  Crown(m, Vec3(0.72f), color).At(-0.7f, 2, -0.3f).Sides(10);
-  Crown(m, Vec3(0.66f), color).At(0.72f, 2.1f, 0.25f).Sides(10);
+  Crown(m, {1.1f, 1, 1.1f}, color).At(0, 3.1f, 0).Sides(14);
+  Crown(m, Vec3(0.72f), color).At(-0.7f, 2.6f, -0.3f).Sides(10);
+  Crown(m, Vec3(0.66f), color).At(0.72f, 2.7f, 0.25f).Sides(10);
 }
 
 void PineCrown(Model& m) {
@@ -62,12 +62,12 @@ void PottedPlant(Model& m, const PottedPlantOptions& o) {
 }  // namespace
 
 void Tree(Model& m, TreeKind kind) {
-  m.Lathe({{0.24f, 0}, {0.16f, 0.35f}, {0.13f, 1.9f}}, Lighter(kBrown, 0.1f)).Sides(7);
+  m.Lathe({{0.24f, 0}, {0.16f, 0.35f}, {0.13f, 2.4f}}, Lighter(kBrown, 0.1f)).Sides(7);
   switch (kind) {
     case TreeKind::Round: return ClusteredCrown(m, kFoliage);
     case TreeKind::Blossom: return ClusteredCrown(m, Rgb(0xffa9cf));
     case TreeKind::Pine: return PineCrown(m);
-    case TreeKind::Tall: Crown(m, {0.85f, 1.5f, 0.85f}, Rgb(0x86d353)).At(0, 2.6f, 0).Sides(12);
+    case TreeKind::Tall: Crown(m, {0.85f, 1.5f, 0.85f}, Rgb(0x86d353)).At(0, 3, 0).Sides(14);
   }
 }
 

@@ -5,7 +5,7 @@
 namespace kestrow::sets {
 
 enum class TreeKind { Round, Tall, Pine, Blossom };
-/// About 3.6 tall.
+/// About 4.2 tall.
 Node& AddTree(Node& parent, const Pose& pose = {}, TreeKind kind = TreeKind::Round);
 /// Knee high and in flower.
 Node& AddBush(Node& parent, const Pose& pose = {}, Color flowers = palette::kPink);

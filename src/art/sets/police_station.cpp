@@ -18,7 +18,7 @@ constexpr Color kTrim = Rgb(0x5b9cf0);
 constexpr Vec3 kNameBoard{0, 3.2f, -1.02f};
 
 constexpr int kFlagStrips = 5;
-constexpr Vec2 kFlagStrip{0.26f, 0.85f};
+constexpr Vec2 kFlagStrip{0.32f, 0.95f};
 
 void Window(Model& m) {
   m.Box({1.1f, 1.3f, 0.14f}, kSnow).Brighten(0.6f);
@@ -75,13 +75,10 @@ void FlagPole(Model& m, float height) {
 }
 
 void FlagStrip(Model& m, int index, Color color) {
-  Model& cloth = m.Group().At(kFlagStrip.x / 2, 0, 0);
-  Block(cloth, {kFlagStrip.x + 0.01f, kFlagStrip.y, 0.02f}, color).Brighten(0.8f);
-  Block(cloth, {kFlagStrip.x + 0.01f, 0.07f, 0.03f}, kSnow)
-      .At(0, -0.33f, 0)
-      .Brighten(0.8f)
-      .Repeat(2, kUp * 0.66f);
-  if (index == kFlagStrips / 2) cloth.Extrude(StarOutline(0.23f), 0.09f, kGold).Brighten(0.8f);
+  const auto halfHeight = [](int edge) { return kFlagStrip.y / 2 * (1 - 0.97f * edge / kFlagStrips); };
+  const float near = halfHeight(index), far = halfHeight(index + 1), end = kFlagStrip.x + 0.01f;
+  m.Extrude({{0, -near}, {end, -far}, {end, far}, {0, near}}, 0.02f, index == kFlagStrips - 1 ? kGold : color).Brighten(0.8f);
+  if (index == 0) m.Add(Crest).At(0.3f, 0, -0.03f).Scale(0.48f).MirrorZ();
 }
 
 /// Swings one strip of a flag a little after the strip that it hangs from, which makes a wave.
@@ -90,7 +87,7 @@ class Flutter final : public Component {
   explicit Flutter(int strip) : strip_(strip) {}
 
  private:
-  void OnUpdate() override { GetNode().SetLocalEuler({0, 16 * std::sin(Time::Now() * 4 - strip_ * 1.2), 0}); }
+  void OnUpdate() override { GetNode().SetLocalEuler({0, (3 + strip_ * 5) * std::sin(Time::Now() * 4 - strip_ * 1.2), 0}); }
 
   int strip_;
 };
@@ -108,7 +105,7 @@ Node& AddPoliceStation(Node& parent, const Pose& pose) {
 Node& AddFlag(Node& parent, const Pose& pose, const FlagOptions& o) {
   Node& pole =
       AddPiece(parent, {"Flag", fmt::format("{}", o.height)}, pose, [&](Model& m) { FlagPole(m, o.height); });
-  Node* hinge = &pole.AddChild("Cloth", {.position = {0.03f - kFlagStrip.x, o.height - 0.5f, 0}});
+  Node* hinge = &pole.AddChild("Cloth", {.position = {0.03f - kFlagStrip.x, o.height - 0.55f, 0}});
   hinge->Add<Unmerged>();
   for (int i = 0; i < kFlagStrips; ++i) {
     hinge = &AddPiece(*hinge, {"FlagStrip", fmt::format("{} {}", i, Hex(o.color)), false},

@@ -11,7 +11,7 @@ struct FlagOptions {
   float height = 5;  ///< 2.6 suits a room.
   Color color = palette::kBlue;
 };
-/// It flies towards +x.
+/// The station's pennant. It flies towards +x.
 Node& AddFlag(Node& parent, const Pose& pose = {}, const FlagOptions& options = {});
 
 }  // namespace kestrow::sets

@@ -12,6 +12,13 @@ using namespace palette;
 constexpr float kPaint = 0.012f;  // How far markings lie above the road.
 constexpr float kCrossingLength = 3;
 constexpr float kDashPitch = 3;
+constexpr Color kTarmac = Rgb(0x7c85aa);
+
+void Manhole(Model& m) {
+  Model& flat = m.Group().Turn(90, 0, 0);
+  Disc(flat, 0.42f, Darker(kTarmac, 0.18f));
+  Panel(flat, {0.5f, 0.06f}, Lighter(kTarmac, 0.15f)).At(0, -0.15f, -kPaint).Repeat(3, kUp * 0.15f);
+}
 
 void LaneLine(Model& m, const RoadOptions& o, Color color) {
   const int dashes = std::max(1, RoundToInt(o.length / kDashPitch));
@@ -23,7 +30,9 @@ void LaneLine(Model& m, const RoadOptions& o, Color color) {
 
 void Road(Model& m, const RoadOptions& o) {
   const float width = o.lanes * kLaneWidth;
-  Patch(m, {width, o.length}, Lighter(kAsphalt, 0.12f));
+  Patch(m, {width, o.length}, kTarmac);
+  Patch(m, {0.1f, o.length}, Lighter(kTarmac, 0.55f)).At(width / 2 - 0.3f, kPaint / 2, 0).Mirror();
+  m.Add(Manhole).At(width / 2 - 1.5f, kPaint, o.length * 0.3f).Around(2);
   for (int lane = 1; lane < o.lanes; ++lane) {
     m.Add(LaneLine, o, 2 * lane == o.lanes ? kYellow : kPaper).At(lane * kLaneWidth - width / 2, 0, 0);
   }
@@ -35,7 +44,7 @@ void Road(Model& m, const RoadOptions& o) {
 }
 
 void Pavement(Model& m, const PavementOptions& o) {
-  Tiles(m, {.size = {o.width, o.length}, .tile = 1.5f, .light = Rgb(0xf9eedc), .dark = Rgb(0xf0e0c8)});
+  Tiles(m, {.size = {o.width, o.length}, .tile = 1.1f, .light = Rgb(0xf3e7d6), .dark = Rgb(0xead9c4)});
   const float gap = o.crossing ? kCrossingLength : 0, run = (o.length - gap) / 2;
   Block(m, {0.26f, 0.07f, run}, kPaper).At(0.13f - o.width / 2, 0.035f, (gap + run) / 2).MirrorZ();
 }

@@ -9,8 +9,18 @@ using namespace palette;
 
 void Wall(Model& m, const WallOptions& o) {
   constexpr float kDado = 1.1f;
-  Panel(m, {o.length, kDado}, o.dado).At(0, kDado / 2, 0).Brighten(0.5f);
-  Panel(m, {o.length, o.height - kDado}, o.color).At(0, (o.height + kDado) / 2, 0).Brighten(0.7f);
+  const float frieze = std::min(5.8f, o.height - 0.2f);
+  // Unlit, since a wall that faces away from the sun would turn a room gloomy.
+  Model& paint = m.Group().Slot(kShining);
+  Panel(paint, {o.length, kDado}, o.dado).At(0, kDado / 2, 0);
+  Panel(paint, {o.length, o.height - kDado}, o.color).At(0, (o.height + kDado) / 2, 0).Paint([=](Vec3 p) {
+    return p.y > 0 ? Lerp(o.color, o.dado, 0.45f) : o.color;
+  });
+  const int stripes = std::max(1, RoundToInt(o.length / 1.2f));
+  const float pitch = o.length / stripes;
+  Panel(paint, {0.04f, frieze - kDado}, Lerp(o.color, o.dado, 0.35f))
+      .At((pitch - o.length) / 2, (frieze + kDado) / 2, -0.01f).Repeat(stripes, kRight * pitch);
+  Panel(paint, {o.length, 0.4f}, o.dado).At(0, frieze, -0.02f);
   Block(m, {o.length, 0.08f, 0.05f}, kSnow).At(0, kDado, -0.025f).Brighten(0.5f);
   Block(m, {o.length, 0.14f, 0.05f}, Darker(o.dado)).At(0, 0.07f, -0.025f);
 }

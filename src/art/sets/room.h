@@ -7,7 +7,7 @@ namespace kestrow::sets {
 struct WallOptions {
   float length = 20;  ///< Along x, centred on the pose.
   float height = 12;
-  Color color = Rgb(0xe9effc);
+  Color color = Rgb(0xe0eafb);
   Color dado = Rgb(0x8fbcf5);  ///< Its lowest 1.1 units.
 
   WallOptions OfLength(float other) const { return {other, height, color, dado}; }

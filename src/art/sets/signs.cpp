@@ -11,10 +11,6 @@ using namespace palette;
 
 constexpr float kRelief = 0.02f;
 
-Model& Disc(Model& m, float radius, Color color) {
-  return m.Lathe({{radius, 0}, {0, 0}}, color).Sides(12).Aim(-kForward);
-}
-
 Model& Rounded(Model& m, Vec2 size, Color color) {
   const Vec2 half = size / 2.0f;
   return m.Extrude(RoundCorners({-half, {half.x, -half.y}, half, {-half.x, half.y}}, 0.1f, 2), kRelief,
@@ -72,11 +68,11 @@ void Mounting(Model& m, Mount mount, float width, float elevation) {
 void Sign(Model& m, const SignOptions& o, float elevation) {
   constexpr float kPitch = 0.6f;
   const float width = o.pictograms.size() * kPitch + 0.16f;
-  m.Box({width, 0.68f, 0.12f}, o.color).Round(0.06f).Brighten(0.5f);
+  m.Box({width, 0.68f, 0.12f}, o.color).Round(0.06f).Brighten(1.5f);
   Mounting(m, o.mount, width, elevation);
   float x = (kPitch - o.pictograms.size() * kPitch) / 2;
   for (const Pictogram pictogram : o.pictograms) {
-    m.Add(PictogramModel, pictogram, o.ink).At(x, 0, -0.07f).Scale(0.48f);
+    m.Add(PictogramModel, pictogram, o.ink).At(x, 0, -0.07f).Scale(0.48f).Slot(kShining);
     x += kPitch;
   }
 }

@@ -34,7 +34,7 @@ class Drift final : public Component {
 void Cloud(Model& m, int shape) {
   constexpr float kPuffs[kCloudShapes][4] = {
       {0.8f, 1.35f, 1, 0.65f}, {0.7f, 0.95f, 1.25f, 0.8f}, {0.6f, 1.1f, 0.8f, 0.9f}};
-  m.Slot(kShining).Sides(12);
+  m.Slot(kShining).Sides(14);
   float x = -2.4f;
   for (const float radius : kPuffs[shape]) {
     x += radius * 0.65f;
@@ -71,7 +71,7 @@ void Skyline(Model& m, const SkylineOptions& o) {
 
 void SetHaze(Camera& camera, float reach) {
   LightingOf(camera.GetNode().GetScene()).fog = {
-      .enabled = true, .color = camera.sky.value_or(Sky{}).horizon, .start = reach * 0.2f, .end = reach};
+      .enabled = true, .color = camera.sky.value_or(Sky{}).horizon, .start = reach * 0.35f, .end = reach};
   camera.farDepth = reach;
 }
 

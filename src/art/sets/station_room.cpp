@@ -10,7 +10,7 @@ namespace {
 
 using namespace palette;
 
-constexpr WallOptions kWalls{.color = Rgb(0xdcebff), .dado = Rgb(0x8fb2ec)};
+constexpr WallOptions kWalls{.color = Rgb(0xdcf3ee), .dado = Rgb(0x93d3d0)};
 
 void Banner(Model& m) {
   m.Extrude({{-0.95f, 0}, {0.95f, 0}, {0.95f, -2.1f}, {0, -2.6f}, {-0.95f, -2.1f}}, 0.04f, kGold)
@@ -49,7 +49,7 @@ void Decor(Model& m) {
 void FurnishFront(Node& wall) {
   AddPiece(wall, {.name = "StationDecor", .castsShadow = false}, {}, Decor);
   AddLockers(wall, {.position = {-2.7f, 0, -0.32f}});
-  AddFlag(wall, {.position = {1.15f, 0, -0.6f}, .scale = Vec3(0.7f)}, {.height = 3.7f});
+  AddFlag(wall, {.position = {1.15f, 0, -0.6f}, .scale = Vec3(0.7f)}, {.height = 3.7f, .color = kRed});
   AddPottedPlant(wall, {.position = {-1.05f, 0, -0.6f}});
   AddFilingCabinet(wall, {.position = {2.2f, 0, -0.35f}});
   AddWaterCooler(wall, {.position = {2.9f, 0, -0.3f}});

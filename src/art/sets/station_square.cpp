@@ -21,13 +21,13 @@ constexpr float kBeyond = 300;
 void BuildBlock(Node& block) {
   AddGround(block, {.position = {0, 0, kBeyond / 2}}, {.size = {kWidth, kBeyond}});
   AddPoliceStation(block);
-  AddFlag(block, {.position = {-4.6f, 0, -1.6f}}, {.height = 6.2f});
+  AddFlag(block, {.position = {-3.9f, 5.1f, 0.5f}, .scale = Vec3(0.9f)}, {.height = 2.6f});
   AddHydrant(block, {.position = {2.6f, 0, 0.7f - kPavement}});
   for (const float way : {-1.0f, 1.0f}) {
     AddBush(block, {.position = {way * 2.9f, 0, -0.6f}}, way < 0 ? palette::kPink : palette::kYellow);
     AddTree(block, {.position = {way * 5.5f, 0, -0.4f}, .euler = {0, way * 40, 0}, .scale = Vec3(1.1f)});
     AddStreetLamp(block, {.position = {way * 7.5f, 0, 0.6f - kPavement}});
-    AddBuildingRow(block, {.position = {way * 17.6f, 0, 0.6f}},
+    AddBuildingRow(block, {.position = {way * 18, 0, 0}},
                    {.lots = 4, .seed = way < 0 ? 3 : 8, .gardens = 0});
   }
   AddSkyline(block, {.position = {0, 0, 42}}, {.length = 110, .height = 21, .seed = 5});

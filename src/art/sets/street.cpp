@@ -7,13 +7,27 @@
 #include "art/sets/sky.h"
 #include "art/sets/street_furniture.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 
 namespace kestrow::sets {
 namespace {
 
 constexpr int kLotsInStretch = static_cast<int>(kStretchLength / kLotWidth);
 constexpr float kCountryside = 300;
+constexpr float kCloudDistance = 48;
 constexpr TreeKind kStreetTrees[] = {TreeKind::Round, TreeKind::Round, TreeKind::Tall, TreeKind::Blossom};
+
+/// Clouds that stood still would be cut by the far plane as the camera came down the street.
+class KeepAhead final : public Component {
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    Node& node = GetNode();
+    const Node &street = *node.Parent(), &eye = camera->GetNode();
+    const float way = Dot(eye.Forward(), street.Forward()) < -0.5f ? -1 : 1;
+    node.SetLocalPosition({0, node.LocalPosition().y, street.ToLocal(eye.Position()).z + way * kCloudDistance});
+  }
+};
 
 bool HasCrossing(int stretch, const StreetOptions& o) {
   return o.crossingEvery > 0 && (stretch + o.crossingEvery - 1) % o.crossingEvery == 0;
@@ -85,10 +99,8 @@ Node& AddStreet(Node& parent, const Pose& pose, const StreetOptions& o) {
   for (int i = 0; i < stretches; ++i) {
     const float z = (i + 0.5f) * kStretchLength;
     AddRoad(street, {.position = {0, 0, z}}, {kStretchLength, o.lanes, HasCrossing(i, o)});
-    const Vec3 aloft{random.Range(3.0f, 14.0f) * (i % 2 ? 1 : -1), random.Range(17.0f, 26.0f),
-                     z + kStretchLength};
-    AddCloud(street, {.position = aloft, .scale = Vec3(1.4f)}, i);
-  }
+    }
+  AddClouds(street, {.position = {0, 16, 0}}, {.count = 5, .area = {44, 10, 4}, .size = 1, .seed = o.seed}).Add<KeepAhead>();
   BuildSide(street.AddChild("Left", {.position = {-kerb, 0, length / 2}, .euler = {0, -90, 0}}), stretches,
             false, o, random);
   BuildSide(street.AddChild("Right", {.position = {kerb, 0, length / 2}, .euler = {0, 90, 0}}), stretches,

@@ -19,7 +19,7 @@ struct StreetOptions {
 };
 
 /// A whole street between two rows of buildings, closed at each end by a cross street, with a skyline and
-/// clouds. Merge it, and give its camera `SetHaze(camera, 100)`: then its length costs a frame nothing.
+/// clouds. Merge it, and give its camera `SetHaze(camera, 80)`: then its length costs a frame nothing.
 Node& AddStreet(Node& parent, const Pose& pose = {}, const StreetOptions& options = {});
 
 }  // namespace kestrow::sets

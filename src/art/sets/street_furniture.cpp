@@ -79,7 +79,7 @@ void BusStop(Model& m) {
   Block(m, {2.8f, 1.6f, 0.03f}, Lighter(kGlass, 0.3f)).At(0, 1.25f, 0.5f).Brighten(1);
   m.Add(Bench, kGold).At(0, 0, 0.08f);
   m.Rod({2, 0, -0.4f}, {2, 2.2f, -0.4f}, 0.04f, kIron);
-  m.Cylinder(0.38f, 0.08f, kBlue).Round(0).Sides(14).At(2, 2.45f, -0.4f).Aim(kForward).Brighten(0.6f);
+  m.Cylinder(0.38f, 0.08f, kBlue).Round(0).Sides(14).At(2, 2.45f, -0.4f).Aim(kForward);
   m.Group()
       .At(2, 2.45f, -0.4f)
       .Add(PictogramModel, Pictogram::Bus, kSnow)

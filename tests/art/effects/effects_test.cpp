@@ -1,0 +1,59 @@
+#include "art/effects/camera_shake.h"
+#include "art/effects/ui_effects.h"
+#include "engine/animation/virtual_camera.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "support/engine_fixture.h"
+
+namespace kestrow {
+namespace {
+
+using Effects = EngineFixture;
+
+TEST_F(Effects, ThoseThatPlayOnceClearThemselvesAwayAndTheOthersWhenStopped) {
+  using enum Effect;
+  for (const Effect effect : {Confetti, Sparkle, Dust, HitStars, Poof, Explosion, Twinkle, DustTrail, Smoke, Fire}) {
+    SCOPED_TRACE(static_cast<int>(effect));
+    const Handle<ParticleEmitter> played = PlayEffect(root, effect, {});
+    RunSeconds(0.25f);
+    EXPECT_GT(played->ParticleCount(), 0);
+    RunSeconds(3.5f);
+    ASSERT_EQ(static_cast<bool>(played), effect >= Twinkle);
+    if (played) played->Stop();
+    RunSeconds(2);
+    EXPECT_FALSE(played);
+  }
+}
+
+TEST_F(Effects, AKeptOneWaitsForPlayAndOnScreenOutlastsAPause) {
+  UiParticles& confetti = AddUiEffect(AddCanvas(root, "Canvas"), UiEffect::Confetti);
+  Time::SetScale(0);
+  RunFrames(5);
+  EXPECT_EQ(confetti.ParticleCount(), 0);
+  confetti.Play();
+  RunFrames(5);
+  EXPECT_GT(confetti.ParticleCount(), 0);
+  RunFrames(200);
+  EXPECT_FALSE(confetti.IsPlaying());
+}
+
+TEST_F(Effects, AShakeShowsOverADirectorAndLeavesNoTrace) {
+  const Pose shot{.euler = {20, 30, 0}};
+  root.AddChild("Shot", shot).Add<VirtualCamera>();
+  for (const bool directed : {false, true}) {
+    Node& node = root.AddChild("Camera", shot);
+    Camera& camera = node.Add<Camera>();
+    if (directed) node.Add<CameraDirector>();
+    const auto stray = [&] { return Distance(node.Forward(), FromEuler(shot.euler) * kForward) * kRadToDeg; };
+    for (int blow = 0; blow < 2; ++blow) {
+      ShakeCamera(camera, 3);
+      RunFrames(3);
+      EXPECT_GT(stray(), 1) << directed;
+    }
+    RunSeconds(0.5f);
+    EXPECT_LT(stray(), 0.01f) << directed;
+  }
+}
+
+}  // namespace
+}  // namespace kestrow
