@@ -62,7 +62,7 @@ const View kViews[] = {
     {"Squad room", SquadRoom, {{0, 2.2f, -5.6f}, {5, 0, 0}}},
     {"Pavement", HighStreet, {{4.6f, 2.4f, -2.5f}, {8, 10, 0}}, 80},
     {"Check-in", Terminal, {{-4, 2.6f, -7}, {8, -55, 0}}},
-    
+
     {"End of the street", HighStreet, {{1, 3, 352}, {6, -4, 0}}, 80},
     {"Street from above", HighStreet, {{0, 18, -16}, {32, 12, 0}}, 80},
 };

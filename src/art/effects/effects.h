@@ -28,8 +28,8 @@ enum class EffectStart { OnPlay, OnEnable };
 ParticleEmitter& AddEffect(Node& parent, Effect effect, const Pose& pose = {},
                            EffectStart start = EffectStart::OnPlay);
 
-/// Plays at a point of the world, in the scene of `owner`, and clears itself away: at once for those that
-/// play once, and after `Stop` for the others.
+/// Plays at a point of the world, in the scene of `owner`, and clears itself away when it has played out or
+/// been stopped.
 ParticleEmitter& PlayEffect(Node& owner, Effect effect, Vec3 worldPoint, float scale = 1);
 
 /// The party colours.

@@ -26,7 +26,8 @@ ParticleOptions OptionsOf(UiEffect effect) {
       return Scraps({.burst = 150,
                      .duration = 0,
                      .lifetime = {2, 3},
-                     .speed = {700, 3600}, .spread = 52,
+                     .speed = {700, 3600},
+                     .spread = 52,
                      .gravity = 1200,
                      .drag = 2.6f});
     case UiEffect::ConfettiRain:
@@ -70,7 +71,8 @@ ParticleOptions OptionsOf(UiEffect effect) {
           .lifetime = {0.5f, 0.9f},
           .speed = 15,
           .area = {240, 240, 0},
-          .size = {70, 120}, .endSize = 0.3f,
+          .size = {70, 120},
+          .endSize = 0.3f,
           .grow = 0.4f,
           .colors = {kSnow, kYellow},
           .spin = {-60, 60},

@@ -14,11 +14,7 @@ void Fuselage(Model& m, Color livery) {
   const Outline profile{{0, -5},       {0.25f, -4.9f}, {0.85f, -2.6f}, {1, -1.4f}, {1, 3},
                         {0.88f, 3.8f}, {0.6f, 4.45f},  {0.3f, 4.75f},  {0, 4.85f}};
   m.Lathe(profile, kSnow).Sides(14).Turn(-90, 0, 0);
-  m.Lathe({{1.02f, -1.4f}, {1.02f, 3}}, livery)
-      .Sides(14)
-      .Arc(150)
-      .Turn(0, 180, 0)
-      .Turn(-90, 0, 0);
+  m.Lathe({{1.02f, -1.4f}, {1.02f, 3}}, livery).Sides(14).Arc(150).Turn(0, 180, 0).Turn(-90, 0, 0);
   m.Lathe({{0.9f, 3.8f}, {0.72f, 4.25f}}, kDenim).Sides(14).Arc(130).Turn(-90, 0, 0);
   m.Lathe({{0.15f, 0}, {0, 0.02f}}, kDenim)
       .Sides(8)
@@ -86,7 +82,8 @@ void AirlinerShade(Model& m) {
 }
 
 void Park(Node& apron, Vec3 position, float yaw, Color livery) {
-  Node& airliner = AddAirliner(apron, {.position = position, .euler = {0, yaw, 0}, .scale = Vec3(0.82f)}, livery);
+  Node& airliner =
+      AddAirliner(apron, {.position = position, .euler = {0, yaw, 0}, .scale = Vec3(0.82f)}, livery);
   airliner.Require<MeshRenderer>().castsShadow = false;
   AddPiece(airliner, {.name = "AirlinerShade", .castsShadow = false}, {}, AirlinerShade);
 }

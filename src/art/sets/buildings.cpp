@@ -42,7 +42,10 @@ constexpr Design kDesigns[kBuildingDesignCount] = {
 
 /// Only the top and the front of a shelf: a street shows hundreds.
 Model& Ledge(Model& m, Vec3 size, Color color) {
-  const auto at = [=](float u, float v) { return Vec3((u - 0.5f) * size.x, v < 0.5f ? (2 * v - 1) * size.y : 0, v < 0.5f ? -size.z : (2 * v - 2) * size.z); };
+  const auto at = [=](float u, float v) {
+    return Vec3((u - 0.5f) * size.x, v < 0.5f ? (2 * v - 1) * size.y : 0,
+                v < 0.5f ? -size.z : (2 * v - 2) * size.z);
+  };
   return m.Sheet(1, 2, at, color).Brighten(kLift);
 }
 
@@ -68,7 +71,9 @@ void AwningStripe(Model& m, float width, Color color) {
        color)
       .Brighten(kLift);
   const float r = width / 2;
-  const auto scallop = [=](float u, float v) { return Vec3(-r * std::cos(u * kPi), (v - 1) * 0.75f * r * std::sin(u * kPi), -1.05f); };
+  const auto scallop = [=](float u, float v) {
+    return Vec3(-r * std::cos(u * kPi), (v - 1) * 0.75f * r * std::sin(u * kPi), -1.05f);
+  };
   m.Sheet(4, 1, scallop, color).Brighten(kLift);
 }
 

@@ -24,7 +24,9 @@ Model& Patch(Model& m, Vec2 size, Color color) {
 }
 
 Model& Disc(Model& m, float radius, Color color, int sides) {
-  const auto at = [=](float u, float v) { return Vec3(std::sin(2 * kPi * u), std::cos(2 * kPi * u), 0) * (v * radius); };
+  const auto at = [=](float u, float v) {
+    return Vec3(std::sin(2 * kPi * u), std::cos(2 * kPi * u), 0) * (v * radius);
+  };
   return m.Sheet(sides, 1, at, color);
 }
 

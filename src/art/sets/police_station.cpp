@@ -77,7 +77,8 @@ void FlagPole(Model& m, float height) {
 void FlagStrip(Model& m, int index, Color color) {
   const auto halfHeight = [](int edge) { return kFlagStrip.y / 2 * (1 - 0.97f * edge / kFlagStrips); };
   const float near = halfHeight(index), far = halfHeight(index + 1), end = kFlagStrip.x + 0.01f;
-  m.Extrude({{0, -near}, {end, -far}, {end, far}, {0, near}}, 0.02f, index == kFlagStrips - 1 ? kGold : color).Brighten(0.8f);
+  m.Extrude({{0, -near}, {end, -far}, {end, far}, {0, near}}, 0.02f, index == kFlagStrips - 1 ? kGold : color)
+      .Brighten(0.8f);
   if (index == 0) m.Add(Crest).At(0.3f, 0, -0.03f).Scale(0.48f).MirrorZ();
 }
 
@@ -87,7 +88,9 @@ class Flutter final : public Component {
   explicit Flutter(int strip) : strip_(strip) {}
 
  private:
-  void OnUpdate() override { GetNode().SetLocalEuler({0, (3 + strip_ * 5) * std::sin(Time::Now() * 4 - strip_ * 1.2), 0}); }
+  void OnUpdate() override {
+    GetNode().SetLocalEuler({0, (3 + strip_ * 5) * std::sin(Time::Now() * 4 - strip_ * 1.2), 0});
+  }
 
   int strip_;
 };

@@ -19,7 +19,8 @@ void Wall(Model& m, const WallOptions& o) {
   const int stripes = std::max(1, RoundToInt(o.length / 1.2f));
   const float pitch = o.length / stripes;
   Panel(paint, {0.04f, frieze - kDado}, Lerp(o.color, o.dado, 0.35f))
-      .At((pitch - o.length) / 2, (frieze + kDado) / 2, -0.01f).Repeat(stripes, kRight * pitch);
+      .At((pitch - o.length) / 2, (frieze + kDado) / 2, -0.01f)
+      .Repeat(stripes, kRight * pitch);
   Panel(paint, {o.length, 0.4f}, o.dado).At(0, frieze, -0.02f);
   Block(m, {o.length, 0.08f, 0.05f}, kSnow).At(0, kDado, -0.025f).Brighten(0.5f);
   Block(m, {o.length, 0.14f, 0.05f}, Darker(o.dado)).At(0, 0.07f, -0.025f);

@@ -27,8 +27,7 @@ void BuildBlock(Node& block) {
     AddBush(block, {.position = {way * 2.9f, 0, -0.6f}}, way < 0 ? palette::kPink : palette::kYellow);
     AddTree(block, {.position = {way * 5.5f, 0, -0.4f}, .euler = {0, way * 40, 0}, .scale = Vec3(1.1f)});
     AddStreetLamp(block, {.position = {way * 7.5f, 0, 0.6f - kPavement}});
-    AddBuildingRow(block, {.position = {way * 18, 0, 0}},
-                   {.lots = 4, .seed = way < 0 ? 3 : 8, .gardens = 0});
+    AddBuildingRow(block, {.position = {way * 18, 0, 0}}, {.lots = 4, .seed = way < 0 ? 3 : 8, .gardens = 0});
   }
   AddSkyline(block, {.position = {0, 0, 42}}, {.length = 110, .height = 21, .seed = 5});
   AddClouds(block, {.position = {0, 27, 52}}, {.count = 10, .area = {70, 18, 8}});

@@ -25,7 +25,8 @@ class KeepAhead final : public Component {
     Node& node = GetNode();
     const Node &street = *node.Parent(), &eye = camera->GetNode();
     const float way = Dot(eye.Forward(), street.Forward()) < -0.5f ? -1 : 1;
-    node.SetLocalPosition({0, node.LocalPosition().y, street.ToLocal(eye.Position()).z + way * kCloudDistance});
+    node.SetLocalPosition(
+        {0, node.LocalPosition().y, street.ToLocal(eye.Position()).z + way * kCloudDistance});
   }
 };
 
@@ -99,8 +100,9 @@ Node& AddStreet(Node& parent, const Pose& pose, const StreetOptions& o) {
   for (int i = 0; i < stretches; ++i) {
     const float z = (i + 0.5f) * kStretchLength;
     AddRoad(street, {.position = {0, 0, z}}, {kStretchLength, o.lanes, HasCrossing(i, o)});
-    }
-  AddClouds(street, {.position = {0, 16, 0}}, {.count = 5, .area = {44, 10, 4}, .size = 1, .seed = o.seed}).Add<KeepAhead>();
+  }
+  AddClouds(street, {.position = {0, 16, 0}}, {.count = 5, .area = {44, 10, 4}, .size = 1, .seed = o.seed})
+      .Add<KeepAhead>();
   BuildSide(street.AddChild("Left", {.position = {-kerb, 0, length / 2}, .euler = {0, -90, 0}}), stretches,
             false, o, random);
   BuildSide(street.AddChild("Right", {.position = {kerb, 0, length / 2}, .euler = {0, 90, 0}}), stretches,

@@ -40,7 +40,8 @@ TEST_F(Sets, ABeltInAMergedSetCarriesItsTreadAtItsSpeedAndStops) {
 TEST_F(Sets, ARowOfBuildingsFollowsItsSeed) {
   const auto meshesOf = [&](int seed) {
     std::vector<SharedMesh> meshes;
-    for (Node* lot : AddBuildingRow(root, {}, {.lots = 8, .seed = seed}).Children()) meshes.push_back(lot->Require<MeshRenderer>().mesh);
+    for (Node* lot : AddBuildingRow(root, {}, {.lots = 8, .seed = seed}).Children())
+      meshes.push_back(lot->Require<MeshRenderer>().mesh);
     return meshes;
   };
   EXPECT_EQ(meshesOf(1), meshesOf(1));
@@ -55,7 +56,9 @@ TEST_F(Places, EachLeavesHalfOfAFramesBudgetToItsLevel) {
       {"hall", [](Node& set) { AddAirportHall(set); }},
       {"square", [](Node& set) { AddStationSquare(set); }},
       {"room", [](Node& set) { AddStationRoom(set); }},
-      {"street", [](Node& set) { AddStreet(set, {.position = {0, 0, -100}}, {.length = 400}); }}};
+      {"street", [](Node& set) {
+         AddStreet(set, {.position = {0, 0, -100}}, {.length = 400});
+       }}};
   Screen::SetWindowPixels(54, 96);
   SetHaze(root.AddChild("Camera", {.position = {0, 3, -6}, .euler = {10, 0, 0}}).Add<Camera>(), 80);
   for (const auto& [name, build] : places) {
