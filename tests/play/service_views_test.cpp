@@ -114,15 +114,19 @@ TEST_F(ServiceViewsTest, ABillboardGetsItsPosterWhileTheServiceRuns) {
 TEST(PlaytestProgram, ChoosesOutcomesAndListsEvents) {
   const TemporaryFolder saves;
   const ProgramRun run = RunPlaytest(saves.Path(), R"(service ads {"no_fil": []}
-service billboard {}
-remote some_key {"a": 1}
-events billboards
+service device {"version": "9.9"}
+remote ABTestGroup "B"
+wait 3
+events analytics
+events analytics
 )");
-  ASSERT_EQ(run.replies.size(), 4u) << run.log;
+  ASSERT_EQ(run.replies.size(), 6u) << run.log;
   EXPECT_THAT(run.replies[0]["error"].Text(), HasSubstr("no_fil"));
-  EXPECT_THAT(run.replies[1]["error"].Text(), HasSubstr("billboards"));
-  EXPECT_TRUE(run.replies[2]["ok"].Bool());
-  EXPECT_EQ(run.replies[3]["events"].Dump(), "[]");
+  const std::string events = run.replies[4]["events"].Dump();
+  EXPECT_THAT(events, HasSubstr(R"("name":"first_app_version","params":{"value":"9.9"},"types":["text"])"));
+  EXPECT_THAT(events, HasSubstr(R"("name":"ab_test_group","params":{"value":"B"})"));
+  EXPECT_THAT(events, testing::Not(HasSubstr(R"("service":"ads")")));
+  EXPECT_EQ(run.replies[5]["events"].Dump(), "[]");
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "app/service_views/service_views.h"
+#include "art/sets/sets.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/static_merge.h"
 #include "gallery/sheet.h"
 #include "minigames/common/billboard.h"
 #include "platform/local/local_services.h"
 #include "platform/platform.h"
+#include "services/ads/gadsme_ads_bootstrap.h"
 
 namespace kestrow::gallery {
 namespace {
@@ -52,12 +56,28 @@ void DrawPrompts(Studio& studio, LocalServices& local) {
   RunFrames(3);
 }
 
+void BuildStreet(Scene& scene) {
+  sets::SetHaze(scene.AddRoot("Camera", {{2, 2.6f, -6}, {4, 8, 0}}).Add<Camera>(), 100);
+  Node& set = scene.AddRoot("Set");
+  sets::AddStreet(set, {.position = {0, 0, -26}}, {.furnished = false});
+  AddBillboard(set, {.position = {5, 0, 8}, .euler = {0, 15, 0}});
+  AddBillboard(set, {.position = {0, 0, 60}}, {.width = 9, .legs = 5});
+  MergeStatic(set);
+}
+
 void DrawBillboards(Studio& studio, Billboards& billboards) {
-  const Shot shot{.width = 405, .height = 400, .yaw = 200, .afterSeconds = 0.1f};
-  const auto billboard = [](Node& node) { AddBillboard(node, {}); };
+  const Shot shot{.width = 405, .height = 720, .afterSeconds = 0.1f};
   billboards.Init();
-  studio.Photo("Billboard", billboard, shot);
+  studio.Screenshot("Billboards", BuildStreet, shot);
   billboards.Terminate();
+  studio.Screenshot(
+      "With ads off",
+      [](Scene& scene) {
+        BuildStreet(scene);
+        for (GadsmePlacement* placement : scene.Top().FindAll<GadsmePlacement>())
+          placement->GetNode().SetActive(false);
+      },
+      shot);
 }
 
 const Sheet kSheet("services", [](Studio& studio) {

@@ -5,8 +5,8 @@
 namespace kestrow {
 
 struct BillboardOptions {
-  float width = 4;    ///< Of the poster, which is half as high.
-  float legs = 2.2f;  ///< From the pose up to the board's lower edge; 0 hangs it on a wall.
+  float width = 2.8f;  ///< Of the poster, which is half as high. This fits a street's pavement.
+  float legs = 2.2f;   ///< From the pose up to the board's lower edge; 0 hangs it on a wall.
 };
 
 /// A street hoarding, read by a camera that looks along the pose's +z. The billboard service pastes a poster
