@@ -46,19 +46,15 @@ void PaintKestrel(IconPainter& p) {
            return Figure::Disc({side * 7.5f, -5}, 11.5f);
          }),
          kCream);
-  // A falcon's dark streak under each eye.
-  p.Fill(OnBothSides([](float side) {
-           return Figure::Stroke({{side * 11, -3}, {side * 12, -10.5f}}, 3);
-         }),
-         kBrown);
 
+  p.Fill(OnBothSides([](float side) { return Figure::Disc({side * 11.5f, -7.5f}, 3.2f); }), kCoral.WithAlpha(0.55f));
   const Figure eyes = OnBothSides([](float side) { return Figure::Disc({side * 9, 2.5f}, 5.6f); });
   p.Fill(eyes.Grown(1), kInk);
   p.Fill(eyes, kSnow);
   p.Fill(OnBothSides([](float side) { return Figure::Disc({side * 8, 2.2f}, 3.5f); }), kInk);
   p.Fill(Figure::Disc({9.2f, 3.4f}, 1.2f) + Figure::Disc({-6.8f, 3.4f}, 1.2f), kSnow);
   p.Fill(OnBothSides([](float side) {
-           return Figure::Stroke({{side * 3.5f, 6.4f}, {side * 15, 9.6f}}, 2.8f);
+           return Figure::Stroke({{side * 3.8f, 7.4f}, {side * 14.5f, 9.8f}}, 2.8f);
          }),
          kInk);
   Inked(p, Figure::Polygon({{0, -1.5f}, {3.6f, -4.5f}, {0, -12.5f}, {-3.6f, -4.5f}}).Grown(1.3f), kYellow,

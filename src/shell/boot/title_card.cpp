@@ -1,6 +1,7 @@
 #include "shell/boot/title_card.h"
 
 #include "art/clips/clip_book.h"
+#include "art/dogs/dog.h"
 #include "art/people/cast.h"
 #include "art/people/portraits.h"
 #include "art/ui/kit.h"
@@ -16,7 +17,7 @@ constexpr int kTextMotto = 10950;
 constexpr int kTextLoading = 10951;
 
 constexpr float kStreetHeight = 330;
-const Vec2 kEmblemAt{0, 570};
+const Vec2 kEmblemAt{0, 600};
 
 /// Width and height, from left to right; enough of them for the widest screen.
 const std::vector<Vec2> kFarTowers = {{200, 520}, {150, 660}, {190, 470}, {170, 600},
@@ -47,8 +48,8 @@ void AddTown(Node& card) {
   AddSkyline(card, kFarTowers, Rgb(0x8cc6ff), Rgb(0xa9d6ff));
   AddSkyline(card, kNearTowers, Rgb(0x5c9ff0), kCream);
   const Placement street{.anchors = anchor::kBottomEdge, .size = {0, kStreetHeight}, .pivot = {0.5f, 0}};
-  Node& road = AddShape(card, "Street", street, {.fill = kDenim, .fillBottom = kNavy}).GetNode();
-  AddShape(road, "Kerb", {.anchors = anchor::kTopEdge, .size = {0, 22}}, {.fill = kMist});
+  Node& road = AddShape(card, "Street", street, {.fill = kSilver, .fillBottom = kDenim}).GetNode();
+  AddShape(road, "Kerb", {.anchors = anchor::kTopEdge, .size = {0, 22}}, {.fill = kSnow});
 }
 
 void PoseSquad(Node& stage) {
@@ -60,12 +61,22 @@ void PoseSquad(Node& stage) {
   pose(OfficerOutfit(7, 1), {.position = {-0.85f, 0, 0.1f}, .euler = {0, 14, 0}}, "Cheer", 0.5f);
 }
 
-Node& AddSquad(Node& card) {
+void AddGroundShadow(Node& squad, Vec2 at, float width) {
+  AddShape(squad, "Shadow", {.at = at, .size = {width, 44}},
+           {.fill = kInk.WithAlpha(0.4f), .radius = kFullyRound, .blur = 16});
+}
+
+void AddSquad(Node& card) {
+  Node& squad = AddRect(card, "Squad", {.anchors = anchor::kBottom, .at = {0, 215}});
+  AddGroundShadow(squad, {-183, 22}, 230);
+  AddGroundShadow(squad, {60, 52}, 210);
+  AddGroundShadow(squad, {322, 26}, 160);
+  AddGroundShadow(squad, {-385, 16}, 230);
   const PictureOptions options{
       .width = 1024, .height = 700, .yaw = 0, .pitch = 6, .margin = 0.01f, .lighting = PortraitLighting()};
-  const Placement placement{
-      .anchors = anchor::kBottom, .at = {0, 210}, .size = {1000, 684}, .pivot = {0.5f, 0}};
-  return kit::AddIcon(card, "Squad", placement, PictureOf("title squad", PoseSquad, options)).GetNode();
+  kit::AddIcon(squad, "Officers", {.at = {80, 0}, .size = {1000, 684}, .pivot = {0.5f, 0}},
+               PictureOf("title squad", PoseSquad, options));
+  kit::AddIcon(squad, "Dog", {.at = {-385, -12}, .size = {320, 320}, .pivot = {0.5f, 0}}, DogPicture(0, 384));
 }
 
 /// Both go by the clock, so that they carry on unbroken from the boot scene to the splash.
@@ -94,9 +105,9 @@ std::vector<Handle<Node>> AddWordmark(Node& card) {
   std::vector<Handle<Node>> nodes;
   for (const Letter letter :
        {Letter{"K", -418}, {"E", -288}, {"S", -168}, {"T", -43}, {"R", 88}, {"O", 228}, {"W", 395}}) {
-    Node& place = AddRect(card, "Letter", {.at = {letter.x, 215 - letter.x * letter.x / 6500}});
+    Node& place = AddRect(card, "Letter", {.at = {letter.x * 0.97f, 200 - letter.x * letter.x / 6500}});
     place.SetLocalEuler({0, 0, -letter.x / 55});
-    kit::AddText(place, "Logo", {.size = {260, 280}}, letter.text, kit::Outlined(200, kGold))
+    kit::AddText(place, "Logo", {.size = {260, 280}}, letter.text, kit::Outlined(194, kGold))
         .GetNode()
         .Add<Bobbing>(letter.x / 170);
     nodes.push_back(place);
@@ -116,7 +127,7 @@ std::vector<Handle<Node>> AddLogo(Node& card) {
   Node& emblem =
       kit::AddIcon(card, "Emblem", {.at = kEmblemAt, .size = {660, 660}}, EmblemSprite()).GetNode();
   parts.insert(parts.begin(), emblem);
-  kit::AddRibbon(card, "Motto", {.at = {0, 30}, .size = {660, 104}}, kTextMotto, kit::kRed);
+  kit::AddRibbon(card, "Motto", {.at = {0, 10}, .size = {660, 104}}, kTextMotto, kit::kRed);
   parts.push_back(card.Named("Motto"));
   return parts;
 }
@@ -124,7 +135,7 @@ std::vector<Handle<Node>> AddLogo(Node& card) {
 }  // namespace
 
 TitleCard AddTitleCard(Node& canvas, bool makesEntrance) {
-  Shape& sky = AddShape(canvas, "TitleCard", Stretched(), {.fill = kDeepBlue, .fillBottom = Rgb(0xcfeaff)});
+  Shape& sky = AddShape(canvas, "TitleCard", Stretched(), {.fill = Rgb(0x1f74f0), .fillBottom = Rgb(0xb4f4ff)});
   sky.blocksTouches = true;
   Node& card = sky.GetNode();
 
