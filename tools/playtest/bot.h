@@ -54,7 +54,7 @@ class Bot : public Component {
 
 void RegisterBot(std::string scene, std::function<Bot&(Node&)> add);
 
-/// Names a level's bot, from the bot's own file: `const BotFor<LuggageBot> kBot("Luggage");`
+/// Names a level's bot, from the bot's own file: `const BotFor<LuggageBot> kBot("Level_AirportBaggage");`
 template <class T>
 struct BotFor {
   explicit BotFor(std::string scene) {

@@ -47,7 +47,10 @@ void PaintKestrel(IconPainter& p) {
          }),
          kCream);
 
-  p.Fill(OnBothSides([](float side) { return Figure::Disc({side * 11.5f, -7.5f}, 3.2f); }), kCoral.WithAlpha(0.55f));
+  p.Fill(OnBothSides([](float side) {
+           return Figure::Disc({side * 11.5f, -7.5f}, 3.2f);
+         }),
+         kCoral.WithAlpha(0.55f));
   const Figure eyes = OnBothSides([](float side) { return Figure::Disc({side * 9, 2.5f}, 5.6f); });
   p.Fill(eyes.Grown(1), kInk);
   p.Fill(eyes, kSnow);

@@ -135,7 +135,8 @@ std::vector<Handle<Node>> AddLogo(Node& card) {
 }  // namespace
 
 TitleCard AddTitleCard(Node& canvas, bool makesEntrance) {
-  Shape& sky = AddShape(canvas, "TitleCard", Stretched(), {.fill = Rgb(0x1f74f0), .fillBottom = Rgb(0xb4f4ff)});
+  Shape& sky =
+      AddShape(canvas, "TitleCard", Stretched(), {.fill = Rgb(0x1f74f0), .fillBottom = Rgb(0xb4f4ff)});
   sky.blocksTouches = true;
   Node& card = sky.GetNode();
 
