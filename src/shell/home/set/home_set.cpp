@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/static_merge.h"
 #include "shell/home/home_slots.h"
+#include "shell/home/set/model_on_demand.h"
 #include "shell/home/widgets/police_station_rotate.h"
 
 namespace kestrow {
@@ -20,15 +21,37 @@ Camera& AddMainCamera(Node& world) {
 
 Node& BuildScenery(Node& world) {
   Node& scenery = world.AddChild("Scenery");
-  sets::AddTiledFloor(scenery, {.position = {0, 0, 10}}, {.size = {30, 40}});
-  sets::AddPoliceStation(scenery, {.position = {0.8f, 0, 24}});
+  sets::AddStationSquare(scenery, {.position = {0.6f, 0, 0}}, {.forecourt = 11});
   MergeStatic(scenery);
   return scenery;
 }
 
-Node& BuildStation(Node& world) {
+/// The squad room stands where the square does, so it takes the square's place while it shows.
+class Indoors final : public Component {
+ public:
+  explicit Indoors(Node& outdoors) : outdoors_(outdoors) {}
+
+ private:
+  void OnEnable() override {
+    outdoors_->SetActive(false);
+    GetNode().SetLocalEuler({});
+  }
+  void OnDisable() override {
+    if (outdoors_) outdoors_->SetActive(true);
+  }
+
+  Handle<Node> outdoors_;
+};
+
+Node& BuildStation(Node& world, Node& scenery) {
   Node& station = world.AddChild("Station").SetActive(false);
+  station.Add<Indoors>(scenery);
   station.Add<PoliceStationRotate>();
+  station.Add<ModelOnDemand>([](Node& room) {
+    // However it is turned, the camera stays inside.
+    sets::AddStationRoom(room, {}, {.ahead = 9, .behind = 10, .halfWidth = 10});
+    MergeStatic(room);
+  });
   return station;
 }
 
@@ -41,7 +64,7 @@ void BuildHomeSet(HomeSlots& slots) {
   showcase.scenery = BuildScenery(world);
   showcase.stage = world.AddChild("Stage");
   BuildPlatforms(showcase, *slots.mainPage);
-  slots.layout->station = BuildStation(world);
+  slots.layout->station = BuildStation(world, *showcase.scenery);
   slots.Tab(HomeLayoutManager::HomeTabIndex).onPageShowing.Add([showcase] { DressOfficers(showcase); });
 }
 

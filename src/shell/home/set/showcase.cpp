@@ -2,12 +2,12 @@
 
 #include "art/clips/acting.h"
 #include "art/dogs/dog.h"
-#include "art/model/model_cache.h"
-#include "art/model/palette.h"
 #include "art/people/cast.h"
+#include "art/sets/station_furniture.h"
 #include "art/vehicles/vehicles.h"
 #include "core/persistence/data_model.h"
 #include "shell/home/main_page_manager.h"
+#include "shell/home/set/model_on_demand.h"
 
 namespace kestrow {
 namespace {
@@ -22,17 +22,6 @@ class RisingPlatform final : public Component {
     const Vec3 place = GetNode().LocalPosition();
     GetNode().SetLocalPosition({place.x, kSunkHeight, place.z});
   }
-};
-
-/// Most of the showcase's models are never looked at in a run, so each is made when it is first shown.
-class ModelOnDemand final : public Component {
- public:
-  explicit ModelOnDemand(NodeTemplate build) : build_(std::move(build)) {}
-
- private:
-  void OnCreate() override { GetNode().Spawn("Model", build_); }
-
-  NodeTemplate build_;
 };
 
 /// Greets the player, and now and then again.
@@ -52,18 +41,11 @@ class Greeter final : public Component {
   }
 };
 
-/// Its top is at the origin.
-void Pedestal(Model& m, float radius) {
-  m.Detail(1.3f);
-  m.Cylinder(radius, 0.4f, palette::kDeepBlue).At(0, -0.23f, 0).Round(0);
-  m.Cylinder(radius + 0.04f, 0.08f, palette::kGold).At(0, -0.05f, 0).Round(0.03f);
-  m.Cylinder(radius - 0.06f, 0.02f, palette::kPaper).At(0, -0.01f, 0).Round(0);
-}
-
 Node& AddPlatform(Node& stage, MainPageManager& page, const std::string& name, Vec3 place, float radius) {
   Node& platform = stage.AddChild(name, {.position = place});
   platform.Add<RisingPlatform>();
-  AddUniqueModel(platform, "Pedestal", [radius](Model& m) { Pedestal(m, radius); });
+  // The platform's node is at its top.
+  sets::AddPodium(platform, {.position = {0, -kPlatformHeight, 0}}, {.radius = radius, .height = kPlatformHeight});
   page.objsToLevitate.emplace_back(platform);
   page.objToYs.push_back(kPlatformHeight);
   return platform;
