@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace kestrow {
 class Animator;
