@@ -18,7 +18,6 @@
 #include "shell/flow/level_scene_loader.h"
 #include "shell/flow/transition.h"
 #include "shell/flow/transition_view.h"
-#include "shell/home/back_button_handler.h"
 #include "shell/home/home_screen.h"
 #include "shell/in_level/in_level_views.h"
 #include "shell/network/internet_checker.h"
@@ -51,7 +50,6 @@ Shell BuildFoundation(Scene& scene) {
   BuildServices(scene);
   AddManager<FpsCounter>(scene, "FpsCounter");
   AddManager<ActivePlayTimeCounter>(scene, "ActivePlayTimeCounter");
-  AddManager<AndroidBackButtonHandler>(scene, "[AndroidBackButtonHandler]");
   AddManager<LevelSceneLoader>(scene, "LevelSceneLoader");
   auto& levels = AddManager<LevelManager>(scene, "LevelManager");
   FillSceneTables(levels);

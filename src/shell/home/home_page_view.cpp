@@ -17,7 +17,7 @@ constexpr float kRailInset = 94;
 constexpr float kLinkSide = kit::kSmallestTouch;
 
 void BuildPlayButton(HomeSlots& slots, Node& area) {
-  const kit::ButtonParts play = kit::AddButton(area, "PlayButton", {anchor::kTop, {0, -92}, {520, 196}},
+  const kit::ButtonParts play = kit::AddButton(area, "PlayButton", {anchor::kTop, {0, -106}, {520, 190}},
                                                {.text = kTextPlay, .caption = "", .pulse = true});
   play.node->Add<kit::PlayWhenShown>(kit::PopIn);
   play.button->clicked.Add(*slots.mainPage, &MainPageManager::OnPlayButtonClick);
@@ -26,11 +26,11 @@ void BuildPlayButton(HomeSlots& slots, Node& area) {
 }
 
 void BuildLinks(Node& area, MainPageManager& page) {
-  Node& grid = AddRect(area, "Links", {anchor::kTopRight, {-126, -92}, Vec2(2 * kLinkSide + 12)});
+  Node& grid = AddRect(area, "Links", {anchor::kTopRight, {-126, -106}, Vec2(2 * kLinkSide + 12)});
   grid.Add<GridLayout>(GridOptions{.cell = Vec2(kLinkSide), .spacing = {12, 12}, .columns = 2});
   grid.Add<kit::PlayWhenShown>(kit::PopIn);
   const auto add = [&](const char* name, const char* emoji) -> Event<>& {
-    const kit::ButtonOptions look{.tone = kit::kBlue, .icon = EmojiSprite(emoji), .round = true};
+    const kit::ButtonOptions look{.tone = kit::kPaper, .icon = EmojiSprite(emoji), .round = true};
     return kit::AddIconButton(grid, name, {.size = Vec2(kLinkSide)}, look).button->clicked;
   };
   add("NotificationsButton", "🔔").Add(page, &MainPageManager::Button_OnShowNotifButtonPressed);
@@ -45,7 +45,7 @@ Node& BuildRails(HomeSlots& slots) {
     return Placement{side, {x, (bottom - top) / 2}, {0, -bottom - top}};
   };
   slots.leftRail =
-      AddButtonRail(rails, "LeftRail", edge(anchor::kLeftEdge, kRailInset, 62, kRoadmapHeight + 20), true);
+      AddButtonRail(rails, "LeftRail", edge(anchor::kLeftEdge, kRailInset, 62, kRoadmapHeight + 24), true);
   slots.rightRail = AddButtonRail(rails, "RightRail", edge(anchor::kRightEdge, -kRailInset, 310, 24), false);
 
   RailButton& promo = AddRailButton(*slots.rightRail, "CrossPromoButton",

@@ -24,7 +24,7 @@ void BuildAvatar(Node& bar, MainPageManager& page) {
   page.frameImg = kit::AddIcon(body, "Frame", {.size = Vec2(kAvatarSide * kAvatarFrameScale)});
   const kit::PlateStyle medal{
       .tone = kit::kGold, .radius = kFullyRound, .outline = 5, .lip = 6, .gloss = false};
-  Node& badge = kit::AddPlate(body, "RankBadge", {anchor::kBottomRight, {-12, 8}, {64, 64}}, medal).GetNode();
+  Node& badge = kit::AddPlate(body, "RankBadge", {anchor::kBottom, {0, -2}, {76, 58}}, medal).GetNode();
   page.avatarBadgeTxt = kit::AddText(badge, "Rank", Stretched({8, 6, 8, 2}), "", kit::Plain(36));
 }
 

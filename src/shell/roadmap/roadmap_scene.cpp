@@ -17,13 +17,13 @@ namespace kestrow {
 namespace {
 
 constexpr int kNodeCount = 8;
-constexpr float kRoadX = 176;
-constexpr float kCurrentHeight = 236;  ///< Above the roadmap's lower edge.
+constexpr float kRoadX = 182;
+constexpr float kCurrentHeight = 232;  ///< Above the roadmap's lower edge.
 
 // The road is drawn at the size that RoadmapItem's offsets assume, and shown at this scale.
 constexpr float kScale = 0.42f;
 constexpr float kNodeSide = 149;
-constexpr float kNodeStep = 226;
+constexpr float kNodeStep = 220;
 const Vec2 kBubbleSize{250, 270};
 
 std::vector<LevelShowData> ReadBubbles() {
@@ -37,9 +37,19 @@ std::vector<LevelShowData> ReadBubbles() {
   return bubbles;
 }
 
-RectTransform& AddLine(Node& content, std::string name, float width, Color fill, float outline) {
-  const BoxStyle style{.fill = fill, .radius = 20, .outline = outline, .outlineColor = palette::kInk};
-  return AddShape(content, std::move(name), {.size = {width, 0}, .pivot = {0.5f, 0}}, style).GetRect();
+/// From the first node's middle upwards; what is drawn reaches `overhang` past both ends.
+RectTransform& AddLine(Node& content, std::string name, float width, float overhang, const BoxStyle& style) {
+  Node& line = AddRect(content, std::move(name), {.size = {width, 0}, .pivot = {0.5f, 0}});
+  AddShape(line, "Surface", Stretched({0, -overhang, 0, -overhang}), style);
+  return RectOf(line);
+}
+
+void AddLines(Node& content, RoadmapView& view) {
+  view.backLineRect = AddLine(
+      content, "Road", 204, 104,
+      {.fill = palette::kNavy.WithAlpha(0.92f), .radius = kFullyRound, .outline = 12, .outlineColor = palette::kInk});
+  AddShape(view.backLineRect->GetNode(), "CentreLine", {anchor::kUpright, {}, {18, 0}}, {.fill = palette::kSilver});
+  view.frontLineRect = AddLine(content, "Progress", 44, 0, {.fill = palette::kGreen});
 }
 
 void AddBubble(RoadmapItem& item) {
@@ -78,14 +88,14 @@ void AddNode(Node& parent, int index) {
   item.animator = button.GetNode().Add<Animator>(beat);
 }
 
-/// The level's number, on a tag at the current node's shoulder.
+/// The level's number, on a tag across the current node's lower edge.
 void AddMarker(Node& content, RoadmapView& view) {
   Node& marker = AddRect(content, "Marker", {});
   const BoxStyle style{
-      .fill = palette::kRed, .radius = kFullyRound, .outline = 7, .outlineColor = palette::kInk};
-  Node& tag = AddShape(marker, "Tag", {.at = {78, -48}, .size = {92, 64}}, style).GetNode();
+      .fill = palette::kRed, .radius = kFullyRound, .outline = 6, .outlineColor = palette::kInk};
+  Node& tag = AddShape(marker, "Tag", {.at = {0, -62}, .size = {88, 50}}, style).GetNode();
   view.currentItemPattern = marker;
-  view.currentLevelTxt = kit::AddText(tag, "Level", Stretched({12, 4, 12, 2}), "", kit::Plain(44, kWhite));
+  view.currentLevelTxt = kit::AddText(tag, "Level", Stretched({12, 4, 12, 2}), "", kit::Plain(38, kWhite));
 }
 
 void BuildRoad(Node& window, RoadmapView& view) {
@@ -93,8 +103,7 @@ void BuildRoad(Node& window, RoadmapView& view) {
   view.currentItemCenter = AddRect(window, "CurrentHeight", start);
   Node& content = AddRect(window, "Content", start).SetLocalScale(kScale);
   view.contentRect = RectOf(content);
-  view.backLineRect = AddLine(content, "Road", 64, palette::kAsphalt, 12);
-  view.frontLineRect = AddLine(content, "Progress", 64, palette::kGreen, 12);
+  AddLines(content, view);
   view.itemParent = AddRect(content, "Nodes", {});
   for (int i = 0; i < kNodeCount; ++i) AddNode(*view.itemParent, i);
   AddMarker(content, view);
@@ -107,7 +116,7 @@ void BuildRoadmap(HomeSlots& slots) {
   auto& view = root.Add<RoadmapView>();
   view.passedClr = kit::kGreen;
   view.currentClr = kit::kGold;
-  view.passiveClr = kit::kSlate;
+  view.passiveClr = kit::kBlue;
   view.levelShowDatas = ReadBubbles();
   view.canvasObj = AddCanvas(root, "RoadmapCanvas", layers::kRoadmap).SetActive(false);
 

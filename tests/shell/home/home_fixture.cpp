@@ -14,7 +14,7 @@ void HomeFixture::OpenHome() {
   AndroidBackButtonHandler::Install();
   Scenes::Open("Main", [this](Scene& scene) {
     scene.AddRoot("Texts").Add<LocalizatorDataManager>();
-    scene.AddRoot("Levels").Add<LevelManager>();
+    scene.AddRoot("Levels").Add<LevelManager>().levelNames.resize(kLevelTypeCount);
     BuildCaptain(scene);
     home = BuildHome(scene);
     features = scene.AddRoot("Features").Add<FakeFeatures>();

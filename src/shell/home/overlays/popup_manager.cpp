@@ -46,16 +46,16 @@ void PopupManager::SendPopupRequest(PopupType popupType, bool overrideIsHomePage
     return ReleaseOrganizer();
   }
   currentPopup_ = wanted;
-  if (!isPopupRunning_) StartRoutine(RunPopup(overrideIsHomePage));
+  if (!isPopupRunning_) StartRoutine(RunPopup(wanted, overrideIsHomePage));
 }
 
-Routine PopupManager::RunPopup(bool overrideIsHomePage) {
+Routine PopupManager::RunPopup(Handle<IPopup> popup, bool overrideIsHomePage) {
   if (!overrideIsHomePage) co_await Until([] { return IsOnHomeTab(); });
-  const Handle<IPopup> popup = currentPopup_;
   if (!popup) {
     ReleaseOrganizer();
     co_return;
   }
+  currentPopup_ = popup;
   isPopupRunning_ = true;
   HomeLayoutManager::PopupIsOpen = true;
   popup->ShowPopup();

@@ -27,7 +27,7 @@ class PopupManager final : public Singleton<PopupManager> {
 
  private:
   void OnStart() override;
-  Routine RunPopup(bool overrideIsHomePage);
+  Routine RunPopup(Handle<IPopup> popup, bool overrideIsHomePage);
   static void ReleaseOrganizer();
 
   bool isPopupRunning_ = false;

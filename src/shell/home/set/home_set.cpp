@@ -12,7 +12,7 @@ namespace {
 
 Camera& AddMainCamera(Node& world) {
   auto& camera =
-      world.AddChild("MainCamera", {.position = {0, 2.35f, -7.3f}, .euler = {9, 0, 0}}).Add<Camera>();
+      world.AddChild("MainCamera", {.position = {0, 2.2f, -7.7f}, .euler = {8.5f, 0, 0}}).Add<Camera>();
   camera.fieldOfView = 40;
   sets::SetHaze(camera);
   LightingOf(world.GetScene()).shadowReach = 16;
@@ -21,7 +21,7 @@ Camera& AddMainCamera(Node& world) {
 
 Node& BuildScenery(Node& world) {
   Node& scenery = world.AddChild("Scenery");
-  sets::AddStationSquare(scenery, {.position = {0.6f, 0, 0}}, {.forecourt = 11});
+  sets::AddStationSquare(scenery, {.position = {0.7f, 0, 0}}, {.forecourt = 15});
   MergeStatic(scenery);
   return scenery;
 }

@@ -78,14 +78,14 @@ std::vector<Handle<Node>> AddChoices(Node& platform, std::string_view kind, int 
 
 void BuildPlatforms(Showcase& showcase, MainPageManager& page) {
   Node& stage = *showcase.stage;
-  showcase.officerPlatform = AddPlatform(stage, page, "OfficerPlatform", {-0.3f, 0, 0}, 0.56f);
-  showcase.dogPlatform = AddPlatform(stage, page, "DogPlatform", {0.74f, 0, 0.35f}, 0.48f);
-  showcase.carPlatform = AddPlatform(stage, page, "CarPlatform", {0.35f, 0, 3.6f}, 1.75f);
+  showcase.officerPlatform = AddPlatform(stage, page, "OfficerPlatform", {-0.34f, 0, 0}, 0.48f);
+  showcase.dogPlatform = AddPlatform(stage, page, "DogPlatform", {0.66f, 0, 0.55f}, 0.42f);
+  showcase.carPlatform = AddPlatform(stage, page, "CarPlatform", {0.3f, 0, 4.8f}, 1.6f);
   AddOfficers(showcase, page);
   page.dogs = AddChoices(*showcase.dogPlatform, "Dog", kDogCount, {.euler = {0, 212, 0}},
                          [](Node& model, int i) { AddDog(model, i); });
   page.cars =
-      AddChoices(*showcase.carPlatform, "Car", kPoliceCarCount, {.euler = {0, 128, 0}, .scale = Vec3(0.85f)},
+      AddChoices(*showcase.carPlatform, "Car", kPoliceCarCount, {.euler = {0, 124, 0}, .scale = Vec3(0.8f)},
                  [](Node& model, int i) { AddPoliceCar(model, i).SetFlashing(true); });
 }
 
