@@ -3,6 +3,7 @@
 #include "app/scene_catalogue.h"
 #include "core/persistence/schema.h"
 #include "platform/time/virtual_clock.h"
+#include "shell/home/back_button_handler.h"
 
 namespace kestrow {
 
@@ -12,6 +13,7 @@ Game::Game(GameOptions options)
                 .clock = options.virtualClock ? std::make_unique<VirtualClock>() : nullptr,
                 .desktop = std::move(options.desktop)}) {
   Schema::VerifyAll();
+  AndroidBackButtonHandler::Install();
   OpenFirstScene(options.scene);
 }
 

@@ -39,8 +39,7 @@ Node& AddStationSquare(Node& parent, const Pose& pose, const StationSquareOption
   Node& square = parent.AddChild("StationSquare", pose);
   const float farKerb = o.forecourt + kRoad;
   const float depth = o.forecourt + kBehind;
-  AddPavement(square, {.position = {0, 0, o.forecourt - depth / 2}, .euler = {0, 90, 0}},
-              {kWidth, depth});
+  AddPavement(square, {.position = {0, 0, o.forecourt - depth / 2}, .euler = {0, 90, 0}}, {kWidth, depth});
   AddRoad(square, {.position = {0, 0, farKerb - kRoad / 2}, .euler = {0, 90, 0}}, {.length = kWidth});
   AddPavement(square, {.position = {0, 0, farKerb + kPavement / 2}, .euler = {0, -90, 0}},
               {kWidth, kPavement});

@@ -18,7 +18,7 @@ class PopupManager;
 class RoadmapPresenter;
 class Scene;
 
-/// Where a feature plugs into the home screen, from its own `Build...(HomeSlots&)`. See docs/shell.md.
+/// Where a feature plugs into the home screen, from its own `Build...(HomeSlots&)`. See docs/home.md.
 struct HomeSlots {
   Handle<Scene> scene;
   /// Always active: the place for a feature's managers. Nearly all else here is hidden at times.

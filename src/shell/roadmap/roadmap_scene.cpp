@@ -45,10 +45,13 @@ RectTransform& AddLine(Node& content, std::string name, float width, float overh
 }
 
 void AddLines(Node& content, RoadmapView& view) {
-  view.backLineRect = AddLine(
-      content, "Road", 204, 104,
-      {.fill = palette::kNavy.WithAlpha(0.92f), .radius = kFullyRound, .outline = 12, .outlineColor = palette::kInk});
-  AddShape(view.backLineRect->GetNode(), "CentreLine", {anchor::kUpright, {}, {18, 0}}, {.fill = palette::kSilver});
+  view.backLineRect = AddLine(content, "Road", 204, 104,
+                              {.fill = palette::kNavy.WithAlpha(0.92f),
+                               .radius = kFullyRound,
+                               .outline = 12,
+                               .outlineColor = palette::kInk});
+  AddShape(view.backLineRect->GetNode(), "CentreLine", {anchor::kUpright, {}, {18, 0}},
+           {.fill = palette::kSilver});
   view.frontLineRect = AddLine(content, "Progress", 44, 0, {.fill = palette::kGreen});
 }
 

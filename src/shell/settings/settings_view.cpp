@@ -116,6 +116,7 @@ void BuildSettings(HomeSlots& slots) {
   auto& settings = popup.node->SetActive(false).Add<SettingManager>();
   popup.close->clicked.Add(settings, &SettingManager::OnCloseButtonClick);
   slots.mainPage->settingsPanel = popup.node;
+  slots.CloseBeforeOverlays(*popup.node);
 
   Node& list =
       AddElement<ColumnLayout>(*popup.page, "List", Stretched({0, 70, 0, 20}), LineOptions{.spacing = 22})

@@ -26,7 +26,8 @@ void Tutorials::ShowTutorial(TutorialFocuser& focuser) const {
 
 void MainPageTutorials::ShowTutorial(TutorialTypes type) {
   const Tutorials& step = Step(type);
-  if (!step.tutorialButton) return MainPageOrganizator::Instance()->OnActivePopupEnded();
+  const bool hasButton = step.tutorialButton && step.tutorialButton->GetNode().IsActiveSelf();
+  if (!hasButton) return MainPageOrganizator::Instance()->OnActivePopupEnded();
   step.ShowTutorial(*focuser);
   HomeLayoutManager::PopupIsOpen = true;
 }

@@ -27,7 +27,7 @@ class MainPageTutorials final : public Component {
   std::array<Tutorials, kTutorialCount> tutorials;
 
   Tutorials& Step(TutorialTypes type) { return tutorials.at(static_cast<int>(type)); }
-  /// For the home queue, which a step without a button releases at once.
+  /// For the home queue, which a step whose button is missing or hidden releases at once.
   void ShowTutorial(TutorialTypes type);
 
  private:

@@ -26,7 +26,7 @@ TutorialFocuser& BuildFocuser(Scene& scene) {
 std::array<Tutorials, kTutorialCount> Steps() {
   const TutorialFocuser::Options fromRight{.offset = {-30, 20}};
   const TutorialFocuser::Options fromLeft{.rotation = -70, .offset = {-90, 20}};
-  constexpr float kHigh = 260;
+  constexpr float kHigh = 60;
   return {{{.focus = {.localID = TutorialFocuser::kCrimeBoardText},
             .captainLocalID = TutorialFocuser::kCrimeBoardText,
             .captainPose = CaptainPose::Invest},

@@ -35,7 +35,9 @@ struct FakeFeatures : Component, IPopup, IRankUp, ICalendar, IRanks, IInventory,
   void ReduceRank() override {}
 
   void SetSkinPrices() override {}
-  void OnSelectEvent(int tab, int item, bool) override { asked.push_back(fmt::format("select {} {}", tab, item)); }
+  void OnSelectEvent(int tab, int item, bool) override {
+    asked.push_back(fmt::format("select {} {}", tab, item));
+  }
   void OnButtonClick(int) override {}
   void SetTabLockState(int tab, bool isLocked) override { locks.at(tab) = isLocked; }
   void SetLockedButtons() override { shownLocks = locks; }

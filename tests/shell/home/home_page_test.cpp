@@ -1,8 +1,8 @@
 #include "core/localization/localizator.h"
-#include "engine/ui/image.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "shell/home/back_button_handler.h"
 #include "shell/home/home_fixture.h"
@@ -143,7 +143,8 @@ TEST_F(HomePageTest, TabsSwitchPagesOnceAndTheSelectorLiesUnderItsButton) {
     EXPECT_EQ(home.showcase.scenery->IsActive(), tab != 2);
     EXPECT_EQ(home.roadmap->Child(0).IsActive(), tab == 1);
     EXPECT_EQ(home.leaguePage->IsActive(), tab == 0);
-    const Rect selector = home.layout->bottomSelecter->ScreenRect(), button = RectOf(Named(name)).ScreenRect();
+    const Rect selector = home.layout->bottomSelecter->ScreenRect(),
+               button = RectOf(Named(name)).ScreenRect();
     EXPECT_NEAR(selector.min.x, button.min.x, 0.1f);
     EXPECT_NEAR(selector.max.x, button.max.x, 0.1f);
   }
@@ -167,7 +168,8 @@ TEST_F(HomePageTest, SettingsAreSavedAtOnceAndShownAgain) {
   TapNode("SettingsButton");
   EXPECT_FALSE(DataModel::IsSoundOpen);
   EXPECT_TRUE(DataModel::IsVibrationOpen);
-  EXPECT_LT(Named("SoundToggle").Named("Knob").LocalPosition().x, Named("VibrationToggle").Named("Knob").LocalPosition().x);
+  EXPECT_LT(Named("SoundToggle").Named("Knob").LocalPosition().x,
+            Named("VibrationToggle").Named("Knob").LocalPosition().x);
   EXPECT_FALSE(Scenes::FindNamed("ConsentButton"));
 
   TapNode("LanguageDropdown");
@@ -202,10 +204,11 @@ TEST_F(HomePageTest, BackClosesFromTheTopDownAndAtLastLeaves) {
   std::string closed;
   const auto addCloseButton = [&](char mark, int order, Vec2 at = {}) -> Node& {
     Node& canvas = AddCanvas(root, "Canvas", order);
-    AddElement<Button>(canvas, "CloseButton", {.at = at, .size = {99, 99}}).clicked.Add([&closed, &canvas, mark] {
-      closed += mark;
-      canvas.SetActive(false);
-    });
+    AddElement<Button>(canvas, "CloseButton", {.at = at, .size = {99, 99}})
+        .clicked.Add([&closed, &canvas, mark] {
+          closed += mark;
+          canvas.SetActive(false);
+        });
     return canvas;
   };
   addCloseButton('b', 5);

@@ -95,10 +95,10 @@ TEST_F(OverlayQueueTest, ATutorialWaitsForTheButtonsThenLetsOnlyItsOwnBeTapped) 
   int opened = 0;
   AddQuestButton().clicked.Add([&] { ++opened; });
   home.mainPage->EnableSceneButtons(false);
-  home.queue->SendTutorialRequest(TutorialTypes::Race);  // Nobody has given it a button.
   home.queue->SendTutorialRequest(TutorialTypes::Quests);
+  home.queue->SendTutorialRequest(TutorialTypes::Race);  // Nobody has given it a button.
   home.queue->SendDailyRewardOpenRequest();
-  RunSeconds(0.5f);
+  TapNode("SettingsButton");
   EXPECT_FALSE(Focuser().IsActive());
 
   home.mainPage->EnableSceneButtons(true);

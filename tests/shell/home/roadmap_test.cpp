@@ -42,7 +42,8 @@ TEST_F(RoadmapTest, AnnouncesTheNextLevelOfEachTypeOnAlternatingSides) {
   EXPECT_NEAR(Named("RoadmapNode2").Position().y, height, 0.01f);
   EXPECT_EQ(View().currentLevelTxt->Text(), "11");
   EXPECT_EQ(RoadmapView::GetNextMechanicLevelIndex(7), -1);
-  for (const LevelShowData& bubble : View().levelShowDatas) EXPECT_NE(Localizator::Localize(bubble.localizationID), "");
+  for (const LevelShowData& bubble : View().levelShowDatas)
+    EXPECT_NE(Localizator::Localize(bubble.localizationID), "");
 }
 
 TEST_F(RoadmapTest, PassedBubblesAreSavedInOrderAndSurviveAMangledText) {

@@ -45,7 +45,8 @@ TEST_F(HomeWidgetsTest, AnInvitationOpensItsLinkAndFreesTheQueue) {
 TEST_F(HomeWidgetsTest, ADragTurnsTheStationUnlessItBeginsOnAButton) {
   OpenHome();
   TapNode("InventoryTab");
-  for (const auto& [from, yaw] : {std::pair(RectOf(Named("InventoryTab")).ScreenRect().Center(), 0), {{900, 1200}, 40}}) {
+  for (const auto& [from, yaw] :
+       {std::pair(RectOf(Named("InventoryTab")).ScreenRect().Center(), 0), {{900, 1200}, 40}}) {
     Press(from);
     MoveTo(from - Vec2(500, 0));
     RunSeconds(0.5f);
@@ -64,7 +65,8 @@ TEST_F(HomeWidgetsTest, TheLeagueStripIsLitUpToThePlayersTierAndNamesOneAtATime)
     EXPECT_EQ(strip->ranks[i]->color == kWhite, i <= 2) << i;
     EXPECT_EQ(strip->shines[i]->IsActive(), i == 2) << i;
   }
-  for (const auto& [tier, shown] : {std::pair("Tier3", true), {"Tier3", false}, {"Tier3", true}, {"Tier0", false}}) {
+  for (const auto& [tier, shown] :
+       {std::pair("Tier3", true), {"Tier3", false}, {"Tier3", true}, {"Tier0", false}}) {
     TapNode(tier);
     EXPECT_EQ(strip->rankNames[3]->IsActive(), shown);
   }

@@ -98,6 +98,7 @@ Routine MainPageOrganizator::Dequeue(bool overrideIsHomePage) {
     HideCloseBefore();
     co_await Until([] { return MainPageManager::Instance()->HomeButtonsActive(); });
     co_await Until([] { return IsAtHome(); });
+    HideCloseBefore();  // A panel opened meanwhile would cover the only button that the focus leaves.
     MainPageTutorials::instance->ShowTutorial(type);
   } else if (order == OrderType::Rankup) {
     co_await Until([] { return IsAtHome(); });

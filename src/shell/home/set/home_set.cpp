@@ -43,6 +43,21 @@ class Indoors final : public Component {
   Handle<Node> outdoors_;
 };
 
+/// For a page that covers the screen: nothing of the world is drawn beneath it.
+class HidesWorld final : public Component {
+ public:
+  explicit HidesWorld(Camera& camera) : camera_(camera) {}
+
+ private:
+  void OnEnable() override { layers_ = std::exchange(camera_->layers, 0); }
+  void OnDisable() override {
+    if (camera_) camera_->layers = layers_;
+  }
+
+  Handle<Camera> camera_;
+  std::uint32_t layers_ = 0;
+};
+
 Node& BuildStation(Node& world, Node& scenery) {
   Node& station = world.AddChild("Station").SetActive(false);
   station.Add<Indoors>(scenery);
@@ -64,6 +79,7 @@ void BuildHomeSet(HomeSlots& slots) {
   showcase.scenery = BuildScenery(world);
   showcase.stage = world.AddChild("Stage");
   BuildPlatforms(showcase, *slots.mainPage);
+  slots.leaguePage->Add<HidesWorld>(*showcase.camera);
   slots.layout->station = BuildStation(world, *showcase.scenery);
   slots.Tab(HomeLayoutManager::HomeTabIndex).onPageShowing.Add([showcase] { DressOfficers(showcase); });
 }

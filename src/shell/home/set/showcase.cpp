@@ -45,7 +45,8 @@ Node& AddPlatform(Node& stage, MainPageManager& page, const std::string& name, V
   Node& platform = stage.AddChild(name, {.position = place});
   platform.Add<RisingPlatform>();
   // The platform's node is at its top.
-  sets::AddPodium(platform, {.position = {0, -kPlatformHeight, 0}}, {.radius = radius, .height = kPlatformHeight});
+  sets::AddPodium(platform, {.position = {0, -kPlatformHeight, 0}},
+                  {.radius = radius, .height = kPlatformHeight});
   page.objsToLevitate.emplace_back(platform);
   page.objToYs.push_back(kPlatformHeight);
   return platform;
@@ -78,9 +79,9 @@ std::vector<Handle<Node>> AddChoices(Node& platform, std::string_view kind, int 
 
 void BuildPlatforms(Showcase& showcase, MainPageManager& page) {
   Node& stage = *showcase.stage;
-  showcase.officerPlatform = AddPlatform(stage, page, "OfficerPlatform", {-0.34f, 0, 0}, 0.48f);
-  showcase.dogPlatform = AddPlatform(stage, page, "DogPlatform", {0.66f, 0, 0.55f}, 0.42f);
-  showcase.carPlatform = AddPlatform(stage, page, "CarPlatform", {0.3f, 0, 4.8f}, 1.6f);
+  showcase.officerPlatform = AddPlatform(stage, page, "OfficerPlatform", {-0.22f, 0, 0}, 0.48f);
+  showcase.dogPlatform = AddPlatform(stage, page, "DogPlatform", {0.72f, 0, 0.7f}, 0.42f);
+  showcase.carPlatform = AddPlatform(stage, page, "CarPlatform", {0.38f, 0, 4.8f}, 1.6f);
   AddOfficers(showcase, page);
   page.dogs = AddChoices(*showcase.dogPlatform, "Dog", kDogCount, {.euler = {0, 212, 0}},
                          [](Node& model, int i) { AddDog(model, i); });

@@ -9,7 +9,9 @@
 namespace kestrow::tab_template {
 namespace {
 
-void SlideUnder(Node& selector, const Node& button) { tween::Move(selector, Axis::X, button.Position().x, 0.2f); }
+void SlideUnder(Node& selector, const Node& button) {
+  tween::Move(selector, Axis::X, button.Position().x, 0.2f);
+}
 
 }  // namespace
 
