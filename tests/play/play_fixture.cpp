@@ -22,6 +22,12 @@ Record PlayFixture::Saved(std::string_view key) const {
   return Record::Parse(game->Get(key), std::string(key));
 }
 
+std::vector<std::string> PlayFixture::Reported(const std::string& event) {
+  std::vector<std::string> lines = calls.Lines("analytics", "event");
+  std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(event + "("); });
+  return lines;
+}
+
 ProgramRun RunPlaytest(const std::filesystem::path& dataFolder, std::string_view script,
                        std::string_view options) {
   const TemporaryFolder scratch;

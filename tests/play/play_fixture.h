@@ -18,6 +18,8 @@ class PlayFixture : public testing::Test {
 
   /// A saved value: `Saved("GoldCount").Int()`.
   Record Saved(std::string_view key) const;
+  /// The analytics events of that name since `calls.Forget()`.
+  std::vector<std::string> Reported(const std::string& event);
 
   std::optional<Driver> game;
   /// The game's events: `calls.Lines("analytics", "event")`, `calls.Names("sound", "play")`.

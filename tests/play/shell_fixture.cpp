@@ -68,10 +68,4 @@ void ShellFixture::AwaitCurtain() {
   ASSERT_TRUE(driver.WaitFor([] { return !Transition::Instance()->onTransition; }, 2));
 }
 
-std::vector<std::string> ShellFixture::Reported(const std::string& event) {
-  std::vector<std::string> lines = calls.Lines("analytics", "event");
-  std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(event + "("); });
-  return lines;
-}
-
 }  // namespace kestrow::playtest

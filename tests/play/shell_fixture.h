@@ -26,8 +26,6 @@ class ShellFixture : public PlayFixture {
 
   static GameManager& Hub() { return *GameManager::instance; }
   static LevelManager& Levels() { return *LevelManager::instance; }
-  /// The analytics events of that name since `calls.Forget()`.
-  std::vector<std::string> Reported(const std::string& event);
 
   Driver& driver = Launch();
   /// What the drills were told, in order: "init airport_jam", "close airport_jam".

@@ -20,7 +20,7 @@ Bitmap PaintTread() {
     for (int x = 0; x < kSize; ++x) {
       const float along = Repeat((y + std::abs(x + 0.5f - kSize / 2) * 0.6f) / kSize, 1);
       const float rib = SmoothStep(0.11f, 0.07f, std::abs(along - 0.5f));
-      tread.At(x, y) = ToPixel(Lerp(Rgb(0x3f4563), Rgb(0x565e82), rib));
+      tread.At(x, y) = ToPixel(Lerp(Rgb(0xbcbcc2), kSnow, rib));
     }
   }
   return tread;
@@ -88,7 +88,8 @@ ConveyorBelt& AddConveyorBelt(Node& parent, const Pose& pose, const ConveyorBelt
   surface.Add<Unmerged>();
   ConveyorBelt& belt = frame.Add<ConveyorBelt>();
   belt.speed = o.speed;
-  belt.surface = surface.Add<MeshRenderer>(Share(SurfaceMesh(o)), Material{.texture = Tread()});
+  belt.surface =
+      surface.Add<MeshRenderer>(Share(SurfaceMesh(o)), Material{.color = o.tread, .texture = Tread()});
   belt.surface->castsShadow = false;
   return belt;
 }

@@ -10,6 +10,7 @@ struct ConveyorBeltOptions {
   float height = 0.5f;  ///< Of the surface, where luggage stands.
   float speed = 1;
   Color color = palette::kSilver;
+  Color tread = Rgb(0x565e82);
 };
 
 /// Only the surface moves: whoever owns the luggage carries it at the same speed.

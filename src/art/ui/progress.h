@@ -34,6 +34,9 @@ class StepMarkers final : public Component {
   /// Shows a step as lost, until an earlier one becomes current.
   void MarkFailed(int index);
 
+  int Count() const { return static_cast<int>(steps_.size()); }
+  Node& Marker(int index) const { return steps_.at(index).dot->GetNode(); }
+
  private:
   friend StepMarkers& AddStepMarkers(Node&, std::string, int, Anchors, Vec2);
 

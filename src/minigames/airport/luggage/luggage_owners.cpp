@@ -1,0 +1,57 @@
+#include "minigames/airport/luggage/luggage_owners.h"
+
+#include "art/clips/acting.h"
+#include "art/ui/text.h"
+#include "core/events/quor_bus.h"
+#include "core/util/sound/sound_manager.h"
+#include "minigames/airport/luggage/luggage_events.h"
+#include "minigames/common/walking.h"
+
+namespace kestrow::LuggageAiport {
+
+void LuggageOwners::OnStart() {
+  QuorBus::Subscribe(LuggageEvents::LUGGAGE_WEIGHTED, this, &LuggageOwners::Plead);
+  QuorBus::Subscribe(LuggageEvents::LUGGAGE_APPROVED, this, &LuggageOwners::OnApproved);
+  QuorBus::Subscribe(LuggageEvents::LUGGAGE_REJECTED, this, &LuggageOwners::OnRejected);
+  QuorBus::Subscribe(LuggageEvents::LUGGAGE_STATE_DECIDED, this, &LuggageOwners::OnDecided);
+}
+
+void LuggageOwners::Plead(int) {
+  kit::Text(queue.front().line).ShowOn(*bubble.label);
+  bubble.node->SetActive(true);
+  Perform(*queue.front().figure, "Talk");
+  SoundManager::Play(WhichSound::Beep);
+  SoundManager::PlayRandom(WhichSound::Talk);
+}
+
+void LuggageOwners::OnDecided(bool right) {
+  Perform(*officer, right ? "Nod" : "Shrug");
+  SoundManager::Play(right ? WhichSound::Success2 : WhichSound::BombButton);
+}
+
+void LuggageOwners::SendAway(std::string mood) {
+  bubble.node->SetActive(false);
+  SoundManager::Play(WhichSound::Woosh);
+  Vec3 freed = queue.front().figure->GetNode().Position();
+  StartRoutine(Leave(queue.front().figure, std::move(mood)));
+  queue.pop_front();
+  for (const Owner& owner : queue) {
+    StartRoutine(MoveUp(owner.figure, std::exchange(freed, owner.figure->GetNode().Position())));
+  }
+}
+
+Routine LuggageOwners::Leave(Handle<Figure> figure, std::string mood) {
+  Perform(*figure, mood, 0.1f);
+  co_await Seconds(0.5f);
+  co_await WalkTo(figure, wayOut, {.clip = "Run", .speed = 3.4f});
+  figure->GetNode().SetActive(false);
+}
+
+Routine LuggageOwners::MoveUp(Handle<Figure> figure, Vec3 place) {
+  const Quat facing = figure->GetNode().Rotation();
+  co_await Seconds(0.4f);
+  co_await WalkTo(figure, place, {.speed = 1.9f});
+  tween::RotateTo(figure->GetNode(), facing, 0.2f);
+}
+
+}  // namespace kestrow::LuggageAiport

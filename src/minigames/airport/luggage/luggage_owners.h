@@ -1,0 +1,36 @@
+#pragma once
+
+#include <deque>
+
+#include "art/people/figure.h"
+#include "art/ui/speech.h"
+#include "engine/ui/label.h"
+
+namespace kestrow::LuggageAiport {
+
+/// The people and the sounds round the scale. They only react to the bus: the rules would run without them.
+class LuggageOwners final : public Component {
+ public:
+  struct Owner {
+    Handle<Figure> figure;
+    int line = 0;
+  };
+
+  std::deque<Owner> queue;  ///< In the order of their bags, each where they wait.
+  Handle<Figure> officer;
+  kit::SpeechParts bubble;
+  Vec3 wayOut;
+
+ private:
+  void OnStart() override;
+
+  void Plead(int weight);
+  void OnApproved() { SendAway("Cheer"); }
+  void OnRejected() { SendAway("Angry"); }
+  void OnDecided(bool right);
+  void SendAway(std::string mood);
+  Routine Leave(Handle<Figure> figure, std::string mood);
+  Routine MoveUp(Handle<Figure> figure, Vec3 place);
+};
+
+}  // namespace kestrow::LuggageAiport

@@ -1,0 +1,71 @@
+#include "minigames/airport/luggage/luggage_ui_manager.h"
+
+#include "core/events/quor_bus.h"
+#include "core/persistence/data_model.h"
+#include "engine/tween/tweens.h"
+#include "minigames/airport/luggage/luggage_events.h"
+
+namespace kestrow::LuggageAiport {
+namespace {
+
+constexpr int kEnglish = 0;
+constexpr float kPoundsPerKilogram = 2.2f;
+constexpr float kHintSeconds = 3;
+
+Tween GrowIn(Node& node, float seconds) {
+  node.SetActive(true).SetLocalScale(0);
+  return tween::Scale(node, 1, seconds).SetEase(Ease::OutCirc);
+}
+
+}  // namespace
+
+std::string FormatWeight(float kilograms) {
+  return DataModel::Language == kEnglish ? fmt::format("{:.1f}lbs", kilograms * kPoundsPerKilogram)
+                                         : fmt::format("{:.1f}kg", kilograms);
+}
+
+void LuggageUIManager::OnStart() {
+  WeightWriter(0);
+  QuorBus::Subscribe(LuggageEvents::LUGGAGE_WEIGHTED, this, &LuggageUIManager::ChangeWeightLabel);
+  QuorBus::Subscribe(LuggageEvents::LUGGAGE_STATE_DECIDED, this, &LuggageUIManager::ChangeGuideColor);
+  approveButton->clicked.Add(*this, &LuggageUIManager::OnApproveClicked);
+  rejectButton->clicked.Add(*this, &LuggageUIManager::OnRejectClicked);
+  QuoteOpenAnimation();
+  TutorialAnimation();
+}
+
+void LuggageUIManager::ChangeWeightLabel(int weight) {
+  if (std::exchange(isbuttonsClosed_, false)) OpenButtons();
+  weightLabel->SetText("0");
+  buttonsCanClickable_ = true;
+  tween::Value(*this, 0, weight, 0.8f, [this](float kilograms) { WeightWriter(kilograms); });
+}
+
+void LuggageUIManager::ChangeGuideColor(bool right) {
+  if (!right) quoteSprites->MarkFailed(currentGuide_);
+  quoteSprites->SetCurrent(++currentGuide_);
+}
+
+void LuggageUIManager::OpenButtons() {
+  GrowIn(approveButton->GetNode(), 0.5f);
+  GrowIn(rejectButton->GetNode(), 0.5f);
+}
+
+void LuggageUIManager::OnApproveClicked() { Decide(LuggageEvents::LUGGAGE_APPROVED); }
+
+void LuggageUIManager::OnRejectClicked() { Decide(LuggageEvents::LUGGAGE_REJECTED); }
+
+void LuggageUIManager::Decide(std::string_view decision) {
+  if (std::exchange(buttonsCanClickable_, false)) QuorBus::Publish(decision);
+}
+
+void LuggageUIManager::QuoteOpenAnimation() {
+  for (int i = 0; i < quoteSprites->Count(); ++i) GrowIn(quoteSprites->Marker(i), 0.25f).SetDelay(0.1f * i);
+}
+
+void LuggageUIManager::TutorialAnimation() {
+  tutorialTransform->SetActive(true);
+  After(kHintSeconds, [this] { tutorialTransform->SetActive(false); });
+}
+
+}  // namespace kestrow::LuggageAiport

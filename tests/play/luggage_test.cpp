@@ -1,0 +1,85 @@
+#include "engine/scene/scenes.h"
+#include "minigames/airport/luggage/luggage_records.h"
+#include "minigames/airport/luggage/luggage_ui_manager.h"
+#include "play/play_fixture.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace LuggageAiport;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LuggageTest : public PlayFixture {
+ protected:
+  /// One letter for each bag: A approves and R rejects. Every tap is a double one.
+  void Decide(std::string_view decisions) {
+    for (const char decision : decisions) {
+      AwaitBag();
+      const char* button = decision == 'A' ? "ApproveButton" : "RejectButton";
+      driver.Tap(button);
+      driver.Tap(button);
+    }
+  }
+
+  void AwaitBag() {
+    const auto isWeighed = [] {
+      const auto* ui = Scenes::Find<LuggageUIManager>();
+      return ui && ui->ButtonsCanClickable();
+    };
+    ASSERT_TRUE(driver.WaitFor(isWeighed, 8));
+    driver.Wait(0.9f);
+  }
+
+  static std::string Weight() { return Scenes::Find<LuggageUIManager>()->weightLabel->Text(); }
+
+  Driver& driver = Launch("Level_AirportBaggage");
+};
+
+TEST_F(LuggageTest, TheBotWinsEveryRecordInTurnAndTheFirstComesRoundAgain) {
+  const int records = std::ssize(LoadLuggageRecords().levels);
+  for (int won = 1; won <= records + 1; ++won) {
+    calls.Forget();
+    driver.Play(Goal::Win);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+    EXPECT_EQ(Saved("LuggageLevel").Int(), won);
+    driver.Home();
+    EXPECT_EQ(Saved("CurrentLevel").Int(), won);
+    driver.Tap("PlayButton");
+  }
+}
+
+TEST_F(LuggageTest, ThreeRightAnswersPayInFull) {
+  Decide("ARAAR");
+  driver.Home();
+  EXPECT_EQ(Saved("LuggageLevel").Int(), 1);
+  EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
+}
+
+TEST_F(LuggageTest, TwoRightAnswersFailAndTheSameBagsComeBack) {
+  Decide("ARRAR");
+  driver.Until("ContinueButton");
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+  driver.Home();
+  EXPECT_EQ(Saved("LuggageLevel").Int(), 0);
+  EXPECT_EQ(Saved("XP").Int(), 0);
+
+  driver.Tap("PlayButton");
+  AwaitBag();
+  EXPECT_EQ(Weight(), "19.8lbs");
+  driver.Play(Goal::Lose);
+  EXPECT_EQ(Saved("LuggageLevel").Int(), 0);
+}
+
+TEST_F(LuggageTest, ABagOfExactlyTheLimitMayFlyAndOtherLanguagesWeighInKilograms) {
+  driver.Set("LuggageLevel", "3");
+  driver.Set("Language", "1");
+  AwaitBag();
+  EXPECT_EQ(Weight(), "35.0kg");
+  driver.Tap("ApproveButton");
+  Decide("RAAA");
+  EXPECT_EQ(Saved("LuggageLevel").Int(), 4) << "it was one of only three right answers";
+}
+
+}  // namespace
+}  // namespace kestrow::playtest
