@@ -103,6 +103,7 @@ void LevelManager::EnterLevel() {
 
 void LevelManager::SceneLoader() {
   game_context = kInLevel;
+  Transition::Instance()->CoverAtOnce();
   const Handle<LevelManager> self = this;
   LevelSceneLoader::Instance->LoadLevelScene(
       loaded_.name, [self](const std::vector<Node*>& roots) { self->StartLevel(*roots.at(0)); },

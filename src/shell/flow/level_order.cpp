@@ -12,11 +12,13 @@
 namespace kestrow {
 namespace {
 
-template <class T>
-const T& AtCurrentLevel(const std::vector<T>& cycle) {
+/// Counting round and round.
+int PlaceIn(const auto& cycle, int number) {
   if (cycle.empty()) throw std::out_of_range("there are no levels");
-  return cycle[DataModel::CurrentLevel % cycle.size()];
+  return static_cast<int>(number % cycle.size());
 }
+
+const auto& AtCurrentLevel(const auto& cycle) { return cycle[PlaceIn(cycle, DataModel::CurrentLevel)]; }
 
 std::optional<int> ParseInteger(std::string_view text) {
   text = Helper::Trim(text);
@@ -33,7 +35,7 @@ std::vector<int> LevelManager::DefaultLevelOrder() {
           4, 4, 12, 3,  13, 1, 0, 6, 2,  11, 0, 1, 9, 5, 12, 4, 13, 3, 6, 2, 0, 1, 10, 9, 12, 4};
 }
 
-int LevelManager::SlotOf(int levelType) const { return levelType % static_cast<int>(levelNames.size()); }
+int LevelManager::SlotOf(int levelType) const { return PlaceIn(levelNames, levelType); }
 
 void LevelManager::SetLevelOrder(std::vector<int> order) {
   std::erase_if(order, [this](int type) { return !Scenes::IsRegistered(levelNames.at(SlotOf(type)).name); });

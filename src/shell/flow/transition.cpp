@@ -13,6 +13,12 @@
 #include "shell/tutorials/tutorial_focuser.h"
 
 namespace kestrow {
+namespace {
+
+/// How far into "Enter" the screen is covered, with the midpoint still to come.
+constexpr float kShutAt = 0.95f;
+
+}  // namespace
 
 void Transition::OnStart() {
   QuorBus::Subscribe(EndPanelEvents::FAIL_SCREEN_REPLAY, this, &Transition::SetFailScreenReplay);
@@ -26,7 +32,8 @@ void Transition::Show(LoadType type, Action callback) {
   onTransition = true;
   isClosing_ = true;
   animObj->SetActive(true);
-  animator->Play("Enter", {.from = 0});
+  // A curtain that is shut already, as for a replay, does not fly open in order to close.
+  animator->Play("Enter", {.from = animator->CurrentState() == "Center" ? kShutAt : 0});
   animator->SetBool("IsUnload", type == LoadType::Unload || type == LoadType::Show);
 }
 
@@ -61,17 +68,16 @@ void Transition::OnUnLoadLevel() {
 
 void Transition::OnSceneLoaded() {
   // A replayed level is ready before the curtain has closed, and its midpoint must still come.
-  if (!isClosing_) Lift();
+  if (!isClosing_) animator->Play("Exit");
   MainPageOrganizator::Instance()->CloseAll();
   if (IRankUp::current) IRankUp::current->StopRankup();
   TutorialFocuser::instance->ForceClose();
 }
 
-// The first level of all is loaded without a transition, and is unveiled like the rest.
-void Transition::Lift() {
-  onTransition = true;
+void Transition::CoverAtOnce() {
+  if (std::exchange(onTransition, true)) return;
   animObj->SetActive(true);
-  animator->Play("Exit");
+  animator->Play("Center");
 }
 
 void Transition::OnEndPointAnimationEvent() {

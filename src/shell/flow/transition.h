@@ -46,6 +46,8 @@ class Transition final : public Singleton<Transition> {
 
   /// `callback` runs at the midpoint, after the load has been started.
   void Show(LoadType type, Action callback = {});
+  /// For a load that no transition has announced, during which no camera would be left to show anything.
+  void CoverAtOnce();
   /// The level is ready: lifts the curtain and clears the home page's overlays away.
   void OnSceneLoaded();
   void SetFailScreenReplay(bool newVal) { isFromReplay = newVal; }
@@ -58,7 +60,6 @@ class Transition final : public Singleton<Transition> {
   void OnStart() override;
   void Dispatch();
   void OnUnLoadLevel();
-  void Lift();
   bool IsBackOnHomeTab() const;
 
   LoadType loadType_ = LoadType::Load;
