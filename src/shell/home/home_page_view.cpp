@@ -13,8 +13,23 @@ namespace {
 constexpr int kTextPlay = 314;
 constexpr int kTextMoreGames = 11003;
 
+constexpr float kPlayRoom = 240;
 constexpr float kRailInset = 94;
 constexpr float kLinkSide = kit::kSmallestTouch;
+
+/// A tablet's bottom bar is taller but its play area is not, so there the area is lifted clear of the bar.
+class AboveBottomBar final : public Component {
+ public:
+  explicit AboveBottomBar(RectTransform& bottomBar) : bottomBar_(bottomBar) {}
+
+ private:
+  void OnLateUpdate() override {
+    RectTransform& area = RectOf(*this);
+    area.SetAnchoredPosition({0, std::max(0.0f, bottomBar_->Size().y + kPlayRoom - area.Size().y)});
+  }
+
+  Handle<RectTransform> bottomBar_;
+};
 
 void BuildPlayButton(HomeSlots& slots, Node& area) {
   const kit::ButtonParts play = kit::AddButton(area, "PlayButton", {anchor::kTop, {0, -106}, {520, 190}},
@@ -68,6 +83,7 @@ void BuildHomePage(HomeSlots& slots) {
 
   Node& playArea = AddRect(*tab.page, "PlayArea", {anchor::kBottomEdge, {}, {}, {0.5f, 0}});
   page.playButtonsRectTra = RectOf(playArea);
+  playArea.Add<AboveBottomBar>(*page.bottomButtonRectTra);
   BuildPlayButton(slots, playArea);
   BuildLinks(playArea, page);
   page.openAfterPlayButton = {playArea, BuildRails(slots)};

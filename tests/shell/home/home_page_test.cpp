@@ -56,6 +56,8 @@ TEST_F(HomePageTest, TheBottomBarMakesRoomForTheBanner) {
   EXPECT_FLOAT_EQ(barHeight(), 284.27f);
   platform->local->Configure("device", Record::Parse(R"({"width_dp": 600})", "test"));
   EXPECT_FLOAT_EQ(barHeight(), 360);
+  RunFrames();
+  EXPECT_GT(RectOf(Named("PlayButton")).ScreenRect().min.y, home.layout->bottomSelecter->ScreenRect().max.y);
   DataModel::IAPRemoveAds = true;
   EXPECT_FLOAT_EQ(barHeight(), 157.4905f);
 }

@@ -81,7 +81,7 @@ void BuildPlatforms(Showcase& showcase, MainPageManager& page) {
   Node& stage = *showcase.stage;
   showcase.officerPlatform = AddPlatform(stage, page, "OfficerPlatform", {-0.22f, 0, 0}, 0.48f);
   showcase.dogPlatform = AddPlatform(stage, page, "DogPlatform", {0.72f, 0, 0.7f}, 0.42f);
-  showcase.carPlatform = AddPlatform(stage, page, "CarPlatform", {0.38f, 0, 4.8f}, 1.6f);
+  showcase.carPlatform = AddPlatform(stage, page, "CarPlatform", {0.25f, 0, 5}, 1.6f);
   AddOfficers(showcase, page);
   page.dogs = AddChoices(*showcase.dogPlatform, "Dog", kDogCount, {.euler = {0, 212, 0}},
                          [](Node& model, int i) { AddDog(model, i); });
