@@ -15,7 +15,7 @@ namespace kestrow::playtest {
 struct Stats {
   int nodes = 0;
   int draws = 0;
-  int triangles = 0;
+  int triangles = 0;  ///< In view: without those of the shadow map.
   double rssMib = 0;
 };
 

@@ -51,7 +51,8 @@ Bitmap Driver::Film(float seconds, int frames) {
 Stats Driver::Measure() {
   Draw();
   const auto drawn = Renderer::Current().Stats();
-  Stats stats{.draws = drawn.draws, .triangles = drawn.triangles, .rssMib = ResidentMib()};
+  Stats stats{
+      .draws = drawn.draws, .triangles = drawn.triangles - drawn.shadowTriangles, .rssMib = ResidentMib()};
   for (const Scene* scene : Scenes::All()) stats.nodes += scene->Top().Subtree(Among::All).size() - 1;
   return stats;
 }

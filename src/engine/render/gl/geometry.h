@@ -50,6 +50,7 @@ void CoverViewport();
 struct DrawTally {
   int draws = 0;
   int triangles = 0;
+  int shadowTriangles = 0;  ///< Those of `triangles` that went into shadow maps.
 };
 
 /// Everything drawn since the renderer last cleared it.

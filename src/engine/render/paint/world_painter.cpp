@@ -55,7 +55,9 @@ void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
   batcher_.Build(list, shot.view, sun_);
   if (std::ranges::none_of(batcher_.Solid(), [](const Batch& batch) { return batch.style.castsShadow; }))
     sun_.reset();
+  const int trianglesBefore = gl::Tally().triangles;
   if (sun_) shadowMap_.Draw(*sun_, batcher_.Solid());
+  gl::Tally().shadowTriangles += gl::Tally().triangles - trianglesBefore;
 
   gl::ClearDepth();
   inUse_ = nullptr;
