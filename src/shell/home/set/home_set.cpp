@@ -26,21 +26,27 @@ Node& BuildScenery(Node& world) {
   return scenery;
 }
 
-/// The squad room stands where the square does, so it takes the square's place while it shows.
+/// While the squad room shows, it takes the square's place, and the platforms turn as it is turned.
 class Indoors final : public Component {
  public:
-  explicit Indoors(Node& outdoors) : outdoors_(outdoors) {}
+  explicit Indoors(const Showcase& showcase) : showcase_(showcase) {}
 
  private:
-  void OnEnable() override {
-    outdoors_->SetActive(false);
-    GetNode().SetLocalEuler({});
-  }
+  void OnEnable() override { showcase_.scenery->SetActive(false); }
+  void OnLateUpdate() override { TurnPlatforms(); }
   void OnDisable() override {
-    if (outdoors_) outdoors_->SetActive(true);
+    showcase_.scenery->SetActive(true);
+    GetNode().SetLocalEuler({});
+    TurnPlatforms();
   }
 
-  Handle<Node> outdoors_;
+  void TurnPlatforms() const {
+    for (const auto& platform : {showcase_.officerPlatform, showcase_.dogPlatform, showcase_.carPlatform}) {
+      platform->SetLocalRotation(GetNode().LocalRotation());
+    }
+  }
+
+  Showcase showcase_;
 };
 
 /// For a page that covers the screen: nothing of the world is drawn beneath it.
@@ -58,15 +64,22 @@ class HidesWorld final : public Component {
   std::uint32_t layers_ = 0;
 };
 
-Node& BuildStation(Node& world, Node& scenery) {
+/// However it is turned, the camera stays inside and has something to look at.
+void BuildSquadRoom(Node& room) {
+  sets::AddStationRoom(room, {}, {.ahead = 9, .behind = 10, .halfWidth = 10});
+  for (const float yaw : {-135, -45, 45, 135, 180}) {
+    Node& corner = room.AddChild("Corner", {.euler = {0, yaw, 0}});
+    sets::AddLockers(corner, {.position = {0, 0, 9.6f}}, {.count = 6});
+    sets::AddPottedPlant(corner, {.position = {2.5f, 0, 9.2f}});
+  }
+  MergeStatic(room);
+}
+
+Node& BuildStation(Node& world, const Showcase& showcase) {
   Node& station = world.AddChild("Station").SetActive(false);
-  station.Add<Indoors>(scenery);
+  station.Add<Indoors>(showcase);
   station.Add<PoliceStationRotate>();
-  station.Add<ModelOnDemand>([](Node& room) {
-    // However it is turned, the camera stays inside.
-    sets::AddStationRoom(room, {}, {.ahead = 9, .behind = 10, .halfWidth = 10});
-    MergeStatic(room);
-  });
+  station.Add<ModelOnDemand>(BuildSquadRoom);
   return station;
 }
 
@@ -80,7 +93,7 @@ void BuildHomeSet(HomeSlots& slots) {
   showcase.stage = world.AddChild("Stage");
   BuildPlatforms(showcase, *slots.mainPage);
   slots.leaguePage->Add<HidesWorld>(*showcase.camera);
-  slots.layout->station = BuildStation(world, *showcase.scenery);
+  slots.layout->station = BuildStation(world, showcase);
   slots.Tab(HomeLayoutManager::HomeTabIndex).onPageShowing.Add([showcase] { DressOfficers(showcase); });
 }
 
