@@ -49,8 +49,9 @@ Routine LuggageOwners::Leave(Handle<Figure> figure, std::string mood) {
 
 Routine LuggageOwners::MoveUp(Handle<Figure> figure, Vec3 place) {
   const Quat facing = figure->GetNode().Rotation();
-  co_await Seconds(0.4f);
-  co_await WalkTo(figure, place, {.speed = 1.9f});
+  // Done within the second that the next bag takes to reach the scale.
+  co_await Seconds(0.3f);
+  co_await WalkTo(figure, place, {.speed = 2.2f});
   tween::RotateTo(figure->GetNode(), facing, 0.2f);
 }
 

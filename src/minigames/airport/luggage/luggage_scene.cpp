@@ -81,7 +81,7 @@ Label& BuildReadout(Node& screen, int limit) {
                               {.position = {0, 0, -0.02f}, .scale = Vec3(1 / 400.0f)});
   kit::AddText(face, "Limit", {anchor::kBottom, {0, 48}, {490, 66}}, {kTextLimit, {FormatWeight(limit)}},
                kit::Outlined(58, palette::kYellow));
-  return kit::AddText(face, "Weight", {anchor::kTop, {0, -84}, {500, 140}}, "", kit::Outlined(124));
+  return kit::AddText(face, "Weight", {anchor::kTop, {0, -84}, {480, 140}}, "", kit::Outlined(112));
 }
 
 void BuildHud(Node& hud, Label& weight) {
