@@ -74,7 +74,7 @@ void AddRewardCard(Node& frame, int index, const RewardLook& look, SuccessPanelM
   const Placement icon{anchor::kTop, {0, -84}, {136, 136}};
   kit::AddGlow(card, {icon.anchors, icon.at, {230, 230}}, look.color.WithAlpha(0.55f));
   kit::AddIcon(card, "Icon", icon, look.icon);
-  Label& amount = kit::AddText(card, "Amount", {anchor::kBottom, {0, 66}, {196, 80}}, "", kit::Outlined(66));
+  Label& amount = kit::AddText(card, "RewardAmount", {anchor::kBottom, {0, 66}, {196, 80}}, "", kit::Outlined(66));
   view.amountTxt = amount.GetNode().Add<kit::CountingNumber>();
   view.successColor = look.color;
   AddLessSection(card, view, look.color);
