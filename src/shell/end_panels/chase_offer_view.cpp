@@ -1,5 +1,7 @@
 #include "art/ui/banner_strip.h"
 #include "art/ui/kit.h"
+#include "art/vehicles/tank.h"
+#include "art/vehicles/vehicles.h"
 #include "shell/end_panels/end_panel_views.h"
 #include "shell/end_panels/officer_pictures.h"
 #include "shell/flow/game_manager.h"
@@ -55,10 +57,10 @@ EndGameSelection& BuildChaseOffer(Scene& scene) {
   RectOf(*popup.window).Place({anchor::kBottom, {0, kit::kTabletBannerStrip + 365}, {1000, 690}});
   offer.panel = popup.node->SetActive(false);
   offer.runLocalID = kTextOnFoot;
-  offer.runSprite = PlayersOfficerPicture({"Run", 0.1f, Expression::Angry, kChoicePicture});
+  offer.runSprite = [] { return PlayersOfficerPicture({"Run", 0.1f, Expression::Angry, kChoicePicture}); };
 
-  AddChoice(*popup.page, offer, {"ChaseButton", kit::kGold, kTextByCar, EmojiSprite("🚓")});
-  Node& tank = AddChoice(*popup.page, offer, {"TankButton", kit::kPurple, kTextByTank, EmojiSprite("🚓")});
+  AddChoice(*popup.page, offer, {"ChaseButton", kit::kGold, kTextByCar, PoliceCarPicture(0)});
+  Node& tank = AddChoice(*popup.page, offer, {"TankButton", kit::kPurple, kTextByTank, TankPicture()});
   Image& sign = kit::AddIcon(tank, "Icon", {anchor::kTopRight, {-44, -30}, {130, 130}}, kit::Icon::Video);
   sign.GetNode().Add<kit::PlayWhenShown>(kit::Wiggle);
   FollowTickets(sign);

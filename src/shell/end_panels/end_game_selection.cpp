@@ -23,7 +23,7 @@ void EndGameSelection::SetEndGame(bool isRun) {
   for (const Choice& choice : buttons) {
     const bool onFoot = isRun && &choice == &buttons.front();
     BindText(*choice.text, onFoot ? runLocalID : choice.localID);
-    choice.image->sprite = onFoot ? runSprite : choice.sprite;
+    choice.image->sprite = onFoot ? runSprite() : choice.sprite;
   }
   panel->SetActive(true);
 }

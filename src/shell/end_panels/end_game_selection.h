@@ -32,7 +32,8 @@ class EndGameSelection : public Singleton<EndGameSelection> {
 
   Handle<Node> panel;
   std::vector<Choice> buttons;
-  Sprite runSprite;  ///< With `runLocalID`, the first button's look while the suspect is on foot.
+  /// With `runLocalID`, the first button's look while the suspect is on foot. It shows the officer of the day.
+  std::function<Sprite()> runSprite;
   int runLocalID = 0;
 
   /// While true, the home page's overlay queue does not announce the menu. A closing chase clears it.
