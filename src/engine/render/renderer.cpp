@@ -8,6 +8,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/paint/world_painter.h"
+#include "engine/render/world_cover.h"
 #include "engine/scene/scenes.h"
 
 namespace kestrow {
@@ -16,6 +17,7 @@ namespace {
 bool HidesThoseBelow(const Camera* camera) { return camera->sky && camera->viewport == Rect{{0, 0}, {1, 1}}; }
 
 std::vector<Camera*> CamerasThatShow() {
+  if (WorldCover::AnyRuns()) return {};
   std::vector<Camera*> cameras;
   for (Camera* camera : Camera::Running()) {
     if (HidesThoseBelow(camera)) cameras.clear();

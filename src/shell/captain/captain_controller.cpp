@@ -13,7 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "services/analytics/event_catalogue.h"
+#include "shell/flow/first_time.h"
 
 namespace kestrow {
 namespace {
@@ -38,13 +38,11 @@ const std::multimap<int, CaptainData> kIntros{
     {7, {.localID = 899, .pose = CaptainPose::CircleOk}},
 };
 
-void ReportOnce(QuorBool& reported, report::FtueStep step) {
-  if (DataModel::CurrentLevel > kLastFtueLevel || reported) return;
-  reported = true;
-  report::Ftue(step);
+void ReportIfNew(QuorBool& reported, report::FtueStep step) {
+  if (DataModel::CurrentLevel <= kLastFtueLevel) ReportOnce(reported, step);
 }
 
-void ReportSkip() { ReportOnce(DataModel::FtueStreetCopCaptainSkip, report::FtueStep::CaptainSkipped); }
+void ReportSkip() { ReportIfNew(DataModel::FtueStreetCopCaptainSkip, report::FtueStep::CaptainSkipped); }
 
 std::string MessageText(int localID) {
   const std::string text = Localizator::Localize(localID);
@@ -84,7 +82,7 @@ void CaptainController::SendCaptainMessage(const CaptainData& message) {
 void CaptainController::LoadCaptainCaptainFromLevel(int level) {
   auto& shown = DataModel::IsCaptainShowedLevels;
   if (level >= std::ssize(shown.Value()) || shown[level]) return;
-  ReportOnce(DataModel::FtueStreetCopCaptainStart, report::FtueStep::CaptainStart);
+  ReportIfNew(DataModel::FtueStreetCopCaptainStart, report::FtueStep::CaptainStart);
   const auto [first, last] = kIntros.equal_range(level);
   for (auto intro = first; intro != last; ++intro) SendCaptainMessage(intro->second);
   shown.Set(level, true);

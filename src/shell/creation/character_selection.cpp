@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "services/analytics/event_catalogue.h"
 #include "services/service_events.h"
+#include "shell/flow/first_time.h"
 #include "shell/flow/game_manager.h"
 #include "shell/flow/level_manager.h"
 
@@ -15,14 +16,8 @@ namespace {
 
 // In the inventory's row of officers.
 constexpr int kOfficers = 0;
-constexpr int kMaleOfficer = 0, kFemaleOfficer = 7;
+constexpr int kMaleOfficer = kOfficerByGender[0], kFemaleOfficer = kOfficerByGender[1];
 constexpr int kMaleOfficerPrice = 1000;
-
-void ReportOnce(QuorBool& reported, report::FtueStep step) {
-  if (reported) return;
-  reported = true;
-  report::Ftue(step);
-}
 
 /// The player owns the one that they chose, and may buy the other.
 void StoreOfficer(bool female, int skin) {
@@ -71,7 +66,7 @@ void CharacterSelection::Walk(int index, std::string_view trigger, Vec3 to) {
   const Character& character = characters[index];
   character.animator->SetTrigger(trigger);
   tween::Kill(*character.node);
-  tween::MoveLocal(*character.node, to, moveTime).SetEase(Ease::InOutSine);
+  tween::MoveLocal(*character.node, to, moveTime).SetEase(Ease::Linear);
 }
 
 void CharacterSelection::ShowChoice(int gender, int index) {

@@ -12,6 +12,9 @@ class Animator;
 class Button;
 class CharacterSelectable;
 
+/// The two officers that a player can start with, by the inventory's index: the man, then the woman.
+inline constexpr int kOfficerByGender[] = {0, 7};
+
 /// A new player picks their officer from a line-up, and the first level starts. Its node holds the whole
 /// stage, camera and buttons included.
 class CharacterSelection : public Component {

@@ -13,9 +13,9 @@ void Floor(Model& m) {
   m.Box({14, 0.1f, 14}, Rgb(0xf0d3a4)).At(0, -0.05f, -4).Round(0);
   m.Box({0.02f, 0.004f, 14}, Rgb(0xdfbd88)).At(-6.75f, 0, -4).Round(0).Repeat(28, {0.5f, 0, 0});
   m.Box({3.7f, 0.016f, 1.2f}, kGold).Round(0);
-  m.Box({1.7f, 0.016f, 8}, kGold).At(0, 0, -4.6f).Round(0);
+  m.Box({2.5f, 0.016f, 8}, kGold).At(0, 0, -4.6f).Round(0);
   m.Box({3.56f, 0.024f, 1.06f}, Rgb(0xd9473f)).Round(0);
-  m.Box({1.56f, 0.024f, 8}, Rgb(0xd9473f)).At(0, 0, -4.53f).Round(0);
+  m.Box({2.36f, 0.024f, 8}, Rgb(0xd9473f)).At(0, 0, -4.53f).Round(0);
 }
 
 void Crest(Model& m) {
@@ -45,8 +45,8 @@ void Wall(Model& m) {
   m.Box({14, 0.1f, 0.16f}, kSnow).At(0, 0.9f, 0);
   m.Box({14, 0.14f, 0.14f}, kSnow).At(0, 0.07f, 0);
   m.Capsule(0.17f, 9, kDeepBlue).At(1.72f, 4.3f, -0.15f).Repeat(5, {0.26f, 0, -0.02f}).Mirror();
-  m.Add(Crest).At(0, 2.25f, -0.03f).Scale(0.9f);
-  m.Add(Bunting).At(0, 3.35f, -0.45f).Mirror();
+  m.Add(Crest).At(0, 2.1f, -0.03f).Scale(0.85f);
+  m.Add(Bunting).At(0, 3.05f, -0.45f).Mirror();
 }
 
 void Balloons(Model& m) {
@@ -66,7 +66,7 @@ void AddParadeHall(Node& stage) {
       false;
   AddUniqueModel(stage, "Wall", Wall, {.position = {0, 0, kWallZ}}).Require<MeshRenderer>().castsShadow =
       false;
-  AddUniqueModel(stage, "Balloons", [](Model& m) { m.Add(Balloons).At(1.45f, 0, 1).Mirror(); });
+  AddUniqueModel(stage, "Balloons", [](Model& m) { m.Add(Balloons).At(1.45f, 0, 1).Mirror(); }).Require<MeshRenderer>().castsShadow = false;
 }
 
 }  // namespace kestrow

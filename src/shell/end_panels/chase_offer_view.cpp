@@ -57,11 +57,11 @@ EndGameSelection& BuildChaseOffer(Scene& scene) {
   RectOf(*popup.window).Place({anchor::kBottom, {0, kit::kTabletBannerStrip + 365}, {1000, 690}});
   offer.panel = popup.node->SetActive(false);
   offer.runLocalID = kTextOnFoot;
-  offer.runSprite = [] { return PlayersOfficerPicture({"Run", 0.1f, Expression::Angry, kChoicePicture}); };
+  offer.runSprite = [] { return PlayersOfficerPicture({"Sprint", 0, Expression::Angry, kChoicePicture}); };
 
   AddChoice(*popup.page, offer, {"ChaseButton", kit::kGold, kTextByCar, PoliceCarPicture(0)});
   Node& tank = AddChoice(*popup.page, offer, {"TankButton", kit::kPurple, kTextByTank, TankPicture()});
-  Image& sign = kit::AddIcon(tank, "Icon", {anchor::kTopRight, {-44, -30}, {130, 130}}, kit::Icon::Video);
+  Image& sign = kit::AddIcon(tank, "Icon", {anchor::kTopLeft, {58, -46}, {124, 124}}, kit::Icon::Video);
   sign.GetNode().Add<kit::PlayWhenShown>(kit::Wiggle);
   FollowTickets(sign);
   return offer;

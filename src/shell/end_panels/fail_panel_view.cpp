@@ -40,9 +40,12 @@ void AddRankPreview(Node& column, FailPanelManager& panel) {
   Node& ranks = AddRect(preview, "Ranks", {.at = {0, -18}});
   AddRank(ranks, "CurrentRank", -230, panel.currentRank, panel.currentRankText);
   AddRank(ranks, "TargetRank", 230, panel.targetRank, panel.targetRankText);
-  Image& arrow = kit::AddIcon(ranks, "Arrow", {.at = {0, 10}, .size = {110, 110}}, kit::Icon::Play);
-  arrow.color = palette::kRed;
-  arrow.GetNode().SetLocalEuler({0, 0, -20}).Add<kit::PlayWhenShown>(kit::Pulse);
+  panel.targetRank->GetNode().SetLocalScale(0.8f);
+  Node& arrows = AddRect(ranks, "Arrows", {.at = {0, 10}}).SetLocalEuler({0, 0, -12});
+  for (const float x : {-52.0f, 0.0f, 52.0f}) {
+    kit::AddIcon(arrows, "Arrow", {.at = {x, 0}, .size = {96, 96}}, kit::Icon::Chevron).color = palette::kCoral;
+  }
+  arrows.Add<kit::PlayWhenShown>(kit::Pulse);
   PopWhenShown(preview, 0.45f);
   panel.rankPreview = preview;
 }
@@ -71,7 +74,7 @@ FailPanelManager& BuildFailPanel(Scene& scene) {
   auto& panel = canvas.Add<FailPanelManager>();
   panel.headlineIds = HeadlineIds();
   Node& column = AddEndBackdrop(canvas, Rgb(0xc9414b), Rgb(0x35204f), 400);
-  column.Add<ColumnLayout>(LineOptions{.spacing = 64, .padding = {.top = 40}});
+  column.Add<ColumnLayout>(LineOptions{.spacing = 56, .padding = {.top = 70}});
   AddNewspaper(column, panel);
   AddRankPreview(column, panel);
   AddButtons(column, panel);

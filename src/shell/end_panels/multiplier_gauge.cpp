@@ -91,7 +91,7 @@ DunsoMultiplyManager& AddMultiplierGauge(Node& parent, Vec2 at) {
     manager.SetMultiplyer(kZones[zone].multiplier);
     tint.SetToX(kZones[zone].multiplier);
     for (std::size_t i = 0; i < plates.size(); ++i) {
-      tween::Scale(*plates[i], i == zone ? Vec3(1.04f, 1.22f, 1) : Vec3(1), 0.08f);
+      plates[i]->SetLocalScale(i == zone ? Vec3(1.04f, 1.22f, 1) : Vec3(1));
     }
   });
   return manager;

@@ -28,10 +28,20 @@ std::array<RewardLook, SuccessPanelManager::kRewardCount> RewardLooks() {
            {"Badges", EmojiSprite("🏅"), palette::kSnow}}};
 }
 
+/// From both sides, and behind the amounts.
+void AddConfetti(Node& frame) {
+  for (const float side : {-1.0f, 1.0f}) {
+    ParticleOptions& burst = AddUiEffect(frame, UiEffect::Confetti, {.at = {560 * side, 150}}, EffectStart::OnEnable).Options();
+    burst.burst = 70;
+    burst.direction = Normalized(Vec3(-0.7f * side, 1, 0));
+    burst.spread = 30;
+  }
+}
+
 Tween Hop(Node& node) {
   return tween::Value(node, 0, 1, 0.45f,
                       [&node](float up) {
-                        RectOf(node).SetAnchoredPosition({0, 22 * up});
+                        RectOf(node).SetAnchoredPosition({0, 26 * up - 24});
                       })
       .SetLoops(kForever, LoopType::Yoyo);
 }
@@ -43,7 +53,7 @@ Node& AddCheeringOfficer(Node& slot) {
     AddUiEffect(hero, UiEffect::Twinkle, {.at = {x, 0}}, EffectStart::OnEnable);
   AddShape(hero, "Shadow", {anchor::kBottom, {0, 14}, {300, 50}},
            {.fill = palette::kInk.WithAlpha(0.3f), .radius = kFullyRound, .blur = 16});
-  Node& officer = kit::AddIcon(hero, "Officer", {.size = {620, 620}}).GetNode();
+  Node& officer = kit::AddIcon(hero, "Officer", {.size = {560, 560}}).GetNode();
   ShowPlayersOfficer(officer, {"Cheer",
                                0.5f,
                                Expression::Laugh,
@@ -126,13 +136,15 @@ SuccessPanelManager& BuildSuccessPanel(Scene& scene) {
   kit::AddRibbon(frame, "Heading", {anchor::kTop, {0, -100}, {820, 170}}, kTextCaseClosed, kit::kGold);
   PopWhenShown(frame.Named("Heading"), 0);
 
+  AddConfetti(frame);
+
   const auto looks = RewardLooks();
   for (int i = 0; i < std::ssize(looks); ++i) AddRewardCard(frame, i, looks[i], panel.rewards[i]);
   panel.multiplyManager = AddMultiplierGauge(frame, {0, -385});
   panel.multiplyManager->successPanel = panel;
   PopWhenShown(panel.multiplyManager->GetNode(), 0.5f);
   AddButtons(frame, panel);
-  AddUiEffect(frame, UiEffect::Confetti, {}, EffectStart::OnEnable);
+  
   return panel;
 }
 

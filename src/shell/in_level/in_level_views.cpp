@@ -44,14 +44,15 @@ AnimationGraph RattleGraph() {
 }
 
 void AddHandset(Node& call, PoliceRadioFeedback& radio) {
-  Node& handset = AddRect(call, "Handset", {anchor::kLeft, {96, 24}, {250, 250}});
+  Node& handset = AddRect(call, "Handset", {anchor::kLeft, {100, 20}, {210, 210}});
+  kit::AddPlate(handset, "Disc", {.at = {0, -20}, .size = {160, 160}}, {.tone = kit::kPaper, .radius = kFullyRound, .lip = 8, .gloss = false});
   Node& icon = kit::AddIcon(handset, "Icon", Stretched(), RadioPicture()).GetNode();
   radio.radioIconAnimator = icon.SetLocalEuler({0, 0, -10}).Add<Animator>(RattleGraph());
   radio.radioIconAnimator->unscaledTime = true;
 }
 
 void AddBubble(Node& call, PoliceRadioFeedback& radio) {
-  auto& bubble = AddElement<kit::Balloon>(call, "Bubble", {anchor::kLeft, {205, 0}, {670, 150}, {0, 0.5f}});
+  auto& bubble = AddElement<kit::Balloon>(call, "Bubble", {anchor::kLeft, {222, 0}, {670, 150}, {0, 0.5f}});
   bubble.tail = kit::TailSide::Left;
   radio.bubbleTelsizBack = bubble;
   radio.feedbackText =

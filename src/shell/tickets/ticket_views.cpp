@@ -12,7 +12,7 @@ constexpr int kTextAdSkipped = 10703;
 constexpr int kNoteCount = 2;
 
 SkipAdNoti& AddNote(Node& canvas) {
-  Node& node = kit::AddPlate(canvas, "SkipAdNote", {anchor::kTop, {0, -330}, {560, 124}},
+  Node& node = kit::AddPlate(canvas, "SkipAdNote", {.at = {0, -140}, .size = {560, 124}},
                              {.tone = kit::kGreen, .radius = kFullyRound, .lip = 10})
                    .GetNode();
   kit::AddIcon(node, "Ticket", {anchor::kLeft, {70, 8}, {150, 150}}, kit::Icon::Ticket);

@@ -20,11 +20,11 @@ struct ToastLook {
 
 InGameNotification& AddToast(Node& column, const ToastLook& look) {
   Node& node =
-      kit::AddPlate(column, look.name, {.size = kToastSize}, {.tone = look.tone, .radius = 48, .lip = 10})
+      kit::AddPlate(column, look.name, {.size = kToastSize}, {.tone = look.tone, .radius = 48, .lip = 10, .gloss = false})
           .GetNode();
   kit::AddIcon(node, "Icon", {anchor::kLeft, {76, 6}, {84, 84}}, EmojiSprite(look.emoji));
   auto& toast = node.Add<InGameNotification>();
-  toast.message = kit::AddText(node, "Message", Stretched({140, 18, 36, 8}), "", kit::Outlined(46));
+  toast.message = kit::AddText(node, "Message", Stretched({140, 18, 36, 8}), "", kit::Plain(46));
   toast.animator = AddToastAnimator(node, "play", kToastSeconds);
   toast.animator->On("OnComplete", toast, &InGameNotification::OnCompleteEvent);
   node.SetActive(false);
@@ -56,9 +56,9 @@ InGameNotiManager& BuildToasts(Scene& scene) {
   Node& canvas = AddCanvas(scene, "ToastCanvas", layers::kToasts);
   const Vec2 size(kToastSize.x, kRingSize * (kToastSize.y + 14));
   auto& manager = canvas.Add<InGameNotiManager>();
-  manager.notifications = AddRing(canvas, {"Toast", kit::kNavy, "📢", {.at = {0, 180}, .size = size}, 0});
+  manager.notifications = AddRing(canvas, {"Toast", {palette::kCream, palette::kKhaki}, "📢", {.at = {0, 180}, .size = size}, 0});
   manager.questNotifications =
-      AddRing(canvas, {"QuestToast", kit::kPurple, "📋", {anchor::kTop, {0, -200}, size, {0.5f, 1}}, 1});
+      AddRing(canvas, {"QuestToast", {palette::Lighter(palette::kLilac, 0.5f), palette::kPurple}, "📋", {anchor::kTop, {0, -200}, size, {0.5f, 1}}, 1});
   return manager;
 }
 
