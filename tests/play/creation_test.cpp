@@ -1,9 +1,8 @@
 #include "core/persistence/data_model.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
-#include "play/play_fixture.h"
+#include "play/shell_fixture.h"
 #include "shell/creation/character_selection.h"
-#include "shell/flow/level_manager.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -13,7 +12,7 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class CreationTest : public PlayFixture {
+class CreationTest : public ShellFixture {
  protected:
   CreationTest() {
     driver.Until("FemaleButton");
@@ -23,17 +22,17 @@ class CreationTest : public PlayFixture {
   static const CharacterSelection::Character& Recruit(int index) {
     return Scenes::Find<CharacterSelection>()->characters.at(index);
   }
-  static bool IsInFront(int index) { return Approximately(Recruit(index).node->LocalPosition(), Recruit(index).moveForward); }
+  static bool IsInFront(int index) {
+    return Approximately(Recruit(index).node->LocalPosition(), Recruit(index).moveForward);
+  }
   void Pick(int index) {
     driver.Tap("Recruit" + std::to_string(index));
     driver.Wait(1.2f);
   }
   void AwaitLevel() {
-    ASSERT_TRUE(driver.WaitFor([] { return LevelManager::instance->IsLevelPlaying(); }, 4));
+    ASSERT_TRUE(driver.WaitFor([] { return Levels().IsLevelPlaying(); }, 4));
     EXPECT_TRUE(Saved("CharacterSelectionEnded").Bool());
   }
-
-  Driver& driver = Launch();
 };
 
 TEST_F(CreationTest, OneRecruitAtATimeStepsForwardAndTheLastIsKept) {

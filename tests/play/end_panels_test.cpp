@@ -3,13 +3,9 @@
 #include "engine/ui/controls/button.h"
 #include "platform/ads/ad_network.h"
 #include "platform/platform.h"
-#include "play/play_fixture.h"
+#include "play/shell_fixture.h"
 #include "shell/end_panels/end_panel_views.h"
 #include "shell/end_panels/multiply_managers.h"
-#include "shell/flow/game_manager.h"
-#include "shell/flow/level.h"
-#include "shell/flow/level_manager.h"
-#include "shell/flow/transition.h"
 #include "shell/home/main_page_manager.h"
 #include "shell/needs/boosts.h"
 #include "shell/needs/league.h"
@@ -19,6 +15,7 @@
 namespace kestrow::playtest {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -26,16 +23,9 @@ using testing::Not;
 
 constexpr int kLevel = 7;
 
-/// A level that waits for the test to end it.
-class IdleLevel final : public Component, public ILevel, public IFootChase {
- public:
-  static inline int starts = 0;
-  bool continuedOnFoot = false;
-
-  Node& levelObj() override { return GetNode(); }
-  void OnLevelInit() override { ++starts; }
-  void OnLevelClose() override {}
-  void OnLevelContinue() override { continuedOnFoot = true; }
+struct FootChase final : Component, IFootChase {
+  void OnLevelContinue() override { ++continued; }
+  int continued = 0;
 };
 
 /// Takes the place of the features, so that only the panels move the balances.
@@ -62,37 +52,22 @@ class Features final : public Component, public IRanks, public IRace, public IBo
   void Init(bool, float percentage) override { leagueRises.push_back(percentage); }
 };
 
-class EndPanelsTest : public PlayFixture {
+class EndPanelsTest : public ShellFixture {
  protected:
   EndPanelsTest() {
-    driver.Set("CurrentLevel", std::to_string(kLevel));
-    driver.Set("CharacterSelectionEnded", "true");
-    EndAds("finish");
-    driver.Until("PlayButton");
-    StandInForLevelsAndFeatures();
-    OpenLevel();
-  }
-
-  void StandInForLevelsAndFeatures() {
-    for (const char* name : {"IdleLevel", "IdleChase"}) {
-      Scenes::Register(name, [](Scene& scene) { scene.AddRoot("Level").Add<IdleLevel>(); });
-    }
-    Levels().levelNames.back().name = "IdleLevel";
-    Levels().catchLevelNames.at(2).name = "IdleChase";
-    Levels().SetLevelOrder({13});
+    driver.Remote("roadmap_level_arrange", R"("13")");  // One that the captain has nothing to say about.
+    StartAtHome(kLevel);
     features = Levels().GetNode().Add<Features>();
     IRanks::current = features;
     IRace::current = features;
     IBoosts::current = features;
     ILeagueTable::current = nullptr;
+    OpenLevel();
   }
 
-  static LevelManager& Levels() { return *LevelManager::instance; }
-  static GameManager& Hub() { return *GameManager::instance; }
-
   void OpenLevel() {
-    Transition::Instance()->Show(Transition::LoadType::Load);
-    Settle();
+    driver.Home();
+    EnterLevel();
     ASSERT_TRUE(driver.WaitFor([] { return Platform::Current().ads.IsReady(AdFormat::Rewarded); }, 10));
     calls.Forget();
   }
@@ -120,7 +95,9 @@ class EndPanelsTest : public PlayFixture {
     for (const std::string& name : buttons) panel.Named(name).Require<Button>().clicked.Fire();
     Settle();
   }
-  void HammerSuccess(const std::vector<std::string>& buttons) { Hammer(Hub().successPanel->GetNode(), buttons); }
+  void HammerSuccess(const std::vector<std::string>& buttons) {
+    Hammer(Hub().successPanel->GetNode(), buttons);
+  }
   void HammerFail(const std::vector<std::string>& buttons) { Hammer(Hub().failPanel->GetNode(), buttons); }
 
   void AwaitArrowOn(int multiplier) {
@@ -130,7 +107,9 @@ class EndPanelsTest : public PlayFixture {
   }
 
   /// Gold, XP and diamonds.
-  std::vector<int> Balances() const { return {Saved("GoldCount").Int(), Saved("XP").Int(), Saved("DiamondCount").Int()}; }
+  std::vector<int> Balances() const {
+    return {Saved("GoldCount").Int(), Saved("XP").Int(), Saved("DiamondCount").Int()};
+  }
   static std::vector<std::string> Shown(const std::string& labelName) {
     std::vector<std::string> texts;
     for (Node* node : Levels().GetNode().GetScene().Top().Subtree()) {
@@ -138,12 +117,14 @@ class EndPanelsTest : public PlayFixture {
     }
     return texts;
   }
-  long Reported(const std::string& part) {
-    return std::ranges::count_if(calls.Lines("analytics", "event"),
-                                 [&](const std::string& line) { return line.find(part) != line.npos; });
+  long LevelStarts() const {
+    return std::ranges::count_if(drillCalls,
+                                 [](const std::string& call) { return call.starts_with("init"); });
+  }
+  static bool IsInChase() {
+    return Levels().GetCurrentLevel()->GetScene().Name() == Levels().catchLevelNames[2].name;
   }
 
-  Driver& driver = Launch("Home");
   Handle<Features> features;
   std::vector<bool> answers;
 };
@@ -154,10 +135,24 @@ TEST_F(EndPanelsTest, NextPaysAndCountsOnce) {
   HammerSuccess({"NextButton", "MultiplyButton"});
   EXPECT_THAT(Balances(), ElementsAre(150, 10, 1));
   EXPECT_EQ(Saved("CurrentLevel").Int(), kLevel + 1);
-  EXPECT_EQ(Reported("level_success_ui"), 3);
+  EXPECT_THAT(calls.Lines("analytics", "event"), Contains(HasSubstr("level_success_ui")).Times(3));
   EXPECT_EQ(Levels().game_context, LevelManager::kAtHome);
   driver.Home();
   EXPECT_EQ(MainPageManager::Instance()->goldTxt->Text(), "150");
+}
+
+TEST_F(EndPanelsTest, NextPaysOnceAfterItsInterstitialWhetherThatShowsOrFails) {
+  driver.Set("OnNextLevelButtonClickInterstitialAd", "true");
+  for (int round = 1; const char* error : {"null", "-1"}) {
+    Win();
+    driver.AdvanceClock(3600);
+    driver.Service("ads", fmt::format(R"({{"display_error": {}}})", error));
+    calls.Forget();
+    HammerSuccess({"NextButton", "MultiplyButton"});
+    EXPECT_THAT(calls.Lines("ads"), Contains("show interstitial").Times(1));
+    EXPECT_EQ(Saved("GoldCount").Int(), 150 * round++);
+    OpenLevel();
+  }
 }
 
 TEST_F(EndPanelsTest, RewardsScaleWithTheSuccessAndRoundHalfToEven) {
@@ -167,7 +162,6 @@ TEST_F(EndPanelsTest, RewardsScaleWithTheSuccessAndRoundHalfToEven) {
   HammerSuccess({"NextButton"});
   EXPECT_THAT(Balances(), ElementsAre(75, 5, 0));
 
-  driver.Home();
   OpenLevel();
   Win(1.5f);
   EXPECT_THAT(Shown("RewardAmount"), ElementsAre("225", "15", "2", "75"));
@@ -175,7 +169,6 @@ TEST_F(EndPanelsTest, RewardsScaleWithTheSuccessAndRoundHalfToEven) {
   HammerSuccess({"NextButton"});
   EXPECT_THAT(Balances(), ElementsAre(300, 20, 2));
 
-  driver.Home();
   OpenLevel();
   Win(0);
   EXPECT_TRUE(MainPageManager::Instance()->HomeButtonsActive()) << "no flyer will come to bring them back";
@@ -188,7 +181,6 @@ TEST_F(EndPanelsTest, BoostsApplyEitherWayButDoubleXpOnlyOnNext) {
   HammerSuccess({"NextButton"});
   EXPECT_THAT(Balances(), ElementsAre(300, 40, 1));
 
-  driver.Home();
   OpenLevel();
   Win();
   AwaitArrowOn(5);
@@ -196,7 +188,7 @@ TEST_F(EndPanelsTest, BoostsApplyEitherWayButDoubleXpOnlyOnNext) {
   HammerSuccess({"MultiplyButton", "NextButton"});
   EXPECT_THAT(Balances(), ElementsAre(300 + 1500, 40 + 100, 1 + 5));
   EXPECT_EQ(Saved("CurrentLevel").Int(), kLevel + 2);
-  EXPECT_GT(Reported("multiply_x5"), 0);
+  EXPECT_THAT(calls.Lines("analytics", "event"), Contains(HasSubstr("multiply_x5")));
 }
 
 TEST_F(EndPanelsTest, ASkippedVideoPaysNothingAndLeavesTheOfferWhereItStopped) {
@@ -225,6 +217,22 @@ TEST_F(EndPanelsTest, TheButtonsWaitForTheLeague) {
   driver.Until("NextButton", 1.5f);
 }
 
+TEST_F(EndPanelsTest, ASideGamesPanelsPayButLeaveTheMainLevelsAlone) {
+  Hub().ShowOperationSuccessPanel(true, 1, 0);
+  Await("NextButton");
+  HammerSuccess({"NextButton"});
+  EXPECT_THAT(Balances(), ElementsAre(150, 10, 1));
+
+  OpenLevel();
+  Hub().ShowOperationFailPanel(false, 0);
+  Await("FailPanel/ContinueButton");
+  EXPECT_THAT(Shown("NeutralHeadline"), IsEmpty());
+  HammerFail({"ContinueButton"});
+  EXPECT_EQ(Saved("CurrentLevel").Int(), kLevel);
+  EXPECT_EQ(features->raceSteps, 1);
+  EXPECT_EQ(features->demotions, 1);
+}
+
 TEST_F(EndPanelsTest, ContinueDemotesOnceAndPassesOnlyAMainLevel) {
   Lose();
   EXPECT_THAT(Shown("TargetRankName"), ElementsAre(Localizator::Localize(1550)));
@@ -251,12 +259,12 @@ TEST_F(EndPanelsTest, ReplayLoadsTheLevelOnceAndOnlyForAWatchedAd) {
   EndAds("skip");
   HammerFail({"ReplayButton", "ContinueButton"});
   EXPECT_THAT(Shown("Message"), ElementsAre(Localizator::Localize(738)));
-  EXPECT_EQ(IdleLevel::starts, 1);
+  EXPECT_EQ(LevelStarts(), 1);
 
   EndAds("finish");
   HammerFail({"ReplayButton", "ContinueButton"});
   EXPECT_THAT(answers, ElementsAre(true, true));
-  EXPECT_EQ(IdleLevel::starts, 2);
+  EXPECT_EQ(LevelStarts(), 2);
   EXPECT_EQ(Saved("CurrentLevel").Int(), kLevel);
   EXPECT_EQ(features->demotions, 0);
   EXPECT_FALSE(CanTouch("PlayButton"));
@@ -286,10 +294,11 @@ TEST_F(EndPanelsTest, AHeadlineLastsForOneLevelAndAMissingOneIsNeutral) {
 }
 
 TEST_F(EndPanelsTest, TheChaseOffersFirstButtonGoesOnFootOrByCar) {
+  const FootChase& street = Levels().GetCurrentLevel()->Add<FootChase>();
   Hub().RequestEndGame(true);
   Await("ChaseButton");
   driver.Tap("ChaseButton");
-  EXPECT_TRUE(Levels().GetCurrentLevel()->Require<IdleLevel>().continuedOnFoot);
+  EXPECT_EQ(street.continued, 1);
   EXPECT_EQ(Saved("ChaseLevelIndex").Int(), -1);
   EXPECT_FALSE(CanTouch("ChaseButton"));
 
@@ -297,7 +306,7 @@ TEST_F(EndPanelsTest, TheChaseOffersFirstButtonGoesOnFootOrByCar) {
   Await("ChaseButton");
   driver.Tap("ChaseButton");
   Settle();
-  EXPECT_EQ(Levels().GetCurrentLevel()->GetScene().Name(), "IdleChase");
+  EXPECT_TRUE(IsInChase());
   EXPECT_EQ(Saved("ChaseLevelIndex").Int(), 0);
   EXPECT_FALSE(Saved("EnteredChaseLevel").Bool());
 }
@@ -314,10 +323,10 @@ TEST_F(EndPanelsTest, TheTankCostsOneAdOrOneTicket) {
   driver.Set("OwnedSkipItCount", "1");
   driver.Tap("TankButton");
   Settle();
-  EXPECT_EQ(Levels().GetCurrentLevel()->GetScene().Name(), "IdleChase");
+  EXPECT_TRUE(IsInChase());
   EXPECT_EQ(Saved("ChaseLevelIndex").Int(), 1);
   EXPECT_EQ(Saved("OwnedSkipItCount").Int(), 0);
-  EXPECT_EQ(IdleLevel::starts, 2);
+  EXPECT_EQ(LevelStarts(), 2);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kTextDone = 341;
 constexpr int kTextChoose = 1420;
+constexpr int kTextTapOne = 10764;
 constexpr int MaleLocId = 1549;
 constexpr int FemaleLocId = 1550;
 
@@ -27,7 +28,8 @@ constexpr float kButtonRow = kit::kTabletBannerStrip + 100;
 void AddGenderButton(Node& parent, CharacterSelection& selection, int gender) {
   const bool male = gender == 0;
   const kit::ButtonParts parts = kit::AddIconButton(
-      parent, male ? "MaleButton" : "FemaleButton", {anchor::kBottom, {male ? -395 : 395, kButtonRow}, {210, 200}},
+      parent, male ? "MaleButton" : "FemaleButton",
+      {anchor::kBottom, {male ? -395 : 395, kButtonRow}, {210, 200}},
       {.caption = male ? MaleLocId : FemaleLocId,
        .icon = PortraitOf(OfficerOutfit(kOfficerByGender[gender]), {.expression = Expression::Smile})});
   parts.caption->format.size = 42;
@@ -45,8 +47,9 @@ void AddGenderButton(Node& parent, CharacterSelection& selection, int gender) {
 }
 
 void AddDoneButton(Node& canvas, CharacterSelection& selection) {
-  const kit::ButtonParts done = kit::AddButton(canvas, "DoneButton", {anchor::kBottom, {0, kButtonRow}, {480, 180}},
-                                               {.tone = kit::kGreen, .text = kTextDone, .pulse = true});
+  const kit::ButtonParts done =
+      kit::AddButton(canvas, "DoneButton", {anchor::kBottom, {0, kButtonRow}, {480, 180}},
+                     {.tone = kit::kGreen, .text = kTextDone, .pulse = true});
   done.node->Add<kit::PlayWhenShown>(kit::PopIn);
   done.button->clicked.Add(selection, &CharacterSelection::SelectionEndedButtonEvent);
   selection.doneButton = done.node;
@@ -60,15 +63,18 @@ void AddHud(Node& stage, CharacterSelection& selection) {
   for (const int gender : {0, 1}) AddGenderButton(choosing, selection, gender);
   AddDoneButton(canvas, selection);
 
-  Node& hand = kit::AddHand(choosing, {.at = {50, 50}}).GetNode();
-  selection.changed.Add(hand, [&hand](int, int chosen) {
-    hand.SetActive(chosen == -1);
+  Node& prompt = AddRect(choosing, "Prompt");
+  kit::AddHand(prompt, {.at = {50, 90}});
+  kit::AddText(prompt, "Hint", {anchor::kBottom, {0, kButtonRow}, {500, 170}}, kTextTapOne,
+               kit::Outlined(60));
+  selection.changed.Add(prompt, [&prompt](int, int chosen) {
+    prompt.SetActive(chosen == -1);
     if (chosen != -1) GameManager::PlayButtonClick();
   });
 }
 
 void AddCamera(Node& stage, CharacterSelection& selection) {
-  Node& node = stage.AddChild("CreationCamera", {.position = {0, 3.7f, -8.2f}, .euler = {20.5f, 0, 0}});
+  Node& node = stage.AddChild("CreationCamera", {.position = {0, 3.7f, -8.2f}, .euler = {21.3f, 0, 0}});
   node.Add<Camera>().fieldOfView = 39;
   selection.confirmed.Add(node, [&node, &selection](int chosen) {
     const Vec3 closeUp = selection.characters[chosen].moveForward * Vec3(0.6f, 0, 1) + Vec3(0, 2.7f, -5.4f);
@@ -86,7 +92,8 @@ CharacterSelection& BuildCharacterCreation(Scene& scene) {
   AddParadeHall(stage);
   AddCamera(stage, selection);
   for (const int gender : {0, 1}) {
-    for (int skin = 0; skin < CharacterSelection::CharsPerGender; ++skin) AddRecruit(stage, selection, gender, skin);
+    for (int skin = 0; skin < CharacterSelection::CharsPerGender; ++skin)
+      AddRecruit(stage, selection, gender, skin);
   }
   selection.particle = AddEffect(stage, Effect::Confetti, {.position = {0, 0.6f, -1.3f}});
   selection.confirmed.Add([](int) { GameManager::PlaySuccessSound(); });

@@ -16,15 +16,15 @@ void Floor(Model& m) {
   m.Box({2.5f, 0.016f, 8}, kGold).At(0, 0, -4.6f).Round(0);
   m.Box({3.56f, 0.024f, 1.06f}, Rgb(0xd9473f)).Round(0);
   m.Box({2.36f, 0.024f, 8}, Rgb(0xd9473f)).At(0, 0, -4.53f).Round(0);
+  for (const Vec3 first : {Vec3(0, 0, -0.8f), Vec3(-0.8f, 0, -1.25f), Vec3(0.8f, 0, -1.25f)}) {
+    m.Extrude(StarOutline(0.17f), 0.027f, Rgb(0xf07a55)).Turn(90, 0, 0).At(first).Repeat(6, {0, 0, -0.9f});
+  }
 }
 
 void Crest(Model& m) {
   m.Cylinder(0.62f, 0.08f, kGold).Aim(kForward).Detail(2);
   m.Cylinder(0.52f, 0.12f, kNavy).Aim(kForward).Detail(2);
-  Outline star;
-  for (int i = 0; i < 10; ++i)
-    star.push_back(Vec2(std::sin(i * kPi / 5), std::cos(i * kPi / 5)) * (i % 2 ? 0.2f : 0.43f));
-  m.Extrude(star, 0.2f, kGold).Round(0.03f);
+  m.Extrude(StarOutline(0.43f), 0.2f, kGold).Round(0.03f);
 }
 
 void Bunting(Model& m) {
@@ -66,7 +66,9 @@ void AddParadeHall(Node& stage) {
       false;
   AddUniqueModel(stage, "Wall", Wall, {.position = {0, 0, kWallZ}}).Require<MeshRenderer>().castsShadow =
       false;
-  AddUniqueModel(stage, "Balloons", [](Model& m) { m.Add(Balloons).At(1.45f, 0, 1).Mirror(); }).Require<MeshRenderer>().castsShadow = false;
+  AddUniqueModel(stage, "Balloons", [](Model& m) { m.Add(Balloons).At(1.45f, 0, 1).Mirror(); })
+      .Require<MeshRenderer>()
+      .castsShadow = false;
 }
 
 }  // namespace kestrow

@@ -34,7 +34,8 @@ class FaceTheWay final : public Component {
   void OnUpdate() override {
     const bool leaving = GetNode().Require<Animator>().CurrentState() == "WalkOut";
     const float yaw = GetNode().LocalEuler().y;
-    GetNode().SetLocalEuler({0, MoveTowards(yaw, leaving ? 0 : kFacingCamera, kTurnDegreesASecond * Time::Delta()), 0});
+    GetNode().SetLocalEuler(
+        {0, MoveTowards(yaw, leaving ? 0 : kFacingCamera, kTurnDegreesASecond * Time::Delta()), 0});
   }
 };
 

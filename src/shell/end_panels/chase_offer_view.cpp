@@ -57,7 +57,9 @@ EndGameSelection& BuildChaseOffer(Scene& scene) {
   RectOf(*popup.window).Place({anchor::kBottom, {0, kit::kTabletBannerStrip + 365}, {1000, 690}});
   offer.panel = popup.node->SetActive(false);
   offer.runLocalID = kTextOnFoot;
-  offer.runSprite = [] { return PlayersOfficerPicture({"Sprint", 0, Expression::Angry, kChoicePicture}); };
+  offer.runSprite = [] {
+    return PlayersOfficerPicture({"Sprint", 0.17f, Expression::Angry, kChoicePicture});
+  };
 
   AddChoice(*popup.page, offer, {"ChaseButton", kit::kGold, kTextByCar, PoliceCarPicture(0)});
   Node& tank = AddChoice(*popup.page, offer, {"TankButton", kit::kPurple, kTextByTank, TankPicture()});

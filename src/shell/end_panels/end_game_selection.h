@@ -32,7 +32,8 @@ class EndGameSelection : public Singleton<EndGameSelection> {
 
   Handle<Node> panel;
   std::vector<Choice> buttons;
-  /// With `runLocalID`, the first button's look while the suspect is on foot. It shows the officer of the day.
+  /// With `runLocalID`, the first button's look while the suspect is on foot. It shows the officer of the
+  /// day.
   std::function<Sprite()> runSprite;
   int runLocalID = 0;
 

@@ -43,7 +43,8 @@ void AddRankPreview(Node& column, FailPanelManager& panel) {
   panel.targetRank->GetNode().SetLocalScale(0.8f);
   Node& arrows = AddRect(ranks, "Arrows", {.at = {0, 10}}).SetLocalEuler({0, 0, -12});
   for (const float x : {-52.0f, 0.0f, 52.0f}) {
-    kit::AddIcon(arrows, "Arrow", {.at = {x, 0}, .size = {96, 96}}, kit::Icon::Chevron).color = palette::kCoral;
+    kit::AddIcon(arrows, "Arrow", {.at = {x, 0}, .size = {96, 96}}, kit::Icon::Chevron).color =
+        palette::kCoral;
   }
   arrows.Add<kit::PlayWhenShown>(kit::Pulse);
   PopWhenShown(preview, 0.45f);

@@ -28,10 +28,11 @@ std::array<RewardLook, SuccessPanelManager::kRewardCount> RewardLooks() {
            {"Badges", EmojiSprite("🏅"), palette::kSnow}}};
 }
 
-/// From both sides, and behind the amounts.
+/// From both sides, and behind the words.
 void AddConfetti(Node& frame) {
   for (const float side : {-1.0f, 1.0f}) {
-    ParticleOptions& burst = AddUiEffect(frame, UiEffect::Confetti, {.at = {560 * side, 150}}, EffectStart::OnEnable).Options();
+    ParticleOptions& burst =
+        AddUiEffect(frame, UiEffect::Confetti, {.at = {560 * side, 150}}, EffectStart::OnEnable).Options();
     burst.burst = 70;
     burst.direction = Normalized(Vec3(-0.7f * side, 1, 0));
     burst.spread = 30;
@@ -84,7 +85,8 @@ void AddRewardCard(Node& frame, int index, const RewardLook& look, SuccessPanelM
   const Placement icon{anchor::kTop, {0, -84}, {136, 136}};
   kit::AddGlow(card, {icon.anchors, icon.at, {230, 230}}, look.color.WithAlpha(0.55f));
   kit::AddIcon(card, "Icon", icon, look.icon);
-  Label& amount = kit::AddText(card, "RewardAmount", {anchor::kBottom, {0, 66}, {196, 80}}, "", kit::Outlined(66));
+  Label& amount =
+      kit::AddText(card, "RewardAmount", {anchor::kBottom, {0, 66}, {196, 80}}, "", kit::Outlined(66));
   view.amountTxt = amount.GetNode().Add<kit::CountingNumber>();
   view.successColor = look.color;
   AddLessSection(card, view, look.color);
@@ -133,10 +135,9 @@ SuccessPanelManager& BuildSuccessPanel(Scene& scene) {
   Node& frame = AddEndBackdrop(canvas, Rgb(0x4fb4ff), Rgb(0x2447b0), 440);
   panel.leagueSlot = AddRect(frame, "LeagueSlot", {.at = {0, 370}, .size = {960, 600}});
   panel.withoutLeague = AddCheeringOfficer(*panel.leagueSlot);
+  AddConfetti(frame);
   kit::AddRibbon(frame, "Heading", {anchor::kTop, {0, -100}, {820, 170}}, kTextCaseClosed, kit::kGold);
   PopWhenShown(frame.Named("Heading"), 0);
-
-  AddConfetti(frame);
 
   const auto looks = RewardLooks();
   for (int i = 0; i < std::ssize(looks); ++i) AddRewardCard(frame, i, looks[i], panel.rewards[i]);
@@ -144,7 +145,7 @@ SuccessPanelManager& BuildSuccessPanel(Scene& scene) {
   panel.multiplyManager->successPanel = panel;
   PopWhenShown(panel.multiplyManager->GetNode(), 0.5f);
   AddButtons(frame, panel);
-  
+
   return panel;
 }
 

@@ -45,7 +45,8 @@ AnimationGraph RattleGraph() {
 
 void AddHandset(Node& call, PoliceRadioFeedback& radio) {
   Node& handset = AddRect(call, "Handset", {anchor::kLeft, {100, 20}, {210, 210}});
-  kit::AddPlate(handset, "Disc", {.at = {0, -20}, .size = {160, 160}}, {.tone = kit::kPaper, .radius = kFullyRound, .lip = 8, .gloss = false});
+  kit::AddPlate(handset, "Disc", {.at = {0, -20}, .size = {160, 160}},
+                {.tone = kit::kPaper, .radius = kFullyRound, .lip = 8, .gloss = false});
   Node& icon = kit::AddIcon(handset, "Icon", Stretched(), RadioPicture()).GetNode();
   radio.radioIconAnimator = icon.SetLocalEuler({0, 0, -10}).Add<Animator>(RattleGraph());
   radio.radioIconAnimator->unscaledTime = true;

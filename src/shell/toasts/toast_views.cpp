@@ -19,9 +19,9 @@ struct ToastLook {
 };
 
 InGameNotification& AddToast(Node& column, const ToastLook& look) {
-  Node& node =
-      kit::AddPlate(column, look.name, {.size = kToastSize}, {.tone = look.tone, .radius = 48, .lip = 10, .gloss = false})
-          .GetNode();
+  Node& node = kit::AddPlate(column, look.name, {.size = kToastSize},
+                             {.tone = look.tone, .radius = 48, .lip = 10, .gloss = false})
+                   .GetNode();
   kit::AddIcon(node, "Icon", {anchor::kLeft, {76, 6}, {84, 84}}, EmojiSprite(look.emoji));
   auto& toast = node.Add<InGameNotification>();
   toast.message = kit::AddText(node, "Message", Stretched({140, 18, 36, 8}), "", kit::Plain(46));
@@ -56,9 +56,13 @@ InGameNotiManager& BuildToasts(Scene& scene) {
   Node& canvas = AddCanvas(scene, "ToastCanvas", layers::kToasts);
   const Vec2 size(kToastSize.x, kRingSize * (kToastSize.y + 14));
   auto& manager = canvas.Add<InGameNotiManager>();
-  manager.notifications = AddRing(canvas, {"Toast", {palette::kCream, palette::kKhaki}, "📢", {.at = {0, 180}, .size = size}, 0});
-  manager.questNotifications =
-      AddRing(canvas, {"QuestToast", {palette::Lighter(palette::kLilac, 0.5f), palette::kPurple}, "📋", {anchor::kTop, {0, -200}, size, {0.5f, 1}}, 1});
+  manager.notifications =
+      AddRing(canvas, {"Toast", {palette::kCream, palette::kKhaki}, "📢", {.at = {0, 180}, .size = size}, 0});
+  manager.questNotifications = AddRing(canvas, {"QuestToast",
+                                                {palette::Lighter(palette::kLilac, 0.5f), palette::kPurple},
+                                                "📋",
+                                                {anchor::kTop, {0, -200}, size, {0.5f, 1}},
+                                                1});
   return manager;
 }
 

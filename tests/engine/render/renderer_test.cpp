@@ -8,6 +8,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/static_merge.h"
+#include "engine/render/world_cover.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_particles.h"
@@ -101,6 +102,16 @@ TEST_F(RendererTest, CamerasShareTheScreenByViewportOrderAndLayerBetweenBars) {
   inset.order = -1;
   DrawFrame();
   EXPECT_THAT(ColorAt({500, 1000}), LooksLike(kRed));
+}
+
+TEST_F(RendererTest, NothingIsDrawnBehindACoverUntilItHasGone) {
+  AddSquare(root, {.scale = Vec3(50)}, Flat(kRed));
+  Node& panel = root.AddChild("Panel").Add<WorldCover>().GetNode();
+  DrawFrame();
+  EXPECT_THAT(ColorAt({500, 900}), LooksLike(kBlack));
+  panel.DestroyNow();
+  DrawFrame();
+  EXPECT_THAT(ColorAt({500, 900}), LooksLike(kRed));
 }
 
 TEST_F(RendererTest, FogThickensWithDepthAndTexturesScroll) {
