@@ -56,6 +56,7 @@ class EndPanelsTest : public ShellFixture {
  protected:
   EndPanelsTest() {
     driver.Remote("roadmap_level_arrange", R"("13")");  // One that the captain has nothing to say about.
+    driver.Service("rate_prompt", R"({"suppressed": true})");
     StartAtHome(kLevel);
     features = Levels().GetNode().Add<Features>();
     IRanks::current = features;
@@ -242,7 +243,7 @@ TEST_F(EndPanelsTest, ContinueDemotesOnceAndPassesOnlyAMainLevel) {
   EXPECT_EQ(features->demotions, 1);
   EXPECT_EQ(features->raceSteps, 0);
   EXPECT_EQ(Levels().game_context, LevelManager::kAtHome);
-  EXPECT_TRUE(CanTouch("PlayButton"));
+  EXPECT_EQ(AimAt("PlayButton").obstacle, "");
   EXPECT_TRUE(Hub().failPanel->roadmap->Child(0).IsActive());
 
   OpenLevel();

@@ -41,6 +41,7 @@ class CaptainTest : public PlatformFixture {
 TEST_F(CaptainTest, TypesAnIntroOfTwoMessagesOnceInASave) {
   captain->LoadCaptainCaptainFromLevel(7);
   EXPECT_TRUE(CaptainController::IsSpeaking());
+  EXPECT_TRUE(DataModel::FtueStreetCopCaptainStart);
   RunSeconds(1);
   EXPECT_GT(Box().visibleCharacters, 5);
   EXPECT_LT(Box().visibleCharacters, Box().CharacterCount());

@@ -72,10 +72,12 @@ Tween Sway(Node& node) {
       .SetLoops(kForever, LoopType::Yoyo);
 }
 
-Image& AddBust(Node& slide) {
+Image& AddBust(Node& slide, CaptainController& captain) {
   Node& bust = AddRect(slide, "Bust", {anchor::kTopLeft, {270, -50}, {620, 620}, {0.5f, 0}});
   Image& picture = kit::AddIcon(bust, "Picture", {anchor::kBottom, {}, {620, 620}, {0.5f, 0}});
   picture.GetNode().Add<kit::PlayWhenShown>(Sway);
+  // Narrower than the picture, so that its empty corners keep no touch from what he points at.
+  AddElement<CaptainTouch>(bust, "Body", {.size = {320, 540}}, captain);
   return picture;
 }
 
@@ -122,7 +124,7 @@ CaptainController& BuildCaptain(Scene& scene) {
   captain.controlPanel =
       AddElement<CaptainTouch>(stage, "CaptainButton", {.size = kBoxSize}, captain).GetRect();
   Node& slide = AddRect(captain.controlPanel->GetNode(), "Slide");
-  captain.captainReferences = {.captainSprite = AddBust(slide),
+  captain.captainReferences = {.captainSprite = AddBust(slide, captain),
                                .messageBox = AddMessageBox(slide, captain),
                                .animator = AddCaptainAnimator(canvas, captain)};
   return captain;
