@@ -32,8 +32,7 @@ class EndGameSelection : public Singleton<EndGameSelection> {
 
   Handle<Node> panel;
   std::vector<Choice> buttons;
-  /// With `runLocalID`, the first button's look while the suspect is on foot. It shows the officer of the
-  /// day.
+  /// With `runLocalID`, the first button's look while the suspect is on foot. It shows the chosen officer.
   std::function<Sprite()> runSprite;
   int runLocalID = 0;
 

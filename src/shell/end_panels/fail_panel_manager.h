@@ -17,8 +17,6 @@ struct RewardedResponse;
 class FailPanelManager : public Component {
  public:
   enum class GameLevelType { None, MainLevel, ChaseOrDailyLevel, ShootLevel, BombLevel };
-  /// Told true for Replay and false for Continue, at the press and before any ad. May be empty.
-  using DialogResult = std::function<void(bool)>;
 
   std::map<FailNewsTitle, std::vector<int>> headlineIds;
   Handle<Label> newTitle;

@@ -28,9 +28,6 @@ enum class WantedPersonEnum;
 ///     GameManager::instance->ShowSuccessPanel(1, 1.5f);
 class GameManager final : public Component {
  public:
-  /// The player's answer on the fail panel: true for a replay.
-  using DialogResult = std::function<void(bool)>;
-
   static inline Handle<GameManager> instance;
 
   Handle<SuccessPanelManager> successPanel;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // What a level may tell the shell about how the player is doing.
 namespace kestrow {
 
@@ -19,5 +21,9 @@ enum class FailNewsTitle {
 };
 
 enum class RadioFeedback { Positive, Negative, Warning };
+
+/// Told the player's answer on the fail panel, true for Replay, at the press and before any ad. The level's
+/// scene is gone by then. May be empty.
+using DialogResult = std::function<void(bool)>;
 
 }  // namespace kestrow
