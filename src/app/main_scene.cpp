@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "app/catalogue_entry.h"
+#include "app/features.h"
 #include "art/people/figure.h"
 #include "art/sound/sound_library.h"
 #include "core/localization/localizator_data_manager.h"
@@ -133,6 +134,7 @@ void BuildMainScene(Scene& scene, Action door) {
   CharacterSelection& creation = BuildCreation(shell);
   BuildCurtain(shell, creation);
   BuildStartUp(shell, creation, std::move(door));
+  BuildFeatures(shell.home);
 }
 
 }  // namespace kestrow

@@ -1,0 +1,33 @@
+#include "progression/ladders/ladder_terms.h"
+
+#include "core/persistence/side_models.h"
+
+namespace kestrow {
+
+const LadderTerms& TermsOf(SideGame game) {
+  // Saves and analytics know the seat puzzle's ladder as the shooter's, and the boarding one as the bomb's.
+  static const std::array<LadderTerms, kSideGames.size()> kTerms = {{
+      {.missionIndex = ShooterUIDataModel::StadCurrentMissionIndex,
+       .showLevelIndex = ShooterUIDataModel::StadMissionShowLevelIndex,
+       .operation = Transition::LoadType::OperationShoot,
+       .pricing = {{ShooterUIDataModel::StadMissionIsFree, report::Source::ShooterUi,
+                    report::AdReason::FreeShooterMission}},
+       .tutorial = TutorialTypes::Swat,
+       .offersRaceAfterTutorial = true,
+       .reportsFirstUnlock = true},
+      {.missionIndex = BombUIDataModel::BusCurrentMissionIndex,
+       .showLevelIndex = BombUIDataModel::BusMissionShowLevelIndex,
+       .operation = Transition::LoadType::OperationBomb,
+       .pricing = {{BombUIDataModel::BusMissionIsFree, report::Source::BombUi,
+                    report::AdReason::FreeBombMission}},
+       .tutorial = TutorialTypes::Bomb},
+      {.missionIndex = TribuneUIDataModel::TribuneCurrentMissionIndex,
+       .showLevelIndex = TribuneUIDataModel::TribuneMissionShowLevelIndex,
+       .operation = Transition::LoadType::OperationTribune,
+       .reportedButton = report::HomeButton::Tribune,
+       .dimsFinishedCard = true},
+  }};
+  return kTerms.at(static_cast<int>(game));
+}
+
+}  // namespace kestrow

@@ -1,0 +1,103 @@
+#include "progression/ladders/mission_pictures.h"
+
+#include <fmt/core.h>
+
+#include "art/clips/acting.h"
+#include "art/people/cast.h"
+#include "art/people/portraits.h"
+#include "art/sets/sets.h"
+#include "art/vehicles/airliner.h"
+
+namespace kestrow {
+namespace {
+
+using namespace palette;
+using sets::Block;
+
+/// What tells one picture of a game from the next.
+struct Take {
+  Color color, contrast;
+  int firstPerson;
+};
+constexpr std::array<Take, 3> kTakes = {{{kBlue, kOrange, 0}, {kRed, kYellow, 5}, {kTeal, kMagenta, 10}}};
+
+void AddActor(Node& root, Vec3 at, const Outfit& outfit, std::string_view clip, Expression expression) {
+  AddPosedFigure(root.AddChild("Actor", {at, {0, 180, 0}}), outfit, expression, Clips().Get(clip), 0.3f);
+}
+
+void Cabin(Model& m, const Take& take) {
+  Block(m, {14, 4, 0.1f}, kCream).At(0, 1.5f, 1.2f);
+  Block(m, {14, 0.1f, 6}, kDenim).At(0, -0.05f, 0);
+  Model& window = m.Box({0.6f, 0.8f, 0.1f}, kSnow).Round(0.05f).At(-4.5f, 1.45f, 1.12f).Repeat(10, kRight);
+  window.Ellipsoid({0.22f, 0.32f, 0.08f}, kSky);
+  Model& seat = m.Group().At(-1.9f, 0, 0).Repeat(6, {0.95f, 0, 0});
+  seat.Box({0.76f, kSeatHeight, 0.6f}, take.color).At(0, kSeatHeight / 2, 0);
+  seat.Box({0.76f, 1.2f, 0.24f}, take.color).Round(0.11f).At(0, 0.7f, 0.42f);
+  seat.Box({0.46f, 0.26f, 0.28f}, kSnow).At(0, 1.19f, 0.42f);
+  seat.Box({0.1f, 0.1f, 0.6f}, kSilver).At(0.43f, 0.55f, 0.1f).Mirror();
+}
+
+void StageCabin(Node& root, const Take& take) {
+  AddUniqueModel(root, "Cabin", [&](Model& m) { Cabin(m, take); });
+  AddActor(root, {-1.9f, 0, 0}, CivilianOutfit(take.firstPerson), "SitCheer", Expression::Laugh);
+  AddActor(root, {-0.95f, 0, 0}, CivilianOutfit(take.firstPerson + 1), "Sit", Expression::Smile);
+  AddActor(root, {-0.05f, 0, -0.7f}, CivilianOutfit(take.firstPerson + 2), "Think", Expression::Nervous);
+}
+
+void StageApron(Node& root, const Take& take) {
+  AddUniqueModel(root, "Apron", [](Model& m) {
+    Block(m, {40, 0.1f, 8}, kSlate).At(0, -0.05f, 0);
+    Block(m, {40, 0.1f, 2}, kGrass).At(0, -0.05f, 5);
+    Block(m, {0.8f, 0.02f, 0.12f}, kYellow).At(-8, 0, -0.8f).Repeat(12, {1.4f, 0, 0});
+  });
+  const Pose parked{{-0.9f, 0, 1.6f}, {0, 235, 0}, Vec3(0.58f)};
+  AddToyAirliner(root, {.color = take.color}, parked);
+  AddToyAirliner(root, {.color = take.contrast}, {{3.2f, 0, 3.4f}, parked.euler, Vec3(0.45f)});
+  Node& queue = root.AddChild("Queue", {.position = {0, 0, -1}, .scale = Vec3(0.72f)});
+  for (int i = 0; i < 2; ++i) {
+    AddActor(queue, {-0.7f + 0.9f * i, 0, 0}, CivilianOutfit(take.firstPerson + 3 + i).WithTop(take.color),
+             i == 0 ? "Wave" : "HappyIdle", Expression::Smile);
+  }
+}
+
+void StageStand(Node& root, const Take& take) {
+  const Vec3 step(0.4f, 0.62f, 0.9f);
+  AddUniqueModel(root, "Stand", [&](Model& m) {
+    Model& tier = m.Group().At(-step).Repeat(5, step);
+    Block(tier, {16, 1, step.z}, kConcrete).At(0, -0.5f, 0);
+    tier.Box({0.66f, 0.75f, 0.14f}, Lighter(take.color, 0.45f))
+        .At(-5.1f, 0.38f, 0.34f)
+        .Repeat(12, {0.8f, 0, 0});
+  });
+  const auto fan = [&](int number, Color jersey) {
+    return CivilianOutfit(take.firstPerson + number).WithTop(jersey);
+  };
+  AddActor(root, {-1.9f, 0, 0}, fan(0, take.color), "SitCheer", Expression::Laugh);
+  AddActor(root, {-1.1f, 0, 0}, fan(1, take.contrast), "Sit", Expression::Nervous);
+  AddActor(root, {-0.3f, 0, 0}, fan(2, take.color), "SitCheer", Expression::Laugh);
+}
+
+Sprite Photograph(SideGame game, const Take& take) {
+  static constexpr std::array kStages = {StageCabin, StageApron, StageStand};
+  constexpr float kPixelsPerUnit = 0.8f;
+  const auto stage = kStages.at(static_cast<int>(game));
+  return PictureOf(fmt::format("missions/{}/{}", SceneNameOf(game), take.firstPerson),
+                   [stage, take](Node& root) { stage(root, take); },
+                   {.width = RoundToInt(kMissionPictureSize.x * kPixelsPerUnit),
+                    .height = RoundToInt(kMissionPictureSize.y * kPixelsPerUnit),
+                    .yaw = 180,
+                    .pitch = 9,
+                    .focus = PictureFocus{{0.15f, 0.85f, 0}, 2.0f},
+                    .background = kGlass,
+                    .lighting = PortraitLighting()});
+}
+
+}  // namespace
+
+std::vector<Sprite> MissionPictures(SideGame game) {
+  std::vector<Sprite> pictures;
+  for (const Take& take : kTakes) pictures.push_back(Photograph(game, take));
+  return pictures;
+}
+
+}  // namespace kestrow
