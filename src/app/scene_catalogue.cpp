@@ -5,6 +5,7 @@
 #include "core/util/text/text_helpers.h"
 #include "engine/base/fatal_error.h"
 #include "engine/scene/scenes.h"
+#include "minigames/action/tribune/tribune_scene.h"
 #include "minigames/airport/luggage/luggage_scene.h"
 #include "shell/boot/boot_views.h"
 #include "shell/boot/loading_scene.h"
@@ -15,6 +16,7 @@ namespace {
 /// A line for each level, and for each feature that wants a door of its own.
 std::vector<CatalogueEntry> Catalogue() {
   return {
+      SideGameLevel(SideGame::Tribune, tribune::BuildScene),
       Door("Home", [] {}),
       MainLevel(LevelShowItem::Level_AirportBaggage, LuggageAiport::BuildLuggageScene),
   };

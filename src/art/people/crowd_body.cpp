@@ -49,14 +49,21 @@ void ModelLimbs(Tailor& t, Bone upper, Bone lower, Outline profile, Color cloth,
   t.Pair(upper).Lathe(std::move(profile), cloth).Sides(4).Paint(paint).Weigh(weigh);
 }
 
+void ModelTrunk(Tailor& t) {
+  const Vec2 hips(t.physique.hips + 0.02f, 0.6f), chest(t.physique.chest + 0.05f, 1.04f);
+  Model& trunk = t.Trunk().Scale(1, 1, 0.85f).Sides(6);
+  trunk.Lathe({{0, 0.55f}, hips, chest, {0, 1.16f}}, t.outfit.top).Turn(0, 30, 0);
+
+  // Wider than it is close up, or it would not show, and on the front alone.
+  const auto band = std::ranges::find(t.outfit.wear, "chestBand", &Garment::name);
+  if (band == t.outfit.wear.end()) return;
+  const Vec2 proud(0.014f, 0);
+  trunk.Lathe({Lerp(hips, chest, 0.36f) + proud, Lerp(hips, chest, 0.74f) + proud}, (*band)[0]).Arc(180);
+}
+
 void ModelCrowdFigure(Tailor& t) {
   const Outfit& outfit = t.outfit;
-  const Physique& build = outfit.physique;
-  t.Trunk()
-      .Scale(1, 1, 0.85f)
-      .Lathe({{0, 0.55f}, {build.hips + 0.02f, 0.6f}, {build.chest + 0.05f, 1.04f}, {0, 1.16f}}, outfit.top)
-      .Sides(6)
-      .Turn(0, 30, 0);
+  ModelTrunk(t);
   ModelHead(t);
   ModelLimbs(
       t, Bone::RightArm, Bone::RightForeArm,

@@ -23,7 +23,7 @@ struct LadderLook {
 };
 
 std::vector<LadderLook> Looks() {
-  return {{SideGame::SeatPuzzle, "SeatLadder", RailOrder::SeatLadder, EmojiSprite("💺"), kit::kBlue, 12400,
+  return {{SideGame::SeatPuzzle, "SeatLadder", RailOrder::SeatLadder, CabinSeatPicture(), kit::kBlue, 12400,
            12401, 12402},
           {SideGame::BoardingPuzzle, "BoardingLadder", RailOrder::BoardingLadder,
            AirlinerPicture(palette::kOrange), kit::kBlue, 12403, 12404, 12405},

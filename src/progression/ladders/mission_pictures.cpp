@@ -25,16 +25,19 @@ void AddActor(Node& root, Vec3 at, const Outfit& outfit, std::string_view clip, 
   AddPosedFigure(root.AddChild("Actor", {at, {0, 180, 0}}), outfit, expression, Clips().Get(clip), 0.3f);
 }
 
+void CabinSeat(Model& m, Color color) {
+  m.Box({0.76f, kSeatHeight, 0.6f}, color).At(0, kSeatHeight / 2, 0);
+  m.Box({0.76f, 1.2f, 0.24f}, color).Round(0.11f).At(0, 0.7f, 0.42f);
+  m.Box({0.46f, 0.26f, 0.28f}, kSnow).At(0, 1.19f, 0.42f);
+  m.Box({0.1f, 0.1f, 0.6f}, kSilver).At(0.42f, 0.55f, 0.1f).Mirror();
+}
+
 void Cabin(Model& m, const Take& take) {
-  Block(m, {14, 4, 0.1f}, kCream).At(0, 1.5f, 1.2f);
+  Block(m, {14, 4, 0.1f}, kSand).At(0, 1.5f, 1.2f);
   Block(m, {14, 0.1f, 6}, kDenim).At(0, -0.05f, 0);
   Model& window = m.Box({0.6f, 0.8f, 0.1f}, kSnow).Round(0.05f).At(-4.5f, 1.45f, 1.12f).Repeat(10, kRight);
   window.Ellipsoid({0.22f, 0.32f, 0.08f}, kSky);
-  Model& seat = m.Group().At(-1.9f, 0, 0).Repeat(6, {0.95f, 0, 0});
-  seat.Box({0.76f, kSeatHeight, 0.6f}, take.color).At(0, kSeatHeight / 2, 0);
-  seat.Box({0.76f, 1.2f, 0.24f}, take.color).Round(0.11f).At(0, 0.7f, 0.42f);
-  seat.Box({0.46f, 0.26f, 0.28f}, kSnow).At(0, 1.19f, 0.42f);
-  seat.Box({0.1f, 0.1f, 0.6f}, kSilver).At(0.43f, 0.55f, 0.1f).Mirror();
+  m.Add(CabinSeat, take.color).At(-1.9f, 0, 0).Repeat(6, {0.95f, 0, 0});
 }
 
 void StageCabin(Node& root, const Take& take) {
@@ -64,10 +67,10 @@ void StageStand(Node& root, const Take& take) {
   const Vec3 step(0.4f, 0.62f, 0.9f);
   AddUniqueModel(root, "Stand", [&](Model& m) {
     Model& tier = m.Group().At(-step).Repeat(5, step);
-    Block(tier, {16, 1, step.z}, kConcrete).At(0, -0.5f, 0);
-    tier.Box({0.66f, 0.75f, 0.14f}, Lighter(take.color, 0.45f))
-        .At(-5.1f, 0.38f, 0.34f)
-        .Repeat(12, {0.8f, 0, 0});
+    Block(tier, {16, 1, step.z}, kDeepSlate).At(0, -0.5f, 0);
+    Model& seat = tier.Group().At(-5.1f, 0, 0).Repeat(12, {0.8f, 0, 0}).Detail(0.4f);
+    seat.Box({0.58f, 0.42f, 0.14f}, kSilver).Round(0.07f).At(0, 0.5f, 0.3f);
+    seat.Box({0.58f, 0.1f, 0.5f}, take.color).At(0, kSeatHeight - 0.05f, 0.05f);
   });
   const auto fan = [&](int number, Color jersey) {
     return CivilianOutfit(take.firstPerson + number).WithTop(jersey);
@@ -93,6 +96,12 @@ Sprite Photograph(SideGame game, const Take& take) {
 }
 
 }  // namespace
+
+Sprite CabinSeatPicture() {
+  return PictureOf("cabin seat",
+                   [](Node& root) { AddUniqueModel(root, "Seat", [](Model& m) { CabinSeat(m, kOrange); }); },
+                   {.yaw = 215});
+}
 
 std::vector<Sprite> MissionPictures(SideGame game) {
   std::vector<Sprite> pictures;

@@ -12,5 +12,6 @@ inline const Vec2 kMissionPictureSize{770, 274};
 
 /// A few scenes from that game, with their subject in the left half. Each is drawn when first shown.
 std::vector<Sprite> MissionPictures(SideGame game);
+Sprite CabinSeatPicture();
 
 }  // namespace kestrow

@@ -1,0 +1,132 @@
+#include "minigames/action/tribune/tribune_cleanup_controller.h"
+
+#include "core/localization/localizator.h"
+#include "core/persistence/side_models.h"
+#include "engine/base/log.h"
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "services/analytics/event_catalogue.h"
+#include "shell/flow/game_manager.h"
+#include "shell/flow/level_manager.h"
+
+namespace kestrow::tribune {
+namespace {
+
+using TribuneUIDataModel::TribuneCurrentMissionIndex;
+
+int IntrudersThatFit(int wanted, int capacity) {
+  if (wanted > capacity) {
+    Log::Warning("[TribuneCleanup] intruderCount ({0}) > grid capacity ({1}) — clamped.", wanted, capacity);
+  }
+  return std::clamp(wanted, 0, capacity);
+}
+
+void ReportEnd(bool isSuccess) {
+  report::SideGameEnd({.name = "Tribune",
+                       .id = LevelManager::instance->LoadedLevel().id,
+                       .missionIndex = TribuneCurrentMissionIndex,
+                       .isSeatJam = true,
+                       .seconds = LevelManager::GetLevelTime()},
+                      isSuccess ? report::SideGameResult::Win : report::SideGameResult::Lose);
+}
+
+}  // namespace
+
+void TribuneCleanupController::OnLevelInit() {
+  if (!levelData) return Log::Error("[TribuneCleanup] levelData is not assigned!");
+  StartLevel(*levelData);
+}
+
+void TribuneCleanupController::OnLevelClose() {
+  Stop();
+  crowdSpawner->Clear();
+}
+
+void TribuneCleanupController::StartLevel(const TribuneLevelData& data) {
+  const TribuneLevelData::SubLevel subLevel = data.GetSubLevelFor(TribuneCurrentMissionIndex);
+  const TribuneJerseyCombo* combo = data.PickComboForMission(TribuneCurrentMissionIndex);
+  intruderTotal_ = intruderRemaining_ = IntrudersThatFit(subLevel.intruderCount, data.Seats());
+  secondsLeft_ = subLevel.timerSeconds;
+  isTimerOn_ = false;
+  isLevelActive_ = true;
+
+  ShowTimer(timerNormalColor);
+  ShowCount();
+  if (combo) ShowCombo(*combo);
+  crowdSpawner->Build(data, combo, intruderTotal_, [this](TribuneFan& fan) { OnFanCaught(fan); });
+  inputHandler->SetActive(true);
+  started.Fire();
+
+  if (intruderTotal_ > 0) return;
+  Log::Warning("[TribuneCleanup] _intruderTotal=0 — auto-completing as success.");
+  LevelComplete(true);
+}
+
+void TribuneCleanupController::OnUpdate() {
+  if (!isLevelActive_ || !(isTimerOn_ || Pointer::WentDown())) return;
+  if (!std::exchange(isTimerOn_, true)) timerStarted.Fire();
+
+  const int shown = WholeSecondsLeft();
+  secondsLeft_ -= Time::Delta();
+  const bool isLate = secondsLeft_ <= timerWarnThreshold;
+  ShowTimer(isLate ? timerWarnColor : timerNormalColor);
+  if (isLate && WholeSecondsLeft() != shown) warningTick.Fire();
+  if (secondsLeft_ <= 0) LevelComplete(false);
+}
+
+void TribuneCleanupController::OnFanCaught(TribuneFan& fan) {
+  if (!isLevelActive_) return;
+  --intruderRemaining_;
+  ShowCount();
+  fanCaught.Fire(fan);
+  if (intruderRemaining_ <= 0) LevelComplete(true);
+}
+
+void TribuneCleanupController::LevelComplete(bool isSuccess) {
+  if (!isLevelActive_) return;
+  Stop();
+  ReportEnd(isSuccess);
+  completed.Fire(isSuccess);
+  if (isSuccess) {
+    ++TribuneCurrentMissionIndex;
+    GameManager::instance->ShowOperationSuccessPanel(/*isShooting=*/true, /*successPercentage=*/1,
+                                                     /*showDelay=*/1);
+  } else {
+    GameManager::instance->ShowOperationFailPanel(/*isShooting=*/true, /*showDelay=*/2);
+  }
+}
+
+void TribuneCleanupController::Stop() {
+  isTimerOn_ = isLevelActive_ = false;
+  inputHandler->SetActive(false);
+}
+
+std::string TribuneCleanupController::FormatTimer(int totalSeconds) {
+  return fmt::format("{:02}:{:02}", totalSeconds / 60, totalSeconds % 60);
+}
+
+void TribuneCleanupController::ShowTimer(Color color) const {
+  if (!timerText) return;
+  timerText->color = color;
+  timerText->SetText(FormatTimer(WholeSecondsLeft()));
+}
+
+void TribuneCleanupController::ShowCount() const {
+  if (caughtText) caughtText->SetText(std::to_string(intruderTotal_ - intruderRemaining_));
+  if (caughtTotalText) caughtTotalText->SetText("/" + std::to_string(intruderTotal_));
+}
+
+void TribuneCleanupController::ShowCombo(const TribuneJerseyCombo& combo) const {
+  if (sectionBannerText) {
+    const int id = combo.sectionBannerLocId;
+    sectionBannerText->SetText(id > 0 ? Localizator::Localize(id, combo.sectionBannerText)
+                                      : combo.sectionBannerText);
+  }
+  if (!flagImage) return;
+  flagImage->color = combo.flagColor;
+  if (combo.flagSprite) flagImage->sprite = combo.flagSprite;
+}
+
+}  // namespace kestrow::tribune

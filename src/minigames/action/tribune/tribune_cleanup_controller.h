@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include "minigames/action/tribune/tribune_crowd_spawner.h"
+#include "minigames/action/tribune/tribune_input_handler.h"
+#include "shell/flow/level.h"
+
+namespace kestrow {
+class Image;
+class Label;
+}  // namespace kestrow
+
+namespace kestrow::tribune {
+
+/// The hunt: every intruder has to be tapped before the clock, which the first press starts, runs out.
+class TribuneCleanupController final : public Component, public ILevel {
+ public:
+  Handle<TribuneCrowdSpawner> crowdSpawner;
+  Handle<TribuneInputHandler> inputHandler;
+  std::optional<TribuneLevelData> levelData;
+
+  // Any of these may be left out.
+  Handle<Label> timerText, caughtText, caughtTotalText, sectionBannerText;
+  Handle<Image> flagImage;
+  Color timerNormalColor = Rgb(0x00ff00);
+  Color timerWarnColor = Rgb(0xff0000);
+  float timerWarnThreshold = 9;
+
+  Event<> started;  ///< The crowd is seated.
+  Event<> timerStarted;
+  Event<> warningTick;  ///< Once for each of the last seconds.
+  Event<TribuneFan&> fanCaught;
+  Event<bool> completed;  ///< With true for a win.
+
+  Node& levelObj() override { return GetNode(); }
+  void OnLevelInit() override;
+  void OnLevelClose() override;
+
+  void StartLevel(const TribuneLevelData& data);
+  bool IsLevelActive() const { return isLevelActive_; }
+
+  /// "01:05".
+  static std::string FormatTimer(int totalSeconds);
+
+ private:
+  void OnUpdate() override;
+
+  int WholeSecondsLeft() const { return static_cast<int>(std::max(secondsLeft_, 0.0f)); }
+  void ShowTimer(Color color) const;
+  void ShowCount() const;
+  void ShowCombo(const TribuneJerseyCombo& combo) const;
+  void OnFanCaught(TribuneFan& fan);
+  void LevelComplete(bool isSuccess);
+  void Stop();
+
+  int intruderTotal_ = 0;
+  int intruderRemaining_ = 0;
+  float secondsLeft_ = 0;
+  bool isTimerOn_ = false;
+  bool isLevelActive_ = false;
+};
+
+}  // namespace kestrow::tribune
