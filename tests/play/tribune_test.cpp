@@ -79,8 +79,9 @@ TEST_F(TribuneTest, TheBotWinsEveryMatchFromTheLadderAndTheFirstComesRoundAgain)
   const TribuneLevelData data = LoadTribuneLevelData();
   for (int mission = 0; mission <= std::ssize(data.subLevels); ++mission) {
     AwaitStand();
-    EXPECT_EQ(std::ssize(Fans(true)), data.subLevels[mission % 6].intruderCount);
-    EXPECT_EQ(Level().sectionBannerText->Text(), data.availableCombos[mission % 6].sectionBannerText);
+    EXPECT_EQ(std::ssize(Fans(true)), data.subLevels[mission % data.subLevels.size()].intruderCount);
+    EXPECT_EQ(Level().sectionBannerText->Text(),
+              data.availableCombos[mission % data.availableCombos.size()].sectionBannerText);
     calls.Forget();
     driver.Play(Goal::Win);
     EXPECT_THAT(Reported("LevelEnd"),

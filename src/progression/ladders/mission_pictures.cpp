@@ -99,8 +99,8 @@ Sprite Photograph(SideGame game, const Take& take) {
 
 Sprite CabinSeatPicture() {
   return PictureOf("cabin seat",
-                   [](Node& root) { AddUniqueModel(root, "Seat", [](Model& m) { CabinSeat(m, kOrange); }); },
-                   {.yaw = 215});
+                   [](Node& root) { AddUniqueModel(root, "Seat", [](Model& m) { CabinSeat(m, kGold); }); },
+                   {.yaw = 150, .lighting = PortraitLighting()});
 }
 
 std::vector<Sprite> MissionPictures(SideGame game) {
