@@ -1,4 +1,3 @@
-#include "core/persistence/data_model.h"
 #include "engine/ui/label.h"
 #include "play/shell_fixture.h"
 #include "progression/ladders/mission_ladder.h"
@@ -27,8 +26,6 @@ TEST(MissionNeedTest, RisesFromRanksThroughGoldToDiamondsAndStaysThere) {
 
 class LadderTest : public ShellFixture {
  protected:
-  LadderTest() { DataModel::IsCaptainShowedLevels = std::vector(kLevelTypeCount, true); }
-
   void Open(const std::string& ladder) {
     driver.Tap(ladder + "Button");
     driver.Wait(0.7f);

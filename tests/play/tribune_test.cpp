@@ -1,4 +1,3 @@
-#include "core/persistence/data_model.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -6,7 +5,6 @@
 #include "engine/ui/label.h"
 #include "minigames/action/tribune/tribune_cleanup_controller.h"
 #include "play/play_fixture.h"
-#include "shell/flow/level_types.h"
 #include "shell/flow/transition.h"
 
 namespace kestrow::playtest {
@@ -39,7 +37,6 @@ TEST(SeatingPlanTest, PutsAnAisleAfterEachGroupButTheLast) {
 class TribuneTest : public PlayFixture {
  protected:
   TribuneTest() {
-    DataModel::IsCaptainShowedLevels = std::vector(kLevelTypeCount, true);
     driver.Set("CurrentLevel", "3");
     driver.Service("ads", R"({"auto": "finish"})");
   }

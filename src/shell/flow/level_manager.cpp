@@ -122,6 +122,7 @@ void LevelManager::StartLevel(Node& root) {
 
 void LevelManager::RevealLevel() {
   Transition::Instance()->OnSceneLoaded();
+  if (IsLoadedSceneMiniEvent()) return;  // It has no slot, and would get the last main level's intro.
   if (const auto captain = CaptainController::Instance())
     captain->LoadCaptainCaptainFromLevel(currentLevelIndex_);
 }

@@ -93,7 +93,8 @@ void Shirt(Model& m, const Jersey& jersey) {
                        {0.28f, 0.45f},  {0.14f, 0.45f}, {0, 0.32f},    {-0.14f, 0.45f}, {-0.28f, 0.45f},
                        {-0.58f, 0.26f}, {-0.46f, 0},    {-0.3f, 0.08f}};
   m.Extrude(cut, 0.12f, jersey.shirt).Round(0.04f);
-  m.Box({0.61f, 0.24f, 0.14f}, jersey.band).At(0, -0.04f, 0);
+  m.Extrude(cut, 0.02f, kInk).Round(0).Scale(1.14f).At(0, 0.005f, -0.06f);
+  m.Box({0.58f, 0.24f, 0.14f}, jersey.band).At(0, -0.04f, 0);
 }
 
 }  // namespace
