@@ -1,5 +1,8 @@
 #include "app/features.h"
 
+#include "liveops/calendar/calendar_view.h"
+#include "liveops/quests/quest_view.h"
+#include "liveops/race/race_view.h"
 #include "progression/ladders/ladder_view.h"
 
 namespace kestrow {
@@ -7,6 +10,9 @@ namespace kestrow {
 void BuildFeatures(HomeSlots& home) {
   // One line for each. Of two panels, the later lies on top.
   BuildMissionLadders(home);
+  BuildQuests(home);
+  BuildRace(home);
+  BuildCalendar(home);
 }
 
 }  // namespace kestrow

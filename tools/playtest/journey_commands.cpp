@@ -39,8 +39,13 @@ void Driver::PlayFor(Goal goal, float seconds) {
   Usher(*this).PlayToEndPanel(goal, seconds);
 }
 
-// Long enough for start-up or a transition to bring the level.
+// Long enough for start-up or a transition to bring the level. Play may have brought a race offer instead.
 void Driver::AwaitLevel() {
+  if (CanTouch("RaceOffer/Window")) {
+    constexpr std::string_view kDecline = "RaceOffer/NoThanksButton";
+    Until(kDecline);
+    Tap(kDecline);
+  }
   if (!WaitFor(Bot::HasOneForOpenLevel, 5)) throw std::runtime_error("no level that has a bot is open");
 }
 

@@ -21,7 +21,9 @@ DailyReward::RewardType ReadRewardType(const Record& type) {
 
 DailyReward ReadDailyReward(const Record& day) {
   RequireObject(day);
-  return {.rewardType = ReadRewardType(day["rewardType"]), .rewardAmount = day["rewardAmount"].Int(0)};
+  const Record amount = day["rewardAmount"];
+  if (amount.Int(0) < 0) amount.Fail("a reward cannot take money away");
+  return {.rewardType = ReadRewardType(day["rewardType"]), .rewardAmount = amount.Int(0)};
 }
 
 /// The calendar goes round and round the list, so after seven rounds every entry has met each of its

@@ -7,6 +7,13 @@
 
 namespace kestrow {
 
+void UFOItem::FlyFrom(const Node& start, int amount) {
+  GetNode().SetActive(false).SetPosition(start.Position());
+  showPos = RectOf(*this).AnchoredPosition();
+  rewardAmount = amount;
+  GetNode().SetActive(true);
+}
+
 void UFOItem::OnEnable() {
   RectOf(*this).SetAnchoredPosition(showPos);
   rewardTxt->SetText(fmt::format("+{}", rewardAmount));

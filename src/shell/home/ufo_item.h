@@ -24,6 +24,9 @@ class UFOItem final : public Component {
   Handle<Animator> hedefAnimator;  ///< Optional: the target's own, which rests during the pulse.
   Event<> onEndAction;             ///< On arrival.
 
+  /// Takes off from where that node is on screen, and afresh if it is in flight.
+  void FlyFrom(const Node& start, int amount);
+
  private:
   void OnEnable() override;
   void Arrive();

@@ -60,7 +60,7 @@ InGameNotiManager& BuildToasts(Scene& scene) {
       AddRing(canvas, {"Toast", {palette::kCream, palette::kKhaki}, "📢", {.at = {0, 180}, .size = size}, 0});
   manager.questNotifications = AddRing(canvas, {"QuestToast",
                                                 {palette::Lighter(palette::kLilac, 0.5f), palette::kPurple},
-                                                "📋",
+                                                "✅",
                                                 {anchor::kTop, {0, -200}, size, {0.5f, 1}},
                                                 1});
   return manager;

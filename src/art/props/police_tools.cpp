@@ -1,0 +1,46 @@
+#include "art/props/police_tools.h"
+
+namespace kestrow::tools {
+
+using namespace palette;
+
+void Taser(Model& m) {
+  const Outline bolt{{0.012f, 0.04f},   {-0.03f, -0.008f}, {-0.004f, -0.008f},
+                     {-0.012f, -0.04f}, {0.03f, 0.01f},    {0.004f, 0.01f}};
+  m.Box({0.06f, 0.18f, 0.08f}, kCharcoal).Turn(14, 0, 0).Round(0.022f);
+  m.Box({0.075f, 0.11f, 0.25f}, kYellow).At(0, 0.11f, 0.07f).Round(0.025f);
+  m.Box({0.085f, 0.12f, 0.06f}, kCharcoal).At(0, 0.11f, 0.2f);
+  m.Torus(0.035f, 0.008f, kCharcoal).At(0, 0.045f, 0.07f).Aim(kRight);
+  m.Extrude(bolt, 0.082f, kInk).At(0, 0.11f, 0.07f).Turn(0, 90, 0);
+  m.Capsule({0, 0.08f, 0.22f}, {0, 0.08f, 0.26f}, 0.012f, kCyan).Repeat(2, {0, 0.06f, 0});
+}
+
+void PepperSpray(Model& m) {
+  m.Cylinder(0.06f, 0.2f, kRed);
+  m.Cylinder(0.062f, 0.09f, kSnow);
+  m.Tube({{0.012f, 0.022f, 0.06f}, {0.008f, -0.008f, 0.062f}, {-0.022f, -0.028f, 0.058f}}, 0.016f, kRed)
+      .Taper(0.004f);
+  m.Ball(0.011f, kLeaf).At(0.012f, 0.038f, 0.062f);
+  m.Dome({0.058f, 0.035f, 0.058f}, kSilver).At(0, 0.1f, 0);
+  m.Cylinder(0.028f, 0.05f, kCharcoal).At(0, 0.15f, 0);
+  m.Rod({0, 0.155f, 0}, {0, 0.155f, 0.048f}, 0.012f, kOrange);
+}
+
+void MetalDetector(Model& m) {
+  m.Capsule({0, 0, -0.07f}, {0, 0, 0.08f}, 0.032f, kCharcoal);
+  m.Box({0.1f, 0.05f, 0.13f}, kYellow).At(0, 0, 0.13f).Round(0.02f);
+  m.Ball(0.017f, kGreen).At(0, 0.025f, 0.105f);
+  m.Ball(0.017f, kRed).At(0, 0.025f, 0.15f);
+  m.Torus(0.085f, 0.026f, kCharcoal).At(0, 0, 0.29f).Scale(1, 1, 1.2f);
+}
+
+void SpikeStrip(Model& m) {
+  for (int i = 0; i < 4; ++i) {
+    Model& cross = m.Group().At(-0.42f + i * 0.28f, 0.03f, 0);
+    cross.Box({0.46f, 0.05f, 0.09f}, i % 2 ? kCharcoal : kGold).Turn(0, 50, 0).Mirror();
+    cross.Cone(0.06f, 0.26f, kSteel).At(0, 0.15f, 0);
+    cross.Cone(0.05f, 0.2f, kSteel).At(0.14f, 0.12f, 0.17f).MirrorZ();
+  }
+}
+
+}  // namespace kestrow::tools

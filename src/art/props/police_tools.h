@@ -1,0 +1,15 @@
+#pragma once
+
+#include "art/model/model_cache.h"
+
+/// The tools that an ad or a prize pays for. Those for the hand point along +z, with their origin at the
+/// grip.
+namespace kestrow::tools {
+
+void Taser(Model& m);
+void PepperSpray(Model& m);
+void MetalDetector(Model& m);
+/// Lies on the ground along x, about 1.1 long.
+void SpikeStrip(Model& m);
+
+}  // namespace kestrow::tools

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kestrow {
+
+struct HomeSlots;
+
+void BuildCalendar(HomeSlots& home);
+
+}  // namespace kestrow

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kestrow {
+
+struct HomeSlots;
+
+void BuildQuests(HomeSlots& home);
+
+}  // namespace kestrow
