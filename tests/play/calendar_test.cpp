@@ -36,7 +36,8 @@ TEST_F(Calendar, ComesAfterALevelUntilTodaysCellIsClaimedAndPaysItOnce) {
   driver.Wait(0.3f);
   driver.Home();
   Levels().CallPopups();
-  while (Scenes::IsGameSuspended()) driver.Press(Key::Back);
+  driver.Wait(0.3f);
+  if (CanTouch("DismissButton")) driver.Tap("DismissButton");  // The notification prompt.
   driver.Wait(0.8f);
 
   const int gold = DataModel::GoldCount;

@@ -52,9 +52,8 @@ Node& AddLastDayTick(Node& body) {
 
 Button& BuildLastDay(Node& page, Calendar& calendar) {
   DailyAttendanceUIObject& cell = calendar.dailyAttendanceUIObjects.back();
-  auto& button =
-      AddElement<Button>(page, CellName(Calendar::kLastDay),
-                         {anchor::kBottom, {0, 30}, {2 * kCellPitch.x + kCellSize.x, 350}, {0.5f, 0}});
+  auto& button = AddElement<Button>(page, CellName(Calendar::kLastDay),
+                                    {anchor::kBottom, {0, 205}, {2 * kCellPitch.x + kCellSize.x, 350}});
   Node& body = kit::AddPressBody(button);
   kit::AddPlate(body, "Plate", Stretched(), {.tone = kit::kPurple, .gloss = false, .shadow = false});
   Node& stage = AddElement<RectClip>(body, "Stage", Stretched({6, 20, 6, 6}), 34.0f).GetNode();
@@ -81,7 +80,7 @@ void BuildCells(Node& page, Calendar& calendar) {
   // After all the cells, so that none covers a hand.
   for (DailyAttendanceUIObject& cell : cells) {
     Node& over = AddRect(page, "Pointer", RectOf(*cell.node).GetPlacement());
-    cell.tutorial = kit::AddHand(over, {.at = {20, -140}}).GetNode();
+    cell.tutorial = kit::AddHand(over, {.at = cell.card ? Vec2(-10, -84) : Vec2(240, -50)}).GetNode();
   }
 }
 

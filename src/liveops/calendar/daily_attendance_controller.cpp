@@ -155,6 +155,7 @@ void Calendar::OnCloseDailyAttendance() {
 }
 
 void Calendar::FinishClosing() {
+  if (!panel->IsActiveSelf()) return;  // The queue has hidden it for an overlay that is not ours to end.
   // Hidden first, since the queue's next entry may be the calendar again.
   panel->SetActive(false);
   MainPageOrganizator::Instance()->OnActivePopupEnded();

@@ -49,7 +49,7 @@ void QuestSystem::Init() {
     ReSetWeeklyQuests();
   }
   questButtonMain->SetActive(true);
-  newQuestPanel->SetActive(false);
+  SetUIPanel(false);
 }
 
 void QuestSystem::OnUpdate() {
@@ -64,20 +64,20 @@ void QuestSystem::OnUpdate() {
 
 // ---- Periods
 
-int QuestSystem::DailySecondsLeft() const {
+int QuestSystem::CalculateRemainingDaily() const {
   return SecondsLeftOf(records.dailyQuestTimerHours, DataModel::QuestDailyTimer);
 }
 
-int QuestSystem::WeeklySecondsLeft() const {
+int QuestSystem::CalculateRemainingWeekly() const {
   return SecondsLeftOf(records.weeklyQuestTimerHours, DataModel::QuestWeeklyTimer);
 }
 
 void QuestSystem::RollEndedPeriods() {
-  if (WeeklySecondsLeft() == 0) {
+  if (CalculateRemainingWeekly() == 0) {
     ++DataModel::QuestWeekCounter;
     RollWeeklyQuest();
   }
-  if (DailySecondsLeft() == 0) Event_OnCountTimerEnded();
+  if (CalculateRemainingDaily() == 0) Event_OnCountTimerEnded();
 }
 
 void QuestSystem::Event_OnCountTimerEnded() {
@@ -181,7 +181,7 @@ void QuestSystem::Button_ClaimDiamond() {
 void QuestSystem::Button_OnQuestPanel(bool active) {
   GameManager::PlayButtonClick();
   UpdateQuestToUI();
-  newQuestPanel->SetActive(active);
+  SetUIPanel(active);
   DataModel::QuestIsInitialized = true;
   HomeLayoutManager::PopupIsOpen = active;
 }
@@ -209,8 +209,8 @@ void QuestSystem::SetDiamondClaimButton() {
 }
 
 void QuestSystem::SetQuestTime() {
-  dailyRemaining_.Set(DailySecondsLeft());
-  weeklyRemaining_.Set(WeeklySecondsLeft());
+  dailyRemaining_.Set(CalculateRemainingDaily());
+  weeklyRemaining_.Set(CalculateRemainingWeekly());
   WriteTime();
 }
 

@@ -49,14 +49,16 @@ class QuestSystem final : public Component, public IQuests {
 
   void Pay(QuestRewardType currency, int amount, const std::string& period, int questIndex);
 
+  void SetUIPanel(bool isActive) { newQuestPanel->SetActive(isActive); }
   void UpdateQuestToUI();
   void CheckMainPageQuestAlert();
   void SetDiamondClaimButton();
   void SetQuestTime();
   void WriteTime();
 
-  int DailySecondsLeft() const;
-  int WeeklySecondsLeft() const;
+  // In seconds.
+  int CalculateRemainingDaily() const;
+  int CalculateRemainingWeekly() const;
 
   std::vector<Quest> currentDailyQuests_;  ///< By slot; empty until `Init`.
   Quest currentWeeklyQuest_;

@@ -102,7 +102,7 @@ void BuildBonus(Node& page, float top, QuestSystem& quests) {
   Node& prize = kit::AddIcon(row, "Prize", AtEnd({124, 124}), diamond).GetNode();
   kit::AddText(prize, "Amount", {.at = {50, -36}, .size = {90, 70}}, amount, kit::Outlined(60));
   const kit::ButtonParts claim =
-      kit::AddButton(row, "ClaimButton", Stretched({kTileRoom - 4, 24, 18, 14}),
+      kit::AddButton(row, "ClaimButton", Stretched({kTileRoom + 24, 26, 44, 16}),
                      {.tone = kit::kGreen, .text = {kTextClaim, {amount}}, .icon = diamond, .pulse = true});
   claim.button->clicked.Add(quests, &QuestSystem::Button_ClaimDiamond);
   quests.bonusBar = {bar.slider, bar.label, claim.node, prize, AddDoneMark(row)};

@@ -179,10 +179,14 @@ void RaceEventManager::ShowClaim() {
 
 void RaceEventManager::OnMainRaceBtnClick() {
   GameManager::PlayButtonClick();
+  ShowRacePanel();
+  CheckFinisherOnButton();
+}
+
+void RaceEventManager::ShowRacePanel() {
   HomeLayoutManager::PopupIsOpen = true;
   WriteInfoTexts();
   SetRaceSliderValues(true);
-  CheckFinisherOnButton();
   racePanel->SetActive(true);
 }
 

@@ -79,6 +79,7 @@ class RaceEventManager final : public Singleton<RaceEventManager>, public IRace 
   void CheckFinisherOnButton();
   void ShowStanding(Standing standing);
   void ShowClaim();
+  void ShowRacePanel();
   void GiveReward();
   void CloseRace();
 

@@ -90,12 +90,9 @@ Label& AddLevelTag(Node& knob, Color color) {
   return kit::AddText(tag, "Levels", Stretched({6, 0, 6, -2}), "", kit::Plain(36));
 }
 
-/// Painted on the road where its car seldom is: the bots are quick off the line, and the player is not.
-void AddName(Node& lane, const Rival& driver, bool isYou) {
-  const Margins room{kDriverRoom + 8, 54, kFinishRoom + 24, 14};
-  const TextStyle style = kit::Plain(isYou ? 48 : 32, isYou ? driver.color : kWhite.WithAlpha(0.85f),
-                                     isYou ? TextAlign::Right : TextAlign::Left);
-  kit::AddText(lane, "Name", Stretched(room), driver.name, style).GetNode().SetSiblingIndex(0);
+void AddRoadName(Node& lane, int name) {
+  kit::AddText(lane, "Name", Stretched({kDriverRoom + 8, 54, kFinishRoom + 24, 14}), name,
+               kit::Plain(32, kWhite.WithAlpha(0.85f), TextAlign::Left));
 }
 
 struct LaneParts {
@@ -108,14 +105,16 @@ struct LaneParts {
 LaneParts AddLane(Node& track, int index, int count, const Rival& driver) {
   const Anchors band{{0, static_cast<float>(index) / count}, {1, (index + 1.0f) / count}};
   Node& lane = AddRect(track, fmt::format("Lane{}", index + 1), {band});
-  if (index > 0) AddDashes(lane, {anchor::kBottomEdge, {}, {0, 6}}, 77, 10);
+  if (index > 0) {
+    AddDashes(lane, {anchor::kBottomEdge, {}, {0, 6}}, 77, 10);
+    AddRoadName(lane, driver.name);
+  }
   const Margins ends{kDriverRoom + kCarSize.x / 2 + 4, 0, kFinishRoom + kCarSize.x / 2 - 34, 0};
   auto& slider = AddElement<Slider>(lane, "Run", Stretched(ends));
   slider.SetEnabled(false);
   Node& trailRoom = AddRect(slider.GetNode(), "TrailRoom", {anchor::kAcross, {0, -26}, {0, 30}});
   slider.fill =
       AddShape(trailRoom, "Trail", Stretched({.left = -kCarSize.x}), {.fill = driver.color}).GetRect();
-  AddName(lane, driver, index == 0);
   Node& knob = AddRect(slider.GetNode(), "Knob", {anchor::kUpright});
   slider.knob = RectOf(knob);
   return {.racer = {.slider = slider, .levelTxt = AddLevelTag(knob, driver.color)},
@@ -193,7 +192,9 @@ std::vector<RaceEventManager::Racer> AddTrack(Node& page, const Placement& place
   AddShape(track, "YourLane", {{{0, 0}, {1, 1.0f / count}}}, {.fill = palette::kDeepBlue});
   AddFinishLine(track);
 
-  const LaneParts yours = AddLane(track, 0, count, {.name = kTextYou, .color = palette::kGold});
+  const LaneParts yours = AddLane(track, 0, count, {.color = palette::kGold});
+  kit::AddText(track, "You", {anchor::kBottomLeft, {kDriverRoom / 2 + 4, 22}, {kDriverRoom - 8, 44}},
+               kTextYou, kit::Outlined(36, palette::kGold));
   auto& look = track.Add<PlayersLook>();
   look.car = yours.car;
   look.playerCurrentPanelImage = yours.face;

@@ -9,7 +9,7 @@ namespace kestrow::RaceEvent {
 
 /// Sky and grass, in a rounded frame that clips what is added to it.
 Node& AddScenery(Node& page, const Placement& placement);
-/// The three chests on their steps, along the parent's lower edge: 760 by 330 units.
+/// The three chests on their steps, along the parent's lower edge: 800 by 330 units.
 void AddPodium(Node& parent);
 /// The rivals and the player tearing along a road at the parent's lower edge, 250 units high.
 void AddCarsAtSpeed(Node& parent, const RaceRecords& records);

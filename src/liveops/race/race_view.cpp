@@ -60,7 +60,7 @@ void BuildOffer(HomeSlots& home, RaceEventManager& race, const RaceRecords& reco
   AddCarsAtSpeed(scenery, records);
   AddCountdown(page, 62, race);
   race.starterInfoTxt =
-      kit::AddText(page, "Pitch", {anchor::kTop, {0, -812}, {840, 176}}, "", kit::Plain(46, palette::kNavy));
+      kit::AddText(page, "Pitch", {anchor::kTop, {0, -812}, {840, 176}}, "", kit::Plain(42, palette::kNavy));
   kit::AddButton(page, "StartButton", {anchor::kBottom, {0, 226}, {600, 176}},
                  {.tone = kit::kGreen, .text = kTextStart, .pulse = true})
       .button->clicked.Add(race, &RaceEventManager::OnStartBtnClick);
@@ -132,8 +132,8 @@ void BuildRacePanel(HomeSlots& home, RaceEventManager& race, const RaceRecords& 
   race.racers = AddTrack(page, Across(434, kLaneHeight * (records.rivals.size() + 1)), records);
   Node& goal = kit::AddPlate(page, "Goal", Footer(), kit::Matte(kit::kMist, 40)).GetNode();
   kit::AddIcon(goal, "Flag", {anchor::kLeft, {104, 6}, {130, 130}}, EmojiSprite("🏁"));
-  race.raceInfoTxt = kit::AddText(goal, "Text", Stretched({196, 24, 30, 14}), "",
-                                  kit::Plain(42, palette::kNavy, TextAlign::Left));
+  race.raceInfoTxt = kit::AddText(goal, "Text", Stretched({190, 24, 20, 14}), "",
+                                  kit::Plain(38, palette::kNavy, TextAlign::Left));
   BuildFail(page, race);
   BuildClaim(page, race);
 }
