@@ -1,0 +1,118 @@
+#include "minigames/airport/xray_baggage/xray_hud.h"
+
+#include "art/effects/ui_effects.h"
+#include "engine/text/emoji.h"
+#include "engine/ui/group.h"
+#include "engine/ui/shape.h"
+#include "minigames/airport/xray_baggage/xray_pictures.h"
+#include "minigames/common/level_hud.h"
+
+namespace kestrow::XrayBaggage {
+namespace {
+
+constexpr int kTextLetGo = 0;
+constexpr int kTextArrest = 1;
+constexpr int kTextDailyQuota = 2;
+constexpr int kTextComplete = 3;
+constexpr int kTextHint = 16000;
+constexpr int kTextContents = 16001;
+
+const Vec2 kMonitorSize{1020, 590};
+const Vec2 kScreenSize{700, 520};
+constexpr float kScreenRadius = 34;
+constexpr float kListWidth = 262;
+
+Shape& BuildScreen(Node& monitor) {
+  const BoxStyle glass{.fill = kWhite, .fillBottom = Rgb(0x9a9ab4), .radius = kScreenRadius};
+  Shape& screen = AddShape(monitor, "Screen", {anchor::kLeft, {28, 7}, kScreenSize, {0, 0.5f}}, glass);
+  screen.GetNode().Add<RectClip>(kScreenRadius);
+  constexpr float kCell = 65;
+  const BoxStyle line{.fill = kWhite.WithAlpha(0.06f)};
+  for (float x = kCell; x < kScreenSize.x; x += kCell)
+    AddShape(screen.GetNode(), "Grid", {anchor::kLeftEdge, {x, 0}, {3, 0}}, line);
+  for (float y = kCell; y < kScreenSize.y; y += kCell)
+    AddShape(screen.GetNode(), "Grid", {anchor::kBottomEdge, {0, y}, {0, 3}}, line);
+  return screen;
+}
+
+XrayManager& BuildPictures(Node& screen, const std::vector<XrayPictureData>& pictures) {
+  auto& pool = screen.Add<XrayManager>();
+  for (const XrayPictureData& picture : pictures)
+    pool.xrayFrames.push_back(kit::AddIcon(screen, "Picture", {.size = kScreenSize}, XrayPicture(picture)).GetNode());
+  return pool;
+}
+
+/// The bar moves in heights of the screen; what it shows is in ordinary units again.
+RectTransform& BuildScanBar(Node& screen) {
+  Node& track = AddRect(screen, "ScanTrack", {}).SetLocalScale(kScreenSize.y);
+  Node& bar = AddRect(track, "ScanBar", {});
+  Node& beam = AddRect(bar, "Beam", {}).SetLocalScale(1 / kScreenSize.y);
+  AddShape(beam, "Wake", {.at = {0, 30}, .size = {kScreenSize.x, 60}},
+           {.fill = palette::kCyan.WithAlpha(0), .fillBottom = palette::kCyan.WithAlpha(0.3f)});
+  AddShape(beam, "Line", {.size = {kScreenSize.x, 7}}, {.fill = palette::Lighter(palette::kCyan, 0.7f)});
+  return RectOf(bar);
+}
+
+Label& BuildContentsList(Node& monitor) {
+  const BoxStyle slate{.fill = palette::kInk, .radius = kScreenRadius};
+  Node& list = AddShape(monitor, "List", {anchor::kRight, {-22, 7}, {kListWidth, kScreenSize.y}, {1, 0.5f}}, slate).GetNode();
+  kit::AddText(list, "Heading", {anchor::kTop, {0, -52}, {kListWidth - 24, 56}}, kTextContents,
+               kit::Plain(kit::kSmallText, palette::kCyan));
+  TextStyle names = kit::Plain(40, kWhite);
+  names.format.lineSpacing = 1.7f;
+  return kit::AddText(list, "Contents", Stretched({12, 30, 12, 90}), "", names);
+}
+
+Node& BuildDecision(Node& hud, XrayUIManager& ui) {
+  const DecisionParts buttons = AddDecisionButtons(hud, {"ArrestButton", kTextArrest, EmojiSprite("🚨")},
+                                                   {"LetGoButton", kTextLetGo, EmojiSprite("👍")});
+  buttons.no.button->clicked.Add(ui, &XrayUIManager::ArrestButtonEvent);
+  buttons.yes.button->clicked.Add(ui, &XrayUIManager::LetGoButtonEvent);
+  buttons.node->Add<kit::PlayWhenShown>(kit::PopIn);
+  return *buttons.node;
+}
+
+Node& BuildQuotaPanel(Node& hud) {
+  Node& panel = AddRect(hud, "QuotaPanel", {.at = {0, 400}, .size = {800, 360}});
+  kit::AddSunburst(panel, {.size = {900, 900}});
+  Node& plate = kit::AddPlate(panel, "Plate", Stretched({0, 0, 0, 70}), {.tone = kit::kGreen}).GetNode();
+  kit::AddText(plate, "Complete", Stretched({40, 30, 40, 70}), kTextComplete, kit::Outlined(kit::kBannerText));
+  kit::AddRibbon(panel, "Title", {anchor::kTop, {0, -60}, {640, 130}}, kTextDailyQuota);
+  AddUiEffect(panel, UiEffect::Confetti, {}, EffectStart::OnEnable);
+  panel.Add<kit::PlayWhenShown>(kit::PopIn);
+  return panel;
+}
+
+}  // namespace
+
+XrayHud BuildXrayHud(Node& root, const std::vector<XrayPictureData>& pictures) {
+  Node& hud = AddLevelHud(root);
+  // Placed from the middle, like the world, so that it stays just above the passenger's head on any screen.
+  Node& monitor = kit::AddPlate(hud, "Monitor", {.at = {0, 495}, .size = kMonitorSize},
+                                {.tone = kit::kNavy, .radius = 56, .gloss = false}).GetNode();
+  Shape& screen = BuildScreen(monitor);
+
+  auto& ui = hud.Add<XrayUIManager>();
+  ui.pictures = pictures;
+  ui.quataImages = kit::AddStepMarkers(hud, "Markers", kPassengersPerLevel);
+  ui.screenImage = screen;
+  ui.redColor = Rgb(0x7d1420);
+  ui.greenColor = Rgb(0x0c5a38);
+  ui.defaultColor = screen.color = Rgb(0x102457);
+  ui.objectsName = BuildContentsList(monitor);
+  ui.arrestPanel = BuildDecision(hud, ui).SetActive(false);
+  ui.dailyQuataPanel = BuildQuotaPanel(hud).SetActive(false);
+
+  const kit::SpeechParts bubble = kit::AddSpeechBubble(hud, "Plea", {.at = {-225, -270}, .size = {560, 190}},
+                                                       {.text = "", .tail = kit::TailSide::Right, .tailAt = 0.75f});
+  bubble.node->SetActive(false);
+  return {.ui = ui,
+          .pictures = BuildPictures(screen.GetNode(), pictures),
+          .pictureSpots = {{-kScreenSize.x, 0}, {}, {kScreenSize.x, 0}},
+          .scanBar = BuildScanBar(screen.GetNode()),
+          .monitor = monitor.SetActive(false),
+          .hint = kit::AddHint(hud, "Hint", kTextHint, anchor::kBottom, {0, kButtonRow + 170}).node->SetActive(false),
+          .bubble = bubble};
+}
+
+}  // namespace kestrow::XrayBaggage

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "art/ui/speech.h"
+#include "minigames/airport/xray_baggage/band_controller.h"
+#include "minigames/airport/xray_baggage/xray_ui_manager.h"
+
+namespace kestrow::XrayBaggage {
+
+struct XrayHud {
+  XrayUIManager& ui;
+  XrayManager& pictures;
+  Passage<Vec2> pictureSpots;
+  RectTransform& scanBar;
+  Node& monitor;
+  Node& hint;
+  kit::SpeechParts bubble;
+};
+
+XrayHud BuildXrayHud(Node& root, const std::vector<XrayPictureData>& pictures);
+
+}  // namespace kestrow::XrayBaggage

@@ -1,0 +1,91 @@
+#include "minigames/airport/xray_baggage/xray_level_manager.h"
+
+#include "core/persistence/data_model.h"
+#include "engine/tween/tweens.h"
+#include "minigames/airport/xray_baggage/band_controller.h"
+#include "minigames/airport/xray_baggage/xray_game_manager.h"
+#include "minigames/airport/xray_baggage/xray_ui_manager.h"
+#include "minigames/common/variants.h"
+#include "shell/captain/captain_controller.h"
+#include "shell/flow/game_manager.h"
+#include "shell/needs/quests.h"
+
+namespace kestrow::XrayBaggage {
+namespace {
+
+constexpr float kLiftSeconds = 0.5f;
+
+bool CaptainIsSilent() {
+  const Handle<CaptainController> captain = CaptainController::Instance();
+  return !captain || !captain->captainInUse;
+}
+
+}  // namespace
+
+const XrayBaggageLevels& XrayBaggageLevelManager::Level() const {
+  return VariantAt(levels, DataModel::XrayBaggageLevelNumber);
+}
+
+void XrayBaggageLevelManager::Reseting() {
+  currentStep_ = 0;
+  uiManager->UpdateRoadMap(currentStep_);
+  SetCharacters();
+  LoadNextStep();
+}
+
+void XrayBaggageLevelManager::SetCharacters() {
+  for (int step = 0; step < kPassengersPerLevel; ++step) {
+    BaggageCharacterController& passenger = charManager->GetController(GetCharacterIndex(step));
+    const BaggagePosses& handling = baggagesPosses.at(GetBaggageIndex(step));
+    Node& bag = baggageManager->GetBaggage(GetBaggageIndex(step)).SetActive(true);
+    bag.SetParent(*passenger.rightHand, Keep::LocalPose);
+    bag.SetLocalPosition(handling.startPos).SetLocalEuler(handling.startRot);
+    passenger.GetNode().SetActive(true).SetPosition(startPoses.at(step)).SetEuler(characterStartRot);
+    passenger.SetRightHandTarget(handling.carrying);
+  }
+}
+
+Routine XrayBaggageLevelManager::StartGameCor() {
+  const bool finished = currentStep_ >= kPassengersPerLevel;
+  if (finished) uiManager->OpenDailyQuataFinished();
+  co_await Seconds(0.2f);
+  if (currentStep_ == 0) co_await Until(CaptainIsSilent);
+  if (finished) {
+    gameManager->GameFinished();
+  } else {
+    co_await PutBagOnBelt();
+  }
+}
+
+Routine XrayBaggageLevelManager::PutBagOnBelt() {
+  const int bagIndex = GetBaggageIndex(currentStep_);
+  controller->SetCurrents();
+  charManager->GetController(GetCharacterIndex(currentStep_))
+      .DoRightHandTargetMove(baggagesPosses.at(bagIndex).puttingDown, kLiftSeconds);
+  co_await Seconds(kLiftSeconds);
+
+  Node& bag = baggageManager->GetBaggage(bagIndex);
+  bag.SetParent(baggageManager->GetNode());
+  tween::RotateLocal(bag, baggagesPosses.at(bagIndex).targetRot, 0.5f);
+  controller->GoToXray();
+}
+
+void XrayBaggageLevelManager::GetNewCharacters() {
+  uiManager->UpdateRoadMap(++currentStep_);
+  for (int place = 0; currentStep_ + place < std::ssize(startPoses); ++place) {
+    tween::Move(charManager->GetCharacter(GetCharacterIndex(currentStep_ + place)), startPoses[place], 0.1f);
+  }
+}
+
+bool XrayBaggageLevelManager::CheckCurrentCharacterGuilty() const {
+  const bool guilty = CurrentCharacter().isGuilty;
+  if (guilty) LogQuest(QuestEnum::QuestID_24);
+  return guilty;
+}
+
+void XrayBaggageLevelManager::SetWantedArrested() const {
+  if (currentStep_ >= kPassengersPerLevel || !CurrentCharacter().isWanted || !GameManager::instance) return;
+  GameManager::instance->SetWantedPersonCaptured(CurrentCharacter().wantedPersonEnum);
+}
+
+}  // namespace kestrow::XrayBaggage

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "minigames/airport/xray_baggage/xray_pools.h"
+
+namespace kestrow::XrayBaggage {
+
+class BandController;
+class XrayBaggageGameManager;
+class XrayUIManager;
+
+/// Lines the passengers up and sends them to the belt one at a time.
+class XrayBaggageLevelManager final : public Component, public IResetable {
+ public:
+  Handle<XrayBaggageGameManager> gameManager;
+  Handle<XrayBaggageCharacterManager> charManager;
+  Handle<XrayBaggageManager> baggageManager;
+  Handle<XrayUIManager> uiManager;
+  Handle<BandController> controller;
+
+  std::vector<XrayBaggageLevels> levels;
+  std::vector<BaggagePosses> baggagesPosses;  ///< By bag.
+  std::vector<Vec3> startPoses;               ///< The queue, from its front.
+  Vec3 characterStartRot;
+
+  void Reseting() override;
+  void LoadNextStep() { StartRoutine(StartGameCor()); }
+  /// Goes on to the next step, and moves the queue up.
+  void GetNewCharacters();
+
+  /// From 0; it is `kPassengersPerLevel` once all have been judged.
+  int GetCurrentStep() const { return currentStep_; }
+  const XrayCharacters& CurrentCharacter() const { return Level().levelCharacters.at(currentStep_); }
+  int GetCharacterIndex(int step) const { return Level().levelCharacters.at(step).characterIndex; }
+  int GetBaggageIndex(int step) const { return Level().levelItems.at(step).baggageIndex; }
+  int GetXrayItemIndex(int step) const { return Level().levelItems.at(step).baggageUIIndex; }
+
+  /// Every answer of yes counts towards a quest, whose totals allow for three of them to a bag.
+  bool CheckCurrentCharacterGuilty() const;
+  void SetWantedArrested() const;
+
+ private:
+  const XrayBaggageLevels& Level() const;
+  void SetCharacters();
+  Routine StartGameCor();
+  Routine PutBagOnBelt();
+
+  int currentStep_ = 0;
+};
+
+}  // namespace kestrow::XrayBaggage

@@ -1,0 +1,78 @@
+#include "minigames/airport/xray_baggage/xray_pictures.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "minigames/airport/xray_baggage/xray_goods.h"
+
+namespace kestrow::XrayBaggage {
+namespace {
+
+using sets::LuggageKind;
+
+/// The room inside a bag, seen from its side.
+struct Hold {
+  LuggageKind kind;
+  Vec2 center;
+  Vec2 size;
+  float roll = 0;  ///< Lays a tall bag down; `size` is as it then lies.
+};
+
+const Hold kHolds[] = {
+    {LuggageKind::Suitcase, {0, 0.29f}, {0.72f, 0.5f}},
+    {LuggageKind::Roller, {0, 0.39f}, {0.56f, 0.44f}, 90},
+    {LuggageKind::Duffel, {0, 0.225f}, {0.72f, 0.38f}},
+    {LuggageKind::Briefcase, {0, 0.22f}, {0.6f, 0.39f}},
+    {LuggageKind::GuitarCase, {0, 0.24f}, {0.88f, 0.42f}},
+};
+
+const Hold& HoldOf(LuggageKind kind) {
+  const auto hold = std::ranges::find(kHolds, kind, &Hold::kind);
+  if (hold == std::end(kHolds)) throw std::invalid_argument(fmt::format("no {} is scanned", NameOf(kind)));
+  return *hold;
+}
+
+Good GoodNamed(int nameId) {
+  for (const std::vector<Good>* goods : {&Belongings(), &Contraband()}) {
+    if (const auto good = std::ranges::find(*goods, nameId, &Good::nameId); good != goods->end()) return *good;
+  }
+  throw std::invalid_argument(fmt::format("nothing in a bag is named by text {}", nameId));
+}
+
+/// One or two things lie in a row; more lie in two. They are tilted as if thrown in.
+void Pack(Model& m, const std::vector<Good>& goods, Vec2 room) {
+  const int count = static_cast<int>(goods.size());
+  const int columns = std::min(count, 2), rows = (count + 1) / 2;
+  const Vec2 cell = room / Vec2(columns, rows);
+  for (int i = 0; i < count; ++i) {
+    const bool aloneInRow = i == count - 1 && i % 2 == 0;
+    const float x = aloneInRow ? 0 : (i % 2 - 0.5f) * cell.x;
+    m.Add(goods[i].make)
+        .Detail(2)
+        .Scale(std::min(cell.x * 0.9f, cell.y) * 0.95f)
+        .Turn(0, 0, count == 1 ? 0 : i % 3 == 0 ? 9 : -8)
+        .At(x, ((rows - 1) / 2.0f - i / 2) * cell.y, 0);
+  }
+}
+
+void BuildScan(Node& node, const Hold& hold, const std::vector<Good>& goods) {
+  const auto shell = [&](Model& m) {
+    m.Detail(2).Group().Turn(0, 0, hold.roll).Add(sets::LuggageModel, hold.kind, kWhite).At(-Vec3(hold.center, 0));
+  };
+  AddUniqueModel(node, "Bag", shell).Require<MeshRenderer>().Slot(0) = Material::XRay(Rgb(0x4fb4ff).WithAlpha(0.3f));
+  const auto contents = [&](Model& m) { Pack(m, goods, hold.size); };
+  AddUniqueModel(node, "Contents", contents).Require<MeshRenderer>().Slot(0) = {.shading = Shading::XRay};
+}
+
+}  // namespace
+
+Sprite XrayPicture(const XrayPictureData& picture) {
+  const Hold& hold = HoldOf(picture.bag);
+  std::vector<Good> goods;
+  for (const int nameId : picture.contents) goods.push_back(GoodNamed(nameId));
+  const PictureOptions sideOn{.width = 700, .height = 520, .yaw = 180, .pitch = 0, .fieldOfView = 0, .margin = 0.03f};
+  return PictureOf([&hold, goods](Node& node) { BuildScan(node, hold, goods); }, sideOn);
+}
+
+}  // namespace kestrow::XrayBaggage

@@ -1,0 +1,94 @@
+#include "minigames/airport/xray_baggage/xray_scene.h"
+
+#include "engine/scene/scene.h"
+#include "minigames/airport/xray_baggage/xray_acting.h"
+#include "minigames/airport/xray_baggage/xray_cast.h"
+#include "minigames/airport/xray_baggage/xray_game_manager.h"
+#include "minigames/airport/xray_baggage/xray_hud.h"
+#include "minigames/airport/xray_baggage/xray_level_manager.h"
+#include "minigames/airport/xray_baggage/xray_set.h"
+#include "minigames/common/level_stage.h"
+
+namespace kestrow::XrayBaggage {
+namespace {
+
+/// The take-downs' clips are written round this spot, and their camera angles hold from this tripod.
+const Vec3 kLineEnd{9.2f, kFloorHeight, -12};
+const Pose kTripod{{6, 2.55f, -16.25f}, {0, 12, 0}};
+
+const Vec3 kLineExit{11.9f, kFloorHeight, -13.3f};
+const std::vector<Vec3> kQueue{
+    {5.55f, kFloorHeight, -11.5f}, {4.75f, kFloorHeight, -10.75f}, {4.25f, kFloorHeight, -9.65f}};
+
+/// The camera turns on the tripod's head, and shakes below that.
+Node& BuildCamera(Node& root) {
+  Node& head = root.AddChild("Tripod", kTripod).AddChild("Head");
+  return AddLevelCamera(head, {.fieldOfView = 53, .shadowReach = 13}).GetNode();
+}
+
+BandController& BuildBand(Node& root, Node& camera, const Checkpoint& checkpoint, const XrayHud& hud) {
+  auto& band = root.AddChild("Band").Add<BandController>();
+  band.cam = camera.Parent();
+  band.camTargetRots = {.entry = {13, -6, 0}, .scanner = {10.5f, 28.5f, 0}, .exit = {13, 39, 0}};
+  band.bandPosses = {kInScanner - kRight * 1.45f, kInScanner, kInScanner + kRight * 1.45f};
+  band.charLineEnd = kLineEnd;
+  band.charLineExit = kLineExit;
+  band.alert = checkpoint.alert;
+  band.uiManager = hud.ui;
+  band.xrayManager = hud.pictures;
+  band.xrayPosses = hud.pictureSpots;
+  band.scanUI = hud.scanBar;
+  return band;
+}
+
+XrayBaggageLevelManager& BuildQueue(Node& root, const XrayRecords& records, BandController& band) {
+  const float pace = Distance(kQueue.front(), kLineEnd) / band.charMoveDuration;
+  band.charManager = BuildPassengers(root, records.people, *band.cam, pace);
+  band.baggageManager = BuildBags(root, records.bags);
+
+  auto& level = root.AddChild("Level").Add<XrayBaggageLevelManager>();
+  level.levels = records.levels;
+  level.baggagesPosses = records.baggagesPosses;
+  level.startPoses = kQueue;
+  level.characterStartRot = {0, 135, 0};
+  level.charManager = band.charManager;
+  level.baggageManager = band.baggageManager;
+  level.uiManager = band.uiManager;
+  level.controller = band;
+  band.levelManager = level;
+  return level;
+}
+
+void BuildActing(Node& root, BandController& band, const Checkpoint& checkpoint, const XrayHud& hud) {
+  auto& acting = root.AddChild("Acting").Add<XrayActing>();
+  acting.band = band;
+  acting.level = band.levelManager;
+  acting.belt = checkpoint.belt;
+  acting.officer = band.policeAnim->GetNode().Require<Figure>();
+  acting.monitor = hud.monitor;
+  acting.hint = hud.hint;
+  acting.bubble = hud.bubble;
+}
+
+}  // namespace
+
+void BuildXrayBaggageScene(Scene& scene) {
+  const XrayRecords records = LoadXrayRecords();
+  Node& root = scene.AddRoot("XrayBaggage");
+  const Checkpoint checkpoint = BuildCheckpoint(root);
+  const XrayHud hud = BuildXrayHud(root, records.pictures);
+
+  auto& game = root.Add<XrayBaggageGameManager>();
+  game.levelCamera = BuildCamera(root);
+  BandController& band = BuildBand(root, *game.levelCamera, checkpoint, hud);
+  game.controller = band;
+  game.levelManager = BuildQueue(root, records, band);
+  game.levelManager->gameManager = hud.ui.gameManager = game;
+
+  band.policeAnim = BuildOfficer(root).BodyAnimator();
+  band.policeAnim->On("ShakeCam", game, &XrayBaggageGameManager::ShakeCam);
+  band.policeAnim->On("PlayPunchSound", game, &XrayBaggageGameManager::PlayPunchSound);
+  BuildActing(root, band, checkpoint, hud);
+}
+
+}  // namespace kestrow::XrayBaggage

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kestrow {
+class Scene;
+}
+
+namespace kestrow::XrayBaggage {
+
+void BuildXrayBaggageScene(Scene& scene);
+
+}  // namespace kestrow::XrayBaggage

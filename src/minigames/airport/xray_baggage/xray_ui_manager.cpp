@@ -1,0 +1,45 @@
+#include "minigames/airport/xray_baggage/xray_ui_manager.h"
+
+#include "core/localization/localizator.h"
+#include "minigames/airport/xray_baggage/xray_game_manager.h"
+#include "services/ads/ad_manager.h"
+
+namespace kestrow::XrayBaggage {
+namespace {
+
+constexpr int kDecisionsBeforeAd = 1;
+
+}  // namespace
+
+void XrayUIManager::Reseting() {
+  inLevelAdCounter_ = 0;
+  arrestPanel->SetActive(false);
+  dailyQuataPanel->SetActive(false);
+}
+
+void XrayUIManager::ArrestButtonEvent() { Decide(&XrayBaggageGameManager::OnArrestPressed); }
+
+void XrayUIManager::LetGoButtonEvent() { Decide(&XrayBaggageGameManager::OnLetGoPressed); }
+
+void XrayUIManager::Decide(void (XrayBaggageGameManager::*decision)()) {
+  const auto decide = [game = gameManager, decision] {
+    if (game) ((*game).*decision)();
+  };
+  if (inLevelAdCounter_++ != kDecisionsBeforeAd) return decide();
+  // A second tap before the ad has opened would judge the same passenger again.
+  SetActiveArrestCanvas(false);
+  AdManager::ShowIntersititial({.inLevelAds = true}, decide);
+}
+
+void XrayUIManager::SetObjectNames(int index) {
+  if (index < 0 || index >= std::ssize(pictures)) return;
+  std::string names;
+  for (const int id : pictures[index].contents) names += (names.empty() ? "" : "<br>") + Localizator::Localize(id);
+  objectsName->SetText(names);
+}
+
+void XrayUIManager::UpdateRoadMap(int step) {
+  if (step < kPassengersPerLevel) quataImages->SetCurrent(step);
+}
+
+}  // namespace kestrow::XrayBaggage
