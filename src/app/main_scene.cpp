@@ -3,6 +3,7 @@
 #include "app/catalogue_entry.h"
 #include "app/features.h"
 #include "art/people/figure.h"
+#include "art/sets/terminal.h"
 #include "art/sound/sound_library.h"
 #include "core/localization/localizator_data_manager.h"
 #include "core/util/timing/fps_counter.h"
@@ -20,6 +21,7 @@
 #include "shell/flow/transition.h"
 #include "shell/flow/transition_view.h"
 #include "shell/home/home_screen.h"
+#include "shell/home/set/model_on_demand.h"
 #include "shell/in_level/in_level_views.h"
 #include "shell/network/internet_checker.h"
 #include "shell/network/no_internet_view.h"
@@ -82,6 +84,13 @@ void BuildLevelOverlays(Shell& shell) {
   BuildToasts(shell.scene);
 }
 
+/// The set of several airport levels, which ask for it over the bus.
+void BuildAirport(Shell& shell) {
+  Node& airport = shell.scene.AddRoot("MainSceneAirport").SetActive(false);
+  airport.Add<ModelOnDemand>(sets::AddTerminal);
+  shell.game.mainSceneAirport = airport;
+}
+
 void BuildEndPanels(Shell& shell) {
   SuccessPanelManager& success = BuildSuccessPanel(shell.scene);
   FailPanelManager& fail = BuildFailPanel(shell.scene);
@@ -130,6 +139,7 @@ void BuildMainScene(Scene& scene, Action door) {
   Shell shell = BuildFoundation(scene);
   WireHome(shell);
   BuildLevelOverlays(shell);
+  BuildAirport(shell);
   BuildEndPanels(shell);
   CharacterSelection& creation = BuildCreation(shell);
   BuildCurtain(shell, creation);

@@ -8,7 +8,6 @@ namespace {
 using namespace palette;
 
 constexpr float kApronWidth = 600;
-constexpr Color kApron = Rgb(0xb4bfdc);
 
 void Fuselage(Model& m, Color livery) {
   const Outline profile{{0, -5},       {0.25f, -4.9f}, {0.85f, -2.6f}, {1, -1.4f}, {1, 3},

@@ -4,6 +4,9 @@
 
 namespace kestrow::sets {
 
+/// The concrete on which aircraft park.
+inline constexpr Color kApron = Rgb(0xb4bfdc);
+
 /// Ten long and as wide, on its wheels, nose towards -z.
 Node& AddAirliner(Node& parent, const Pose& pose = {}, Color livery = palette::kBlue);
 Node& AddControlTower(Node& parent, const Pose& pose = {});

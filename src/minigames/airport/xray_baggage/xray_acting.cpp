@@ -30,7 +30,7 @@ void XrayActing::OnStart() {
   clips.On("Click", [] { SoundManager::Play(WhichSound::Kelepce); });
   clips.On("Land", *this, [this] {
     PlayEffect(GetNode(), Effect::Dust, FloorUnder(Passenger()));
-    SoundManager::Play(Passenger().GetOutfit().features.female ? WhichSound::FemaleHit : WhichSound::MaleHit);
+    SoundManager::Play(Passenger().GetOutfit().female ? WhichSound::FemaleHit : WhichSound::MaleHit);
   });
 }
 
