@@ -31,7 +31,8 @@ void BuildOutside(Node& hall) {
 void FurnishNorthWindow(Node& hall) {
   constexpr float kZ = kNorth - 1;
   for (const float x : {-5.0f, 1.0f, 7.0f}) {
-    AddSeatRow(hall, {.position = {x, 0, kZ}}, {.color = x == 1 ? SeatRowOptions{}.color : Lighter(kTeal, 0.25f)});
+    AddSeatRow(hall, {.position = {x, 0, kZ}},
+               {.color = x == 1 ? SeatRowOptions{}.color : Lighter(kTeal, 0.25f)});
     AddPottedPlant(hall, {.position = {x + 2.2f, 0, kZ}});
     AddPillar(hall, {.position = {x + 3.4f, 0, kZ}}, {.height = 14});
   }
@@ -57,7 +58,8 @@ void FurnishLounge(Node& hall) {
 
 void FurnishCheckIn(Node& hall) {
   for (const float z : {-2.0f, 1.4f}) AddCheckInDesk(hall, {{kWest + 1.6f, 0, z}, {0, -90, 0}});
-  AddSign(hall, {{kWest + 0.1f, 3, -0.3f}, {0, -90, 0}}, {.pictograms = {Pictogram::Luggage, Pictogram::Plane}});
+  AddSign(hall, {{kWest + 0.1f, 3, -0.3f}, {0, -90, 0}},
+          {.pictograms = {Pictogram::Luggage, Pictogram::Plane}});
 }
 
 }  // namespace

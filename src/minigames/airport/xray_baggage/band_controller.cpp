@@ -71,7 +71,9 @@ void BandController::RunBagThroughScanner() {
       .AppendCallback([] { SoundManager::Play(WhichSound::Xray); })
       .Append(tween::Move(*currentBaggage_, bandPosses.scanner, moveXrayDuration).SetEase(Ease::Linear))
       .Append(tween::MoveAnchored(*scanUI, -kScanTop, kSweepSeconds))
-      .AppendCallback([this] { scanUI->GetNode().SetLocalEuler({180, 0, 0}); })
+      .AppendCallback([this] {
+        scanUI->GetNode().SetLocalEuler({180, 0, 0});
+      })
       .Append(tween::MoveAnchored(*scanUI, kScanTop, kSweepSeconds))
       .OnComplete([this] { ShowVerdict(); });
 }

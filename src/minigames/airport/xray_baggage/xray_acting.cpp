@@ -44,7 +44,7 @@ void XrayActing::StartScan() {
 void XrayActing::Plead() {
   const XrayCharacters& passenger = level->CurrentCharacter();
   Perform(Passenger(), passenger.isGuilty ? "NervousIdle" : "Talk");
-  SoundManager::Play(passenger.isGuilty ? WhichSound::ImmAlert : WhichSound::Beep);
+  SoundManager::Play(passenger.isGuilty ? WhichSound::FindItem : WhichSound::Beep);
   SoundManager::PlayRandom(WhichSound::Talk);
   kit::Bump(*monitor);
   kit::Text(passenger.line).ShowOn(*bubble.label);
@@ -57,7 +57,7 @@ void XrayActing::BringOfficer() {
   hint->SetActive(false);
   After(0.25f, [this] { kit::PopOut(*monitor); });
   RunBelt(band->bandPosses.scanner, band->bandPosses.exit, band->exitXrayDuration);
-  PlayEffect(GetNode(), Effect::Poof, officer->GetNode().Position() + kUp * 0.7f);
+  PlayEffect(GetNode(), Effect::Poof, officer->GetNode().Position() + kUp * 0.7f, 0.8f);
 }
 
 void XrayActing::WalkOff() {

@@ -7,8 +7,19 @@ using namespace palette;
 
 void Shirt(Model& m) {
   Slab(m,
-       {{-0.27f, -0.42f}, {0.27f, -0.42f}, {0.27f, 0.1f}, {0.4f, 0.02f}, {0.53f, 0.22f}, {0.27f, 0.42f}, {0.13f, 0.42f},
-        {0, 0.27f}, {-0.13f, 0.42f}, {-0.27f, 0.42f}, {-0.53f, 0.22f}, {-0.4f, 0.02f}, {-0.27f, 0.1f}},
+       {{-0.27f, -0.42f},
+        {0.27f, -0.42f},
+        {0.27f, 0.1f},
+        {0.4f, 0.02f},
+        {0.53f, 0.22f},
+        {0.27f, 0.42f},
+        {0.13f, 0.42f},
+        {0, 0.27f},
+        {-0.13f, 0.42f},
+        {-0.27f, 0.42f},
+        {-0.53f, 0.22f},
+        {-0.4f, 0.02f},
+        {-0.27f, 0.1f}},
        0.05f, kSky);
   m.Extrude(HeartOutline(0.26f), 0.06f, kPink).Round(0.02f).At(0, -0.04f, -0.1f);
 }
@@ -39,7 +50,10 @@ void Laptop(Model& m) {
   m.Box({0.78f, 0.52f, 0.1f}, kSky).Round(0.04f).At(0, 0.17f, 0);
   m.Box({0.64f, 0.38f, 0.06f}, kDeepBlue).At(0, 0.17f, -0.05f);
   Slab(m, {{-0.52f, -0.42f}, {0.52f, -0.42f}, {0.39f, -0.11f}, {-0.39f, -0.11f}}, 0.03f, kSky);
-  m.Box({0.07f, 0.05f, 0.05f}, kSnow).At(-0.3f, -0.2f, -0.1f).Repeat(7, kRight * 0.1f).Repeat(2, -kUp * 0.09f);
+  m.Box({0.07f, 0.05f, 0.05f}, kSnow)
+      .At(-0.3f, -0.2f, -0.1f)
+      .Repeat(7, kRight * 0.1f)
+      .Repeat(2, -kUp * 0.09f);
 }
 
 void RubberDuck(Model& m) {
@@ -52,14 +66,23 @@ void RubberDuck(Model& m) {
 }
 
 void Trainer(Model& m) {
-  Slab(m, {{-0.46f, -0.17f}, {0.5f, -0.17f}, {0.46f, 0.02f}, {0.16f, 0.08f}, {-0.08f, 0.33f}, {-0.24f, 0.2f}, {-0.46f, 0.3f}},
+  Slab(m,
+       {{-0.46f, -0.17f},
+        {0.5f, -0.17f},
+        {0.46f, 0.02f},
+        {0.16f, 0.08f},
+        {-0.08f, 0.33f},
+        {-0.24f, 0.2f},
+        {-0.46f, 0.3f}},
        0.08f, kMint);
   m.Capsule({-0.43f, -0.22f, 0}, {0.46f, -0.22f, 0}, 0.06f, kSnow);
   m.Capsule({-0.02f, 0.22f, -0.1f}, {-0.1f, 0.12f, -0.1f}, 0.022f, kSnow).Repeat(3, {0.085f, -0.07f, 0});
 }
 
 void Sock(Model& m, Color color) {
-  Slab(m, {{-0.12f, 0.44f}, {-0.14f, -0.26f}, {0.2f, -0.48f}, {0.34f, -0.28f}, {0.12f, -0.1f}, {0.12f, 0.44f}}, 0.09f, color);
+  Slab(m,
+       {{-0.12f, 0.44f}, {-0.14f, -0.26f}, {0.2f, -0.48f}, {0.34f, -0.28f}, {0.12f, -0.1f}, {0.12f, 0.44f}},
+       0.09f, color);
   m.Box({0.24f, 0.05f, 0.16f}, kSnow).At(0, 0.33f, 0).Repeat(2, -kUp * 0.11f);
 }
 
@@ -106,7 +129,7 @@ void Teddy(Model& m) {
 }  // namespace
 
 const std::vector<Good>& Belongings() {
-  static const std::vector<Good> goods{{91, Shirt},      {92, Headphones}, {93, Snapper},     {94, Sunglasses},
+  static const std::vector<Good> goods{{91, Shirt},      {92, Headphones}, {93, Snapper},    {94, Sunglasses},
                                        {95, Laptop},     {96, RubberDuck}, {97, Trainer},    {98, Socks},
                                        {99, Toothbrush}, {100, Banana},    {106, HairDryer}, {702, Teddy}};
   return goods;

@@ -49,8 +49,9 @@ XrayBaggageCharacterManager& BuildPassengers(Node& root, const std::vector<std::
   auto& pool = root.AddChild("Passengers").Add<XrayBaggageCharacterManager>();
   const AnimationGraph graph = PassengerGraph(pace);
   for (const std::string& person : people) {
-    pool.characters.emplace_back(
-        [person, graph, player = Handle<Node>(player)](Node& node) { BuildPassenger(node, person, *player, graph); });
+    pool.characters.emplace_back([person, graph, player = Handle<Node>(player)](Node& node) {
+      BuildPassenger(node, person, *player, graph);
+    });
   }
   return pool;
 }

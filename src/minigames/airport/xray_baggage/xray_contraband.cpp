@@ -68,7 +68,8 @@ void Pill(Model& m, float length) {
 void Pills(Model& m) {
   Model& jar = m.Box({0.56f, 0.72f, 0.4f}, kOrange).Round(0.12f).At(-0.33f, -0.1f, 0);
   jar.Box({0.5f, 0.16f, 0.36f}, kMetal).At(0, 0.45f, 0);
-  for (int i = 0; i < 6; ++i) jar.Add(Pill, 0.2f).At(i % 2 * 0.22f - 0.11f, i / 2 * 0.2f - 0.21f, 0).Turn(0, 0, 35 + i * 67);
+  for (int i = 0; i < 6; ++i)
+    jar.Add(Pill, 0.2f).At(i % 2 * 0.22f - 0.11f, i / 2 * 0.2f - 0.21f, 0).Turn(0, 0, 35 + i * 67);
   m.Add(Pill, 0.5f).At(0.33f, 0.17f, 0).Turn(0, 0, -40);
   m.Add(Pill, 0.5f).At(0.36f, -0.28f, 0).Turn(0, 0, 75);
 }
@@ -91,23 +92,34 @@ void Stowaway(Model& m) {
   limb({{-0.18f, -0.42f, 0}, {0.3f, -0.14f, 0}, {0.55f, -0.38f, 0}, {0.64f, -0.3f, 0}});
   limb({{-0.48f, 0, 0}, {-0.61f, -0.2f, 0}, {-0.56f, -0.42f, 0}});
   limb({{-0.2f, 0, 0}, {0.02f, 0.06f, 0}, {0.1f, 0.28f, 0}});
-  for (const float x : {0.03f, 0.11f, 0.19f, 0.24f}) m.Capsule({0.1f, 0.3f, 0}, {x, 0.44f - x * x * 1.5f, 0}, 0.016f, kSnow);
+  for (const float x : {0.03f, 0.11f, 0.19f, 0.24f})
+    m.Capsule({0.1f, 0.3f, 0}, {x, 0.44f - x * x * 1.5f, 0}, 0.016f, kSnow);
 }
 
 void Snake(Model& m) {
-  const std::vector<Vec3> coils{{0.42f, 0.27f, 0},  {0.2f, 0.3f, 0},    {0.14f, 0.05f, 0},  {0.3f, -0.2f, 0},  {0.12f, -0.36f, 0},
-                                {-0.1f, -0.15f, 0}, {-0.2f, 0.2f, 0},   {-0.42f, 0.2f, 0},  {-0.45f, -0.15f, 0}, {-0.62f, -0.3f, 0},
-                                {-0.76f, -0.1f, 0}};
+  const std::vector<Vec3> coils{{0.42f, 0.27f, 0},   {0.2f, 0.3f, 0},    {0.14f, 0.05f, 0}, {0.3f, -0.2f, 0},
+                                {0.12f, -0.36f, 0},  {-0.1f, -0.15f, 0}, {-0.2f, 0.2f, 0},  {-0.42f, 0.2f, 0},
+                                {-0.45f, -0.15f, 0}, {-0.62f, -0.3f, 0}, {-0.76f, -0.1f, 0}};
   m.Tube(coils, 0.095f, kLime).Taper(0.025f);
   m.Tube(coils, 0.016f, kSnow);
   m.Ellipsoid({0.17f, 0.12f, 0.12f}, kLime).At(0.5f, 0.27f, 0);
   m.Ball(0.04f, kSnow).At(0.52f, 0.32f, -0.1f);
-  m.Group().At(0.66f, 0.24f, 0).Turn(90, 0, 0).Tube({{}, {0.08f, 0, 0}, {0.15f, 0, 0.04f}}, 0.014f, kPink).MirrorZ();
+  m.Group()
+      .At(0.66f, 0.24f, 0)
+      .Turn(90, 0, 0)
+      .Tube({{}, {0.08f, 0, 0}, {0.15f, 0, 0.04f}}, 0.014f, kPink)
+      .MirrorZ();
 }
 
 void Crown(Model& m) {
   Slab(m,
-       {{-0.42f, -0.28f}, {0.42f, -0.28f}, {0.54f, 0.24f}, {0.25f, -0.02f}, {0, 0.34f}, {-0.25f, -0.02f}, {-0.54f, 0.24f}},
+       {{-0.42f, -0.28f},
+        {0.42f, -0.28f},
+        {0.54f, 0.24f},
+        {0.25f, -0.02f},
+        {0, 0.34f},
+        {-0.25f, -0.02f},
+        {-0.54f, 0.24f}},
        0.02f, kGold);
   m.Capsule({-0.42f, -0.35f, 0}, {0.42f, -0.35f, 0}, 0.07f, kYellow);
   m.Ball(0.07f, kSnow).At(0.55f, 0.29f, 0).Mirror();
@@ -121,7 +133,15 @@ void Axe(Model& m) {
   axe.Capsule(0.05f, 1.75f, kOrange).At(0, -0.2f, 0);
   axe.Torus(0.055f, 0.02f, kSnow).At(0, -0.95f, 0).Repeat(4, kUp * 0.08f);
   axe.Cone(0.06f, 0.18f, kSnow).At(0, 0.74f, 0);
-  Slab(axe, {{0.05f, 0.27f}, {0.2f, 0.24f}, {0.34f, 0.04f}, {0.46f, 0.22f}, {0.46f, 0.5f}, {0.34f, 0.68f}, {0.2f, 0.48f}, {0.05f, 0.45f}},
+  Slab(axe,
+       {{0.05f, 0.27f},
+        {0.2f, 0.24f},
+        {0.34f, 0.04f},
+        {0.46f, 0.22f},
+        {0.46f, 0.5f},
+        {0.34f, 0.68f},
+        {0.2f, 0.48f},
+        {0.05f, 0.45f}},
        0.04f, kMetal)
       .Mirror();
 }
@@ -129,8 +149,9 @@ void Axe(Model& m) {
 }  // namespace
 
 const std::vector<Good>& Contraband() {
-  static const std::vector<Good> goods{{102, Pistol}, {103, Bomb},     {105, Sword}, {107, Dynamite}, {110, Grenade},
-                                       {261, Pills},  {707, Stowaway}, {924, Snake}, {925, Crown},    {926, Axe}};
+  static const std::vector<Good> goods{{102, Pistol},  {103, Bomb},  {105, Sword},    {107, Dynamite},
+                                       {110, Grenade}, {261, Pills}, {707, Stowaway}, {924, Snake},
+                                       {925, Crown},   {926, Axe}};
   return goods;
 }
 

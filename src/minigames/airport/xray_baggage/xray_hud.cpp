@@ -38,7 +38,8 @@ Shape& BuildScreen(Node& monitor) {
 XrayManager& BuildPictures(Node& screen, const std::vector<XrayPictureData>& pictures) {
   auto& pool = screen.Add<XrayManager>();
   for (const XrayPictureData& picture : pictures)
-    pool.xrayFrames.push_back(kit::AddIcon(screen, "Picture", {.size = kScreenSize}, XrayPicture(picture)).GetNode());
+    pool.xrayFrames.push_back(
+        kit::AddIcon(screen, "Picture", {.size = kScreenSize}, XrayPicture(picture)).GetNode());
   return pool;
 }
 
@@ -55,7 +56,9 @@ RectTransform& BuildScanBar(Node& screen) {
 
 Label& BuildContentsList(Node& monitor) {
   const BoxStyle slate{.fill = palette::kInk, .radius = kScreenRadius};
-  Node& list = AddShape(monitor, "List", {anchor::kRight, {-22, 7}, {kListWidth, kScreenSize.y}, {1, 0.5f}}, slate).GetNode();
+  Node& list =
+      AddShape(monitor, "List", {anchor::kRight, {-22, 7}, {kListWidth, kScreenSize.y}, {1, 0.5f}}, slate)
+          .GetNode();
   kit::AddText(list, "Heading", {anchor::kTop, {0, -52}, {kListWidth - 24, 56}}, kTextContents,
                kit::Plain(kit::kSmallText, palette::kCyan));
   TextStyle names = kit::Plain(40, kWhite);
@@ -76,7 +79,8 @@ Node& BuildQuotaPanel(Node& hud) {
   Node& panel = AddRect(hud, "QuotaPanel", {.at = {0, 400}, .size = {800, 360}});
   kit::AddSunburst(panel, {.size = {900, 900}});
   Node& plate = kit::AddPlate(panel, "Plate", Stretched({0, 0, 0, 70}), {.tone = kit::kGreen}).GetNode();
-  kit::AddText(plate, "Complete", Stretched({40, 30, 40, 70}), kTextComplete, kit::Outlined(kit::kBannerText));
+  kit::AddText(plate, "Complete", Stretched({40, 30, 40, 70}), kTextComplete,
+               kit::Outlined(kit::kBannerText));
   kit::AddRibbon(panel, "Title", {anchor::kTop, {0, -60}, {640, 130}}, kTextDailyQuota);
   AddUiEffect(panel, UiEffect::Confetti, {}, EffectStart::OnEnable);
   panel.Add<kit::PlayWhenShown>(kit::PopIn);
@@ -89,30 +93,34 @@ XrayHud BuildXrayHud(Node& root, const std::vector<XrayPictureData>& pictures) {
   Node& hud = AddLevelHud(root);
   // Placed from the middle, like the world, so that it stays just above the passenger's head on any screen.
   Node& monitor = kit::AddPlate(hud, "Monitor", {.at = {0, 495}, .size = kMonitorSize},
-                                {.tone = kit::kNavy, .radius = 56, .gloss = false}).GetNode();
+                                {.tone = kit::kNavy, .radius = 56, .gloss = false})
+                      .GetNode();
   Shape& screen = BuildScreen(monitor);
 
   auto& ui = hud.Add<XrayUIManager>();
   ui.pictures = pictures;
   ui.quataImages = kit::AddStepMarkers(hud, "Markers", kPassengersPerLevel);
   ui.screenImage = screen;
-  ui.redColor = Rgb(0x7d1420);
-  ui.greenColor = Rgb(0x0c5a38);
+  ui.redColor = Rgb(0x74101e);
+  ui.greenColor = Rgb(0x0a4d32);
   ui.defaultColor = screen.color = Rgb(0x102457);
   ui.objectsName = BuildContentsList(monitor);
   ui.arrestPanel = BuildDecision(hud, ui).SetActive(false);
   ui.dailyQuataPanel = BuildQuotaPanel(hud).SetActive(false);
 
-  const kit::SpeechParts bubble = kit::AddSpeechBubble(hud, "Plea", {.at = {-225, -270}, .size = {560, 190}},
-                                                       {.text = "", .tail = kit::TailSide::Right, .tailAt = 0.75f});
+  const kit::SpeechParts bubble =
+      kit::AddSpeechBubble(hud, "Plea", {.at = {-240, -130}, .size = {530, 170}},
+                           {.text = "", .tail = kit::TailSide::Right, .tailAt = 0.6f});
   bubble.node->SetActive(false);
-  return {.ui = ui,
-          .pictures = BuildPictures(screen.GetNode(), pictures),
-          .pictureSpots = {{-kScreenSize.x, 0}, {}, {kScreenSize.x, 0}},
-          .scanBar = BuildScanBar(screen.GetNode()),
-          .monitor = monitor.SetActive(false),
-          .hint = kit::AddHint(hud, "Hint", kTextHint, anchor::kBottom, {0, kButtonRow + 170}).node->SetActive(false),
-          .bubble = bubble};
+  return {
+      .ui = ui,
+      .pictures = BuildPictures(screen.GetNode(), pictures),
+      .pictureSpots = {{-kScreenSize.x, 0}, {}, {kScreenSize.x, 0}},
+      .scanBar = BuildScanBar(screen.GetNode()),
+      .monitor = monitor.SetActive(false),
+      .hint =
+          kit::AddHint(hud, "Hint", kTextHint, anchor::kBottom, {0, kButtonRow + 170}).node->SetActive(false),
+      .bubble = bubble};
 }
 
 }  // namespace kestrow::XrayBaggage

@@ -11,6 +11,8 @@ namespace {
 
 using sets::LuggageKind;
 
+constexpr Color kOverexposed{1.7f, 1.7f, 1.7f, 1};
+
 /// The room inside a bag, seen from its side.
 struct Hold {
   LuggageKind kind;
@@ -35,7 +37,8 @@ const Hold& HoldOf(LuggageKind kind) {
 
 Good GoodNamed(int nameId) {
   for (const std::vector<Good>* goods : {&Belongings(), &Contraband()}) {
-    if (const auto good = std::ranges::find(*goods, nameId, &Good::nameId); good != goods->end()) return *good;
+    if (const auto good = std::ranges::find(*goods, nameId, &Good::nameId); good != goods->end())
+      return *good;
   }
   throw std::invalid_argument(fmt::format("nothing in a bag is named by text {}", nameId));
 }
@@ -45,24 +48,35 @@ void Pack(Model& m, const std::vector<Good>& goods, Vec2 room) {
   const int count = static_cast<int>(goods.size());
   const int columns = std::min(count, 2), rows = (count + 1) / 2;
   const Vec2 cell = room / Vec2(columns, rows);
+  // Rows may overlap a little, and more so when the lower one fits between the upper two.
+  const float size = std::min(cell.x * 0.88f, cell.y * (count == 3 ? 1.2f : count == 4 ? 1.05f : 0.97f));
   for (int i = 0; i < count; ++i) {
     const bool aloneInRow = i == count - 1 && i % 2 == 0;
     const float x = aloneInRow ? 0 : (i % 2 - 0.5f) * cell.x;
     m.Add(goods[i].make)
         .Detail(2)
-        .Scale(std::min(cell.x * 0.9f, cell.y) * 0.95f)
-        .Turn(0, 0, count == 1 ? 0 : i % 3 == 0 ? 9 : -8)
+        .Scale(size)
+        .Turn(0, 0,
+              count == 1   ? 0
+              : i % 3 == 0 ? 9
+                           : -8)
         .At(x, ((rows - 1) / 2.0f - i / 2) * cell.y, 0);
   }
 }
 
 void BuildScan(Node& node, const Hold& hold, const std::vector<Good>& goods) {
   const auto shell = [&](Model& m) {
-    m.Detail(2).Group().Turn(0, 0, hold.roll).Add(sets::LuggageModel, hold.kind, kWhite).At(-Vec3(hold.center, 0));
+    m.Detail(2)
+        .Group()
+        .Turn(0, 0, hold.roll)
+        .Add(sets::LuggageModel, hold.kind, kWhite)
+        .At(-Vec3(hold.center, 0));
   };
-  AddUniqueModel(node, "Bag", shell).Require<MeshRenderer>().Slot(0) = Material::XRay(Rgb(0x4fb4ff).WithAlpha(0.3f));
+  AddUniqueModel(node, "Bag", shell).Require<MeshRenderer>().Slot(0) =
+      Material::XRay(Rgb(0x4fb4ff).WithAlpha(0.5f));
   const auto contents = [&](Model& m) { Pack(m, goods, hold.size); };
-  AddUniqueModel(node, "Contents", contents).Require<MeshRenderer>().Slot(0) = {.shading = Shading::XRay};
+  AddUniqueModel(node, "Contents", contents).Require<MeshRenderer>().Slot(0) = {.color = kOverexposed,
+                                                                                .shading = Shading::XRay};
 }
 
 }  // namespace
@@ -71,7 +85,8 @@ Sprite XrayPicture(const XrayPictureData& picture) {
   const Hold& hold = HoldOf(picture.bag);
   std::vector<Good> goods;
   for (const int nameId : picture.contents) goods.push_back(GoodNamed(nameId));
-  const PictureOptions sideOn{.width = 700, .height = 520, .yaw = 180, .pitch = 0, .fieldOfView = 0, .margin = 0.03f};
+  const PictureOptions sideOn{
+      .width = 700, .height = 520, .yaw = 180, .pitch = 0, .fieldOfView = 0, .margin = 0.03f};
   return PictureOf([&hold, goods](Node& node) { BuildScan(node, hold, goods); }, sideOn);
 }
 

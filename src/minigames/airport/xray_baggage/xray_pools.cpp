@@ -6,7 +6,8 @@ namespace kestrow::XrayBaggage {
 
 BaggageCharacterController& XrayBaggageCharacterManager::GetController(int index) {
   if (!controllers_.contains(index)) {
-    controllers_[index] = GetNode().Spawn("Passenger", characters.at(index)).Find<BaggageCharacterController>();
+    controllers_[index] =
+        GetNode().Spawn("Passenger", characters.at(index)).Find<BaggageCharacterController>();
   }
   return *controllers_[index];
 }

@@ -7,7 +7,9 @@ namespace {
 
 sets::LuggageKind ReadKind(const Record& name) { return sets::LuggageKindNamed(name.Text()); }
 
-sets::LuggageOptions ReadBag(const Record& bag) { return {ReadKind(bag["kind"]), palette::Read(bag["color"])}; }
+sets::LuggageOptions ReadBag(const Record& bag) {
+  return {ReadKind(bag["kind"]), palette::Read(bag["color"])};
+}
 
 RigPosses ReadWrist(const Record& wrist) { return {wrist["at"].Vector3(), wrist["turn"].Vector3({})}; }
 
@@ -31,7 +33,9 @@ XrayCharacters ReadCharacter(const Record& passenger) {
           .line = passenger["line"].Int()};
 }
 
-XrayLevelItems ReadItem(const Record& passenger) { return {passenger["bag"].Int(), passenger["picture"].Int()}; }
+XrayLevelItems ReadItem(const Record& passenger) {
+  return {passenger["bag"].Int(), passenger["picture"].Int()};
+}
 
 XrayBaggageLevels ReadLevel(const Record& queue) {
   if (std::ssize(queue.Items()) != kPassengersPerLevel) queue.Fail("expected a passenger for each marker");

@@ -14,7 +14,7 @@ namespace {
 
 /// The take-downs' clips are written round this spot, and their camera angles hold from this tripod.
 const Vec3 kLineEnd{9.2f, kFloorHeight, -12};
-const Pose kTripod{{6, 2.55f, -16.25f}, {0, 12, 0}};
+const Pose kTripod{{6, 2.55f, -16.25f}, {0, 10.5f, 0}};
 
 const Vec3 kLineExit{11.9f, kFloorHeight, -13.3f};
 const std::vector<Vec3> kQueue{
@@ -29,7 +29,7 @@ Node& BuildCamera(Node& root) {
 BandController& BuildBand(Node& root, Node& camera, const Checkpoint& checkpoint, const XrayHud& hud) {
   auto& band = root.AddChild("Band").Add<BandController>();
   band.cam = camera.Parent();
-  band.camTargetRots = {.entry = {13, -6, 0}, .scanner = {10.5f, 28.5f, 0}, .exit = {13, 39, 0}};
+  band.camTargetRots = {.entry = {13, -6, 0}, .scanner = {11.5f, 28.5f, 0}, .exit = {13, 39, 0}};
   band.bandPosses = {kInScanner - kRight * 1.45f, kInScanner, kInScanner + kRight * 1.45f};
   band.charLineEnd = kLineEnd;
   band.charLineExit = kLineExit;

@@ -31,7 +31,8 @@ void Trefoil(Model& m) {
   m.Cylinder(0.25f, 0.02f, kInk).Round(0).Aim(kForward);
   m.Cylinder(0.225f, 0.03f, kYellow).Round(0).Aim(kForward);
   m.Cylinder(0.035f, 0.04f, kInk).Round(0).Aim(kForward);
-  m.Extrude({{-0.03f, -0.055f}, {-0.095f, -0.16f}, {0, -0.185f}, {0.095f, -0.16f}, {0.03f, -0.055f}}, 0.04f, kInk)
+  m.Extrude({{-0.03f, -0.055f}, {-0.095f, -0.16f}, {0, -0.185f}, {0.095f, -0.16f}, {0.03f, -0.055f}}, 0.04f,
+            kInk)
       .Around(3, kForward);
 }
 
@@ -73,13 +74,15 @@ void Gate(Model& m) {
 
 /// The lamp's colour is keyed as two numbers, so that its states can fade into each other.
 Animator& BuildAlert(Node& root) {
-  Node& lamp = AddModel(root, "XrayLamp", Lamp, {.position = OnFloor(kInScanner.x, kInScanner.z - 0.2f) + kUp * kRoof});
+  Node& lamp = AddModel(root, "XrayLamp", Lamp,
+                        {.position = OnFloor(kInScanner.x, kInScanner.z - 0.2f) + kUp * kRoof});
   const auto swell = [](float size, float seconds) {
     return Track::Scale("", {{0, Vec3(1)}, {seconds / 2, Vec3(size)}, {seconds, Vec3(1)}});
   };
   const Clip good{.loop = true, .tracks = {Track::Value("verdict", {{0, 1}}), swell(1.1f, 1)}};
-  const Clip bad{.loop = true,
-                 .tracks = {Track::Value("verdict", {{0, -1}, {0.2f, -0.6f}, {0.4f, -1}}), swell(1.25f, 0.4f)}};
+  const Clip bad{
+      .loop = true,
+      .tracks = {Track::Value("verdict", {{0, -1}, {0.2f, -0.6f}, {0.4f, -1}}), swell(1.25f, 0.4f)}};
   auto& alert = lamp.Add<Animator>(
       AnimationGraph({{.name = "Default"}, {.name = "Good", .clip = good}, {.name = "Bad", .clip = bad}}));
   auto& glass = lamp.Require<MeshRenderer>();
@@ -94,8 +97,10 @@ Animator& BuildAlert(Node& root) {
 }
 
 void Furnish(Node& set) {
-  sets::AddPiece(set, {.name = "XrayPlatform", .castsShadow = false}, {.position = {8.4f, 0, -11.6f}}, Platform);
-  sets::AddPiece(set, {.name = "XrayScanner", .detail = 1}, {.position = OnFloor(kInScanner.x, kInScanner.z)}, Scanner);
+  sets::AddPiece(set, {.name = "XrayPlatform", .castsShadow = false}, {.position = {8.4f, 0, -11.6f}},
+                 Platform);
+  sets::AddPiece(set, {.name = "XrayScanner", .detail = 1}, {.position = OnFloor(kInScanner.x, kInScanner.z)},
+                 Scanner);
   sets::AddPiece(set, {"XrayTrays"}, {.position = OnFloor(6.3f, -9.6f)}, Trays);
   sets::AddPiece(set, {"XrayGate"}, {.position = OnFloor(12.4f, -11.4f)}, Gate);
   sets::AddQueueBarrier(set, {OnFloor(4.6f, -12.2f), OnFloor(3.7f, -11.1f), OnFloor(3.1f, -9.7f)});

@@ -34,7 +34,8 @@ void XrayUIManager::Decide(void (XrayBaggageGameManager::*decision)()) {
 void XrayUIManager::SetObjectNames(int index) {
   if (index < 0 || index >= std::ssize(pictures)) return;
   std::string names;
-  for (const int id : pictures[index].contents) names += (names.empty() ? "" : "<br>") + Localizator::Localize(id);
+  for (const int id : pictures[index].contents)
+    names += (names.empty() ? "" : "<br>") + Localizator::Localize(id);
   objectsName->SetText(names);
 }
 
