@@ -8,6 +8,7 @@
 #include "minigames/action/tribune/tribune_scene.h"
 #include "minigames/airport/luggage/luggage_scene.h"
 #include "minigames/airport/xray_baggage/xray_scene.h"
+#include "minigames/border/street_patrol/staging/patrol_scene.h"
 #include "shell/boot/boot_views.h"
 #include "shell/boot/loading_scene.h"
 
@@ -19,6 +20,7 @@ std::vector<CatalogueEntry> Catalogue() {
   return {
       SideGameLevel(SideGame::Tribune, tribune::BuildScene),
       Door("Home", [] {}),
+      MainLevel(LevelShowItem::Level_StreetPeople, CopPatrol::BuildStreetPatrolScene),
       MainLevel(LevelShowItem::Level_AirportBaggage, LuggageAiport::BuildLuggageScene),
       MainLevel(LevelShowItem::Level_XrayBaggage, XrayBaggage::BuildXrayBaggageScene),
   };

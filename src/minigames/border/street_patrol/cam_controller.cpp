@@ -1,0 +1,187 @@
+#include "minigames/border/street_patrol/cam_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/base/log.h"
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
+#include "minigames/border/street_patrol/char_controller.h"
+#include "minigames/border/street_patrol/char_find_collider.h"
+#include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/street_cop_level_manager.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
+#include "minigames/border/street_patrol/suspects/npc_controller_base.h"
+#include "shell/flow/game_manager.h"
+#include "shell/needs/quests.h"
+
+namespace kestrow::CopPatrol {
+namespace {
+
+constexpr float kFlightDelay = 0.15f;
+
+}  // namespace
+
+void CamController::OnLevelInit() {
+  mCamera->fieldOfView = kPatrolFieldOfView;
+  characterFindCollider->OnCharArrestNLetgo();
+  searchHandsAnimator->GetNode().SetActive(false);
+  startParent_ = GetNode().Parent();
+  startPosRot_ = PositionRotationValues(GetNode(), /*isLocal=*/true);
+  isActive_ = true;
+}
+
+void CamController::OnLevelReset() {
+  isActive_ = isDragMovementActive_ = characterFindCollider->isOnSearch = false;
+  StopAllRoutines();
+  tween::Kill(GetNode());
+}
+
+void CamController::OnUpdate() {
+  if (isDragMovementActive_) {
+    dragMovement_->MyUpdate();
+    searchHandsAnimator->SetBool("SetSearch", dragMovement_->IsInputDown());
+  }
+  if (isActive_) Follow();
+}
+
+void CamController::OnPhysicsStep() {
+  if (isDragMovementActive_) dragMovement_->MyPhysicsStep();
+}
+
+void CamController::Follow() {
+  Node& node = GetNode();
+  const Vec3 wanted = Normalized(trackedObject->Position() - node.Position());
+  node.SetRotation(LookRotation(Lerp(node.Forward(), wanted, trackSpeed * Time::Delta())));
+  const Vec3 aim = verticalTrackedObject->Position();
+  characterFindCollider->GetNode().LookAt(aim);
+  markerRtra->SetPosition({Vec2(mCamera->WorldToScreen(aim)), 0});
+}
+
+void CamController::FocusOnChar(NpcControllerBase& npc) {
+  Node& node = GetNode();
+  selectedNpc_ = npc;
+  isActive_ = false;
+  game->SendTutorialArrowToNext();
+  onCameraFocusPosRot_ = PositionRotationValues(node, /*isLocal=*/true);
+  LogQuest(QuestEnum::QuestID_29);
+
+  node.SetParent(game->GetCurrentLevelManager().GetNode());
+  const Vec3 way = npc.GetNode().Position() + kUp * focusUpOffset - node.Position();
+  const float flight = Length(Vec2(way.x, way.z)) - distanceOffset;
+  charOpenUIRoutine_.Stop();
+  charOpenUIRoutine_ = After(movementTime + kFlightDelay, [this] { Arrive(); });
+  tween::Move(node, node.Position() + Normalized(way) * flight, movementTime).SetDelay(kFlightDelay);
+  tween::RotateTo(node, LookRotation(way), movementTime).SetDelay(kFlightDelay);
+}
+
+void CamController::Arrive() {
+  if (!selectedNpc_) return Log::Error("Selected NPC is NULL Something is went wrong_1");
+  selectedNpc_->OnCamFocused();
+  if (selectedNpc_->isVIDEO) {
+    streetCop_UIManager->SetVipUI([this] { OpenSelections(); });
+  } else if (selectedNpc_->isRemaining) {
+    streetCop_UIManager->SetRemainingVipTalk();
+  } else {
+    OpenSelections();
+  }
+  arrived.Fire();
+}
+
+void CamController::OpenSelections() {
+  GetNode().SetParent(selectedNpc_->GetNode());
+  streetCop_UIManager->SetSelections(true);
+}
+
+bool CamController::GetCriminal() const { return selectedNpc_ && selectedNpc_->IsCriminal(); }
+
+void CamController::OnOpenTalk() { selectedNpc_->OnStartTalk(); }
+
+void CamController::MoveBack() { tween::MoveLocal(GetNode(), {0, -0.6f, -0.9f}, 0.5f).SetRelative(); }
+
+void CamController::Attach() { GetNode().SetParent(*startParent_); }
+
+Tween CamController::ReturnTo(const PositionRotationValues& pose, float seconds) {
+  EndSearchDrag();
+  Attach();
+  tween::Kill(GetNode());
+  tween::MoveLocal(GetNode(), pose.Position, seconds);
+  return tween::RotateLocal(GetNode(), pose.Rotation, seconds);
+}
+
+void CamController::SetToLetGo() {
+  // It leaves the suspect before they turn back to their own affairs.
+  ReturnTo(onCameraFocusPosRot_, 1).OnComplete([this] { selectedNpc_->isLastNPC ? EndLevel() : WalkOn(); });
+  selectedNpc_->SetToIdle();
+  CloseContraband();
+}
+
+void CamController::EndLevel() {
+  selectedNpc_ = nullptr;
+  GameManager::instance->ShowSuccessPanel(streetCop_UIManager->GetSuccessAmount(), 0.25f);
+}
+
+void CamController::WalkOn() {
+  selectedNpc_ = nullptr;
+  characterFindCollider->OnNPCExit();
+  characterFindCollider->OnCharArrestNLetgo();
+  game->charControllerRef->SetActive(true);
+  isActive_ = true;
+}
+
+void CamController::SetToSearchSuspect() {
+  Node& node = GetNode();
+  searchHandsAnimator->GetNode().SetActive(true);
+  selectedNpc_->SetToSearch();
+  talkPositionRef_ = node.Position();
+  tween::Move(node, talkPositionRef_ + node.Forward() * handCloseupDistance, 0.5f).OnComplete([this] {
+    BeginSearchDrag();
+  });
+}
+
+void CamController::BeginSearchDrag() {
+  const Vec3 at = GetNode().LocalPosition();
+  if (!dragMovement_) {
+    // The suspect faces the camera, so their right is the screen's left.
+    dragMovement_.emplace(GetNode(), DragMovement::Options{.xMin = at.x - searchXOffset,
+                                                           .xMax = at.x + searchXOffset,
+                                                           .yMin = at.y - minY,
+                                                           .yMax = at.y,
+                                                           .interpolationDivider = 100,
+                                                           .interpolationSpeed = 3,
+                                                           .isNegatedX = true});
+  }
+  dragMovement_->objectNextPos = at;
+  Pointer::IsHeld() ? dragMovement_->OnMouseInputDown() : dragMovement_->OnMouseInputUp();
+  isDragMovementActive_ = true;
+  characterFindCollider->GetNode().SetLocalEuler({});
+  characterFindCollider->isOnNPC = false;
+  characterFindCollider->isOnSearch = true;
+  searching.Fire(true);
+}
+
+void CamController::EndSearchDrag() {
+  if (std::exchange(isDragMovementActive_, false)) searching.Fire(false);
+}
+
+void CamController::SetContraband(ContrabandItemController& item) { selectedContraband_ = item; }
+
+void CamController::OnContrabandBarFilled() {
+  EndSearchDrag();
+  characterFindCollider->isOnSearch = false;
+  selectedContraband_->ChangeObjectToParent(GetNode());
+  searchHandsAnimator->GetNode().SetActive(false);
+  streetCop_UIManager->HideContrabandBar();
+  tween::Move(GetNode(), talkPositionRef_, 1.75f).OnComplete([this] {
+    streetCop_UIManager->SetSearchContrabandSelections();
+  });
+}
+
+void CamController::CloseContraband() {
+  characterFindCollider->OnContrabandExit();
+  selectedContraband_ ? selectedContraband_->CloseObject() : selectedNpc_->CloseContraband();
+  selectedContraband_ = nullptr;
+}
+
+}  // namespace kestrow::CopPatrol

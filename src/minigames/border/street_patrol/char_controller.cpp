@@ -1,0 +1,196 @@
+#include "minigames/border/street_patrol/char_controller.h"
+
+#include "core/util/device/haptics.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/constraints.h"
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_effect.h"
+#include "minigames/border/street_patrol/cam_controller.h"
+#include "minigames/border/street_patrol/chase/char_cather_controller.h"
+#include "minigames/border/street_patrol/chase/swipe_detector.h"
+#include "minigames/border/street_patrol/police_movement_road_controller.h"
+#include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "shell/flow/game_manager.h"
+#include "shell/needs/quests.h"
+
+namespace kestrow::CopPatrol {
+namespace {
+
+const Vec3 kFirstAim{0, 2.78f, 7.34f};
+constexpr char kWalkBlend[] = "Multiplayer_Walk";
+constexpr float kBlendPerSpeed = 0.5f * 0.65f;
+constexpr float kSlowingRate = 2;
+constexpr float kJumpSpeed = 3;
+constexpr float kSwipeLock = 0.5f;
+
+}  // namespace
+
+void CharController::OnLevelInit() {
+  horizontalDragObject->SetLocalPosition(kFirstAim);
+  verticalDragObject->SetLocalPosition({});
+  MakeDrags();
+  myRunCollider->SetEnabled(false);
+  policeMover->OnLevelInit();
+  SetSpeedStatus(SpeedStatus::Stop);
+  policeMover->MoveOnPath();
+  currentCharCatherController->OnCharCatcherINIT();
+  currentPoliceAnimator->Play("Idle");
+}
+
+void CharController::OnLevelReset() {
+  SetActive(false);
+  coCurrentRunRoutine_.Stop();
+  swipeDetector->isActive = false;
+  // The level may close in the middle of the swipe tutorial's slow motion.
+  Time::SetScale(1);
+}
+
+void CharController::MakeDrags() {
+  const auto within = [this](Vec2 x, Vec2 y) {
+    return DragMovement::Options{x[0], x[1], y[0], y[1], interpolationDivider, interpolationSpeed};
+  };
+  drags_ = {{horizontalDragObject, within(horizontalMinMax, Vec2(kFirstAim.y))},
+            {verticalDragObject, within({}, verticalMinMax)}};
+}
+
+void CharController::LockDrags(bool locked) {
+  for (DragMovement& drag : drags_) drag.isInputLocked = locked;
+}
+
+void CharController::OnCloseTutorial() {
+  currentPoliceAnimator->CrossFade("Walk", 0.15f);
+  SetSpeedStatus(SpeedStatus::Full);
+  SetActive(true);
+}
+
+void CharController::SetActive(bool active) {
+  policeMover->isActive = isActive_ = active;
+  if (!active) return;
+  LockDrags(false);
+  // The drags saw nothing of the pointer meanwhile, and must not go on from the press that found the suspect.
+  for (DragMovement& drag : drags_) Pointer::IsHeld() ? drag.OnMouseInputDown() : drag.OnMouseInputUp();
+  Step();
+}
+
+void CharController::SetSpeedStatus(SpeedStatus status) {
+  switch (status) {
+    case SpeedStatus::Stop: tempMoveSpeed_ = 0; break;
+    case SpeedStatus::Slow:
+      tempMoveSpeed_ = Lerp(tempMoveSpeed_, tempMoveMinSpeed, kSlowingRate * Time::Delta());
+      break;
+    case SpeedStatus::Full: tempMoveSpeed_ = tempMoveMaxSpeed; break;
+  }
+  policeMover->currentSpeed = tempMoveSpeed_;
+  currentPoliceAnimator->SetFloat(kWalkBlend, tempMoveSpeed_ * kBlendPerSpeed);
+}
+
+void CharController::DisgueseCurrentPolice() {
+  PuffDust();
+  SetSpeedStatus(SpeedStatus::Stop);
+  disguised.Fire();
+}
+
+void CharController::PuffDust() {
+  dustNode->SetPosition(charHips->Position());
+  dustEffect->Play();
+}
+
+void CharController::Step() {
+  policeMover->MyUpdate();
+  for (DragMovement& drag : drags_) drag.MyUpdate();
+}
+
+void CharController::OnUpdate() {
+  if (!isActive_) return;
+  Step();
+  const float completed = policeMover->CompletedAmount();
+  if (onRun_) {
+    if (completed >= completedCheckAmount) Jump();
+  } else if (!isJumped_ && completed >= std::min(lastNpcFill_, 1.0f)) {
+    EndWalk();
+  }
+}
+
+void CharController::OnPhysicsStep() {
+  if (!isActive_) return;
+  for (DragMovement& drag : drags_) drag.MyPhysicsStep();
+}
+
+void CharController::EndWalk() {
+  isActive_ = false;
+  SetSpeedStatus(SpeedStatus::Stop);
+  GameManager::instance->ShowSuccessPanel(game->streetCop_UIManager->GetSuccessAmount(), 1);
+}
+
+void CharController::OnArrest() {
+  onRun_ = swipeDetector->isActive = true;
+  policeMover->SetRunPath();
+  SetActive(false);
+  LockDrags(true);
+  myRunCollider->SetEnabled(true);
+  coCurrentRunRoutine_ = StartRoutine(WindDown());
+  currentCharRig->weight = 0;
+  currentCharCatherController->OnCharCatcherStart();
+}
+
+Routine CharController::WindDown() {
+  for (float elapsed = 0; elapsed < kWindDownSeconds; elapsed += Time::Delta()) {
+    currentPoliceAnimator->SetFloat(kWalkBlend, 1 - elapsed / kWindDownSeconds);
+    co_await NextFrame();
+  }
+  currentPoliceAnimator->SetFloat(kWalkBlend, 0);
+}
+
+void CharController::OnLevelContinuePressed() {
+  // The offer can be answered before he has wound down.
+  coCurrentRunRoutine_.Stop();
+  policeMover->currentSpeed = kRunSpeed;
+  currentPoliceAnimator->SetFloat(kWalkBlend, 1);
+  SetActive(true);
+  chaseStarted.Fire();
+}
+
+void CharController::PlayDodgeAnim(SwiperDir dir) {
+  currentCharCatherController->SetPoliceSwipe(dir, kSwipeLock);
+}
+
+void CharController::CountFailedDodge() { stumbled.Fire(++dodgeFailCounter_); }
+
+void CharController::Jump() {
+  const bool catches = dodgeFailCounter_ < kDodgesToLose;
+  onRun_ = swipeDetector->isActive = false;
+  isJumped_ = true;
+  policeMover->currentSpeed = kJumpSpeed;
+  currentPoliceAnimator->SetBool("Catches", catches);
+  currentCharCatherController->SetJump();
+  catches ? Catch() : Miss();
+  jumped.Fire(catches);
+}
+
+void CharController::Catch() {
+  LogQuest(QuestEnum::QuestID_13);
+  SoundManager::PlayRandom(WhichSound::Attack);
+  After(jumpDustTimer, [this] {
+    isActive_ = false;
+    PuffDust();
+  });
+  game->StopChaseMusic();
+  game->camController->SetToJumpCatch();
+  GameManager::instance->ShowSuccessPanel(1 - 1.0f * dodgeFailCounter_ / kDodgesToLose, 1.5f);
+}
+
+void CharController::Miss() {
+  game->camController->SetToJumpFail();
+  GameManager::instance->ShowSuccessPanel(0, 2);
+  After(1, [this] {
+    isActive_ = false;
+    Helper::Vibrate(VibrationType::Medium);
+    PuffDust();
+  });
+}
+
+}  // namespace kestrow::CopPatrol

@@ -1,0 +1,80 @@
+#include "minigames/border/street_patrol/char_find_collider.h"
+
+#include "engine/physics/collider.h"
+#include "minigames/border/street_patrol/cam_controller.h"
+#include "minigames/border/street_patrol/char_controller.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
+#include "minigames/border/street_patrol/suspects/npc_controller_base.h"
+
+namespace kestrow::CopPatrol {
+
+void CharFindCollider::OnCharArrestNLetgo() {
+  selectedNpc_ = nullptr;
+  selectedContraband_ = nullptr;
+  isOnNPC = isOnSearch = true;
+  myCollider->SetEnabled(false);
+  myCollider->SetEnabled(true);
+}
+
+void CharFindCollider::OnTriggerEnter(Collider& other) {
+  if (isOnNPC) OnTriggerStay(other);
+}
+
+void CharFindCollider::OnTriggerStay(Collider& other) {
+  if (!isOnSearch) return;
+  if (isOnNPC) {
+    if (auto* npc = other.GetNode().Get<NpcControllerBase>()) Touch(*npc);
+  } else if (auto* item = other.GetNode().Get<ContrabandItemController>()) {
+    Touch(*item);
+  }
+}
+
+// Any suspect or item that leaves empties the bar, not only the selected one.
+void CharFindCollider::OnTriggerExit(Collider& other) {
+  const Node& node = other.GetNode();
+  if (!isOnSearch || !(node.Get<NpcControllerBase>() || node.Get<ContrabandItemController>())) return;
+  isOnNPC ? OnNPCExit() : OnContrabandExit();
+}
+
+void CharFindCollider::Touch(NpcControllerBase& npc) {
+  if (selectedNpc_.Get() == &npc) return StayOnNpc();
+  if (selectedNpc_) return;
+  ui->OpenHitFillBar();
+  selectedNpc_ = npc;
+  cop->SetSpeedStatus(SpeedStatus::Slow);
+}
+
+void CharFindCollider::StayOnNpc() {
+  if (!ui->UpFillBarAmount()) return cop->SetSpeedStatus(SpeedStatus::Slow);
+  isOnSearch = false;
+  cop->SetSpeedStatus(SpeedStatus::Stop);
+  selectedNpc_->SetToTalkPosition(myCamController->GetNode());
+  ui->SetHitRadar(false);
+  myCamController->FocusOnChar(*selectedNpc_);
+}
+
+void CharFindCollider::OnNPCExit() {
+  selectedNpc_ = nullptr;
+  cop->SetSpeedStatus(SpeedStatus::Full);
+  ui->SetHitRadar(true);
+}
+
+void CharFindCollider::Touch(ContrabandItemController& item) {
+  if (selectedContraband_.Get() == &item) {
+    ui->UpContrabandFillBar();
+    return;
+  }
+  ui->ShowContrabandBar(item.GetName());
+  selectedContraband_ = item;
+  myCamController->SetContraband(item);
+  item.SetOutline(true);
+}
+
+void CharFindCollider::OnContrabandExit() {
+  if (selectedContraband_) selectedContraband_->SetOutline(false);
+  selectedContraband_ = nullptr;
+  ui->HideContrabandBar();
+}
+
+}  // namespace kestrow::CopPatrol

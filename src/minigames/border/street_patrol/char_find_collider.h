@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/physics/listeners.h"
+#include "engine/scene/component.h"
+
+namespace kestrow::CopPatrol {
+
+class CamController;
+class CharController;
+class ContrabandItemController;
+class NpcControllerBase;
+class StreetCop_UIManager;
+
+/// The finder: a trigger that reaches out from the camera, and fills a bar while it rests on its quarry.
+class CharFindCollider final : public Component, public ContactListener {
+ public:
+  Handle<CamController> myCamController;
+  Handle<CharController> cop;
+  Handle<StreetCop_UIManager> ui;
+  Handle<Collider> myCollider;
+
+  bool isOnNPC = true;  ///< False while it looks for contraband.
+  bool isOnSearch = false;
+
+  /// Looks for suspects afresh: whatever it overlaps enters again.
+  void OnCharArrestNLetgo();
+  void OnNPCExit();
+  void OnContrabandExit();
+
+ private:
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+  void Touch(NpcControllerBase& npc);
+  void StayOnNpc();
+  void Touch(ContrabandItemController& item);
+
+  Handle<NpcControllerBase> selectedNpc_;
+  Handle<ContrabandItemController> selectedContraband_;
+};
+
+}  // namespace kestrow::CopPatrol

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/physics/listeners.h"
+#include "engine/scene/component.h"
+#include "minigames/border/street_patrol/chase/swiper_dir.h"
+
+namespace kestrow {
+class Animator;
+}
+
+namespace kestrow::CopPatrol {
+
+class DodgeItemController;
+class StreetCop_GameManager;
+
+inline constexpr float kRunSpeed = 10;
+/// In which officer and runner come to rest before the chase offer.
+inline constexpr float kWindDownSeconds = 0.75f;
+
+/// "Catcher": takes the officer or a runner past the obstacles. A runner never fails. The officer must have
+/// swiped the right way, and in the first chase ever the world waits for him to do so.
+class CharCatherController final : public Component, public ContactListener {
+ public:
+  Handle<StreetCop_GameManager> game;
+  Handle<Animator> charAnimator;
+  bool isPolice = false;
+
+  Event<> dodged;
+  Event<DodgeItemController&> crashed;
+
+  void OnCharCatcherINIT();
+  void OnCharCatcherStart();
+  /// Outside the tutorial, further swipes are ignored for `runFor` seconds.
+  void SetPoliceSwipe(SwiperDir dir, float runFor);
+  void SetJump();
+
+  bool IsTutorialActive() const { return isTutorialActive_; }
+
+ private:
+  void OnTriggerEnter(Collider& other) override;
+
+  void AskForSwipe(DodgeItemController& obstacle);
+  void AnswerTutorial(SwiperDir dir);
+  void SetPoliceAnim(SwiperDir dir, float runFor);
+  void CheckAnim(DodgeItemController& obstacle);
+  void Dodge(SwiperDir dir);
+  void Stumble(DodgeItemController& obstacle);
+
+  Handle<DodgeItemController> awaitedObstacle_;  ///< In the tutorial.
+  SwiperDir lastSlottedDir_ = SwiperDir::down;   ///< Kept from one obstacle to the next.
+  RoutineHandle onAnimRoutine_;                  ///< Swipes are locked while it runs.
+  bool isTutorialActive_ = false;
+  bool finishedRun_ = false;
+};
+
+}  // namespace kestrow::CopPatrol

@@ -1,0 +1,125 @@
+#include "minigames/border/street_patrol/staging/check_panels.h"
+
+#include "engine/text/emoji.h"
+#include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "minigames/border/street_patrol/suspects/id_cart_controller.h"
+#include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
+#include "minigames/common/level_hud.h"
+#include "shell/tickets/ticket_views.h"
+
+namespace kestrow::CopPatrol {
+namespace {
+
+constexpr int kTextArrest = 14510;
+constexpr int kTextLetGo = 14511;
+constexpr int kTextTalk = 14512;
+constexpr int kTextCheckVip = 14513;
+constexpr int kTextWalkOn = 14514;
+
+constexpr float kUpperRow = kButtonRow + 190;
+const Vec2 kCardAt{0, -345};
+
+Label& AddCardLine(Node& page, float y) {
+  AddShape(page, "Bullet", {anchor::kLeft, {296, y}, {18, 18}},
+           {.fill = palette::kSlate, .radius = kFullyRound});
+  return kit::AddText(page, "Line", {anchor::kLeft, {322, y}, {630, 96}, {0, 0.5f}}, "",
+                      kit::Plain(42, palette::kInk, TextAlign::Left));
+}
+
+IDCartController& BuildIdCard(Node& hud) {
+  auto& card = hud.Add<IDCartController>();
+  const kit::Tone tintable{kWhite, Rgb(0xb4b4b4)};
+  card.idCardOverlay =
+      kit::AddPlate(hud, "IdCard", {anchor::kTop, kCardAt, {1010, 350}}, {.tone = tintable, .gloss = false});
+  card.redOverlayColor = palette::kRed;
+  card.greenOverlayColor = palette::kGreen;
+  card.idCardHolder = card.idCardOverlay->GetNode();
+  card.idCardHolder->Add<kit::PlayWhenShown>(kit::PopIn);
+
+  Node& page = AddShape(*card.idCardHolder, "Page", Stretched({22, 34, 22, 22}),
+                        {.fill = palette::kPaper, .radius = 26})
+                   .GetNode();
+  Node& frame = AddShape(page, "Frame", {anchor::kLeft, {138, 0}, {232, 262}},
+                         {.fill = palette::kSky, .fillBottom = palette::kMist, .radius = 16})
+                    .GetNode();
+  card.npcProfileImage = kit::AddIcon(frame, "Photo", Stretched());
+  card.crimeText_1 = kit::AddText(page, "Name", {anchor::kLeft, {284, 100}, {660, 80}, {0, 0.5f}}, "",
+                                  kit::Plain(60, palette::kNavy, TextAlign::Left));
+  card.crimeText_2 = AddCardLine(page, 14);
+  card.crimeText_3 = AddCardLine(page, -84);
+  return card;
+}
+
+Node& AddVerdictPanel(Node& hud, std::string name, StreetCop_UIManager& ui) {
+  Node& panel = AddRect(hud, std::move(name));
+  const DecisionParts buttons = AddDecisionButtons(panel, {"ArrestButton", kTextArrest, EmojiSprite("🚨")},
+                                                   {"LetGoButton", kTextLetGo, EmojiSprite("👍")});
+  buttons.node->Add<kit::PlayWhenShown>(kit::PopIn);
+  buttons.no.button->clicked.Add(ui, &StreetCop_UIManager::Button_OnArrestPressed);
+  buttons.yes.button->clicked.Add(*ui.game, &StreetCop_GameManager::OnLetGoPressed);
+  return panel;
+}
+
+void BuildVerdicts(Node& hud, StreetCop_UIManager& ui) {
+  ui.selectionsHolder = AddVerdictPanel(hud, "Selections", ui);
+  const auto talk = kit::AddButton(
+      *ui.selectionsHolder, "TalkButton", {anchor::kBottom, {0, kUpperRow}, {560, 150}},
+      {.tone = kit::kBlue, .text = kTextTalk, .icon = EmojiSprite("💬"), .textSize = 62, .pulse = true});
+  talk.button->clicked.Add(ui, &StreetCop_UIManager::Button_OnOpenTalk);
+
+  ui.contrabandSelections = AddVerdictPanel(hud, "ContrabandSelections", ui);
+  const auto tag = kit::AddHint(*ui.contrabandSelections, "Evidence", "", anchor::kBottom, {0, kUpperRow});
+  tag.label->format.size = 64;
+  ui.contrabandNameTexts.push_back(tag.label);
+}
+
+void BuildVideoOffer(Node& hud, StreetCop_UIManager& ui) {
+  Node& panel = AddRect(hud, "VideoOffer");
+  AddRewardedButton(panel, "WatchVideoButton", {anchor::kBottom, {0, kUpperRow - 40}, {760, 190}},
+                    kTextCheckVip)
+      .button->clicked.Add(ui, &StreetCop_UIManager::Button_OnPressedWatchVideo);
+  kit::AddTextButton(panel, "NoVideoButton", {anchor::kBottom, {0, kButtonRow - 30}, {620, 110}}, kTextWalkOn,
+                     kit::Outlined(56))
+      .button->clicked.Add(ui, &StreetCop_UIManager::Button_OnPressedNOVideo);
+  ui.holderVideoUI = panel;
+}
+
+NpcDialogController::Reply AddReply(NpcDialogController& dialog, int index) {
+  const auto parts =
+      kit::AddButton(*dialog.selectionsHolder, fmt::format("ReplyButton{}", index),
+                     {.at = {0, index == 0 ? 92 : -92}, .size = {990, 170}}, {.tone = kit::kPaper});
+  parts.button->clicked.Add(dialog, [&dialog, index] { dialog.Button_OnPoliceSelectionPressed(index); });
+  return {kit::AddText(*parts.face, "Label", Stretched({160, 10, 30, 10}), "",
+                       kit::Plain(50, palette::kInk, TextAlign::Left)),
+          kit::AddIcon(*parts.face, "Icon", {anchor::kLeft, {82, 0}, {104, 104}})};
+}
+
+NpcDialogController& BuildDialog(Node& hud, StreetCop_GameManager& game) {
+  auto& dialog = hud.Add<NpcDialogController>();
+  dialog.game = game;
+  const auto bubble = kit::AddSpeechBubble(hud, "SuspectLine", {.at = {0, 560}, .size = {940, 230}},
+                                           {.text = "", .textSize = 56});
+  dialog.holderSuspectText = bubble.node;
+  dialog.conversText = bubble.label;
+  dialog.selectionsHolder = AddRect(hud, "Replies", {anchor::kBottom, {0, kButtonRow + 85}, {1080, 360}});
+  dialog.selectionsHolder->Add<kit::PlayWhenShown>(kit::PopIn);
+  dialog.replies = {AddReply(dialog, 0), AddReply(dialog, 1)};
+  using enum DialogSelectionType;
+  dialog.selectionSprites = {{None, EmojiSprite("🤨")},
+                             {LETGO, EmojiSprite("👍")},
+                             {ARREST, EmojiSprite("🚨")},
+                             {SEARCH, EmojiSprite("🔍")}};
+  return dialog;
+}
+
+}  // namespace
+
+void BuildCheckPanels(Node& hud, StreetCop_UIManager& ui) {
+  ui.idCartController = BuildIdCard(hud);
+  ui.dialogController = BuildDialog(hud, *ui.game);
+  BuildVerdicts(hud, ui);
+  BuildVideoOffer(hud, ui);
+}
+
+}  // namespace kestrow::CopPatrol

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "minigames/border/street_patrol/staging/patrol_cast.h"
+#include "minigames/border/street_patrol/staging/patrol_hud.h"
+
+namespace kestrow {
+class Figure;
+}
+
+namespace kestrow::CopPatrol {
+
+class DodgeItemController;
+
+/// The patrol's showmanship: blows, dust, hints and the disguise. The rules would run without it.
+class PatrolActing final : public Component {
+ public:
+  PatrolActing(StreetCop_GameManager& game, PatrolCast cast, const PatrolHud& hud);
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  void FollowChecks();
+  void FollowTakeDowns();
+  void FollowChase();
+
+  void OnArrived();
+  void OnChosen(DialogSelectionType choice);
+  void OnDecided(int slot, bool right);
+  void Disguise();
+  void ZoomOnTakeDown();
+  void Blow(Figure& victim);
+  void Land(Figure& fallen);
+  void Crash(DodgeItemController& obstacle);
+  void Puff(const Node& where);
+
+  Handle<StreetCop_GameManager> game_;
+  PatrolCast cast_;
+  PatrolHud hud_;
+  Handle<Figure> officer_;
+  Tween zoom_;
+  bool hasFoundSomeone_ = false;
+};
+
+}  // namespace kestrow::CopPatrol

@@ -1,0 +1,137 @@
+#include "minigames/border/street_patrol/staging/patrol_cast.h"
+
+#include <map>
+
+#include "art/clips/acting.h"
+#include "art/people/cast.h"
+#include "art/people/portraits.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/spline/spline_path.h"
+#include "minigames/border/street_patrol/chase/char_cather_controller.h"
+#include "minigames/border/street_patrol/police_movement_road_controller.h"
+#include "minigames/border/street_patrol/staging/belongings.h"
+#include "minigames/border/street_patrol/staging/measures.h"
+#include "minigames/border/street_patrol/staging/patrol_graphs.h"
+#include "minigames/border/street_patrol/staging/patrol_props.h"
+#include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
+#include "minigames/border/street_patrol/suspects/npc_controller.h"
+#include "minigames/border/street_patrol/suspects/take_down_crew.h"
+
+namespace kestrow::CopPatrol {
+namespace {
+
+constexpr int kPartnerOfficer = 1, kPorterOfficer = 7;
+constexpr float kOverhead = 3.9f;
+/// Beyond the spot where the officer leaps, so that he comes down on the runner's back.
+constexpr float kRunnersEnd = kLeap + 2.4f;
+
+struct HidingPlace {
+  Bone bone;
+  Pose pose;  ///< From the bone's joint.
+};
+
+const HidingPlace& PlaceNamed(const std::string& name) {
+  static const std::map<std::string, HidingPlace> kPlaces{
+      {"leftPocket", {Bone::Hips, {{-0.22f, 0, 0.17f}, {0, -20, 18}}}},
+      {"rightPocket", {Bone::Hips, {{0.22f, 0, 0.17f}, {0, 20, -18}}}},
+      {"leftSock", {Bone::LeftLeg, {{-0.09f, -0.02f, 0.1f}, {0, -15, 14}}}},
+      {"rightSock", {Bone::RightLeg, {{0.09f, -0.02f, 0.1f}, {0, 15, -14}}}}};
+  return kPlaces.at(name);
+}
+
+ContrabandItemController& AddContraband(Figure& figure, const ContrabandRecord& record) {
+  const HidingPlace& place = PlaceNamed(record.place);
+  Node& node = figure.BoneNode(place.bone).AddChild("Contraband", place.pose);
+  auto& item = node.Add<ContrabandItemController>();
+  item.model = AddBelonging(node, record.model).Require<MeshRenderer>();
+  item.mCollider = node.Add<SphereCollider>(0.19f);
+  item.itemLocalId = record.itemLocalId;
+  item.toCamPosRot = {{0, -0.16f, 1.25f}, {0, 160, 0}};
+  return item;
+}
+
+void MakeRunner(NpcController& npc, Node& patrol) {
+  Node& node = npc.GetNode();
+  const float z = node.LocalPosition().z;
+  const std::vector<Vec3> path{node.LocalPosition(), {0, 0, z + 6}, {0, 0, z + 12}, {0, 0, z + kRunnersEnd}};
+  npc.runRoadController = node.Add<PoliceMovementRoadController>();
+  npc.runRoadController->runPath = patrol.AddChild("RunnersRoad").Add<SplinePath>(path);
+  npc.charCatherController = node.Add<CharCatherController>();
+  npc.charCatherController->charAnimator = npc.figure->BodyAnimator();
+  npc.distanceMin = 9;
+  npc.distanceMax = 4;
+  npc.speedMin = 6;
+  npc.speedMax = 12;
+}
+
+/// The victim of someone who is caught in the act stands face to face with them, nearer to the shops.
+void AddCompanion(NpcController& npc, Node& patrol, const SuspectRecord& record) {
+  const Vec3 at = record.position + Vec3(std::copysign(1.35f, record.position.x), 0, 1.1f);
+  Figure& companion = AddPerson(patrol, record.companion, TownPose(at));
+  companion.GetNode().LookAt(record.position - kForward);
+  SetDefaultClip(companion, "HandsUp");
+  npc.partnerNpc = companion.GetNode();
+  npc.GetNode().LookAt(at - kForward * 1.6f);
+  npc.isDontTurnToFaceCop = true;
+}
+
+void Dress(NpcController& npc, const SuspectRecord& record) {
+  Figure& figure = AddPerson(npc.GetNode(), record.person, TownPose({}));
+  SetDefaultClip(figure, record.idle);
+  figure.BodyAnimator().SetGraph(SuspectGraph(record.idle));
+  npc.figure = figure;
+  npc.profilePhoto =
+      PortraitOf(figure.GetOutfit(), {.expression = Expression::Shock, .aspect = 0.86f, .yaw = 0});
+  npc.handCuffs = AddModel(figure.GetNode(), "PatrolHandcuffs", Handcuffs, {.position = {0, 0.86f, 0.3f}});
+  for (const ContrabandRecord& item : record.contraband)
+    npc.myContraBands.push_back(AddContraband(figure, item));
+}
+
+NpcController& AddSuspect(Node& patrol, StreetCop_GameManager& game, const SuspectRecord& record) {
+  Node& node = patrol.AddChild("Suspect", {record.position, {0, record.position.x < 0 ? 125 : -125, 0}});
+  auto& npc = node.Add<NpcController>();
+  npc.game = game;
+  npc.myID = record.card;
+  npc.myDialog = record.dialog;
+  npc.isVIDEO = record.isVIDEO;
+  npc.isRemaining = record.isRemaining;
+  npc.isrunner = record.isrunner;
+  npc.wantedID = record.wantedID;
+  npc.myCollider = node.Add<CapsuleCollider>(1.05f, 4.2f);
+  npc.myCollider->center = kUp * 1.8f;
+  npc.videoIconUpAmount = kOverhead;
+  const bool hasBadge = record.isVIDEO || record.isRemaining;
+  npc.closeObj = hasBadge ? game.vidIcon->GetNode() : AddQuestionMark(node, kUp * kOverhead);
+  Dress(npc, record);
+  if (record.isrunner) MakeRunner(npc, patrol);
+  if (!record.companion.empty()) AddCompanion(npc, patrol, record);
+  return npc;
+}
+
+TakeDownCrew& BuildCrew(Node& patrol) {
+  auto& crew = patrol.AddChild("Crew").Add<TakeDownCrew>();
+  crew.takeDowns = TakeDowns();
+  crew.fightherCop = AddOfficer(crew.GetNode(), kPartnerOfficer, 0, TownPose({})).BodyAnimator();
+  crew.fightherCop->SetGraph(CrewGraph());
+  crew.fightherCop->GetNode().SetActive(false);
+
+  crew.cartMoverPolice = crew.GetNode().AddChild("Porter").SetActive(false);
+  Animator& porter = AddOfficer(*crew.cartMoverPolice, kPorterOfficer, 2, TownPose({})).BodyAnimator();
+  porter.SetGraph(CrewGraph());
+  porter.SetDefaultState("PushRun");
+  AddModel(*crew.cartMoverPolice, "PatrolCart", Cart, TownPose({}));
+  return crew;
+}
+
+}  // namespace
+
+PatrolCast BuildCast(Node& patrol, StreetCop_GameManager& game, const std::vector<SuspectRecord>& suspects) {
+  PatrolCast cast{.crew = BuildCrew(patrol)};
+  for (const SuspectRecord& record : suspects)
+    cast.suspects.emplace_back(AddSuspect(patrol, game, record))->crew = cast.crew;
+  return cast;
+}
+
+}  // namespace kestrow::CopPatrol

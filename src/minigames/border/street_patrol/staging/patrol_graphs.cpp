@@ -1,0 +1,79 @@
+#include "minigames/border/street_patrol/staging/patrol_graphs.h"
+
+#include "art/clips/clip_book.h"
+#include "art/people/skeleton.h"
+#include "minigames/border/street_patrol/staging/measures.h"
+
+namespace kestrow::CopPatrol {
+namespace {
+
+constexpr const char* kTakeDownClips[] = {"Boot", "Bonk", "Sweep"};
+
+const ClipBook& Book() { return Clips("street_patrol"); }
+
+AnimationState Blend(std::string name, std::string parameter,
+                     const std::vector<std::pair<float, const char*>>& clips) {
+  AnimationState state{.name = std::move(name), .blend = {.parameter = std::move(parameter)}};
+  for (const auto& [value, clip] : clips) state.blend.points.push_back({value, Book().Get(clip)});
+  return state;
+}
+
+std::vector<StateClip> WithDodges(std::vector<StateClip> states) {
+  states.insert(states.end(), {{"Fast Run", "Sprint"},
+                               {"Jogging Stumble", "Stumble"},
+                               {.name = "Up", .clip = "Hurdle", .trigger = "Up"},
+                               {.name = "Left", .clip = "DodgeLeft", .trigger = "Left"},
+                               {.name = "Right", .clip = "DodgeRight", .trigger = "Right"}});
+  return states;
+}
+
+/// Over the sprint, a runner keeps looking back.
+AnimationState Glancing() {
+  const Vec3 ahead(-20, 0, 0), back(-5, 105, 0);
+  const Clip glance{.length = 2.2f,
+                    .loop = true,
+                    .tracks = {Track::Turn(BoneName(Bone::Head),
+                                           {{0.2f, ahead}, {0.4f, back}, {1.1f, back}, {1.3f, ahead}})}};
+  return {.name = "Run", .clip = glance, .layer = 1};
+}
+
+}  // namespace
+
+AnimationGraph OfficerGraph() {
+  const When jumps = When::Trigger("Catched");
+  return Book()
+      .Graph(WithDodges({{"Idle", "ProudIdle"}}),
+             {{.to = "Pounce", .when = {jumps, When::True("Catches")}}, {.to = "Tackle", .when = {jumps}}})
+      .With({Blend("Walk", "Multiplayer_Walk", {{0, "Idle"}, {0.325f, "Amble"}, {0.65f, "Walk"}}),
+             Blend("Fast Run", "Multiplayer_Walk", {{0, "FightIdle"}, {1, "Sprint"}})});
+}
+
+AnimationGraph SuspectGraph(const std::string& idleClip) {
+  std::vector<StateClip> states =
+      WithDodges({{"Idle", idleClip},
+                  {.name = "Found", .clip = "Startle", .trigger = "ToTalk"},
+                  {.name = "Searched", .clip = "Frisked", .trigger = "ToSearch"},
+                  {"HandCuffPose", "ShowCuffs"},
+                  {"T-Pose@FallToCart", "FallToCart"},
+                  {"scare", "RaiseHands"},
+                  {.name = "Caught", .clip = "FallForward", .trigger = "Catched"}});
+  for (const std::string clip : kTakeDownClips) states.push_back({clip, clip + "Victim"});
+  const When talks = When::True("Face_Talk");
+  return Book()
+      .Graph(states, {{.from = "Found", .to = "Talk", .when = {talks}, .fade = 0.2f},
+                      {.from = "NervousIdle", .to = "Talk", .when = {talks}, .fade = 0.2f}})
+      .With({Blend("Fast Run", "RunSpeed", {{0, "Twist"}, {1, "Sprint"}}),
+             {.name = "Still", .layer = 1},
+             Glancing()});
+}
+
+AnimationGraph CrewGraph() { return Book().Graph(); }
+
+std::vector<TakeDownCrew::TakeDown> TakeDowns() {
+  std::vector<TakeDownCrew::TakeDown> takeDowns;
+  for (const char* clip : kTakeDownClips)
+    takeDowns.push_back({clip, Book().PartnerPose(clip).position * -kTownScale});
+  return takeDowns;
+}
+
+}  // namespace kestrow::CopPatrol

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/animation_graph.h"
+#include "minigames/border/street_patrol/suspects/take_down_crew.h"
+
+/// The states, triggers and parameters by which the rules move each kind of figure.
+namespace kestrow::CopPatrol {
+
+AnimationGraph OfficerGraph();
+AnimationGraph SuspectGraph(const std::string& idleClip);
+/// For the partner and the porter, who know the patrol's clips by their own names.
+AnimationGraph CrewGraph();
+
+std::vector<TakeDownCrew::TakeDown> TakeDowns();
+
+}  // namespace kestrow::CopPatrol

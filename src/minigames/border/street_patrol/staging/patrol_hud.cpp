@@ -1,0 +1,140 @@
+#include "minigames/border/street_patrol/staging/patrol_hud.h"
+
+#include "engine/text/emoji.h"
+#include "minigames/border/street_patrol/char_controller.h"
+#include "minigames/border/street_patrol/staging/check_panels.h"
+#include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "minigames/common/level_hud.h"
+
+namespace kestrow::CopPatrol {
+namespace {
+
+constexpr int kTextDragToLook = 14500;
+constexpr int kTextHoldOnSuspect = 14501;
+constexpr int kTextDragToSearch = 14502;
+constexpr int kTextUndercover = 14503;
+constexpr int kTextSwipeUp = 14504;
+constexpr int kTextSwipeLeft = 14505;
+constexpr int kTextSwipeRight = 14506;
+constexpr int kTextSwipeToDodge = 14507;
+
+const Vec2 kHintAt{0, -250};
+
+Node& AddSight(Node& parent, std::string name) {
+  Node& sight = AddRect(parent, std::move(name), {.size = {150, 150}});
+  AddShape(sight, "Edge", Stretched(-5),
+           {.fill = kClear, .radius = kFullyRound, .outline = 21, .outlineColor = palette::kInk});
+  AddShape(sight, "Ring", Stretched(),
+           {.fill = kClear, .radius = kFullyRound, .outline = 11, .outlineColor = kWhite});
+  const BoxStyle tick{
+      .fill = palette::kGold, .radius = kFullyRound, .outline = 5, .outlineColor = palette::kInk};
+  AddShape(sight, "Dot", {.size = {26, 26}}, tick);
+  for (const float way : {-70.0f, 70.0f}) {
+    AddShape(sight, "Tick", {.at = {way, 0}, .size = {58, 22}}, tick);
+    AddShape(sight, "Tick", {.at = {0, way}, .size = {22, 58}}, tick);
+  }
+  sight.Add<kit::PlayWhenShown>(kit::Pulse);
+  return sight;
+}
+
+/// A ring that leaves what it rests on in view. Returns the part that fills.
+Graphic& AddFillRing(Node& parent, std::string name, float size) {
+  Graphic& fill = kit::AddRing(parent, std::move(name), {.size = Vec2(size)}, kit::kGold);
+  Node& ring = *fill.GetNode().Parent();
+  ring.Named("Trough").Require<Shape>().style.fill = kClear;
+  ring.Add<kit::PlayWhenShown>(kit::Bump);
+  return fill;
+}
+
+void BuildRadar(Node& hud, StreetCop_UIManager& ui) {
+  ui.holderHitMarker = AddRect(hud, "Radar", {});
+  ui.hitmarker = AddSight(*ui.holderHitMarker, "Marker");
+  ui.hitFillBarImage = AddFillRing(*ui.holderHitMarker, "HitBar", 230);
+  ui.hitFillBar = ui.hitFillBarImage->GetNode().Parent();
+  ui.fillbarFillSpeed = 1.25f;
+}
+
+void BuildStart(Node& hud, PatrolHud& parts) {
+  StreetCop_UIManager& ui = *parts.ui;
+  ui.handTutorialOBJ = AddRect(hud, "StartHint");
+  kit::AddHint(*ui.handTutorialOBJ, "Hint", kTextDragToLook, anchor::kTop, kHintAt);
+  kit::AddHand(*ui.handTutorialOBJ, {anchor::kBottom, {0, 520}}, kit::HandMove::Scrub, {280, 0});
+  parts.aimHint =
+      kit::AddHint(hud, "AimHint", kTextHoldOnSuspect, anchor::kTop, kHintAt).node->SetActive(false);
+
+  const auto undercover =
+      kit::AddButton(hud, "UndercoverButton", {anchor::kBottom, {0, kButtonRow}, {800, 190}},
+                     {.tone = kit::kPurple,
+                      .text = kTextUndercover,
+                      .icon = EmojiSprite("🥸"),
+                      .textSize = 68,
+                      .pulse = true});
+  undercover.button->clicked.Add(ui, &StreetCop_UIManager::Button_OnUndercover);
+  ui.underCoverButtonObject = undercover.node;
+}
+
+void BuildSearch(Node& hud, PatrolHud& parts) {
+  StreetCop_UIManager& ui = *parts.ui;
+  Node& guide = AddRect(hud, "SearchGuide").SetActive(false);
+  AddSight(guide, "Sight");
+  kit::AddHint(guide, "Hint", kTextDragToSearch, anchor::kTop, kHintAt);
+  parts.searchHand = kit::AddHand(guide, {.at = {260, -120}}, kit::HandMove::Swipe, {0, -260}).GetNode();
+  parts.searchGuide = guide;
+
+  ui.holderContraband = AddRect(hud, "ContrabandBar", {});
+  ui.contrabandFillBarImage = AddFillRing(*ui.holderContraband, "Ring", 330);
+  ui.contrabandNameTexts.push_back(kit::AddText(*ui.holderContraband, "ItemName",
+                                                {.at = {0, 240}, .size = {960, 110}}, "", kit::Outlined(76)));
+}
+
+void AddSwipeHint(StreetCop_UIManager& ui, SwiperDir dir, int text, Vec2 way) {
+  Node& hint = AddRect(*ui.dragTutorialHolder, "Swipe");
+  kit::AddText(hint, "Order", {.at = {0, 470}, .size = {980, 160}}, text,
+               kit::Outlined(kit::kBannerText, palette::kYellow));
+  const Vec2 middle(0, -260);
+  for (int i = -1; i <= 1; ++i) {
+    Image& arrow = kit::AddIcon(hint, "Arrow", {.at = middle + way * (170.0f * i), .size = {250, 250}},
+                                kit::Icon::Chevron);
+    arrow.color = palette::kGold;
+    arrow.GetNode().SetLocalEuler({0, 0, std::atan2(way.y, way.x) * kRadToDeg});
+  }
+  kit::AddHand(hint, {.at = middle - way * 240.0f}, kit::HandMove::Swipe, way * 480.0f);
+  ui.dragDirArrows[dir] = hint;
+}
+
+void BuildChase(Node& hud, PatrolHud& parts) {
+  parts.chaseStrip = AddRect(hud, "ChaseStrip").SetActive(false);
+  Node& chances = AddShape(*parts.chaseStrip, "Chances", {anchor::kTop, {0, -105}, {420, 130}},
+                           {.fill = kit::kSmoke, .radius = kFullyRound})
+                      .GetNode();
+  for (int i = 0; i < kDodgesToLose; ++i) {
+    parts.chances.push_back(kit::AddIcon(chances, "Chance", {.at = {120 * (i - 1), 0}, .size = {100, 100}},
+                                         EmojiSprite("❤️")));
+  }
+  kit::AddHint(*parts.chaseStrip, "Hint", kTextSwipeToDodge, anchor::kTop, kHintAt);
+
+  StreetCop_UIManager& ui = *parts.ui;
+  ui.dragTutorialHolder = AddRect(hud, "SwipeTutorial");
+  AddSwipeHint(ui, SwiperDir::up, kTextSwipeUp, {0, 1});
+  AddSwipeHint(ui, SwiperDir::left, kTextSwipeLeft, {-1, 0});
+  AddSwipeHint(ui, SwiperDir::right, kTextSwipeRight, {1, 0});
+}
+
+}  // namespace
+
+PatrolHud BuildHud(Node& patrol, StreetCop_GameManager& game, const VariantRecord& variant) {
+  Node& hud = AddLevelHud(patrol);
+  PatrolHud parts{.ui = hud.Add<StreetCop_UIManager>()};
+  parts.ui->game = game;
+  parts.ui->isUnderCoverTutorial = variant.isUnderCoverTutorial;
+  BuildRadar(hud, *parts.ui);
+  parts.markers = kit::AddStepMarkers(hud, "Markers", static_cast<int>(variant.suspects.size()));
+  BuildStart(hud, parts);
+  BuildSearch(hud, parts);
+  BuildCheckPanels(hud, *parts.ui);
+  BuildChase(hud, parts);
+  return parts;
+}
+
+}  // namespace kestrow::CopPatrol

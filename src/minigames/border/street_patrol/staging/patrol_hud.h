@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "minigames/border/street_patrol/patrol_records.h"
+
+namespace kestrow {
+class Graphic;
+namespace kit {
+class StepMarkers;
+}
+}  // namespace kestrow
+
+namespace kestrow::CopPatrol {
+
+class StreetCop_GameManager;
+class StreetCop_UIManager;
+
+/// The screen's manager, and those of its parts that only inform.
+struct PatrolHud {
+  Handle<StreetCop_UIManager> ui;
+  Handle<kit::StepMarkers> markers;
+  Handle<Node> aimHint;
+  Handle<Node> searchGuide;
+  Handle<Node> searchHand;
+  Handle<Node> chaseStrip;
+  std::vector<Handle<Graphic>> chances;  ///< One goes out with each failed dodge.
+};
+
+PatrolHud BuildHud(Node& patrol, StreetCop_GameManager& game, const VariantRecord& variant);
+
+}  // namespace kestrow::CopPatrol

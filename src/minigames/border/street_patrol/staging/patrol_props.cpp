@@ -1,0 +1,110 @@
+#include "minigames/border/street_patrol/staging/patrol_props.h"
+
+#include "art/model/palette.h"
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace kestrow::CopPatrol {
+namespace {
+
+using namespace palette;
+
+void QuestionMark(Model& m) {
+  m.Tube({{-0.24f, 0.2f, 0},
+          {-0.12f, 0.4f, 0},
+          {0.12f, 0.4f, 0},
+          {0.23f, 0.2f, 0},
+          {0.04f, 0, 0},
+          {0, -0.13f, 0}},
+         0.1f, kYellow)
+      .Detail(0.6f);
+  m.Ball(0.115f, kYellow).At(0, -0.42f, 0).Detail(0.6f);
+}
+
+void Arrow(Model& m) {
+  m.Extrude({{0, 0},
+             {0.6f, 0.65f},
+             {0.25f, 0.65f},
+             {0.25f, 1.2f},
+             {-0.25f, 1.2f},
+             {-0.25f, 0.65f},
+             {-0.6f, 0.65f}},
+            0.25f, kGreen)
+      .Round(0.05f);
+}
+
+/// A right hand, seen from its back with the fingers up.
+void Glove(Model& m) {
+  m.Detail(1.5f);
+  m.Box({0.17f, 0.16f, 0.07f}, kSnow).Round(0.033f);
+  for (int i = 0; i < 3; ++i)
+    m.Capsule({0.055f * (i - 1), 0.05f, 0}, {0.075f * (i - 1), i == 1 ? 0.19f : 0.17f, 0.02f}, 0.031f, kSnow);
+  m.Capsule({-0.06f, -0.03f, 0}, {-0.15f, 0.04f, 0.02f}, 0.032f, kSnow);
+  m.Cylinder(0.078f, 0.05f, kNavy).At(0, -0.11f, -0.01f);
+  m.Rod({0, -0.12f, -0.01f}, {0, -0.7f, -0.3f}, 0.07f, kUniform).Taper(0.1f);
+}
+
+/// A bright sign that bobs over somebody's head, and turns to no one: all come from the same end of the
+/// street.
+Node& AddBobbing(Node& holder, const char* name, const ModelFunction& make, float bob) {
+  auto& renderer = AddModel(holder, name, make).Require<MeshRenderer>();
+  renderer.castsShadow = false;
+  renderer.Slot(0).shading = Shading::Unlit;
+  renderer.outline = {.shown = true, .color = kInk, .width = 6};
+  holder.Add<Animator>(
+      Clip{.loop = true, .tracks = {Track::Move(name, {{0, {}}, {0.4f, kUp * bob}, {0.8f, {}}})}});
+  return holder;
+}
+
+Clip Patting(float seconds, Vec3 reach) {
+  const Vec3 mirrored = reach * Vec3(-1, 1, 1);
+  return {.loop = true,
+          .tracks = {Track::Move("Right", {{0, {}}, {seconds, reach}, {2 * seconds, {}}}),
+                     Track::Move("Left", {{0, mirrored}, {seconds, {}}, {2 * seconds, mirrored}})}};
+}
+
+}  // namespace
+
+void Handcuffs(Model& m) {
+  m.Torus(0.075f, 0.024f, kSilver).At(0.12f, 0, 0).Aim(kForward).Mirror();
+  m.Capsule({-0.06f, 0, 0}, {0.06f, 0, 0}, 0.018f, kSteel);
+}
+
+void Cart(Model& m) {
+  Model& tub = m.Group().At(0, 0.42f, 1.15f);
+  tub.Box({0.8f, 0.1f, 0.95f}, kNavy).At(0, -0.08f, 0);
+  tub.Box({0.07f, 0.34f, 1}, kBlue).At(0.42f, 0.06f, 0).Turn(0, 0, -14).Mirror();
+  tub.Box({0.86f, 0.36f, 0.07f}, kBlue).At(0, 0.07f, -0.5f).Turn(-16, 0, 0);
+  tub.Box({0.86f, 0.22f, 0.07f}, kSnow).At(0, 0, 0.5f).Turn(20, 0, 0);
+  tub.Dome({0.09f, 0.14f, 0.09f}, kRed).At(0.44f, 0.22f, -0.44f).Mirror();
+  m.Tube({{0.2f, 0.82f, 0.42f}, {0.24f, 0.72f, 0.58f}, {0.26f, 0.3f, 0.7f}}, 0.028f, kSteel).Mirror();
+  Model& wheel = m.Cylinder(0.2f, 0.12f, kRubber).At(0.46f, 0.2f, 1.2f).Aim(kRight).Mirror();
+  wheel.Cylinder(0.1f, 0.14f, kGold);
+}
+
+Node& AddQuestionMark(Node& parent, Vec3 at) {
+  return AddBobbing(parent.AddChild("Suspicion", {.position = at}).SetEuler({}), "PatrolQuestionMark",
+                    QuestionMark, 0.15f);
+}
+
+Node& AddTutorialArrow(Node& parent) {
+  return AddBobbing(parent.AddChild("TutorialArrow"), "PatrolArrow", Arrow, 0.45f);
+}
+
+Animator& AddSearchHands(Node& camera) {
+  Node& hands = camera.AddChild("SearchHands", {.position = {0, -0.5f, 1.55f}});
+  for (const float side : {-1.0f, 1.0f}) {
+    Node& hand = hands.AddChild(side < 0 ? "Left" : "Right", {{0.3f * side, 0, 0}, {25, 0, 18 * side}});
+    const auto glove = [side](Model& m) { m.Add(Glove).Scale(side, 1, 1); };
+    AddModel(hand, side < 0 ? "PatrolLeftGlove" : "PatrolRightGlove", glove)
+        .Require<MeshRenderer>()
+        .castsShadow = false;
+  }
+  return hands.Add<Animator>(
+      AnimationGraph({{.name = "Wait", .clip = Patting(0.9f, {0, 0.03f, 0})},
+                      {.name = "Pat", .clip = Patting(0.17f, {-0.04f, 0.12f, 0.4f})}},
+                     {{.from = "Wait", .to = "Pat", .when = {When::True("SetSearch")}},
+                      {.from = "Pat", .to = "Wait", .when = {When::False("SetSearch")}}}));
+}
+
+}  // namespace kestrow::CopPatrol

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "core/util/sound/which_sound.h"
+#include "engine/scene/node.h"
+#include "shell/end_panels/end_game_selection.h"
+#include "shell/flow/level.h"
+
+namespace kestrow {
+class SpriteRenderer;
+}
+
+namespace kestrow::CopPatrol {
+
+class CamController;
+class CharController;
+class RandomizedRunRoadManager;
+class StreetCop_LevelManager;
+class StreetCop_UIManager;
+
+/// Under the street, where markers wait until they are needed.
+inline const Vec3 kParked{0, -5, 0};
+
+/// The street patrol's root. Only the variant that is played is built, and a restart builds it afresh.
+class StreetCop_GameManager final : public Component, public ILevel, public IFootChase {
+ public:
+  /// Each builds a variant on a node that gets a StreetCop_LevelManager, and wires the handles below.
+  std::vector<NodeTemplate> streetCop_LevelManagers;
+  Handle<StreetCop_UIManager> streetCop_UIManager;
+  Handle<CharController> charControllerRef;
+  Handle<CamController> camController;
+  Handle<RandomizedRunRoadManager> randomizedRunRoadManager;  ///< Empty where nobody runs.
+  Handle<SpriteRenderer> vidIcon;
+  Handle<Node> tutorialArrowHolder;
+  float yPos = 0;  ///< Of the arrow, above a suspect's feet.
+
+  Node& levelObj() override { return GetNode(); }
+  void OnLevelInit() override;
+  void OnLevelClose() override;
+  void OnLevelContinue() override;
+
+  void OnLetGoPressed();
+  void SendTutorialArrowToNext();
+  void StopChaseMusic() const;
+  StreetCop_LevelManager& GetCurrentLevelManager() const { return *levelManager_; }
+
+ private:
+  void OnUpdate() override;
+
+  void ParkVideoBadge();
+  void ResetVariant();
+  void Restart();
+
+  Handle<StreetCop_LevelManager> levelManager_;
+  WhichSound loopSound_ = WhichSound::Chase1;
+  int tutorialID_ = 0;
+};
+
+}  // namespace kestrow::CopPatrol

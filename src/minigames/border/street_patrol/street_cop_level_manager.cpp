@@ -1,0 +1,36 @@
+#include "minigames/border/street_patrol/street_cop_level_manager.h"
+
+#include <ranges>
+
+#include "minigames/border/street_patrol/cam_controller.h"
+#include "minigames/border/street_patrol/char_controller.h"
+#include "minigames/border/street_patrol/suspects/npc_controller_base.h"
+
+namespace kestrow::CopPatrol {
+
+void StreetCop_LevelManager::OnLevelInit() {
+  levelNpcs_.clear();
+  for (const Handle<ILevelItem>& item : levelItems | std::views::reverse) {
+    if (auto* npc = dynamic_cast<NpcControllerBase*>(item.Get())) levelNpcs_.emplace_back(npc);
+  }
+  for (const Handle<ILevelItem>& item : levelItems) item->OnLevelInit();
+  NpcControllerBase& last = *levelNpcs_.back();
+  last.isLastNPC = true;
+  cop->AssignLastNpcPos(last.myLastPosition);
+}
+
+void StreetCop_LevelManager::OnLevelReset() {
+  for (const Handle<ILevelItem>& item : levelItems) item->OnLevelReset();
+}
+
+void StreetCop_LevelManager::OnFillBarFilled() {
+  cop->SetActive(false);
+  camController->SetActive(false);
+}
+
+std::optional<Vec3> StreetCop_LevelManager::GetNpcPosition(int id) const {
+  if (id >= GetCharCount()) return std::nullopt;
+  return levelNpcs_.at(id)->GetNode().Position();
+}
+
+}  // namespace kestrow::CopPatrol

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+#include "minigames/common/level_item.h"
+
+namespace kestrow::CopPatrol {
+
+class CamController;
+class CharController;
+class NpcControllerBase;
+
+/// One variant of the patrol: starts and resets its parts, and knows its suspects.
+class StreetCop_LevelManager final : public Component, public ILevelItem {
+ public:
+  /// The controllers, and then the suspects from the far end of the road back to its start.
+  std::vector<Handle<ILevelItem>> levelItems;
+  Handle<CharController> cop;
+  Handle<CamController> camController;
+
+  void OnLevelInit() override;
+  void OnLevelReset() override;
+
+  /// A suspect has been found: the officer stops, and the camera leaves off following his aim.
+  void OnFillBarFilled();
+
+  /// In the order in which the officer meets them. Known before any item starts.
+  const std::vector<Handle<NpcControllerBase>>& LevelNpcs() const { return levelNpcs_; }
+  int GetCharCount() const { return static_cast<int>(levelNpcs_.size()); }
+  std::optional<Vec3> GetNpcPosition(int id) const;
+
+ private:
+  std::vector<Handle<NpcControllerBase>> levelNpcs_;
+};
+
+}  // namespace kestrow::CopPatrol

@@ -1,0 +1,63 @@
+#include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
+
+#include "core/localization/localized_text.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "minigames/border/street_patrol/cam_controller.h"
+#include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "shell/flow/game_manager.h"
+
+namespace kestrow::CopPatrol {
+namespace {
+
+constexpr float kListeningSeconds = 1.25f;
+
+}  // namespace
+
+void NpcDialogController::SetConversationData(NPCDialogs dialog) {
+  currentDialogData_ = std::move(dialog);
+  dialogIndexCounter_ = 0;
+  SetCurrentConversation();
+}
+
+void NpcDialogController::SetCurrentConversation() {
+  const QuestionAnswerDoubles& step = CurrentStep();
+  if (step.answerID != kNoLine) BindText(*conversText, step.answerID);
+  for (std::size_t i = 0; i < replies.size(); ++i) {
+    BindText(*replies[i].policeText, step.selectableDialog[i].dialogID);
+    replies[i].policeImg->sprite = selectionSprites.at(step.selectableDialog[i].selectionType);
+  }
+}
+
+void NpcDialogController::SetConversationHolder(bool isActive) {
+  policeSelectionsRoutine_.Stop();
+  holderSuspectText->SetActive(false);
+  selectionsHolder->SetActive(isActive && CurrentStep().answerID == kNoLine);
+  if (!isActive || selectionsHolder->IsActiveSelf()) return;
+  holderSuspectText->SetActive(true);
+  SoundManager::PlayRandom(WhichSound::Talk);
+  policeSelectionsRoutine_ = After(kListeningSeconds, [this] { selectionsHolder->SetActive(true); });
+}
+
+void NpcDialogController::NextStep() {
+  if (dialogIndexCounter_ + 1 < currentDialogData_.size()) ++dialogIndexCounter_;
+  SetCurrentConversation();
+  SetConversationHolder(true);
+}
+
+void NpcDialogController::Button_OnPoliceSelectionPressed(int selectionID) {
+  const DialogSelectionType type = CurrentStep().selectableDialog.at(selectionID).selectionType;
+  SetConversationHolder(false);
+  chosen.Fire(type);
+  switch (type) {
+    case DialogSelectionType::None: NextStep(); break;
+    case DialogSelectionType::LETGO: game->OnLetGoPressed(); break;
+    case DialogSelectionType::ARREST: game->streetCop_UIManager->Button_OnArrestPressed(); break;
+    case DialogSelectionType::SEARCH: game->camController->SetToSearchSuspect(); break;
+  }
+  GameManager::PlayButtonClick();
+}
+
+}  // namespace kestrow::CopPatrol

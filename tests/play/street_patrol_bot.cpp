@@ -1,0 +1,134 @@
+#include "engine/frame/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "minigames/border/street_patrol/cam_controller.h"
+#include "minigames/border/street_patrol/char_controller.h"
+#include "minigames/border/street_patrol/chase/char_cather_controller.h"
+#include "minigames/border/street_patrol/chase/randomized_run_road_manager.h"
+#include "minigames/border/street_patrol/street_cop_level_manager.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
+#include "minigames/border/street_patrol/suspects/npc_controller.h"
+#include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
+#include "playtest/bot.h"
+#include "playtest/screen_reader.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace CopPatrol;
+
+const Vec2 kThumb{540, 700};
+constexpr float kReadingSeconds = 0.6f;
+
+/// To win, it hears everybody out, searches whom it can and dodges everything. At its worst it judges
+/// everybody wrongly at a glance, declines the video and never swipes but to get the tutorial moving.
+class StreetPatrolBot final : public Bot {
+  Routine Play() override {
+    if (Level<StreetCop_UIManager>().isUnderCoverTutorial) co_await Tap("UndercoverButton");
+    for (const Handle<NpcControllerBase>& suspect : Level<StreetCop_LevelManager>().LevelNpcs()) {
+      const Handle npc = dynamic_cast<NpcController*>(suspect.Get());
+      if (!Level<CharController>().IsOnRun()) co_await Find(npc);
+      if (!Level<CharController>().IsOnRun()) co_await Check(npc);
+      co_await Until([this] { return !Current() || Level<CharController>().IsOnRun(); });
+    }
+    if (Level<CharController>().IsOnRun()) co_await Chase();
+  }
+
+  Handle<NpcControllerBase> Current() const { return Level<CamController>().GetCurrentNpc(); }
+
+  Vec2 OnScreen(Vec3 point) const { return Level<Camera>().WorldToScreen(point); }
+
+  Routine Find(Handle<NpcController> npc) {
+    Vec2 finger = kThumb;
+    Down(finger);
+    while (!Current()) {
+      co_await NextFrame();
+      const Vec2 aim = OnScreen(Level<CamController>().verticalTrackedObject->Position());
+      const Vec2 miss = OnScreen(npc->GetNode().Position() + kUp * 1.8f) - aim;
+      finger = glm::clamp(finger + glm::clamp(miss * 0.06f, -14.0f, 14.0f), Vec2(0), Screen::Size());
+      MoveTo(finger);
+    }
+    Up();
+  }
+
+  Routine Check(Handle<NpcController> npc) {
+    const bool arrests = npc->IsCriminal() == WantsToWin();
+    if (npc->isVIDEO) {
+      co_await Choose(WantsToWin() ? "WatchVideoButton" : "NoVideoButton");
+      if (!WantsToWin()) co_return;
+    }
+    if (!npc->isRemaining) {
+      if (!WantsToWin()) {
+        co_await Choose(Verdict("Selections", arrests));
+        co_return;
+      }
+      co_await Choose("TalkButton");
+    }
+    co_await Talk(npc, arrests);
+  }
+
+  static std::string Verdict(std::string_view panel, bool arrests) {
+    return fmt::format("{}/{}", panel, arrests ? "ArrestButton" : "LetGoButton");
+  }
+
+  Routine Choose(std::string button) {
+    co_await Until([&button] { return CanTouch(button); });
+    co_await Seconds(kReadingSeconds);
+    co_await Tap(button);
+  }
+
+  Routine Talk(Handle<NpcController> npc, bool arrests) {
+    using enum DialogSelectionType;
+    const std::array liking{SEARCH, None, arrests ? ARREST : LETGO};
+    const auto rank = [&liking](const SelectableDialog& choice) {
+      return std::ranges::find(liking, choice.selectionType);
+    };
+    DialogSelectionType chosen = None;
+    while (chosen == None) {
+      co_await Until([] { return CanTouch("ReplyButton0"); });
+      const auto choices = Level<NpcDialogController>().CurrentStep().selectableDialog;
+      const int reply = rank(choices[1]) < rank(choices[0]);
+      chosen = choices[reply].selectionType;
+      co_await Choose(fmt::format("ReplyButton{}", reply));
+    }
+    if (chosen != SEARCH) co_return;
+    co_await Search(npc->myContraBands.front());
+    co_await Choose(Verdict("ContrabandSelections", arrests));
+  }
+
+  Routine Search(Handle<ContrabandItemController> item) {
+    co_await Until([this] { return Level<CamController>().IsSearching(); });
+    co_await Seconds(kReadingSeconds);
+    Vec2 finger = kThumb;
+    Down(finger);
+    while (Level<CamController>().IsSearching()) {
+      MoveTo(finger += (OnScreen(item->GetNode().Position()) - Screen::Size() / 2.0f) * 0.004f);
+      co_await NextFrame();
+    }
+    Up();
+  }
+
+  Routine Chase() {
+    if (!Level<CharController>().IsActive()) co_await Choose("ChaseButton");
+    const bool isTutorial = Level<CharController>().currentCharCatherController->IsTutorialActive();
+    for (const Handle<DodgeItemController>& obstacle : Level<RandomizedRunRoadManager>().PlacedItems()) {
+      if (isTutorial) {
+        co_await Until([this] { return Level<StreetCop_UIManager>().dragTutorialHolder->IsActive(); });
+        co_await RealSeconds(kReadingSeconds);
+      } else {
+        co_await Until([&] {
+          return obstacle->GetNode().Position().z - Level<CharController>().GetNode().Position().z < 4.6f;
+        });
+      }
+      const std::array<Vec2, 4> strokes{{{0, 300}, {0, -300}, {-300, 0}, {300, 0}}};
+      const SwiperDir dir = WantsToWin() ? obstacle->ItemDir : SwiperDir::down;
+      co_await Drag(kThumb, kThumb + strokes[static_cast<int>(dir)], 0.08f);
+    }
+  }
+};
+
+const BotFor<StreetPatrolBot> kBot("Level_StreetPeople");
+
+}  // namespace
+}  // namespace kestrow::playtest
