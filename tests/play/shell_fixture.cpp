@@ -35,6 +35,7 @@ std::vector<LevelScene> EveryLevelScene() {
 ShellFixture::ShellFixture() {
   driver.Service("ads", R"({"auto": "finish"})");
   for (const LevelScene& level : EveryLevelScene()) {
+    ForgetBot(level.name);
     Scenes::Register(level.name, [this](Scene& scene) {
       Node& root = scene.AddRoot("Drill").SetActive(false);
       root.Add<Drill>(drillCalls);

@@ -26,6 +26,8 @@ void RegisterBot(std::string scene, std::function<Bot&(Node&)> add) {
   BotsByScene().emplace(std::move(scene), std::move(add));
 }
 
+void ForgetBot(const std::string& scene) { BotsByScene().erase(scene); }
+
 bool Bot::HasOneForOpenLevel() { return OpenLevel() != nullptr; }
 
 Bot& Bot::StartForOpenLevel(Goal goal) {

@@ -53,6 +53,8 @@ class Bot : public Component {
 };
 
 void RegisterBot(std::string scene, std::function<Bot&(Node&)> add);
+/// For a test that puts a scene of its own in a level's place.
+void ForgetBot(const std::string& scene);
 
 /// Names a level's bot, from the bot's own file: `const BotFor<LuggageBot> kBot("Level_AirportBaggage");`
 template <class T>
