@@ -51,6 +51,7 @@ void Driver::AdvanceClock(double seconds) { GameClock().Advance(TimeSpan::FromSe
 void Driver::Frame() {
   beforeFrame.Fire();
   game_.engine.Frame();
+  afterFrame.Fire();
 }
 
 void Driver::Wait(float seconds) {

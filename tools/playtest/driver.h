@@ -76,11 +76,14 @@ class Driver {
   /// One picture of `frames` shots spread over that time.
   Bitmap Film(float seconds, int frames);
   Stats Measure();
+  /// Returns once the last pixel is there.
+  void DrawAndFinish();
 
   void Quit() { game_.Quit(); }
 
-  /// Fires before each frame that the driver runs.
+  /// These fire round each frame that the driver runs.
   Event<> beforeFrame;
+  Event<> afterFrame;
 
  private:
   void Send(InputEvent event);

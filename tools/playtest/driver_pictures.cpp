@@ -29,6 +29,11 @@ void Driver::Draw() {
   Renderer::Current().Draw();
 }
 
+void Driver::DrawAndFinish() {
+  Draw();
+  context_->Finish();
+}
+
 Bitmap Driver::Shot() {
   Draw();
   return context_->Capture();

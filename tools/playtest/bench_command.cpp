@@ -1,0 +1,91 @@
+#include <sys/resource.h>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "playtest/command.h"
+#include "shell/flow/game_manager.h"
+#include "shell/flow/level_manager.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kSecondsAtHome = 10;
+/// The splash or the curtain hides a scene's first second, in which its meshes and pictures are made.
+constexpr float kWarmUp = 1.2f;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return std::round(values.at(share * (values.size() - 1)) * 100) / 100;
+}
+
+double PeakMib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+/// Draws and times each frame for as long as it lives.
+class Stopwatch : public Object {
+ public:
+  explicit Stopwatch(Driver& driver) {
+    driver.beforeFrame.Add(*this, [this] { start_ = Clock::now(); });
+    driver.afterFrame.Add(*this, [this, &driver] { Lap(driver); });
+  }
+
+  std::vector<double> logic, whole;
+  gl::DrawTally most;
+
+ private:
+  void Lap(Driver& driver) {
+    logic.push_back(MillisecondsSince(start_));
+    driver.DrawAndFinish();
+    whole.push_back(MillisecondsSince(start_));
+    const gl::DrawTally drawn = Renderer::Current().Stats();
+    most.draws = std::max(most.draws, drawn.draws);
+    most.triangles = std::max(most.triangles, drawn.triangles - drawn.shadowTriangles);
+  }
+
+  Clock::time_point start_;
+};
+
+/// The milliseconds of the frame that built the scene, with its first picture.
+double TimeLoad(Driver& driver, bool isHome) {
+  Stopwatch watch(driver);
+  const auto isOpen = [isHome] { return isHome ? bool(GameManager::instance) : Bot::HasOneForOpenLevel(); };
+  if (!driver.WaitFor(isOpen, 10) || watch.whole.empty()) {
+    throw std::runtime_error("bench must be the first command to run frames, with the --scene that it names");
+  }
+  const double load = watch.whole.back();
+  driver.Wait(kWarmUp);
+  return load;
+}
+
+void Bench(Driver& driver, Arguments& arguments, Reply& reply) {
+  const std::string scene = arguments.Word();
+  const bool isHome = scene == "Home";
+  driver.Service("ads", R"({"auto": "finish"})");
+  driver.DrawAndFinish();
+  const double load = TimeLoad(driver, isHome);
+
+  Stopwatch watch(driver);
+  isHome ? driver.Wait(kSecondsAtHome) : driver.Play(Goal::Win);
+  reply["scene"] = scene;
+  reply["median_ms"] = Percentile(watch.whole, 0.5);
+  reply["p99_ms"] = Percentile(watch.whole, 0.99);
+  reply["logic_ms"] = Percentile(watch.logic, 0.5);
+  reply["draws"] = watch.most.draws;
+  reply["triangles"] = watch.most.triangles;
+  reply["load_ms"] = std::round(load);
+  reply["rss_mib"] = PeakMib();
+}
+
+const Command kBench("bench", Bench);
+
+}  // namespace
+}  // namespace kestrow::playtest
