@@ -129,6 +129,28 @@ TEST_F(XrayBaggageTest, AGuiltyBagCountsThreeTimesTowardsItsQuest) {
   EXPECT_THAT(quests.logged, Contains(QuestEnum::QuestID_24).Times(3));
 }
 
+TEST_F(XrayBaggageTest, OnlyTheSecondDecisionWaitsForAnAdAndADoubleTapDecidesOnce) {
+  driver.Set("CurrentLevel", "20");
+  driver.Service("ads", R"({"auto": "off"})");
+  for (int decision = 0; decision < kPassengersPerLevel; ++decision) {
+    AwaitScan();
+    driver.Set("InLevelAds", "1");
+    driver.AdvanceClock(600);
+    calls.Forget();
+    const Vec2 button = AimAt("LetGoButton").point;
+    driver.Tap(button);
+    driver.Tap(button);
+    EXPECT_THAT(calls.Lines("ads"), Contains("show interstitial").Times(decision == 1));
+    if (decision == 1) {
+      driver.Until("AdCard/ContinueButton");
+      EXPECT_EQ(Saved("BaggageAnimationCounter").Int(), 1) << "nothing is decided behind the ad";
+      driver.Tap("AdCard/ContinueButton");
+    }
+    driver.Wait(0.5f);
+    EXPECT_EQ(Saved("BaggageAnimationCounter").Int(), decision + 1);
+  }
+}
+
 class XrayTakeDownTest : public XrayBaggageTest, public testing::WithParamInterface<int> {
  protected:
   static float Gap(const Figure& officer, const Figure& passenger) {

@@ -52,7 +52,7 @@ void FurnishLounge(Node& hall) {
   AddSeatRow(hall, {.position = {6.6f, 0, kZ}}, {.seats = 4});
   AddPottedPlant(hall, {.position = {4.6f, 0, kZ}});
   AddTrolley(hall, {{2.9f, 0, kZ}, {0, 70, 0}});
-  AddDepartureBoard(hall, {.position = {5.2f, 3.9f, kZ}}, Mount::Hung);
+  AddDepartureBoard(hall, {.position = {5.6f, 3.25f, kZ}, .scale = Vec3(0.8f)}, Mount::Hung);
   AddPottedPlant(hall, {.position = {11.4f, 0, kZ}}, {.kind = PlantKind::Ball});
 }
 

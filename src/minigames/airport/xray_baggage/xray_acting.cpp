@@ -4,6 +4,7 @@
 #include "art/effects/effects.h"
 #include "art/ui/kit.h"
 #include "core/util/sound/sound_manager.h"
+#include "engine/tween/tweens.h"
 #include "minigames/airport/xray_baggage/band_controller.h"
 #include "minigames/airport/xray_baggage/xray_level_manager.h"
 
@@ -46,7 +47,7 @@ void XrayActing::Plead() {
   Perform(Passenger(), passenger.isGuilty ? "NervousIdle" : "Talk");
   SoundManager::Play(passenger.isGuilty ? WhichSound::FindItem : WhichSound::Beep);
   SoundManager::PlayRandom(WhichSound::Talk);
-  kit::Bump(*monitor);
+  tween::PunchScale(*monitor, Vec3(0.04f), 0.25f);
   kit::Text(passenger.line).ShowOn(*bubble.label);
   bubble.node->SetActive(true);
   hint->SetActive(level->GetCurrentStep() == 0);

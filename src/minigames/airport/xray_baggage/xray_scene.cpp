@@ -18,7 +18,7 @@ const Pose kTripod{{6, 2.55f, -16.25f}, {0, 10.5f, 0}};
 
 const Vec3 kLineExit{11.9f, kFloorHeight, -13.3f};
 const std::vector<Vec3> kQueue{
-    {5.55f, kFloorHeight, -11.5f}, {4.75f, kFloorHeight, -10.75f}, {4.25f, kFloorHeight, -9.65f}};
+    {5.55f, kFloorHeight, -11.5f}, {4.6f, kFloorHeight, -10.75f}, {4.95f, kFloorHeight, -9.6f}};
 
 /// The camera turns on the tripod's head, and shakes below that.
 Node& BuildCamera(Node& root) {

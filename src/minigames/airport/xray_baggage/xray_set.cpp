@@ -72,7 +72,7 @@ void Gate(Model& m) {
   m.Ball(0.06f, kGreen).At(-0.27f, 2.25f, -0.2f).Repeat(3, kForward * 0.2f).Slot(sets::kShining);
 }
 
-/// The lamp's colour is keyed as two numbers, so that its states can fade into each other.
+/// The lamp's colour is keyed as one number, from -1 for red to 1 for green, so that its states can fade.
 Animator& BuildAlert(Node& root) {
   Node& lamp = AddModel(root, "XrayLamp", Lamp,
                         {.position = OnFloor(kInScanner.x, kInScanner.z - 0.2f) + kUp * kRoof});
@@ -80,14 +80,12 @@ Animator& BuildAlert(Node& root) {
     return Track::Scale("", {{0, Vec3(1)}, {seconds / 2, Vec3(size)}, {seconds, Vec3(1)}});
   };
   const Clip good{.loop = true, .tracks = {Track::Value("verdict", {{0, 1}}), swell(1.1f, 1)}};
-  const Clip bad{
-      .loop = true,
-      .tracks = {Track::Value("verdict", {{0, -1}, {0.2f, -0.6f}, {0.4f, -1}}), swell(1.25f, 0.4f)}};
+  const Clip bad{.loop = true, .tracks = {Track::Value("verdict", {{0, -1}}), swell(1.25f, 0.4f)}};
   auto& alert = lamp.Add<Animator>(
       AnimationGraph({{.name = "Default"}, {.name = "Good", .clip = good}, {.name = "Bad", .clip = bad}}));
   auto& glass = lamp.Require<MeshRenderer>();
   const auto light = [&glass](float verdict) {
-    const Color color = verdict < 0 ? kRed : kGreen;
+    const Color color = verdict < 0 ? Rgb(0xff1f2e) : kGreen;
     glass.color = Lerp(kGold, color, std::abs(verdict));
     glass.glow = color.WithAlpha(0.4f * std::abs(verdict));
   };
