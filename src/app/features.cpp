@@ -4,12 +4,16 @@
 #include "liveops/quests/quest_view.h"
 #include "liveops/race/race_view.h"
 #include "progression/ladders/ladder_view.h"
+#include "progression/ranks/ranks_scene.h"
+#include "progression/wanted/wanted_board_view.h"
 
 namespace kestrow {
 
 void BuildFeatures(HomeSlots& home) {
   // One line for each. Of two panels, the later lies on top.
   BuildMissionLadders(home);
+  BuildRanks(home);
+  BuildWantedBoard(home);
   BuildQuests(home);
   BuildRace(home);
   BuildCalendar(home);

@@ -9,6 +9,7 @@
 #include "minigames/airport/luggage/luggage_scene.h"
 #include "minigames/airport/xray_baggage/xray_scene.h"
 #include "minigames/border/street_patrol/staging/patrol_scene.h"
+#include "progression/wanted/wanted_poster_system.h"
 #include "shell/boot/boot_views.h"
 #include "shell/boot/loading_scene.h"
 
@@ -20,6 +21,7 @@ std::vector<CatalogueEntry> Catalogue() {
   return {
       SideGameLevel(SideGame::Tribune, tribune::BuildScene),
       Door("Home", [] {}),
+      Door("WantedBoard", [] { WantedPosterSystem::Instance->Button_OpenPanel(); }),
       MainLevel(LevelShowItem::Level_StreetPeople, CopPatrol::BuildStreetPatrolScene),
       MainLevel(LevelShowItem::Level_AirportBaggage, LuggageAiport::BuildLuggageScene),
       MainLevel(LevelShowItem::Level_XrayBaggage, XrayBaggage::BuildXrayBaggageScene),

@@ -30,6 +30,7 @@ class MainPageOrganizator final : public Singleton<MainPageOrganizator> {
   /// Drops all that is pending. What is already open stays so.
   void CloseAll();
   void ResetAll();
+  void HideCloseBefore();
   void StopDequeue() { StopAllRoutines(); }
   int GetMainQueueCount() const { return static_cast<int>(mainQueue_.size()); }
 
@@ -39,7 +40,6 @@ class MainPageOrganizator final : public Singleton<MainPageOrganizator> {
   OrderType TakeNext();
   bool CanOpen(OrderType order) const;
   void Skip(OrderType order, bool overrideIsHomePage);
-  void HideCloseBefore();
 
   std::deque<OrderType> mainQueue_;
   std::deque<TutorialTypes> tutorialQueue_;

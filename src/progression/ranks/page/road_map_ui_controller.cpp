@@ -1,0 +1,34 @@
+#include "progression/ranks/page/road_map_ui_controller.h"
+
+#include "core/persistence/data_model.h"
+#include "shell/captain/captain_controller.h"
+#include "shell/flow/first_time.h"
+#include "shell/home/layout/home_layout_manager.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int kTextCaptainOnRanks = 900;
+
+void Introduce() {
+  ReportOnce(DataModel::FtueMainRoadmapShow, report::FtueStep::RankPageOpen);
+  CaptainController& captain = *CaptainController::Instance();
+  captain.SkipCaptainWhenTutorial();
+  captain.SendCaptainMessage({.localID = kTextCaptainOnRanks, .pose = CaptainPose::Pointing, .posY = -550});
+  DataModel::IsCaptainShowedRoadMap = true;
+}
+
+}  // namespace
+
+void RoadMapUIController::OnButtonOpen() {
+  HomeLayoutManager::PopupIsOpen = true;
+  GetNode().SetActive(true);
+  if (!DataModel::IsCaptainShowedRoadMap) Introduce();
+}
+
+void RoadMapUIController::OnButtonClose() {
+  HomeLayoutManager::PopupIsOpen = false;
+  GetNode().SetActive(false);
+}
+
+}  // namespace kestrow
