@@ -203,6 +203,16 @@ TEST_F(Ranks, TheBarIsCompletedOnlyBeyondTheLastRank) {
   }
 }
 
+TEST_F(Ranks, TheTutorialsTapDoesNotSwallowTheCaptainsIntroduction) {
+  StartAs(0, 0);
+  MainPageOrganizator::Instance()->SendTutorialRequest(TutorialTypes::RoadMap);
+  driver.Wait(2);
+  driver.Tap("RankButton");
+  driver.Wait(4);
+  EXPECT_TRUE(CaptainController::IsSpeaking());
+  EXPECT_THAT(CaptainController::Instance()->captainReferences.messageBox->Text(), HasSubstr("ladder"));
+}
+
 TEST_F(Ranks, ThePageScrollsToTheRankWithoutPayingAndIsIntroducedOnce) {
   StartAs(0, 420);
   driver.Tap("RankButton");

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kTextCaptainOnRanks = 900;
 
-void Introduce() {
+Routine Introduce() {
+  // Under the tutorial, the tap that opened the page goes on to dismiss the captain.
+  co_await NextFrame();
   ReportOnce(DataModel::FtueMainRoadmapShow, report::FtueStep::RankPageOpen);
   CaptainController& captain = *CaptainController::Instance();
   captain.SkipCaptainWhenTutorial();
@@ -23,7 +25,7 @@ void Introduce() {
 void RoadMapUIController::OnButtonOpen() {
   HomeLayoutManager::PopupIsOpen = true;
   GetNode().SetActive(true);
-  if (!DataModel::IsCaptainShowedRoadMap) Introduce();
+  if (!DataModel::IsCaptainShowedRoadMap) StartRoutine(Introduce());
 }
 
 void RoadMapUIController::OnButtonClose() {
