@@ -14,6 +14,7 @@
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/common/variants.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/gadsme_ads_bootstrap.h"
 #include "shell/flow/game_manager.h"
 #include "shell/tickets/skip_it_tickets.h"
 
@@ -85,7 +86,8 @@ void StreetCop_GameManager::OnUpdate() {
 void StreetCop_GameManager::Restart() {
   ResetVariant();
   levelManager_->GetNode().DestroyNow();
-  OnLevelInit();
+ OnLevelInit();
+ GadsmeAdsBootstrap::SetLevelCameraFrom(&GetNode());
 }
 
 }  // namespace kestrow::CopPatrol

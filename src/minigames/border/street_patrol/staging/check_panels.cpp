@@ -69,9 +69,7 @@ void BuildVerdicts(Node& hud, StreetCop_UIManager& ui) {
   talk.button->clicked.Add(ui, &StreetCop_UIManager::Button_OnOpenTalk);
 
   ui.contrabandSelections = AddVerdictPanel(hud, "ContrabandSelections", ui);
-  const auto tag = kit::AddHint(*ui.contrabandSelections, "Evidence", "", anchor::kBottom, {0, kUpperRow});
-  tag.label->format.size = 64;
-  ui.contrabandNameTexts.push_back(tag.label);
+  ui.contrabandNameTexts.push_back(AddEvidenceTag(*ui.contrabandSelections, {0, kUpperRow - 15}, anchor::kBottom));
 }
 
 void BuildVideoOffer(Node& hud, StreetCop_UIManager& ui) {
@@ -114,6 +112,13 @@ NpcDialogController& BuildDialog(Node& hud, StreetCop_GameManager& game) {
 }
 
 }  // namespace
+
+Label& AddEvidenceTag(Node& parent, Vec2 at, Anchors anchors) {
+  const kit::SpeechParts tag = kit::AddHint(parent, "EvidenceTag", "", anchors, at);
+  tag.back->GetNode().Require<Shape>().style = {.fill = kWhite, .radius = kFullyRound, .outline = kit::kOutline, .outlineColor = palette::kInk};
+  tag.label->format.size = 62;
+  return *tag.label;
+}
 
 void BuildCheckPanels(Node& hud, StreetCop_UIManager& ui) {
   ui.idCartController = BuildIdCard(hud);

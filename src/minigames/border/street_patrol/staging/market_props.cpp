@@ -62,10 +62,6 @@ void Bunting(Model& m) {
   }
 }
 
-void Gantry(Model& m) {
-  Block(m, {2 * kHalfSpan, 0.16f, 0.16f}, kSteel).At(0, kGantryHeight + 0.3f, 0.3f).Repeat(2, {0, 1.2f, 0});
-}
-
 }  // namespace
 
 Node& AddStall(Node& parent, const Pose& pose, int kind) {
@@ -80,10 +76,6 @@ Node& AddFlowerBed(Node& parent, const Pose& pose) {
 
 Node& AddBunting(Node& parent, const Pose& pose) {
   return sets::AddPiece(parent, {.name = "Bunting", .castsShadow = false}, pose, Bunting);
-}
-
-Node& AddGantry(Node& parent, const Pose& pose) {
-  return sets::AddPiece(parent, {.name = "Gantry", .castsShadow = false}, pose, Gantry);
 }
 
 }  // namespace kestrow::CopPatrol

@@ -9,10 +9,7 @@ namespace kestrow::CopPatrol {
 Node& AddStall(Node& parent, const Pose& pose, int kind);
 Node& AddFlowerBed(Node& parent, const Pose& pose);
 
-// These reach across the street, from shop front to shop front.
+/// Across the street, from shop front to shop front.
 Node& AddBunting(Node& parent, const Pose& pose);
-inline constexpr float kGantryHeight = 4.9f;
-/// For a hoarding to stand on.
-Node& AddGantry(Node& parent, const Pose& pose);
 
 }  // namespace kestrow::CopPatrol

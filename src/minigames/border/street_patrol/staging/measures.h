@@ -12,6 +12,9 @@ inline constexpr float kTownScale = 5.0f / 3;
 inline constexpr float kKerb = 2.5f;
 inline constexpr float kFronts = 9.1f;
 
+/// From the camera.
+inline constexpr float kFinderReach = 18;
+
 // A chase, measured from where the runner stood.
 inline constexpr float kFirstObstacle = 26;
 inline constexpr float kObstacleGap = 16;

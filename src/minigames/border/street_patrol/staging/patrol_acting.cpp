@@ -23,7 +23,7 @@
 namespace kestrow::CopPatrol {
 namespace {
 
-constexpr float kZoomedFieldOfView = 34;
+constexpr float kZoomedFieldOfView = 30;
 
 Vec3 PlaceOf(const Figure& figure, Bone bone) { return figure.BoneNode(bone).Position(); }
 
@@ -45,7 +45,8 @@ void PatrolActing::OnUpdate() {
   const CamController& camera = *game_->camController;
   hasFoundSomeone_ |= static_cast<bool>(camera.GetCurrentNpc());
   hud_.aimHint->SetActive(!hasFoundSomeone_ && game_->charControllerRef->IsActive());
-  if (!camera.IsSearching() || !Pointer::IsHeld()) return;
+  hud_.searchSight->SetActive(!hud_.ui->holderContraband->IsActiveSelf());
+ if (!camera.IsSearching() || !Pointer::IsHeld()) return;
   hud_.searchHand->SetActive(false);
   SoundManager::PlayRandomSeries(WhichSound::BodySearch, 0.4f);
 }
@@ -121,16 +122,18 @@ void PatrolActing::FollowTakeDowns() {
   }
 }
 
-// The camera goes back to the officer as the take-down begins, and would show it too small.
+// The officer walks on as the take-down begins, which left to itself the camera would show small or not at all.
 void PatrolActing::ZoomOnTakeDown() {
-  Camera& lens = *game_->camController->mCamera;
-  zoom_.Kill();
-  zoom_ =
-      Sequence(lens)
-          .Append(tween::Field(lens, &Camera::fieldOfView, kZoomedFieldOfView, 0.35f))
-          .AppendInterval(1.35f)
-          .Append(
-              tween::Field(lens, &Camera::fieldOfView, kPatrolFieldOfView, 0.7f).SetEase(Ease::InOutSine));
+  CamController& camera = *game_->camController;
+  const auto zoom = [&camera](float to, float seconds) { return tween::Field(*camera.mCamera, &Camera::fieldOfView, to, seconds); };
+  zoom_.Complete();
+  const Vec3 scene = camera.GetCurrentNpc()->GetNode().ToWorld({0, 1.7f, 0.5f});
+  const Handle<Node> aim = std::exchange(camera.trackedObject, GetNode().AddChild("TakeDown", {.position = scene}));
+  zoom_ = Sequence(camera)
+              .Append(zoom(kZoomedFieldOfView, 0.35f))
+              .AppendInterval(1.35f)
+              .AppendCallback([&camera, aim] { camera.trackedObject = aim; })
+              .Append(zoom(kPatrolFieldOfView, 0.7f).SetEase(Ease::InOutSine));
 }
 
 void PatrolActing::Blow(Figure& victim) {

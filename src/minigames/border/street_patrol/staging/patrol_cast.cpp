@@ -48,7 +48,7 @@ ContrabandItemController& AddContraband(Figure& figure, const ContrabandRecord& 
   item.model = AddBelonging(node, record.model).Require<MeshRenderer>();
   item.mCollider = node.Add<SphereCollider>(0.19f);
   item.itemLocalId = record.itemLocalId;
-  item.toCamPosRot = {{0, -0.16f, 1.25f}, {0, 160, 0}};
+  item.toCamPosRot = {{0, -0.27f, 1.65f}, {0, 160, 0}};
   return item;
 }
 

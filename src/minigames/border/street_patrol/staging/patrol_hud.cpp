@@ -21,12 +21,14 @@ constexpr int kTextSwipeToDodge = 14507;
 
 const Vec2 kHintAt{0, -250};
 
+BoxStyle Ring(float width, Color color) { return {.fill = kClear, .radius = kFullyRound, .outline = width, .outlineColor = color}; }
+
 Node& AddSight(Node& parent, std::string name) {
   Node& sight = AddRect(parent, std::move(name), {.size = {150, 150}});
   AddShape(sight, "Edge", Stretched(-5),
-           {.fill = kClear, .radius = kFullyRound, .outline = 21, .outlineColor = palette::kInk});
+           Ring(21, palette::kInk));
   AddShape(sight, "Ring", Stretched(),
-           {.fill = kClear, .radius = kFullyRound, .outline = 11, .outlineColor = kWhite});
+           Ring(11, kWhite));
   const BoxStyle tick{
       .fill = palette::kGold, .radius = kFullyRound, .outline = 5, .outlineColor = palette::kInk};
   AddShape(sight, "Dot", {.size = {26, 26}}, tick);
@@ -40,17 +42,19 @@ Node& AddSight(Node& parent, std::string name) {
 
 /// A ring that leaves what it rests on in view. Returns the part that fills.
 Graphic& AddFillRing(Node& parent, std::string name, float size) {
-  Graphic& fill = kit::AddRing(parent, std::move(name), {.size = Vec2(size)}, kit::kGold);
-  Node& ring = *fill.GetNode().Parent();
-  ring.Named("Trough").Require<Shape>().style.fill = kClear;
-  ring.Add<kit::PlayWhenShown>(kit::Bump);
+  Node& node = AddRect(parent, std::move(name), {.size = Vec2(size)});
+  node.Add<kit::PlayWhenShown>(kit::Bump);
+  AddShape(node, "Edge", Stretched(-5), Ring(32, palette::kInk));
+  AddShape(node, "Track", Stretched(), Ring(22, kWhite));
+  Shape& fill = AddShape(node, "Fill", Stretched(), Ring(22, palette::kGreen));
+  fill.fillMethod = FillMethod::Clockwise;
   return fill;
 }
 
 void BuildRadar(Node& hud, StreetCop_UIManager& ui) {
   ui.holderHitMarker = AddRect(hud, "Radar", {});
   ui.hitmarker = AddSight(*ui.holderHitMarker, "Marker");
-  ui.hitFillBarImage = AddFillRing(*ui.holderHitMarker, "HitBar", 230);
+  ui.hitFillBarImage = AddFillRing(*ui.holderHitMarker, "HitBar", 290);
   ui.hitFillBar = ui.hitFillBarImage->GetNode().Parent();
   ui.fillbarFillSpeed = 1.25f;
 }
@@ -77,15 +81,14 @@ void BuildStart(Node& hud, PatrolHud& parts) {
 void BuildSearch(Node& hud, PatrolHud& parts) {
   StreetCop_UIManager& ui = *parts.ui;
   Node& guide = AddRect(hud, "SearchGuide").SetActive(false);
-  AddSight(guide, "Sight");
+  parts.searchSight = AddSight(guide, "Sight");
   kit::AddHint(guide, "Hint", kTextDragToSearch, anchor::kTop, kHintAt);
   parts.searchHand = kit::AddHand(guide, {.at = {260, -120}}, kit::HandMove::Swipe, {0, -260}).GetNode();
   parts.searchGuide = guide;
 
   ui.holderContraband = AddRect(hud, "ContrabandBar", {});
   ui.contrabandFillBarImage = AddFillRing(*ui.holderContraband, "Ring", 330);
-  ui.contrabandNameTexts.push_back(kit::AddText(*ui.holderContraband, "ItemName",
-                                                {.at = {0, 240}, .size = {960, 110}}, "", kit::Outlined(76)));
+  ui.contrabandNameTexts.push_back(AddEvidenceTag(*ui.holderContraband, {0, 260}));
 }
 
 void AddSwipeHint(StreetCop_UIManager& ui, SwiperDir dir, int text, Vec2 way) {

@@ -23,7 +23,8 @@ struct PatrolHud {
   Handle<kit::StepMarkers> markers;
   Handle<Node> aimHint;
   Handle<Node> searchGuide;
-  Handle<Node> searchHand;
+  Handle<Node> searchSight;
+ Handle<Node> searchHand;
   Handle<Node> chaseStrip;
   std::vector<Handle<Graphic>> chances;  ///< One goes out with each failed dodge.
 };

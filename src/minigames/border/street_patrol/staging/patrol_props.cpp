@@ -2,7 +2,10 @@
 
 #include "art/model/palette.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/tween/tweens.h"
+#include "minigames/border/street_patrol/staging/measures.h"
 
 namespace kestrow::CopPatrol {
 namespace {
@@ -44,8 +47,7 @@ void Glove(Model& m) {
   m.Rod({0, -0.12f, -0.01f}, {0, -0.7f, -0.3f}, 0.07f, kUniform).Taper(0.1f);
 }
 
-/// A bright sign that bobs over somebody's head, and turns to no one: all come from the same end of the
-/// street.
+/// A bright sign that bobs over somebody's head.
 Node& AddBobbing(Node& holder, const char* name, const ModelFunction& make, float bob) {
   auto& renderer = AddModel(holder, name, make).Require<MeshRenderer>();
   renderer.castsShadow = false;
@@ -55,6 +57,17 @@ Node& AddBobbing(Node& holder, const char* name, const ModelFunction& make, floa
       Clip{.loop = true, .tracks = {Track::Move(name, {{0, {}}, {0.4f, kUp * bob}, {0.8f, {}}})}});
   return holder;
 }
+
+class SwellInReach final : public Component {
+  void OnStart() override { StartRoutine(Watch()); }
+
+  Routine Watch() {
+    GetNode().SetLocalScale(0.6f);
+    // The finder meets the near side of a suspect.
+    co_await Until([this] { return Camera::Main() && Distance(Camera::Main()->GetNode().Position(), GetNode().Position()) < kFinderReach + 0.7f; });
+    tween::Scale(GetNode(), 1.15f, 0.35f).SetEase(Ease::OutBack);
+  }
+};
 
 Clip Patting(float seconds, Vec3 reach) {
   const Vec3 mirrored = reach * Vec3(-1, 1, 1);
@@ -83,8 +96,9 @@ void Cart(Model& m) {
 }
 
 Node& AddQuestionMark(Node& parent, Vec3 at) {
-  return AddBobbing(parent.AddChild("Suspicion", {.position = at}).SetEuler({}), "PatrolQuestionMark",
-                    QuestionMark, 0.15f);
+  Node& mark = parent.AddChild("Suspicion", {.position = at}).SetEuler({});
+ mark.Add<SwellInReach>();
+ return AddBobbing(mark, "PatrolQuestionMark", QuestionMark, 0.15f);
 }
 
 Node& AddTutorialArrow(Node& parent) {
@@ -92,7 +106,7 @@ Node& AddTutorialArrow(Node& parent) {
 }
 
 Animator& AddSearchHands(Node& camera) {
-  Node& hands = camera.AddChild("SearchHands", {.position = {0, -0.5f, 1.55f}});
+  Node& hands = camera.AddChild("SearchHands", {.position = {0, -0.58f, 1.55f}});
   for (const float side : {-1.0f, 1.0f}) {
     Node& hand = hands.AddChild(side < 0 ? "Left" : "Right", {{0.3f * side, 0, 0}, {25, 0, 18 * side}});
     const auto glove = [side](Model& m) { m.Add(Glove).Scale(side, 1, 1); };

@@ -34,7 +34,7 @@ namespace {
 
 constexpr float kWalkPastLast = 10;
 constexpr float kLeapShare = 0.97f;  ///< Of the run path.
-constexpr float kFinderReach = 17.5f;
+
 constexpr int kOfficerInPlumedHelmet = 13;
 
 PoliceMovementRoadController& AddRoadMover(Node& patrol, Node& officer, float lastSuspect) {

@@ -64,11 +64,13 @@ void AddBeside(Node& set, const SuspectRecord& suspect, int number) {
 }
 
 void FurnishBay(Node& set, Vec3 at, int number, const RoadRecord& road) {
-  switch (number % 4) {
-    case 0: sets::AddTree(set, TownPose(at, 70.0f * number), TreesNamed(road.trees)); break;
-    case 1: AddStall(set, Roadside(at.x, at.z, 25), number / 4); break;
+  // An odd count, so that each kind comes to both sides of the street.
+ switch (number % 5) { case 0: case 4: sets::AddTree(set, TownPose(at, 70.0f * number), TreesNamed(road.trees)); break;
+    case 1: AddStall(set, Roadside(at.x, at.z, 25), number / 5); break;
     case 2: sets::AddStreetLamp(set, Roadside(at.x * 0.9f, at.z)); break;
-    default: AddFlowerBed(set, Roadside(at.x, at.z));
+    default:
+ AddFlowerBed(set, Roadside(at.x, at.z, 75));
+ AddBillboard(set, Roadside(at.x * 0.95f, at.z + 0.8f, 75), {.width = 2.4f, .legs = 2});
   }
 }
 
@@ -77,28 +79,19 @@ void Furnish(Node& set, const RoadRecord& road, const std::vector<SuspectRecord>
   const Vec3 lastShot{-kVerge, 0, suspects.back().position.z + kLeap + 3};
   const auto isFree = [&](Vec3 at) {
     return Distance(at, lastShot) > 8 && std::ranges::none_of(suspects, [at](const SuspectRecord& suspect) {
-             return Distance(at, suspect.position) < 5.5f;
+             return Distance(at, suspect.position) < 5.2f;
            });
   };
+  int furnished = road.seed;
   for (int i = 0; i * kBay / 2 < end; ++i) {
-    const Vec3 at{i % 2 ? kVerge : -kVerge, 0, 5 + i * kBay / 2};
-    if (isFree(at)) FurnishBay(set, at, i / 2 + i % 2 * 2 + road.seed, road);
+    const Vec3 at{i % 2 ? kVerge : -kVerge, 0, 6 + i * kBay / 2};
+    if (isFree(at)) FurnishBay(set, at, furnished++, road);
   }
   for (int i = 0; i < std::ssize(suspects); ++i) AddBeside(set, suspects[i], i + road.seed);
 }
 
-/// Hoardings span the street, with bunting between them.
-void HangOverhead(Node& set, const RoadRecord& road, float end) {
-  constexpr float kGap = 15;
-  for (int i = 0; i * kGap < end; ++i) {
-    const Vec3 at = kForward * (16 + i * kGap);
-    if (i % 4 == 1) {
-      AddGantry(set, TownPose(at));
-      AddBillboard(set, TownPose(at + kUp * (kGantryHeight * kTownScale)), {.width = 3.4f, .legs = 0});
-    } else if (road.bunting) {
-      AddBunting(set, TownPose(at));
-    }
-  }
+void HangBunting(Node& set, float end) {
+  for (int i = 1; i * kBay < end; ++i) AddBunting(set, TownPose(kForward * (i * kBay)));
 }
 
 void AddShoppers(Node& patrol, int seed, float end) {
@@ -125,7 +118,7 @@ void BuildSet(Node& patrol, const RoadRecord& road, const std::vector<SuspectRec
                    .crossingEvery = 2,
                    .furnished = false});
   Furnish(set, road, suspects, end - kBay);
-  HangOverhead(set, road, end - 2 * kBay);
+  if (road.bunting) HangBunting(set, end - 2 * kBay);
   MergeStatic(set);
   AddShoppers(patrol, road.seed, farthest);
 }
