@@ -5,6 +5,7 @@
 #include "minigames/border/street_patrol/char_controller.h"
 #include "minigames/border/street_patrol/chase/char_cather_controller.h"
 #include "minigames/border/street_patrol/chase/randomized_run_road_manager.h"
+#include "minigames/border/street_patrol/street_cop_game_manager.h"
 #include "minigames/border/street_patrol/street_cop_level_manager.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
@@ -25,29 +26,42 @@ constexpr float kReadingSeconds = 0.6f;
 /// everybody wrongly at a glance, declines the video and never swipes but to get the tutorial moving.
 class StreetPatrolBot final : public Bot {
   Routine Play() override {
-    if (Level<StreetCop_UIManager>().isUnderCoverTutorial) co_await Tap("UndercoverButton");
-    for (const Handle<NpcControllerBase>& suspect : Level<StreetCop_LevelManager>().LevelNpcs()) {
-      const Handle npc = dynamic_cast<NpcController*>(suspect.Get());
-      if (!Level<CharController>().IsOnRun()) co_await Find(npc);
-      if (!Level<CharController>().IsOnRun()) co_await Check(npc);
-      co_await Until([this] { return !Current() || Level<CharController>().IsOnRun(); });
+    camera_ = Level<CamController>();
+    cop_ = Level<CharController>();
+    ui_ = Level<StreetCop_UIManager>();
+    if (ui_->underCoverButtonObject->IsActive()) co_await Tap("UndercoverButton");
+    while (ui_->handTutorialOBJ->IsActive()) co_await TapAt(kThumb);
+    while (!cop_->IsOnRun()) {
+      co_await Find();
+      co_await Check(dynamic_cast<NpcController*>(camera_->GetCurrentNpc().Get()));
+      co_await Until([this] { return !camera_->GetCurrentNpc() || cop_->IsOnRun(); });
     }
-    if (Level<CharController>().IsOnRun()) co_await Chase();
+    co_await Chase();
   }
 
-  Handle<NpcControllerBase> Current() const { return Level<CamController>().GetCurrentNpc(); }
+  Vec2 OnScreen(Vec3 point) const { return camera_->mCamera->WorldToScreen(point); }
+  float Ahead(const Component& thing) const {
+    return thing.GetNode().Position().z - cop_->GetNode().Position().z;
+  }
 
-  Vec2 OnScreen(Vec3 point) const { return Level<Camera>().WorldToScreen(point); }
+  const Component* NextSuspect() const {
+    for (const auto& npc : ui_->game->GetCurrentLevelManager().LevelNpcs()) {
+      if (npc->GetNode().Require<Collider>().IsEnabled() && Ahead(*npc) > 0) return npc.Get();
+    }
+    return nullptr;
+  }
 
-  Routine Find(Handle<NpcController> npc) {
+  Routine Find() {
     Vec2 finger = kThumb;
     Down(finger);
-    while (!Current()) {
+    while (!camera_->GetCurrentNpc()) {
+      if (const Component* next = NextSuspect()) {
+        const Vec2 miss = OnScreen(next->GetNode().Position() + kUp * 1.8f) -
+                          OnScreen(camera_->verticalTrackedObject->Position());
+        MoveTo(finger =
+                   glm::clamp(finger + glm::clamp(miss * 0.06f, -14.0f, 14.0f), Vec2(0), Screen::Size()));
+      }
       co_await NextFrame();
-      const Vec2 aim = OnScreen(Level<CamController>().verticalTrackedObject->Position());
-      const Vec2 miss = OnScreen(npc->GetNode().Position() + kUp * 1.8f) - aim;
-      finger = glm::clamp(finger + glm::clamp(miss * 0.06f, -14.0f, 14.0f), Vec2(0), Screen::Size());
-      MoveTo(finger);
     }
     Up();
   }
@@ -87,7 +101,7 @@ class StreetPatrolBot final : public Bot {
     DialogSelectionType chosen = None;
     while (chosen == None) {
       co_await Until([] { return CanTouch("ReplyButton0"); });
-      const auto choices = Level<NpcDialogController>().CurrentStep().selectableDialog;
+      const auto choices = ui_->dialogController->CurrentStep().selectableDialog;
       const int reply = rank(choices[1]) < rank(choices[0]);
       chosen = choices[reply].selectionType;
       co_await Choose(fmt::format("ReplyButton{}", reply));
@@ -98,11 +112,11 @@ class StreetPatrolBot final : public Bot {
   }
 
   Routine Search(Handle<ContrabandItemController> item) {
-    co_await Until([this] { return Level<CamController>().IsSearching(); });
+    co_await Until([this] { return camera_->IsSearching(); });
     co_await Seconds(kReadingSeconds);
     Vec2 finger = kThumb;
     Down(finger);
-    while (Level<CamController>().IsSearching()) {
+    while (camera_->IsSearching()) {
       MoveTo(finger += (OnScreen(item->GetNode().Position()) - Screen::Size() / 2.0f) * 0.004f);
       co_await NextFrame();
     }
@@ -110,22 +124,25 @@ class StreetPatrolBot final : public Bot {
   }
 
   Routine Chase() {
-    if (!Level<CharController>().IsActive()) co_await Choose("ChaseButton");
-    const bool isTutorial = Level<CharController>().currentCharCatherController->IsTutorialActive();
+    if (!cop_->IsActive()) co_await Choose("ChaseButton");
+    const bool isTutorial = cop_->currentCharCatherController->IsTutorialActive();
     for (const Handle<DodgeItemController>& obstacle : Level<RandomizedRunRoadManager>().PlacedItems()) {
+      if (Ahead(*obstacle) < 0) continue;
       if (isTutorial) {
-        co_await Until([this] { return Level<StreetCop_UIManager>().dragTutorialHolder->IsActive(); });
+        co_await Until([this] { return ui_->dragTutorialHolder->IsActive(); });
         co_await RealSeconds(kReadingSeconds);
       } else {
-        co_await Until([&] {
-          return obstacle->GetNode().Position().z - Level<CharController>().GetNode().Position().z < 4.6f;
-        });
+        co_await Until([&] { return Ahead(*obstacle) < 4.6f; });
       }
       const std::array<Vec2, 4> strokes{{{0, 300}, {0, -300}, {-300, 0}, {300, 0}}};
       const SwiperDir dir = WantsToWin() ? obstacle->ItemDir : SwiperDir::down;
       co_await Drag(kThumb, kThumb + strokes[static_cast<int>(dir)], 0.08f);
     }
   }
+
+  Handle<CamController> camera_;
+  Handle<CharController> cop_;
+  Handle<StreetCop_UIManager> ui_;
 };
 
 const BotFor<StreetPatrolBot> kBot("Level_StreetPeople");

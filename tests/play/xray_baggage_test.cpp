@@ -8,6 +8,7 @@
 #include "minigames/airport/xray_baggage/xray_goods.h"
 #include "minigames/airport/xray_baggage/xray_ui_manager.h"
 #include "play/play_fixture.h"
+#include "play/quest_tally.h"
 #include "shell/flow/game_manager.h"
 #include "shell/needs/quests.h"
 
@@ -18,15 +19,6 @@ using namespace XrayBaggage;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-class QuestTally final : public Component, public IQuests {
- public:
-  std::vector<QuestEnum> logged;
-
-  void Init() override {}
-  void LogQuest(QuestEnum id) override { logged.push_back(id); }
-  void Button_OnQuestPanel(bool) override {}
-};
 
 // The first record's passengers are innocent, guilty and guilty.
 class XrayBaggageTest : public PlayFixture {

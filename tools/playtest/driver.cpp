@@ -73,7 +73,9 @@ void Driver::Until(std::string_view name, float seconds) {
 
 void Driver::Send(InputEvent event) {
   InputQueue::Current().Push(std::move(event));
-  while (!InputQueue::Current().IsEmpty()) Frame();
+  // A bot that is dragging adds an event in every frame, so the queue may never run empty.
+  constexpr int kMostFrames = 4;
+  for (int i = 0; i < kMostFrames && !InputQueue::Current().IsEmpty(); ++i) Frame();
 }
 
 void Driver::Tap(std::string_view name) {

@@ -98,8 +98,6 @@ bool CamController::GetCriminal() const { return selectedNpc_ && selectedNpc_->I
 
 void CamController::OnOpenTalk() { selectedNpc_->OnStartTalk(); }
 
-void CamController::MoveBack() { tween::MoveLocal(GetNode(), {0, -0.6f, -0.9f}, 0.5f).SetRelative(); }
-
 void CamController::Attach() { GetNode().SetParent(*startParent_); }
 
 Tween CamController::ReturnTo(const PositionRotationValues& pose, float seconds) {

@@ -63,7 +63,6 @@ class CamController final : public Component, public ILevelItem {
   bool GetCriminal() const;
   void OnOpenTalk();
   void SetToLetGo();
-  void MoveBack();
 
   // ---- A search
   void SetToSearchSuspect();

@@ -49,10 +49,13 @@ RoadRecord ReadRoad(const Record& road) {
 }
 
 VariantRecord ReadVariant(const Record& variant) {
-  if (variant["suspects"].Items().empty()) variant["suspects"].Fail("expected at least one");
+  const std::vector<SuspectRecord> suspects = variant["suspects"].List(ReadSuspect);
+  if (suspects.empty()) variant["suspects"].Fail("expected at least one");
+  if (std::ranges::find_if(suspects, &SuspectRecord::isrunner) < suspects.end() - 1)
+    variant["suspects"].Fail("only the last may run, since the chase begins there");
   return {.roadID = variant["road"].Int(),
           .isUnderCoverTutorial = variant["undercover"].Bool(false),
-          .suspects = variant["suspects"].List(ReadSuspect)};
+          .suspects = suspects};
 }
 
 }  // namespace

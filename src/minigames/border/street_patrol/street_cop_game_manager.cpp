@@ -86,8 +86,8 @@ void StreetCop_GameManager::OnUpdate() {
 void StreetCop_GameManager::Restart() {
   ResetVariant();
   levelManager_->GetNode().DestroyNow();
- OnLevelInit();
- GadsmeAdsBootstrap::SetLevelCameraFrom(&GetNode());
+  OnLevelInit();
+  GadsmeAdsBootstrap::SetLevelCameraFrom(&GetNode());
 }
 
 }  // namespace kestrow::CopPatrol

@@ -69,7 +69,8 @@ void BuildVerdicts(Node& hud, StreetCop_UIManager& ui) {
   talk.button->clicked.Add(ui, &StreetCop_UIManager::Button_OnOpenTalk);
 
   ui.contrabandSelections = AddVerdictPanel(hud, "ContrabandSelections", ui);
-  ui.contrabandNameTexts.push_back(AddEvidenceTag(*ui.contrabandSelections, {0, kUpperRow - 15}, anchor::kBottom));
+  ui.contrabandNameTexts.push_back(
+      AddEvidenceTag(*ui.contrabandSelections, {0, kUpperRow - 15}, anchor::kBottom));
 }
 
 void BuildVideoOffer(Node& hud, StreetCop_UIManager& ui) {
@@ -115,8 +116,10 @@ NpcDialogController& BuildDialog(Node& hud, StreetCop_GameManager& game) {
 
 Label& AddEvidenceTag(Node& parent, Vec2 at, Anchors anchors) {
   const kit::SpeechParts tag = kit::AddHint(parent, "EvidenceTag", "", anchors, at);
-  tag.back->GetNode().Require<Shape>().style = {.fill = kWhite, .radius = kFullyRound, .outline = kit::kOutline, .outlineColor = palette::kInk};
+  tag.back->GetNode().Require<Shape>().style = {
+      .fill = kWhite, .radius = kFullyRound, .outline = kit::kOutline, .outlineColor = palette::kInk};
   tag.label->format.size = 62;
+  tag.label->outline = {};
   return *tag.label;
 }
 

@@ -23,7 +23,7 @@
 namespace kestrow::CopPatrol {
 namespace {
 
-constexpr float kZoomedFieldOfView = 30;
+constexpr float kZoomedFieldOfView = 33;
 
 Vec3 PlaceOf(const Figure& figure, Bone bone) { return figure.BoneNode(bone).Position(); }
 
@@ -46,26 +46,20 @@ void PatrolActing::OnUpdate() {
   hasFoundSomeone_ |= static_cast<bool>(camera.GetCurrentNpc());
   hud_.aimHint->SetActive(!hasFoundSomeone_ && game_->charControllerRef->IsActive());
   hud_.searchSight->SetActive(!hud_.ui->holderContraband->IsActiveSelf());
- if (!camera.IsSearching() || !Pointer::IsHeld()) return;
+  if (!camera.IsSearching() || !Pointer::IsHeld()) return;
   hud_.searchHand->SetActive(false);
   SoundManager::PlayRandomSeries(WhichSound::BodySearch, 0.4f);
 }
 
 void PatrolActing::FollowChecks() {
   game_->charControllerRef->disguised.Add(*this, &PatrolActing::Disguise);
-  game_->camController->arrived.Add(*this, &PatrolActing::OnArrived);
+  game_->camController->arrived.Add([] { SoundManager::Play(WhichSound::Camera); });
   game_->camController->searching.Add(*this, [this](bool searching) {
     hud_.searchGuide->SetActive(searching);
     hud_.searchHand->SetActive(searching);
   });
   hud_.ui->dialogController->chosen.Add(*this, &PatrolActing::OnChosen);
   hud_.ui->decided.Add(*this, &PatrolActing::OnDecided);
-}
-
-void PatrolActing::OnArrived() {
-  SoundManager::Play(WhichSound::Camera);
-  // To take in the victim as well.
-  if (game_->camController->GetCurrentNpc()->isRemaining) game_->camController->MoveBack();
 }
 
 void PatrolActing::OnChosen(DialogSelectionType choice) {
@@ -122,13 +116,17 @@ void PatrolActing::FollowTakeDowns() {
   }
 }
 
-// The officer walks on as the take-down begins, which left to itself the camera would show small or not at all.
+// The officer walks on as the take-down begins, which left to itself the camera would show small or not at
+// all.
 void PatrolActing::ZoomOnTakeDown() {
   CamController& camera = *game_->camController;
-  const auto zoom = [&camera](float to, float seconds) { return tween::Field(*camera.mCamera, &Camera::fieldOfView, to, seconds); };
+  const auto zoom = [&camera](float to, float seconds) {
+    return tween::Field(*camera.mCamera, &Camera::fieldOfView, to, seconds);
+  };
   zoom_.Complete();
-  const Vec3 scene = camera.GetCurrentNpc()->GetNode().ToWorld({0, 1.7f, 0.5f});
-  const Handle<Node> aim = std::exchange(camera.trackedObject, GetNode().AddChild("TakeDown", {.position = scene}));
+  const Vec3 scene = camera.GetCurrentNpc()->GetNode().ToWorld({0, 1.6f, 0.7f});
+  const Handle<Node> aim =
+      std::exchange(camera.trackedObject, GetNode().AddChild("TakeDown", {.position = scene}));
   zoom_ = Sequence(camera)
               .Append(zoom(kZoomedFieldOfView, 0.35f))
               .AppendInterval(1.35f)

@@ -26,7 +26,6 @@ class PatrolActing final : public Component {
   void FollowTakeDowns();
   void FollowChase();
 
-  void OnArrived();
   void OnChosen(DialogSelectionType choice);
   void OnDecided(int slot, bool right);
   void Disguise();

@@ -22,7 +22,7 @@
 namespace kestrow::CopPatrol {
 namespace {
 
-constexpr int kPartnerOfficer = 1, kPorterOfficer = 7;
+constexpr int kPartnerOfficer = 5, kPorterOfficer = 7;
 constexpr float kOverhead = 3.9f;
 /// Beyond the spot where the officer leaps, so that he comes down on the runner's back.
 constexpr float kRunnersEnd = kLeap + 2.4f;
@@ -68,7 +68,7 @@ void MakeRunner(NpcController& npc, Node& patrol) {
 
 /// The victim of someone who is caught in the act stands face to face with them, nearer to the shops.
 void AddCompanion(NpcController& npc, Node& patrol, const SuspectRecord& record) {
-  const Vec3 at = record.position + Vec3(std::copysign(1.35f, record.position.x), 0, 1.1f);
+  const Vec3 at = record.position + Vec3(std::copysign(1.5f, record.position.x), 0, 1.5f);
   Figure& companion = AddPerson(patrol, record.companion, TownPose(at));
   companion.GetNode().LookAt(record.position - kForward);
   SetDefaultClip(companion, "HandsUp");

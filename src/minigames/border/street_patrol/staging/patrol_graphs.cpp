@@ -58,10 +58,12 @@ AnimationGraph SuspectGraph(const std::string& idleClip) {
                   {"scare", "RaiseHands"},
                   {.name = "Caught", .clip = "FallForward", .trigger = "Catched"}});
   for (const std::string clip : kTakeDownClips) states.push_back({clip, clip + "Victim"});
-  const When talks = When::True("Face_Talk");
+  std::vector<AnimationTransition> toTalk;
+  // Someone who is found goes on to NervousIdle, which for a few is their own Idle.
+  for (const char* from : {"Found", "NervousIdle", "Idle"})
+    toTalk.push_back({.from = from, .to = "Talk", .when = {When::True("Face_Talk")}, .fade = 0.2f});
   return Book()
-      .Graph(states, {{.from = "Found", .to = "Talk", .when = {talks}, .fade = 0.2f},
-                      {.from = "NervousIdle", .to = "Talk", .when = {talks}, .fade = 0.2f}})
+      .Graph(states, toTalk)
       .With({Blend("Fast Run", "RunSpeed", {{0, "Twist"}, {1, "Sprint"}}),
              {.name = "Still", .layer = 1},
              Glancing()});

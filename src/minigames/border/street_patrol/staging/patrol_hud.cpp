@@ -21,14 +21,14 @@ constexpr int kTextSwipeToDodge = 14507;
 
 const Vec2 kHintAt{0, -250};
 
-BoxStyle Ring(float width, Color color) { return {.fill = kClear, .radius = kFullyRound, .outline = width, .outlineColor = color}; }
+BoxStyle Ring(float width, Color color) {
+  return {.fill = kClear, .radius = kFullyRound, .outline = width, .outlineColor = color};
+}
 
 Node& AddSight(Node& parent, std::string name) {
   Node& sight = AddRect(parent, std::move(name), {.size = {150, 150}});
-  AddShape(sight, "Edge", Stretched(-5),
-           Ring(21, palette::kInk));
-  AddShape(sight, "Ring", Stretched(),
-           Ring(11, kWhite));
+  AddShape(sight, "Edge", Stretched(-5), Ring(21, palette::kInk));
+  AddShape(sight, "Ring", Stretched(), Ring(11, kWhite));
   const BoxStyle tick{
       .fill = palette::kGold, .radius = kFullyRound, .outline = 5, .outlineColor = palette::kInk};
   AddShape(sight, "Dot", {.size = {26, 26}}, tick);

@@ -24,7 +24,7 @@ struct PatrolHud {
   Handle<Node> aimHint;
   Handle<Node> searchGuide;
   Handle<Node> searchSight;
- Handle<Node> searchHand;
+  Handle<Node> searchHand;
   Handle<Node> chaseStrip;
   std::vector<Handle<Graphic>> chances;  ///< One goes out with each failed dodge.
 };

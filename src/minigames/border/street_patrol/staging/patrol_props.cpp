@@ -64,7 +64,10 @@ class SwellInReach final : public Component {
   Routine Watch() {
     GetNode().SetLocalScale(0.6f);
     // The finder meets the near side of a suspect.
-    co_await Until([this] { return Camera::Main() && Distance(Camera::Main()->GetNode().Position(), GetNode().Position()) < kFinderReach + 0.7f; });
+    co_await Until([this] {
+      return Camera::Main() &&
+             Distance(Camera::Main()->GetNode().Position(), GetNode().Position()) < kFinderReach + 0.7f;
+    });
     tween::Scale(GetNode(), 1.15f, 0.35f).SetEase(Ease::OutBack);
   }
 };
@@ -97,8 +100,8 @@ void Cart(Model& m) {
 
 Node& AddQuestionMark(Node& parent, Vec3 at) {
   Node& mark = parent.AddChild("Suspicion", {.position = at}).SetEuler({});
- mark.Add<SwellInReach>();
- return AddBobbing(mark, "PatrolQuestionMark", QuestionMark, 0.15f);
+  mark.Add<SwellInReach>();
+  return AddBobbing(mark, "PatrolQuestionMark", QuestionMark, 0.15f);
 }
 
 Node& AddTutorialArrow(Node& parent) {

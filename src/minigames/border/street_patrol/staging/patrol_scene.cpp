@@ -86,7 +86,7 @@ CharController& BuildOfficer(Node& patrol, StreetCop_GameManager& game, float la
   cop.policeMover = AddRoadMover(patrol, node, lastSuspect);
   cop.currentPoliceAnimator = figure.BodyAnimator();
   cop.charHips = figure.BoneNode(Bone::Hips);
-  ParticleEmitter& dust = AddEffect(patrol, Effect::Poof, TownPose({}));
+  ParticleEmitter& dust = AddEffect(patrol, Effect::Poof, {.scale = Vec3(1.15f)});
   cop.dustEffect = dust;
   cop.dustNode = dust.GetNode();
   BuildAim(cop, figure);
@@ -113,7 +113,7 @@ CamController& BuildCamera(StreetCop_GameManager& game) {
   // The mount is ahead of the officer, so that the shot from the side is centred on him and his catch.
   Node& mount = cop.GetNode().AddChild("CameraMount", {.position = {0, 0, 1.3f}});
   const Vec3 overShoulder{0, 5.8f, -8.1f};
-  Camera& lens = AddLevelCamera(mount, {.pose = {overShoulder, {15, 0, 0}}, .shadowReach = 30, .haze = 105});
+  Camera& lens = AddLevelCamera(mount, {.pose = {overShoulder, {15, 0, 0}}, .shadowReach = 30, .haze = 88});
   auto& camera = lens.GetNode().Add<CamController>();
   camera.game = game;
   camera.streetCop_UIManager = game.streetCop_UIManager;

@@ -17,7 +17,7 @@ namespace {
 constexpr float kBehind = 20, kBeyond = 50;
 constexpr float kBay = 13;  ///< From one lamp or tree to the next.
 constexpr float kVerge = 6.3f;
-constexpr int kShopperCount = 12;
+constexpr float kShopperGap = 8;
 
 /// Walks up and down the pavement.
 class Shopper final : public Component {
@@ -65,12 +65,14 @@ void AddBeside(Node& set, const SuspectRecord& suspect, int number) {
 
 void FurnishBay(Node& set, Vec3 at, int number, const RoadRecord& road) {
   // An odd count, so that each kind comes to both sides of the street.
- switch (number % 5) { case 0: case 4: sets::AddTree(set, TownPose(at, 70.0f * number), TreesNamed(road.trees)); break;
+  switch (number % 5) {
+    case 0:
+    case 4: sets::AddTree(set, TownPose(at, 70.0f * number), TreesNamed(road.trees)); break;
     case 1: AddStall(set, Roadside(at.x, at.z, 25), number / 5); break;
     case 2: sets::AddStreetLamp(set, Roadside(at.x * 0.9f, at.z)); break;
     default:
- AddFlowerBed(set, Roadside(at.x, at.z, 75));
- AddBillboard(set, Roadside(at.x * 0.95f, at.z + 0.8f, 75), {.width = 2.4f, .legs = 2});
+      AddFlowerBed(set, Roadside(at.x, at.z, 75));
+      AddBillboard(set, Roadside(at.x * 0.95f, at.z + 0.8f, 75), {.width = 2.4f, .legs = 2});
   }
 }
 
@@ -97,11 +99,10 @@ void HangBunting(Node& set, float end) {
 void AddShoppers(Node& patrol, int seed, float end) {
   Node& crowd = patrol.AddChild("Shoppers");
   RandomSource random(seed);
-  for (int i = 0; i < kShopperCount; ++i) {
-    const Vec3 at{i % 2 ? kFronts - 1.1f : 1.1f - kFronts, 0,
-                  Lerp(18, end, 1.0f * i * i / (kShopperCount * kShopperCount))};
-    Figure& shopper = AddCrowdFigure(crowd, CivilianOutfit(seed + i), TownPose(at + kForward * (2.0f * i)));
-    shopper.GetNode().Add<Shopper>(random.Range(12.0f, 22.0f) * (i % 3 ? 1 : -1));
+  for (int i = 3; i * kShopperGap < end; ++i) {
+    const Vec3 at{i % 2 ? kFronts - 1.1f : 1.1f - kFronts, 0, i * kShopperGap};
+    Figure& shopper = AddCrowdFigure(crowd, CivilianOutfit(seed + i), TownPose(at));
+    shopper.GetNode().Add<Shopper>(random.Range(9.0f, 15.0f));
   }
 }
 
@@ -120,7 +121,7 @@ void BuildSet(Node& patrol, const RoadRecord& road, const std::vector<SuspectRec
   Furnish(set, road, suspects, end - kBay);
   if (road.bunting) HangBunting(set, end - 2 * kBay);
   MergeStatic(set);
-  AddShoppers(patrol, road.seed, farthest);
+  AddShoppers(patrol, road.seed, end - 2 * kBay);
 }
 
 }  // namespace kestrow::CopPatrol

@@ -44,6 +44,7 @@ void NpcController::SetToTalkPosition(const Node& cam) {
   targetLookPos_ = {cam.Position().x, GetNode().Position().y, cam.Position().z};
   if (isDontTurnToFaceCop) return;
   MAnimator().SetTrigger("ToTalk");
+  SetTalking(false);
   tween::LookAt(GetNode(), targetLookPos_, 1);
 }
 

@@ -1,0 +1,43 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/data/record.h"
+#include "minigames/border/street_patrol/chase/swipe_detector.h"
+#include "minigames/border/street_patrol/patrol_records.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+
+namespace kestrow::CopPatrol {
+namespace {
+
+TEST(StreetPatrolRules, RightDecisionsOutweighWrongOnesWithinTheLimits) {
+  EXPECT_EQ(ScoreOf({true, true, true}), 1);
+  EXPECT_NEAR(ScoreOf({true, false, true}), 0.632f, 1e-3f);
+  EXPECT_NEAR(ScoreOf({true, true, false, false}), 0.33f, 1e-3f);
+  EXPECT_EQ(ScoreOf({false, false, false}), 0);
+}
+
+TEST(StreetPatrolRules, ASwipeGoesByItsLongerSideAndMustBeFastEnough) {
+  EXPECT_EQ(DirectionOfSwipe({-50, 40}, 0.1f, 100), SwiperDir::left);
+  EXPECT_EQ(DirectionOfSwipe({50, 50}, 0.1f, 100), SwiperDir::up);
+  EXPECT_EQ(DirectionOfSwipe({10, -50}, 0.1f, 100), SwiperDir::down);
+  EXPECT_EQ(DirectionOfSwipe({50, 0}, 1, 100), std::nullopt);
+  EXPECT_EQ(DirectionOfSwipe({1, 0}, 0, 100), SwiperDir::right);
+  EXPECT_EQ(DirectionOfSwipe({0, 0}, 0, 100), std::nullopt);
+}
+
+TEST(StreetPatrolRules, ASuspectWhoseCheckCouldNotEndIsRefused) {
+  const auto read = [](std::string_view choice, std::string_view more) {
+    ReadSuspect(Record::Parse(fmt::format(R"({{"person": "chef", "at": [0, 0], "card": ["A", 1, 2], {}
+                                               "dialog": [{{"choices": [[1, "letGo"], [2, "{}"]]}}]}})",
+                                          more, choice),
+                              "test"));
+  };
+  const std::string item = R"("carries": [{"model": "duck", "name": 3, "place": "leftPocket"}],)";
+  EXPECT_NO_THROW(read("search", item));
+  EXPECT_THROW(read("next", item), RecordError);
+  EXPECT_THROW(read("search", ""), RecordError);
+  EXPECT_THROW(read("search", item + R"("inTheAct": true,)"), RecordError);
+}
+
+}  // namespace
+}  // namespace kestrow::CopPatrol

@@ -1,0 +1,232 @@
+#include "art/ui/inputs.h"
+#include "engine/frame/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphic.h"
+#include "minigames/border/street_patrol/cam_controller.h"
+#include "minigames/border/street_patrol/char_controller.h"
+#include "minigames/border/street_patrol/chase/randomized_run_road_manager.h"
+#include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/street_cop_level_manager.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "minigames/border/street_patrol/suspects/npc_controller.h"
+#include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
+#include "play/play_fixture.h"
+#include "play/quest_tally.h"
+#include "shell/captain/captain_controller.h"
+#include "shell/flow/game_manager.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace CopPatrol;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kWithRunner = 0, kWithoutRunner = 1, kWithVideo = 2, kWithMugging = 3;
+const Vec2 kThumb{540, 700};
+
+class StreetPatrolTest : public PlayFixture {
+ protected:
+  StreetPatrolTest() {
+    driver.Service("ads", R"({"auto": "finish"})");
+    driver.Set("SuccessXPReward", "1000");
+  }
+
+  /// Runs until the captain has had his say.
+  void Open(int variant) {
+    driver.Set("StreetCopLevelData", std::to_string(variant));
+    ASSERT_TRUE(driver.WaitFor(CaptainController::IsSpeaking, 5));
+    while (CaptainController::IsSpeaking())
+      CanTouch("CaptainButton") ? driver.Tap("CaptainButton") : driver.Wait(0.2f);
+  }
+
+  void PlayUntil(Goal goal, const std::function<bool()>& condition) {
+    driver.StartBot(goal);
+    ASSERT_TRUE(driver.WaitFor(condition, 60));
+    driver.StopBot();
+  }
+
+  void PlayUntil(Goal goal, const std::string& button) {
+    PlayUntil(goal, [&] { return CanTouch(button); });
+  }
+
+  void StartChase() {
+    PlayUntil(Goal::Win, [] { return Cop().IsOnRun(); });
+    driver.Until("ChaseButton");
+    driver.Tap("ChaseButton");
+  }
+
+  void Swipe(Vec2 stroke) {
+    driver.Down(kThumb);
+    driver.Move(kThumb + stroke, 0.05f);
+    driver.Up();
+  }
+
+  /// The share of the rewards that the level pays, once it has ended by itself.
+  float Paid() {
+    const int before = Saved("XP").Int();
+    driver.Until("NextButton", 40);
+    driver.Home();
+    return 1.0f * (Saved("XP").Int() - before) / Saved("SuccessXPReward").Int();
+  }
+
+  static StreetCop_GameManager& Patrol() { return *Scenes::Find<StreetCop_GameManager>(); }
+  static StreetCop_UIManager& Hud() { return *Patrol().streetCop_UIManager; }
+  static CharController& Cop() { return *Patrol().charControllerRef; }
+
+  Driver& driver = Launch("Level_StreetPeople");
+};
+
+class EveryPatrol : public StreetPatrolTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryPatrol, PaysInFullAtBestAndNothingAtWorstButNeverFails) {
+  for (const Goal goal : {Goal::Win, Goal::Lose}) {
+    driver.Set("StreetCopLevelData", std::to_string(GetParam()));
+    if (goal == Goal::Lose) driver.Tap("PlayButton");
+    calls.Forget();
+    driver.Play(goal);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+    EXPECT_EQ(Paid(), goal == Goal::Win ? 1 : 0);
+    EXPECT_EQ(Saved("StreetCopLevelData").Int(), GetParam() + 1);
+  }
+  EXPECT_EQ(Saved("CurrentLevel").Int(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(StreetPatrol, EveryPatrol, testing::Range(0, 6));
+
+TEST_F(StreetPatrolTest, TheFirstPatrolReportsItsStepsAndItsQuests) {
+  Open(kWithRunner);
+  auto& quests = GameManager::instance->GetNode().Add<QuestTally>();
+  const Handle<IQuests> real = std::exchange(IQuests::current, quests);
+  driver.Play(Goal::Win);
+  IQuests::current = real;
+
+  using enum QuestEnum;
+  EXPECT_THAT(quests.logged,
+              ElementsAre(QuestID_29, QuestID_2, QuestID_29, QuestID_29, QuestID_2, QuestID_13));
+  for (const char* step : {"streetcop_end_game_select", "tutorial_swipe_to_play_streetcop"}) {
+    EXPECT_THAT(Reported("FTUE"), Contains(HasSubstr(step)).Times(1));
+  }
+  EXPECT_TRUE(Saved("FtueStreetCopStart").Bool());
+  EXPECT_TRUE(Saved("StreetCopTutorialData").Bool());
+}
+
+TEST_F(StreetPatrolTest, TheWalkWaitsForAPressAndEndsPastTheLastSuspect) {
+  Open(kWithRunner);
+  driver.Wait(1);
+  EXPECT_FALSE(Cop().IsActive()) << "the presses that dismissed the captain must not count";
+  driver.Tap(kThumb);
+  EXPECT_EQ(Paid(), 0);
+  EXPECT_THAT(Reported("LevelSpecial"), ElementsAre(HasSubstr("street_cop='false'")));
+}
+
+TEST_F(StreetPatrolTest, LookingAwayEmptiesTheBarAndWhoeverIsPassedCountsAsWrong) {
+  Open(kWithoutRunner);
+  PlayUntil(Goal::Win, [] { return Hud().ConversCount() == 1 && !Patrol().camController->GetCurrentNpc(); });
+  PlayUntil(Goal::Win, [] { return Hud().hitFillBarImage->fillAmount > 0.3f; });
+  driver.Down(kThumb);
+  driver.Move(kThumb + Vec2(400, 0), 0.1f);
+  driver.Wait(0.4f);
+  driver.Up();
+  EXPECT_EQ(Hud().hitFillBarImage->fillAmount, 0);
+  EXPECT_NEAR(Paid(), 0.632f, 0.05f);
+}
+
+TEST_F(StreetPatrolTest, ADeclinedVideoHasASlotOfItsOwnAndAFailedOneLeavesTheOfferOpen) {
+  Open(kWithVideo);
+  PlayUntil(Goal::Win, "WatchVideoButton");
+  driver.Service("ads", R"({"auto": "skip"})");
+  driver.Tap("WatchVideoButton");
+  driver.Wait(1);
+  EXPECT_FALSE(CanTouch("TalkButton"));
+  driver.Tap("NoVideoButton");
+
+  driver.Wait(1.2f);
+  PlayUntil(Goal::Win, [] { return Hud().ConversCount() == 3; });
+  // The first and the third were right.
+  EXPECT_NEAR(Hud().GetSuccessAmount(), 0.33f, 1e-4f);
+}
+
+TEST_F(StreetPatrolTest, ADialogueNeverGoesPastItsLastStep) {
+  Open(kWithMugging);
+  for (NpcController* npc : Patrol().GetNode().FindAll<NpcController>()) {
+    npc->myDialog = {npc->myDialog.front()};
+    npc->myDialog.back().selectableDialog = {
+        {{14512, DialogSelectionType::None}, {14511, DialogSelectionType::LETGO}}};
+  }
+  PlayUntil(Goal::Win, "ReplyButton0");
+  for (const char* reply : {"ReplyButton0", "ReplyButton0", "ReplyButton1"}) {
+    driver.Until(reply);
+    driver.Tap(reply);
+  }
+  EXPECT_TRUE(driver.WaitFor([] { return Cop().IsActive(); }, 2));
+}
+
+TEST_F(StreetPatrolTest, TheFirstChaseWaitsForEachSwipeAndItsMissesAreFree) {
+  Open(kWithRunner);
+  StartChase();
+  for (std::size_t i = 0; i < Patrol().randomizedRunRoadManager->PlacedItems().size(); ++i) {
+    ASSERT_TRUE(driver.WaitFor([] { return Time::Scale() < 1; }, 5));
+    driver.Tap(kThumb);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.015f) << "a tap is no swipe";
+    Swipe({0, -200});
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+  EXPECT_EQ(Paid(), 1);
+}
+
+struct ChaseCase {
+  const char* name;
+  Vec2 lastSwipe;
+  std::size_t dodgedByBot;
+  float paid;
+};
+
+void PrintTo(const ChaseCase& chase, std::ostream* out) { *out << chase.name; }
+
+class LaterChase : public StreetPatrolTest, public testing::WithParamInterface<ChaseCase> {};
+
+TEST_P(LaterChase, PaysByItsFailedDodgesAlone) {
+  driver.Set("StreetCopTutorialData", "true");
+  Open(kWithRunner);
+  StartChase();
+
+  const float past = Patrol()
+                         .randomizedRunRoadManager->PlacedItems()
+                         .at(GetParam().dodgedByBot - 1)
+                         ->GetNode()
+                         .Position()
+                         .z +
+                     5;
+  PlayUntil(Goal::Win, [past] { return Cop().GetNode().Position().z > past; });
+  Swipe(GetParam().lastSwipe);
+  EXPECT_NEAR(Paid(), GetParam().paid, 0.05f);
+}
+
+// Any three obstacles in a row ask for three different swipes, and one swipe serves however early it came.
+INSTANTIATE_TEST_SUITE_P(StreetPatrol, LaterChase,
+                         testing::Values(ChaseCase{"OneMiss", {0, -200}, 5, 2 / 3.0f},
+                                         ChaseCase{"TwoMisses", {200, 0}, 3, 1 / 3.0f},
+                                         ChaseCase{"Escape", {0, -200}, 3, 0}));
+
+TEST_F(StreetPatrolTest, TheDevelopersKeysRestartItUnlessSomethingIsBeingTyped) {
+  Open(kWithRunner);
+  StartChase();
+  ASSERT_TRUE(driver.WaitFor([] { return Time::Scale() < 1; }, 5));
+  for (const auto& [key, counter] : {std::pair{'U', 1}, {'I', 1}, {'Y', 0}, {'Y', 0}}) {
+    const Handle<CharController> before = Cop();
+    driver.Press(Key{key});
+    EXPECT_FALSE(before);
+    EXPECT_EQ(Saved("StreetCopLevelData").Int(), counter);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+  kit::AddInputBox(Hud().GetNode(), "Prompt", {.size = {400, 100}}).Focus();
+  driver.Press(Key{'U'});
+  EXPECT_EQ(Saved("StreetCopLevelData").Int(), 0);
+}
+
+}  // namespace
+}  // namespace kestrow::playtest
