@@ -13,7 +13,7 @@ using namespace palette;
 
 void Diamond(Model& m) {
   m.Lathe({{0, -0.11f}, {0.12f, 0.03f}, {0.075f, 0.09f}, {0, 0.09f}}, kCyan).Round(0).Sides(6);
-  m.Box({0.07f, 0.045f, 0.006f}, kSnow).At(0.09f, -0.05f, 0.08f).Turn(0, 0, -25);
+  m.Cylinder(0.058f, 0.004f, kSnow).At(0, 0.091f, 0).Round(0).Sides(6);
 }
 
 void Cash(Model& m) {

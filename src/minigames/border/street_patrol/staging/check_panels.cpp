@@ -23,7 +23,7 @@ const Vec2 kCardAt{0, -345};
 Label& AddCardLine(Node& page, float y) {
   AddShape(page, "Bullet", {anchor::kLeft, {296, y}, {18, 18}},
            {.fill = palette::kSlate, .radius = kFullyRound});
-  return kit::AddText(page, "Line", {anchor::kLeft, {322, y}, {630, 96}, {0, 0.5f}}, "",
+  return kit::AddText(page, "Line", {anchor::kLeft, {322, y}, {612, 104}, {0, 0.5f}}, "",
                       kit::Plain(42, palette::kInk, TextAlign::Left));
 }
 

@@ -86,7 +86,7 @@ void Furnish(Node& set, const RoadRecord& road, const std::vector<SuspectRecord>
   };
   int furnished = road.seed;
   for (int i = 0; i * kBay / 2 < end; ++i) {
-    const Vec3 at{i % 2 ? kVerge : -kVerge, 0, 6 + i * kBay / 2};
+    const Vec3 at{i % 2 ? kVerge : -kVerge, 0, 8 + i * kBay / 2};
     if (isFree(at)) FurnishBay(set, at, furnished++, road);
   }
   for (int i = 0; i < std::ssize(suspects); ++i) AddBeside(set, suspects[i], i + road.seed);
