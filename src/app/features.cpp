@@ -3,6 +3,7 @@
 #include "liveops/calendar/calendar_view.h"
 #include "liveops/quests/quest_view.h"
 #include "liveops/race/race_view.h"
+#include "progression/inventory/inventory_scene.h"
 #include "progression/ladders/ladder_view.h"
 #include "progression/ranks/ranks_scene.h"
 #include "progression/wanted/wanted_board_view.h"
@@ -11,6 +12,7 @@ namespace kestrow {
 
 void BuildFeatures(HomeSlots& home) {
   // One line for each. Of two panels, the later lies on top.
+  BuildInventory(home);
   BuildMissionLadders(home);
   BuildRanks(home);
   BuildWantedBoard(home);

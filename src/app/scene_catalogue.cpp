@@ -10,6 +10,7 @@
 #include "minigames/airport/xray_baggage/xray_scene.h"
 #include "minigames/border/street_patrol/staging/patrol_scene.h"
 #include "progression/wanted/wanted_poster_system.h"
+#include "progression/upgrades/upgrade_scene.h"
 #include "shell/boot/boot_views.h"
 #include "shell/boot/loading_scene.h"
 
@@ -22,6 +23,7 @@ std::vector<CatalogueEntry> Catalogue() {
       SideGameLevel(SideGame::Tribune, tribune::BuildScene),
       Door("Home", [] {}),
       Door("WantedBoard", [] { WantedPosterSystem::Instance->Button_OpenPanel(); }),
+      {kUpgradeShopScene, BuildUpgradeShop, OpenUpgradeShop},
       MainLevel(LevelShowItem::Level_StreetPeople, CopPatrol::BuildStreetPatrolScene),
       MainLevel(LevelShowItem::Level_AirportBaggage, LuggageAiport::BuildLuggageScene),
       MainLevel(LevelShowItem::Level_XrayBaggage, XrayBaggage::BuildXrayBaggageScene),

@@ -49,6 +49,8 @@ class InGameNotiManager : public Component {
   Channel questMessages_;
 };
 
+inline constexpr int kTextNoGold = 737;
+inline constexpr int kTextNoDiamonds = 745;
 inline constexpr int kTextAdFailed = 738;      ///< For a reward.
 inline constexpr int kTextToolAdFailed = 746;  ///< For a tool or a vehicle inside a level.
 

@@ -94,7 +94,6 @@ void BuildHomeSet(HomeSlots& slots) {
   BuildPlatforms(showcase, *slots.mainPage);
   slots.leaguePage->Add<HidesWorld>(*showcase.camera);
   slots.layout->station = BuildStation(world, showcase);
-  slots.Tab(HomeLayoutManager::HomeTabIndex).onPageShowing.Add([showcase] { DressOfficers(showcase); });
 }
 
 }  // namespace kestrow

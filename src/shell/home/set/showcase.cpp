@@ -5,7 +5,6 @@
 #include "art/people/cast.h"
 #include "art/sets/station_furniture.h"
 #include "art/vehicles/vehicles.h"
-#include "core/persistence/data_model.h"
 #include "shell/home/main_page_manager.h"
 #include "shell/home/set/model_on_demand.h"
 
@@ -88,12 +87,6 @@ void BuildPlatforms(Showcase& showcase, MainPageManager& page) {
   page.cars =
       AddChoices(*showcase.carPlatform, "Car", kPoliceCarCount, {.euler = {0, 124, 0}, .scale = Vec3(0.8f)},
                  [](Node& model, int i) { AddPoliceCar(model, i).SetFlashing(true); });
-}
-
-void DressOfficers(const Showcase& showcase) {
-  for (int i = 0; i < kOfficerCount; ++i) {
-    showcase.officers.at(i)->Wear(OfficerOutfit(i, DataModel::SelectedCharacterColor));
-  }
 }
 
 }  // namespace kestrow

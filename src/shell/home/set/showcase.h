@@ -22,7 +22,5 @@ struct Showcase {
 
 /// Puts the three platforms and their models on `showcase.stage`, and hands them to the page.
 void BuildPlatforms(Showcase& showcase, MainPageManager& page);
-/// In the skin colour that is saved.
-void DressOfficers(const Showcase& showcase);
 
 }  // namespace kestrow
