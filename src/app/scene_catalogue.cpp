@@ -9,8 +9,8 @@
 #include "minigames/airport/luggage/luggage_scene.h"
 #include "minigames/airport/xray_baggage/xray_scene.h"
 #include "minigames/border/street_patrol/staging/patrol_scene.h"
-#include "progression/wanted/wanted_poster_system.h"
 #include "progression/upgrades/upgrade_scene.h"
+#include "progression/wanted/wanted_poster_system.h"
 #include "shell/boot/boot_views.h"
 #include "shell/boot/loading_scene.h"
 
