@@ -1,6 +1,7 @@
 #include "app/catalogue_entry.h"
 
 #include "core/events/quor_bus.h"
+#include "core/persistence/data_model.h"
 #include "shell/flow/level_manager.h"
 
 namespace kestrow {
@@ -24,7 +25,11 @@ void OpenMainLevel(LevelShowItem type) {
   Levels().LoadLevel();
 }
 
+/// As everyone has who comes to a chase or a side game in the usual way. It would be played there otherwise.
+void HearFirstIntro() { DataModel::IsCaptainShowedLevels.Set(0, true); }
+
 void OpenSideGame(SideGame game) {
+  HearFirstIntro();
   QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
   if (game == SideGame::Tribune) return Levels().LoadOperationTribune();
   Levels().LoadOperationLevel(game == SideGame::SeatPuzzle);
@@ -46,6 +51,7 @@ CatalogueEntry ChaseLevel(int slot, SceneBuilder build) {
 }
 
 void OpenChase(int slot) {
+  HearFirstIntro();
   QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
   Levels().CloseAfterEnter();
   Levels().SetCatchLevelData(slot, false);

@@ -2,6 +2,7 @@
 
 #include "app/catalogue_entry.h"
 #include "app/main_scene.h"
+#include "app/road_chase.h"
 #include "core/util/text/text_helpers.h"
 #include "engine/base/fatal_error.h"
 #include "engine/scene/scenes.h"
@@ -21,6 +22,7 @@ namespace {
 std::vector<CatalogueEntry> Catalogue() {
   return {
       SideGameLevel(SideGame::Tribune, tribune::BuildScene),
+      ChaseLevel(2, BuildRoadChase),
       Door("Home", [] {}),
       Door("WantedBoard", [] { WantedPosterSystem::Instance->Button_OpenPanel(); }),
       {kUpgradeShopScene, BuildUpgradeShop, OpenUpgradeShop},

@@ -1,3 +1,4 @@
+#include "core/persistence/data_model.h"
 #include "engine/ui/label.h"
 #include "play/shell_fixture.h"
 #include "progression/ladders/mission_ladder.h"
@@ -26,6 +27,8 @@ TEST(MissionNeedTest, RisesFromRanksThroughGoldToDiamondsAndStaysThere) {
 
 class LadderTest : public ShellFixture {
  protected:
+  LadderTest() { DataModel::IsCaptainShowedLevels = std::vector(kLevelTypeCount, true); }
+
   void Open(const std::string& ladder) {
     driver.Tap(ladder + "Button");
     driver.Wait(0.7f);

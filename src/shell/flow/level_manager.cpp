@@ -122,7 +122,7 @@ void LevelManager::StartLevel(Node& root) {
 
 void LevelManager::RevealLevel() {
   Transition::Instance()->OnSceneLoaded();
-  if (IsLoadedSceneMiniEvent()) return;  // It has no slot, and would get the last main level's intro.
+  // A chase or a side game has no slot. It passes the last main level's, whose intro has been heard.
   if (const auto captain = CaptainController::Instance())
     captain->LoadCaptainCaptainFromLevel(currentLevelIndex_);
 }

@@ -1,0 +1,103 @@
+#include "minigames/action/tank/tank_game_manager.h"
+
+#include "core/events/event_names.h"
+#include "core/events/quor_bus.h"
+#include "core/persistence/data_model.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/base/log.h"
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "engine/tween/tweens.h"
+#include "minigames/action/tank/tank_traffic.h"
+#include "shell/end_panels/end_game_selection.h"
+#include "shell/flow/game_manager.h"
+#include "shell/flow/level_manager.h"
+#include "shell/home/layout/home_layout_manager.h"
+#include "shell/needs/quests.h"
+
+namespace kestrow::TankLevel {
+namespace {
+
+constexpr float kHintSecondsAfterTouch = 3;
+constexpr float kResultDelay = 0.2f;
+constexpr float kSuccessDelay = 1;
+
+}  // namespace
+
+void TankGameManager::OnCreate() {
+  startFixedDelta_ = Time::PhysicsStep();
+  ResetAll();
+}
+
+void TankGameManager::ResetAll() {
+  tutorialCorStarted_ = false;
+  for (IResetable* part : GetNode().FindAll<IResetable>(Among::All)) part->Reseting();
+}
+
+void TankGameManager::Reseting() {
+  tutorial->SetActive(true);
+  Resume();
+}
+
+void TankGameManager::OnLevelInit() {
+  ResetAll();
+  LogQuest(QuestEnum::QuestID_1);
+  QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
+  HomeLayoutManager::Instance()->Close();
+  LevelManager::instance->CloseAfterEnter();
+}
+
+void TankGameManager::OnLevelClose() {
+  ResetAll();
+  SoundManager::Stop(WhichSound::Siren);  // In case the chase was cut short.
+  DataModel::ChaseLevelIndex = -1;
+  EndGameSelection::Instance()->isInLevel = false;
+}
+
+void TankGameManager::OnPhysicsStep() {
+  if (Pointer::WentDown() && !std::exchange(tutorialCorStarted_, true)) {
+    After(kHintSecondsAfterTouch, [this] { tutorial->SetActive(false); });
+  }
+  fillBar->SetValue(enemy->GetDistance() / pathEndValue);
+}
+
+void TankGameManager::GameFinished() {
+  if (state_ != TankState::None) return;
+  GameManager::instance->ShowRadioFeedback(RadioFeedback::Positive);
+  state_ = TankState::Win;
+  StartRoutine(ShowPanel(true));
+  Log::Info("Game Winned");
+}
+
+void TankGameManager::GameFailed() {
+  if (state_ != TankState::None) return;
+  GameManager::instance->ShowRadioFeedback(RadioFeedback::Negative);
+  state_ = TankState::Fail;
+  SoundManager::Play(WhichSound::Explosion);
+  StartRoutine(ShowPanel(false));
+  Log::Info("Game Failed");
+}
+
+Routine TankGameManager::ShowPanel(bool isWin) {
+  SoundManager::Stop(WhichSound::Siren);
+  co_await Seconds(kResultDelay);
+  if (isWin) {
+    GameManager::instance->ShowSuccessPanel(1, kSuccessDelay);
+    co_await Seconds(kSuccessDelay);
+  } else {
+    GameManager::instance->SetNewspaperTitle(FailNewsTitle::Tank);
+    GameManager::instance->ShowFailPanel(0, /*isMainLevel=*/false);
+  }
+  // The chase cannot end a second time: the level is unloaded now, or an ad holds it still until it is.
+  Resume();
+}
+
+void TankGameManager::Resume() {
+  state_ = TankState::None;
+  Time::SetScale(1);
+  Time::SetPhysicsStep(startFixedDelta_);
+}
+
+void TankGameManager::ShakeCam() { tween::ShakeRotation(*camFollow, Vec3(5), 0.2f); }
+
+}  // namespace kestrow::TankLevel

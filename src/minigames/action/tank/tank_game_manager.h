@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/util/scene/resetable.h"
+#include "engine/ui/controls/slider.h"
+#include "shell/flow/level.h"
+
+namespace kestrow::TankLevel {
+
+class TankCarPathFollower;
+
+/// Everything that drives stands still unless it is None.
+enum class TankState { None, Win, Fail };
+
+namespace tags {
+inline constexpr char kEnemyCar[] = "EnemyCar";
+inline constexpr char kCar[] = "Car";
+inline constexpr char kMissile[] = "Missile";
+inline constexpr char kPlayer[] = "Player";
+inline constexpr char kFinish[] = "Finish";
+}  // namespace tags
+
+/// Of every change of animation state, as a share of the outgoing state.
+inline constexpr float kCrossFade = 0.1f;
+
+/// The root. There is no waiting state: the getaway car drives off as soon as the level is reset.
+class TankGameManager final : public Component, public ILevel, public IResetable {
+ public:
+  Handle<Node> tutorial;
+  Handle<Node> camFollow;
+  Handle<Slider> fillBar;
+  float pathEndValue = 1;  ///< The distance along the enemy's path at which the bar is full.
+  Handle<TankCarPathFollower> enemy;
+
+  Node& levelObj() override { return GetNode(); }
+  void OnLevelInit() override;
+  void OnLevelClose() override;
+  void Reseting() override;
+
+  bool IsThatState(TankState state) const { return state_ == state; }
+  void GameFinished();
+  void GameFailed();
+  void ShakeCam();
+
+ private:
+  void OnCreate() override;
+  void OnPhysicsStep() override;
+
+  void ResetAll();
+  Routine ShowPanel(bool isWin);
+  void Resume();
+
+  TankState state_ = TankState::None;
+  bool tutorialCorStarted_ = false;
+  float startFixedDelta_ = 0;
+};
+
+}  // namespace kestrow::TankLevel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/animation/animation_graph.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/texture.h"
+
+namespace kestrow {
+class Model;
+}
+
+namespace kestrow::TankLevel {
+
+/// Points along +z.
+void Rocket(Model& m);
+/// Sacks and gold, for the getaway car's bed.
+void Loot(Model& m);
+/// An arch over a road of that width, with a blank board.
+void Gantry(Model& m, float width);
+inline constexpr float kGantryBoardHeight = 7.4f;
+
+// White, to be tinted.
+Sprite ReticleSprite();
+Sprite ReloadSprite();
+
+ParticleOptions FlyingBanknotes();
+
+/// These two key the node "Wreck". The traffic's fires "Smash" when the tank runs into it.
+AnimationGraph TrafficGraph();
+AnimationGraph GetawayGraph();
+
+}  // namespace kestrow::TankLevel

@@ -1,0 +1,81 @@
+#include "minigames/action/tank/tank_rocket.h"
+
+#include "core/util/device/haptics.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/frame/time.h"
+#include "engine/physics/collider.h"
+#include "shell/flow/game_manager.h"
+
+namespace kestrow::TankLevel {
+namespace {
+
+constexpr float kMoveSpeed = 250;
+constexpr float kDamage = 34;
+constexpr float kLongestFlight = 2;
+constexpr float kGroundHeight = 0.5f;
+
+}  // namespace
+
+void TankRocket::Fire(Vec3 direction) {
+  direction_ = direction;
+  isFired_ = true;
+  lifeTime_ = 0;
+  model->SetActive(true);
+  explosion->SetActive(false);
+}
+
+void TankRocket::OnPhysicsStep() {
+  if (!isFired_) return;
+  // A step is five units long. Its end is judged in the next one, so that what lay on the way is hit first.
+  Node& node = GetNode();
+  if (lifeTime_ > kLongestFlight || node.Position().y < kGroundHeight) return Explode();
+  lifeTime_ += Time::Delta();
+  node.SetPosition(node.Position() + direction_ * kMoveSpeed * Time::Delta());
+}
+
+void TankRocket::OnContactEnter(const Contact& contact) {
+  if (!isFired_) return;
+  GetNode().SetPosition(contact.point);
+  Explode();
+  if (contact.other.HasTag(tags::kEnemyCar)) {
+    contact.other.GetNode().Require<TankDamageGetter>().TakeDamage(kDamage);
+    GameManager::instance->ShowRadioFeedback(RadioFeedback::Positive);
+  } else if (contact.other.HasTag(tags::kCar)) {
+    GameManager::instance->ShowRadioFeedback(RadioFeedback::Negative);
+  }
+}
+
+void TankRocket::Explode() {
+  isFired_ = false;
+  GetNode().SetPosition(
+      glm::max(GetNode().Position(), GetNode().Position() * Vec3(1, 0, 1)));  // Not under the road.
+  model->SetActive(false);
+  explosion->SetActive(true);
+  SoundManager::Play(WhichSound::Explosion);
+  Helper::Vibrate(VibrationType::Hard);
+  gameManager->ShakeCam();
+}
+
+void TankDamageGetter::Reseting() {
+  currentHp_ = maxHP;
+  particleIndex_ = 0;
+  healthBar->SetValue(1);
+  for (const auto& effect : particles) effect->SetActive(false);
+  carAnimator->CrossFadeNormalized("Default", kCrossFade);
+}
+
+void TankDamageGetter::TakeDamage(float damage) {
+  currentHp_ -= damage;
+  healthBar->SetValue(currentHp_ / maxHP);
+  if (particleIndex_ < std::ssize(particles)) particles[particleIndex_]->SetActive(true);
+  ++particleIndex_;
+  hit.Fire();
+  if (currentHp_ <= 0) Die();
+}
+
+void TankDamageGetter::Die() {
+  gameManager->GameFinished();
+  carAnimator->CrossFadeNormalized("CarCrash", kCrossFade);
+}
+
+}  // namespace kestrow::TankLevel

@@ -1,0 +1,84 @@
+#include "minigames/action/tank/tank_scene.h"
+
+#include "art/model/model_cache.h"
+#include "art/sets/sets.h"
+#include "engine/physics/collider.h"
+#include "engine/render/static_merge.h"
+#include "engine/scene/scene.h"
+#include "minigames/action/tank/tank_props.h"
+#include "minigames/action/tank/tank_traffic.h"
+#include "minigames/action/tank/tank_vehicles.h"
+#include "minigames/common/billboard.h"
+#include "minigames/common/level_hud.h"
+
+namespace kestrow::TankLevel {
+namespace {
+
+constexpr int kTextHint = 1449;
+constexpr int kTextCityLimits = 15500;
+
+constexpr int kLanes = 4;
+constexpr float kRoadWidth = kLanes * sets::kLaneWidth;
+constexpr float kPavement = 3.5f;
+constexpr float kRunOut = 90;  ///< Of road beyond the finish.
+constexpr float kBillboardGap = 120;
+
+void BuildAvenue(Node& root, float length) {
+  Node& avenue = root.AddChild("Avenue");
+  sets::AddStreet(avenue, {}, {.length = length, .lanes = kLanes, .pavement = kPavement, .seed = 7});
+  for (float z = kBillboardGap / 2; z < length; z += kBillboardGap) {
+    AddBillboard(avenue, {.position = {(kRoadWidth + kPavement) / 2, 0, z}}, {.legs = 3});
+  }
+  MergeStatic(avenue);
+
+  for (const float side : {-1, 1}) {
+    Node& fronts =
+        root.AddChild("HouseFronts", {.position = {side * (kRoadWidth / 2 + kPavement + 2), 0, length / 2}});
+    fronts.layer = kTargetLayer;
+    fronts.Add<BoxCollider>(Vec3(4, 16, length));
+  }
+}
+
+void BuildCityLimits(Node& root, float z) {
+  Node& gantry =
+      AddUniqueModel(root, "CityLimits", [](Model& m) { Gantry(m, kRoadWidth); }, {.position = kForward * z});
+  gantry.tag = tags::kFinish;
+  gantry.Add<BoxCollider>(Vec3(kRoadWidth, 4, 1)).isTrigger = true;
+  Node& board = AddWorldCanvas(gantry, "Board", {1200, 180},
+                               {.position = {0, kGantryBoardHeight, -0.5f}, .scale = Vec3(0.01f)});
+  kit::AddText(board, "Words", Stretched(), kTextCityLimits, kit::Outlined(140));
+}
+
+Slider& BuildProgress(Node& hud) {
+  const auto bar = kit::AddBar(hud, "Progress", {anchor::kTop, {0, -100}, {720, 56}}, {.tone = kit::kGold});
+  kit::AddIcon(*bar.node, "Flag", {anchor::kRight, {30, 6}, {104, 104}}, EmojiSprite("🏁"));
+  bar.slider->knob = kit::AddIcon(*bar.node, "Loot", {.size = {96, 96}}, EmojiSprite("💰")).GetRect();
+  return *bar.slider;
+}
+
+Node& BuildTutorial(Node& hud) {
+  Node& tutorial = AddRect(hud, "Tutorial");
+  kit::AddHint(tutorial, "Hint", kTextHint, anchor::kBottom, {0, kButtonRow});
+  kit::AddHand(tutorial, {anchor::kBottom, {0, kButtonRow + 300}}, kit::HandMove::Scrub);
+  return tutorial;
+}
+
+}  // namespace
+
+void BuildTankScene(Scene& scene) {
+  const TankRecords records = LoadTankRecords();
+  Node& root = scene.AddRoot("TankChase");
+  auto& level = root.Add<TankGameManager>();
+  BuildAvenue(root, records.finish + kRunOut);
+  BuildCityLimits(root, records.finish);
+  BuildGetawayCar(level, records);
+  BuildTank(level, records.tank);
+  BuildTraffic(level, records);
+  level.pathEndValue = level.enemy->path->ClosestDistance(kForward * (records.finish - 3));
+
+  Node& hud = AddLevelHud(root);
+  level.fillBar = BuildProgress(hud);
+  level.tutorial = BuildTutorial(hud);
+}
+
+}  // namespace kestrow::TankLevel

@@ -1,0 +1,29 @@
+#include "minigames/action/tank/tank_sight.h"
+
+#include "art/model/palette.h"
+#include "engine/physics/physics.h"
+
+namespace kestrow::TankLevel {
+namespace {
+
+constexpr float kRange = 70;
+/// A rocket that sinks below half a unit bursts on the road, so it is aimed no lower at a car.
+constexpr float kLowestOnACar = 0.9f;
+
+}  // namespace
+
+void TankSight::OnLateUpdate() {
+  const Vec3 eye = camera->GetNode().Position(), crosshair = attack->crosshair->Position();
+  const Vec3 direction = Normalized(crosshair - eye);
+  const float reach = direction.y < 0 ? std::min(eye.y / -direction.y, kRange) : kRange;
+  const auto hit = Physics::Raycast({eye, direction}, {.maxDistance = reach, .layers = MaskOf(kTargetLayer)});
+  Vec3 aim = hit ? hit->point : eye + direction * reach;
+  if (hit) aim.y = std::max(aim.y, kLowestOnACar);
+
+  tank->AimAt(aim);
+  attack->rocketTarget->SetPosition(crosshair + aim - attack->muzzle->Position());
+  isOnTarget_ = hit && hit->collider->HasTag(tags::kEnemyCar);
+  reticle->color = isOnTarget_ ? palette::kRed : palette::kSnow;
+}
+
+}  // namespace kestrow::TankLevel

@@ -1,0 +1,185 @@
+#include "minigames/action/tank/tank_vehicles.h"
+
+#include "art/clips/acting.h"
+#include "art/effects/camera_shake.h"
+#include "art/effects/effects.h"
+#include "art/model/model_cache.h"
+#include "art/people/cast.h"
+#include "art/ui/kit.h"
+#include "art/vehicles/vehicles.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/tween/tweens.h"
+#include "minigames/action/tank/tank_props.h"
+#include "minigames/action/tank/tank_traffic.h"
+#include "minigames/common/level_stage.h"
+
+namespace kestrow::TankLevel {
+namespace {
+
+constexpr int kTextSuspect = 5;
+
+void AddHull(Node& node, const char* tag, int layer, Vec3 size) {
+  node.tag = tag;
+  node.layer = layer;
+  node.Add<BoxCollider>(size).center = kUp * size.y / 2.0f;
+}
+
+TankCarPathFollower& AddFollower(TankGameManager& level, std::string name, const Route& route) {
+  auto& follower = level.GetNode().AddChild(name).Add<TankCarPathFollower>();
+  follower.gameManager = level;
+  follower.path = level.GetNode().AddChild(name + "Path").Add<SplinePath>(route.path);
+  follower.speed = route.speed;
+  return follower;
+}
+
+/// What a car's clips throw about: it turns round the car's middle. Returns the place for the car in it.
+Node& AddWreck(Node& car) {
+  return car.AddChild("Wreck", {.position = kUp}).AddChild("Wheels", {.position = -kUp});
+}
+
+Node& AddHiddenEffect(Node& parent, Effect effect, const Pose& pose) {
+  return AddEffect(parent, effect, pose, EffectStart::OnEnable).GetNode().SetActive(false);
+}
+
+Slider& BuildSuspectTag(Node& car) {
+  Node& tag = AddWorldCanvas(car, "Tag", {300, 120}, {.position = {0, 4.3f, 0}, .scale = Vec3(0.012f)});
+  kit::AddText(tag, "Suspect", {anchor::kTop, {0, -24}, {360, 64}}, kTextSuspect, kit::Outlined(56));
+  return *kit::AddBar(tag, "Health", {anchor::kBottom, {0, 28}, {280, 52}}, {.tone = kit::kRed, .value = 1})
+              .slider;
+}
+
+void BuildThief(Vehicle& pickup, TankDamageGetter& damage) {
+  Node& bed = pickup.Body().AddChild("Bed", {.position = {0, 0.8f, -1.15f}});
+  AddModel(bed, "TankLoot", Loot);
+  bed.AddChild("Banknotes", {.position = kUp}).Add<ParticleEmitter>(FlyingBanknotes());
+  Figure& thief = AddPerson(bed, "burglar", {.euler = {0, 180, 0}});
+  SetDefaultClip(thief, "Wave");
+  damage.hit.Add(thief, [&thief, &pickup] {
+    Perform(thief, "Scared");
+    pickup.Jolt(kForward * 1.5f);
+  });
+}
+
+/// The crosshair slides across a pane that hangs in front of the camera.
+void BuildCrosshair(Camera& camera, TankAttack& attack, TankSight& sight) {
+  Node& pane = camera.GetNode().AddChild("Aim", {.euler = {0, 180, 0}});
+  Node& crosshair = pane.AddChild("Crosshair", {.position = {0, 0.4f, -kAimDepth}});
+  const auto addSprite = [&](const char* name, Sprite sprite) -> SpriteRenderer& {
+    auto& renderer = crosshair.AddChild(name).Add<SpriteRenderer>(sprite, 0.9f);
+    renderer.material.onTop = true;
+    return renderer;
+  };
+  sight.reticle = addSprite("Reticle", ReticleSprite());
+  attack.fillBar = addSprite("Reload", ReloadSprite());
+  attack.objectToDrag = attack.crosshair = crosshair;
+  attack.rocketTarget = crosshair.AddChild("RocketTarget", {.position = -kForward});
+  attack.least = {-2, -0.9f};
+  attack.most = {2, 1.9f};
+  attack.interpolationDivider = 220;
+  attack.interpolationSpeed = 18;
+}
+
+TankRocket& BuildRocket(TankGameManager& level) {
+  Node& node = level.GetNode().AddChild("Rocket").SetActive(false);
+  node.tag = tags::kMissile;
+  node.layer = kRocketLayer;
+  node.Add<SphereCollider>(0.3f).isFast = true;
+  Physics::SetLayersCollide(kRocketLayer, kTankLayer, false);
+
+  auto& rocket = node.Add<TankRocket>();
+  rocket.gameManager = level;
+  rocket.model = AddModel(node, "TankRocket", Rocket);
+  rocket.explosion = AddHiddenEffect(node, Effect::Explosion, {});
+  return rocket;
+}
+
+void BuildGun(TankGameManager& level, Tank& tank, Camera& camera) {
+  auto& attack = tank.GetNode().Add<TankAttack>();
+  attack.muzzle = tank.Muzzle();
+  attack.rocket = BuildRocket(level);
+  attack.fired.Add(tank, &Tank::Recoil);
+  ParticleEmitter& flash = AddEffect(tank.Muzzle(), Effect::Poof, {.scale = Vec3(0.7f)});
+  attack.fired.Add(flash, [&flash] { flash.Play(); });
+
+  auto& sight = tank.GetNode().Add<TankSight>();
+  sight.camera = camera;
+  sight.tank = tank;
+  sight.attack = attack;
+  BuildCrosshair(camera, attack, sight);
+}
+
+ConstantMove& BuildTrafficCar(TankGameManager& level, Vec3 at, int number) {
+  Node& node = level.GetNode().AddChild("TrafficCar", {.position = at});
+  node.Add<RigidBody>().isKinematic = true;  // So that it hears of the collider that flies with the wreck.
+  Node& wheels = AddWreck(node);
+  AddCar(wheels, TrafficCar(number));
+  AddHull(wheels, tags::kCar, kTargetLayer, {2, 1.8f, 3.8f});
+
+  auto& car = node.Add<ConstantMove>();
+  car.manager = level;
+  car.isLeft = at.x < 0;
+  car.animator = node.Add<Animator>(TrafficGraph());
+  car.animator->On("Smash", [&node] {
+    SoundManager::Play(WhichSound::CarCrash);
+    PlayEffect(node, Effect::HitStars, node.Position() + kUp * 1.5f, 2.5f);
+    ShakeCamera(*Camera::Main(), 1.2f);
+  });
+  return car;
+}
+
+}  // namespace
+
+void BuildGetawayCar(TankGameManager& level, const TankRecords& records) {
+  level.enemy = AddFollower(level, "GetawayCar", records.enemy);
+  Node& node = level.enemy->GetNode();
+  AddHull(node, tags::kEnemyCar, kTargetLayer, {2.7f, 3, 4.8f});
+  Vehicle& pickup =
+      AddCar(AddWreck(node), {.kind = CarKind::Pickup, .color = palette::kOrange, .closeUp = true},
+             {.scale = Vec3(1.3f)});
+
+  auto& damage = node.Add<TankDamageGetter>();
+  damage.gameManager = level;
+  damage.maxHP = records.maxHP;
+  damage.carAnimator = node.Add<Animator>(GetawayGraph());
+  damage.healthBar = BuildSuspectTag(node);
+  damage.particles = {AddHiddenEffect(pickup.Body(), Effect::Smoke, {.position = {0.8f, 1, -1.8f}}),
+                      AddHiddenEffect(pickup.Body(), Effect::Fire, {.position = {-0.8f, 1, -1.8f}}),
+                      AddHiddenEffect(pickup.Body(), Effect::Confetti, {.position = kUp, .scale = Vec3(2)})};
+  BuildThief(pickup, damage);
+}
+
+void BuildTank(TankGameManager& level, const Route& route) {
+  TankCarPathFollower& follower = AddFollower(level, "Pursuer", route);
+  follower.isCop = true;
+  follower.enemyCar = level.enemy;
+  Node& node = follower.GetNode();
+  AddHull(node, tags::kPlayer, kTankLayer, {2.9f, 2, 5});
+
+  Tank& tank = AddTank(node, {.scale = Vec3(0.9f)});
+  tank.GetVehicle().SetFlashing(true);
+  SetDefaultClip(AddPlayerOfficer(tank.Turret(), {.position = {0, 0.3f, -0.12f}, .scale = Vec3(0.9f)}),
+                 "ProudIdle");
+
+  level.camFollow = node.AddChild("CamFollow", {.position = {0, 7.4f, -9.5f}});
+  BuildGun(level, tank,
+           AddLevelCamera(*level.camFollow,
+                          {.pose = {.euler = {17, 0, 0}}, .fieldOfView = 45, .shadowReach = 34, .haze = 80}));
+}
+
+void BuildTraffic(TankGameManager& level, const TankRecords& records) {
+  int number = 0;
+  for (const TrafficGroup& group : records.traffic) {
+    Node& line = level.GetNode().AddChild("TrafficTrigger", {.position = kForward * group.trigger});
+    line.Add<BoxCollider>(Vec3(20, 4, 1)).isTrigger = true;
+    auto& trigger = line.Add<TankMovementTrigger>();
+    for (const Vec3 at : group.cars) {
+      ConstantMove& car = BuildTrafficCar(level, at, number++);
+      car.speed = records.trafficSpeed;
+      trigger.group.emplace_back(car);
+    }
+  }
+}
+
+}  // namespace kestrow::TankLevel

@@ -1,0 +1,108 @@
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "minigames/action/tank/tank_rocket.h"
+#include "minigames/action/tank/tank_sight.h"
+#include "minigames/action/tank/tank_traffic.h"
+#include "play/play_fixture.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace TankLevel;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TankTest : public PlayFixture {
+ protected:
+  void StartChase() {
+    Launch("Chase_Road");
+    AwaitChase();
+  }
+  void AwaitChase() {
+    ASSERT_TRUE(game->WaitFor([] { return Scenes::Find<TankSight>() != nullptr; }, 8));
+  }
+  /// From a fresh save, through the first patrol to its runner, and on by tank.
+  void TakeTheOffer() {
+    Launch("Level_StreetPeople").Service("ads", R"({"auto": "finish"})");
+    for (int i = 0; i < 1000 && !Scenes::FindNamed("TankButton"); ++i) game->PlayFor(Goal::Win, 0.1f);
+    game->StopBot();
+    game->Until("TankButton", 1);
+    game->Tap("TankButton");
+    AwaitChase();
+    calls.Forget();
+  }
+
+  static TankSight& Sight() { return *Scenes::Find<TankSight>(); }
+  static Vec2 Crosshair() { return Sight().camera->WorldToScreen(Sight().attack->crosshair->Position()); }
+  int Heard(const std::string& cue) { return std::ranges::count(calls.Names("sound", "play"), cue); }
+
+  /// Keeps the crosshair on a node until the gun is loaded, and fires.
+  void ShootAt(const Node& target) {
+    Vec2 finger(540, 600);
+    game->Down(finger);
+    for (int frame = 0; frame < 20 || !Sight().attack->IsLoaded(); ++frame) {
+      finger += (Vec2(Sight().camera->WorldToScreen(target.Position() + kUp * 1.2f)) - Crosshair()) * 0.3f;
+      game->Move(finger);
+    }
+    game->Up();
+    game->Wait(0.3f);
+  }
+};
+
+TEST_F(TankTest, ThreeHitsWinAndPassTheLevel) {
+  TakeTheOffer();
+  game->Play(Goal::Win);
+  EXPECT_EQ(Heard("Rocket"), 3);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+  game->Home();
+  EXPECT_EQ(Saved("CurrentLevel").Int(), 1);
+  EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
+  EXPECT_EQ(Saved("ChaseLevelIndex").Int(), -1);
+}
+
+TEST_F(TankTest, TheCarThatLeavesTownLosesTheChaseOnceAndAReplayIsTheSameChase) {
+  TakeTheOffer();
+  game->Play(Goal::Lose);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+  EXPECT_GT(Heard("CarCrash"), 0) << "the tank ploughs through traffic";
+  EXPECT_EQ(Saved("CurrentLevel").Int(), 0);
+
+  game->Tap("ReplayButton");
+  game->Play(Goal::Win);
+  game->Home();
+  EXPECT_EQ(Saved("CurrentLevel").Int(), 1);
+}
+
+TEST_F(TankTest, TheCrosshairFollowsTheFingerAndOnlyALoadedGunFires) {
+  StartChase();
+  const Vec2 before = Crosshair();
+  game->Down({500, 500});
+  game->Move({700, 650}, 0.3f);
+  game->Wait(0.3f);
+  EXPECT_GT(Crosshair().x, before.x + 150);
+  EXPECT_GT(Crosshair().y, before.y + 100);
+  game->Up();
+  EXPECT_EQ(Heard("Rocket"), 0) << "not in the first second";
+  EXPECT_EQ(Heard("Siren"), 1);
+
+  for (const auto& [pause, shots] : {std::pair{0.6f, 1}, {0.5f, 1}, {0.6f, 2}}) {
+    game->Wait(pause);
+    game->Tap(Vec2(540, 500));
+    EXPECT_EQ(Heard("Rocket"), shots);
+  }
+}
+
+TEST_F(TankTest, ARocketKnocksTrafficAsideAndCostsTheSuspectNothing) {
+  StartChase();
+  const ConstantMove& car = *Scenes::Find<ConstantMove>();
+  game->Wait(1.5f);  // Until the suspect has passed it.
+  ShootAt(car.GetNode());
+  EXPECT_EQ(car.animator->CurrentState(), "RocketHitR");
+  const Vec3 stoppedAt = car.GetNode().Position();
+  game->Wait(0.5f);
+  EXPECT_EQ(car.GetNode().Position(), stoppedAt);
+  EXPECT_EQ(Scenes::Find<TankDamageGetter>()->healthBar->Value(), 1);
+}
+
+}  // namespace
+}  // namespace kestrow::playtest
