@@ -22,7 +22,7 @@
 namespace kestrow::CopPatrol {
 namespace {
 
-constexpr int kPartnerOfficer = 5, kPorterOfficer = 7;
+constexpr int kPartnerOfficer = 3, kPorterOfficer = 7;
 constexpr float kOverhead = 3.9f;
 /// Beyond the spot where the officer leaps, so that he comes down on the runner's back.
 constexpr float kRunnersEnd = kLeap + 2.4f;
