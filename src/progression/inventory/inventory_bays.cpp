@@ -84,7 +84,6 @@ void RackBoard(Model& m) {
   m.Box({size + 0.16f, 0.14f}, kNavy).At(0, middle, 0.22f);
   m.Box({size.x + 0.16f, 0.66f, 0.6f}, kDeepBlue).At(0, 0.33f, 0.1f).Brighten(0.4f);
   sets::Block(m, {0.4f, 0.05f, 0.04f}, kGold).At(-kGunCell.x, 0.42f, -0.22f).Repeat(3, kRight * kGunCell.x);
-  m.Add(sets::Crest).At(0, middle + size.y / 2 + 0.3f, 0.12f).Scale(0.62f);
   for (int i = 0; i < kGunCount; ++i) {
     Model& cell = m.Group().At(GunPlace(i));
     sets::Panel(cell, kGunCell - 0.06f, Rgb(0xcfe2fb)).At(0, 0, 0.14f).Brighten(0.8f);

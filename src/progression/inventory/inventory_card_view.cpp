@@ -38,7 +38,11 @@ InventoryItem::InventoryBottomLayout AddPriceBadge(Node& body, const BadgeLook& 
   const Placement place{anchor::kBottom, {0, 16}, {206, kBadgeHeight}, {0.5f, 0}};
   Node& badge = kit::AddPlate(body, look.name, place, style).GetNode().SetActive(false);
   Image& icon = kit::AddIcon(badge, "Icon", {anchor::kLeft, {38, 4}, {56, 56}}, look.icon);
-  if (look.type == InventoryType::Video) FollowTickets(icon);
+  if (look.type == InventoryType::Video) {
+    FollowTickets(icon);
+    // Next to the price, the number of tickets held would read as part of it.
+    for (Label* held : icon.GetNode().FindAll<Label>(Among::All)) held->SetEnabled(false);
+  }
   Label& amount = kit::AddText(badge, "Amount", Stretched({66, 8, 12, 0}), "", kit::Outlined(40));
   amount.format.wrap = false;
   return {look.type, look.card, badge, amount, look.prefix};

@@ -10,7 +10,7 @@ InventoryTabManager& AddInventoryTabs(Node& parent, std::string name, const Plac
   for (int i = 0; i < std::ssize(tabs); ++i) {
     tabs[i].nameTxt = bar.tabs[i].label;
     tabs[i].nameTxt->format.wrap = false;
-    const Placement corner{anchor::kTopRight, {-34, -14}, {66, 66}};
+    const Placement corner{anchor::kTop, {0, 2}, {62, 62}};
     tabs[i].lockObj = kit::AddIcon(bar.tabs[i].button->GetNode(), "Lock", corner, kit::Icon::Lock)
                           .GetNode()
                           .SetActive(false);
