@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "liveops/adladder/ad_ladder_view.h"
 #include "liveops/calendar/calendar_view.h"
 #include "liveops/quests/quest_view.h"
 #include "liveops/race/race_view.h"
@@ -19,6 +20,7 @@ void BuildFeatures(HomeSlots& home) {
   BuildQuests(home);
   BuildRace(home);
   BuildCalendar(home);
+  BuildAdLadder(home);
 }
 
 }  // namespace kestrow

@@ -1,0 +1,100 @@
+#include "liveops/adladder/ad_ladder_service.h"
+
+#include "core/persistence/data_model.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/base/log.h"
+#include "platform/platform.h"
+#include "services/analytics/event_catalogue.h"
+#include "services/remote_config/firebase_manager.h"
+#include "shell/home/main_page_manager.h"
+#include "shell/tickets/skip_it_tickets.h"
+
+namespace kestrow {
+namespace {
+
+constexpr char REMOTE_CONFIG_KEY[] = "ad_ladder_config";
+constexpr char CURRENT_INDEX_KEY[] = "adladder_CurrentIndex";
+constexpr char CLAIMED_COUNT_KEY[] = "adladder_ClaimedCount";
+
+std::string RemoteText() try {
+  return FirebaseManager::GetValue(REMOTE_CONFIG_KEY).Text();
+} catch (const std::exception& error) {
+  Log::Warning("[AdLadder] Firebase fetch failed ({}: {}); using fallback ladder.", TypeName(typeid(error)),
+               error.what());
+  return "";
+}
+
+void Pay(QuorInt& balance, report::Resource resource, int amount) {
+  balance = SaturatedSum<int>(balance, amount);
+  report::ResourceChange(resource, amount, balance, report::Source::AdLadder);
+}
+
+}  // namespace
+
+void AdLadderService::OnCreate() {
+  Singleton::OnCreate();
+  currentIndex_ = Platform::Current().store.GetInt(CURRENT_INDEX_KEY);
+  totalClaimedCount_ = Platform::Current().store.GetInt(CLAIMED_COUNT_KEY);
+  Initialize(AdLadderRemoteConfig::ParseConfig(RemoteText()));
+}
+
+void AdLadderService::Initialize(std::optional<AdLadderRemoteConfig> config) {
+  config_ = config ? std::move(*config) : AdLadderRemoteConfig::BuiltIn();
+  OnConfigUpdated.Fire();
+}
+
+void AdLadderService::InitializeFromJson(const std::string& json) {
+  const auto config = AdLadderRemoteConfig::ParseConfig(json);
+  if (config) {
+    Log::Info("[AdLadder] Loaded config from Firebase: enabled={}, rewards={}, loopStartIndex={}",
+              config->enabled, config->rewards.size(), config->loopStartIndex);
+  } else {
+    Log::Warning("[AdLadder] Failed to parse remote config JSON, falling back to default ladder.");
+  }
+  Initialize(config);
+}
+
+std::optional<AdLadderRewardDefinition> AdLadderService::GetRewardAtDisplayIndex(int displayIndex) const {
+  if (config_.rewards.empty()) return std::nullopt;
+  return config_.rewards.at(config_.GetLoopedIndex(std::int64_t{currentIndex_} + displayIndex));
+}
+
+void AdLadderService::ClaimHeadReward() {
+  if (!CanClaimHead()) return;
+  for (const AdLadderComponent& component : GetRewardAtDisplayIndex(0)->Components()) Grant(component);
+  if (const auto mainPage = MainPageManager::Instance()) mainPage->RefreshMoney();
+  Save(SaturatedSum(currentIndex_, 1), SaturatedSum(totalClaimedCount_, 1));
+  OnRewardClaimed.Fire();
+}
+
+void AdLadderService::Grant(const AdLadderComponent& component) {
+  switch (component.kind) {
+    case AdLadderRewardKind::Coin: return Pay(DataModel::GoldCount, report::Resource::Coin, component.amount);
+    case AdLadderRewardKind::Gem:
+      return Pay(DataModel::DiamondCount, report::Resource::Diamond, component.amount);
+    case AdLadderRewardKind::Ticket:
+      return SkipItTickets::Instance()->SetSkipItTicketCount(
+          SaturatedSum(SkipItTickets::SkipItTicketCount(), component.amount));
+    case AdLadderRewardKind::Item: return OnItemGranted.Fire(component.itemId, component.amount);
+  }
+}
+
+void AdLadderService::ResetProgress() {
+  Save(0, 0);
+  OnConfigUpdated.Fire();
+}
+
+void AdLadderService::Save(int currentIndex, int totalClaimedCount) {
+  KeyValueStore& store = Platform::Current().store;
+  store.Set(CURRENT_INDEX_KEY, currentIndex);
+  store.Set(CLAIMED_COUNT_KEY, totalClaimedCount);
+  store.Flush();
+  currentIndex_ = currentIndex;
+  totalClaimedCount_ = totalClaimedCount;
+}
+
+void AdLadderService::Play(std::optional<WhichSound> AdLadderSoundConfig::*cue) const {
+  if (const auto sound = config_.sounds.*cue) SoundManager::Play(*sound);
+}
+
+}  // namespace kestrow
