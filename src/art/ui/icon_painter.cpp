@@ -83,19 +83,21 @@ void IconPainter::Fill(const Figure& figure, Color top, Color bottom) {
   const Figure turned = figure.Turned(turn);
   const int side = bitmap_.Width();
   const float pixel = kSide / side;
-  Bitmap layer(side, side);
+  Bitmap row(side, 1);
   for (int y = 0; y < side; ++y) {
     const Color color = Lerp(top, bottom, InverseLerp(0.1f, 0.7f, static_cast<float>(y) / side));
+    bool isTouched = false;
     for (int x = 0; x < side;) {
       const float distance =
           turned.DistanceTo(Vec2(x + 0.5f - side / 2, side / 2 - y - 0.5f) * pixel) / pixel;
       // No edge lies nearer than the distance, so that many pixels are alike.
       const int run = std::clamp(static_cast<int>(std::abs(distance)), 1, side - x);
-      std::fill_n(&layer.At(x, y), run, ToPixel(color.WithAlpha(color.a * Clamp01(0.5f - distance))));
+      std::fill_n(&row.At(x, 0), run, ToPixel(color.WithAlpha(color.a * Clamp01(0.5f - distance))));
+      isTouched |= distance < 0.5f;
       x += run;
     }
+    if (isTouched) bitmap_.Blend(row, 0, y);
   }
-  bitmap_.Blend(layer, 0, 0);
 }
 
 void IconPainter::Solid(const Figure& figure, Color face, Color shade) {

@@ -49,6 +49,8 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
 
 void Bitmap::Blend(const Bitmap& source, int x, int y) {
   Combine(*this, source, x, y, [](Pixel under, Pixel over) {
+    if (over.a == 0) return under;
+    if (over.a == 255) return over;
     return Unweighted(Weighted(over) + Weighted(under) * (1 - ToColor(over).a));
   });
 }
