@@ -44,6 +44,8 @@ SDL_Window* OpenPortraitWindow(const std::string& title) {
 Window::Window(const std::string& title) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Probing for a compositor that is not there makes its library print a complaint of its own.
+  if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
     throw FatalError("cannot open a window: there is no display (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
