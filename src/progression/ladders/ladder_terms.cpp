@@ -7,7 +7,8 @@ namespace kestrow {
 const LadderTerms& TermsOf(SideGame game) {
   // Saves and analytics know the seat puzzle's ladder as the shooter's, and the boarding one as the bomb's.
   static const std::array<LadderTerms, kSideGames.size()> kTerms = {{
-      {.missionIndex = ShooterUIDataModel::StadCurrentMissionIndex,
+      {.game = SideGame::SeatPuzzle,
+.missionIndex = ShooterUIDataModel::StadCurrentMissionIndex,
        .showLevelIndex = ShooterUIDataModel::StadMissionShowLevelIndex,
        .operation = Transition::LoadType::OperationShoot,
        .pricing = {{ShooterUIDataModel::StadMissionIsFree, report::Source::ShooterUi,
@@ -15,13 +16,15 @@ const LadderTerms& TermsOf(SideGame game) {
        .tutorial = TutorialTypes::Swat,
        .offersRaceAfterTutorial = true,
        .reportsFirstUnlock = true},
-      {.missionIndex = BombUIDataModel::BusCurrentMissionIndex,
+      {.game = SideGame::BoardingPuzzle,
+.missionIndex = BombUIDataModel::BusCurrentMissionIndex,
        .showLevelIndex = BombUIDataModel::BusMissionShowLevelIndex,
        .operation = Transition::LoadType::OperationBomb,
        .pricing = {{BombUIDataModel::BusMissionIsFree, report::Source::BombUi,
                     report::AdReason::FreeBombMission}},
        .tutorial = TutorialTypes::Bomb},
-      {.missionIndex = TribuneUIDataModel::TribuneCurrentMissionIndex,
+      {.game = SideGame::Tribune,
+.missionIndex = TribuneUIDataModel::TribuneCurrentMissionIndex,
        .showLevelIndex = TribuneUIDataModel::TribuneMissionShowLevelIndex,
        .operation = Transition::LoadType::OperationTribune,
        .reportedButton = report::HomeButton::Tribune,

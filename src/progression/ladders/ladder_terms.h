@@ -19,6 +19,7 @@ struct LadderTerms {
     report::AdReason skippedAs;
   };
 
+  SideGame game;
   const QuorInt& missionIndex;  ///< The side game advances it.
   const QuorInt& showLevelIndex;
   Transition::LoadType operation;

@@ -1,6 +1,7 @@
 #include "progression/ladders/mission_ladder.h"
 
 #include "core/persistence/data_model.h"
+#include "engine/scene/scenes.h"
 #include "services/ads/ad_manager.h"
 #include "shell/flow/first_time.h"
 #include "shell/flow/game_manager.h"
@@ -83,9 +84,10 @@ MissionState MissionLadder::StateOf(int mission) const {
 }
 
 void MissionLadder::SetMissions() {
+  const bool hasScene = Scenes::IsRegistered(SceneNameOf(terms_.game));
   int mission = std::max(CurrentMissionIndex() - 1, 0);
   for (const Handle<MissionUIItem>& card : missionUIItems) {
-    card->Show({mission, StateOf(mission), NeedOf(mission)});
+    card->Show({mission, StateOf(mission), NeedOf(mission), hasScene});
     mission = SaturatedSum(mission, 1);
   }
 }

@@ -23,8 +23,8 @@ void MissionUIItem::Show(const Mission& mission) {
 void MissionUIItem::SetStateView() {
   using enum MissionState;
   const MissionState state = mission_.state;
-  playBtnObj->SetActive(state == Active);
-  playVidBtnObj->SetActive(state == Unmet);
+  playBtnObj->SetActive(mission_.hasScene && state == Active);
+  playVidBtnObj->SetActive(mission_.hasScene && state == Unmet);
   completePanelObj->SetActive(state == Complete);
   passivePanelObj->SetActive(state == Complete ? dimsWhenComplete : state != Active);
   lockObj->SetActive(state == Coming);

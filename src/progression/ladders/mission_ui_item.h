@@ -23,6 +23,7 @@ struct Mission {
   int index = 0;  ///< From 0.
   MissionState state = MissionState::Coming;
   std::optional<MissionNeed> need;
+  bool hasScene = true;  ///< Without one there is nothing to play, and no button.
 };
 
 /// One card of a ladder.
