@@ -77,6 +77,8 @@ void BuildLevelOverlays(Shell& shell) {
 
   Button& close = BuildCloseOperationButton(shell.scene);
   close.clicked.Add(shell.levels, &LevelManager::OnCloseOperationButtonClicked);
+  // This way home passes no transition, so nothing else would raise them.
+  close.clicked.Add(*shell.home.mainPage, &MainPageManager::LevitatePlatforms);
   shell.levels.closeMiniEventButton = close.GetNode();
 
   shell.game.endGameSelection = BuildChaseOffer(shell.scene);

@@ -2,6 +2,8 @@
 #include "engine/frame/time.h"
 #include "play/shell_fixture.h"
 #include "shell/flow/transition.h"
+#include "shell/home/back_button_handler.h"
+#include "shell/home/main_page_manager.h"
 #include "shell/home/overlays/main_page_organizator.h"
 #include "shell/needs/calendar.h"
 #include "shell/needs/ladders.h"
@@ -149,6 +151,18 @@ TEST_F(LevelFlowTest, ClosingASideGameReturnsToItsLadder) {
   EXPECT_THAT(Reported("LevelEnd"),
               ElementsAre(AllOf(HasSubstr("level_number=5"), HasSubstr("back_button"))));
   driver.Until("PlayButton", 1);
+  driver.Wait(1);
+  const MainPageManager& page = *Hub().mainPageManager;
+  EXPECT_FLOAT_EQ(page.objsToLevitate[0]->LocalPosition().y, page.objToYs[0]);
+}
+
+TEST_F(LevelFlowTest, BackCannotCloseASideGameThatIsStillLoading) {
+  StartAtHome();
+  Transition::Instance()->Show(LoadType::OperationBomb, AndroidBackButtonHandler::HandleBackPress);
+  AwaitCurtain();
+  EXPECT_TRUE(Levels().IsLevelPlaying());
+  driver.Tap("CloseOperationButton");
+  EXPECT_THAT(drillCalls, ElementsAre("init bus_puzzle", "close bus_puzzle"));
 }
 
 TEST_F(LevelFlowTest, ADecidedSideGameCannotBeClosedAndPassesNoLevel) {

@@ -83,7 +83,7 @@ void FailPanelManager::OnContinueButtonClick() {
   } else if (IRace::current) {
     IRace::current->IncreaseCurrentCount();
   }
-  RoadmapView::Instance()->WriteLevelTypeBubbles(DataModel::CurrentLevel - 1);
+  RoadmapView::WriteLevelTypeBubbles(DataModel::CurrentLevel - 1);
   if (IRanks::current) IRanks::current->ReduceRank();
   Transition::Instance()->isFromReplay = false;
   AdManager::ShowIntersititial({.fromButton = true}, [self = Handle(this)] {

@@ -199,7 +199,9 @@ void LevelManager::LoadSideGame(LevelScene scene, std::string gameType) {
 }
 
 void LevelManager::OnCloseOperationButtonClicked() {
-  if (!IsLevelPlaying() || game_context == kLevelWon || game_context == kLevelLost) return;
+  const bool isDecided = game_context == kLevelWon || game_context == kLevelLost;
+  // The Back key reaches the button through the curtain, where the scene may still be on its way.
+  if (!IsLevelPlaying() || isDecided || Transition::Instance()->onTransition) return;
   UnloadLevel();
   game_context = kAtHome;
   QuorBus::Publish(MenuEvents::SHOW_MAINMENU);

@@ -81,7 +81,7 @@ class LevelManager final : public Component, public ILevelFlow, public LevelStat
   /// The seat puzzle when `isShooting`, otherwise the boarding puzzle.
   void LoadOperationLevel(bool isShooting);
   void LoadOperationTribune();
-  /// Does nothing once the game has been decided.
+  /// Does nothing behind the curtain, or once the game has been decided.
   void OnCloseOperationButtonClicked();
   /// After a side game, reopens its ladder.
   void AfterLevelEndMiniEventPanelOpenCheck();
