@@ -14,7 +14,8 @@ TEST_F(CatalogueTest, EverySceneThatAPlayerCanReachExists) {
   driver.Set("CurrentLevel", "3");
   driver.Home();
   const LevelManager& levels = *LevelManager::instance;
-  for (const int type : levels.GetLevelOrder()) EXPECT_TRUE(Scenes::IsRegistered(levels.levelNames.at(type).name)) << type;
+  for (const int type : levels.GetLevelOrder())
+    EXPECT_TRUE(Scenes::IsRegistered(levels.levelNames.at(type).name)) << type;
   EXPECT_TRUE(Scenes::IsRegistered(levels.catchLevelNames.back().name)) << "the chase offer's";
 
   const std::pair<SideGame, std::string> ladders[] = {{SideGame::SeatPuzzle, "SeatLadder"},

@@ -1,10 +1,12 @@
 #include "shell/home/home_page_view.h"
 
 #include "art/ui/kit.h"
+#include "core/persistence/data_model.h"
 #include "engine/text/emoji.h"
 #include "engine/ui/layout/layouts.h"
 #include "shell/flow/game_manager.h"
 #include "shell/home/home_slots.h"
+#include "shell/home/link_button.h"
 #include "shell/roadmap/roadmap_scene.h"
 
 namespace kestrow {
@@ -40,18 +42,26 @@ void BuildPlayButton(HomeSlots& slots, Node& area) {
   slots.SetTutorialButton(TutorialTypes::Play, *play.button);
 }
 
+Button& AddRoundButton(Node& grid, std::string name, const char* emoji) {
+  const kit::ButtonOptions look{.tone = kit::kPaper, .icon = EmojiSprite(emoji), .round = true};
+  return *kit::AddIconButton(grid, std::move(name), {.size = Vec2(kLinkSide)}, look).button;
+}
+
+void AddCommunityLink(Node& grid, std::string name, const char* emoji, const QuorString& link, Action open) {
+  Button& button = AddRoundButton(grid, std::move(name), emoji);
+  button.clicked.Add(std::move(open));
+  HideWithoutLink(button.GetNode(), [&link] { return link.Value(); });
+}
+
 void BuildLinks(Node& area, MainPageManager& page) {
   Node& grid = AddRect(area, "Links", {anchor::kTopRight, {-126, -106}, Vec2(2 * kLinkSide + 12)});
   grid.Add<GridLayout>(GridOptions{.cell = Vec2(kLinkSide), .spacing = {12, 12}, .columns = 2});
   grid.Add<kit::PlayWhenShown>(kit::PopIn);
-  const auto add = [&](const char* name, const char* emoji) -> Event<>& {
-    const kit::ButtonOptions look{.tone = kit::kPaper, .icon = EmojiSprite(emoji), .round = true};
-    return kit::AddIconButton(grid, name, {.size = Vec2(kLinkSide)}, look).button->clicked;
-  };
-  add("NotificationsButton", "🔔").Add(page, &MainPageManager::Button_OnShowNotifButtonPressed);
-  add("DiscordButton", "💬").Add(GameManager::Button_Discord);
-  add("InstagramButton", "📸").Add(GameManager::Button_Instagram);
-  add("TiktokButton", "🎬").Add(GameManager::Button_Tiktok);
+  AddRoundButton(grid, "NotificationsButton", "🔔")
+      .clicked.Add(page, &MainPageManager::Button_OnShowNotifButtonPressed);
+  AddCommunityLink(grid, "DiscordButton", "💬", DataModel::DiscordLink, GameManager::Button_Discord);
+  AddCommunityLink(grid, "InstagramButton", "📸", DataModel::InstagramLink, GameManager::Button_Instagram);
+  AddCommunityLink(grid, "TiktokButton", "🎬", DataModel::TiktokLink, GameManager::Button_Tiktok);
 }
 
 Node& BuildRails(HomeSlots& slots) {

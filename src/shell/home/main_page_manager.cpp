@@ -114,7 +114,7 @@ void MainPageManager::SetPlayButtonLvlTxt() {
 }
 
 void MainPageManager::SetCrossPromo() {
-  crossPromoButton->SetActive(DataModel::CurrentLevel >= crossPromoShowLevel);
+  crossPromoButton->SetActive(DataModel::CurrentLevel >= crossPromoShowLevel && !crossPromoLink.empty());
 }
 
 void MainPageManager::OnSetBottomButtonSize() {

@@ -2,10 +2,13 @@
 
 #include "art/ui/kit.h"
 #include "core/localization/language_dropdown.h"
+#include "core/persistence/data_model.h"
 #include "engine/animation/animator.h"
 #include "engine/text/emoji.h"
 #include "engine/ui/layout/layouts.h"
+#include "services/startup/quor_config.h"
 #include "shell/home/home_slots.h"
+#include "shell/home/link_button.h"
 #include "shell/settings/setting_manager.h"
 
 namespace kestrow {
@@ -21,6 +24,7 @@ constexpr int kTextTerms = 11036;
 constexpr int kTextWithdrawConsent = 11037;
 
 constexpr float kRowWidth = 780;
+const Vec2 kSmallRow{kRowWidth, 112};
 const Vec2 kSwitchSize{176, 88};
 
 /// An icon and a name, with room on the right for a control of that width.
@@ -85,27 +89,39 @@ void BuildLanguageChoice(Node& list, MainPageManager& page) {
   dropdown.changed.Add(language, &LanguageDropdown::OnDropdownValueChanged);
 }
 
-void BuildLinks(Node& list, SettingManager& settings) {
-  kit::AddButton(list, "SupportButton", {.size = {kRowWidth, 136}},
-                 {.tone = kit::kGreen, .text = kTextSupport, .icon = EmojiSprite("📨"), .textSize = 54})
-      .button->clicked.Add(settings, &SettingManager::OnEMailButtonClick);
+void BuildSupport(Node& list, SettingManager& settings) {
+  const kit::ButtonParts support =
+      kit::AddButton(list, "SupportButton", {.size = {kRowWidth, 136}},
+                     {.tone = kit::kGreen, .text = kTextSupport, .icon = EmojiSprite("📨"), .textSize = 54});
+  support.button->clicked.Add(settings, &SettingManager::OnEMailButtonClick);
+  HideWithoutLink(*support.node, [] { return QuorConfig::GetInstance().supportFormUrl; });
+}
 
-  const auto add = [&](Node& parent, const char* name, const Placement& at, int textId, kit::Tone tone,
-                       auto action) {
-    const kit::ButtonParts link =
-        kit::AddButton(parent, name, at, {.tone = tone, .text = textId, .textSize = 40});
-    link.button->clicked.Add(settings, action);
-    return link.node;
-  };
-  Node& pair = AddRect(list, "Policies", {.size = {kRowWidth, 112}});
-  const Vec2 half(kRowWidth / 2 - 10, 112);
-  add(pair, "PrivacyButton", {anchor::kLeft, {}, half, {0, 0.5f}}, kTextPrivacy, kit::kBlue,
-      &SettingManager::Button_OpenPrivacyPolicy);
-  add(pair, "TermsButton", {anchor::kRight, {}, half, {1, 0.5f}}, kTextTerms, kit::kBlue,
-      &SettingManager::Button_OpenTermsOfUse);
-  settings.RemoveAdsPreferencesBtn =
-      add(list, "ConsentButton", {.size = {kRowWidth, 112}}, kTextWithdrawConsent, kit::kSlate,
-          &SettingManager::Button_RemoveAdPreferances);
+Button& AddSmallButton(Node& parent, std::string name, const Placement& placement, int textId,
+                       kit::Tone tone) {
+  return *kit::AddButton(parent, std::move(name), placement, {.tone = tone, .text = textId, .textSize = 40})
+              .button;
+}
+
+void BuildPolicies(Node& list, SettingManager& settings) {
+  Node& pair = AddRect(list, "Policies", {.size = kSmallRow});
+  const Vec2 half(kSmallRow.x / 2 - 10, kSmallRow.y);
+  Button& privacy =
+      AddSmallButton(pair, "PrivacyButton", {anchor::kLeft, {}, half, {0, 0.5f}}, kTextPrivacy, kit::kBlue);
+  privacy.clicked.Add(settings, &SettingManager::Button_OpenPrivacyPolicy);
+  HideWithoutLink(privacy.GetNode(), [] { return DataModel::RemotePrivacyPolicy.Value(); });
+
+  Button& terms =
+      AddSmallButton(pair, "TermsButton", {anchor::kRight, {}, half, {1, 0.5f}}, kTextTerms, kit::kBlue);
+  terms.clicked.Add(settings, &SettingManager::Button_OpenTermsOfUse);
+  HideWithoutLink(terms.GetNode(), [] { return DataModel::RemoteTermOfUse.Value(); });
+}
+
+void BuildConsent(Node& list, SettingManager& settings) {
+  Button& withdraw =
+      AddSmallButton(list, "ConsentButton", {.size = kSmallRow}, kTextWithdrawConsent, kit::kSlate);
+  withdraw.clicked.Add(settings, &SettingManager::Button_RemoveAdPreferances);
+  settings.RemoveAdsPreferencesBtn = withdraw.GetNode();
 }
 
 }  // namespace
@@ -123,7 +139,9 @@ void BuildSettings(HomeSlots& slots) {
           .GetNode();
   BuildSwitches(list, settings);
   BuildLanguageChoice(list, *slots.mainPage);
-  BuildLinks(list, settings);
+  BuildSupport(list, settings);
+  BuildPolicies(list, settings);
+  BuildConsent(list, settings);
   settings.versionTxt = kit::AddText(*popup.page, "Version", {anchor::kBottom, {0, 44}, {500, 50}}, "",
                                      kit::Plain(kit::kSmallText, palette::kDeepSlate));
 }

@@ -39,11 +39,6 @@ TEST_F(HomePageTest, ShowsWhatIsSaved) {
   EXPECT_EQ(page.xpTxt->Text(), "5000000000");
   EXPECT_EQ(page.ticketTxt->Text(), "∞");
   EXPECT_EQ(page.playButtonLvlTxt->Text(), "LEVEL 30");
-  EXPECT_FALSE(page.crossPromoButton->IsActive());
-
-  DataModel::CurrentLevel = 30;
-  page.OnShow();
-  EXPECT_TRUE(page.crossPromoButton->IsActive());
   EXPECT_THAT(Localizator::MissingIds(), IsEmpty());
 }
 
@@ -189,6 +184,27 @@ TEST_F(HomePageTest, OnlyWebLinksAreOpened) {
   EXPECT_THAT(calls.Names("device", "open_link"),
               ElementsAre(testing::EndsWith("userId=" + device.Id() + " _ version:" + device.AppVersion()),
                           DataModel::RemotePrivacyPolicy.Value()));
+}
+
+TEST_F(HomePageTest, AButtonWithoutALinkIsHidden) {
+  DataModel::InstagramLink = "";
+  DataModel::RemotePrivacyPolicy = "";
+  OpenHome();
+  TapNode("SettingsButton");
+  for (const char* linked : {"DiscordButton", "TiktokButton", "TermsButton", "SupportButton"})
+    EXPECT_TRUE(Scenes::FindNamed(linked)) << linked;
+  for (const char* unlinked : {"InstagramButton", "PrivacyButton"})
+    EXPECT_FALSE(Scenes::FindNamed(unlinked)) << unlinked;
+
+  const auto showsPromotion = [this](int level, const char* link) {
+    DataModel::CurrentLevel = level;
+    home.mainPage->crossPromoLink = link;
+    home.mainPage->OnShow();
+    return home.mainPage->crossPromoButton->IsActive();
+  };
+  EXPECT_FALSE(showsPromotion(29, "https://f.example"));
+  EXPECT_TRUE(showsPromotion(30, "https://f.example"));
+  EXPECT_FALSE(showsPromotion(30, ""));
 }
 
 TEST(BackButton, KnowsCloseButtonsByName) {
