@@ -1,9 +1,11 @@
 #include "app/features.h"
 
 #include "liveops/adladder/ad_ladder_view.h"
+#include "liveops/boosts/boost_view.h"
 #include "liveops/calendar/calendar_view.h"
 #include "liveops/quests/quest_view.h"
 #include "liveops/race/race_view.h"
+#include "liveops/wheel/wheel_view.h"
 #include "progression/inventory/inventory_scene.h"
 #include "progression/ladders/ladder_view.h"
 #include "progression/ranks/ranks_scene.h"
@@ -21,6 +23,8 @@ void BuildFeatures(HomeSlots& home) {
   BuildRace(home);
   BuildCalendar(home);
   BuildAdLadder(home);
+  BuildBoosts(home);
+  BuildLuckyWheel(home);
 }
 
 }  // namespace kestrow

@@ -1,6 +1,17 @@
 #include "art/props/police_tools.h"
 
+#include "engine/render/model_picture.h"
+
 namespace kestrow::tools {
+namespace {
+
+Sprite ToolPicture(const std::string& name, ModelFunction make, const PictureOptions& view) {
+  const std::string key = "tools/" + name;
+  return PictureOf(
+      key, [=](Node& root) { AddModel(root, key, make); }, view);
+}
+
+}  // namespace
 
 using namespace palette;
 
@@ -42,5 +53,13 @@ void SpikeStrip(Model& m) {
     cross.Cone(0.05f, 0.2f, kSteel).At(0.14f, 0.12f, 0.17f).MirrorZ();
   }
 }
+
+Sprite TaserPicture() { return ToolPicture("taser", Taser, {.yaw = 70, .pitch = 10, .roll = 12}); }
+
+Sprite PepperSprayPicture() { return ToolPicture("pepper spray", PepperSpray, {.yaw = 15, .pitch = 12, .roll = 14}); }
+
+Sprite MetalDetectorPicture() { return ToolPicture("detector", MetalDetector, {.yaw = 140, .pitch = 65}); }
+
+Sprite SpikeStripPicture() { return ToolPicture("spike strip", SpikeStrip, {.yaw = 40, .pitch = 28}); }
 
 }  // namespace kestrow::tools

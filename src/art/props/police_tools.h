@@ -12,4 +12,10 @@ void MetalDetector(Model& m);
 /// Lies on the ground along x, about 1.1 long.
 void SpikeStrip(Model& m);
 
+// Each from its best side.
+Sprite TaserPicture();
+Sprite PepperSprayPicture();
+Sprite MetalDetectorPicture();
+Sprite SpikeStripPicture();
+
 }  // namespace kestrow::tools

@@ -10,14 +10,12 @@ namespace {
 constexpr std::array kFiles{"sounds/interface.json", "sounds/machines.json", "sounds/music.json",
                             "sounds/voices.json", "sounds/blows.json"};
 
-SoundItem ReadItem(WhichSound cue, const Record& settings, const Record& recipeRecord) {
-  const synth::Recipe recipe = synth::ReadRecipe(recipeRecord, Record::Load("sounds/instruments.json"));
-  const auto synthesise = [recipe] { return synth::Synthesise(recipe); };
+SoundItem ReadItem(WhichSound cue, const Record& settings, const Record& recipe) {
   return {.soundName = cue,
           .soundType = settings["music"].Bool(false) ? SoundType::Music : SoundType::Sound,
           .soundAmount = settings["copies"].Int(1),
-          .sound = std::make_shared<AudioClip>(std::string(NameOf(cue)), recipe.seconds, synthesise),
-          .isLoop = recipe.loop,
+          .sound = ReadSoundClip(std::string(NameOf(cue)), recipe),
+          .isLoop = recipe["loop"].Bool(false),
           .volume = settings["volume"].Float(0.7f)};
 }
 
@@ -30,6 +28,12 @@ void ReadCue(const std::string& name, const Record& entry, std::vector<SoundItem
 }
 
 }  // namespace
+
+AudioClipPtr ReadSoundClip(std::string name, const Record& recipeRecord) {
+  const synth::Recipe recipe = synth::ReadRecipe(recipeRecord, Record::Load("sounds/instruments.json"));
+  const auto synthesise = [recipe] { return synth::Synthesise(recipe); };
+  return std::make_shared<AudioClip>(std::move(name), recipe.seconds, synthesise);
+}
 
 std::vector<SoundItem> LoadSounds() {
   std::vector<SoundItem> items;

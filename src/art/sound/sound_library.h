@@ -7,6 +7,11 @@
 
 namespace kestrow {
 
+class Record;
+
+/// For a feature that plays a recipe of its own on an AudioSource.
+AudioClipPtr ReadSoundClip(std::string name, const Record& recipe);
+
 /// Every cue and variant of assets/sounds, each clip named after its cue. Only the recipes are read here:
 /// a clip is synthesised when its samples are first asked for.
 std::vector<SoundItem> LoadSounds();

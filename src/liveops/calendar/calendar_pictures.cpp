@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kPrizeItem = DailyAttendanceController::kPrizeItem;
 
-Sprite ToolPicture(const std::string& name, ModelFunction make, const PictureOptions& view) {
-  const std::string key = "tools/" + name;
-  return PictureOf(
-      key, [=](Node& root) { AddModel(root, key, make); }, view);
-}
-
 void PoseOfficerWithCar(Node& root) {
   AddPoliceCar(root, kPrizeItem, {.position = {-1.1f, 0, -2.2f}, .euler = {0, -52, 0}, .scale = Vec3(0.8f)});
   AddPosedFigure(root.AddChild("Officer", {.position = {0.75f, 0, 0}, .euler = {0, -12, 0}}),
@@ -38,15 +32,15 @@ Sprite OfficerWithCarPicture() {
 std::vector<Sprite> DailyRewardPictures() {
   return {kit::IconSprite(kit::Icon::Gold),
           kit::IconSprite(kit::Icon::Diamond),
-          ToolPicture("detector", tools::MetalDetector, {.yaw = 140, .pitch = 65}),
-          ToolPicture("taser", tools::Taser, {.yaw = 70, .pitch = 10, .roll = 12}),
-          ToolPicture("pepper spray", tools::PepperSpray, {.yaw = 15, .pitch = 12, .roll = 14}),
+          tools::MetalDetectorPicture(),
+          tools::TaserPicture(),
+          tools::PepperSprayPicture(),
           EmojiSprite("🚁"),
           TankPicture(),
           DogPortrait(0),
           EmojiSprite("🪝"),
           PoliceCarPicture(0),
-          ToolPicture("spike strip", tools::SpikeStrip, {.yaw = 40, .pitch = 28}),
+          tools::SpikeStripPicture(),
           OfficerWithCarPicture()};
 }
 

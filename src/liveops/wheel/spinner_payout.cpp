@@ -1,0 +1,59 @@
+#include "liveops/wheel/spinner_payout.h"
+
+#include "core/persistence/data_model.h"
+#include "engine/scene/node.h"
+#include "progression/inventory/game_item.h"
+#include "services/analytics/event_catalogue.h"
+#include "shell/home/main_page_manager.h"
+#include "shell/home/ufo_item.h"
+#include "shell/needs/ranks.h"
+#include "shell/tickets/skip_it_tickets.h"
+
+namespace kestrow {
+namespace {
+
+template <class Balance>
+void Pay(Balance& balance, report::Resource resource, int amount) {
+  balance += amount;
+  report::ResourceChange(resource, amount, static_cast<int>(balance.Value()), report::Source::LuckySpinner);
+}
+
+void PayItem(GameItemType item, int amount) {
+  const int index = static_cast<int>(item);
+  DataModel::OwnedGameItems.Set(index, DataModel::OwnedGameItems[index] + amount);
+}
+
+}  // namespace
+
+void SpinnerPayout::DeliverRewardWithFeedback(const SpinnerReward& reward) const {
+  if (reward.amount <= 0) return;
+  Grant(reward.type, reward.amount);
+  mainPage->RefreshMoney();
+  if (IRankBar::current) IRankBar::current->Refresh();  // Only the bar: a promotion waits for the next level.
+}
+
+void SpinnerPayout::Grant(SpinnerRewardType type, int amount) const {
+  using enum SpinnerRewardType;
+  switch (type) {
+    case Coin:
+      Pay(DataModel::GoldCount, report::Resource::Coin, amount);
+      return TriggerUFO(*goldUFO, amount);
+    case Gem:
+      Pay(DataModel::DiamondCount, report::Resource::Diamond, amount);
+      return TriggerUFO(*diamondUFO, amount);
+    case Badge: return Pay(DataModel::XP, report::Resource::Star, amount);
+    case AdSkipTicket:
+      return SkipItTickets::Instance()->SetSkipItTicketCount(SkipItTickets::SkipItTicketCount() + amount);
+    case Spray: return PayItem(GameItemType::Pepper, amount);
+    case Helicopter: return PayItem(GameItemType::Heli, amount);
+    case Motorcycle: return PayItem(GameItemType::Moto, amount);
+    case Teaser: return PayItem(GameItemType::Tazer, amount);
+  }
+}
+
+// A wheel that was closed in mid-spin may land after a level has begun.
+void SpinnerPayout::TriggerUFO(UFOItem& flyer, int amount) const {
+  if (mainPage->homePage->IsActive()) flyer.FlyFrom(*source, amount);
+}
+
+}  // namespace kestrow
