@@ -17,13 +17,18 @@ using testing::IsEmpty;
 
 class Boosts : public ShellFixture {
  protected:
-  Boosts() { driver.Service("server_time", R"({"timeout": true})"); }
+  Boosts() {
+    driver.Service("server_time", R"({"timeout": true})");
+    DataModel::BoostRvPhaseUnlocked = false;
+  }
 
   static std::string Timer(const std::string& boost) {
     const Node& timer = Scenes::FindNamed("BoostStrip")->Named(boost).Named("Timer");
     return timer.IsActive() ? Scenes::FindNamed(boost)->Named("Time").Require<Label>().Text() : "";
   }
-  static bool IsOffering() { return CanTouch("CoinBoostPopup/OkButton") || CanTouch("ExpBoostPopup/OkButton"); }
+  static bool IsOffering() {
+    return CanTouch("CoinBoostPopup/OkButton") || CanTouch("ExpBoostPopup/OkButton");
+  }
 
   void EndLevel(bool isSuccess) {
     LevelManager::OnLevelEnded(isSuccess);
@@ -81,8 +86,8 @@ TEST_F(Boosts, DecliningTheFreeOneOpensTheOffersForGood) {
 
 TEST_F(Boosts, EachDoublesItsOwnRewardUntilItRunsOut) {
   DataModel::BoostRvPhaseUnlocked = true;
-  DataModel::RankIndex = 5;  // Far from a promotion and its gifts.
   StartAtHome();
+  DataModel::SuccessXPReward = 5;  // Too little for a promotion and its gifts.
   const auto [gold, xp] = WinALevel();
   SkipItTickets::Instance()->SetSkipItTicketCount(2);
   Ask("CoinBoost");
@@ -109,7 +114,8 @@ TEST_F(Boosts, AnUnwatchedAdLeavesTheOfferOpen) {
   driver.Wait(1);
   EXPECT_TRUE(BoostManager::IsExpBoostActive());
   EXPECT_FALSE(MainPageOrganizator::Instance()->mainpageInUse);
-  EXPECT_THAT(calls.Lines("analytics", "event"), Contains(AllOf(HasSubstr("'boost_offer'"), HasSubstr("'exp_boost'"))));
+  EXPECT_THAT(calls.Lines("analytics", "event"),
+              Contains(AllOf(HasSubstr("'boost_offer'"), HasSubstr("'exp_boost'"))));
 }
 
 TEST_F(Boosts, ALaunchResumesThoseThatRunAndRemindsOnlyInGoodTime) {

@@ -31,8 +31,9 @@ class LuckyWheel : public ShellFixture {
   }
 
   static void FillWith(SpinnerRewardType type, int amount) {
-    LuckySpinnerRemoteOverrides::TableJson = fmt::format(
-        R"({{"tiers": [{{"picksPerDay": 8, "rewards": [{{"type": {}, "amount": {}}}]}}]}})", static_cast<int>(type), amount);
+    LuckySpinnerRemoteOverrides::TableJson =
+        fmt::format(R"({{"tiers": [{{"picksPerDay": 8, "rewards": [{{"type": {}, "amount": {}}}]}}]}})",
+                    static_cast<int>(type), amount);
   }
   static LuckySpinnerController& Controller() {
     return Scenes::FindNamed("LuckyWheel", Among::All)->Require<LuckySpinnerController>();
@@ -51,7 +52,9 @@ class LuckyWheel : public ShellFixture {
     driver.Wait(0.5f);
   }
   void Spin(std::string_view button = "SpinButton") {
+    const Vec2 at = RectOf(*Scenes::FindNamed(button)).ScreenRect().Center();
     driver.Tap(button);
+    if (Controller().wheel->IsTurning()) driver.Tap(at);  // A double tap.
     driver.Until("WheelReward/OkButton", 6);
     driver.Wait(0.4f);
   }
@@ -64,7 +67,6 @@ class LuckyWheel : public ShellFixture {
 TEST_F(LuckyWheel, TheFreeSpinPaysOnceAndReturnsAfterADay) {
   EXPECT_TRUE(Entry().badge.node->IsActive());
   Open();
-  driver.Tap("SpinButton");
   Spin();
   EXPECT_EQ(DataModel::GoldCount, 0);
   EXPECT_FALSE(CanTouch("AdSpinButton"));
@@ -72,7 +74,8 @@ TEST_F(LuckyWheel, TheFreeSpinPaysOnceAndReturnsAfterADay) {
   Claim();
   EXPECT_EQ(DataModel::GoldCount, 70);
   EXPECT_EQ(DataModel::LuckySpinnerSpinCount, 1);
-  EXPECT_THAT(Reported("ResourceChange"), ElementsAre(AllOf(HasSubstr("'coin'"), HasSubstr("'lucky_spinner'"))));
+  EXPECT_THAT(Reported("ResourceChange"),
+              ElementsAre(AllOf(HasSubstr("'coin'"), HasSubstr("'lucky_spinner'"))));
   EXPECT_FALSE(MainPageOrganizator::Instance()->mainpageInUse);
   EXPECT_EQ(Caption(), "24:00");
   EXPECT_FALSE(Entry().badge.node->IsActive());
@@ -90,7 +93,8 @@ TEST_F(LuckyWheel, TheFreeSpinPaysOnceAndReturnsAfterADay) {
 }
 
 TEST_F(LuckyWheel, PaysTheSegmentUnderThePinAfterATickForEveryPeg) {
-  LuckySpinnerRemoteOverrides::TableJson = R"({"tiers": [{"picksPerDay": 8, "rewards": [{"amount": 1}, {"amount": 2},
+  LuckySpinnerRemoteOverrides::TableJson =
+      R"({"tiers": [{"picksPerDay": 8, "rewards": [{"amount": 1}, {"amount": 2},
       {"amount": 3}, {"amount": 4}, {"amount": 5}, {"amount": 6}, {"amount": 7}, {"amount": 8}]}]})";
   SkipItTickets::Instance()->SetSkipItTicketCount(3);
   Open();
@@ -100,11 +104,13 @@ TEST_F(LuckyWheel, PaysTheSegmentUnderThePinAfterATickForEveryPeg) {
     const int gold = DataModel::GoldCount;
     Spin("AdSpinButton");
     const auto& segments = Controller().wheel->segments;
-    const auto top = std::ranges::max_element(segments, {}, [](auto each) { return each->icon->GetNode().Position().y; });
+    const auto top =
+        std::ranges::max_element(segments, {}, [](auto each) { return each->icon->GetNode().Position().y; });
     EXPECT_NEAR((*top)->GetNode().Up().y, 1, 1e-4);
     EXPECT_FALSE((*top)->loseFadeOverlay->IsRunning());
     const int winner = static_cast<int>(top - segments.begin());
-    EXPECT_EQ(std::ranges::count(calls.Names("sound", "play"), "WheelTick"), 6 * 8 + (lastWinner - winner + 8) % 8);
+    EXPECT_EQ(std::ranges::count(calls.Names("sound", "play"), "WheelTick"),
+              6 * 8 + (lastWinner - winner + 8) % 8);
     lastWinner = winner;
     Claim();
     EXPECT_EQ(std::to_string(DataModel::GoldCount - gold), (*top)->amountText->Text());

@@ -33,6 +33,7 @@ std::vector<LevelScene> EveryLevelScene() {
 }  // namespace
 
 ShellFixture::ShellFixture() {
+  driver.Set("BoostRvPhaseUnlocked", "true");
   driver.Service("ads", R"({"auto": "finish"})");
   for (const LevelScene& level : EveryLevelScene()) {
     ForgetBot(level.name);

@@ -56,7 +56,9 @@ void SpikeStrip(Model& m) {
 
 Sprite TaserPicture() { return ToolPicture("taser", Taser, {.yaw = 70, .pitch = 10, .roll = 12}); }
 
-Sprite PepperSprayPicture() { return ToolPicture("pepper spray", PepperSpray, {.yaw = 15, .pitch = 12, .roll = 14}); }
+Sprite PepperSprayPicture() {
+  return ToolPicture("pepper spray", PepperSpray, {.yaw = 15, .pitch = 12, .roll = 14});
+}
 
 Sprite MetalDetectorPicture() { return ToolPicture("detector", MetalDetector, {.yaw = 140, .pitch = 65}); }
 

@@ -29,7 +29,12 @@ struct Terms {
 Terms TermsOf(BoostType type) {
   using enum NotificationTrigger;
   if (type == BoostType::Coin) {
-    return {DataModel::CoinBoostEndUtc, PopupType::BoostCoin, BoostCoinExpiresIn10Min, 9005, 9006, "2x Coin Boost"};
+    return {DataModel::CoinBoostEndUtc,
+            PopupType::BoostCoin,
+            BoostCoinExpiresIn10Min,
+            9005,
+            9006,
+            "2x Coin Boost"};
   }
   return {DataModel::ExpBoostEndUtc, PopupType::BoostExp, BoostExpExpiresIn10Min, 9007, 9008, "2x EXP Boost"};
 }
@@ -128,7 +133,8 @@ void BoostManager::ScheduleExpiryNotification(BoostType type, DateTime end) {
        .seconds = seconds,
        .id = NotiUtils::BuildId(terms.reminder, 0),
        .title = Localizator::Localize(terms.titleId, terms.name),
-       .body = Localizator::Localize(terms.bodyId, fmt::format("Your {} expires in 10 minutes!", terms.name))});
+       .body =
+           Localizator::Localize(terms.bodyId, fmt::format("Your {} expires in 10 minutes!", terms.name))});
 }
 
 void BoostManager::CancelPendingNotification(NotificationTrigger trigger) {
@@ -136,8 +142,8 @@ void BoostManager::CancelPendingNotification(NotificationTrigger trigger) {
     LocalNotiPipe::CancelNotification(NotiUtils::BuildId(trigger, 0));
   } catch (const std::exception& error) {
     if (!DataModel::CanLogNoti) return;
-    QuorLogger::LogError(
-        fmt::format("BoostManager.CancelPendingNotification({}) failed: {}", kNotificationTriggerNames.at(static_cast<int>(trigger)), error.what()));
+    QuorLogger::LogError(fmt::format("BoostManager.CancelPendingNotification({}) failed: {}",
+                                     kNotificationTriggerNames.at(static_cast<int>(trigger)), error.what()));
   }
 }
 

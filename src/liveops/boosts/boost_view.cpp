@@ -40,7 +40,8 @@ struct BoostLook {
 Node& AddEmblem(Node& parent, const BoostLook& look, Anchors anchors, Vec2 at, float side) {
   Node& emblem = AddRect(parent, "Emblem", {anchors, at, Vec2(side)});
   for (const float lean : {1.0f, -1.0f}) {
-    kit::AddIcon(emblem, "Icon", {.at = Vec2(0.15f, 0.07f) * lean * side, .size = Vec2(0.8f * side)}, look.icon)
+    kit::AddIcon(emblem, "Icon", {.at = Vec2(0.15f, 0.07f) * lean * side, .size = Vec2(0.8f * side)},
+                 look.icon)
         .GetNode()
         .SetLocalEuler({0, 0, -12 * lean});
   }
@@ -66,7 +67,8 @@ void AddOffer(BoostHud::Item& item, const BoostLook& look) {
   const kit::ButtonParts offer =
       kit::AddButton(*item.node, look.name + "Button", Stretched(), {.tone = kit::kGreen, .round = true});
   AddEmblem(*offer.face, look, anchor::kLeft, {44, 4}, 100);
-  Image& adBadge = kit::AddIcon(*offer.face, "AdBadge", {anchor::kRight, {-64, 2}, {72, 72}}, kit::Icon::Video);
+  Image& adBadge =
+      kit::AddIcon(*offer.face, "AdBadge", {anchor::kRight, {-64, 2}, {72, 72}}, kit::Icon::Video);
   FollowTickets(adBadge);
   offer.button->clicked.Add([type = look.type] { BoostHud::OnOfferClicked(type); });
   offer.node->Add<kit::PlayWhenShown>(kit::PopIn);
@@ -74,7 +76,8 @@ void AddOffer(BoostHud::Item& item, const BoostLook& look) {
 }
 
 BoostHud::Item BuildItem(Node& strip, const BoostLook& look) {
-  BoostHud::Item item{.type = look.type, .node = AddRect(strip, look.name, {.size = kItemSize}).SetActive(false)};
+  BoostHud::Item item{.type = look.type,
+                      .node = AddRect(strip, look.name, {.size = kItemSize}).SetActive(false)};
   AddTimer(item, look);
   AddOffer(item, look);
   return item;
@@ -102,7 +105,8 @@ void AddTerms(Node& page, const BoostLook& look) {
 }
 
 void AddOkButton(Node& page, BoostPopup& popup) {
-  const kit::ButtonParts ok = AddRewardedButton(page, "OkButton", {anchor::kBottom, {0, 116}, {540, 164}}, "");
+  const kit::ButtonParts ok =
+      AddRewardedButton(page, "OkButton", {anchor::kBottom, {0, 116}, {540, 164}}, "");
   ok.plate->GetNode().Add<kit::PlayWhenShown>(kit::Pulse);
   ok.button->clicked.Add(popup, &BoostPopup::OnOkClicked);
   popup.okButton = ok.button;

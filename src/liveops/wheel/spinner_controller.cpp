@@ -37,7 +37,8 @@ void Punch(Node& button) {
 void Controller::ShowPopup() {
   GetNode().SetActive(true);
   tween::Kill(*popupAnimateTarget);
-  tween::Scale(popupAnimateTarget->SetLocalScale(kOpenScaleFrom), 1, kOpenScaleDuration).SetEase(Ease::OutBack);
+  tween::Scale(popupAnimateTarget->SetLocalScale(kOpenScaleFrom), 1, kOpenScaleDuration)
+      .SetEase(Ease::OutBack);
 }
 
 void Controller::OnEnable() {
@@ -111,10 +112,13 @@ void Controller::UpdateCountdownText() {
 void Controller::ResolveTable() {
   table_ = LuckySpinnerTableConfig::Resolve(spinnerData);
   if (table_.IsValid()) return;
-  Log::Error("[LuckySpinner] Cannot resolve the table: the remote JSON is invalid and the fallback is missing.");
+  Log::Error(
+      "[LuckySpinner] Cannot resolve the table: the remote JSON is invalid and the fallback is missing.");
 }
 
-bool Controller::IsPreviewing() const { return Overrides::ShowNextOnCooldown.value_or(false) && !ComputeCanSpin(); }
+bool Controller::IsPreviewing() const {
+  return Overrides::ShowNextOnCooldown.value_or(false) && !ComputeCanSpin();
+}
 
 void Controller::EnsureRoll() {
   if (!table_.IsValid()) return;

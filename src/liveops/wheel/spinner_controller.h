@@ -13,8 +13,8 @@ class LocalizedText;
 class LuckySpinnerRewardPopup;
 class LuckySpinnerWheel;
 
-/// The lucky wheel's popup, which is this node: one free spin in each cooldown, and any number for ads. A reward
-/// is paid exactly once, when its popup closes or the player leaves in any other way.
+/// The lucky wheel's popup, which is this node: one free spin in each cooldown, and any number for ads. A
+/// reward is paid exactly once, when its popup closes or the player leaves in any other way.
 class LuckySpinnerController final : public Component, public IPopup {
  public:
   static constexpr float kDefaultCooldownHours = 24;

@@ -41,7 +41,8 @@ void LuckySpinnerMainButtonGate::Refresh() {
   lastThreshold_ = DataModel::LuckySpinnerShowLevelIndex;
   const bool unlocked = lastLevel_ >= lastThreshold_;
   if (debugLog) {
-    Log::Info("[LuckySpinnerButtonGate] curLevel={} threshold={} unlocked={}", lastLevel_, lastThreshold_, unlocked);
+    Log::Info("[LuckySpinnerButtonGate] curLevel={} threshold={} unlocked={}", lastLevel_, lastThreshold_,
+              unlocked);
   }
   entry->SetLocked(!unlocked);
   entry->button->interactable = unlocked;

@@ -35,9 +35,7 @@ void SpinnerPayout::DeliverRewardWithFeedback(const SpinnerReward& reward) const
 void SpinnerPayout::Grant(SpinnerRewardType type, int amount) const {
   using enum SpinnerRewardType;
   switch (type) {
-    case Coin:
-      Pay(DataModel::GoldCount, report::Resource::Coin, amount);
-      return TriggerUFO(*goldUFO, amount);
+    case Coin: Pay(DataModel::GoldCount, report::Resource::Coin, amount); return TriggerUFO(*goldUFO, amount);
     case Gem:
       Pay(DataModel::DiamondCount, report::Resource::Diamond, amount);
       return TriggerUFO(*diamondUFO, amount);

@@ -28,7 +28,8 @@ constexpr int kWeightShift = 24;
 
 std::int32_t Encode(const std::optional<SpinnerReward>& reward) {
   if (!reward) return 0;
-  return (static_cast<int>(reward->type) & kTypeMask) | std::clamp(reward->amount, 0, kAmountMask) << kAmountShift |
+  return (static_cast<int>(reward->type) & kTypeMask) |
+         std::clamp(reward->amount, 0, kAmountMask) << kAmountShift |
          std::clamp(reward->weight, 0, kWeightMask) << kWeightShift;
 }
 

@@ -50,7 +50,8 @@ std::string TierJson(const SpinnerRewards& pool, int picks) {
   std::vector<std::string> lines;
   for (const SpinnerReward& reward : pool) {
     lines.push_back(fmt::format(R"(    {{"type": {}, "amount": {}, "weight": {}, "coinValue": {}}})",
-                                static_cast<int>(reward.type), reward.amount, reward.weight, reward.coinValue));
+                                static_cast<int>(reward.type), reward.amount, reward.weight,
+                                reward.coinValue));
   }
   return fmt::format("  {{\"picksPerDay\": {}, \"rewards\": [\n{}\n  ]}}", picks, fmt::join(lines, ",\n"));
 }
@@ -126,7 +127,8 @@ Table Table::Resolve(const LuckySpinnerData& fallback) {
     Log::Info("[LuckySpinner] Merged the partial remote table with the authored fallback.");
     return merged;
   }
-  Log::Warning("[LuckySpinner] The remote table is invalid even after the merge; using the authored one alone.");
+  Log::Warning(
+      "[LuckySpinner] The remote table is invalid even after the merge; using the authored one alone.");
   return authored;
 }
 
@@ -149,7 +151,8 @@ Table Table::MergeWithFallback(Table remote, const Table& fallback) {
 
 std::string Table::ExportToJson(const LuckySpinnerData& data, const Picks& picksPerTier) {
   std::vector<std::string> tiers;
-  for (int tier = 0; tier < kSpinnerTierCount; ++tier) tiers.push_back(TierJson(data.pools[tier], picksPerTier[tier]));
+  for (int tier = 0; tier < kSpinnerTierCount; ++tier)
+    tiers.push_back(TierJson(data.pools[tier], picksPerTier[tier]));
   return fmt::format("{{\"tiers\": [\n{}\n]}}\n", fmt::join(tiers, ",\n"));
 }
 

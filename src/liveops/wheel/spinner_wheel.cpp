@@ -86,8 +86,10 @@ void LuckySpinnerWheel::SpinTo(int segmentIndex, Action onComplete) {
   const float totalDelta = -NormalizeAngle(start - target) - 360.0f * extraFullSpins;
   const float windUp = std::min(windUpAngleDegrees, windUpDuration) > kLeastWindUp ? windUpAngleDegrees : 0;
   if (debugLog) {
-    Log::Info("[Wheel] SpinTo idx={} segLocal={:.1f} curRot={:.1f} target={:.1f} totalDelta={:.1f} windUp={:.1f} "
-              "mainDelta={:.1f}", index, local, start, target, totalDelta, windUp, totalDelta - windUp);
+    Log::Info(
+        "[Wheel] SpinTo idx={} segLocal={:.1f} curRot={:.1f} target={:.1f} totalDelta={:.1f} windUp={:.1f} "
+        "mainDelta={:.1f}",
+        index, local, start, target, totalDelta, windUp, totalDelta - windUp);
   }
 
   ResetAllLoseFades();
@@ -103,10 +105,11 @@ void LuckySpinnerWheel::SpinTo(int segmentIndex, Action onComplete) {
 }
 
 Tween LuckySpinnerWheel::Turn(float from, float by, float seconds) {
-  return tween::Value(*this, from, from + by, seconds, [this, ticked = PegCountAt(from)](float angle) mutable {
-    wheelTransform->SetLocalEuler({0, 0, angle});
-    for (; ticked < PegCountAt(angle); ++ticked) TickPin();
-  });
+  return tween::Value(*this, from, from + by, seconds,
+                      [this, ticked = PegCountAt(from)](float angle) mutable {
+                        wheelTransform->SetLocalEuler({0, 0, angle});
+                        for (; ticked < PegCountAt(angle); ++ticked) TickPin();
+                      });
 }
 
 int LuckySpinnerWheel::PegCountAt(float angle) const {
@@ -139,7 +142,8 @@ void LuckySpinnerWheel::PlayLoseFadeOnLosers(int winningIndex) {
 void LuckySpinnerWheel::PunchWinnerSegment(int winningIndex) {
   Node& winner = segments[winningIndex]->GetNode();
   tween::Complete(winner);
-  tween::PunchScale(winner, Vec3(kWinnerPunchScale), kWinnerPunchDuration, {.vibrato = 6, .elasticity = 0.5f});
+  tween::PunchScale(winner, Vec3(kWinnerPunchScale), kWinnerPunchDuration,
+                    {.vibrato = 6, .elasticity = 0.5f});
 }
 
 }  // namespace kestrow

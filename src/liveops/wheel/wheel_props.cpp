@@ -22,7 +22,8 @@ constexpr float kRimRadius = 470;
 constexpr int kBulbs = 24;
 
 /// The tiers lie side by side in a fixed order: four low, two middle, a high one and the jackpot.
-constexpr std::array<Color, kSegments> kSliceColors = {kSky, kBlue, kSky, kBlue, kLilac, kPurple, kRed, kGold};
+constexpr std::array<Color, kSegments> kSliceColors = {kSky,   kBlue,   kSky, kBlue,
+                                                       kLilac, kPurple, kRed, kGold};
 
 Vec2 OnDial(float degrees, float radius) {
   return radius * Vec2(std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad));
@@ -56,7 +57,8 @@ class RimLights final : public Graphic {
       const Color glass = i % 2 ? kCyan : kCoral;
       const bool isLit = (i + 4 - static_cast<int>(phase_)) % 4 < 2;
       if (isLit) list.Box(RectAround(at, Vec2(48)), {.fill = glass, .radius = kFullyRound, .blur = 22});
-      list.Box(RectAround(at, Vec2(28)), {.fill = isLit ? kSnow : Darker(glass, 0.35f), .radius = kFullyRound});
+      list.Box(RectAround(at, Vec2(28)),
+               {.fill = isLit ? kSnow : Darker(glass, 0.35f), .radius = kFullyRound});
     }
   }
 
@@ -113,13 +115,19 @@ LuckySpinnerSegment& AddSegment(Node& face, int index) {
   auto& segment = AddElement<LuckySpinnerSegment>(face, "Segment", {});
   Node& node = segment.GetNode().SetLocalEuler({0, 0, -index * kSliceDegrees});
   const Color color = kSliceColors.at(index);
-  AddSlice(node, "Background", {.fill = Lighter(color, 0.25f), .fillBottom = Darker(color, 0.4f), .outline = 16, .outlineColor = color});
+  AddSlice(node, "Background",
+           {.fill = Lighter(color, 0.25f),
+            .fillBottom = Darker(color, 0.4f),
+            .outline = 16,
+            .outlineColor = color});
   segment.layout = AddRect(node, "Reward", {});
   kit::AddGlow(*segment.layout, {.at = {0, 300}, .size = {210, 190}}, kSnow);
   segment.icon = kit::AddIcon(*segment.layout, "Icon", {.at = {0, 304}, .size = {150, 150}});
-  segment.amountText = kit::AddText(*segment.layout, "Amount", {.at = {0, 198}, .size = {126, 76}}, "", kit::Outlined(56));
+  segment.amountText =
+      kit::AddText(*segment.layout, "Amount", {.at = {0, 198}, .size = {126, 76}}, "", kit::Outlined(56));
   segment.amountText->format.wrap = false;
-  segment.loseFadeOverlay = AddSlice(node, "LoseFade", {.fill = kInk}).GetNode().SetActive(false).Add<Group>();
+  segment.loseFadeOverlay =
+      AddSlice(node, "LoseFade", {.fill = kInk}).GetNode().SetActive(false).Add<Group>();
   return segment;
 }
 
@@ -127,7 +135,8 @@ LuckySpinnerSegment& AddSegment(Node& face, int index) {
 void AddSpokes(Node& face) {
   for (int i = 0; i < kSegments; ++i) {
     Node& spoke = AddRect(face, "Spoke", {}).SetLocalEuler({0, 0, (i + 0.5f) * kSliceDegrees});
-    AddShape(spoke, "Line", {.at = {0, kFaceRadius / 2}, .size = {8, kFaceRadius}}, {.fill = kInk, .radius = 4});
+    AddShape(spoke, "Line", {.at = {0, kFaceRadius / 2}, .size = {8, kFaceRadius}},
+             {.fill = kInk, .radius = 4});
     AddDisc(spoke, "Peg", 18, {.fill = kSnow, .fillBottom = kSilver, .outline = 5, .outlineColor = kInk},
             {0, kFaceRadius - 10});
   }
@@ -178,8 +187,9 @@ Sprite LuckyWheelPicture() {
 
 std::array<Sprite, kSpinnerRewardTypeCount> SpinnerRewardPictures() {
   using enum kit::Icon;
-  return {kit::IconSprite(Gold),       kit::IconSprite(Diamond), kit::IconSprite(Xp), kit::IconSprite(Ticket),
-          tools::PepperSprayPicture(), EmojiSprite("🚁"),        EmojiSprite("🏍️"),   tools::TaserPicture()};
+  return {kit::IconSprite(Gold),   kit::IconSprite(Diamond),    kit::IconSprite(Xp),
+          kit::IconSprite(Ticket), tools::PepperSprayPicture(), EmojiSprite("🚁"),
+          EmojiSprite("🏍️"),  tools::TaserPicture()};
 }
 
 }  // namespace kestrow

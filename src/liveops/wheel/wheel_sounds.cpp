@@ -52,7 +52,8 @@ void WheelSounds::Land() {
 
 Tween WheelSounds::FadeLoop(float volume, float seconds) {
   loopFade_.Kill();
-  loopFade_ = tween::Value(*this, loop_->Volume(), volume, seconds, [this](float now) { loop_->SetVolume(now); });
+  loopFade_ =
+      tween::Value(*this, loop_->Volume(), volume, seconds, [this](float now) { loop_->SetVolume(now); });
   return loopFade_;
 }
 

@@ -47,44 +47,50 @@ class PulseWhileLive final : public Component {
 };
 
 void BuildRailButton(HomeSlots& home) {
-  RailButton& entry = AddRailButton(*home.rightRail, "WheelButton",
-                                    {.order = RailOrder::Wheel, .icon = LuckyWheelPicture(), .caption = kTextRailCaption});
+  RailButton& entry =
+      AddRailButton(*home.rightRail, "WheelButton",
+                    {.order = RailOrder::Wheel, .icon = LuckyWheelPicture(), .caption = kTextRailCaption});
   entry.button->clicked.Add([] { LevelManager::CallLuckySpinnerPopup(true); });
   auto& gate = entry.GetNode().Add<LuckySpinnerMainButtonGate>();
   gate.entry = entry;
   gate.labelObject = entry.caption->GetNode();
-  gate.timerText = kit::AddText(*gate.labelObject->Parent(), "Timer", entry.caption->GetRect().GetPlacement(), "",
-                                kit::Plain(32, palette::kGold));
+  gate.timerText = kit::AddText(*gate.labelObject->Parent(), "Timer", entry.caption->GetRect().GetPlacement(),
+                                "", kit::Plain(32, palette::kGold));
   entry.GetNode().Add<LuckySpinnerNotificationBadge>().badgeObject = entry.badge.node;
 }
 
 /// The stand's foot bears a motto, which the countdown covers.
 void BuildPlinth(Node& booth, Controller& controller) {
   const kit::PlateStyle style{.tone = kit::kBlue, .radius = 40, .gloss = false};
-  Node& plinth = kit::AddPlate(booth, "Plinth", {.at = {0, kWheelY - 550}, .size = {800, 136}}, style).GetNode();
+  Node& plinth =
+      kit::AddPlate(booth, "Plinth", {.at = {0, kWheelY - 550}, .size = {800, 136}}, style).GetNode();
   kit::AddText(plinth, "Motto", kit::OnFace(style, 12), kTextMotto, kit::Outlined(36));
-  Node& sign = AddShape(plinth, "Countdown", kit::OnFace(style, 5), {.fill = palette::kInk, .radius = 28}).GetNode();
+  Node& sign =
+      AddShape(plinth, "Countdown", kit::OnFace(style, 5), {.fill = palette::kInk, .radius = 28}).GetNode();
   kit::AddIcon(sign, "Clock", {anchor::kLeft, {64, 0}, {76, 76}}, kit::Icon::Clock);
-  Label& label = kit::AddText(sign, "Time", Stretched({126, 0, 20, 0}), "", kit::Plain(50, kWhite, TextAlign::Left));
+  Label& label =
+      kit::AddText(sign, "Time", Stretched({126, 0, 20, 0}), "", kit::Plain(50, kWhite, TextAlign::Left));
   label.format.wrap = false;
   controller.countdownText = BindText(label, kTextCountdown);
   controller.countdownContainer = sign;
 }
 
 void BuildButtons(Node& booth, Controller& controller) {
-  const kit::ButtonParts spin = kit::AddButton(booth, "SpinButton", {.at = {-240, kButtonsY}, .size = kButtonSize},
-                                               {.text = kTextSpin, .caption = kTextFree});
+  const kit::ButtonParts spin =
+      kit::AddButton(booth, "SpinButton", {.at = {-240, kButtonsY}, .size = kButtonSize},
+                     {.text = kTextSpin, .caption = kTextFree});
   spin.node->Add<PulseWhileLive>(spin);
   spin.button->clicked.Add(controller, &Controller::OnSpinClicked);
   controller.spinButton = spin.button;
 
-  const kit::ButtonParts extra =
-      AddRewardedButton(booth, "AdSpinButton", {.at = {240, kButtonsY}, .size = kButtonSize}, kTextSpin, kTextExtra);
+  const kit::ButtonParts extra = AddRewardedButton(
+      booth, "AdSpinButton", {.at = {240, kButtonsY}, .size = kButtonSize}, kTextSpin, kTextExtra);
   extra.node->Add<kit::PlayWhenShown>(kit::PopIn);
   extra.button->clicked.Add(controller, &Controller::OnAdSpinClicked);
   controller.adSpinButton = extra.button;
 
-  kit::AddCloseButton(booth, anchor::kCenter, {450, 740}).button->clicked.Add(controller, &Controller::OnCloseButtonEvent);
+  kit::AddCloseButton(booth, anchor::kCenter, {450, 740})
+      .button->clicked.Add(controller, &Controller::OnCloseButtonEvent);
 }
 
 void BuildPrize(Node& card, LuckySpinnerRewardPopup& popup) {
@@ -95,8 +101,8 @@ void BuildPrize(Node& card, LuckySpinnerRewardPopup& popup) {
   AddUiEffect(*popup.slot, UiEffect::Twinkle, {}, EffectStart::OnEnable);
   popup.amountText = kit::AddText(*popup.slot, "Amount", {.at = {0, -190}, .size = {560, 150}}, "",
                                   kit::Outlined(kit::kBannerText, palette::kGold));
-  popup.nameText =
-      kit::AddText(*popup.slot, "Name", {.at = {0, -296}, .size = {600, 70}}, "", kit::Plain(52, palette::kNavy));
+  popup.nameText = kit::AddText(*popup.slot, "Name", {.at = {0, -296}, .size = {600, 70}}, "",
+                                kit::Plain(52, palette::kNavy));
 }
 
 /// The dimmer stops all touches at once, but the window bides its time.

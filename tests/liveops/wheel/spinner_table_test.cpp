@@ -37,7 +37,8 @@ TEST_F(SpinnerTable, RollsEightDifferentSegmentsTierByTier) {
 
 TEST_F(SpinnerTable, AShortPoolRepeatsItsLastDraw) {
   const SpinnerRewards wheel =
-      Resolve(R"({"tiers": [null, {"picksPerDay": 4, "rewards": [{"amount": 1}, {"amount": 2}]}]})").RollFreshWheel();
+      Resolve(R"({"tiers": [null, {"picksPerDay": 4, "rewards": [{"amount": 1}, {"amount": 2}]}]})")
+          .RollFreshWheel();
   ASSERT_EQ(wheel.size(), 4u);
   EXPECT_NE(wheel[0], wheel[1]);
   EXPECT_EQ(std::ranges::count(wheel, wheel[1]), 3);
@@ -56,7 +57,8 @@ TEST_F(SpinnerTable, TheWinnerGoesByWeightOrEvenlyWithoutAny) {
 }
 
 TEST_F(SpinnerTable, AnUnusableOverrideLeavesTheShippedTable) {
-  for (const char* json : {" \n", "{", "7", "{}", R"({"tiers": 3})", R"({"tiers": [{"rewards": [{"amount": "x"}]}]})"}) {
+  for (const char* json :
+       {" \n", "{", "7", "{}", R"({"tiers": 3})", R"({"tiers": [{"rewards": [{"amount": "x"}]}]})"}) {
     const Table table = Resolve(json);
     EXPECT_EQ(table.Pools, shipped.pools) << json;
     EXPECT_EQ(table.PicksPerTier, Table::kDefaultPicks) << json;
@@ -64,7 +66,8 @@ TEST_F(SpinnerTable, AnUnusableOverrideLeavesTheShippedTable) {
 }
 
 TEST_F(SpinnerTable, APartialOverrideIsFilledInTierByTier) {
-  const Table table = Resolve(R"({"tiers": [{"picksPerDay": -2, "rewards": [{"type": 99}]}, {"picksPerDay": 3}]})");
+  const Table table =
+      Resolve(R"({"tiers": [{"picksPerDay": -2, "rewards": [{"type": 99}]}, {"picksPerDay": 3}]})");
   EXPECT_THAT(table.PicksPerTier, ElementsAre(4, 3, 1, 1));
   EXPECT_EQ(table.Pools[1], shipped.pools[1]);
   ASSERT_EQ(table.Pools[0].size(), 1u);
