@@ -122,7 +122,8 @@ LuckySpinnerRewardPopup& BuildRewardPopup(Node& panel) {
                                                .shade = kClear});
   parts.window->Require<kit::PlayWhenShown>().SetEnabled(false);
   parts.window->Add<kit::PlayWhenShown>(Reveal);
-  AddUiEffect(*parts.node, UiEffect::Confetti, {.at = {0, -100}}, EffectStart::OnEnable);
+  AddUiEffect(*parts.node, UiEffect::Confetti, {.at = {0, 100}}, EffectStart::OnEnable);
+  parts.window->SetSiblingIndex(parts.node->ChildCount() - 1);  // The confetti must not hide the amount.
 
   auto& popup = panel.Add<LuckySpinnerRewardPopup>();
   popup.panel = parts.node->SetActive(false);
