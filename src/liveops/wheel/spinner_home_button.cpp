@@ -46,7 +46,7 @@ void LuckySpinnerMainButtonGate::Refresh() {
   }
   entry->SetLocked(!unlocked);
   entry->button->interactable = unlocked;
-  entry->caption->GetNode().Parent()->SetActive(unlocked);
+  for (const Handle<Node>& part : content) part->SetActive(unlocked);
 
   const bool isReady = Controller::HasSpinAvailable(ResolveCooldownHours());
   labelObject->SetActive(unlocked && isReady);

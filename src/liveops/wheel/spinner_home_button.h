@@ -31,6 +31,7 @@ class FreeSpinWatcher : public Component {
 class LuckySpinnerMainButtonGate final : public FreeSpinWatcher {
  public:
   Handle<RailButton> entry;
+  std::vector<Handle<Node>> content;  ///< Hidden while it is locked.
   Handle<Node> labelObject;
   Handle<Label> timerText;
 

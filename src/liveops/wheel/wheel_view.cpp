@@ -53,6 +53,9 @@ void BuildRailButton(HomeSlots& home) {
   entry.button->clicked.Add([] { LevelManager::CallLuckySpinnerPopup(true); });
   auto& gate = entry.GetNode().Add<LuckySpinnerMainButtonGate>();
   gate.entry = entry;
+  Node& badgeHolder = AddRect(entry.GetNode(), "BadgeHolder");
+  entry.badge.node->SetParent(badgeHolder, Keep::LocalPose);
+  gate.content = {badgeHolder, *entry.caption->GetNode().Parent()};
   gate.labelObject = entry.caption->GetNode();
   gate.timerText = kit::AddText(*gate.labelObject->Parent(), "Timer", entry.caption->GetRect().GetPlacement(),
                                 "", kit::Plain(32, palette::kGold));
