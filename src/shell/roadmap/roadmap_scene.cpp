@@ -67,8 +67,8 @@ void AddBubble(RoadmapItem& item) {
       .SetLocalEuler({0, 0, 45});
   AddShape(bubble, "Card", Stretched({14, 0, 0, 0}), card);
   item.bubbleRectTra = RectOf(bubble);
-  item.eventImg = kit::AddIcon(bubble, "Picture", {.at = {7, 44}, .size = {146, 146}});
-  item.eventInfoTxt = kit::AddText(bubble, "Name", {.at = {7, -76}, .size = {212, 92}}, "", kit::Plain(77));
+  item.eventImg = kit::AddIcon(bubble, "Picture", {.at = {7, 46}, .size = {142, 142}});
+  item.eventInfoTxt = kit::AddText(bubble, "Name", {.at = {7, -70}, .size = {196, 92}}, "", kit::Plain(77));
   item.eventInfoTxt->format.wrap = false;
 }
 
