@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "minigames/action/tribune/tribune_scene.h"
 #include "minigames/airport/luggage/luggage_scene.h"
+#include "minigames/airport/seat_jam/staging/jam_scene.h"
 #include "minigames/airport/xray_baggage/xray_scene.h"
 #include "minigames/border/street_patrol/staging/patrol_scene.h"
 #include "progression/upgrades/upgrade_scene.h"
@@ -21,6 +22,7 @@ namespace {
 /// A line for each level, and for each feature that wants a door of its own.
 std::vector<CatalogueEntry> Catalogue() {
   return {
+      SideGameLevel(SideGame::SeatPuzzle, AirportJam::BuildScene),
       SideGameLevel(SideGame::Tribune, tribune::BuildScene),
       ChaseLevel(2, BuildRoadChase),
       Door("Home", [] {}),

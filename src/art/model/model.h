@@ -106,6 +106,8 @@ class Model {
   Model& Detail(float factor) { return Set(detail_, factor); }
   /// Exactly this many sides to a circle: 6 makes a nut of a cylinder.
   Model& Sides(int sides) { return Set(sides_, sides); }
+  /// Keeps this share of every cut, even of sheets and of `Sides`: a finished model, for seeing small.
+  Model& Thin(float share) { return Set(share_, share); }
   /// Which of the renderer's materials paints it. Each slot in use costs a draw call.
   Model& Slot(int slot) { return Set(slot_, slot); }
   /// Follows one bone (an index or an enumerator) rigidly; the copy made by Mirror follows `twin`.
@@ -168,6 +170,7 @@ class Model {
   Vec3 scale_{1};
   std::vector<Copy> copies_ = std::vector<Copy>(1);
   float detail_ = 1;
+  float share_ = 1;
   std::optional<int> sides_;
   std::optional<int> slot_;
   std::optional<Binding> binding_;

@@ -110,7 +110,9 @@ Model& Model::Tube(std::vector<Vec3> path, float radius, Color color) {
 }
 
 Model& Model::Sheet(int columns, int rows, surfaces::SheetFunction pointAt, Color color) {
-  return AddShape(color, [=](const Form&, Fineness) { return surfaces::Sheet(columns, rows, pointAt); });
+  return AddShape(color, [=](const Form&, Fineness fineness) {
+    return surfaces::Sheet(fineness.Thinned(columns, 2), fineness.Thinned(rows, 2), pointAt);
+  });
 }
 
 }  // namespace kestrow

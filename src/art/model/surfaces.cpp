@@ -107,9 +107,9 @@ void AddTubeRing(Mesh& mesh, Vec3 center, Quat frame, float radius, float lean, 
 }  // namespace
 
 int Fineness::Sides(float radius) const {
-  if (sides > 0) return sides;
+  if (sides > 0) return Thinned(sides, 5);
   // With this many sides a circle strays about 3 mm from the true one.
-  const float wanted = Clamp(40 * std::sqrt(std::abs(radius)), 6, 26) * detail;
+  const float wanted = Clamp(40 * std::sqrt(std::abs(radius)), 6, 26) * detail * share;
   return std::max(4, 2 * RoundToInt(wanted / 2));
 }
 

@@ -13,8 +13,11 @@ namespace kestrow::surfaces {
 struct Fineness {
   float detail = 1;  ///< Multiplies what the size alone asks for.
   int sides = 0;     ///< When set, the number of sides of a full circle whatever its size.
+  float share = 1;   ///< Of all cuts, those that were asked for by number too.
 
   int Sides(float radius) const;
+  /// What `share` leaves of that many cuts. A few are needed for the shape itself, and stay.
+  int Thinned(int cuts, int least) const { return std::max(std::min(cuts, least), RoundToInt(cuts * share)); }
   /// Steps in a quarter circle.
   int Steps(float radius) const { return std::max(1, (Sides(radius) + 1) / 4); }
 };

@@ -95,7 +95,7 @@ void ModelShoes(Tailor& t) {
 
 SharedMesh BodyMesh(const Outfit& outfit) {
   return CachedMesh("people/" + outfit.id, [&](Model& model) {
-    Tailor tailor(model.Bones(RestPositions()), outfit);
+    Tailor tailor(model.Bones(RestPositions()).Thin(outfit.fineness), outfit);
     for (auto part : {ModelHead, ModelTrunk, ModelArms, ModelHands, ModelLegs, ModelShoes}) part(tailor);
     for (const Garment& garment : outfit.wear) FindPattern(garment.name)(tailor, garment);
   });

@@ -110,6 +110,12 @@ Outfit Outfit::Without(std::string_view garmentName) const {
   return outfit;
 }
 
+Outfit Outfit::SeenSmall() const {
+  Outfit outfit = Variant(*this, "small");
+  outfit.fineness = 0.5f;
+  return outfit;
+}
+
 Outfit ReadOutfit(std::string id, const Record& record) {
   const bool female = record["female"].Bool(false);
   const Color top = palette::Read(record["top"]), shoes = palette::Read(record["shoes"]);

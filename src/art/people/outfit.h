@@ -53,6 +53,7 @@ struct Outfit {
   Cover sleeves = Cover::Long;
   Cover legs = Cover::Long;
   std::vector<Garment> wear;
+  float fineness = 1;  ///< As for Model::Thin.
 
   bool Wears(std::string_view garmentName) const;
 
@@ -61,6 +62,8 @@ struct Outfit {
   /// Puts on one more garment, written as in the records: "shades ink gold".
   Outfit Wearing(std::string_view garment) const;
   Outfit Without(std::string_view garmentName) const;
+  /// The same person in under half the triangles, for one who is no taller than a tenth of the screen.
+  Outfit SeenSmall() const;
 };
 
 /// docs/art.md lists the fields.

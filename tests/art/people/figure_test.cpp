@@ -132,5 +132,13 @@ TEST_F(People, ALimpFigureFallsInOnePieceAndGetsUpAgain) {
   EXPECT_GT(figure.BoneNode(Bone::Head).Position().y, 1.2f);
 }
 
+TEST(OutfitTest, SomebodySeenSmallKeepsTheirSizeInFarFewerTriangles) {
+  for (const Outfit& outfit : Civilians()) {
+    const SharedMesh full = BodyMesh(outfit), small = BodyMesh(outfit.SeenSmall());
+    EXPECT_LT(small->triangles.size(), full->triangles.size() * 0.55) << outfit.id;
+    EXPECT_LT(Distance(small->ComputeBounds().Size(), full->ComputeBounds().Size()), 0.1f) << outfit.id;
+  }
+}
+
 }  // namespace
 }  // namespace kestrow

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/physics/listeners.h"
+#include "engine/render/mesh_renderer.h"
+#include "minigames/airport/seat_jam/char_reactions.h"
+#include "minigames/airport/seat_jam/jam_pool.h"
+#include "minigames/common/grid/vorn_pathfinding.h"
+
+namespace kestrow::AirportJam {
+
+class AirportJamSubLevel;
+class AirportJamTutorialSelector;
+class SelectiveManager;
+
+/// A passenger: takes the tap that selects them, walks from cell to cell, and judges where they stand.
+class CharMovements final : public Pool::AirportJamIPoolObjects, public MouseListener {
+ public:
+  static constexpr float speed = 10;  ///< World units a second.
+
+  Handle<Node> model;  ///< Turned about its own vertical.
+  Handle<MeshRenderer> renderer;
+  Material selected, unselected, correct;
+  Handle<Label> textMesh;
+  Handle<CharReactions> reactions;
+
+  // The mission sets these at each spawn.
+  Handle<AirportJamSubLevel> subLevelManager;
+  GridCell target;
+  Handle<AirportJamTutorialSelector> tutorialSelector;
+
+  Event<> arrived;  ///< A walk has ended, and has been judged.
+  Event<> refused;  ///< There was no way to the cell that was tapped.
+
+  void OnObjectSpawn(Node& pooledParent) override;
+  /// Settles on its cell a moment later, and from then on answers the pointer.
+  void Init();
+  void Select();
+  void SetTargetPosition(Vec3 worldPosition);
+  /// Judges them where they are now, and shows it.
+  void ResetColor();
+
+  /// As last judged: one who walks away from their seat keeps it until they stop.
+  bool IsCorrect() const { return isCorrect_; }
+  bool IsMoving() const { return !pathVectorList_.empty(); }
+  bool IsInitted() const { return isInitted_; }
+  bool IsSelected() const;
+  Vec3 GetPosition() const { return GetNode().Position(); }
+  /// Only while their mission is being played.
+  GridCell GetXYPosition() const { return Paths()->GetGrid().GetXY(GetPosition()); }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+  void OnMouseDown() override;
+  void OnMouseOver() override;
+  void OnMouseExit() override;
+
+  void Settle();
+  void StartTutorialMove(std::vector<Vec3> path);
+  void StartMove(std::vector<Vec3> path);
+  void SetOff(std::vector<Vec3> path);
+  void StepTowards(Vec3 waypoint);
+  void StopMoving();
+  void MoveConfirm(const CharMovements& mover);
+  void SetWalkable(Vec3 worldPosition, bool isWalkable) const;
+  bool IsGated() const;
+  Vorn_Pathfinding* Paths() const;
+  SelectiveManager& Selection() const;
+
+  std::vector<Vec3> pathVectorList_;  ///< Empty unless they are walking.
+  size_t currentPathIndex_ = 0;
+  float footSteps_ = 0;  ///< Seconds since the last one.
+  bool isCorrect_ = false;
+  bool isInitted_ = false;
+};
+
+}  // namespace kestrow::AirportJam

@@ -1,0 +1,42 @@
+#include "minigames/airport/seat_jam/jam_tutorial_selector.h"
+
+#include "core/localization/localized_text.h"
+#include "core/persistence/data_model.h"
+#include "minigames/airport/seat_jam/char_movements.h"
+#include "minigames/airport/seat_jam/jam_sub_level.h"
+#include "minigames/airport/seat_jam/jam_texts.h"
+#include "shell/flow/first_time.h"
+
+namespace kestrow::AirportJam {
+
+void AirportJamTutorialSelector::Init(CharMovements& passenger, AirportJamSubLevel& mission) {
+  myCH_ = passenger;
+  subLevel_ = mission;
+  // A restart clears the selection, so the tap has to count again.
+  clickCount_ = 0;
+  GetNode().SetPosition(passenger.GetPosition());
+  const bool isNew = !mission.tutorialComplete && !DataModel::FtueAirportJamTutorialFinished;
+  hand1->SetActive(isNew);
+  hand2->SetActive(false);
+  speechBallon->SetActive(isNew);
+  if (isNew) BindText(*infoText, kTextTapMe);
+}
+
+void AirportJamTutorialSelector::TutorClick(CharMovements& passenger) {
+  if (!Check(passenger) || clickCount_ > 0) return;
+  passenger.Select();
+  hand1->SetActive(false);
+  hand2->SetActive(true);
+  ReportOnce(DataModel::FtueAirportJamTutorialFinished, report::FtueStep::AirportJamTutorial);
+  speechBallon->SetActive(false);
+  ++clickCount_;
+}
+
+void AirportJamTutorialSelector::TutorClickEnd() {
+  hand1->SetActive(false);
+  hand2->SetActive(false);
+  tutorialComplete_ = subLevel_->tutorialComplete = true;
+  GetNode().SetActive(false);
+}
+
+}  // namespace kestrow::AirportJam

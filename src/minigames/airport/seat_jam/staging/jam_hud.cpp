@@ -1,0 +1,101 @@
+#include "minigames/airport/seat_jam/staging/jam_hud.h"
+
+#include "art/effects/ui_effects.h"
+#include "art/model/surfaces.h"
+#include "art/ui/icon_painter.h"
+#include "minigames/airport/seat_jam/jam_events.h"
+#include "minigames/airport/seat_jam/jam_texts.h"
+#include "minigames/common/level_hud.h"
+
+namespace kestrow::AirportJam {
+namespace {
+
+constexpr int kFewMoves = 2;
+/// Of the tutorial's canvas, in a world unit: about as many as the screen has in the first mission.
+constexpr float kUnitsPerMetre = 90;
+
+void AddMoves(Node& live, AirportJamUIManager& ui) {
+  Node& moves = AddRect(live, "Moves", {anchor::kTop, {0, -225}, {380, 124}});
+  kit::AddPlate(moves, "Plate", Stretched(), {.tone = kit::kNavy, .radius = 56, .gloss = false});
+  kit::AddText(moves, "Caption", Stretched({34, 26, 150, 14}), kTextMoves, kit::Outlined(50));
+  Label& count = kit::AddText(moves, "Count", {anchor::kRight, {-88, 6}, {130, 104}}, "", kit::Outlined(84));
+  Hub::UpdateUI.Add(count, [&count](int movesLeft) {
+    count.color = movesLeft <= kFewMoves ? palette::kCoral : palette::kGold;
+    kit::Bump(count.GetNode());
+  });
+  ui.moveObject = moves;
+  ui.moveText = count;
+
+  const auto bubble = kit::AddSpeechBubble(live, "MovesHint", {anchor::kTop, {0, -365}, {960, 104}},
+                                           {.text = "", .tail = kit::TailSide::Top});
+  ui.tutorialObject = bubble.node;
+  ui.moveTextInfo = bubble.label;
+}
+
+/// An arrow that bites its own tail.
+Sprite RestartSign() {
+  static const Sprite kSign = [] {
+    const auto ring = kit::Figure::Stroke(surfaces::Arc({0, -2}, 27, 100, -185, 24), 15);
+    const auto head = kit::Figure::Polygon({{-26, 24}, {-2, 41}, {-2, 7}}).Grown(2);
+    kit::IconPainter painter(128);
+    painter.Solid(ring + head, palette::kSnow, palette::kSilver);
+    return MakeSprite(painter.Result());
+  }();
+  return kSign;
+}
+
+Node& AddRestart(Node& live, AirportJamUIManager& ui) {
+  const auto restart = kit::AddIconButton(live, "RestartButton", {anchor::kTopRight, {-100, -95}, {130, 130}},
+                                          {.tone = kit::kBlue, .caption = kTextRestart, .icon = RestartSign()});
+  restart.button->clicked.Add(ui, &AirportJamUIManager::RestartGame);
+  return *restart.node;
+}
+
+/// The end panel is on its way, so there is nothing left to restart.
+void ShowVerdict(Node& live, Node& restart, bool isWon) {
+  restart.SetActive(false);
+  Node& verdict = AddRect(live, "Verdict", {anchor::kBottom, {0, kButtonRow - 20}, {760, 160}});
+  kit::AddRibbon(verdict, "Ribbon", {.size = {760, 160}}, isWon ? kTextWon : kTextLost, isWon ? kit::kGreen : kit::kRed);
+  kit::PopIn(verdict);
+  if (isWon) PlayUiEffect(live, UiEffect::Confetti);
+}
+
+}  // namespace
+
+AirportJamUIManager& BuildHud(Node& root) {
+  Node& hud = AddLevelHud(root);
+  auto& ui = hud.Add<AirportJamUIManager>();
+  Node& live = AddRect(hud, "GameLive", Stretched());
+  ui.gameLive = live;
+  ui.levelText = kit::AddText(live, "Level", {anchor::kTop, {0, -95}, {600, 110}}, "", kit::Outlined(84));
+  AddMoves(live, ui);
+  Node& restart = AddRestart(live, ui);
+  Hub::OnSucces.Add(live, [&live, &restart](float) { ShowVerdict(live, restart, true); });
+  Hub::OnFail.Add(live, [&live, &restart] { ShowVerdict(live, restart, false); });
+  return ui;
+}
+
+void BuildHint(AirportJamSubLevel& level) {
+  const int tip = level.mission.tip;
+  const auto hint = kit::AddHint(AddLevelHud(level.GetNode()), "Hint", tip ? kit::Text(tip) : "", anchor::kBottom,
+                                 {0, kButtonRow - 40});
+  if (!tip) level.infoText = hint.label;
+  Hub::OnSucces.Add(*hint.node, [node = hint.node](float) { node->SetActive(false); });
+  Hub::OnFail.Add(*hint.node, [node = hint.node] { node->SetActive(false); });
+}
+
+AirportJamTutorialSelector& BuildTutorial(AirportJamSubLevel& level) {
+  auto& tutorial = level.GetNode().AddChild("Tutorial").Add<AirportJamTutorialSelector>();
+  Node& canvas = AddWorldCanvas(tutorial.GetNode(), "Guide", {}, {kUp * 10.0f, {90, 0, 0}, Vec3(1 / kUnitsPerMetre)});
+  const Booking& tutee = level.mission.passengers.at(level.mission.tutorialNumber);
+  const Vec2 toSeat = Vec2(tutee.seat - tutee.start) * Vorn_Pathfinding::kCellSize * kUnitsPerMetre;
+  const auto balloon = kit::AddSpeechBubble(canvas, "Balloon", {.at = {180, -250}, .size = {640, 170}},
+                                            {.text = "", .tail = kit::TailSide::Top, .tailAt = 0.2f});
+  tutorial.speechBallon = balloon.node->SetActive(false);
+  tutorial.infoText = balloon.label;
+  tutorial.hand1 = kit::AddHand(canvas, {.at = {20, 40}}).GetNode().SetActive(false);
+  tutorial.hand2 = kit::AddHand(canvas, {.at = toSeat}).GetNode().SetActive(false);
+  return tutorial;
+}
+
+}  // namespace kestrow::AirportJam

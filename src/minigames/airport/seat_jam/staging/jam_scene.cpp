@@ -1,0 +1,133 @@
+#include "minigames/airport/seat_jam/staging/jam_scene.h"
+
+#include "engine/scene/scene.h"
+#include "minigames/airport/seat_jam/jam_manager.h"
+#include "minigames/airport/seat_jam/staging/jam_cast.h"
+#include "minigames/airport/seat_jam/staging/jam_hud.h"
+#include "minigames/airport/seat_jam/staging/jam_plane.h"
+#include "minigames/airport/seat_jam/staging/jam_props.h"
+#include "minigames/common/level_stage.h"
+
+namespace kestrow::AirportJam {
+namespace {
+
+const Vec3 kFaceUp{90, 0, 0};
+constexpr Color kOcean = Rgb(0x3a9ee8);
+/// Above the hull.
+constexpr float kSignHeight = 5;
+
+/// Every cabin is centred on the world's origin. The view leaves room above it for the galley and the HUD.
+void BuildCameras(Node& root, AirportJamManager& manager) {
+  const Pose overhead{{0, 30, 0.8f}, kFaceUp};
+  Camera& view = AddLevelCamera(root, {.pose = overhead, .shadowReach = 0, .haze = 200});
+  view.sky = {kOcean, kOcean};
+  Camera& detection = root.AddChild("DetectionCamera", overhead).Add<Camera>();
+  detection.SetEnabled(false);
+  view.orthographic = detection.orthographic = true;
+  manager.levelCamera = view;
+  manager.detectionCamera = detection;
+}
+
+Pool::AirportJamPoolData Scenery(std::string tag, void (*build)(Node&), int size = 1) {
+  const auto pooled = [build](Node& node) {
+    node.Add<Pool::AirportJamIPoolObjects>();
+    build(node);
+  };
+  return {std::move(tag), pooled, size};
+}
+
+/// With enough of everything for the largest cabin.
+Pool::AirportJamPoolSystem& BuildPool(Node& root, const std::vector<Mission>& missions) {
+  GridCell most;
+  int passengers = 0;
+  for (const Mission& mission : missions) {
+    most = glm::max(most, mission.gridSize);
+    passengers = std::max<int>(passengers, mission.passengers.size());
+  }
+  const auto word = [](Node& node) { node.Add<Pool::AirportJamWordPooled>().textMesh = BuildWord(node); };
+  auto& pool = root.AddChild("Pool").Add<Pool::AirportJamPoolSystem>();
+  pool.pools = {Scenery(Pool::kGround, BuildGround, most.x * most.y),
+                Scenery(Pool::kChair, BuildChair, passengers),
+                {Pool::kChar, BuildPassenger, passengers},
+                Scenery(Pool::kSkyModel, BuildSkyModel),
+                Scenery(Pool::kClouds, BuildClouds),
+                {Pool::kWord, word, most.x + most.y},
+                Scenery(Pool::kPlaneMiddle, BuildPlaneMiddle, most.y),
+                Scenery(Pool::kPlaneFront, BuildPlaneFront),
+                Scenery(Pool::kPlaneBack, BuildPlaneBack),
+                Scenery(Pool::kPlaneWing, BuildPlaneWing)};
+  return pool;
+}
+
+/// The plane round the cabin, with the rows' numbers down its left wall and the letters behind the last row.
+AirportJamEnvironmentGet PlanScenery(const AirportJamSubLevel& level, AirportJamEnvironmentSet& set) {
+  const Mission& mission = level.mission;
+  const AirportJamMovementManager& floor = *level.pathfindingManager;
+  const float left = floor.originPosition.x, front = floor.originPosition.z;
+  const Needs need{.isNeed = true, .parent = set.GetNode()};
+  AirportJamEnvironmentGet scenery{set, need, need, need, need, need};
+
+  scenery.skyModel.poses = {{kUp * -14.0f}};
+  scenery.particleSystem.poses = {{{0, -8, -22}}};
+  const float span = (kHullWall - left) / (kHullWall + 3);
+  scenery.planeModels.blendShapes = HullWeight(mission.gridSize.x);
+  scenery.planeModels.poses = {{kForward * front}, {kForward * -front}, {.scale = {span, 1, span}}};
+  for (int y = 0; y < mission.gridSize.y; ++y) {
+    const float z = floor.CenterOf({0, y}).z;
+    scenery.planeModels.poses.push_back({kForward * z});
+    scenery.numbers.poses.push_back({{left - 0.7f, kSignHeight, z}, kFaceUp});
+  }
+  for (const int x : mission.seatColumns)
+    scenery.words.poses.push_back({{floor.CenterOf({x, 0}).x, kSignHeight, 0.85f - front}, kFaceUp});
+  return scenery;
+}
+
+AirportJamMovementManager& BuildFloor(Node& node, const Mission& mission, const AirportJamManager& manager) {
+  auto& floor = node.Add<AirportJamMovementManager>();
+  const Vec3 size = Vec3(mission.gridSize.x, 0, mission.gridSize.y) * Vorn_Pathfinding::kCellSize;
+  floor.detectionCamera = manager.detectionCamera;
+  floor.selectiveManager = manager.selectiveManager;
+  floor.gridSize = mission.gridSize;
+  floor.originPosition = size / -2.0f;
+  for (int x = 0; x < mission.gridSize.x; ++x) {
+    if (!std::ranges::count(mission.seatColumns, x)) AddRunner(node, kRight * floor.CenterOf({x, 0}).x, size.z);
+  }
+  return floor;
+}
+
+AirportJamSubLevel& BuildMission(Node& parent, const Mission& mission, const AirportJamManager& manager) {
+  Node& node = parent.AddChild("Mission").SetActive(false);
+  auto& level = node.Add<AirportJamSubLevel>();
+  level.mission = mission;
+  level.selectiveManager = manager.selectiveManager;
+  level.poolSystem = manager.poolManager;
+  level.pathfindingManager = BuildFloor(node, mission, manager);
+  level.groundParent = node.AddChild("Floor");
+  level.chairParent = node.AddChild("Chairs");
+  level.spawnContainer = node.AddChild("Passengers");
+  level.envGet = PlanScenery(level, *manager.levelManager->envSet);
+  if (mission.tutorialNumber != 0) level.tutorialObject = BuildTutorial(level);
+  BuildHint(level);
+  return level;
+}
+
+}  // namespace
+
+void BuildScene(Scene& scene) {
+  const std::vector<Mission> missions = LoadMissions();
+  Node& root = scene.AddRoot("AirportJam");
+  auto& manager = root.Add<AirportJamManager>();
+  BuildCameras(root, manager);
+  manager.selectiveManager = root.Add<SelectiveManager>();
+  manager.poolManager = BuildPool(root, missions);
+  manager.uiManager = BuildHud(root);
+
+  auto& levels = root.AddChild("Missions").Add<AirportJamLevelManager>();
+  manager.levelManager = levels;
+  levels.manager = manager;
+  levels.envSet = root.AddChild("Scenery").Add<AirportJamEnvironmentSet>();
+  levels.envSet->poolSystem = manager.poolManager;
+  for (const Mission& mission : missions) levels.levels.emplace_back(BuildMission(levels.GetNode(), mission, manager));
+}
+
+}  // namespace kestrow::AirportJam

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kestrow {
+class Scene;
+}
+
+namespace kestrow::AirportJam {
+
+void BuildScene(Scene& scene);
+
+}  // namespace kestrow::AirportJam

@@ -1,0 +1,54 @@
+#include "minigames/airport/seat_jam/jam_manager.h"
+#include "play/seat_jam_solver.h"
+#include "playtest/bot.h"
+#include "shell/flow/transition.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace AirportJam;
+
+/// Plays the solver's moves from wherever everyone stands. To lose, it makes the first of them, as a tutorial
+/// demands, and then sends somebody to and fro.
+class SeatJamBot final : public Bot {
+  Routine Play() override {
+    const Handle<AirportJamSubLevel> level = Level<AirportJamLevelManager>().GetNode().Find<AirportJamSubLevel>();
+    co_await Until([&] { return level->IsReady() && !Transition::Instance()->onTransition; });
+    const std::vector<SeatMove> solution = SolverOf(*level).Solve(level->MoveCount()).value();
+    for (const SeatMove move : solution) {
+      co_await Send(level, move);
+      if (!WantsToWin()) break;
+    }
+    while (!WantsToWin() && level->MoveCount() > 0) co_await Send(level, WastedMove(*level));
+  }
+
+  static SeatSolver SolverOf(const AirportJamSubLevel& level) {
+    Mission now = level.mission;
+    for (size_t i = 0; i < now.passengers.size(); ++i) now.passengers[i].start = level.Chars()[i]->GetXYPosition();
+    return SeatSolver(now);
+  }
+
+  static SeatMove WastedMove(const AirportJamSubLevel& level) {
+    const SeatSolver cabin = SolverOf(level);
+    for (int passenger = 0; passenger < std::ssize(level.Chars()); ++passenger) {
+      for (const GridCell to : cabin.Reach(passenger)) {
+        if (to != level.Chars()[passenger]->target) return {passenger, to};
+      }
+    }
+    throw std::logic_error("nobody can move");
+  }
+
+  Routine Send(Handle<AirportJamSubLevel> level, SeatMove move) {
+    const Handle<Camera> camera = Level<AirportJamManager>().levelCamera;
+    const Handle<CharMovements> passenger = level->Chars()[move.passenger];
+    co_await TapAt(camera->WorldToScreen(passenger->GetPosition()));
+    co_await Seconds(0.2f);
+    co_await TapAt(camera->WorldToScreen(level->pathfindingManager->CenterOf(move.to)));
+    co_await While([&] { return passenger->IsMoving(); });
+  }
+};
+
+const BotFor<SeatJamBot> kBot("airport_jam");
+
+}  // namespace
+}  // namespace kestrow::playtest
