@@ -12,7 +12,8 @@ using namespace AirportJam;
 /// demands, and then sends somebody to and fro.
 class SeatJamBot final : public Bot {
   Routine Play() override {
-    const Handle<AirportJamSubLevel> level = Level<AirportJamLevelManager>().GetNode().Find<AirportJamSubLevel>();
+    const Handle<AirportJamSubLevel> level =
+        Level<AirportJamLevelManager>().GetNode().Find<AirportJamSubLevel>();
     co_await Until([&] { return level->IsReady() && !Transition::Instance()->onTransition; });
     const std::vector<SeatMove> solution = SolverOf(*level).Solve(level->MoveCount()).value();
     for (const SeatMove move : solution) {
@@ -24,7 +25,8 @@ class SeatJamBot final : public Bot {
 
   static SeatSolver SolverOf(const AirportJamSubLevel& level) {
     Mission now = level.mission;
-    for (size_t i = 0; i < now.passengers.size(); ++i) now.passengers[i].start = level.Chars()[i]->GetXYPosition();
+    for (size_t i = 0; i < now.passengers.size(); ++i)
+      now.passengers[i].start = level.Chars()[i]->GetXYPosition();
     return SeatSolver(now);
   }
 

@@ -56,11 +56,14 @@ class SeatSolver {
  private:
   static constexpr signed char kNobody = -1;
 
-  bool Contains(GridCell cell) const { return cell.x >= 0 && cell.x < size_.x && cell.y >= 0 && cell.y < size_.y; }
+  bool Contains(GridCell cell) const {
+    return cell.x >= 0 && cell.x < size_.x && cell.y >= 0 && cell.y < size_.y;
+  }
   int IndexOf(GridCell cell) const { return cell.y * size_.x + cell.x; }
   GridCell CellAt(int index) const { return {index % size_.x, index / size_.x}; }
 
-  /// Everyone who is out of place must move, and one of each ring who hold each other's seats must do so twice.
+  /// Everyone who is out of place must move, and one of each ring who hold each other's seats must do so
+  /// twice.
   int LeastMoves() const {
     int moves = 0;
     for (int first = 0; first < std::ssize(places_); ++first) {
@@ -75,7 +78,8 @@ class SeatSolver {
   bool Search(int moves) {
     const int least = LeastMoves();
     if (least == 0 || least > moves) return least == 0;
-    if (int& tried = triedWith_[occupant_]; std::exchange(tried, std::max(tried, moves)) >= moves) return false;
+    if (int& tried = triedWith_[occupant_]; std::exchange(tried, std::max(tried, moves)) >= moves)
+      return false;
     for (int passenger = 0; passenger < std::ssize(places_); ++passenger) {
       for (const GridCell to : Reach(passenger)) {
         const GridCell from = Play(solution_.emplace_back(SeatMove{passenger, to}));

@@ -99,7 +99,8 @@ Mesh Model::Build() const {
 void Model::Emit(Mesh& out, Inherited inherited) const {
   const Copy parent = inherited.place;
   const Mat4 local = Compose(position_, rotation_, scale_);
-  inherited.fineness = {inherited.fineness.detail * detail_, sides_.value_or(inherited.fineness.sides), inherited.fineness.share * share_};
+  inherited.fineness = {inherited.fineness.detail * detail_, sides_.value_or(inherited.fineness.sides),
+                        inherited.fineness.share * share_};
   inherited.slot = slot_.value_or(inherited.slot);
   if (binding_) inherited.binding = &*binding_;
   inherited.place.transform = parent.transform * local;

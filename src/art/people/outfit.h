@@ -62,7 +62,7 @@ struct Outfit {
   /// Puts on one more garment, written as in the records: "shades ink gold".
   Outfit Wearing(std::string_view garment) const;
   Outfit Without(std::string_view garmentName) const;
-  /// The same person in under half the triangles, for one who is no taller than a tenth of the screen.
+  /// The same person in about half the triangles, for one who is no taller than a tenth of the screen.
   Outfit SeenSmall() const;
 };
 

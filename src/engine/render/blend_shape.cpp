@@ -15,7 +15,7 @@ void BlendShape::OnAttach() { GetNode().GetOrAdd<MeshRenderer>().mesh = rest_; }
 void BlendShape::SetWeight(float weight) {
   if (std::exchange(weight_, weight) == weight) return;
   Mesh mesh = *rest_;
-  for (auto target = full_->vertices.begin(); Vertex& vertex : mesh.vertices) {
+  for (auto target = full_->vertices.begin(); Vertex & vertex : mesh.vertices) {
     vertex.position = Lerp(vertex.position, target->position, weight / 100);
     vertex.normal = Normalized(Lerp(vertex.normal, target->normal, weight / 100));
     ++target;

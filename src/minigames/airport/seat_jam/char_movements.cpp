@@ -100,6 +100,7 @@ void CharMovements::OnUpdate() {
   const Vec3 waypoint = pathVectorList_[currentPathIndex_];
   if (Distance(GetPosition(), waypoint) > kArrivalDistance) return StepTowards(waypoint);
   if (++currentPathIndex_ < pathVectorList_.size()) return;
+  GetNode().SetPosition(waypoint);
   StopMoving();
   arrived.Fire();
 }

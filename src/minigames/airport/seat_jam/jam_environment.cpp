@@ -53,12 +53,14 @@ std::string AirportJamEnvironmentSet::TurnToWord(int t) {
 Node* AirportJamEnvironmentSet::Place(std::string_view tag, const Needs& needs, int index) {
   const Pose& pose = needs.poses.at(index);
   Node* piece = poolSystem->SpawnFromPool(tag, {}, needs.parent.Get());
-  if (piece) pieces_.emplace_back(piece->SetLocalScale(pose.scale).SetPosition(pose.position).SetEuler(pose.euler));
+  if (piece)
+    pieces_.emplace_back(piece->SetLocalScale(pose.scale).SetPosition(pose.position).SetEuler(pose.euler));
   return piece;
 }
 
 void AirportJamEnvironmentSet::PlaceWord(const Needs& needs, int index, std::string_view text) {
-  if (Node* word = Place(Pool::kWord, needs, index)) word->Require<Pool::AirportJamWordPooled>().SetText(text);
+  if (Node* word = Place(Pool::kWord, needs, index))
+    word->Require<Pool::AirportJamWordPooled>().SetText(text);
 }
 
 void AirportJamEnvironmentSet::PlacePlanePiece(std::string_view tag, const Needs& needs, int index,

@@ -58,7 +58,8 @@ void AirportJamManager::SetCamera(float ortho) const {
 // Every win pays in full, however many moves it took.
 void AirportJamManager::LevelSucces() {
   ReportEnd(report::SideGameResult::Win);
-  GameManager::instance->ShowOperationSuccessPanel(/*isShooting=*/true, /*successPercentage=*/1, /*showDelay=*/1);
+  GameManager::instance->ShowOperationSuccessPanel(/*isShooting=*/true, /*successPercentage=*/1,
+                                                   /*showDelay=*/1);
   ++StadCurrentMissionIndex;
 }
 

@@ -11,7 +11,8 @@ void AirportJamIPoolObjects::OnObjectDestroy() {
 void AirportJamWordPooled::SetText(std::string_view text) const { textMesh->SetText(text); }
 
 void Return(std::vector<Handle<Node>>& spawned) {
-  for (const Handle<Node>& node : std::exchange(spawned, {})) node->Require<IPooledObject>().OnObjectDestroy();
+  for (const Handle<Node>& node : std::exchange(spawned, {}))
+    node->Require<IPooledObject>().OnObjectDestroy();
 }
 
 void AirportJamPoolSystem::Init() {

@@ -54,6 +54,8 @@ Mission ReadMission(const Record& record) {
   return mission;
 }
 
-std::vector<Mission> LoadMissions() { return Record::Load("levels/seat_jam.json")["missions"].List(ReadMission); }
+std::vector<Mission> LoadMissions() {
+  return Record::Load("levels/seat_jam.json")["missions"].List(ReadMission);
+}
 
 }  // namespace kestrow::AirportJam

@@ -32,7 +32,8 @@ void AirportJamSubLevel::LayFloor() {
 }
 
 void AirportJamSubLevel::PlaceChairs() {
-  for (const Booking& booking : mission.passengers) Furnish(Pool::kChair, booking.seat, kChairEuler, *chairParent);
+  for (const Booking& booking : mission.passengers)
+    Furnish(Pool::kChair, booking.seat, kChairEuler, *chairParent);
 }
 
 void AirportJamSubLevel::Furnish(std::string_view tag, GridCell cell, Vec3 euler, Node& parent) {

@@ -12,7 +12,7 @@ namespace {
 
 std::array<Quat, 360> CacheQuaternionEuler() {
   std::array<Quat, 360> turns;
-  for (int degrees = 0; Quat& turn : turns) turn = AngleAxis(degrees++, kUp);
+  for (int degrees = 0; Quat & turn : turns) turn = AngleAxis(degrees++, kUp);
   return turns;
 }
 
@@ -47,7 +47,9 @@ Vec3 GetMouseWorldPositionWithZ(Handle<Camera> worldCamera) {
   return GetMouseWorldPositionWithZ(Pointer::Position(), *worldCamera);
 }
 
-Vec3 GetMouseWorldPosition(Handle<Camera> camera) { return GetMouseWorldPositionWithZ(camera) * Vec3(1, 0, 1); }
+Vec3 GetMouseWorldPosition(Handle<Camera> camera) {
+  return GetMouseWorldPositionWithZ(camera) * Vec3(1, 0, 1);
+}
 
 Vec3 GetMouseWorldPositionRay() { return GetMouseWorldPositionWithZ() * Vec3(1, 1, 0); }
 
@@ -91,7 +93,9 @@ std::string GetStringFromColor(Color color) {
   return Dec01_to_Hex(color.r) + Dec01_to_Hex(color.g) + Dec01_to_Hex(color.b);
 }
 
-std::string GetStringFromColorWithAlpha(Color color) { return GetStringFromColor(color) + Dec01_to_Hex(color.a); }
+std::string GetStringFromColorWithAlpha(Color color) {
+  return GetStringFromColor(color) + Dec01_to_Hex(color.a);
+}
 
 Color GetColorFromString(std::string_view color) {
   if (color.size() < 6) throw std::invalid_argument(fmt::format("\"{}\" is too short for a colour", color));

@@ -22,7 +22,8 @@ void PassengerActing::OnDisable() { Hub::Leave(*this); }
 
 void PassengerActing::OnArrived() {
   kit::Bump(*ticket);
-  if (passenger->IsCorrect()) PlayEffect(GetNode(), Effect::Sparkle, passenger->GetPosition() + kUp * 7.0f, 1.5f);
+  if (passenger->IsCorrect())
+    PlayEffect(GetNode(), Effect::Sparkle, passenger->GetPosition() + kUp * 7.0f, 1.5f);
 }
 
 void PassengerActing::OnRefused() { kit::Refuse(*ticket); }
@@ -33,7 +34,8 @@ void PassengerActing::Rejoice() {
 }
 
 void PassengerActing::Complain() {
-  if (!passenger->IsCorrect()) passenger->reactions->Play(passenger->reactions->CanSit() ? kSulkState : "Angry");
+  if (!passenger->IsCorrect())
+    passenger->reactions->Play(passenger->reactions->CanSit() ? kSulkState : "Angry");
 }
 
 void PassengerActing::OnLateUpdate() {
@@ -52,9 +54,11 @@ void PassengerActing::ShowSelection(bool isSelected) {
   kit::Bump(*ticket);
 }
 
-// Whoever is on their feet comes nearer to the camera, and so passes in front of the chairs, not through them.
+// Whoever is on their feet comes nearer to the camera, and so passes in front of the chairs, not through
+// them.
 void PassengerActing::KeepClearOfChairs(std::string_view animatorState) {
-  const bool isSeated = animatorState == state::kSit || animatorState == state::kFlag || animatorState == kSulkState;
+  const bool isSeated =
+      animatorState == state::kSit || animatorState == state::kFlag || animatorState == kSulkState;
   const Vec3 place = Leaning(0, kFootZ).position + (isSeated ? Vec3() : Vec3(0, 1.2f, -0.14f));
   lean->SetLocalPosition(MoveTowards(lean->LocalPosition(), place, 14 * Time::Delta()));
 }

@@ -18,12 +18,13 @@ constexpr std::array<std::string_view, 6> kFeelings = {"😍", "👍", "😎", "
 constexpr std::array kGrievances = {Expression::Angry, Expression::Nervous, Expression::Sad};
 
 const AnimationGraph& PassengerGraph() {
-  static const AnimationGraph kGraph = Clips("seat_jam").Graph({
-      {.name = state::kIdle, .clip = "NervousIdle"},
-      {.name = state::kRun, .clip = "Sprint", .speed = 1.2f},
-      {.name = state::kFlag, .clip = "SitFlag"},
-      {.name = kSulkState, .clip = "SitSulk"},
-  });
+  static const AnimationGraph kGraph = Clips("seat_jam")
+                                           .Graph({
+                                               {.name = state::kIdle, .clip = "NervousIdle"},
+                                               {.name = state::kRun, .clip = "Sprint", .speed = 1.2f},
+                                               {.name = state::kFlag, .clip = "SitFlag"},
+                                               {.name = kSulkState, .clip = "SitSulk"},
+                                           });
   return kGraph;
 }
 
@@ -97,10 +98,11 @@ CharReactions& AddReactions(Node& node, Figure& figure) {
 void BuildPassenger(Node& node) {
   const int number = node.SiblingIndex();
   Node& lean = node.AddChild("Lean", Leaning(0, kFootZ, 1));
-  Figure& figure = AddFigure(lean, CivilianOutfit(number).SeenSmall(), {{}, {0, 180, 0}, Leaning(0, 0).scale});
+  Figure& figure =
+      AddFigure(lean, CivilianOutfit(number).SeenSmall(), {{}, {0, 180, 0}, Leaning(0, 0).scale});
   AddShade(node, {0, 0, kFootZ});
   // The whole cell takes the tap, and stands taller than a chair's trigger.
-  node.Add<BoxCollider>(Vec3(1.9f, 2, 1.9f)).isTrigger = true;
+  node.Add<BoxCollider>(Vec3(1.98f, 2, 1.98f)).isTrigger = true;
 
   auto& passenger = node.Add<CharMovements>();
   passenger.model = figure.GetNode();

@@ -45,8 +45,9 @@ Sprite RestartSign() {
 }
 
 Node& AddRestart(Node& live, AirportJamUIManager& ui) {
-  const auto restart = kit::AddIconButton(live, "RestartButton", {anchor::kTopRight, {-100, -95}, {130, 130}},
-                                          {.tone = kit::kBlue, .caption = kTextRestart, .icon = RestartSign()});
+  const auto restart =
+      kit::AddIconButton(live, "RestartButton", {anchor::kTopRight, {-100, -95}, {130, 130}},
+                         {.tone = kit::kBlue, .caption = kTextRestart, .icon = RestartSign()});
   restart.button->clicked.Add(ui, &AirportJamUIManager::RestartGame);
   return *restart.node;
 }
@@ -55,7 +56,8 @@ Node& AddRestart(Node& live, AirportJamUIManager& ui) {
 void ShowVerdict(Node& live, Node& restart, bool isWon) {
   restart.SetActive(false);
   Node& verdict = AddRect(live, "Verdict", {anchor::kBottom, {0, kButtonRow - 20}, {760, 160}});
-  kit::AddRibbon(verdict, "Ribbon", {.size = {760, 160}}, isWon ? kTextWon : kTextLost, isWon ? kit::kGreen : kit::kRed);
+  kit::AddRibbon(verdict, "Ribbon", {.size = {760, 160}}, isWon ? kTextWon : kTextLost,
+                 isWon ? kit::kGreen : kit::kRed);
   kit::PopIn(verdict);
   if (isWon) PlayUiEffect(live, UiEffect::Confetti);
 }
@@ -77,8 +79,8 @@ AirportJamUIManager& BuildHud(Node& root) {
 
 void BuildHint(AirportJamSubLevel& level) {
   const int tip = level.mission.tip;
-  const auto hint = kit::AddHint(AddLevelHud(level.GetNode()), "Hint", tip ? kit::Text(tip) : "", anchor::kBottom,
-                                 {0, kButtonRow - 40});
+  const auto hint = kit::AddHint(AddLevelHud(level.GetNode()), "Hint", tip ? kit::Text(tip) : "",
+                                 anchor::kBottom, {0, kButtonRow - 40});
   if (!tip) level.infoText = hint.label;
   Hub::OnSucces.Add(*hint.node, [node = hint.node](float) { node->SetActive(false); });
   Hub::OnFail.Add(*hint.node, [node = hint.node] { node->SetActive(false); });
@@ -86,7 +88,8 @@ void BuildHint(AirportJamSubLevel& level) {
 
 AirportJamTutorialSelector& BuildTutorial(AirportJamSubLevel& level) {
   auto& tutorial = level.GetNode().AddChild("Tutorial").Add<AirportJamTutorialSelector>();
-  Node& canvas = AddWorldCanvas(tutorial.GetNode(), "Guide", {}, {kUp * 10.0f, {90, 0, 0}, Vec3(1 / kUnitsPerMetre)});
+  Node& canvas =
+      AddWorldCanvas(tutorial.GetNode(), "Guide", {}, {kUp * 10.0f, {90, 0, 0}, Vec3(1 / kUnitsPerMetre)});
   const Booking& tutee = level.mission.passengers.at(level.mission.tutorialNumber);
   const Vec2 toSeat = Vec2(tutee.seat - tutee.start) * Vorn_Pathfinding::kCellSize * kUnitsPerMetre;
   const auto balloon = kit::AddSpeechBubble(canvas, "Balloon", {.at = {180, -250}, .size = {640, 170}},

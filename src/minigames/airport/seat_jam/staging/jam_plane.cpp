@@ -19,12 +19,13 @@ constexpr float kHullHeight = 3.2f;
 constexpr float kPorch = 0.7f, kNoseLength = 6.6f;
 constexpr float kGalley = 2.5f, kBulkhead = 1.9f, kTailLength = 8.5f;
 constexpr float kStripe = 0.34f;
-constexpr Color kPaint = Rgb(0xf0f3fc), kLivery = Rgb(0xf5604f), kTrim = kNavy, kPanelling = kSand, kLino = Rgb(0x9fb0dc);
+constexpr Color kPaint = Rgb(0xf0f3fc), kLivery = Rgb(0xf5604f), kTrim = kNavy, kPanelling = kSand,
+                kLino = Rgb(0x9fb0dc);
 
 /// A stretch of the fuselage.
 struct Hull {
   float radius;
-  float from, to;                                              ///< Along z.
+  float from, to;                                            ///< Along z.
   float (*girth)(float along) = [](float) { return 1.0f; };  ///< `along` is 0 at `from` and 1 at `to`.
   int rows = 1;
 

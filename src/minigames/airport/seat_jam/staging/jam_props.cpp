@@ -39,7 +39,8 @@ void Island(Model& m, int seed) {
     const float reach = 1 + 0.2f * std::sin(2 * angle + seed) + 0.13f * std::sin(3 * angle + 2 * seed);
     return Vec3(std::sin(angle), 0, std::cos(angle)) * (reach * v);
   };
-  const std::pair<float, Color> terraces[] = {{1.4f, Rgb(0x56c4f0)}, {1, kSand}, {0.8f, kGrass}, {0.4f, kLeaf}};
+  const std::pair<float, Color> terraces[] = {
+      {1.4f, Rgb(0x56c4f0)}, {1, kSand}, {0.8f, kGrass}, {0.4f, kLeaf}};
   for (float height = 0; const auto& [size, color] : terraces)
     m.Sheet(22, 1, pointAt, color).Scale(size).At(0, height += 0.1f, 0);
 }
@@ -59,7 +60,9 @@ void Sea(Model& m) {
 
 void Puffs(Model& m) {
   const auto puff = [&m](Vec3 at, float radius) {
-    const auto pointAt = [](float u, float v) { return Vec3(std::sin(2 * kPi * u), 0, std::cos(2 * kPi * u)) * v; };
+    const auto pointAt = [](float u, float v) {
+      return Vec3(std::sin(2 * kPi * u), 0, std::cos(2 * kPi * u)) * v;
+    };
     const auto shaded = [](Vec3 p) { return Lerp(Rgb(0xc3d8f7), kSnow, 1.1f + p.z - 0.4f * p.x); };
     m.Sheet(20, 1, pointAt, kSnow).Paint(shaded).Scale(radius).At(at);
   };
@@ -129,7 +132,9 @@ void BuildChair(Node& chair) {
 
 void BuildSkyModel(Node& sky) {
   const auto slide = [](Node& sea) {
-    return tween::MoveLocal(sea.SetLocalPosition({}), kForward * kSeaPeriod, 40).SetEase(Ease::Linear).SetLoops(kForever);
+    return tween::MoveLocal(sea.SetLocalPosition({}), kForward * kSeaPeriod, 40)
+        .SetEase(Ease::Linear)
+        .SetLoops(kForever);
   };
   AddModel(sky, "SeatJamSea", Sea).Add<kit::PlayWhenShown>(slide);
 }
@@ -151,7 +156,8 @@ void BuildClouds(Node& clouds) {
 
 Label& BuildWord(Node& word) {
   Node& sign = AddWorldCanvas(word, "Sign", {104, 104}, {.scale = Vec3(0.01f)});
-  AddShape(sign, "Disc", Stretched(), {.fill = kNavy, .radius = kFullyRound, .outline = 7, .outlineColor = kSnow});
+  AddShape(sign, "Disc", Stretched(),
+           {.fill = kNavy, .radius = kFullyRound, .outline = 7, .outlineColor = kSnow});
   return kit::AddText(sign, "Word", Stretched({0, 0, 0, 2}), "", kit::Plain(70, kSnow));
 }
 

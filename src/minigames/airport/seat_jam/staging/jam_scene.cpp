@@ -90,7 +90,8 @@ AirportJamMovementManager& BuildFloor(Node& node, const Mission& mission, const 
   floor.gridSize = mission.gridSize;
   floor.originPosition = size / -2.0f;
   for (int x = 0; x < mission.gridSize.x; ++x) {
-    if (!std::ranges::count(mission.seatColumns, x)) AddRunner(node, kRight * floor.CenterOf({x, 0}).x, size.z);
+    if (!std::ranges::count(mission.seatColumns, x))
+      AddRunner(node, kRight * floor.CenterOf({x, 0}).x, size.z);
   }
   return floor;
 }
@@ -127,7 +128,8 @@ void BuildScene(Scene& scene) {
   levels.manager = manager;
   levels.envSet = root.AddChild("Scenery").Add<AirportJamEnvironmentSet>();
   levels.envSet->poolSystem = manager.poolManager;
-  for (const Mission& mission : missions) levels.levels.emplace_back(BuildMission(levels.GetNode(), mission, manager));
+  for (const Mission& mission : missions)
+    levels.levels.emplace_back(BuildMission(levels.GetNode(), mission, manager));
 }
 
 }  // namespace kestrow::AirportJam
