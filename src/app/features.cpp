@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "debug/cheat/cheat_scene.h"
 #include "liveops/adladder/ad_ladder_view.h"
 #include "liveops/boosts/boost_view.h"
 #include "liveops/calendar/calendar_view.h"
@@ -25,6 +26,7 @@ void BuildFeatures(HomeSlots& home) {
   BuildAdLadder(home);
   BuildBoosts(home);
   BuildLuckyWheel(home);
+  cheat::BuildCheats(home);  // After the ranks, whose insignia it changes.
 }
 
 }  // namespace kestrow

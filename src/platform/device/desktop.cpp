@@ -23,10 +23,12 @@ void MinimiseWindow() {
   if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_MinimizeWindow(window);
 }
 
+void SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
 }  // namespace
 
 Desktop Desktop::Real() {
-  return {.locale = PreferredLocale(), .openBrowser = OpenBrowser, .minimiseWindow = MinimiseWindow};
+  return {.locale = PreferredLocale(), .openBrowser = OpenBrowser, .minimiseWindow = MinimiseWindow, .setClipboard = SetClipboard};
 }
 
 }  // namespace kestrow

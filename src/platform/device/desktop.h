@@ -13,8 +13,9 @@ struct Desktop {
   SystemLocale locale;
   std::function<void(const std::string& url)> openBrowser;
   std::function<void()> minimiseWindow;
+  std::function<void(const std::string& text)> setClipboard;
 
-  /// The user's locale, browser and the game's window.
+  /// The user's locale, browser and clipboard, and the game's window.
   static Desktop Real();
 };
 

@@ -20,6 +20,8 @@ class Device {
   /// Only http and https links are opened: their targets come from remote configuration.
   virtual void OpenLink(const std::string& url) = 0;
   virtual void MoveToBackground() = 0;
+  /// A failure goes unreported.
+  virtual void SetClipboard(const std::string& text) = 0;
 
   virtual SystemLocale Locale() const = 0;
   virtual std::string AppVersion() const = 0;

@@ -42,6 +42,12 @@ void LocalDevice::MoveToBackground() {
   if (desktop_.minimiseWindow) desktop_.minimiseWindow();
 }
 
+void LocalDevice::SetClipboard(const std::string& text) {
+  calls_.Add({"device", "set_clipboard"});  // Without the text, which may be a token.
+  clipboard_ = text;
+  if (desktop_.setClipboard) desktop_.setClipboard(text);
+}
+
 void LocalDevice::Configure(const Record& settings) {
   ApplySettings(settings, {{"version", version_},
                            {"id", id_},

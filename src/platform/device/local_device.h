@@ -18,6 +18,9 @@ class LocalDevice final : public Device, public Configurable {
   void Vibrate(Haptic effect) override;
   void OpenLink(const std::string& url) override;
   void MoveToBackground() override;
+  void SetClipboard(const std::string& text) override;
+  /// What the game last put there.
+  const std::string& Clipboard() const { return clipboard_; }
 
   SystemLocale Locale() const override { return desktop_.locale; }
   std::string AppVersion() const override { return version_; }
@@ -33,6 +36,7 @@ class LocalDevice final : public Device, public Configurable {
   std::string id_;
   Desktop desktop_;
   std::string version_;
+  std::string clipboard_;
   int memoryMegabytes_ = 4096;
   int widthDp_ = 392;
   bool reachable_ = true;

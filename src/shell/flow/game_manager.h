@@ -59,6 +59,9 @@ class GameManager final : public Component {
   void ShowOperationSuccessPanel(bool isShooting, float successPercentage, float showDelay);
   void ShowOperationFailPanel(bool isShooting, float showDelay, DialogResult onDialogResult = {});
 
+  /// Drops an end whose delay is still running.
+  void CancelLevelEnd() { delayForPanelCor_.Stop(); }
+
   // ---- During a level
 
   /// The fail panel's headline: `specialTitle`, or without one a random headline of that kind.

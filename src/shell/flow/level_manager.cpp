@@ -85,6 +85,7 @@ void LevelManager::LoadLevel(Action extraAction) {
 }
 
 void LevelManager::ReplayLevel() {
+  if (loaded_.name.empty()) return LoadLevel();
   CloseAfterEnter();
   SetTimeScaleTOOne();
   QuorBus::Publish(MenuEvents::HIDE_MAINMENU);

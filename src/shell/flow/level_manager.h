@@ -42,6 +42,8 @@ class LevelManager final : public Component, public ILevelFlow, public LevelStat
 
   // ---- The order of the main levels
 
+  /// Whether the scene of that type exists.
+  bool HasLevel(int levelType) const;
   /// Leaves out the types whose scene does not exist, and ignores an order that is then empty.
   void SetLevelOrder(std::vector<int> order);
   const std::vector<int>& GetLevelOrder() const { return levelOrder_; }
@@ -69,7 +71,7 @@ class LevelManager final : public Component, public ILevelFlow, public LevelStat
 
   /// The current main level. `extraAction` runs once, when it has started.
   void LoadLevel(Action extraAction = {});
-  /// The same scene again, unreported.
+  /// The same scene again, unreported; the current main level when there has been none.
   void ReplayLevel();
   /// Does nothing when no level is open.
   void UnloadLevel();

@@ -1,7 +1,5 @@
 // LevelManager: which main level comes when.
 
-#include <charconv>
-
 #include "core/persistence/data_model.h"
 #include "core/util/quor_date_utils.h"
 #include "core/util/text/text_helpers.h"
@@ -20,14 +18,6 @@ int PlaceIn(const auto& cycle, int number) {
 
 const auto& AtCurrentLevel(const auto& cycle) { return cycle[PlaceIn(cycle, DataModel::CurrentLevel)]; }
 
-std::optional<int> ParseInteger(std::string_view text) {
-  text = Helper::Trim(text);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
-}
-
 }  // namespace
 
 std::vector<int> LevelManager::DefaultLevelOrder() {
@@ -37,8 +27,10 @@ std::vector<int> LevelManager::DefaultLevelOrder() {
 
 int LevelManager::SlotOf(int levelType) const { return PlaceIn(levelNames, levelType); }
 
+bool LevelManager::HasLevel(int levelType) const { return Scenes::IsRegistered(levelNames.at(SlotOf(levelType)).name); }
+
 void LevelManager::SetLevelOrder(std::vector<int> order) {
-  std::erase_if(order, [this](int type) { return !Scenes::IsRegistered(levelNames.at(SlotOf(type)).name); });
+  std::erase_if(order, [this](int type) { return !HasLevel(type); });
   if (!order.empty()) levelOrder_ = std::move(order);
 }
 
@@ -52,7 +44,7 @@ void LevelManager::LoadLevelsFromFirebase(const std::string& order) {
   Log::Info("[LevelManager] Firebase Remote Config 'roadmap_level_arrange' raw value: {}", order);
   std::vector<int> types;
   for (const std::string_view piece : stored_form::Split(order, ',')) {
-    const std::optional<int> type = ParseInteger(piece);
+    const std::optional<int> type = Helper::ParseInteger(piece);
     if (type && *type >= 0 && *type < std::ssize(levelNames)) types.push_back(*type);
   }
   SetLevelOrder(std::move(types));

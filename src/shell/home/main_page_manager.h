@@ -49,6 +49,7 @@ class MainPageManager final : public Singleton<MainPageManager> {
   void RefreshTicket();
   void RefreshMoney();
   void SetPlayButtonLvlTxt();
+  void ShowRankBadge();
   void SetCrossPromo();
   /// Leaves room for the banner unless ads are off.
   void OnSetBottomButtonSize();
@@ -78,7 +79,6 @@ class MainPageManager final : public Singleton<MainPageManager> {
  private:
   void OnMainPageShow();
   void ShowSelection();
-  void ShowRankBadge();
   void SendRewardsUfo();
   Routine FollowTheGold();
 

@@ -1,5 +1,7 @@
 #include "core/util/text/text_helpers.h"
 
+#include <charconv>
+
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -20,6 +22,14 @@ std::string ToUpperCase(std::string_view str) {
 
 std::string ToPascalCase(std::string_view str) {
   return ToUtf8(icu::UnicodeString::fromUTF8(str).toTitle(nullptr, icu::Locale::getUS()));
+}
+
+std::optional<int> ParseInteger(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+  return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
 }
 
 std::string Replace(std::string text, std::string_view marker, std::string_view value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ constexpr std::string_view Trim(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
   return text.substr(0, text.find_last_not_of(kSpace) + 1);
 }
+
+/// A decimal integer, perhaps signed and with white space round it; none for any other text.
+std::optional<int> ParseInteger(std::string_view text);
 
 /// Puts `value` in place of every `marker`, such as the "XX" of a localised text.
 std::string Replace(std::string text, std::string_view marker, std::string_view value);
