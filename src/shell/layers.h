@@ -14,7 +14,8 @@ inline constexpr int kEndPanels = 80;
 inline constexpr int kFlyers = 90;
 inline constexpr int kTutorial = 100;
 inline constexpr int kCaptain = 110;
-inline constexpr int kCheats = 115;  ///< Under their own toasts, and under the curtain of a level that is loading.
+inline constexpr int kCheats =
+    115;  ///< Under their own toasts, and under the curtain of a level that is loading.
 inline constexpr int kToasts = 120;
 inline constexpr int kTransition = 130;
 inline constexpr int kSplash = 140;

@@ -41,7 +41,10 @@ T& PartOf(const std::string& row) {
 
 class CheatTest : public ShellFixture {
  protected:
-  CheatTest() { driver.Remote("cheat_password", fmt::format(R"("{}")", kPassword)); DataModel::IsCaptainShowedLevels = std::vector(kLevelTypeCount, true); }
+  CheatTest() {
+    driver.Remote("cheat_password", fmt::format(R"("{}")", kPassword));
+    DataModel::IsCaptainShowedLevels = std::vector(kLevelTypeCount, true);
+  }
 
   void Knock(const std::string& panel, int taps, float pause = 0.1f) {
     for (int i = 0; i < taps; ++i) {
@@ -92,7 +95,9 @@ class CheatTest : public ShellFixture {
     Press(name);
   }
 
-  static std::string ButtonOf(const std::string& row) { return PartOf<cheat::ApplyElement>(row).buttonTxt->Text(); }
+  static std::string ButtonOf(const std::string& row) {
+    return PartOf<cheat::ApplyElement>(row).buttonTxt->Text();
+  }
 };
 
 /// For what both panels must do alike.
@@ -169,7 +174,9 @@ TEST_P(EitherCheatTest, WritesWhatIsTypedAndRefusesWhatWouldBreakTheSave) {
 
   const std::vector paid{true, true, true, false, false};
   EXPECT_EQ(DataModel::CrimeBoardPayedCase.Value(), paid);
-  EXPECT_EQ(DataManipulation::Read<std::vector<bool>>(panel == kNewer ? "OnCrimeLevelIndexChange" : "OnCrimeIndexChanged"), paid);
+  EXPECT_EQ(DataManipulation::Read<std::vector<bool>>(panel == kNewer ? "OnCrimeLevelIndexChange"
+                                                                      : "OnCrimeIndexChanged"),
+            paid);
   Enter("Crime", "9");
   EXPECT_EQ(DataModel::CrimeBoardPayedCase.Value(), std::vector(5, true));
 }
@@ -305,7 +312,8 @@ TEST_F(CheatTest, TheOlderPanelSetsAdsAndBoostsAndReadsWordsAsZero) {
   Enter("Section1", "25");
   EXPECT_EQ(DataModel::Section1LevelCount, 25);
   Press("CoinBoostCheat");
-  EXPECT_THAT((std::array{IBoosts::current->CoinMultiplier(), IBoosts::current->ExpMultiplier()}), ElementsAre(2, 1));
+  EXPECT_THAT((std::array{IBoosts::current->CoinMultiplier(), IBoosts::current->ExpMultiplier()}),
+              ElementsAre(2, 1));
   Press("ExpBoostCheat");
   EXPECT_EQ(IBoosts::current->ExpMultiplier(), 2);
   Press("Console/Toggle");
@@ -327,11 +335,12 @@ TEST_F(CheatTest, CopiesTheTokenSwitchesTheSandboxAndSendsANotification) {
 
   Choose("Trigger", "If No Login 5 Days");
   Press("Trigger/Apply");
-  for (const char* button : {"CheckNotiButton", "BypassNotiButton"}) {
-    calls.Forget();
-    Press(button);
-    EXPECT_THAT(calls.Lines("notifications", "schedule"), ElementsAre(HasSubstr("Rnd_If_No_Login_5_Days"))) << button;
-  }
+  DataModel::CanLogNoti = true;
+  Press("CheckNotiButton");
+  EXPECT_THAT(logged, Contains(HasSubstr("Noti Success: kestrow-Rnd_If_No_Login_5_Days")));
+  calls.Forget();
+  Press("BypassNotiButton");
+  EXPECT_THAT(calls.Lines("notifications", "schedule"), ElementsAre(HasSubstr("Rnd_If_No_Login_5_Days")));
 }
 
 TEST_F(CheatTest, TheConsoleShowsTheEndOfTheLog) {
@@ -352,13 +361,22 @@ TEST_F(CheatTest, TheConsoleShowsTheEndOfTheLog) {
 }
 
 TEST(CheatRestartTest, TheMostExtremeValuesLeaveASaveThatStarts) {
-  std::string script = fmt::format("remote cheat_password \"{}\"\nset CharacterSelectionEnded true\nhome\n", kPassword);
+  std::string script =
+      fmt::format("remote cheat_password \"{}\"\nset CharacterSelectionEnded true\nhome\n", kPassword);
   for (int i = 0; i < 8; ++i) script += "tap OldCheatsButton\n";
   script += fmt::format("type {}\nkey enter\nwait 1\n", kPassword);
   const int most = std::numeric_limits<int>::max(), least = -most - 1;
   const std::pair<const char*, int> values[] = {{"Level", cheat::CheatActions::kHighestLevel},
-      {"Crime", most}, {"Rank", most}, {"Character", 16}, {"Dog", 9}, {"Car", 11}, {"Diamonds", least}, {"Gold", most}, {"Tickets", most}};
-  for (const auto& [row, value] : values) script += fmt::format("tap {}/Input\ntype {}\nkey enter\n", row, value);
+                                                {"Crime", most},
+                                                {"Rank", most},
+                                                {"Character", 16},
+                                                {"Dog", 9},
+                                                {"Car", 11},
+                                                {"Diamonds", least},
+                                                {"Gold", most},
+                                                {"Tickets", most}};
+  for (const auto& [row, value] : values)
+    script += fmt::format("tap {}/Input\ntype {}\nkey enter\n", row, value);
 
   const TemporaryFolder folder;
   const ProgramRun typing = RunPlaytest(folder.Path(), script, "--scene Home");

@@ -102,7 +102,8 @@ void CheatManager::InitButtons() {
 
 void CheatManager::InitDebuggerButton() {
   Log::Info("[CheatManager] showMaxDebugger is null: {}", TrueOrFalse(!showMaxDebugger));
-  if (!showMaxDebugger) return Log::Error("[CheatManager] showMaxDebugger field is NOT assigned in Inspector!");
+  if (!showMaxDebugger)
+    return Log::Error("[CheatManager] showMaxDebugger field is NOT assigned in Inspector!");
   InitButton(*showMaxDebugger, OnShowMaxDebugger);
 }
 

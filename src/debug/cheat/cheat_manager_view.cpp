@@ -84,8 +84,10 @@ void BuildLevelTools(Node& page, CheatManager& manager) {
 void BuildReminderTools(Node& page, CheatManager& manager) {
   manager.notiDropDown = AddDropdownWidget(page, {"Trigger", "🔔", "Notify"}, TriggerNames());
   Node& tests = AddButtonRow(page);
-  manager.checkNotiBtn = AddButtonWidget(tests, Span::Left, {"CheckNotiButton", "📋", "Run its rule"}, kit::kBlue);
-  manager.byPassNotiBtn = AddButtonWidget(tests, Span::Right, {"BypassNotiButton", "📨", "Send it now"}, kit::kBlue);
+  manager.checkNotiBtn =
+      AddButtonWidget(tests, Span::Left, {"CheckNotiButton", "📋", "Run its rule"}, kit::kBlue);
+  manager.byPassNotiBtn =
+      AddButtonWidget(tests, Span::Right, {"BypassNotiButton", "📨", "Send it now"}, kit::kBlue);
   manager.byPassToggle = AddToggleWidget(page, {"BypassNoti", "📌", "Keep planned notifications"});
   manager.canLogNotiToggle = AddToggleWidget(page, {"LogNoti", "📝", "Log notifications"});
 }

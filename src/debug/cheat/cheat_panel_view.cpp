@@ -19,7 +19,8 @@ Action Answering(Node& control, CheatPanel& older, Result (CheatPanel::*handler)
 }
 
 /// The handler runs on Enter or on the row's button, and so never sees a number that is half typed.
-InputField& AddNumber(Node& page, const Topic& topic, CheatPanel& older, auto handler, const char* hint = "0") {
+InputField& AddNumber(Node& page, const Topic& topic, CheatPanel& older, auto handler,
+                      const char* hint = "0") {
   const Row row = AddRow(page, topic, {320, "Set"});
   InputField& input = AddInput(row, hint);
   const Action apply = Answering(input.GetNode(), older, handler);
@@ -54,7 +55,8 @@ void BuildLevelTools(Node& page, CheatPanel& older) {
   std::vector<std::string> options = LevelTypeNames();
   options.insert(options.begin(), "none");
   Dropdown& loop = AddChoice(AddRow(page, topics::kLoop, {620}), std::move(options));
-  loop.changed.Add(older, [choose = Answering(loop.GetNode(), older, &CheatPanel::LevelLoop)](int) { choose(); });
+  loop.changed.Add(older,
+                   [choose = Answering(loop.GetNode(), older, &CheatPanel::LevelLoop)](int) { choose(); });
   older.levelDropDown = loop;
 
   AddPress(AddButtonRow(page), Span::Whole, {"StartLevelButton", "🚨", "Play the level"}, kit::kGreen)
@@ -67,17 +69,21 @@ void BuildLevelTools(Node& page, CheatPanel& older) {
 
 void BuildBoosts(Node& page, CheatPanel& older) {
   Node& row = AddButtonRow(page);
-  AddPress(row, Span::Left, {"CoinBoostCheat", "🪙", "Gold boost"}, kit::kBlue).Add(older, &CheatPanel::OnCoinBoostCheatClick);
-  AddPress(row, Span::Right, {"ExpBoostCheat", "⭐", "XP boost"}, kit::kBlue).Add(older, &CheatPanel::OnExpBoostCheatClick);
+  AddPress(row, Span::Left, {"CoinBoostCheat", "🪙", "Gold boost"}, kit::kBlue)
+      .Add(older, &CheatPanel::OnCoinBoostCheatClick);
+  AddPress(row, Span::Right, {"ExpBoostCheat", "⭐", "XP boost"}, kit::kBlue)
+      .Add(older, &CheatPanel::OnExpBoostCheatClick);
 }
 
 void BuildAdTools(Node& page, CheatPanel& older) {
   older.IsAfterEndGameAdActive = AddFlag(page, {"EndGameAd", "🎬", "End-game ad"}, older,
                                          &CheatPanel::OnIsAfterEndGameAdActiveToogleChanged);
-  AddNumber(page, {"InLevelAds", "📢", "Ads in levels"}, older, &CheatPanel::OnInLevelAdsCountChanged, "flips");
+  AddNumber(page, {"InLevelAds", "📢", "Ads in levels"}, older, &CheatPanel::OnInLevelAdsCountChanged,
+            "flips");
   older.Section1LevelCount =
       AddNumber(page, {"Section1", "🐣", "Section 1 levels"}, older, &CheatPanel::OnSection1LevelCountChanged);
-  AddPress(AddButtonRow(page), Span::Whole, topics::kDebugger, kit::kBlue).Add(older, &CheatPanel::OnShowMaxDebugger);
+  AddPress(AddButtonRow(page), Span::Whole, topics::kDebugger, kit::kBlue)
+      .Add(older, &CheatPanel::OnShowMaxDebugger);
 }
 
 }  // namespace
@@ -90,7 +96,8 @@ void BuildPanelView(Node& canvas, CheatPanel& older) {
   BuildLevelTools(*sheet.tools, older);
   BuildBoosts(*sheet.tools, older);
   BuildAdTools(*sheet.tools, older);
-  AddPress(AddButtonRow(*sheet.tools), Span::Whole, topics::kWipe, kit::kRed).Add(older, &CheatPanel::ClearPlayerPrefs);
+  AddPress(AddButtonRow(*sheet.tools), Span::Whole, topics::kWipe, kit::kRed)
+      .Add(older, &CheatPanel::ClearPlayerPrefs);
 }
 
 }  // namespace kestrow::cheat

@@ -22,8 +22,9 @@ Node& AddPage(Node& paper, std::string name) {
 }
 
 void AddTabs(Node& paper, const std::vector<Handle<Node>>& pages) {
-  kit::TabBar& tabs = kit::AddTabBar(paper, "Tabs", {anchor::kTopEdge, {0, -76}, {-36, 104}},
-                                     {{.name = "SaveTab", .text = "SAVE"}, {.name = "ToolsTab", .text = "TOOLS"}});
+  kit::TabBar& tabs =
+      kit::AddTabBar(paper, "Tabs", {anchor::kTopEdge, {0, -76}, {-36, 104}},
+                     {{.name = "SaveTab", .text = "SAVE"}, {.name = "ToolsTab", .text = "TOOLS"}});
   SenkHelper::OpenOne(pages, 0);
   tabs.clicked.Add(tabs, [&tabs, pages](int index) {
     tabs.Select(index);
@@ -39,8 +40,8 @@ Placement FromRight(float inset, float width) {
 }  // namespace
 
 Sheet AddSheet(Node& canvas, std::string name, const char* title, kit::Tone frame) {
-  const kit::PopupParts popup =
-      kit::AddPopup(canvas, std::move(name), {.title = title, .size = kWindow, .at = {0, 40}, .frame = frame});
+  const kit::PopupParts popup = kit::AddPopup(
+      canvas, std::move(name), {.title = title, .size = kWindow, .at = {0, 40}, .frame = frame});
   const Sheet sheet{popup.node, popup.close, AddPage(*popup.page, "Save"), AddPage(*popup.page, "Tools")};
   AddTabs(*popup.page, {sheet.save, sheet.tools});
   popup.node->SetActive(false);
@@ -48,11 +49,12 @@ Sheet AddSheet(Node& canvas, std::string name, const char* title, kit::Tone fram
 }
 
 Row AddRow(Node& page, const Topic& topic, const RowOptions& options) {
-  Node& node = AddShape(page, topic.name, {.size = {0, kRowHeight}}, {.fill = palette::kMist, .radius = 32}).GetNode();
+  Node& node =
+      AddShape(page, topic.name, {.size = {0, kRowHeight}}, {.fill = palette::kMist, .radius = 32}).GetNode();
   const float slotInset = kGap + (options.apply ? kApplyWidth + kGap : 0);
   kit::AddIcon(node, "Icon", {anchor::kLeft, {48, 0}, {60, 60}}, EmojiSprite(topic.emoji));
-  kit::AddText(node, "Caption", Stretched({kIconRoom, 8, slotInset + options.slotWidth + kGap, 8}), topic.caption,
-               kit::Plain(40, palette::kInk, TextAlign::Left));
+  kit::AddText(node, "Caption", Stretched({kIconRoom, 8, slotInset + options.slotWidth + kGap, 8}),
+               topic.caption, kit::Plain(40, palette::kInk, TextAlign::Left));
   Row row{node, AddRect(node, "Slot", FromRight(slotInset, options.slotWidth))};
   if (options.apply) {
     row.apply = kit::AddButton(node, "Apply", FromRight(kGap, kApplyWidth),
@@ -78,15 +80,18 @@ Node& AddButtonRow(Node& page) { return AddRect(page, "Buttons", {.size = {0, kR
 kit::ButtonParts AddAction(Node& row, Span span, const Topic& topic, kit::Tone tone) {
   const float width = span == Span::Whole ? kRowWidth : (kRowWidth - kGap) / 2;
   const float x = (span == Span::Left ? -1 : 1) * (kRowWidth - width) / 2;
-  return kit::AddButton(row, topic.name, {.at = {x, 0}, .size = {width, kRowHeight - 6}},
-                        {.tone = tone, .text = topic.caption, .icon = EmojiSprite(topic.emoji), .textSize = 40});
+  return kit::AddButton(
+      row, topic.name, {.at = {x, 0}, .size = {width, kRowHeight - 6}},
+      {.tone = tone, .text = topic.caption, .icon = EmojiSprite(topic.emoji), .textSize = 40});
 }
 
 std::vector<std::string> LevelTypeNames() {
   constexpr std::array<const char*, kLevelTypeCount> kNames = {
-      "street_patrol_people", "pull_over", "border_check", "airport_alcohol", "street_patrol_car", "xray_body",
-      "xray_baggage", "read_licence_plate", "car_cops", "airport_passport", "dog_detection", "plane_hijack",
-      "plane_park", "airport_baggage"};
+      "street_patrol_people", "pull_over",          "border_check",
+      "airport_alcohol",      "street_patrol_car",  "xray_body",
+      "xray_baggage",         "read_licence_plate", "car_cops",
+      "airport_passport",     "dog_detection",      "plane_hijack",
+      "plane_park",           "airport_baggage"};
   return {kNames.begin(), kNames.end()};
 }
 

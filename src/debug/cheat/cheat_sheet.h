@@ -28,14 +28,16 @@ namespace topics {
 inline constexpr Topic kLevel{"Level", "🏁", "Level index"}, kCrime{"Crime", "🔎", "Crime level"},
     kRank{"Rank", "🎖️", "Rank"}, kCharacter{"Character", "👮", "Character"}, kDog{"Dog", "🐕", "Dog"},
     kCar{"Car", "🚓", "Car"}, kDiamonds{"Diamonds", "💎", "Diamonds"}, kGold{"Gold", "🪙", "Gold"},
-    kTickets{"Tickets", "🎟️", "Tickets"}, kLoop{"Loop", "🔁", "Loop"}, kConsole{"Console", "📜", "Log console"};
+    kTickets{"Tickets", "🎟️", "Tickets"}, kLoop{"Loop", "🔁", "Loop"},
+    kConsole{"Console", "📜", "Log console"};
 inline constexpr Topic kWin{"WinButton", "🏆", "Success"}, kLose{"LoseButton", "📰", "Fail"},
-    kDebugger{"AdDebuggerButton", "📺", "Ad debugger"}, kWipe{"WipeButton", "🗑️", "Wipe the save and quit"};
-}
+    kDebugger{"AdDebuggerButton", "📺", "Ad debugger"},
+    kWipe{"WipeButton", "🗑️", "Wipe the save and quit"};
+}  // namespace topics
 
 struct Row {
   Handle<Node> node;
-  Handle<Node> slot;        ///< For its control.
+  Handle<Node> slot;       ///< For its control.
   kit::ButtonParts apply;  ///< Empty unless asked for.
 };
 

@@ -23,7 +23,9 @@ void BuildLine(Node& row, const LogConsole::Line& line) {
 
 Node& AddBoard(Node& root) {
   Shape& board = AddShape(root, "Board", {anchor::kBottomEdge, {0, kBottom}, {-24, kHeight}, {0.5f, 0}},
-                          {.fill = palette::kInk.WithAlpha(0.96f), .radius = 36, .outline = kit::kOutline,
+                          {.fill = palette::kInk.WithAlpha(0.96f),
+                           .radius = 36,
+                           .outline = kit::kOutline,
                            .outlineColor = palette::kSlate});
   board.blocksTouches = true;
   return board.GetNode();
@@ -43,7 +45,8 @@ Node& BuildLogConsole(Node& canvas) {
   Node& board = AddBoard(root);
   AddFoldTab(root, board);
   auto& console = canvas.Add<LogConsole>();
-  console.list = kit::AddScrollList(board, "Lines", Stretched(14), {.spacing = 12, .padding = {16, 10, 28, 10}}).view;
+  console.list =
+      kit::AddScrollList(board, "Lines", Stretched(14), {.spacing = 12, .padding = {16, 10, 28, 10}}).view;
   console.buildRow = BuildLine;
   return root;
 }

@@ -28,7 +28,10 @@ void SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str());
 }  // namespace
 
 Desktop Desktop::Real() {
-  return {.locale = PreferredLocale(), .openBrowser = OpenBrowser, .minimiseWindow = MinimiseWindow, .setClipboard = SetClipboard};
+  return {.locale = PreferredLocale(),
+          .openBrowser = OpenBrowser,
+          .minimiseWindow = MinimiseWindow,
+          .setClipboard = SetClipboard};
 }
 
 }  // namespace kestrow

@@ -27,7 +27,9 @@ std::vector<int> LevelManager::DefaultLevelOrder() {
 
 int LevelManager::SlotOf(int levelType) const { return PlaceIn(levelNames, levelType); }
 
-bool LevelManager::HasLevel(int levelType) const { return Scenes::IsRegistered(levelNames.at(SlotOf(levelType)).name); }
+bool LevelManager::HasLevel(int levelType) const {
+  return Scenes::IsRegistered(levelNames.at(SlotOf(levelType)).name);
+}
 
 void LevelManager::SetLevelOrder(std::vector<int> order) {
   std::erase_if(order, [this](int type) { return !HasLevel(type); });
