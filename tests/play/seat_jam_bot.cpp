@@ -15,6 +15,7 @@ class SeatJamBot final : public Bot {
     const Handle<AirportJamSubLevel> level =
         Level<AirportJamLevelManager>().GetNode().Find<AirportJamSubLevel>();
     co_await Until([&] { return level->IsReady() && !Transition::Instance()->onTransition; });
+    co_await While([&] { return std::ranges::any_of(level->Chars(), &CharMovements::IsMoving); });
     const std::vector<SeatMove> solution = SolverOf(*level).Solve(level->MoveCount()).value();
     for (const SeatMove move : solution) {
       co_await Send(level, move);

@@ -91,7 +91,7 @@ void CharMovements::SetOff(std::vector<Vec3> path) {
   pathVectorList_ = std::move(path);
   currentPathIndex_ = pathVectorList_.size() > 1 ? 1 : 0;
   footSteps_ = 0;
-  reactions->Run();
+  reactions->Commit(state::kRun);
   subLevelManager->SetMoveCount();
 }
 

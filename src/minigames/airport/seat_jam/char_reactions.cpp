@@ -22,9 +22,9 @@ void CharReactions::OnEnable() {
   for (const Handle<ParticleEmitter>& effect : effects) PutAway(*effect);
 }
 
-void CharReactions::Run() {
+void CharReactions::Commit(std::string_view state) {
   celebration_.Stop();
-  Play(state::kRun);
+  Play(state);
 }
 
 void CharReactions::PlayExperission(bool happy, float delay) {

@@ -24,7 +24,8 @@ class CharReactions final : public Component, public ContactListener {
   void Play(std::string_view state) const { animator->CrossFade(state, 0.08f); }
   /// Sits down if there is a chair, and otherwise stands.
   void Rest() const { Play(canSit_ ? state::kSit : state::kIdle); }
-  void Run();
+  /// Plays a state that no celebration already under way will cut short.
+  void Commit(std::string_view state);
   /// Joy always shows, and annoyance about half the time.
   void PlayExperission(bool happy, float delay);
   /// Waves a flag, about one time in three.

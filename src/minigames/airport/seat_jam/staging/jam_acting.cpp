@@ -28,14 +28,14 @@ void PassengerActing::OnArrived() {
 
 void PassengerActing::OnRefused() { kit::Refuse(*ticket); }
 
-// A moment later, since the one who arrived last is still sitting down.
+// Not all in step.
 void PassengerActing::Rejoice() {
-  After(0.2f * figure->Phase(), [this] { passenger->reactions->Play(state::kFlag); });
+  After(0.2f * figure->Phase(), [this] { passenger->reactions->Commit(state::kFlag); });
 }
 
 void PassengerActing::Complain() {
   if (!passenger->IsCorrect())
-    passenger->reactions->Play(passenger->reactions->CanSit() ? kSulkState : "Angry");
+    passenger->reactions->Commit(passenger->reactions->CanSit() ? kSulkState : "Angry");
 }
 
 void PassengerActing::OnLateUpdate() {

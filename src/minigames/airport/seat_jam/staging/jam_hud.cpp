@@ -96,7 +96,7 @@ AirportJamTutorialSelector& BuildTutorial(AirportJamSubLevel& level) {
                                             {.text = "", .tail = kit::TailSide::Top, .tailAt = 0.2f});
   tutorial.speechBallon = balloon.node->SetActive(false);
   tutorial.infoText = balloon.label;
-  tutorial.hand1 = kit::AddHand(canvas, {.at = {20, 40}}).GetNode().SetActive(false);
+  tutorial.hand1 = kit::AddHand(canvas, {.at = {45, 45}}).GetNode().SetActive(false);
   tutorial.hand2 = kit::AddHand(canvas, {.at = toSeat}).GetNode().SetActive(false);
   return tutorial;
 }

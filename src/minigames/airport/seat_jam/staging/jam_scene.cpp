@@ -71,7 +71,8 @@ AirportJamEnvironmentGet PlanScenery(const AirportJamSubLevel& level, AirportJam
   scenery.particleSystem.poses = {{{0, -8, -22}}};
   const float span = (kHullWall - left) / (kHullWall + 3);
   scenery.planeModels.blendShapes = HullWeight(mission.gridSize.x);
-  scenery.planeModels.poses = {{kForward * front}, {kForward * -front}, {.scale = {span, 1, span}}};
+  const Pose nose{.position = kForward * front, .scale = {1, 1, std::max(span * 0.8f, 1.0f)}};
+  scenery.planeModels.poses = {nose, {kForward * -front}, {.scale = {span, 1, span}}};
   for (int y = 0; y < mission.gridSize.y; ++y) {
     const float z = floor.CenterOf({0, y}).z;
     scenery.planeModels.poses.push_back({kForward * z});
