@@ -270,6 +270,15 @@ TEST_F(CheatTest, TheNewerLoopStartsItsLevelAtOnceInPlaceOfWhatIsOpen) {
   EXPECT_TRUE(IsShown(kNewer));
 }
 
+TEST_F(CheatTest, ALevelStartedFromCharacterCreationHasItsRewardedAds) {
+  Boot();
+  Unlock(kNewer, "ToolsTab");
+  ASSERT_THAT(calls.Names("ads", "load"), Not(Contains("rewarded")));
+  Press("Loop/Apply");
+  EXPECT_EQ(drillCalls.size(), 1);
+  EXPECT_THAT(calls.Names("ads", "load"), Contains("rewarded"));
+}
+
 TEST_F(CheatTest, TheOlderLoopWaitsForPlayAndNoneRestoresTheOrder) {
   StartAtHome();
   const std::vector<int> order = Levels().GetLevelOrder();

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "platform/platform.h"
 #include "progression/ranks/insignia/rank_3d_helper.h"
+#include "services/service_events.h"
 #include "shell/creation/character_selection.h"
 #include "shell/end_panels/end_game_selection.h"
 #include "shell/end_panels/fail_panel_manager.h"
@@ -35,6 +36,8 @@ void ClearScreen() {
   game.endGameSelection->panel->SetActive(false);
   MainPageOrganizator::Instance()->CloseAll();
   TutorialFocuser::instance->ForceClose();
+  // Character creation does this as it ends, and is being skipped.
+  if (Transition::Instance()->charSelect->IsRunning()) QuorBus::Publish(AdBusEvents::FIRST_LOAD_REWARDED);
 }
 
 }  // namespace
