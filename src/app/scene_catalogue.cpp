@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "minigames/action/tribune/tribune_scene.h"
 #include "minigames/airport/luggage/luggage_scene.h"
+#include "minigames/airport/plane_jam/staging/plane_jam_scene.h"
 #include "minigames/airport/seat_jam/staging/jam_scene.h"
 #include "minigames/airport/xray_baggage/xray_scene.h"
 #include "minigames/border/street_patrol/staging/patrol_scene.h"
@@ -24,6 +25,7 @@ std::vector<CatalogueEntry> Catalogue() {
   return {
       SideGameLevel(SideGame::SeatPuzzle, AirportJam::BuildScene),
       SideGameLevel(SideGame::Tribune, tribune::BuildScene),
+      SideGameLevel(SideGame::BoardingPuzzle, PlaneJam::BuildScene),
       ChaseLevel(2, BuildRoadChase),
       Door("Home", [] {}),
       Door("WantedBoard", [] { WantedPosterSystem::Instance->Button_OpenPanel(); }),

@@ -1,0 +1,200 @@
+#include "minigames/airport/plane_jam/move_controller.h"
+
+#include "core/util/device/haptics.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/tween/tweens.h"
+#include "minigames/airport/plane_jam/animator_hashes.h"
+#include "minigames/airport/plane_jam/plane_jam_manager.h"
+
+namespace kestrow::PlaneJam {
+namespace {
+
+constexpr std::array<Cell, 4> kDirections = {{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
+constexpr float kManScale = 1.1f;
+
+Tween Step(const StickMan& man, Vec3 to, float seconds) {
+  tween::Face(man.GetNode(), to, seconds / 2);
+  return tween::Move(man.GetNode(), to, seconds).SetEase(Ease::Linear);
+}
+
+void AnswerTap() {
+  Helper::Vibrate(VibrationType::Light);
+  SoundManager::Play(WhichSound::IslandGiveDia);
+}
+
+}  // namespace
+
+WaitingLineController& MoveController::Line() const { return *planeLevel->waitLine; }
+
+// ---- Setting up
+
+void MoveController::PutMen() {
+  const PlaneJamManager& manager = *planeLevel->manager;
+  for (int id = 0; const MenLevelData& data : manager.GetLevelData().mens) {
+    StickMan& man = manager.manPool->GetObjectFromPool(data.menColor);
+    man.stickManID = id++;
+    man.GetNode().SetParent(GetNode());
+    man.GetNode().SetLocalPosition(data.menPosition).SetLocalScale(kManScale).SetActive(true);
+    menList.emplace_back(man);
+  }
+}
+
+void MoveController::Init() {
+  pathfinder_ = {DistanceFunc, [this](Cell cell) { return ConnectionsAndCosts(cell); }};
+  CreatMen();
+  MovableMen();
+  isLevelActive = true;
+}
+
+void MoveController::CreatMen() {
+  for (const Handle<StickMan>& man : menList) ChangeTile(*man, Tile::Taken);
+}
+
+void MoveController::Reset() {
+  for (const Handle<StickMan>& man : std::exchange(menList, {})) {
+    planeLevel->manager->manPool->ResendObjectToPool(*man);
+  }
+  touchCounter = 0;
+  lastManTouched_ = {};
+}
+
+// ---- The grid
+
+void MoveController::ChangeTile(const StickMan& man, Tile tile) {
+  tilemap[CellOfMan(man.GetNode().LocalPosition())] = tile;
+}
+
+void MoveController::ChangeTile(const WaitingPoint& point, Tile tile) {
+  tilemap[WorldToCell(point.position)] = tile;
+}
+
+float MoveController::DistanceFunc(Cell a, Cell b) {
+  return static_cast<float>((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
+
+std::vector<Pathfinder::Step> MoveController::ConnectionsAndCosts(Cell cell) const {
+  std::vector<Pathfinder::Step> steps;
+  for (const Cell direction : kDirections) {
+    const auto neighbour = tilemap.find(cell + direction);
+    if (neighbour == tilemap.end()) continue;
+    const TileAndMovementCost& tile = tiles.at(static_cast<size_t>(neighbour->second));
+    if (tile.movable) steps.push_back({neighbour->first, tile.movementCost});
+  }
+  return steps;
+}
+
+std::vector<Cell> MoveController::PathTo(const WaitingPoint& point, const StickMan& man) const {
+  return pathfinder_.FindPath(CellOfMan(man.GetNode().LocalPosition()), WorldToCell(point.position));
+}
+
+void MoveController::MovableMen() {
+  for (const Handle<StickMan>& man : menList) {
+    man->mesh->outline.shown = !man->isGone && !PathTo(Line().pointList.at(0), *man).empty();
+  }
+}
+
+// ---- Taps
+
+void MoveController::OnUpdate() {
+  if (!isLevelActive || !Pointer::WentDown()) return;
+  PlaneJamManager& manager = *planeLevel->manager;
+  if (!manager.AwaitsFirstTouch()) return SelectStickMan();
+  manager.firstTouch = true;
+  manager.uiManager->TapToStart(true);
+}
+
+void MoveController::SelectStickMan() {
+  const Ray ray = planeLevel->manager->Cam->ScreenRay(Pointer::Position());
+  const auto hit = Physics::Raycast(ray, {.layers = MaskOf(kStickManLayer)});
+  StickMan* man = hit ? hit->GetNode().FindUpwards<StickMan>() : nullptr;
+  if (man && PassesTutorial(*man) && !man->isGone) SendToLine(*man);
+}
+
+bool MoveController::PassesTutorial(const StickMan& man) {
+  PlaneJamManager& manager = *planeLevel->manager;
+  if (!manager.firstLevelTutorial) return true;
+  if (man.stickManID != kTutorialMen.at(touchCounter)) return false;
+  ++touchCounter;
+  for (int i = 0; i < std::ssize(Tutorials); ++i) Tutorials[i]->SetActive(i == touchCounter);
+  manager.firstLevelTutorial = touchCounter < std::ssize(Tutorials);
+  if (!manager.firstLevelTutorial) tutorialEnded.Fire();
+  return true;
+}
+
+void MoveController::SendToLine(StickMan& man) {
+  ChangeTile(man, Tile::Seeker);
+  const WaitingPoint* point = Line().NextEmptyPoint();
+  if (point) man.Path = PathTo(*point, man);
+  if (man.Path.empty()) {
+    ChangeTile(man, Tile::Taken);
+    man.refused.Fire();
+    if (!point) AnswerTap();
+    return;
+  }
+  man.waitingPointID = point->PointID;
+  Line().ChangePoint(point->PointID, true, man.colorType);
+  ChangeTile(man, Tile::Free);
+  StartRoutine(Move(man));
+  AnswerTap();
+}
+
+// ---- Walking
+
+Routine MoveController::Move(Handle<StickMan> man) {
+  man->isGone = true;
+  MovableMen();
+  lastManTouched_ = man;
+  man->Play(AnimatorHashes::Walk);
+  while (!man->Path.empty()) {
+    Step(*man, CellToWorld(man->Path.front()), stepTime);
+    man->Path.erase(man->Path.begin());
+    co_await Seconds(stepTime);
+  }
+  if (Asymmetric) StepOntoSlot(*man);
+  planeLevel->manager->isUseUndo = false;
+  MoveToPlane(*man);
+}
+
+void MoveController::StepOntoSlot(StickMan& man) {
+  Step(man, Line().pointList.at(man.waitingPointID).position, stepTime).OnComplete([&man] {
+    if (!man.inPlane) man.FaceFront();
+  });
+}
+
+void MoveController::MoveToPlane(StickMan& man) {
+  Line().pointList.at(man.waitingPointID).isFull = true;
+  if (Line().TryBoard(man)) return;
+  man.Play(AnimatorHashes::Idle);
+  Line().waitingManList.emplace_back(man);
+  Line().CheckPlane();
+}
+
+// ---- Undo
+
+bool MoveController::CanUndo() const {
+  if (!lastManTouched_ || lastManTouched_->inPlane || planeLevel->manager->isUseUndo) return false;
+  // He has no slot once he has been undone, or has flown and gone back to the pool.
+  const int slot = lastManTouched_->waitingPointID;
+  return slot != StickMan::kNoSlot && Line().pointList.at(slot).isFull;
+}
+
+void MoveController::Undo() {
+  if (!CanUndo()) return;
+  planeLevel->manager->isUseUndo = true;
+  --planeLevel->manager->undoCounter;
+
+  StickMan& man = *lastManTouched_;
+  tween::Kill(man.GetNode());  // His last step may still be under way.
+  man.GetNode().SetLocalPosition(ManFeatureList.at(man.stickManID).menPosition);
+  man.FaceFront();
+  ChangeTile(man, Tile::Taken);
+  Line().Release(man);
+  man.isGone = false;
+  man.waitingPointID = StickMan::kNoSlot;
+  MovableMen();
+  man.undone.Fire();
+}
+
+}  // namespace kestrow::PlaneJam

@@ -1,0 +1,64 @@
+#include "minigames/airport/plane_jam/plane_jam_ui_manager.h"
+
+#include "core/persistence/data_model.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/label.h"
+#include "minigames/airport/plane_jam/plane_jam_manager.h"
+#include "services/analytics/event_catalogue.h"
+
+namespace kestrow::PlaneJam {
+namespace {
+
+void ShowPress(Node& button) {
+  SoundManager::Play(WhichSound::Button);
+  Sequence(button).Append(tween::Scale(button, 0.8f, 0.2f)).Append(tween::Scale(button, 1, 0.2f));
+}
+
+}  // namespace
+
+void PlaneJamUIManager::TapToStart(bool isTouch) {
+  TapToStartText->SetActive(!isTouch);
+  FirstTutorial->SetActive(!isTouch);
+  if (!isTouch) {
+    ButtonContainer->SetLocalScale(0);
+    return;
+  }
+  if (!DataModel::FtuePlaneTutorial) {
+    DataModel::FtuePlaneTutorial = true;
+    report::Ftue(report::FtueStep::PlaneJamTutorial);
+  }
+  FingerTutorial->SetActive(true);
+  CallButtonContainer();
+  manager->GetLevel().FindPlane();
+}
+
+void PlaneJamUIManager::CallButtonContainer() {
+  tween::Scale(*ButtonContainer, 1, 0.5f).SetEase(Ease::OutBack);
+}
+
+void PlaneJamUIManager::CheckButtons(bool isUndoButton) {
+  const int uses = isUndoButton ? manager->undoCounter : manager->extraSpaceCounter;
+  const BoosterImages& images = isUndoButton ? UndoImages : SpaceImages;
+  images[0]->SetActive(uses <= 0);
+  images[1]->SetActive(uses > 0);
+  (isUndoButton ? undoCountText : spaceCountText)->SetText(std::to_string(uses));
+}
+
+void PlaneJamUIManager::Undo(Node& button) {
+  if (manager->undoCounter <= 0) return;
+  ShowPress(button);
+  manager->GetLevel().moveController->Undo();
+  CheckButtons(/*isUndoButton=*/true);
+}
+
+void PlaneJamUIManager::ExtraSpace(Node& button) {
+  if (manager->extraSpaceCounter <= 0 || manager->isUseExtraSpace) return;
+  manager->isUseExtraSpace = true;
+  --manager->extraSpaceCounter;
+  ShowPress(button);
+  manager->GetLevel().waitLine->ExtraSpace();
+  CheckButtons(/*isUndoButton=*/false);
+}
+
+}  // namespace kestrow::PlaneJam

@@ -1,0 +1,143 @@
+#include "minigames/airport/plane_jam/staging/plane_jam_hud.h"
+
+#include "art/effects/ui_effects.h"
+#include "core/persistence/side_models.h"
+#include "minigames/common/level_hud.h"
+
+namespace kestrow::PlaneJam {
+namespace {
+
+constexpr int kTextTapToStart = 17500;
+constexpr int kTextGoal = 17501;
+constexpr int kTextFirstStep = 17502;  ///< And one after it for each further tap.
+constexpr int kTextMindThePads = 17505;
+constexpr int kTextUndo = 17506;
+constexpr int kTextMoreRoom = 17507;
+constexpr int kTextWon = 17508;
+constexpr int kTextLost = 17509;
+constexpr int kTextGate = 17510;
+
+/// From the middle of the screen, like the world: just below the first level's lounge.
+const Vec2 kAdviceAt{0, -545};
+
+Node& AddAdvice(Node& parent, int text) {
+  return *kit::AddSpeechBubble(parent, "Advice", {.at = kAdviceAt, .size = {940, 136}},
+                               {.text = text, .tail = kit::TailSide::None, .textSize = 44})
+              .node;
+}
+
+void AddHeader(Node& hud, PlaneJamManager& manager) {
+  kit::AddRibbon(hud, "Title", {anchor::kTop, {0, -100}, {360, 104}},
+                 {kTextGate, {BombUIDataModel::BusCurrentMissionIndex + 1}});
+  const auto left =
+      kit::AddPill(hud, "PlanesLeft", {anchor::kTopRight, {-115, -100}, {190, 84}}, EmojiSprite("✈️"));
+  for (const Handle<PlaneLevel>& level : manager.levelManager->levelList) {
+    level->opened.Add(hud,
+                      [left, &manager] { left.number->Show(std::ssize(manager.GetLevelData().PlanesData)); });
+    level->planeLeaving.Add(hud, [left](int toCome) {
+      left.number->Show(toCome);
+      kit::Bump(*left.node);
+    });
+  }
+}
+
+struct Booster {
+  std::string name;
+  float x = 0;
+  kit::Tone tone;
+  int text = 0;
+  Sprite icon;
+  void (PlaneJamUIManager::*use)(Node&) = nullptr;
+};
+
+/// Gives the label of the uses that are left.
+Handle<Label> AddBooster(PlaneJamUIManager& ui, PlaneJamUIManager::BoosterImages& images,
+                         const Booster& booster) {
+  const auto parts =
+      kit::AddButton(*ui.ButtonContainer, booster.name, {.at = {booster.x, 0}, .size = {420, 140}},
+                     {.tone = booster.tone, .text = booster.text, .icon = booster.icon, .textSize = 52});
+  parts.button->clicked.Add(ui, [&ui, use = booster.use, node = parts.node] { (ui.*use)(*node); });
+  const kit::BadgeParts count = kit::AddBadge(*parts.node, "");
+  const BoxStyle veil{.fill = palette::kDeepSlate.WithAlpha(0.7f), .radius = 40};
+  images = {AddShape(*parts.node, "UsedUp", Stretched(), veil).GetNode(), count.node};
+  return count.label;
+}
+
+void AddBoosters(Node& hud, PlaneJamUIManager& ui) {
+  ui.ButtonContainer = AddRect(hud, "Boosters", {anchor::kBottom, {0, kButtonRow}, {1080, 140}});
+  ui.undoCountText = AddBooster(
+      ui, ui.UndoImages,
+      {"UndoButton", -235, kit::kPurple, kTextUndo, EmojiSprite("↩️"), &PlaneJamUIManager::Undo});
+  ui.spaceCountText = AddBooster(ui, ui.SpaceImages,
+                                 {"ExtraSpaceButton", 235, kit::kGold, kTextMoreRoom,
+                                  kit::IconSprite(kit::Icon::Plus), &PlaneJamUIManager::ExtraSpace});
+}
+
+void AddStartHint(Node& hud, PlaneJamUIManager& ui) {
+  ui.FirstTutorial = AddAdvice(hud, kTextGoal).SetActive(false);
+  ui.TapToStartText = kit::AddText(hud, "TapToStart", {.at = {0, 470}, .size = {960, 170}}, kTextTapToStart,
+                                   kit::Outlined(kit::kBannerText, palette::kGold))
+                          .GetNode();
+  ui.TapToStartText->SetActive(false).Add<kit::PlayWhenShown>(kit::Pulse);
+}
+
+Node& AddTutorialStep(Node& parent, PlaneLevel& level, int step) {
+  Node& node = AddRect(parent, "Step", Stretched()).SetActive(step == 0);
+  AddAdvice(node, kTextFirstStep + step);
+  Node& hand = kit::AddHand(node).GetNode();
+  level.opened.Add(hand, [&hand, &level, id = MoveController::kTutorialMen.at(step)] {
+    const Camera& camera = *level.manager->Cam;
+    const Vec3 chest = level.moveController->menList.at(id)->GetNode().Position() + kUp * 0.8f;
+    RectOf(hand).SetAnchoredPosition(Vec2(camera.WorldToScreen(chest)) - camera.ScreenRect().Center());
+  });
+  return node;
+}
+
+void AddTutorial(Node& hud, PlaneJamUIManager& ui, PlaneLevel& level) {
+  ui.FingerTutorial = AddRect(hud, "FingerTutorial", Stretched()).SetActive(false);
+  for (int step = 0; step < std::ssize(MoveController::kTutorialMen); ++step) {
+    level.moveController->Tutorials.emplace_back(AddTutorialStep(*ui.FingerTutorial, level, step));
+  }
+  Node& parting = AddAdvice(hud, kTextMindThePads).SetActive(false);
+  level.moveController->tutorialEnded.Add(parting, [&parting] { parting.SetActive(true); });
+  level.planeLeaving.Add(parting, [&parting](int toCome) {
+    if (toCome == 1) kit::PopOut(parting);
+  });
+}
+
+void ShowVerdict(Node& hud, PlaneJamUIManager& ui, bool isWin) {
+  Node& verdict = AddRect(hud, "Verdict", {.at = {0, -160}, .size = {780, 170}});
+  kit::AddRibbon(verdict, "Ribbon", {.size = {780, 170}}, isWin ? kTextWon : kTextLost,
+                 isWin ? kit::kGreen : kit::kRed);
+  kit::PopIn(verdict);
+  kit::PopOut(*ui.ButtonContainer);
+  if (isWin) PlayUiEffect(hud, UiEffect::Confetti);
+}
+
+/// The success panel follows a win at once, so that is celebrated while the last plane takes off.
+void AddVerdicts(Node& hud, PlaneJamUIManager& ui, PlaneJamManager& manager) {
+  for (const Handle<PlaneLevel>& level : manager.levelManager->levelList) {
+    level->planeLeaving.Add(hud, [&hud, &ui](int toCome) {
+      if (toCome == 0) ShowVerdict(hud, ui, true);
+    });
+  }
+  manager.ended.Add(hud, [&hud, &ui](bool isWin) {
+    if (!isWin) ShowVerdict(hud, ui, false);
+  });
+}
+
+}  // namespace
+
+PlaneJamUIManager& BuildHud(Node& root, PlaneJamManager& manager) {
+  Node& hud = AddLevelHud(root);
+  auto& ui = hud.Add<PlaneJamUIManager>();
+  ui.manager = manager;
+  AddHeader(hud, manager);
+  AddBoosters(hud, ui);
+  AddStartHint(hud, ui);
+  AddTutorial(hud, ui, *manager.levelManager->levelList.at(0));
+  AddVerdicts(hud, ui, manager);
+  return ui;
+}
+
+}  // namespace kestrow::PlaneJam
