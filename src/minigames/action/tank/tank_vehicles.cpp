@@ -8,6 +8,7 @@
 #include "art/ui/kit.h"
 #include "art/vehicles/vehicles.h"
 #include "core/util/sound/sound_manager.h"
+#include "engine/frame/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tweens.h"
@@ -41,6 +42,35 @@ Node& AddWreck(Node& car) {
 
 Node& AddHiddenEffect(Node& parent, Effect effect, const Pose& pose) {
   return AddEffect(parent, effect, pose, EffectStart::OnEnable).GetNode().SetActive(false);
+}
+
+/// Makes every layer move with the effect's node.
+Node& Carried(Node& effect) {
+  for (ParticleEffect* layer : effect.FindAll<ParticleEffect>(Among::All)) layer->Options().local = true;
+  return effect;
+}
+
+/// Sweeps a blast along with the chase. Left where it burst, it would be in the camera's face at once.
+class Slipstream final : public Component {
+ public:
+  Slipstream(TankGameManager& level, float speed) : level_(level), speed_(speed) {}
+
+ private:
+  void OnEnable() override { GetNode().SetLocalPosition({}); }
+  void OnUpdate() override {
+    if (!level_->IsThatState(TankState::None)) return;
+    GetNode().SetPosition(GetNode().Position() + kForward * speed_ * Time::Delta());
+  }
+
+  Handle<TankGameManager> level_;
+  float speed_;
+};
+
+Node& BuildBlast(TankGameManager& level, Node& rocket) {
+  Node& blast = Carried(AddHiddenEffect(rocket, Effect::Explosion, {}));
+  blast.Require<ParticleEffect>().Options().lifetime = {0.4f, 0.6f};  // The smoke clears for the next shot.
+  blast.Add<Slipstream>(level, 0.85f * level.enemy->speed);
+  return blast;
 }
 
 Slider& BuildSuspectTag(Node& car) {
@@ -91,7 +121,7 @@ TankRocket& BuildRocket(TankGameManager& level) {
   auto& rocket = node.Add<TankRocket>();
   rocket.gameManager = level;
   rocket.model = AddModel(node, "TankRocket", Rocket);
-  rocket.explosion = AddHiddenEffect(node, Effect::Explosion, {});
+  rocket.explosion = BuildBlast(level, node);
   return rocket;
 }
 
@@ -101,6 +131,7 @@ void BuildGun(TankGameManager& level, Tank& tank, Camera& camera) {
   attack.rocket = BuildRocket(level);
   attack.fired.Add(tank, &Tank::Recoil);
   ParticleEmitter& flash = AddEffect(tank.Muzzle(), Effect::Poof, {.scale = Vec3(0.7f)});
+  Carried(flash.GetNode());
   attack.fired.Add(flash, [&flash] { flash.Play(); });
 
   auto& sight = tank.GetNode().Add<TankSight>();
@@ -136,7 +167,7 @@ void BuildGetawayCar(TankGameManager& level, const TankRecords& records) {
   Node& node = level.enemy->GetNode();
   AddHull(node, tags::kEnemyCar, kTargetLayer, {2.7f, 3, 4.8f});
   Vehicle& pickup =
-      AddCar(AddWreck(node), {.kind = CarKind::Pickup, .color = palette::kOrange, .closeUp = true},
+      AddCar(AddWreck(node), {.kind = CarKind::Pickup, .color = palette::kPurple, .closeUp = true},
              {.scale = Vec3(1.3f)});
 
   auto& damage = node.Add<TankDamageGetter>();
@@ -144,8 +175,8 @@ void BuildGetawayCar(TankGameManager& level, const TankRecords& records) {
   damage.maxHP = records.maxHP;
   damage.carAnimator = node.Add<Animator>(GetawayGraph());
   damage.healthBar = BuildSuspectTag(node);
-  damage.particles = {AddHiddenEffect(pickup.Body(), Effect::Smoke, {.position = {0.8f, 1, -1.8f}}),
-                      AddHiddenEffect(pickup.Body(), Effect::Fire, {.position = {-0.8f, 1, -1.8f}}),
+  damage.particles = {Carried(AddHiddenEffect(pickup.Body(), Effect::Smoke, {.position = {0.8f, 1, -1.8f}, .scale = Vec3(0.7f)})),
+                      Carried(AddHiddenEffect(pickup.Body(), Effect::Fire, {.position = {-0.8f, 1, -1.8f}})),
                       AddHiddenEffect(pickup.Body(), Effect::Confetti, {.position = kUp, .scale = Vec3(2)})};
   BuildThief(pickup, damage);
 }
@@ -159,13 +190,15 @@ void BuildTank(TankGameManager& level, const Route& route) {
 
   Tank& tank = AddTank(node, {.scale = Vec3(0.9f)});
   tank.GetVehicle().SetFlashing(true);
-  SetDefaultClip(AddPlayerOfficer(tank.Turret(), {.position = {0, 0.3f, -0.12f}, .scale = Vec3(0.9f)}),
+  tank.Barrel().SetLocalScale(1.35f);
+  SetDefaultClip(AddPlayerOfficer(tank.Turret(), {.position = {0, 0.42f, -0.12f}, .scale = Vec3(0.75f)}),
                  "ProudIdle");
 
-  level.camFollow = node.AddChild("CamFollow", {.position = {0, 7.4f, -9.5f}});
+  // Off to one side: from dead astern the officer hides the gun, and it could be any vehicle.
+  level.camFollow = node.AddChild("CamFollow", {.position = {1.5f, 8.2f, -12}});
   BuildGun(level, tank,
            AddLevelCamera(*level.camFollow,
-                          {.pose = {.euler = {17, 0, 0}}, .fieldOfView = 45, .shadowReach = 34, .haze = 80}));
+                          {.pose = {.euler = {19, -4.8f, 0}}, .fieldOfView = 45, .shadowReach = 36, .haze = 80}));
 }
 
 void BuildTraffic(TankGameManager& level, const TankRecords& records) {
