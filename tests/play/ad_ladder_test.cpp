@@ -129,9 +129,12 @@ TEST_F(AdLadderTest, AChestListsItsContentsForTwoSeconds) {
 }
 
 struct RemoteLadder {
-  const char* json;
+  const char *name, *json;
   int cards, claims, gold;
 };
+
+/// Or its test would be named after its bytes, which hold an address.
+void PrintTo(const RemoteLadder& row, std::ostream* out) { *out << row.name; }
 
 class RemoteAdLadderTest : public AdLadderTest, public testing::WithParamInterface<RemoteLadder> {};
 
@@ -147,12 +150,11 @@ TEST_P(RemoteAdLadderTest, IsPlayedAsFarAsItMakesSense) {
 
 INSTANTIATE_TEST_SUITE_P(
     , RemoteAdLadderTest,
-    testing::Values(RemoteLadder{R"({"displayCount": 1, "rewards": [{}, {"coins": 7}]})", 1, 2, 7},
-                    RemoteLadder{R"({"enabled": false, "rewards": [{"coins": 7}]})", 6, 0, 0},
-                    RemoteLadder{R"({"displayCount": 99})", 6, 0, 0},
-                    RemoteLadder{R"({"displayCount": -1, "rewards": [{}]})", 0, 0, 0},
-                    RemoteLadder{R"({"rewards": [{"coins": "many"}]})", 6, 2, 100}),
-    [](const auto& row) { return std::to_string(row.index); });
+    testing::Values(RemoteLadder{"OneCard", R"({"displayCount": 1, "rewards": [{}, {"coins": 7}]})", 1, 2, 7},
+                    RemoteLadder{"Disabled", R"({"enabled": false, "rewards": [{"coins": 7}]})", 6, 0, 0},
+                    RemoteLadder{"NoSteps", R"({"displayCount": 99})", 6, 0, 0},
+                    RemoteLadder{"NoCards", R"({"displayCount": -1, "rewards": [{}]})", 0, 0, 0},
+                    RemoteLadder{"Malformed", R"({"rewards": [{"coins": "many"}]})", 6, 2, 100}));
 
 }  // namespace
 }  // namespace kestrow::playtest

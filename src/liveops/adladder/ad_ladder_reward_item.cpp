@@ -10,7 +10,10 @@ namespace kestrow {
 namespace {
 
 constexpr float kBubbleShowDuration = 2;
+constexpr float kButtonShrinkDuration = 0.4f;
+constexpr float kStampDuration = 0.3f;
 constexpr float kChipGap = 0.15f;
+constexpr float kPauseAfterChips = 0.8f;
 const Vec2 kChipSpacing{150, 130};
 
 void Buzz() { Helper::Vibrate(VibrationType::Light); }
@@ -39,6 +42,7 @@ void AdLadderRewardItem::UpdateVisuals() {
   if (count > 0) rewardIcon->sprite = count > 1 ? AdLadderChestSprite(count) : AdLadderSprite(components[0]);
   amountText->GetNode().SetActive(count == 1);
   if (count == 1) amountText->SetText(FormatLadderAmount(components[0].amount));
+  infoMark->SetActive(count > 1);
   vaultDecoration->SetActive(step_.isVault);
   claimedImage->SetActive(false);
   for (const auto& button : {freeButton, adButton, ticketButton}) {
@@ -99,18 +103,17 @@ void AdLadderRewardItem::AnimateClaim() {
   claimStarted.Fire();
   claimParticle->Play();
   const Sequence claim(*this);
-  claim.AppendInterval(0.4f);
   for (const auto& button : {freeButton, adButton, ticketButton}) {
-    claim.Insert(0, tween::Scale(button->GetNode(), 0, 0.4f).SetEase(Ease::InQuad));
+    claim.Insert(0, tween::Scale(button->GetNode(), 0, kButtonShrinkDuration).SetEase(Ease::InQuad));
   }
-  claim.Append(tween::Scale(claimedImage->SetActive(true).SetLocalScale(0), 1, 0.3f).SetEase(Ease::OutBack));
+  claim.Append(tween::Scale(claimedImage->SetActive(true).SetLocalScale(0), 1, kStampDuration).SetEase(Ease::OutBack));
   const std::vector<AdLadderComponent> components = step_.Components();
   for (int i = 0; i < std::ssize(components); ++i) {
     const Vec2 at = AdLadderIconPlace(i, static_cast<int>(components.size()), kChipSpacing);
     claim.AppendCallback([this, component = components[i], at] { SpawnChip(component, at); })
         .AppendInterval(kChipGap);
   }
-  claim_ = claim.AppendInterval(0.8f).OnComplete([this] { service->ClaimHeadReward(); });
+  claim_ = claim.AppendInterval(kPauseAfterChips).OnComplete([this] { service->ClaimHeadReward(); });
 }
 
 void AdLadderRewardItem::SpawnChip(const AdLadderComponent& component, Vec2 at) {

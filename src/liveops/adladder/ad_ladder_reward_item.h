@@ -15,6 +15,7 @@ class AdLadderRewardItem final : public Component {
   Handle<Label> stepNumberText;
   Handle<Button> adButton, ticketButton, freeButton;
   Handle<Button> infoButton;
+  Handle<Node> infoMark;  ///< Shown when the button has something to list.
   Handle<AdLadderRewardBubble> rewardBubble;
   std::vector<Handle<Node>> lockedOverlays;
   Handle<Node> headDecoration;

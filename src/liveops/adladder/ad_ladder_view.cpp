@@ -20,6 +20,10 @@ constexpr int kSlotCount = 6;
 const Vec2 kCardSize{372, 350};
 const Vec2 kSlotPitch{468, 410};
 constexpr float kCardRadius = 40;
+constexpr float kWindowRadius = kCardRadius - 12;
+/// The part of a card above its button.
+const Placement kPrizeWindow = Stretched({14, 130, 14, 14});
+const Vec2 kPrizeAt{0, 56};
 constexpr kit::Tone kSunny{Rgb(0xffe9a8), Rgb(0xf2c24e)};
 
 /// The path snakes down the page: right, down, left, down, right.
@@ -53,14 +57,14 @@ void BuildChip(Node& node) {
 }
 
 AdLadderRewardBubble& BuildBubble(Node& card) {
-  Node& node = AddElement<RectClip>(card, "Bubble", Stretched({10, 112, 10, 10}), kCardRadius - 8).GetNode();
+  Node& node = AddElement<RectClip>(card, "Bubble", kPrizeWindow, kWindowRadius).GetNode();
   Node& content =
-      AddShape(node, "Content", Stretched(), {.fill = palette::kNavy, .radius = kCardRadius - 8}).GetNode();
+      AddShape(node, "Content", Stretched(), {.fill = palette::kNavy, .radius = kWindowRadius}).GetNode();
   auto& bubble = node.SetActive(false).Add<AdLadderRewardBubble>();
   bubble.contentRect = RectOf(content);
   bubble.hiddenY = -RectOf(node).Size().y;
-  bubble.spacing = {160, 104};
-  for (int i = 0; i < 4; ++i) bubble.rewardIcons.push_back(AddRewardIcon(content, 92));
+  bubble.spacing = {160, 96};
+  for (int i = 0; i < 4; ++i) bubble.rewardIcons.push_back(AddRewardIcon(content, 88));
   return bubble;
 }
 
@@ -68,15 +72,28 @@ void BuildCardBack(Node& node, AdLadderRewardItem& card) {
   const kit::PlateStyle style{
       .tone = kit::kMist, .radius = kCardRadius, .outline = 5, .lip = 12, .gloss = false};
   kit::AddPlate(node, "Back", Stretched(), style);
-  kit::PlateStyle vault = style, head = style;
-  vault.tone = {Rgb(0xd9c6ff), palette::kPurple};
+  kit::PlateStyle head = style;
   head.tone = kSunny;
-  card.vaultDecoration = kit::AddPlate(node, "Vault", Stretched(), vault).GetNode();
-  AddUiEffect(*card.vaultDecoration, UiEffect::Twinkle, {}, EffectStart::OnEnable)
-      .GetNode()
-      .SetLocalScale(0.6f);
   card.headDecoration = kit::AddPlate(node, "Head", Stretched(), head).GetNode();
-  kit::AddSunburst(*card.headDecoration, {.at = {0, 52}, .size = {340, 340}}, palette::kSnow);
+  kit::AddSunburst(AddElement<RectClip>(*card.headDecoration, "Rays", kPrizeWindow, kWindowRadius).GetNode(),
+                   {.size = {420, 420}}, palette::kSnow);
+}
+
+/// A window in the card, so that a vault still shows as one at the head.
+Node& BuildVault(Node& card) {
+  const BoxStyle velvet{.fill = palette::kPurple, .fillBottom = palette::kLilac, .radius = kWindowRadius};
+  Node& vault = AddShape(card, "Vault", kPrizeWindow, velvet).GetNode();
+  AddUiEffect(vault, UiEffect::Twinkle, {}, EffectStart::OnEnable).GetNode().SetLocalScale(0.6f);
+  return vault;
+}
+
+void BuildPrize(Node& node, AdLadderRewardItem& card) {
+  card.rewardIcon = kit::AddIcon(node, "Prize", {.at = kPrizeAt, .size = {190, 190}});
+  card.amountText = kit::AddText(node, "Amount", {.at = {76, -8}, .size = {190, 76}}, "", kit::Outlined(64));
+  card.infoButton = AddElement<Button>(node, "InfoButton", {.at = kPrizeAt, .size = {300, 210}});
+  const BoxStyle disc{.fill = palette::kBlue, .radius = kFullyRound, .outline = 5, .outlineColor = palette::kInk};
+  card.infoMark = AddShape(node, "InfoMark", {.at = {122, 2}, .size = {64, 64}}, disc).GetNode();
+  kit::AddText(*card.infoMark, "Sign", Stretched(), "?", kit::Plain(44, kWhite));
 }
 
 void BuildStepNumber(Node& node, AdLadderRewardItem& card) {
@@ -97,8 +114,8 @@ void BuildCardButtons(Node& node, AdLadderRewardItem& card) {
   card.ticketButton = add("TicketButton", kit::kPurple, "1", kit::IconSprite(kit::Icon::Ticket));
 
   card.lockedTapCatcher = AddElement<Button>(node, "Locked", place);
-  card.lockedOverlays = {card.lockedTapCatcher->GetNode()};
-  kit::AddIcon(*card.lockedOverlays[0], "Lock", {anchor::kRight, {-6, 22}, {80, 80}}, kit::Icon::Lock);
+  Image& lock = kit::AddIcon(node, "Lock", {anchor::kTopRight, {-30, -26}, {84, 84}}, kit::Icon::Lock);
+  card.lockedOverlays = {card.lockedTapCatcher->GetNode(), lock.GetNode()};
   card.claimedImage =
       kit::AddIcon(node, "Claimed", {anchor::kBottom, {0, 76}, {120, 120}}, kit::Icon::Check).GetNode();
 }
@@ -108,16 +125,14 @@ AdLadderRewardItem& BuildCard(Node& trail, int index, AdLadderService& service) 
   auto& card = node.Add<AdLadderRewardItem>();
   card.service = service;
   BuildCardBack(node, card);
-  const Placement prize{.at = {0, 56}, .size = {190, 190}};
-  card.rewardIcon = kit::AddIcon(node, "Prize", prize);
-  card.amountText = kit::AddText(node, "Amount", {.at = {76, -8}, .size = {190, 76}}, "", kit::Outlined(64));
-  card.infoButton = AddElement<Button>(node, "InfoButton", {.at = prize.at, .size = {300, 210}});
-  BuildCardButtons(node, card);
+  card.vaultDecoration = BuildVault(node);
+  BuildPrize(node, card);
   card.rewardBubble = BuildBubble(node);
+  BuildCardButtons(node, card);
   BuildStepNumber(node, card);
-  card.claimedRewardParent = AddRect(node, "Chips", {.at = {60, 170}});
+  card.claimedRewardParent = AddRect(node, "Chips", {.at = {40, 116}});
   card.chipTemplate = BuildChip;
-  card.claimParticle = AddUiEffect(node, UiEffect::Stars, {.at = prize.at});
+  card.claimParticle = AddUiEffect(node, UiEffect::Stars, {.at = kPrizeAt});
   return card;
 }
 
