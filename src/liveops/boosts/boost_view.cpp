@@ -23,7 +23,7 @@ constexpr int kTextCoinTitle = 13250;
 constexpr int kTextExpTitle = 13251;
 constexpr int kTextTimesTwo = 13252;
 
-const Vec2 kItemSize{240, kit::kSmallestTouch};
+const Vec2 kItemSize{204, kit::kSmallestTouch};
 
 struct BoostLook {
   BoostType type;
@@ -57,18 +57,18 @@ Node& AddEmblem(Node& parent, const BoostLook& look, Anchors anchors, Vec2 at, f
 void AddTimer(BoostHud::Item& item, const BoostLook& look) {
   const kit::PlateStyle style{.tone = look.tone, .radius = kFullyRound, .lip = 8};
   item.timer = kit::AddPlate(*item.node, "Timer", Stretched({0, 8, 0, 8}), style).GetNode();
-  item.timerText = kit::AddText(*item.timer, "Time", Stretched({96, 12, 14, 4}), "", kit::Outlined(40));
+  item.timerText = kit::AddText(*item.timer, "Time", Stretched({80, 12, 12, 4}), "", kit::Outlined(38));
   item.timerText->format.wrap = false;
-  AddEmblem(*item.timer, look, anchor::kLeft, {36, 6}, 100).Add<kit::PlayWhenShown>(kit::Pulse);
+  AddEmblem(*item.timer, look, anchor::kLeft, {32, 6}, 88).Add<kit::PlayWhenShown>(kit::Pulse);
   item.timer->Add<kit::PlayWhenShown>(kit::PopIn);
 }
 
 void AddOffer(BoostHud::Item& item, const BoostLook& look) {
   const kit::ButtonParts offer =
       kit::AddButton(*item.node, look.name + "Button", Stretched(), {.tone = kit::kGreen, .round = true});
-  AddEmblem(*offer.face, look, anchor::kLeft, {44, 4}, 100);
+  AddEmblem(*offer.face, look, anchor::kLeft, {42, 4}, 88);
   Image& adBadge =
-      kit::AddIcon(*offer.face, "AdBadge", {anchor::kRight, {-64, 2}, {72, 72}}, kit::Icon::Video);
+      kit::AddIcon(*offer.face, "AdBadge", {anchor::kRight, {-56, 2}, {68, 68}}, kit::Icon::Video);
   FollowTickets(adBadge);
   offer.button->clicked.Add([type = look.type] { BoostHud::OnOfferClicked(type); });
   offer.node->Add<kit::PlayWhenShown>(kit::PopIn);
@@ -142,7 +142,7 @@ void BuildBoost(HomeSlots& home, BoostHud& hud, const BoostLook& look) {
 
 void BuildBoosts(HomeSlots& home) {
   IBoosts::current = home.managers->Add<BoostManager>();
-  home.boostStrip->Add<RowLayout>(LineOptions{.spacing = 36});
+  home.boostStrip->Add<RowLayout>(LineOptions{.spacing = 24, .align = {1, 0.5f}});
   auto& hud = home.boostStrip->Add<BoostHud>();
   BuildBoost(home, hud,
              {.type = BoostType::Coin,

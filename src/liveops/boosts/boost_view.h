@@ -4,7 +4,7 @@ namespace kestrow {
 
 struct HomeSlots;
 
-/// The manager, the strip under the top bar and the two offers.
+/// The manager, the strip above Play and the two offers.
 void BuildBoosts(HomeSlots& home);
 
 }  // namespace kestrow

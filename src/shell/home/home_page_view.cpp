@@ -18,6 +18,7 @@ constexpr int kTextMoreGames = 11003;
 constexpr float kPlayRoom = 240;
 constexpr float kRailInset = 94;
 constexpr float kLinkSide = kit::kSmallestTouch;
+const Vec2 kBoostStripSize{440, kit::kSmallestTouch};
 
 /// A tablet's bottom bar is taller but its play area is not, so there the area is lifted clear of the bar.
 class AboveBottomBar final : public Component {
@@ -71,7 +72,7 @@ Node& BuildRails(HomeSlots& slots) {
   };
   slots.leftRail =
       AddButtonRail(rails, "LeftRail", edge(anchor::kLeftEdge, kRailInset, 62, kRoadmapHeight + 24), true);
-  slots.rightRail = AddButtonRail(rails, "RightRail", edge(anchor::kRightEdge, -kRailInset, 310, 24), false);
+  slots.rightRail = AddButtonRail(rails, "RightRail", edge(anchor::kRightEdge, -kRailInset, 310 + kBoostStripSize.y, 24), false);
 
   RailButton& promo = AddRailButton(*slots.rightRail, "CrossPromoButton",
                                     {.order = RailOrder::CrossPromo,
@@ -97,7 +98,7 @@ void BuildHomePage(HomeSlots& slots) {
   BuildPlayButton(slots, playArea);
   BuildLinks(playArea, page);
   page.openAfterPlayButton = {playArea, BuildRails(slots)};
-  slots.boostStrip = AddRect(*slots.homePage, "BoostStrip", {anchor::kTop, {80, -60}, {540, 110}});
+  slots.boostStrip = AddRect(playArea, "BoostStrip", {anchor::kTopRight, {-24, 8}, kBoostStripSize, {1, 0}});
 }
 
 }  // namespace kestrow

@@ -42,7 +42,7 @@ struct HomeSlots {
   Handle<Node> homePage;
   Handle<ButtonRail> leftRail;   ///< The side games. Both take `AddRailButton`.
   Handle<ButtonRail> rightRail;  ///< The live events.
-  Handle<Node> boostStrip;       ///< An empty rect of 540 x 110 under the top bar.
+  Handle<Node> boostStrip;       ///< An empty rect of 440 x 96 above Play, on the right.
 
   // ---- The other tabs: empty rects that fill the screen between the two bars
   Handle<Node> leaguePage;     ///< Over a plain backdrop.
