@@ -24,7 +24,8 @@ struct WeaponData {
   int damage = 0;  ///< Of one bullet or pellet.
   bool isLeftHand = false;
   bool isReloadLeftHand = false;  ///< Stays in its hand for a reload, instead of going to the right one.
-  float reloadSpeed = 1;          ///< Multiplies the speed of the reload clip.
+  /// Multiplies the speed of the reload clip. The cards take it for a time, and draw less as better.
+  float reloadSpeed = 1;
   WhichSound shootSound = WhichSound::Pistol;
   Vec3 startPosition, startRotation, startScale{1};  ///< In the hand.
   bool hasReloadRotation = false;                    ///< Takes the pose below while it is reloaded.
