@@ -139,5 +139,32 @@ TEST_F(Boosts, OneThatRanOutBetweenLaunchesOpensTheOffers) {
   EXPECT_TRUE(CanTouch("CoinBoostButton"));
 }
 
+TEST(BoostRestart, ABoostRunsOnInRealTimeAndStillDoublesTheNextRunsLevel) {
+  const TemporaryFolder saves;
+  const ProgramRun first = RunPlaytest(saves.Path(), R"(clock 2026-03-01T12:00:00Z
+service ads {"auto": "finish"}
+set CurrentLevel 3
+set BoostRvPhaseUnlocked true
+home
+tap CoinBoostButton
+wait 0.5
+tap CoinBoostPopup/OkButton
+wait 2
+)");
+  ASSERT_EQ(first.exitCode, 0) << first.log;
+  const ProgramRun second = RunPlaytest(saves.Path(), R"(clock 2026-03-01T12:19:30Z
+home
+ui
+tap PlayButton
+play win
+home
+get GoldCount
+get SuccessGoldReward
+)");
+  ASSERT_EQ(second.exitCode, 0) << second.log;
+  EXPECT_THAT(second.replies[2].Dump(), HasSubstr(R"("10:)"));
+  EXPECT_EQ(second.replies[6]["value"].Int(), 2 * second.replies[7]["value"].Int());
+}
+
 }  // namespace
 }  // namespace kestrow::playtest

@@ -66,10 +66,17 @@ TEST_F(Calendar, ComesAfterALevelUntilTodaysCellIsClaimedAndPaysItOnce) {
   EXPECT_TRUE(GameManager::GetButtonState(DailyReward::RewardType::Heli));
 }
 
-TEST_F(Calendar, DaySevenGivesWhateverOfItsPrizeIsMissing) {
+TEST_F(Calendar, DaySevenGivesWhateverOfItsPrizeIsMissingAndEquipsIt) {
   DataModel::InventoryStates.Set(0, 11, true);
   OpenAfter(6);
   driver.Tap("Day7");
+  driver.Home();
+  EXPECT_EQ(DataModel::SelectedCharacter, 11);
+  EXPECT_EQ(DataModel::SelectedCar, 11);
+  const MainPageManager& page = *MainPageManager::Instance();
+  for (const auto& models : {page.cops, page.cars}) {
+    for (int i = 0; i < std::ssize(models); ++i) EXPECT_EQ(models[i]->IsActive(), i == 11) << models[i]->name;
+  }
   EXPECT_TRUE(DataModel::InventoryStates[2][11]);
   EXPECT_EQ(DataModel::GoldCount, 0);
   EXPECT_THAT(Reported("LoginRewards"), IsEmpty());

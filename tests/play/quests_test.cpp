@@ -124,6 +124,60 @@ TEST_F(Quests, ComeBackFromTheSaveWithTheirProgressAndTime) {
   EXPECT_EQ(DataModel::GoldCount, 130);
 }
 
+/// The shipped quests of the first day, in the real levels.
+class PlayedQuests : public PlayFixture {
+ protected:
+  void Start(std::string level) {
+    Launch(std::move(level)).Service("ads", R"({"auto": "finish"})");
+    game->Set("BoostRvPhaseUnlocked", "true");
+  }
+
+  static int SlotOf(QuestEnum id) {
+    const auto ids = DataModel::SelectedQuestIDs.Value();
+    return static_cast<int>(std::ranges::find(ids, static_cast<int>(id)) - ids.begin());
+  }
+  static int Progress(QuestEnum id) { return DataModel::QuestDatas.Value().at(SlotOf(id)); }
+
+  /// Wins the next level, in which a quest must be announced, and opens the panel.
+  void PlayOnToAToast() {
+    game->Home();
+    game->Tap("PlayButton");
+    for (int i = 0; i < 200 && !Scenes::FindNamed("QuestToast"); ++i) game->PlayFor(Goal::Win, 0.5f);
+    EXPECT_TRUE(LevelManager::instance->IsLevelPlaying());
+    game->Home();
+    game->Tap("QuestButton");
+    game->Wait(0.4f);
+  }
+  /// The gold that it paid.
+  int Claim(QuestEnum id) {
+    const int gold = DataModel::GoldCount;
+    game->Tap(fmt::format("Quest{}/ClaimButton", SlotOf(id) + 1));
+    return DataModel::GoldCount - gold;
+  }
+};
+
+TEST_F(PlayedQuests, ArrestsOnPatrolAddUpOverTwoLevels) {
+  Start("Level_StreetPeople");
+  game->Play(Goal::Win);
+  EXPECT_EQ(Progress(QuestID_2), 2);
+  EXPECT_EQ(Progress(QuestID_12), 0);
+
+  game->Home();
+  game->Set("CurrentLevel", "0");
+  game->Set("StreetCopLevelData", "2");  // With a suspect whom an ad reveals.
+  PlayOnToAToast();
+  EXPECT_EQ(Claim(QuestID_2), 150);
+  EXPECT_EQ(Claim(QuestID_12), 300);
+}
+
+TEST_F(PlayedQuests, GuiltyBagsAtTheXrayAddUpOverTwoLevels) {
+  Start("Level_XrayBaggage");
+  game->Play(Goal::Win);
+  EXPECT_EQ(Progress(QuestID_24), 6);
+  PlayOnToAToast();
+  EXPECT_EQ(Claim(QuestID_24), 150);
+}
+
 TEST(QuestCountdown, BorrowsAndRestsAtZero) {
   const std::tuple<int, float, const char*> kCases[] = {{25 * 3600, 0, "1D 1H"},
                                                         {86340, 0, "23:59:0"},

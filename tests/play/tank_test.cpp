@@ -58,6 +58,7 @@ TEST_F(TankTest, ThreeHitsWinAndPassTheLevel) {
   EXPECT_EQ(Saved("CurrentLevel").Int(), 1);
   EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
   EXPECT_EQ(Saved("ChaseLevelIndex").Int(), -1);
+  EXPECT_EQ(Saved("WeeklyQuestData").Int(), 1);
 }
 
 TEST_F(TankTest, TheCarThatLeavesTownLosesTheChaseOnceAndAReplayIsTheSameChase) {

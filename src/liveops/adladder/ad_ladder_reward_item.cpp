@@ -106,7 +106,8 @@ void AdLadderRewardItem::AnimateClaim() {
   for (const auto& button : {freeButton, adButton, ticketButton}) {
     claim.Insert(0, tween::Scale(button->GetNode(), 0, kButtonShrinkDuration).SetEase(Ease::InQuad));
   }
-  claim.Append(tween::Scale(claimedImage->SetActive(true).SetLocalScale(0), 1, kStampDuration).SetEase(Ease::OutBack));
+  claim.Append(
+      tween::Scale(claimedImage->SetActive(true).SetLocalScale(0), 1, kStampDuration).SetEase(Ease::OutBack));
   const std::vector<AdLadderComponent> components = step_.Components();
   for (int i = 0; i < std::ssize(components); ++i) {
     const Vec2 at = AdLadderIconPlace(i, static_cast<int>(components.size()), kChipSpacing);

@@ -72,7 +72,8 @@ Node& BuildRails(HomeSlots& slots) {
   };
   slots.leftRail =
       AddButtonRail(rails, "LeftRail", edge(anchor::kLeftEdge, kRailInset, 62, kRoadmapHeight + 24), true);
-  slots.rightRail = AddButtonRail(rails, "RightRail", edge(anchor::kRightEdge, -kRailInset, 310 + kBoostStripSize.y, 24), false);
+  slots.rightRail = AddButtonRail(rails, "RightRail",
+                                  edge(anchor::kRightEdge, -kRailInset, 310 + kBoostStripSize.y, 24), false);
 
   RailButton& promo = AddRailButton(*slots.rightRail, "CrossPromoButton",
                                     {.order = RailOrder::CrossPromo,

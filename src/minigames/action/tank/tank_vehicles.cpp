@@ -175,7 +175,8 @@ void BuildGetawayCar(TankGameManager& level, const TankRecords& records) {
   damage.maxHP = records.maxHP;
   damage.carAnimator = node.Add<Animator>(GetawayGraph());
   damage.healthBar = BuildSuspectTag(node);
-  damage.particles = {Carried(AddHiddenEffect(pickup.Body(), Effect::Smoke, {.position = {0.8f, 1, -1.8f}, .scale = Vec3(0.7f)})),
+  damage.particles = {Carried(AddHiddenEffect(pickup.Body(), Effect::Smoke,
+                                              {.position = {0.8f, 1, -1.8f}, .scale = Vec3(0.7f)})),
                       Carried(AddHiddenEffect(pickup.Body(), Effect::Fire, {.position = {-0.8f, 1, -1.8f}})),
                       AddHiddenEffect(pickup.Body(), Effect::Confetti, {.position = kUp, .scale = Vec3(2)})};
   BuildThief(pickup, damage);
@@ -196,9 +197,10 @@ void BuildTank(TankGameManager& level, const Route& route) {
 
   // Off to one side: from dead astern the officer hides the gun, and it could be any vehicle.
   level.camFollow = node.AddChild("CamFollow", {.position = {1.5f, 8.2f, -12}});
-  BuildGun(level, tank,
-           AddLevelCamera(*level.camFollow,
-                          {.pose = {.euler = {19, -4.8f, 0}}, .fieldOfView = 45, .shadowReach = 36, .haze = 80}));
+  BuildGun(
+      level, tank,
+      AddLevelCamera(*level.camFollow,
+                     {.pose = {.euler = {19, -4.8f, 0}}, .fieldOfView = 45, .shadowReach = 36, .haze = 80}));
 }
 
 void BuildTraffic(TankGameManager& level, const TankRecords& records) {
