@@ -58,10 +58,11 @@ InGameNotiManager& BuildToasts(Scene& scene) {
   auto& manager = canvas.Add<InGameNotiManager>();
   manager.notifications =
       AddRing(canvas, {"Toast", {palette::kCream, palette::kKhaki}, "📢", {.at = {0, 180}, .size = size}, 0});
+  // Below the radio's line, which answers the very deed that completes a quest.
   manager.questNotifications = AddRing(canvas, {"QuestToast",
                                                 {palette::Lighter(palette::kLilac, 0.5f), palette::kPurple},
                                                 "✅",
-                                                {anchor::kTop, {0, -200}, size, {0.5f, 1}},
+                                                {anchor::kTop, {0, -380}, size, {0.5f, 1}},
                                                 1});
   return manager;
 }
