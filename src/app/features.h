@@ -2,9 +2,10 @@
 
 namespace kestrow {
 
+class SuccessPanelManager;
 struct HomeSlots;
 
 /// Adds progression and the live events to the home screen.
-void BuildFeatures(HomeSlots& home);
+void BuildFeatures(HomeSlots& home, SuccessPanelManager& success);
 
 }  // namespace kestrow

@@ -146,7 +146,7 @@ void BuildMainScene(Scene& scene, Action door) {
   CharacterSelection& creation = BuildCreation(shell);
   BuildCurtain(shell, creation);
   BuildStartUp(shell, creation, std::move(door));
-  BuildFeatures(shell.home);
+  BuildFeatures(shell.home, *shell.game.successPanel);
 }
 
 }  // namespace kestrow

@@ -59,7 +59,6 @@ void SuccessPanelManager::ShowAmount(Reward reward, int base, float successPerce
 }
 
 void SuccessPanelManager::PlayLeague(float successPercentage) {
-  withoutLeague->SetActive(!ILeagueTable::current);
   if (ILeagueTable::current) {
     ILeagueTable::current->Init(false, successPercentage);
   } else {

@@ -36,8 +36,7 @@ class SuccessPanelManager : public Component {
   Handle<DunsoMultiplyManager> multiplyManager;
   Handle<MainPageManager> mainPage;
 
-  Handle<Node> leagueSlot;     ///< Where the `ILeagueTable` builds itself: 960 by 600 units.
-  Handle<Node> withoutLeague;  ///< Fills the slot while there is no table.
+  Handle<Node> leagueSlot;     ///< Where the `ILeagueTable` builds itself: 720 by 610 units.
 
   Event<> shown;
 

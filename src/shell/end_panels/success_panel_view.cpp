@@ -47,7 +47,7 @@ Tween Hop(Node& node) {
       .SetLoops(kForever, LoopType::Yoyo);
 }
 
-Node& AddCheeringOfficer(Node& slot) {
+void AddCheeringOfficer(Node& slot) {
   Node& hero = AddRect(slot, "Hero");
   kit::AddGlow(hero, {.size = {900, 900}}, palette::kCream.WithAlpha(0.85f));
   for (const float x : {-280.0f, 280.0f})
@@ -61,7 +61,6 @@ Node& AddCheeringOfficer(Node& slot) {
                                {.width = 620, .height = 620, .yaw = 8, .pitch = 4, .margin = 0.02f}});
   officer.Add<kit::PlayWhenShown>(Hop);
   PopWhenShown(hero, 0.1f);
-  return hero;
 }
 
 /// Strikes the full amount out, and hangs the one that was earned under it.
@@ -133,9 +132,9 @@ SuccessPanelManager& BuildSuccessPanel(Scene& scene) {
   panel.shown.Add([] { SoundManager::Play(WhichSound::Success2); });
 
   Node& frame = AddEndBackdrop(canvas, Rgb(0x4fb4ff), Rgb(0x2447b0), 440);
-  panel.leagueSlot = AddRect(frame, "LeagueSlot", {.at = {0, 370}, .size = {960, 600}});
-  panel.withoutLeague = AddCheeringOfficer(*panel.leagueSlot);
+  AddCheeringOfficer(AddRect(frame, "Stage", {.at = {-374, 310}, .size = {400, 600}}).SetLocalScale(0.82f));
   AddConfetti(frame);
+  panel.leagueSlot = AddRect(frame, "LeagueSlot", {.at = {150, 364}, .size = {720, 610}});
   kit::AddRibbon(frame, "Heading", {anchor::kTop, {0, -100}, {820, 170}}, kTextCaseClosed, kit::kGold);
   PopWhenShown(frame.Named("Heading"), 0);
 

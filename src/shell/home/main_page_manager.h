@@ -29,7 +29,7 @@ class MainPageManager final : public Singleton<MainPageManager> {
   Handle<Label> playButtonLvlTxt;
   std::vector<Handle<Node>> openAfterPlayButton;  ///< Hidden while rewards fly.
   Handle<Node> settingsPanel, crossPromoButton;
-  Handle<Node> avatarPanel;  ///< The profile, once there is one.
+  Handle<Node> avatarPanel;  ///< The profile.
   Handle<RectTransform> bottomButtonRectTra, playButtonsRectTra;
 
   Handle<UFOItem> goldUFO, xpUFO, diamondUFO;  ///< A level's rewards.

@@ -1,0 +1,26 @@
+#include "liveops/league/reward_popup.h"
+
+#include "core/localization/localizator.h"
+#include "engine/ui/label.h"
+
+namespace kestrow::league {
+namespace {
+
+constexpr float kShownSeconds = 2;
+
+}  // namespace
+
+void RewardPopup::Init(int goldAmount, int localID, Sprite iconSprite) {
+  goldTxt->SetText(std::to_string(goldAmount));
+  rankTxt->SetText(Localizator::Localize(localID));
+  rankImg->sprite = std::move(iconSprite);
+}
+
+void RewardPopup::OnEnable() {
+  After(kShownSeconds, [this] {
+    onClose.Fire();
+    GetNode().SetActive(false);
+  });
+}
+
+}  // namespace kestrow::league
