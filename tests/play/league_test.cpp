@@ -51,7 +51,8 @@ class LeagueTest : public ShellFixture {
     driver.Wait(0.2f);
   }
 
-  /// The rows are evenly spaced and numbered in a run, with the player once among them, in sight and in place.
+  /// The rows are evenly spaced and numbered in a run, with the player once among them, in sight and in
+  /// place.
   static void ExpectSound(LeadSetter& view) {
     const LeadItem& you = *view.youLeadItem;
     EXPECT_EQ(you.lineNumTxt->Text(), std::to_string(LigSiram + 1));
@@ -61,7 +62,8 @@ class LeagueTest : public ShellFixture {
       EXPECT_NEAR(rowsAbove, you.LineNum() - row->LineNum(), 0.01f);
       EXPECT_GE(row->LineNum(), 1);
       EXPECT_EQ(row->GetNode().IsActive(), row->LineNum() != you.LineNum());
-      EXPECT_FALSE(row->GetNode().IsActive() && row->nickTxt->Text() == you.nickTxt->Text()) << row->LineNum();
+      EXPECT_FALSE(row->GetNode().IsActive() && row->nickTxt->Text() == you.nickTxt->Text())
+          << row->LineNum();
     }
   }
 };

@@ -42,7 +42,9 @@ class Profile : public ShellFixture {
     driver.Wait(1);
   }
   bool Toasts(int text) {
-    const auto shown = [&] { return std::ranges::count(ReadScreen(), Localizator::Localize(text), &ScreenItem::text) > 0; };
+    const auto shown = [&] {
+      return std::ranges::count(ReadScreen(), Localizator::Localize(text), &ScreenItem::text) > 0;
+    };
     return driver.WaitFor(shown, 3);
   }
 };
@@ -53,9 +55,10 @@ TEST_F(Profile, AFreeAvatarAndFrameAreWornAtOnce) {
   Press("Avatar7");
   Press("FramesTab");
   Press("Frame2");
-  EXPECT_THAT(Reported("AvatarChange"),
-              ElementsAre(HasSubstr("avatar_name=7, frame_name=0"), HasSubstr("avatar_name=7, frame_name=2")));
-  EXPECT_THAT(calls.Lines("analytics"), AllOf(Contains(HasSubstr("player_avatar")), Contains(HasSubstr("player_frame"))));
+  EXPECT_THAT(Reported("AvatarChange"), ElementsAre(HasSubstr("avatar_name=7, frame_name=0"),
+                                                    HasSubstr("avatar_name=7, frame_name=2")));
+  EXPECT_THAT(calls.Lines("analytics"),
+              AllOf(Contains(HasSubstr("player_avatar")), Contains(HasSubstr("player_frame"))));
   EXPECT_EQ(Home().avatarImg->sprite.texture, AvatarPicture(7).texture);
   EXPECT_EQ(Home().frameImg->sprite.texture, AvatarFramePicture(2).texture);
 

@@ -112,7 +112,8 @@ void LeadManager::ShowRewardPopup() {
   rewardPopup->Init(tier.goldReward, tier.localID, tier.sprite);
   rewardPopup->GetNode().SetActive(true);
   DataModel::GoldCount += tier.goldReward;
-  report::ResourceChange(report::Resource::Coin, tier.goldReward, DataModel::GoldCount, report::Source::Leaderboard);
+  report::ResourceChange(report::Resource::Coin, tier.goldReward, DataModel::GoldCount,
+                         report::Source::Leaderboard);
   PassTheNextLeague();
   GameManager::instance->CheckUnlocksAndAvailables();
 }
@@ -141,10 +142,11 @@ void LeadManager::SetLeadItem(LeadItem& row, int index, int rankNum, std::int64_
   Show(row, line, isYou ? Player() : bot, isYou, false);
 }
 
-void LeadManager::Show(LeadItem& row, int line, const LeadItemScore& score, bool isYou, bool changeName) const {
+void LeadManager::Show(LeadItem& row, int line, const LeadItemScore& score, bool isYou,
+                       bool changeName) const {
   const LeadItem::Person person{avatarManager->AvatarSprites().at(score.avatarIndex),
-                                avatarManager->FrameSprites().at(score.frameIndex), score.nickName, score.rank,
-                                score.xp};
+                                avatarManager->FrameSprites().at(score.frameIndex), score.nickName,
+                                score.rank, score.xp};
   row.Init(line, person, isYou, changeName);
 }
 

@@ -15,8 +15,9 @@ class LeadItem;
 class LeadSetter;
 class RewardPopup;
 
-/// The league without a server: the player's tier, its table of bots, its time and its prize. The place and the
-/// time are in the save; only the bots at the top are in "LeadData.txt", so losing that file loses no progress.
+/// The league without a server: the player's tier, its table of bots, its time and its prize. The place and
+/// the time are in the save; only the bots at the top are in "LeadData.txt", so losing that file loses no
+/// progress.
 class LeadManager final : public Component, public ILeague {
  public:
   std::vector<std::string> nicknames;

@@ -44,7 +44,8 @@ void LeadSetter::ReLocalize() {
 void LeadSetter::StartCountdown() {
   completedObj->SetActive(false);
   leadManager->SetLeagueTime();
-  countdownManager->SetTime(leadManager->KalanHours(), leadManager->KalanMinutes(), leadManager->KalanSeconds());
+  countdownManager->SetTime(leadManager->KalanHours(), leadManager->KalanMinutes(),
+                            leadManager->KalanSeconds());
   leadManager->LigBitti() ? countdownManager->EndIt(true) : countdownManager->StartCountdown();
 }
 
@@ -80,7 +81,8 @@ void LeadSetter::SetYouContent() {
 
 void LeadSetter::StartAnimation(float percentage) {
   const int fullRise = Random().Range(risingRange - kRiseSpread, risingRange + kRiseSpread);
-  const int riseAmount = std::min(RoundToInt(percentage * static_cast<float>(fullRise)), LeadManager::Place());
+  const int riseAmount =
+      std::min(RoundToInt(percentage * static_cast<float>(fullRise)), LeadManager::Place());
   if (riseAmount > 0) {
     if (!GetNode().IsActive()) return;
     youLeadItem->GetNode().SetLocalScale(kRisenScale);

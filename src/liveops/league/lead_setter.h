@@ -9,7 +9,7 @@
 namespace kestrow {
 class CountdownManager;
 class Label;
-}
+}  // namespace kestrow
 
 namespace kestrow::league {
 

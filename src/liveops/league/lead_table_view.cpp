@@ -25,28 +25,29 @@ constexpr int kRowsPassed = 3;
 
 void AddWords(Node& face, LeadItem& row, const TextStyle& number, TextStyle words) {
   const BoxStyle medal{.fill = kWhite, .radius = kFullyRound, .outline = 5, .outlineColor = palette::kSilver};
-  row.medalImg = AddShape(face, "Medal", {anchor::kLeft, {64, 0}, {78, 78}}, medal);
+  row.medalImg = AddShape(face, "Medal", {anchor::kLeft, {68, 0}, {78, 78}}, medal);
   row.medalColors = {palette::kYellow, palette::kMist, Rgb(0xf0a060)};
-  row.lineNumTxt = kit::AddText(face, "Line", {anchor::kLeft, {64, 0}, {108, 70}}, "", number);
+  row.lineNumTxt = kit::AddText(face, "Line", {anchor::kLeft, {68, 0}, {100, 70}}, "", number);
   words.format.wrap = false;
-  row.levelTxt = kit::AddText(face, "Xp", {anchor::kRight, {-54, 0}, {88, 64}}, "", words);
+  row.levelTxt = kit::AddText(face, "Xp", {anchor::kRight, {-62, 0}, {84, 64}}, "", words);
   words.format.align = TextAlign::Left;
-  row.nickTxt = kit::AddText(face, "Nickname", Stretched({242, 12, 156, 12}), "", words);
+  row.nickTxt = kit::AddText(face, "Nickname", Stretched({248, 12, 162, 12}), "", words);
   row.nickTxt->markup = false;
   row.lineNumTxt->format.wrap = false;
 }
 
 void AddPictures(Node& face, LeadItem& row) {
-  Node& portrait = AddRect(face, "Portrait", {anchor::kLeft, {170, 0}, Vec2(kAvatarSide)});
+  Node& portrait = AddRect(face, "Portrait", {anchor::kLeft, {178, 0}, Vec2(kAvatarSide)});
   row.avatarImg = kit::AddIcon(portrait, "Avatar", Stretched());
   row.frameImg = kit::AddIcon(portrait, "Frame", {.size = Vec2(kAvatarSide * kAvatarFrameScale)});
   row.rankImg = kit::AddIcon(portrait, "Rank", {anchor::kBottomRight, {2, 10}, {50, 50}});
   for (int rank = 0; rank < kInsigniaCount; ++rank) row.rankSprites.push_back(InsigniaPicture(rank));
-  kit::AddIcon(face, "XpSign", {anchor::kRight, {-126, 0}, {54, 54}}, kit::Icon::Xp);
+  kit::AddIcon(face, "XpSign", {anchor::kRight, {-132, 0}, {54, 54}}, kit::Icon::Xp);
 }
 
 LeadItem& AddRow(Node& parent, std::string name, bool isYou) {
-  const kit::PlateStyle style = isYou ? kit::PlateStyle{.radius = 30, .outline = 5, .lip = 10} : kit::Matte(kit::kPaper, 28);
+  const kit::PlateStyle style =
+      isYou ? kit::PlateStyle{.radius = 30, .outline = 5, .lip = 10} : kit::Matte(kit::kPaper, 28);
   kit::Plate& plate = kit::AddPlate(parent, std::move(name), {anchor::kAcross, {}, {0, kRowHeight}}, style);
   auto& row = plate.GetNode().Add<LeadItem>();
   row.backImg = plate;
@@ -60,8 +61,8 @@ LeadItem& AddRow(Node& parent, std::string name, bool isYou) {
   return row;
 }
 
-/// The rules lay the rows out round height 0, wherever that leaves their ends. This puts them on the sheet that
-/// scrolls, and plays the climb that the rules have already made.
+/// The rules lay the rows out round height 0, wherever that leaves their ends. This puts them on the sheet
+/// that scrolls, and plays the climb that the rules have already made.
 class TableStage final : public Component {
  public:
   Handle<LeadSetter> setter;
@@ -74,7 +75,7 @@ class TableStage final : public Component {
     bots->SetAnchoredPosition({});
     const float topRow = RectOf(*setter->leadPool.front()).AnchoredPosition().y;
     origin->SetAnchoredPosition({0, -topRow - kPitch / 2 - kEndPadding});
-    view->CenterOn(RectOf(*setter->youLeadItem));
+    ScrollToPlayer();
   }
 
   void Climb(int places) {
@@ -93,7 +94,15 @@ class TableStage final : public Component {
 
  private:
   // A page is filled before it is shown, and only then gets its size.
-  void OnEnable() override { view->CenterOn(RectOf(*setter->youLeadItem)); }
+  void OnEnable() override { ScrollToPlayer(); }
+
+  // Not by ScrollView::CenterOn, which cannot measure a board that is still popping in from nothing.
+  void ScrollToPlayer() {
+    const float depth = -origin->AnchoredPosition().y - RectOf(*setter->youLeadItem).AnchoredPosition().y;
+    const float window = view->GetRect().Size().y;
+    const float travel = std::max(view->content->Size().y - window, 1.0f);
+    view->SetNormalizedPosition({0, 1 - Clamp01((depth - window / 2) / travel)});
+  }
 
   Tween climb_;
 };
@@ -104,14 +113,16 @@ LeadSetter& AddLeadTable(Node& parent, const Placement& placement, LeadManager& 
   auto& view = AddElement<ScrollView>(parent, "LeagueTable", placement);
   Node& table = view.GetNode();
   table.Add<RectClip>(24);
-  Node& sheet = AddRect(table, "Sheet", {anchor::kTopEdge, {}, {0, kRowCount * kPitch + 2 * kEndPadding}, {0.5f, 1}});
+  Node& sheet =
+      AddRect(table, "Sheet", {anchor::kTopEdge, {}, {0, kRowCount * kPitch + 2 * kEndPadding}, {0.5f, 1}});
   view.content = RectOf(sheet);
   Node& origin = AddRect(sheet, "Origin", {anchor::kTopEdge, {}, {-2 * kSidePadding, 0}});
   Node& bots = AddRect(origin, "Bots");
 
   auto& setter = table.Add<LeadSetter>();
   setter.leadManager = manager;
-  for (int i = 0; i < kRowCount; ++i) setter.leadPool.emplace_back(AddRow(bots, fmt::format("Row{}", i), false));
+  for (int i = 0; i < kRowCount; ++i)
+    setter.leadPool.emplace_back(AddRow(bots, fmt::format("Row{}", i), false));
   setter.youLeadItem = AddRow(origin, "YouRow", true);
   QuorBus::Subscribe(kReLocalizeEvent, &setter, &LeadSetter::ReLocalize);
 

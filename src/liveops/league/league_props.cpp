@@ -12,11 +12,16 @@ namespace {
 using namespace palette;
 
 constexpr float kRim = 1.2f;
+/// Hard and from the front, so that metal gleams.
+const Lighting kShowcase{.toSun = Normalized(Vec3(-0.55f, 0.4f, -0.73f)),
+                         .sun = {0.85f, 0.78f, 0.62f},
+                         .rim = 0.3f,
+                         .shadowReach = 0};
 
 void Bowl(Model& m, const CupLook& look) {
   m.Box({0.78f, 0.22f, 0.6f}, kCharcoal).At(0, 0.11f, 0).Round(0.05f);
   m.Box({0.42f, 0.1f, 0.03f}, look.metal).At(0, 0.11f, 0.3f);
-  const Outline profile{{0, 0.22f},     {0.28f, 0.22f}, {0.25f, 0.3f},  {0.1f, 0.36f},  {0.09f, 0.48f},
+  const Outline profile{{0, 0.22f},     {0.28f, 0.22f}, {0.25f, 0.3f},  {0.1f, 0.36f}, {0.09f, 0.48f},
                         {0.27f, 0.56f}, {0.4f, 0.72f},  {0.46f, 0.94f}, {0.47f, kRim}, {0, kRim}};
   m.Lathe(RoundCorners(profile, 0.08f, 3, false), look.metal).Brighten(0.35f);
   m.Torus(0.12f, 0.045f, look.trim).At(0, 0.44f, 0);
@@ -27,7 +32,8 @@ void Bowl(Model& m, const CupLook& look) {
 }
 
 void Handles(Model& m, const CupLook& look) {
-  m.Tube({{0.44f, 1.08f, 0}, {0.66f, 1.1f, 0}, {0.71f, 0.9f, 0}, {0.56f, 0.72f, 0}, {0.33f, 0.65f, 0}}, 0.06f, look.metal)
+  m.Tube({{0.44f, 1.08f, 0}, {0.66f, 1.1f, 0}, {0.71f, 0.9f, 0}, {0.56f, 0.72f, 0}, {0.33f, 0.65f, 0}}, 0.06f,
+         look.metal)
       .Mirror();
 }
 
@@ -48,7 +54,9 @@ void Wings(Model& m, const CupLook& look) {
   for (int i = 0; i < 4; ++i) {
     const float length = 0.33f - 0.03f * i;
     Model& feather = wing.Group().Turn(0, 0, 62 - 21.0f * i);
-    feather.Ellipsoid({length, 0.085f, 0.04f}, i % 2 ? Lighter(look.trim, 0.6f) : kSnow).At(length, 0, 0).Brighten(0.5f);
+    feather.Ellipsoid({length, 0.085f, 0.04f}, i % 2 ? Lighter(look.trim, 0.6f) : kSnow)
+        .At(length, 0, 0)
+        .Brighten(0.5f);
   }
 }
 
@@ -69,8 +77,9 @@ void Cup(Model& m, const CupLook& look) {
 Sprite CupPicture(const CupLook& look) {
   const std::string key = fmt::format("league/cup {} {} {}", Hex(look.metal), Hex(look.trim), look.ornaments);
   const auto make = [look](Model& m) { Cup(m, look); };
-  return PictureOf(key, [=](Node& root) { AddModel(root, key, make); },
-                   {.width = 384, .height = 384, .yaw = 8, .pitch = 12, .margin = 0.02f});
+  return PictureOf(
+      key, [=](Node& root) { AddModel(root, key, make); },
+      {.width = 384, .height = 384, .yaw = 8, .pitch = 12, .margin = 0.02f, .lighting = kShowcase});
 }
 
 }  // namespace kestrow::league

@@ -10,7 +10,9 @@ namespace kestrow::league {
 namespace {
 
 CupLook ReadCup(const Record& cup) {
-  return {.metal = palette::Read(cup["metal"]), .trim = palette::Read(cup["trim"]), .ornaments = cup["ornaments"].Int()};
+  return {.metal = palette::Read(cup["metal"]),
+          .trim = palette::Read(cup["trim"]),
+          .ornaments = cup["ornaments"].Int()};
 }
 
 League ReadLeague(const Record& tier) {

@@ -29,7 +29,8 @@ constexpr float kBannerHeight = 290;
 
 /// The dark board that a heading and its table share.
 Node& AddBoard(Node& parent, const Placement& placement) {
-  return kit::AddPlate(parent, "LeagueBoard", placement, {.tone = kit::kNavy, .radius = 48, .gloss = false}).GetNode();
+  return kit::AddPlate(parent, "LeagueBoard", placement, {.tone = kit::kNavy, .radius = 48, .gloss = false})
+      .GetNode();
 }
 
 Node& AddHeading(Node& board, float height) {
@@ -38,11 +39,13 @@ Node& AddHeading(Node& board, float height) {
 }
 
 LeadSetter& AddTableUnder(Node& board, float heading, LeadManager& manager) {
-  return AddLeadTable(board, Stretched({kit::kOutline, kit::kOutline + kit::kLip, kit::kOutline, heading - 24}), manager);
+  return AddLeadTable(
+      board, Stretched({kit::kOutline, kit::kOutline + kit::kLip, kit::kOutline, heading - 24}), manager);
 }
 
 Label& AddTitle(Node& heading, const Placement& placement, float size) {
-  Label& title = kit::AddText(heading, "LeagueTitle", placement, "", kit::Outlined(size, kWhite, TextAlign::Left));
+  Label& title =
+      kit::AddText(heading, "LeagueTitle", placement, "", kit::Outlined(size, kWhite, TextAlign::Left));
   title.format.lineSpacing = 1;
   return title;
 }
@@ -58,8 +61,11 @@ Label& AddBanner(Node& board, LeadSetter& table) {
   table.leagueTitleTxt = AddTitle(banner, {anchor::kTopLeft, {300, -22}, {390, 160}, {0, 1}}, 74);
   kit::AddText(banner, "HowTo", {anchor::kBottomLeft, {300, 30}, {670, 76}, {0, 0}}, kTextHowTo,
                kit::Plain(36, kWhite, TextAlign::Left));
-  kit::AddText(banner, "PrizeCaption", {anchor::kTopRight, {-156, -56}, {240, 50}}, kTextPrize, kit::Outlined(38));
-  return *kit::AddPill(banner, "Prize", {anchor::kTopRight, {-152, -126}, {240, 76}}, kit::IconSprite(kit::Icon::Gold)).label;
+  kit::AddText(banner, "PrizeCaption", {anchor::kTopRight, {-156, -56}, {240, 50}}, kTextPrize,
+               kit::Outlined(38));
+  return *kit::AddPill(banner, "Prize", {anchor::kTopRight, {-152, -126}, {240, 76}},
+                       kit::IconSprite(kit::Icon::Gold))
+              .label;
 }
 
 RankRoadMap& AddTiers(Node& column, const LeadManager& manager) {
@@ -87,8 +93,8 @@ void BuildPage(HomeSlots& home, LeadManager& manager) {
 // ---- The success panel
 
 void AddCountdown(Node& heading, LeadSetter& table) {
-  const kit::PillParts pill =
-      kit::AddPill(heading, "Countdown", {anchor::kRight, {-156, 6}, {264, 66}}, kit::IconSprite(kit::Icon::Clock));
+  const kit::PillParts pill = kit::AddPill(heading, "Countdown", {anchor::kRight, {-156, 6}, {264, 66}},
+                                           kit::IconSprite(kit::Icon::Clock));
   auto& countdown = pill.node->Add<CountdownManager>();
   countdown.timeTxt = pill.label;
   countdown.backImg = pill.label;
@@ -111,7 +117,7 @@ void BuildPanelTable(SuccessPanelManager& success, LeadManager& manager) {
   Node& board = AddBoard(*success.leagueSlot, Stretched());
   LeadSetter& table = AddTableUnder(board, kHeadingHeight, manager);
   Node& heading = AddHeading(board, kHeadingHeight);
-  table.leagueImg = kit::AddIcon(heading, "Cup", {anchor::kLeft, {90, 16}, {140, 140}});
+  table.leagueImg = kit::AddIcon(heading, "Cup", {anchor::kLeft, {94, 8}, {116, 116}});
   table.leagueTitleTxt = AddTitle(heading, {anchor::kLeft, {172, 6}, {230, 108}, {0, 0.5f}}, 48);
   AddCountdown(heading, table);
   table.completedObj = AddLastCall(board);
@@ -125,14 +131,15 @@ void BuildPanelTable(SuccessPanelManager& success, LeadManager& manager) {
 RewardPopup& BuildRewardPopup(Scene& scene) {
   Node& canvas = AddCanvas(scene, "LeagueReward", layers::kEndPanels + 1).SetActive(false);
   auto& reward = canvas.Add<RewardPopup>();
-  const kit::PopupParts popup =
-      kit::AddPopup(canvas, "Popup", {.title = kTextWon, .size = {860, 1040}, .ribbon = kit::kGold, .closeName = ""});
+  const kit::PopupParts popup = kit::AddPopup(
+      canvas, "Popup", {.title = kTextWon, .size = {860, 1040}, .ribbon = kit::kGold, .closeName = ""});
   Node& page = *popup.page;
   const Vec2 cup(0, -290);
   kit::AddSunburst(page, {anchor::kTop, cup, {760, 760}}, palette::kGold);
   reward.rankImg = kit::AddIcon(page, "Cup", {anchor::kTop, cup, {480, 480}});
   PopWhenShown(reward.rankImg->GetNode(), 0.15f);
-  reward.rankTxt = kit::AddText(page, "Tier", {anchor::kBottom, {0, 270}, {720, 100}}, "", kit::Plain(72, palette::kNavy));
+  reward.rankTxt =
+      kit::AddText(page, "Tier", {anchor::kBottom, {0, 270}, {720, 100}}, "", kit::Plain(72, palette::kNavy));
   const kit::PillParts gold =
       kit::AddPill(page, "Gold", {anchor::kBottom, {0, 120}, {420, 130}}, kit::IconSprite(kit::Icon::Gold));
   reward.goldTxt = gold.label;

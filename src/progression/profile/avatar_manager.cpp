@@ -41,7 +41,8 @@ void AvatarManager::RefreshAvatar() {
   for (const bool isAvatar : {true, false}) {
     const Page& page = PageOf(isAvatar);
     const auto choose = std::bind_front(&AvatarManager::Choose, this, isAvatar);
-    for (int i = 0; i < std::ssize(page.items); ++i) page.items[i]->Init(page.sprites.at(i), choose, i, isAvatar);
+    for (int i = 0; i < std::ssize(page.items); ++i)
+      page.items[i]->Init(page.sprites.at(i), choose, i, isAvatar);
   }
 }
 

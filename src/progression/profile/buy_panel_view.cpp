@@ -21,7 +21,8 @@ constexpr int kTextEarnIt = 12711;
 constexpr float kLeftColumn = 214;
 
 void AddBalance(Node& parent, const Placement& placement, BuyPanel& buy) {
-  buy.currentMoney.push_back(kit::AddPill(parent, "Balance", placement, kit::IconSprite(kit::Icon::Gold)).label);
+  buy.currentMoney.push_back(
+      kit::AddPill(parent, "Balance", placement, kit::IconSprite(kit::Icon::Gold)).label);
 }
 
 void BindOffer(Button& button, BuyPanel& buy, bool opens) {
@@ -34,8 +35,8 @@ void AddUnlockButton(Node& sheet, BuyPanel& buy) {
       kit::AddButton(sheet, "UnlockButton", {anchor::kRight, {-238, 4}, {420, 176}}, {.pulse = true});
   kit::AddText(*unlock.face, "Label", {.at = {0, 36}, .size = {360, 64}}, kTextUnlock, kit::Outlined(54));
   kit::AddIcon(*unlock.face, "Gold", {.at = {-76, -32}, .size = {68, 68}}, kit::Icon::Gold);
-  buy.costText = kit::AddText(*unlock.face, "Cost", {.at = {-34, -32}, .size = {190, 68}, .pivot = {0, 0.5f}}, "",
-                              kit::Outlined(58, kWhite, TextAlign::Left));
+  buy.costText = kit::AddText(*unlock.face, "Cost", {.at = {-34, -32}, .size = {190, 68}, .pivot = {0, 0.5f}},
+                              "", kit::Outlined(58, kWhite, TextAlign::Left));
   unlock.button->clicked.Add(buy, &BuyPanel::OnUnlockButtonEVENT);
 }
 
@@ -44,14 +45,15 @@ void AddPurse(Node& sheet, BuyPanel& buy) {
   AddBalance(sheet, {anchor::kLeft, {kLeftColumn, 60}, {330, 68}}, buy);
   const Placement below{anchor::kLeft, {kLeftColumn, -36}, {360, 100}};
   kit::AddText(sheet, "Caption", {below.anchors, below.at, {320, 70}}, kTextYourGold, kit::Outlined(40));
-  const kit::ButtonParts more = kit::AddButton(
-      sheet, "GetGoldButton", below, {.tone = kit::kGreen, .text = kTextGetGold, .textSize = 44});
+  const kit::ButtonParts more = kit::AddButton(sheet, "GetGoldButton", below,
+                                               {.tone = kit::kGreen, .text = kTextGetGold, .textSize = 44});
   BindOffer(*more.button, buy, true);
   buy.buyPanel = more.node;
 }
 
 void BuildGoldOffer(Node& profile, BuyPanel& buy) {
-  const kit::PopupParts popup = kit::AddPopup(profile, "GoldOffer", {.title = kTextOfferTitle, .size = {820, 1080}});
+  const kit::PopupParts popup =
+      kit::AddPopup(profile, "GoldOffer", {.title = kTextOfferTitle, .size = {820, 1080}});
   buy.adPanel = popup.node->SetActive(false);
   BindOffer(*popup.close, buy, false);
 
@@ -63,7 +65,8 @@ void BuildGoldOffer(Node& profile, BuyPanel& buy) {
                kit::Outlined(kit::kBannerText, palette::kGold));
   AddBalance(page, {anchor::kTop, {0, -66}, {300, 68}}, buy);
 
-  Button& watch = *AddRewardedButton(page, "WatchButton", {anchor::kBottom, {0, 226}, {560, 170}}, kTextWatch).button;
+  Button& watch =
+      *AddRewardedButton(page, "WatchButton", {anchor::kBottom, {0, 226}, {560, 170}}, kTextWatch).button;
   BindOffer(watch, buy, false);
   watch.clicked.Add(buy, &BuyPanel::OnWatchAdButtonEVENT);
   Button& earn = *kit::AddTextButton(page, "EarnButton", {anchor::kBottom, {0, 72}, {660, 100}}, kTextEarnIt,
@@ -76,7 +79,8 @@ void BuildGoldOffer(Node& profile, BuyPanel& buy) {
 }  // namespace
 
 BuyPanel& AddBuyPanel(Node& slot, AvatarManager& profile, MainPageManager& mainPage) {
-  Node& sheet = kit::AddPlate(slot, "BuyPanel", Stretched(), kit::Matte(kit::kPurple, 40)).GetNode().SetActive(false);
+  Node& sheet =
+      kit::AddPlate(slot, "BuyPanel", Stretched(), kit::Matte(kit::kPurple, 40)).GetNode().SetActive(false);
   sheet.Add<kit::PlayWhenShown>(kit::Bump);
   auto& buy = sheet.Add<BuyPanel>();
   buy.avatarPanel = profile.GetNode();

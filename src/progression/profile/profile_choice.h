@@ -22,8 +22,9 @@ struct ProfileChoice {
     using namespace DataModel;
     using enum report::Property;
     using enum report::Source;
-    return isAvatar ? ProfileChoice{kAvatarTab, AvatarIndex, UnlockedAvatars, AvatarCosts, PlayerAvatar, BuyAvatar}
-                    : ProfileChoice{kFrameTab, FrameIndex, UnlockedFrames, FrameCosts, PlayerFrame, BuyFrame};
+    return isAvatar
+               ? ProfileChoice{kAvatarTab, AvatarIndex, UnlockedAvatars, AvatarCosts, PlayerAvatar, BuyAvatar}
+               : ProfileChoice{kFrameTab, FrameIndex, UnlockedFrames, FrameCosts, PlayerFrame, BuyFrame};
   }
 };
 

@@ -65,14 +65,16 @@ AvatarListItem& AddItem(Node& grid, const PageLook& look, int index) {
   Node& body = kit::AddPressBody(button);
   auto& item = button.GetNode().Add<AvatarListItem>();
   item.iconImg = kit::AddIcon(body, "Picture", look.mount(body));
-  item.locked = kit::AddIcon(body, "Lock", {anchor::kBottomRight, {-36, 40}, {80, 80}}, kit::Icon::Lock).GetNode();
+  item.locked =
+      kit::AddIcon(body, "Lock", {anchor::kBottomRight, {-36, 40}, {80, 80}}, kit::Icon::Lock).GetNode();
   button.clicked.Add(item, &AvatarListItem::OnButtonClick);
   return item;
 }
 
 void BuildPage(Node& well, AvatarManager::Page& page, const PageLook& look) {
-  const kit::ListParts list = kit::AddScrollList(well, look.item + "List", Stretched({0, 4, 0, 4}),
-                                                 {.spacing = 0, .padding = AllRound(16), .cell = Vec2(look.cell)});
+  const kit::ListParts list =
+      kit::AddScrollList(well, look.item + "List", Stretched({0, 4, 0, 4}),
+                         {.spacing = 0, .padding = AllRound(16), .cell = Vec2(look.cell)});
   page.list = list.view;
   for (int i = 0; i < look.count; ++i) {
     page.items.emplace_back(AddItem(*list.content, look, i));
@@ -88,7 +90,8 @@ void BuildPage(Node& well, AvatarManager::Page& page, const PageLook& look) {
 
 /// Returns the portrait.
 Node& BuildIdCard(Node& page, AvatarManager& profile) {
-  Node& card = kit::AddPlate(page, "IdCard", Across(kMargin, kCardHeight), kit::Matte(kit::kNavy, 40)).GetNode();
+  Node& card =
+      kit::AddPlate(page, "IdCard", Across(kMargin, kCardHeight), kit::Matte(kit::kNavy, 40)).GetNode();
   Node& portrait = AddRect(card, "Portrait", {anchor::kLeft, {156, 4}, Vec2(kPortraitSide)});
   kit::AddGlow(portrait, {.size = {330, 290}}, palette::kSky.WithAlpha(0.7f));
   profile.avatarPage.img = kit::AddIcon(portrait, "Avatar", Stretched());
@@ -96,8 +99,8 @@ Node& BuildIdCard(Node& page, AvatarManager& profile) {
 
   kit::AddText(card, "Caption", {anchor::kRight, {-36, 70}, {526, 56}, {1, 0.5f}}, kTextNameCaption,
                kit::Plain(38, palette::kSky, TextAlign::Left));
-  InputField& name =
-      kit::AddInputBox(card, "NicknameInput", {anchor::kRight, {-32, -20}, {540, 108}, {1, 0.5f}}, kTextNamePlaceholder);
+  InputField& name = kit::AddInputBox(
+      card, "NicknameInput", {anchor::kRight, {-32, -20}, {540, 108}, {1, 0.5f}}, kTextNamePlaceholder);
   name.characterLimit = kLongestNickname;
   name.changed.Add(profile, &AvatarManager::OnInputFieldChange);
   kit::AddIcon(name.GetNode(), "Pencil", {anchor::kTopRight, {-22, 6}, {76, 76}}, EmojiSprite("✏️"));
@@ -112,7 +115,8 @@ void BuildChoices(Node& page, AvatarManager& profile) {
   profile.tabManager->onTabClickEvent.Add(profile, &AvatarManager::OnTabClickEvent);
 
   const Margins margins{kMargin, kMargin + kFooterHeight + 14, kMargin, tabsTop + kTabsHeight + 14};
-  Node& well = AddShape(page, "Choices", Stretched(margins), {.fill = palette::kMist, .radius = 36}).GetNode();
+  Node& well =
+      AddShape(page, "Choices", Stretched(margins), {.fill = palette::kMist, .radius = 36}).GetNode();
   BuildPage(well, profile.avatarPage, kAvatars);
   BuildPage(well, profile.framePage, kFrames);
   profile.framePage.list->GetNode().SetActive(false);
@@ -123,7 +127,8 @@ Node& AddFooter(Node& page) {
   const Placement place{anchor::kBottomEdge, {0, kMargin}, {-2 * kMargin, kFooterHeight}, {0.5f, 0}};
   Node& footer = AddRect(page, "Footer", place);
   kit::AddIcon(footer, "Camera", {anchor::kLeft, {116, 6}, {150, 150}}, EmojiSprite("📸"));
-  kit::AddText(footer, "Hint", Stretched({224, 24, 24, 20}), kTextHint, kit::Plain(40, palette::kNavy, TextAlign::Left));
+  kit::AddText(footer, "Hint", Stretched({224, 24, 24, 20}), kTextHint,
+               kit::Plain(40, palette::kNavy, TextAlign::Left));
   return footer;
 }
 

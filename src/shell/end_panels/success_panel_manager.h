@@ -36,7 +36,7 @@ class SuccessPanelManager : public Component {
   Handle<DunsoMultiplyManager> multiplyManager;
   Handle<MainPageManager> mainPage;
 
-  Handle<Node> leagueSlot;     ///< Where the `ILeagueTable` builds itself: 720 by 610 units.
+  Handle<Node> leagueSlot;  ///< Where the `ILeagueTable` builds itself: about 720 by 600 units.
 
   Event<> shown;
 

@@ -134,7 +134,7 @@ SuccessPanelManager& BuildSuccessPanel(Scene& scene) {
   Node& frame = AddEndBackdrop(canvas, Rgb(0x4fb4ff), Rgb(0x2447b0), 440);
   AddCheeringOfficer(AddRect(frame, "Stage", {.at = {-374, 310}, .size = {400, 600}}).SetLocalScale(0.82f));
   AddConfetti(frame);
-  panel.leagueSlot = AddRect(frame, "LeagueSlot", {.at = {150, 364}, .size = {720, 610}});
+  panel.leagueSlot = AddRect(frame, "LeagueSlot", {.at = {150, 360}, .size = {720, 606}});
   kit::AddRibbon(frame, "Heading", {anchor::kTop, {0, -100}, {820, 170}}, kTextCaseClosed, kit::kGold);
   PopWhenShown(frame.Named("Heading"), 0);
 

@@ -32,7 +32,8 @@ class LeadTable : public EngineFixture {
 };
 
 TEST_F(LeadTable, TheShippedNicknamesSuitTheFile) {
-  EXPECT_GE(std::set(names.begin(), names.end()).size(), std::max<std::size_t>(names.size(), 2 * kRowCount + 2));
+  EXPECT_GE(std::set(names.begin(), names.end()).size(),
+            std::max<std::size_t>(names.size(), 2 * kRowCount + 2));
   EXPECT_THAT(names, testing::Each(testing::MatchesRegex("[^#[:space:]]+")));
 }
 
@@ -65,7 +66,8 @@ TEST_F(LeadTable, KeepsTheRowsBeforeABadOneAndMakesUpTheRest) {
 }
 
 TEST_F(LeadTable, EveryWindowHasThePlayerOnceAndOnTheirLine) {
-  for (const auto& [place, row] : {std::pair{0, 0}, {4, 4}, {10, 10}, {11, 10}, {20, 10}, {21, 5}, {494, 5}}) {
+  for (const auto& [place, row] :
+       {std::pair{0, 0}, {4, 4}, {10, 10}, {11, 10}, {20, 10}, {21, 5}, {494, 5}}) {
     SCOPED_TRACE(place);
     const Window window = Around(place);
     EXPECT_EQ(PlayerRow(place), row);
@@ -89,7 +91,8 @@ TEST_F(LeadTable, FurtherDownTheBotsHaveAboutThePlayersXp) {
   for (int draw = 0; draw < 20; ++draw) {
     const Scores rows = Around(300).rows;
     for (int i = 0; i < kMiddleRow; ++i) EXPECT_THAT(rows[i].xp - player.xp, AllOf(Ge(5 - i), Le(6 - i)));
-    for (int i = kMiddleRow + 1; i < kRowCount; ++i) EXPECT_THAT(rows[i - 1].xp - rows[i].xp, AllOf(Ge(0), Le(1)));
+    for (int i = kMiddleRow + 1; i < kRowCount; ++i)
+      EXPECT_THAT(rows[i - 1].xp - rows[i].xp, AllOf(Ge(0), Le(1)));
   }
   EXPECT_EQ(WindowAround({}, 300, stored, names, 2).rows.back().xp, 0);
 }

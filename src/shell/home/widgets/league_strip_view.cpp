@@ -12,7 +12,7 @@ void AddTier(RankRoadMap& strip, const LeagueStripTier& tier, int index, int cou
   Node& body = kit::AddPressBody(button);
   strip.shines.emplace_back(kit::AddSunburst(body, {.size = {260, 260}}).GetNode());
   Image& picture = kit::AddIcon(body, "Picture", Stretched(14), tier.picture);
-  picture.color = palette::kInk.WithAlpha(0.7f);
+  picture.color = palette::kSlate.WithAlpha(0.6f);
   strip.ranks.emplace_back(picture);
 
   // The outer names lean inwards, to stay on the screen.
@@ -27,9 +27,8 @@ void AddTier(RankRoadMap& strip, const LeagueStripTier& tier, int index, int cou
 
 RankRoadMap& AddLeagueStrip(Node& parent, const Placement& placement,
                             const std::vector<LeagueStripTier>& tiers) {
-  Node& node =
-      AddShape(parent, "LeagueStrip", placement, {.fill = kit::kSmoke.WithAlpha(0.35f), .radius = 44})
-          .GetNode();
+  Node& node = AddShape(parent, "LeagueStrip", placement, {.fill = kit::kSmoke.WithAlpha(0.6f), .radius = 44})
+                   .GetNode();
   auto& strip = node.Add<RankRoadMap>();
   for (int i = 0; i < std::ssize(tiers); ++i) AddTier(strip, tiers[i], i, static_cast<int>(tiers.size()));
   return strip;
