@@ -31,7 +31,9 @@ void AddWords(Node& face, LeadItem& row, const TextStyle& number, TextStyle word
   words.format.wrap = false;
   row.levelTxt = kit::AddText(face, "Xp", {anchor::kRight, {-62, 0}, {84, 64}}, "", words);
   words.format.align = TextAlign::Left;
-  row.nickTxt = kit::AddText(face, "Nickname", Stretched({248, 12, 162, 12}), "", words);
+  // The widest names do not fit the success panel even at half size.
+  Node& nameRoom = AddElement<RectClip>(face, "NameRoom", Stretched({240, 0, 158, 0})).GetNode();
+  row.nickTxt = kit::AddText(nameRoom, "Nickname", Stretched({8, 12, 4, 12}), "", words);
   row.nickTxt->markup = false;
   row.lineNumTxt->format.wrap = false;
 }

@@ -134,9 +134,11 @@ RewardPopup& BuildRewardPopup(Scene& scene) {
   const kit::PopupParts popup = kit::AddPopup(
       canvas, "Popup", {.title = kTextWon, .size = {860, 1040}, .ribbon = kit::kGold, .closeName = ""});
   Node& page = *popup.page;
-  const Vec2 cup(0, -290);
-  kit::AddSunburst(page, {anchor::kTop, cup, {760, 760}}, palette::kGold);
-  reward.rankImg = kit::AddIcon(page, "Cup", {anchor::kTop, cup, {480, 480}});
+  const BoxStyle velvet{.fill = palette::kDeepPurple, .fillBottom = palette::kNavy, .radius = 32};
+  Node& cabinet = AddShape(page, "Cabinet", Stretched({20, 340, 20, 20}), velvet).GetNode();
+  cabinet.Add<RectClip>(velvet.radius);
+  kit::AddSunburst(cabinet, {.size = {1000, 1000}});
+  reward.rankImg = kit::AddIcon(cabinet, "Cup", {.size = {460, 460}});
   PopWhenShown(reward.rankImg->GetNode(), 0.15f);
   reward.rankTxt =
       kit::AddText(page, "Tier", {anchor::kBottom, {0, 270}, {720, 100}}, "", kit::Plain(72, palette::kNavy));

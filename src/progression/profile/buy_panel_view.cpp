@@ -42,10 +42,10 @@ void AddUnlockButton(Node& sheet, BuyPanel& buy) {
 
 /// The button for those who are short takes the place of the balance's caption.
 void AddPurse(Node& sheet, BuyPanel& buy) {
-  AddBalance(sheet, {anchor::kLeft, {kLeftColumn, 60}, {330, 68}}, buy);
-  const Placement below{anchor::kLeft, {kLeftColumn, -36}, {360, 100}};
-  kit::AddText(sheet, "Caption", {below.anchors, below.at, {320, 70}}, kTextYourGold, kit::Outlined(40));
-  const kit::ButtonParts more = kit::AddButton(sheet, "GetGoldButton", below,
+  AddBalance(sheet, {anchor::kLeft, {kLeftColumn, -50}, {330, 68}}, buy);
+  const Placement above{anchor::kLeft, {kLeftColumn, 48}, {360, 100}};
+  kit::AddText(sheet, "Caption", {above.anchors, above.at, {320, 70}}, kTextYourGold, kit::Outlined(40));
+  const kit::ButtonParts more = kit::AddButton(sheet, "GetGoldButton", above,
                                                {.tone = kit::kGreen, .text = kTextGetGold, .textSize = 44});
   BindOffer(*more.button, buy, true);
   buy.buyPanel = more.node;

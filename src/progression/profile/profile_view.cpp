@@ -37,9 +37,8 @@ struct PageLook {
 };
 
 Placement MountAvatar(Node& body) {
-  const Placement picture = Stretched(15);
   AddShape(body, "Edge", Stretched(10), {.fill = palette::kInk, .radius = 33});
-  return picture;
+  return Stretched(15);
 }
 
 Placement MountFrame(Node& body) {
