@@ -10,6 +10,7 @@
 #include "minigames/airport/luggage/luggage_scene.h"
 #include "minigames/airport/plane_jam/staging/plane_jam_scene.h"
 #include "minigames/airport/seat_jam/staging/jam_scene.h"
+#include "minigames/airport/sniffer_dog/staging/sniffer_scene.h"
 #include "minigames/airport/xray_baggage/xray_scene.h"
 #include "minigames/border/street_patrol/staging/patrol_scene.h"
 #include "progression/upgrades/upgrade_scene.h"
@@ -32,6 +33,7 @@ std::vector<CatalogueEntry> Catalogue() {
       {kUpgradeShopScene, BuildUpgradeShop, OpenUpgradeShop},
       MainLevel(LevelShowItem::Level_StreetPeople, CopPatrol::BuildStreetPatrolScene),
       MainLevel(LevelShowItem::Level_AirportBaggage, LuggageAiport::BuildLuggageScene),
+      MainLevel(LevelShowItem::Level_DogDetection, SnifferDog::BuildSnifferDogScene),
       MainLevel(LevelShowItem::Level_XrayBaggage, XrayBaggage::BuildXrayBaggageScene),
   };
 }

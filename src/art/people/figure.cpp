@@ -78,6 +78,12 @@ void Figure::Wear(const Outfit& outfit) {
     BoneNode(socket.bone).Named(socket.name).SetLocalPosition(socket.offset);
 }
 
+void Figure::SetDistant(bool distant) {
+  if (face_->GetNode().IsActiveSelf() != distant) return;
+  face_->GetNode().SetActive(!distant);
+  Body().mesh = distant ? CrowdMesh(outfit_) : BodyMesh(outfit_);
+}
+
 Figure& AddFigure(Node& parent, const Outfit& outfit, const Pose& pose) {
   Figure& figure = parent.AddChild(outfit.id, pose).Add<Figure>();
   figure.Body().Slot(kSkinSlot) = kSkinMaterial;

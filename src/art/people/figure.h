@@ -40,6 +40,8 @@ class Figure final : public Component {
 
   /// Turns it into someone else, in the same pose and holding the same things.
   void Wear(const Outfit& outfit);
+  /// From afar a whole figure can pass for one of a crowd, at a crowd's cost.
+  void SetDistant(bool distant);
 
  private:
   friend Figure& AddFigure(Node&, const Outfit&, const Pose&);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/animation/virtual_camera.h"
+#include "minigames/airport/sniffer_dog/sniffer_records.h"
+#include "minigames/common/take_downs.h"
+#include "shell/flow/level.h"
+
+namespace kestrow::SnifferDog {
+
+class DetectionDogController;
+class DetectionDogUIController;
+
+enum class DetectionDogCamType { Dog, Table, Guilty };
+
+/// The cameras, the arrest and the result. The scene holds only the variant that the counter stands at.
+class DetectionDogManager final : public Component, public ILevel {
+ public:
+  Handle<DetectionDogController> detectionDogController;
+  Handle<DetectionDogUIController> detectionDogUIController;
+  Handle<ArrestAnimationController> detectionArrestAnimationController;
+  Handle<VirtualCamera> DogCam;
+  Handle<VirtualCamera> TableCam;
+  Handle<VirtualCamera> GuiltyCam;
+  DetectionDogLevelType levelType{};
+  int arrestAnimationCounter = 0;  ///< Even is the kick and odd the knee. It is not saved.
+
+  Node& levelObj() override { return GetNode(); }
+  void OnLevelInit() override;
+  void OnLevelRefresh() override;
+  void OnLevelClose() override;
+
+  void CameraSetter(DetectionDogCamType type);
+  /// Flies from over the scooter to `offset` from the suspect, and goes on with the catch.
+  Routine ChangeDogCam(Vec3 offset, Handle<Node> suspect);
+
+  void ArrestPassenger(Animator& passenger, Rig* rig);
+  void Win();
+  void Lose();
+
+  bool IsGuilty() const { return levelType == DetectionDogLevelType::Arrest; }
+};
+
+}  // namespace kestrow::SnifferDog

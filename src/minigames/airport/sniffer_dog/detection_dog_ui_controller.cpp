@@ -1,0 +1,49 @@
+#include "minigames/airport/sniffer_dog/detection_dog_ui_controller.h"
+
+#include "core/util/device/haptics.h"
+#include "minigames/airport/sniffer_dog/detection_dog_controller.h"
+#include "minigames/airport/sniffer_dog/detection_dog_manager.h"
+#include "shell/flow/game_manager.h"
+
+namespace kestrow::SnifferDog {
+namespace {
+
+void Radio(bool right) {
+  GameManager::instance->ShowRadioFeedback(right ? RadioFeedback::Positive : RadioFeedback::Negative);
+}
+
+}  // namespace
+
+void DetectionDogUIController::OnLevelInit() {
+  SetArrest(false);
+  SetJoystick(true);
+  SetTutorial(true);
+}
+
+void DetectionDogUIController::SetArrest(bool shown) {
+  ArrestPanel->SetActive(shown);
+  GuiltyBaloon->SetActive(shown);
+}
+
+void DetectionDogUIController::ArrestButtonEvent() {
+  Decide(/*arrest=*/true);
+  Controller->PlayFaceAnimation("Shock");
+  Node& suspect = *Controller->Guilty;
+  gameManager->ArrestPassenger(suspect.Require<Animator>(), suspect.Find<Rig>());
+  Radio(gameManager->IsGuilty());
+}
+
+void DetectionDogUIController::LetGoButtonEvent() {
+  Decide(/*arrest=*/false);
+  gameManager->IsGuilty() ? gameManager->Lose() : gameManager->Win();
+  Radio(!gameManager->IsGuilty());
+}
+
+void DetectionDogUIController::Decide(bool arrest) {
+  Helper::Vibrate(VibrationType::Click);
+  SetArrest(false);
+  Controller->FinalGuiltyAnimation(arrest);
+  decided.Fire(arrest);
+}
+
+}  // namespace kestrow::SnifferDog

@@ -1,0 +1,97 @@
+#include "minigames/airport/sniffer_dog/staging/sniffer_scene.h"
+
+#include "core/persistence/data_model.h"
+#include "engine/scene/scene.h"
+#include "minigames/airport/sniffer_dog/detection_dog_manager.h"
+#include "minigames/airport/sniffer_dog/scooter_acting.h"
+#include "minigames/airport/sniffer_dog/staging/concourse.h"
+#include "minigames/airport/sniffer_dog/staging/customs_room.h"
+#include "minigames/airport/sniffer_dog/staging/scooter.h"
+#include "minigames/airport/sniffer_dog/staging/sniffer_cast.h"
+#include "minigames/airport/sniffer_dog/staging/sniffer_hud.h"
+#include "minigames/airport/sniffer_dog/suspect_acting.h"
+#include "minigames/common/level_stage.h"
+#include "minigames/common/take_down_stage.h"
+#include "minigames/common/variants.h"
+
+namespace kestrow::SnifferDog {
+namespace {
+
+const Pose kOverTheScooter{{0, 7, -7}, {38, 0, 0}};
+const Vec3 kBeforeTheSuspect{2.6f, 4.4f, -6.1f};
+
+const Vec3 kCustomsRoomAt{0, 0, -60};
+const Pose kFacingTheCamera{.euler = {0, 180, 0}};
+const Pose kOverTheTable{{0, 3.5f, -5.6f}, {28.5f, 0, 0}};
+const Pose kWideShot{{0, 3.3f, -6.4f}, {19, 0, 0}};
+
+void BuildCameras(Node& root, Node& room, DetectionDogManager& level, Node& scooter) {
+  level.DogCam = root.AddChild("DogCam", kOverTheScooter).Add<VirtualCamera>();
+  level.DogCam->follow = scooter;
+  level.DogCam->followOffset = kOverTheScooter.position;
+  level.DogCam->damping = 0.12f;
+  level.DogCam->priority = 20;
+  level.GuiltyCam = root.AddChild("GuiltyCam").Add<VirtualCamera>();
+  level.GuiltyCam->lookOffset = {-0.2f, 0.6f, -0.8f};
+  level.TableCam = room.AddChild("TableCam", kOverTheTable).Add<VirtualCamera>();
+  level.TableCam->fieldOfView = 44;
+}
+
+WalkableArea FloorLeftFree(Node& root) {
+  WalkableArea area{.bounds = Shrunk(kConcourseFloor, kScooterRadius + 0.15f), .clearance = kScooterRadius};
+  for (Obstacle* obstacle : root.FindAll<Obstacle>()) area.obstacles.emplace_back(*obstacle);
+  return area;
+}
+
+void WireSuspect(DetectionDogController& search, const Suspect& suspect, const CustomsRoom& room) {
+  search.Guilty = suspect.figure.GetNode();
+  search.GuiltyFaceAnimator = suspect.figure.FaceAnimator();
+  search.GuiltySuitCase = suspect.suitcase;
+  search.GuiltyOpenSuitCase = room.suitcase;
+  search.GuiltyCamPos = kBeforeTheSuspect;
+  search.DefaultGuiltyTransforms = room.node.AddChild("SuspectsPlace", kFacingTheCamera);
+}
+
+void AddActing(DetectionDogManager& level, Camera& camera, Figure& suspect, const CustomsRoom& room) {
+  auto& acting = level.GetNode().Add<SuspectActing>();
+  acting.level = level;
+  acting.director = camera.GetNode().Add<CameraDirector>();
+  acting.director->blendTime = 0.5f;
+  acting.suspect = suspect;
+  acting.tableDog = room.dog;
+  acting.lid = room.lid;
+  acting.contents = room.contents;
+  acting.wideShot = kWideShot;
+}
+
+}  // namespace
+
+void BuildSnifferDogScene(Scene& scene) {
+  const SnifferRecords records = LoadSnifferRecords();
+  const Variant& variant = VariantAt(records.levels, DataModel::DetectionDogLevelCounter);
+  Node& root = scene.AddRoot("SnifferDog");
+  Camera& camera = AddLevelCamera(root, {.pose = kOverTheScooter, .fieldOfView = 50, .shadowReach = 18});
+  BuildConcourse(root);
+  const CustomsRoom room = BuildCustomsRoom(root, kCustomsRoomAt, variant);
+  const Suspect suspect = BuildSuspect(root, variant, camera.GetNode());
+
+  auto& level = root.Add<DetectionDogManager>();
+  auto& search = root.AddChild("Search").Add<DetectionDogController>();
+  BuildScooter(root, search).scent = suspect.scent;
+  BuildTravellers(root, records.travellers, *search.segvay);
+  WireSuspect(search, suspect, room);
+  search.walkable = FloorLeftFree(root);
+  search.Manager = level;
+  search.UIController = BuildHud(root, search, variant.line);
+  search.UIController->gameManager = level;
+
+  level.levelType = variant.type;
+  level.arrestAnimationCounter = variant.arrestCounter;
+  level.detectionDogController = search;
+  level.detectionDogUIController = search.UIController;
+  level.detectionArrestAnimationController = AddTakeDowns(room.node, kFacingTheCamera, camera);
+  BuildCameras(root, room.node, level, *search.segvay);
+  AddActing(level, camera, suspect.figure, room);
+}
+
+}  // namespace kestrow::SnifferDog

@@ -1,0 +1,162 @@
+#include "minigames/airport/sniffer_dog/staging/suitcase_contents.h"
+
+#include "art/effects/effects.h"
+#include "art/guns/guns.h"
+#include "art/sets/piece.h"
+
+namespace kestrow::SnifferDog {
+namespace {
+
+using namespace palette;
+using sets::Block;
+
+void Wool(Model& m, Color color) {
+  m.Ball(0.11f, color);
+  m.Torus(0.105f, 0.012f, Lighter(color, 0.4f)).Turn(60, 0, 20).Around(3);
+}
+
+void Dynamite(Model& m) {
+  Model& bundle = m.Group().At(-0.1f, 0.06f, -0.02f).Turn(0, -8, 0);
+  bundle.Cylinder(0.06f, 0.68f, kRed).Aim(kRight).At(0, 0, -0.18f).Repeat(4, kForward * 0.12f);
+  bundle.Cylinder(0.06f, 0.68f, kRed).Aim(kRight).At(0, 0.1f, -0.12f).Repeat(3, kForward * 0.12f);
+  bundle
+      .Extrude(RoundCorners({{-0.28f, -0.05f}, {0.28f, -0.05f}, {0.17f, 0.17f}, {-0.17f, 0.17f}}, 0.06f),
+               0.07f, kInk)
+      .Turn(0, 90, 0)
+      .At(0.24f, 0, 0)
+      .Mirror();
+  bundle.Tube({{0.34f, 0.1f, 0}, {0.44f, 0.16f, 0}, {0.42f, 0.28f, 0.03f}}, 0.012f, kCream);
+  bundle.Extrude(StarOutline(0.07f, 7), 0.02f, kYellow).At(0.42f, 0.32f, 0.03f).Turn(35, 0, 0);
+  Model& clock = bundle.Cylinder(0.15f, 0.06f, kGold).At(0, 0.2f, -0.04f).Turn(-30, 0, 0);
+  clock.Cylinder(0.125f, 0.07f, kSnow).Round(0);
+  clock.Capsule({0, 0.04f, 0}, {0, 0.04f, 0.1f}, 0.011f, kInk);
+  clock.Capsule({0, 0.04f, 0}, {-0.05f, 0.04f, 0.045f}, 0.011f, kRed);
+  m.Add(Wool, kPink).At(0.41f, 0.08f, -0.2f);
+  m.Add(Wool, kMint).At(0.42f, 0.08f, 0.2f);
+}
+
+void Sausages(Model& m) {
+  const auto bend = [](Vec3 p) { return p + kRight * (p.y * p.y * 2.2f); };
+  for (int i = 0; i < 9; ++i) {
+    const Vec3 at(i % 3 * 0.2f - 0.4f, 0.06f + i % 2 * 0.03f, i / 3 * 0.2f - 0.2f);
+    Model& link = m.Group().At(at).Turn(90, 35 + i % 3 * 14, 0);
+    link.Tube({{0.04f, -0.11f, 0}, {}, {0.04f, 0.11f, 0}}, 0.052f, i % 2 ? kBrick : Rgb(0xc4553e));
+    link.Ball(0.02f, kCream).At(0.065f, -0.165f, 0).Repeat(2, kUp * 0.33f);
+  }
+  Model& cheese = m.Extrude({{-0.14f, -0.12f}, {0.16f, -0.12f}, {0.1f, 0.16f}}, 0.18f, kYellow);
+  cheese.Round(0.015f).Turn(90, 0, 0).At(0.35f, 0.09f, -0.15f);
+  for (const Vec3 hole : {Vec3(0.05f, -0.04f, -0.07f), Vec3(-0.03f, -0.1f, 0), Vec3(0.09f, -0.1f, 0.03f)})
+    cheese.Ball(0.032f, kDeepGold).At(hole);
+  m.Ellipsoid({0.08f, 0.22f, 0.08f}, kKhaki).Warp(bend).Turn(0, 0, 80).At(0.3f, 0.12f, 0.2f);
+}
+
+void Bullion(Model& m) {
+  const auto bevel = [](Vec3 p) { return p * Vec3(1 - 2.4f * p.y, 1, 1 - 0.9f * p.y); };
+  for (int layer = 0; layer < 3; ++layer) {
+    m.Box({0.16f, 0.09f, 0.44f}, layer % 2 ? kYellow : kGold)
+        .Warp(bevel)
+        .At(0.09f * layer - 0.42f, 0.045f + 0.09f * layer, 0)
+        .Repeat(3 - layer, kRight * 0.19f);
+  }
+  for (int i = 0; i < 5; ++i) {
+    Model& wad = m.Box({0.33f, 0.07f, 0.17f}, kGreen)
+                     .At(0.31f, 0.04f + i / 3 * 0.08f, i % 3 * 0.2f + i / 3 * 0.1f - 0.2f);
+    Block(wad.Turn(0, i * 37 % 20 - 10, 0), {0.08f, 0.078f, 0.178f}, kSnow);
+    wad.Cylinder(0.035f, 0.074f, kDeepGreen).Round(0).At(0.1f, 0, 0).Mirror();
+  }
+}
+
+void Gem(Model& m, Color color) {
+  m.Lathe({{0, -0.06f}, {0.085f, 0.03f}, {0.05f, 0.07f}, {0, 0.07f}}, color).Sides(6);
+}
+
+void CrownJewels(Model& m) {
+  Model& crown = m.Group().At(0, 0.04f, 0).Turn(8, 0, 0);
+  crown.Dome({0.19f, 0.24f, 0.19f}, kDeepRed).At(0, 0.05f, 0);
+  crown.Cylinder(0.21f, 0.1f, kGold).At(0, 0.07f, 0);
+  crown.Torus(0.21f, 0.035f, kSnow);
+  Model& point = crown.Group().Around(7);
+  point.Cone(0.07f, 0.2f, kGold).At(0, 0.2f, -0.2f).Turn(-14, 0, 0).Ball(0.03f, kSnow).At(0, 0.1f, 0);
+  point.Ball(0.028f, kCyan).At(0, 0.08f, -0.205f);
+  constexpr Color kGems[] = {kCyan, kRed, kGreen, kPurple, kSnow, kBlue};
+  for (int i = 0; i < 6; ++i)
+    m.Add(Gem, kGems[i])
+        .At((i % 2 ? 1 : -1) * (0.34f + i / 2 % 2 * 0.08f), 0.08f, i / 2 * 0.2f - 0.21f)
+        .Turn(-25, 0, i * 23 - 55);
+}
+
+void Duck(Model& m, Color color) {
+  m.Ellipsoid({0.11f, 0.085f, 0.13f}, color).At(0, 0.08f, 0).Brighten(0.3f);
+  m.Cone(0.05f, 0.1f, color).At(0, 0.15f, 0.12f).Turn(35, 0, 0);
+  Model& head = m.Ball(0.08f, color).At(0, 0.2f, -0.06f).Turn(15, 0, 0).Brighten(0.3f);
+  head.Ellipsoid({0.045f, 0.02f, 0.05f}, kOrange).At(0, -0.012f, -0.085f);
+  head.Ball(0.014f, kInk).At(0.036f, 0.025f, -0.063f).Mirror();
+}
+
+void RubberDucks(Model& m) {
+  for (int i = 0; i < 7; ++i) {
+    const bool front = i < 4;
+    m.Add(Duck, i == 5 ? kPink : kYellow)
+        .At(front ? i * 0.26f - 0.39f : (i - 5) * 0.3f, front ? 0 : 0.05f, front ? -0.16f : 0.15f)
+        .Turn(0, i * 47 % 70 - 35, 0);
+  }
+}
+
+void Ammunition(Model& m) {
+  m.Lathe({{0.028f, 0}, {0.028f, 0.1f}, {0.02f, 0.14f}, {0, 0.17f}}, kGold)
+      .Paint([](Vec3 p) { return p.y > 0.11f ? kBrick : kGold; })
+      .At(-0.42f, 0.02f, 0.26f)
+      .Repeat(11, kRight * 0.084f);
+}
+
+void Sock(Model& m, Color color) {
+  m.Tube({{0, 0, 0.17f}, {0, 0, -0.04f}, {0.03f, 0, -0.11f}, {0.13f, 0, -0.15f}}, 0.055f, color);
+  m.Cylinder(0.06f, 0.035f, kSnow).Aim(kForward).At(0, 0, 0.17f).Repeat(2, -kForward * 0.07f);
+  m.Ball(0.05f, kSnow).At(0.145f, 0.005f, -0.155f);
+}
+
+void Socks(Model& m) {
+  constexpr Color kColors[] = {kRed, kBlue, kGold, kGreen, kPink, kOrange, kPurple};
+  for (int i = 0; i < 7; ++i) {
+    const bool top = i >= 4;
+    m.Add(Sock, kColors[i])
+        .At(top ? (i - 5) * 0.28f - 0.04f : i * 0.25f - 0.43f, top ? 0.14f : 0.05f, top ? 0.06f : -0.06f)
+        .Turn(top ? -15 : 0, i * 53 % 60 - 30, 0);
+  }
+}
+
+void AddPistols(Node& heap) {
+  for (const int gun : {0, 1})
+    AddDisplayedGun(heap, gun, {{gun ? 0.26f : -0.26f, 0.12f, -0.06f}, {55, 0, 10}, Vec3(1.1f)});
+}
+
+void AddStink(Node& heap) {
+  heap.AddChild("Stink", {.position = kUp * 0.15f})
+      .Add<ParticleEmitter>(ParticleOptions{.rate = 5,
+                                            .loop = true,
+                                            .lifetime = 1.3f,
+                                            .speed = 0.3f,
+                                            .spread = 25,
+                                            .area = {0.9f, 0, 0.4f},
+                                            .size = {0.12f, 0.2f},
+                                            .grow = 0.3f,
+                                            .colors = {kLime.WithAlpha(0.55f)}});
+}
+
+/// In the order of Contents.
+constexpr void (*kModels[])(Model&) = {Dynamite,    Sausages,   Bullion, CrownJewels,
+                                       RubberDucks, Ammunition, Socks};
+
+}  // namespace
+
+Node& AddContents(Node& parent, Contents contents, const Pose& pose) {
+  const auto make = [=](Model& m) { kModels[static_cast<int>(contents)](m.Detail(1.6f)); };
+  Node& heap = AddUniqueModel(parent, "Contents", make, pose);
+  if (contents == Contents::Pistols) AddPistols(heap);
+  if (contents == Contents::Socks) AddStink(heap);
+  if (contents == Contents::Bullion || contents == Contents::CrownJewels)
+    AddEffect(heap, Effect::Twinkle, {.position = kUp * 0.2f, .scale = Vec3(0.5f)}, EffectStart::OnEnable);
+  return heap;
+}
+
+}  // namespace kestrow::SnifferDog

@@ -1,0 +1,69 @@
+#include "minigames/common/take_down_stage.h"
+
+#include "art/effects/effects.h"
+#include "art/people/cast.h"
+#include "core/util/sound/sound_manager.h"
+#include "minigames/common/level_stage.h"
+
+namespace kestrow {
+namespace {
+
+// The officers' clips are measured from the passenger's feet, so a start pose only says which way one flies.
+const PositionRotationHolder kKickStart{.rotation = {0, -75, 0}};
+const PositionRotationHolder kKneeStart{.rotation = {0, 68, 0}};
+const PositionRotationHolder kRightJumpStart{.rotation = {0, -80, 0}};
+const PositionRotationHolder kLeftJumpStart{.rotation = {0, 80, 0}};
+const PositionRotationHolder kDropStart{.position = {3, 4, 0}};
+
+const ClipBook& Book() { return Clips("take_downs"); }
+
+void PlayAtHips(Figure& figure, Effect effect, float height) {
+  const Vec3 hips = figure.BoneNode(Bone::Hips).Position();
+  Node& stage = *figure.GetNode().Parent();
+  PlayEffect(stage, effect, {hips.x, figure.GetNode().Position().y + height, hips.z});
+}
+
+AnimationPuppetData Puppet(Figure& officer, const PositionRotationHolder& start) {
+  return {officer.BodyAnimator(), officer.GetNode(), start};
+}
+
+Figure& Enlist(Figure& officer, const std::string& waitingClip) {
+  Animator& clips = officer.BodyAnimator();
+  clips.SetGraph(Book().Graph({{"Waiting", waitingClip}, {"Stand To Roll", "RollAway"}}));
+  clips.On("Poof", officer, [&officer] { PlayAtHips(officer, Effect::Poof, 0.7f); });
+  clips.On("Dust", officer, [&officer] { PlayAtHips(officer, Effect::Dust, 0); });
+  officer.GetNode().SetActive(false);
+  return officer;
+}
+
+}  // namespace
+
+ArrestAnimationController& AddTakeDowns(Node& parent, const Pose& spot, Camera& camera,
+                                        const TakeDownOptions& options) {
+  Node& stage = parent.AddChild("TakeDowns", spot);
+  Figure& player = Enlist(AddPlayerOfficer(stage), "Lurk");
+  Figure& second = Enlist(AddOfficer(stage, 0, 1), "Lurk");
+  Figure& third = Enlist(AddOfficer(stage, 7, 2), "Cannonball");
+
+  auto& takeDowns = stage.Add<ArrestAnimationController>();
+  takeDowns.options = options;
+  takeDowns.levelCamera = camera;
+  takeDowns.particleKick = AddEffect(stage, Effect::HitStars, {.position = {0.25f, 1, 0.2f}});
+  takeDowns.particleKnee = AddEffect(stage, Effect::HitStars, {.position = {-0.25f, 1.3f, 0.2f}});
+  takeDowns.firstAnimationData = {
+      {Puppet(player, kRightJumpStart), Puppet(second, kLeftJumpStart), Puppet(third, kDropStart)}};
+  takeDowns.secondAnimationData = {{Puppet(player, kKickStart)}};
+  takeDowns.thirdAnimationData = {{Puppet(player, kKneeStart)}};
+  return takeDowns;
+}
+
+void PrepareForTakeDowns(Figure& passenger, const std::vector<StateClip>& ownNames) {
+  Animator& clips = passenger.BodyAnimator();
+  clips.SetGraph(Book().Graph(ownNames));
+  clips.On("Floored", passenger, [&passenger] {
+    PlayAtHips(passenger, Effect::Dust, 0);
+    SoundManager::Play(passenger.GetOutfit().female ? WhichSound::FemaleHit : WhichSound::MaleHit);
+  });
+}
+
+}  // namespace kestrow

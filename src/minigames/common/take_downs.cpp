@@ -1,0 +1,126 @@
+#include "minigames/common/take_downs.h"
+
+#include "art/effects/camera_shake.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/tween/tweens.h"
+
+namespace kestrow {
+namespace {
+
+/// Time for the passenger to take the news in.
+constexpr float kPause = 1;
+constexpr float kDropHeight = 4;
+
+void PutAtStart(const AnimationData& scene) {
+  for (const AnimationPuppetData& puppet : scene.pupetList) puppet.startTransform.ApplyTo(*puppet.transform);
+}
+
+void Enter(const AnimationPuppetData& puppet, std::string_view state) {
+  puppet.transform->SetActive(true);
+  puppet.animator->Play(state);
+}
+
+}  // namespace
+
+struct ArrestAnimationController::Jump {
+  int officer = 0;
+  float delay = 0;
+  const char* state = "";
+  WhichSound blow{};
+  float shownFor = 0;
+};
+
+void ArrestAnimationController::ResetFirstAnimationScene() {
+  PutAtStart(firstAnimationData);
+  for (const AnimationPuppetData& puppet : firstAnimationData.pupetList) puppet.transform->SetActive(true);
+}
+
+void ArrestAnimationController::ResetSecondAnimationScene() { PutAtStart(secondAnimationData); }
+
+void ArrestAnimationController::ResetThirdAnimationScene() { PutAtStart(thirdAnimationData); }
+
+void ArrestAnimationController::ShakeCam() { ShakeCamera(*levelCamera, 5, 0.2f); }
+
+Routine ArrestAnimationController::FlyingKick(Handle<Animator> passenger, Handle<Rig> rig) {
+  const AnimationPuppetData officer = secondAnimationData.pupetList.at(0);
+  ResetSecondAnimationScene();
+  co_await Seconds(kPause);
+
+  if (rig) rig->weight = 1;
+  Enter(officer, "PoliceFlyingKick");
+  passenger->CrossFade("Slipping", options.passengerFade);
+  After(0.45f, [] { SoundManager::Play(WhichSound::Arrest2); });
+  After(0.55f, [this] { Strike(*particleKick); });
+  co_await Seconds(0.75f);
+
+  officer.animator->CrossFade("Stand To Roll", 0.25f);
+  co_await Seconds(0.75f);
+  Finish(*officer.transform, *passenger);
+}
+
+Routine ArrestAnimationController::FlyingKnee(Handle<Animator> passenger, Handle<Rig> rig) {
+  const AnimationPuppetData officer = thirdAnimationData.pupetList.at(0);
+  ResetThirdAnimationScene();
+  co_await Seconds(kPause);
+
+  SoundManager::Play(WhichSound::Arrest1);
+  co_await Seconds(0.1f);
+  Enter(officer, "FlyingKnee");
+  co_await Seconds(options.kneeLandsAfter);
+
+  passenger->CrossFade("Dying", options.passengerFade, {.from = options.dyingFrom});
+  if (rig) rig->weight = 1;
+  Strike(*particleKnee);
+  co_await Seconds(1.32f);
+  Finish(*officer.transform, *passenger);
+}
+
+void ArrestAnimationController::ArrestAnimation_TripleJump(Animator& passenger) {
+  ResetFirstAnimationScene();
+  StartRoutine(JumpIn({0, options.firstCopDelay, "JumpRight", WhichSound::Attack1, 2}));
+  StartRoutine(LookAround(passenger));
+  StartRoutine(JumpIn({1, options.secondCopDelay, "JumpLeft", WhichSound::Attack2, 1.5f}));
+  StartRoutine(DropIn(passenger));
+}
+
+Routine ArrestAnimationController::JumpIn(Jump jump) {
+  const AnimationPuppetData officer = firstAnimationData.pupetList.at(jump.officer);
+  co_await Seconds(jump.delay);
+  officer.animator->Play(jump.state);
+  After(1, [blow = jump.blow] { SoundManager::Play(blow); });
+  co_await Seconds(jump.shownFor);
+  officer.transform->SetActive(false);
+}
+
+Routine ArrestAnimationController::LookAround(Handle<Animator> passenger) {
+  co_await Seconds(options.passengerAnimationDelay);
+  passenger->CrossFade("LookAround", options.passengerFade);
+  co_await Seconds(0.3f);
+  SoundManager::PlayRandom(WhichSound::MaleNo);
+}
+
+Routine ArrestAnimationController::DropIn(Handle<Animator> passenger) {
+  const Handle<Node> officer = firstAnimationData.pupetList.at(2).transform;
+  co_await Seconds(options.thirdCopDelay);
+  tween::Move(*officer, Axis::X, passenger->GetNode().Position().x, 0.45f).SetEase(Ease::OutBack);
+  co_await Seconds(0.45f);
+  SoundManager::Play(WhichSound::Attack3);
+  co_await Seconds(0.15f);
+  tween::Move(*officer, Axis::Y, officer->Position().y - kDropHeight, 0.55f).SetEase(Ease::OutExpo);
+  co_await Seconds(0.55f);
+  Finish(*officer, *passenger);
+}
+
+void ArrestAnimationController::Strike(ParticleEffect& impact) {
+  ShakeCam();
+  impact.Play();
+  struck.Fire();
+}
+
+void ArrestAnimationController::Finish(Node& officer, Animator& passenger) {
+  officer.SetActive(false);
+  if (options.hidesPassenger) passenger.GetNode().SetActive(false);
+  finished.Fire();
+}
+
+}  // namespace kestrow
