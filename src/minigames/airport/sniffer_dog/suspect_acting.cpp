@@ -6,6 +6,7 @@
 #include "minigames/airport/sniffer_dog/detection_dog_controller.h"
 #include "minigames/airport/sniffer_dog/detection_dog_manager.h"
 #include "minigames/airport/sniffer_dog/detection_dog_ui_controller.h"
+#include "minigames/airport/sniffer_dog/traveller.h"
 #include "minigames/common/walking.h"
 
 namespace kestrow::SnifferDog {
@@ -22,6 +23,11 @@ void SuspectActing::OnStart() {
   search.questioned.Add(*this, &SuspectActing::OpenSuitcase);
   level->detectionDogUIController->decided.Add(*this, &SuspectActing::Conclude);
   tableDog->GetAnimator().On("Bark", [] { SoundManager::PlayRandomSeries(WhichSound::DogBarking, 0.9f); });
+}
+
+void SuspectActing::OnUpdate() {
+  const DetectionDogController& search = *level->detectionDogController;
+  suspect->SetDistant(search.GuiltySuitCase->IsActive() && search.GuiltyDistance() > kDetailWithin);
 }
 
 Vec3 SuspectActing::Overhead() const { return suspect->GetNode().Position() + kUp * 1.7f; }
@@ -73,8 +79,8 @@ Routine SuspectActing::GetAway() {
   Node& node = suspect->GetNode();
   Node& suitcase = *level->detectionDogController->GuiltyOpenSuitCase;
   SoundManager::Play(WhichSound::Woosh);
-  suitcase.SetParent(node);
-  tween::JumpLocal(suitcase, {0, 1.75f, 0}, 0.35f, {.height = 0.5f});
+  suitcase.SetParent(suspect->Point(Attachment::Head));
+  tween::JumpLocal(suitcase, kUp * 0.1f, 0.35f, {.height = 0.5f});
   tween::Scale(suitcase, 0.7f, 0.35f);
   Perform(*suspect, "Cheer");
   co_await Seconds(0.6f);

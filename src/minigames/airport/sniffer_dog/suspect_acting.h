@@ -21,6 +21,7 @@ class SuspectActing final : public Component {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
 
   void Catch();
   void Startle();

@@ -8,7 +8,6 @@ namespace kestrow::SnifferDog {
 namespace {
 
 constexpr float kGreetWithin = 2.4f;
-constexpr float kDetailWithin = 8.5f;
 constexpr float kTurnRate = 400;
 
 }  // namespace

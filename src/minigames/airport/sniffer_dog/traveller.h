@@ -6,6 +6,9 @@
 
 namespace kestrow::SnifferDog {
 
+/// Farther from the scooter, people are drawn as a crowd is.
+inline constexpr float kDetailWithin = 8.5f;
+
 /// A bystander, who waves when the scooter comes by. One who strolls to and fro waits for it to pass.
 class Traveller final : public Component {
  public:
