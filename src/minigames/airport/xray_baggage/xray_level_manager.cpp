@@ -15,11 +15,6 @@ namespace {
 
 constexpr float kLiftSeconds = 0.5f;
 
-bool CaptainIsSilent() {
-  const Handle<CaptainController> captain = CaptainController::Instance();
-  return !captain || !captain->captainInUse;
-}
-
 }  // namespace
 
 const XrayBaggageLevels& XrayBaggageLevelManager::Level() const {
@@ -49,7 +44,7 @@ Routine XrayBaggageLevelManager::StartGameCor() {
   const bool finished = currentStep_ >= kPassengersPerLevel;
   if (finished) uiManager->OpenDailyQuataFinished();
   co_await Seconds(0.2f);
-  if (currentStep_ == 0) co_await Until(CaptainIsSilent);
+  if (currentStep_ == 0) co_await While(CaptainController::IsSpeaking);
   if (finished) {
     gameManager->GameFinished();
   } else {
