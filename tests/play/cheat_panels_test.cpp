@@ -203,6 +203,18 @@ TEST_P(EitherCheatTest, EndsALevelThatIsOpenAndOneThatIsNot) {
   }
 }
 
+TEST_F(CheatTest, AFailOverTheSuccessPanelLeavesTheHomePageItsButtons) {
+  StartAtHome();
+  Unlock(kOlder, "ToolsTab");
+  Press("WinButton");
+  driver.Until("NextButton");
+  Reopen(kOlder);
+  Press("LoseButton");
+  driver.Home();
+  EXPECT_TRUE(CanTouch("HomePage/PlayButton"));
+  EXPECT_EQ(DataModel::GoldCount, 0);
+}
+
 TEST_P(EitherCheatTest, OpensTheAdDebuggerAndWipesTheSave) {
   driver.Set("GoldCount", "900");
   StartAtHome();

@@ -169,6 +169,20 @@ TEST_F(LuckyWheel, PaysExactlyOnceHoweverThePlayerLeaves) {
   EXPECT_FALSE(MainPageOrganizator::Instance()->mainpageInUse);
 }
 
+TEST_F(LuckyWheel, ADoubleTapOnClaimDoesNotBuyTheSpinBeneathIt) {
+  SkipItTickets::Instance()->SetSkipItTicketCount(3);
+  Open();
+  const Vec2 overBoth = AimAt("AdSpinButton").point - Vec2(100, 0);
+  Spin("AdSpinButton");
+  for (int taps = 0; taps < 2; ++taps) {
+    driver.Tap(overBoth);
+    driver.Wait(0.15f);
+  }
+  EXPECT_EQ(DataModel::GoldCount, 70);
+  EXPECT_EQ(SkipItTickets::SkipItTicketCount(), 2);
+  driver.Until("AdSpinButton", 0.2f);
+}
+
 TEST_F(LuckyWheel, EachKindOfRewardReachesItsOwnBalance) {
   for (int type = 0; type <= kSpinnerRewardTypeCount; ++type) {
     for (const int amount : {type + 1, -5}) {

@@ -28,10 +28,18 @@ constexpr int kCaseCount = 5;
 
 LevelManager& Levels() { return *LevelManager::instance; }
 
+/// The panel hid the home page's buttons until its rewards have flown in, which they now never will.
+void DropSuccessPanel(const GameManager& game) {
+  if (!game.successPanel->IsRunning()) return;
+  game.successPanel->GetNode().SetActive(false);
+  game.mainPageManager->sendRewards = false;
+  game.mainPageManager->EnableSceneButtons(true);
+}
+
 /// A cheat can come at any moment, and these would otherwise stay up over what it opens.
 void ClearScreen() {
   const GameManager& game = *GameManager::instance;
-  game.successPanel->GetNode().SetActive(false);
+  DropSuccessPanel(game);
   game.failPanel->GetNode().SetActive(false);
   game.endGameSelection->panel->SetActive(false);
   MainPageOrganizator::Instance()->CloseAll();

@@ -17,7 +17,7 @@ Color ColorOf(LogLevel level) {
 }
 
 void BuildLine(Node& row, const LogConsole::Line& line) {
-  row.Add<Label>(line.text, kit::Plain(32, ColorOf(line.level), TextAlign::Left));
+  row.Add<Label>(line.text, kit::Plain(32, ColorOf(line.level), TextAlign::Left)).format.shrinkTo = 1;
   row.Add<SizeFitter>(FitOptions{.height = true});
 }
 

@@ -146,7 +146,8 @@ RewardPopup& BuildRewardPopup(Scene& scene) {
       kit::AddPill(page, "Gold", {anchor::kBottom, {0, 120}, {420, 130}}, kit::IconSprite(kit::Icon::Gold));
   reward.goldTxt = gold.label;
   PopWhenShown(*gold.node, 0.35f);
-  AddUiEffect(canvas, UiEffect::Confetti, {.at = {0, 200}}, EffectStart::OnEnable);
+  AddUiEffect(*popup.node, UiEffect::Confetti, {.at = {0, 200}}, EffectStart::OnEnable);
+  popup.window->SetSiblingIndex(popup.node->ChildCount() - 1);  // Two seconds leave no time to read round it.
   return reward;
 }
 

@@ -3,6 +3,7 @@
 #include "art/effects/ui_effects.h"
 #include "art/ui/kit.h"
 #include "core/localization/localized_text.h"
+#include "engine/ui/group.h"
 #include "liveops/wheel/spinner_controller.h"
 #include "liveops/wheel/spinner_home_button.h"
 #include "liveops/wheel/spinner_reward_popup.h"
@@ -32,6 +33,7 @@ constexpr float kButtonsY = -640;
 const Vec2 kButtonSize{440, 180};
 /// Long enough to see which segment has won.
 constexpr float kRewardDelay = 0.6f;
+constexpr float kDoubleTapSeconds = 0.35f;
 
 /// Lets a button pulse only while it can be pressed.
 class PulseWhileLive final : public Component {
@@ -137,6 +139,15 @@ LuckySpinnerRewardPopup& BuildRewardPopup(Node& panel) {
   return popup;
 }
 
+/// The popup's Claim lies over this button, where a double tap would go on to spend a ticket.
+void ShieldAfterClaim(Button& extraSpin, LuckySpinnerRewardPopup& popup) {
+  auto& shield = extraSpin.GetNode().Add<Group>();
+  popup.OnClosed.Add(shield, [&shield] {
+    shield.blocksTouches = false;
+    Sequence(shield).AppendInterval(kDoubleTapSeconds).OnComplete([&shield] { shield.blocksTouches = true; });
+  });
+}
+
 void BuildBooth(Node& panel, Controller& controller) {
   kit::AddDimmer(panel, palette::kInk.WithAlpha(0.9f));
   Node& booth = AddRect(panel, "Booth", {});
@@ -158,6 +169,7 @@ void BuildLuckyWheel(HomeSlots& home) {
   BuildBooth(panel, controller);
   controller.rewardPopup = BuildRewardPopup(panel);
   controller.rewardPopup->OnClosed.Add(controller, &Controller::OnRewardPopupClosed);
+  ShieldAfterClaim(*controller.adSpinButton, *controller.rewardPopup);
   controller.spinnerData = {ReadSpinnerPools(Record::Load("liveops/wheel.json")), SpinnerRewardPictures()};
   // Flyers of its own, since the home page's keep the place and the amount of a level's rewards.
   controller.payout = {.mainPage = home.mainPage,
