@@ -7,6 +7,17 @@
 #include "engine/render/gl/state.h"
 
 namespace kestrow::gl {
+namespace {
+
+constexpr GLuint kWindowFramebuffer = 0;
+
+void CopyColors(GLuint from, GLuint to, int width, int height) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
 
 void Target::Bind(int width, int height, int samples) {
   const bool fits = framebuffer_.Exists() && width == width_ && height == height_ && samples == samples_;
@@ -34,8 +45,16 @@ void Target::DrawSmoothly(int width, int height, const std::function<void()>& dr
   Bind(width, height, 4);
   draw();
   Apply({});
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outer.Framebuffer());
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const GLuint destination = outer.Framebuffer();
+  Target& source = destination == kWindowFramebuffer ? Resolve() : *this;
+  CopyColors(source.framebuffer_.Name(), destination, width, height);
+}
+
+Target& Target::Resolve() {
+  if (!resolved_) resolved_ = std::make_unique<Target>();
+  resolved_->Bind(width_, height_);
+  CopyColors(framebuffer_.Name(), resolved_->framebuffer_.Name(), width_, height_);
+  return *resolved_;
 }
 
 Bitmap ReadPixels(int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/object.h"
@@ -16,9 +17,14 @@ class Target {
   void DrawSmoothly(int width, int height, const std::function<void()>& draw);
 
  private:
+  /// A copy with one sample a pixel. Samples can be merged only into pixels of their own format, and a
+  /// window's is the desktop's choice.
+  Target& Resolve();
+
   Object framebuffer_{Kind::Framebuffer};
   Object color_{Kind::Renderbuffer};
   Object depth_{Kind::Renderbuffer};
+  std::unique_ptr<Target> resolved_;
   int width_ = 0;
   int height_ = 0;
   int samples_ = 0;
