@@ -1,3 +1,4 @@
+#include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
 #include "core/util/quor_date_utils.h"
 #include "engine/ui/label.h"
@@ -175,6 +176,14 @@ TEST_F(LeagueTest, ThePageFollowsTheTierAndTheProfile) {
   driver.Tap("Profile/CloseButton");
   EXPECT_NE(Page().youLeadItem->avatarImg->sprite.texture, before.texture);
   EXPECT_EQ(Page().youLeadItem->nickTxt->CharacterCount(), 7) << "no markup";
+}
+
+TEST_F(LeagueTest, TheTitleFollowsTheLanguageAndKeepsItsFirstWordOnTop) {
+  OpenTab("LeagueTab");
+  DataModel::Language = static_cast<int>(QuorLanguages::Hebrew);
+  Localizator::InitializeLocalizator();
+  QuorBus::Publish(kReLocalizeEvent);
+  EXPECT_THAT(TextOf(Page(), "LeagueTitle"), testing::StartsWith("תגיל\n")) << "'league', in visual order";
 }
 
 TEST(LeagueRestart, KeepsTheTableAndMendsABrokenFileWithoutLosingProgress) {

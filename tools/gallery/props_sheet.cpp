@@ -7,11 +7,14 @@ namespace kestrow::gallery {
 namespace {
 
 void PhotographProps(Studio& studio) {
-  const std::pair<const char*, ModelFunction> props[] = {
-      {"Walkie-talkie", WalkieTalkie}, {"Magnifier", Magnifier},
-      {"Camera", PhotoCamera},         {"Doughnut", Doughnut},
-      {"Taser", tools::Taser},         {"Pepper spray", tools::PepperSpray},
-      {"Metal detector", tools::MetalDetector}, {"Spike strip", tools::SpikeStrip}};
+  const std::pair<const char*, ModelFunction> props[] = {{"Walkie-talkie", WalkieTalkie},
+                                                         {"Magnifier", Magnifier},
+                                                         {"Camera", PhotoCamera},
+                                                         {"Doughnut", Doughnut},
+                                                         {"Taser", tools::Taser},
+                                                         {"Pepper spray", tools::PepperSpray},
+                                                         {"Metal detector", tools::MetalDetector},
+                                                         {"Spike strip", tools::SpikeStrip}};
   for (const auto& prop : props) {
     const auto build = [&prop](Node& n) { AddModel(n, prop.first, prop.second); };
     studio.Photo(prop.first, build, {.width = 206, .yaw = 45, .floor = false});

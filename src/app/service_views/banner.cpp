@@ -43,7 +43,7 @@ class SloganRotation final : public Component {
 
 void AddAdTag(Node& strip) {
   const BoxStyle style{.fill = palette::kGold, .radius = 14, .outline = 4, .outlineColor = palette::kInk};
-  Node& tag = AddShape(strip, "AdTag", {anchor::kTopRight, {-54, -40}, {74, 48}}, style).GetNode();
+  Node& tag = AddShape(strip, "AdTag", {anchor::kTopRight, {-74, -40}, {116, 48}}, style).GetNode();
   AddText(tag, "Label", Stretched({8, 4, 8, 4}), kTextAd, Plain(32));
 }
 
@@ -66,7 +66,7 @@ void BuildBanner(Node& root, LocalAdNetwork& ads) {
   rotation.paper =
       AddShape(strip, "Paper", Stretched(4), {.radius = 26, .outline = 5, .outlineColor = palette::kInk});
   rotation.picture = AddEmblem(strip, {anchor::kLeft, {size.y * 0.56f, 0}, Vec2(size.y * 0.76f)});
-  rotation.slogan = AddText(strip, "Slogan", Stretched({size.y, 14, 96, 14}), "", Outlined(44));
+  rotation.slogan = AddText(strip, "Slogan", Stretched({size.y, 14, 138, 14}), "", Outlined(44));
   AddAdTag(strip);
 }
 

@@ -1,6 +1,7 @@
 #include "liveops/league/lead_setter.h"
 
 #include "core/persistence/data_model.h"
+#include "core/persistence/stored_form.h"
 #include "core/util/text/text_helpers.h"
 #include "core/util/ui/countdown_manager.h"
 #include "engine/math/random.h"
@@ -18,6 +19,14 @@ constexpr float kTopListY = 300;
 constexpr int kRiseSpread = 10;
 constexpr float kRisenScale = 1.06f;
 constexpr int kWorstPaidPlace = 100;
+
+std::string OneWordALine(std::string_view title) {
+  std::vector<std::string_view> words = stored_form::Split(title, ' ');
+  // These come in visual order, with their first word last.
+  const QuorLanguages language{DataModel::Language.Value()};
+  if (language == QuorLanguages::Arabic || language == QuorLanguages::Hebrew) std::ranges::reverse(words);
+  return Helper::Join(words, "\n");
+}
 
 }  // namespace
 
@@ -38,7 +47,7 @@ void LeadSetter::Init(bool fromLeadManager, float percentage) {
 
 void LeadSetter::ReLocalize() {
   if (titleId_ == 0) return;
-  leagueTitleTxt->SetText(Helper::ToUpperCase(Helper::Replace(Localizator::Localize(titleId_), " ", "\n")));
+  leagueTitleTxt->SetText(Helper::ToUpperCase(OneWordALine(Localizator::Localize(titleId_))));
 }
 
 void LeadSetter::StartCountdown() {
