@@ -155,6 +155,11 @@ void LuggageModel(Model& m, LuggageKind kind, Color color) {
   kDesigns[static_cast<int>(kind)].make(m, color);
 }
 
+Node& AddRoughLuggage(Node& parent, const Pose& pose, const LuggageOptions& o) {
+  const Piece piece{.name = "RoughLuggage", .variant = std::string(NameOf(o.kind)) + Hex(o.color), .detail = 0.5f};
+  return AddPiece(parent, piece, pose, [&](Model& m) { LuggageModel(m, o.kind, o.color); });
+}
+
 Node& AddLuggage(Node& parent, const Pose& pose, const LuggageOptions& o) {
   const Piece piece{
       .name = "Luggage", .variant = fmt::format("{} {}", NameOf(o.kind), Hex(o.color)), .detail = 1.35f};

@@ -28,6 +28,8 @@ struct LuggageOptions {
 };
 /// Upright, in one draw call, and within 0.95 along x, 0.9 up and 0.6 along z: it fits a belt and its hood.
 Node& AddLuggage(Node& parent, const Pose& pose = {}, const LuggageOptions& options = {});
+/// The same in fewer triangles, for scenery.
+Node& AddRoughLuggage(Node& parent, const Pose& pose, const LuggageOptions& options);
 
 void LuggageModel(Model& m, LuggageKind kind, Color color);
 

@@ -11,6 +11,7 @@ inline constexpr int kAirlinerSeats = 3;
 struct AirlinerOptions {
   Color color = palette::kBlue;
   bool openTop = false;  ///< Without a roof over the seats, so that its passengers show.
+  float fineness = 1;    ///< The share of its cuts that is kept: less for one that is seen small.
 };
 
 /// A chunky toy, 6.5 long and 6 across the wings, on its wheels and facing +z. One MeshRenderer shows all of

@@ -5,7 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "minigames/airport/plane_jam/plane_jam_manager.h"
-#include "services/analytics/event_catalogue.h"
+#include "shell/flow/first_time.h"
 
 namespace kestrow::PlaneJam {
 namespace {
@@ -24,10 +24,7 @@ void PlaneJamUIManager::TapToStart(bool isTouch) {
     ButtonContainer->SetLocalScale(0);
     return;
   }
-  if (!DataModel::FtuePlaneTutorial) {
-    DataModel::FtuePlaneTutorial = true;
-    report::Ftue(report::FtueStep::PlaneJamTutorial);
-  }
+  ReportOnce(DataModel::FtuePlaneTutorial, report::FtueStep::PlaneJamTutorial);
   FingerTutorial->SetActive(true);
   CallButtonContainer();
   manager->GetLevel().FindPlane();

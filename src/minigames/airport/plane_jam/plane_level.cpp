@@ -5,7 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "minigames/airport/plane_jam/animator_hashes.h"
 #include "minigames/airport/plane_jam/plane_jam_manager.h"
-#include "services/analytics/event_catalogue.h"
+#include "shell/flow/first_time.h"
 
 namespace kestrow::PlaneJam {
 
@@ -90,10 +90,7 @@ void PlaneLevel::Lose() { manager->Lose(); }
 
 void PlaneJamLevelManager::InitLevel(int level) {
   DeActivateAllLevel();
-  if (!DataModel::FtuePlanePlay) {
-    DataModel::FtuePlanePlay = true;
-    report::Ftue(report::FtueStep::PlaneJamDisplayed);
-  }
+  ReportOnce(DataModel::FtuePlanePlay, report::FtueStep::PlaneJamDisplayed);
   levelList.at(level)->GetNode().SetActive(true);
   levelList.at(level)->Init();
 }

@@ -9,7 +9,7 @@ namespace kestrow::AirportJam {
 int AirportJamLevelManager::ResolveLoopedLevel(int levelNumber) const {
   const int count = GetLevelCount();
   if (count <= 0) return 0;
-  if (levelNumber < count) return levelNumber;
+  if (levelNumber < count) return std::max(levelNumber, 0);
   const int start = std::clamp(loopStartLevel, 0, count - 1);
   return start + (levelNumber - start) % (count - start);
 }

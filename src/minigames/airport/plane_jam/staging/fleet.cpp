@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kPlaneScale = 0.78f;
 
+AirlinerOptions Livery(Color color) { return {.color = color, .openTop = true, .fineness = 0.7f}; }
+
 /// The hat sits on the cockpit and faces the player.
 void Regalia(Model& m, const TourGroup& group) {
   m.Add(group.hat, group.color).Sides(16).Scale(2).Turn(-22, 90, 0).At(0, 2.12f, 2.05f);
@@ -44,7 +46,7 @@ const AnimationGraph& PlaneGraph() {
 Plane& AddPlane(Node& parent) {
   Node& node = parent.AddChild("Plane", {.euler = {0, 90, 0}});
   Node& hull = node.AddChild("Hull");
-  Airliner& airliner = AddToyAirliner(hull, {.openTop = true}, {.scale = Vec3(kPlaneScale)});
+  Airliner& airliner = AddToyAirliner(hull, Livery(palette::kBlue), {.scale = Vec3(kPlaneScale)});
   auto& regalia = airliner.GetNode().AddChild("Regalia").Add<MeshRenderer>();
 
   auto& plane = node.Add<Plane>();
@@ -55,7 +57,7 @@ Plane& AddPlane(Node& parent) {
   }
   plane.painted.Add(node, [&airliner, &regalia](ColorType type) {
     const TourGroup& group = GroupOf(type);
-    airliner.Repaint({.color = group.color, .openTop = true});
+    airliner.Repaint(Livery(group.color));
     regalia.mesh =
         CachedMesh("plane jam/regalia " + palette::Hex(group.color), [&](Model& m) { Regalia(m, group); });
   });

@@ -5,6 +5,7 @@
 #include "art/sets/sets.h"
 #include "art/ui/motion.h"
 #include "engine/render/static_merge.h"
+#include "minigames/airport/plane_jam/staging/gate_hall.h"
 
 namespace kestrow::PlaneJam {
 namespace {
@@ -82,29 +83,21 @@ void Lounge(Model& m, const PlaneJamLevelDataSc& level) {
   m.Add(Trampoline).At(kDoor);
 }
 
-/// Low and dull, so that it neither hides a man nor looks like one.
-void Obstacle(Model& m, bool isPlanter) {
-  if (!isPlanter) {
-    m.Add(sets::LuggageModel, sets::LuggageKind::Trunk, kTan).Detail(0.5f);
-    return;
-  }
-  m.Box({0.8f, 0.34f, 0.9f}, kPaper).Round(0.06f).At(0, 0.17f, 0);
-  m.Box({0.68f, 0.3f, 0.78f}, Rgb(0x7cbf8a)).Round(0.14f).At(0, 0.4f, 0);
+/// Low, so that it neither hides a man nor looks like one.
+void Planter(Model& m) {
+  m.Lathe({{0.42f, 0}, {0.54f, 0.32f}, {0.46f, 0.32f}}, kWood).Sides(4).Turn(0, 45, 0);
+  m.Dome({0.42f, 0.34f, 0.42f}, Rgb(0x6cc97a)).Sides(9).At(0, 0.26f, 0);
+  Model& flower = m.Group().At(0, 0.53f, 0.25f).Turn(118, 0, 0).Around(5);
+  sets::Disc(sets::Disc(flower, 0.075f, kSnow, 5), 0.035f, kGold, 4).At(0, 0, -0.01f);
 }
 
 void AddObstacles(Node& set, const PlaneJamLevelDataSc& level) {
   for (const Cell cell : level.obstacles) {
-    const bool isPlanter = std::abs(cell.x) >= 2;
-    sets::AddPiece(set, {.name = isPlanter ? "Planter" : "LostTrunk", .detail = 0.5f}, {CellToWorld(cell)},
-                   [=](Model& m) { Obstacle(m, isPlanter); });
-  }
-}
-
-void Furnish(Node& set) {
-  const Vec3 small(0.75f);
-  for (const float side : {-1.0f, 1.0f}) {
-    sets::AddSeatRow(set, {{5.7f * side, 0, -3.6f}, {0, 90 * side, 0}, small}, {.seats = 3});
-    sets::AddPottedPlant(set, {{4.1f * side, 0, -1}, {}, small});
+    if (std::abs(cell.x) >= 2) {
+      sets::AddPiece(set, {.name = "Planter"}, {CellToWorld(cell)}, Planter);
+    } else {
+      sets::AddRoughLuggage(set, {CellToWorld(cell)}, {sets::LuggageKind::Trunk, kTan});
+    }
   }
 }
 
@@ -120,7 +113,7 @@ void BuildGate(Node& parent, const PlaneJamLevelDataSc& level) {
   AddUniqueModel(set, "Lounge", [&](Model& m) { Lounge(m, level); }).Require<MeshRenderer>().castsShadow =
       false;
   AddObstacles(set, level);
-  Furnish(set);
+  FurnishHall(set, CellToWorld(level.floor.back()).z - kCellDepth / 2);
   MergeStatic(set);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "minigames/airport/plane_jam/animator_hashes.h"
+#include "minigames/airport/plane_jam/staging/passenger_face.h"
 #include "minigames/airport/plane_jam/staging/tour_groups.h"
 #include "minigames/airport/plane_jam/stick_man.h"
 
@@ -20,28 +21,15 @@ namespace {
 using namespace palette;
 using namespace skeleton;
 
-constexpr float kFigureScale = 0.7f;
+constexpr float kFigureScale = 0.66f;
 constexpr std::array kSkins = {kSkinPale, kSkinTan, kSkinLight, kSkinBrown, kSkinGolden};
 
-/// An oval painted on the face, or with `degrees` of 180 its lower half.
-Model& Spot(Model& head, Vec2 middle, Vec2 radii, float lift, Color color, float degrees = 360) {
-  const auto pointAt = [=](float u, float v) {
-    const float angle = (90 + u * degrees) * kDegToRad;
-    return head::FacePoint(middle + Vec2(-std::sin(angle), std::cos(angle)) * radii * v, lift);
-  };
-  return head.Sheet(radii.x > 0.03f ? 7 : 4, 1, pointAt, color).Brighten(1);
-}
-
-/// Large, and tipped back to look up at the camera.
+/// The hat is squashed, or it would hide the man behind.
 void Head(Tailor& t, const TourGroup& group, Color skin) {
-  Model& head = t.Head().Group().At(0, 0.05f, 0).Turn(-24, 0, 0).Scale(1.36f);
+  Model& head = AddBigHead(t.Head());
   const auto skull = [](float u, float v) { return head::Point(180 - 360 * u, Lerp(-90, 42, v)); };
   head.Sheet(12, 5, skull, skin).Brighten(head::kBrightening);
-  Spot(head, {0.11f, -0.005f}, {0.068f, 0.078f}, 0.006f, kSnow).Mirror();
-  Spot(head, {0.102f, -0.008f}, {0.042f, 0.054f}, 0.014f, kInk).Mirror();
-  Spot(head, {0.11f, 0.014f}, {0.018f, 0.018f}, 0.022f, kSnow).Mirror();
-  Spot(head, {0, -0.115f}, {0.065f, 0.055f}, 0.008f, kWine, 180);
-  head.Add(group.hat, group.color).Sides(9).At(0, 0.135f, -0.02f).Turn(-8, 0, 0);
+  head.Add(group.hat, group.color).Sides(9).At(0, 0.135f, -0.01f).Scale(1, 0.72f, 1);
 }
 
 void Limb(Tailor& t, Bone bone, float length, float radius, Color color) {
@@ -112,6 +100,7 @@ void BuildPassenger(Node& node) {
   man.dressed.Add(figure, [&figure, skin = kSkins[node.SiblingIndex() % kSkins.size()]](ColorType type) {
     figure.Body().mesh = PassengerMesh(GroupOf(type), skin);
   });
+  figure.BoneNode(Bone::Head).AddChild("Face", {kHeadCenter - RestPosition(Bone::Head)}).Add<PassengerFace>(man);
   AddReactions(man, figure.GetNode());
 }
 

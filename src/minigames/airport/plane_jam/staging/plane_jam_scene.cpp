@@ -12,7 +12,7 @@
 namespace kestrow::PlaneJam {
 namespace {
 
-constexpr float kCameraPitch = 50;
+constexpr float kCameraPitch = 52;
 constexpr int kPlaneObjects = 3;
 
 /// Dear enough for the squared distance to guide the search without misleading it. Slots cost more still, so
@@ -44,6 +44,7 @@ GateOfficer& BuildOfficer(Node& root, PlaneJamManager& manager) {
   auto& officer = root.AddChild("GateOfficer").Add<GateOfficer>();
   officer.manager = manager;
   officer.figure = AddPlayerOfficer(officer.GetNode(), {{3.25f, 0, 1.45f}, {-12, 200, 0}, Vec3(0.95f)});
+  officer.figure->Wear(officer.figure->GetOutfit().SeenSmall());
   SetDefaultClip(*officer.figure, "ProudIdle");
   manager.ended.Add(officer, &GateOfficer::OnEnded);
   return officer;

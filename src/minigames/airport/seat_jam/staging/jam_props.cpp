@@ -14,23 +14,30 @@ namespace {
 using namespace palette;
 using sets::Patch;
 
-constexpr Color kCarpet = Rgb(0xc6d3f0), kUpholstery = Rgb(0x3f74d8);
+constexpr Color kCarpet = Rgb(0xcfdaf4), kUpholstery = Rgb(0x3f7be8);
 /// The length after which the sea repeats.
 constexpr float kSeaPeriod = 44;
 
+Vec3 OnDisc(float u, float v) { return Vec3(std::sin(2 * kPi * u), 0, std::cos(2 * kPi * u)) * v; }
+
+/// A slab with a lit top edge and a dark lower one.
 void Tile(Model& m) {
-  Patch(m, {2, 2}, Darker(kCarpet, 0.1f));
-  m.Add(Lozenge, Vec2(1.88f), 0.24f, kCarpet).At(0, 0.01f, 0);
+  Patch(m, {2, 2}, Rgb(0x9dacdc));
+  m.Add(Lozenge, Vec2(1.9f, 1.8f), 0.24f, Lighter(kCarpet, 0.4f)).At(0, 0.01f, 0.07f);
+  m.Add(Lozenge, Vec2(1.86f, 1.74f), 0.22f, kCarpet).At(0.02f, 0.02f, 0.04f);
 }
 
-/// Faces -z.
+/// Faces -z. It is darker towards the floor, which no shadow would make it.
 void Chair(Model& m) {
+  const auto plump = [](Color color, float height) {
+    return [=](Vec3 p) { return Lerp(Darker(color, 0.35f), Lighter(color, 0.2f), 0.5f + p.y / height); };
+  };
   m.Sides(6);
-  m.Box({0.9f, 0.18f, 0.62f}, Lighter(kUpholstery, 0.12f)).At(0, kSeatHeight - 0.09f, 0).Round(0.08f);
-  m.Box({0.96f, 1.02f, 0.2f}, kUpholstery).At(0, 0.7f, 0.36f).Round(0.1f);
-  sets::Panel(m, {0.54f, 0.3f}, kSnow).At(0, 1, 0.25f);
-  m.Box({0.14f, 0.36f, 0.66f}, kNavy).At(0.53f, 0.32f, 0.06f).Round(0.06f).Mirror();
-  sets::Block(m, {0.7f, 0.14f, 0.4f}, kDeepSlate).At(0, 0.07f, 0.02f);
+  m.Box({0.92f, 0.24f, 0.66f}, kUpholstery).At(0, kSeatHeight - 0.12f, 0).Round(0.11f).Paint(plump(kSky, 0.24f));
+  m.Box({1.04f, 1.04f, 0.3f}, kUpholstery).At(0, 0.7f, 0.41f).Round(0.15f).Paint(plump(kUpholstery, 0.8f));
+  m.Ellipsoid({0.34f, 0.16f, 0.08f}, kSnow).Sides(8).At(0, 0.98f, 0.25f);
+  m.Box({0.18f, 0.38f, 0.7f}, kNavy).At(0.55f, 0.3f, 0.06f).Round(0.08f).Paint(plump(kDeepBlue, 0.38f)).Mirror();
+  sets::Block(m, {0.7f, 0.14f, 0.4f}, kNavy).At(0, 0.07f, 0.02f);
 }
 
 void Island(Model& m, int seed) {
@@ -60,11 +67,8 @@ void Sea(Model& m) {
 
 void Puffs(Model& m) {
   const auto puff = [&m](Vec3 at, float radius) {
-    const auto pointAt = [](float u, float v) {
-      return Vec3(std::sin(2 * kPi * u), 0, std::cos(2 * kPi * u)) * v;
-    };
     const auto shaded = [](Vec3 p) { return Lerp(Rgb(0xc3d8f7), kSnow, 1.1f + p.z - 0.4f * p.x); };
-    m.Sheet(20, 1, pointAt, kSnow).Paint(shaded).Scale(radius).At(at);
+    m.Sheet(20, 1, OnDisc, kSnow).Paint(shaded).Scale(radius).At(at);
   };
   puff({0.04f, 0, 0.08f}, 0.28f);
   puff({-0.3f, 0.01f, -0.04f}, 0.2f);
@@ -101,16 +105,19 @@ void Trolley(Model& m) {
 }
 
 Node& AddShade(Node& parent, Vec3 at) {
-  const auto spot = [](Model& m) { m.Add(Lozenge, Vec2(1.15f, 0.66f), 0.33f, kNavy); };
-  Node& shade = AddModel(parent, "SeatJamShade", spot, {at + Vec3(0.08f, 0.1f, 0.05f)});
-  shade.Require<MeshRenderer>().color.a = 0.22f;
+  const auto spot = [](Model& m) {
+    const auto fading = [](Vec3 p) { return kNavy.WithAlpha(Length(p) < 0.75f ? 0.42f : 0); };
+    m.Sheet(12, 2, OnDisc, kNavy).Paint(fading).Scale(0.85f, 1, 0.55f);
+  };
+  Node& shade = AddModel(parent, "SeatJamShade", spot, {at + Vec3(0.14f, 0.1f, 0)});
+  shade.Require<MeshRenderer>().Slot(0).blend = Blend::Alpha;
   return shade;
 }
 
 void AddRunner(Node& parent, Vec3 at, float length) {
   const auto runner = [length](Model& m) {
     Patch(m, {1.5f, length}, kCream);
-    Patch(m, {1.3f, length}, Rgb(0xe89a94)).At(0, 0.01f, 0);
+    Patch(m, {1.3f, length}, Rgb(0xe98a80)).At(0, 0.01f, 0);
     const int cells = RoundToInt(length / 2);
     m.Add(Lozenge, Vec2(0.34f), 0.17f, kCream).At(0, 0.02f, 1 - length / 2).Repeat(cells, kForward * 2.0f);
   };
@@ -125,7 +132,7 @@ void BuildGround(Node& tile) {
 void BuildChair(Node& chair) {
   Node& upright = chair.AddChild("Upright").SetLocalRotation(Inverse(FromEuler(kChairEuler)));
   AddModel(upright, "SeatJamChair", Chair, Leaning(0, kFootZ));
-  AddShade(upright, {0.02f, 0, kFootZ + 0.2f}).SetLocalScale({1.5f, 1, 1.7f});
+  AddShade(upright, {0.02f, 0, kFootZ + 0.2f}).SetLocalScale({1.4f, 1, 1.5f});
   upright.tag = kChairTag;
   upright.Add<BoxCollider>(Vec3(0.1f)).isTrigger = true;
 }

@@ -20,6 +20,8 @@ constexpr float kSignHeight = 5;
 void BuildCameras(Node& root, AirportJamManager& manager) {
   const Pose overhead{{0, 30, 0.8f}, kFaceUp};
   Camera& view = AddLevelCamera(root, {.pose = overhead, .shadowReach = 0, .haze = 200});
+  // From the side, or the figures that lean back would be lit flat.
+  LightingOf(root.GetScene()).toSun = Normalized(Vec3(-0.66f, 0.75f, 0.06f));
   view.sky = {kOcean, kOcean};
   Camera& detection = root.AddChild("DetectionCamera", overhead).Add<Camera>();
   detection.SetEnabled(false);
@@ -76,7 +78,7 @@ AirportJamEnvironmentGet PlanScenery(const AirportJamSubLevel& level, AirportJam
   for (int y = 0; y < mission.gridSize.y; ++y) {
     const float z = floor.CenterOf({0, y}).z;
     scenery.planeModels.poses.push_back({kForward * z});
-    scenery.numbers.poses.push_back({{left - 0.7f, kSignHeight, z}, kFaceUp});
+    scenery.numbers.poses.push_back({{left - 0.53f, kSignHeight, z}, kFaceUp, Vec3(0.92f)});
   }
   for (const int x : mission.seatColumns)
     scenery.words.poses.push_back({{floor.CenterOf({x, 0}).x, kSignHeight, 0.85f - front}, kFaceUp});

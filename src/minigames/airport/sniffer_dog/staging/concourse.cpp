@@ -126,7 +126,7 @@ void BuildBaggageClaim(Node& hall) {
   belt.Add<Unmerged>();
   belt.Add<CarouselBelt>();
   for (int i = 0; i < std::ssize(kColors); ++i)
-    AddRoughLuggage(belt, {}, static_cast<sets::LuggageKind>(i + 1), kColors[i]);
+    sets::AddRoughLuggage(belt, {}, {static_cast<sets::LuggageKind>(i + 1), kColors[i]});
   AddTrolley(hall, At(-9.9f, 13, 80));
   AddInlay(hall, At(0, 11), [](Model& m) { Walkway(m, 13); });
 }

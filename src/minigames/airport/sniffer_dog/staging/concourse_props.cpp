@@ -106,12 +106,6 @@ void Hedge(Model& m, float length) {
   Patch(bushes, Vec2(0.12f), kPink).Turn(0, 45, 0).At(-0.08f, 0.225f, -0.35f).Repeat(3, {0.08f, 0, 0.35f});
 }
 
-Node& AddRoughLuggage(Node& parent, const Pose& pose, sets::LuggageKind kind, Color color) {
-  const sets::Piece piece{
-      .name = "RoughLuggage", .variant = std::string(NameOf(kind)) + Hex(color), .detail = 0.5f};
-  return AddPiece(parent, piece, pose, [=](Model& m) { LuggageModel(m, kind, color); });
-}
-
 void Carpet(Model& m, Vec2 size, Color color) {
   constexpr float kBorder = 0.22f;
   Patch(m, size - 2 * kBorder, color).At(0, 0.012f, 0);

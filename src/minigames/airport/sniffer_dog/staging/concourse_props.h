@@ -25,8 +25,6 @@ void GiftShelf(Model& m, Color color);
 /// A trough of clipped bushes along z, centred on the origin.
 void Hedge(Model& m, float length);
 
-/// Luggage for the background, in fewer triangles than usual.
-Node& AddRoughLuggage(Node& parent, const Pose& pose, sets::LuggageKind kind, Color color);
 
 void Carpet(Model& m, Vec2 size, Color color);
 /// The police star, inlaid where the search starts.
