@@ -75,6 +75,7 @@ Pixel Unmultiplied(Pixel pixel) {
 
 Bitmap Develop(const WorldList& list, const Shot& shot, const PictureOptions& options) {
   const gl::StateScope restore;
+  const gl::DrawTally ofTheFrame = gl::Tally();  // A picture is made once, and is no part of the view.
   gl::Target plain, multisampled;
   WorldPainter painter;
   plain.Bind(options.width, options.height);
@@ -82,6 +83,7 @@ Bitmap Develop(const WorldList& list, const Shot& shot, const PictureOptions& op
     gl::ClearColor(options.background);
     painter.Paint(list, shot);
   });
+  gl::Tally() = ofTheFrame;
   Bitmap picture = gl::ReadPixels(options.width, options.height);
   for (Pixel& pixel : picture.Pixels()) pixel = Unmultiplied(pixel);
   return picture;

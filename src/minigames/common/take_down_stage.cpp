@@ -60,6 +60,9 @@ ArrestAnimationController& AddTakeDowns(Node& parent, const Pose& spot, Camera& 
 void PrepareForTakeDowns(Figure& passenger, const std::vector<StateClip>& ownNames) {
   Animator& clips = passenger.BodyAnimator();
   clips.SetGraph(Book().Graph(ownNames));
+  clips.On("Squashed", passenger, [&passenger] { PlayAtHips(passenger, Effect::HitStars, 1.2f); });
+  // It hides the going of the officer who has landed on the passenger's head.
+  clips.On("Poof", passenger, [&passenger] { PlayAtHips(passenger, Effect::Poof, 2); });
   clips.On("Floored", passenger, [&passenger] {
     PlayAtHips(passenger, Effect::Dust, 0);
     SoundManager::Play(passenger.GetOutfit().female ? WhichSound::FemaleHit : WhichSound::MaleHit);
