@@ -164,6 +164,11 @@ TEST_F(SnifferDogTest, ArrestingTheInnocentIsToldOffAtOnceAndAgainWithTheLoss) {
   EXPECT_EQ(Counter(), 2);
 }
 
+TEST_F(SnifferDogTest, TheConcourseIsNotDrawnBehindTheWallOfTheCustomsRoom) {
+  GoToTheTable(0);
+  EXPECT_LT(driver.Measure().triangles, 30'000);
+}
+
 class TakeDownTest : public SnifferDogTest {
  protected:
   static ArrestAnimationController& TakeDowns() { return *Scenes::Find<ArrestAnimationController>(); }

@@ -156,7 +156,8 @@ void LuggageModel(Model& m, LuggageKind kind, Color color) {
 }
 
 Node& AddRoughLuggage(Node& parent, const Pose& pose, const LuggageOptions& o) {
-  const Piece piece{.name = "RoughLuggage", .variant = std::string(NameOf(o.kind)) + Hex(o.color), .detail = 0.5f};
+  const Piece piece{
+      .name = "RoughLuggage", .variant = std::string(NameOf(o.kind)) + Hex(o.color), .detail = 0.5f};
   return AddPiece(parent, piece, pose, [&](Model& m) { LuggageModel(m, o.kind, o.color); });
 }
 

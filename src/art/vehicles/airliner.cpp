@@ -134,8 +134,9 @@ void ModelAirliner(Model& m, const AirlinerOptions& options) {
 }  // namespace
 
 void Airliner::Repaint(const AirlinerOptions& options) {
-  Renderer().mesh = CachedMesh(fmt::format("vehicles/airliner {} {} {}", Hex(options.color), options.openTop, options.fineness),
-                               [&](Model& m) { ModelAirliner(m.Thin(options.fineness), options); });
+  Renderer().mesh = CachedMesh(
+      fmt::format("vehicles/airliner {} {} {}", Hex(options.color), options.openTop, options.fineness),
+      [&](Model& m) { ModelAirliner(m.Thin(options.fineness), options); });
 }
 
 Airliner& AddToyAirliner(Node& parent, const AirlinerOptions& options, const Pose& pose) {

@@ -9,7 +9,8 @@ TEST(SeatJamMissionsTest, TheListGoesRoundFromItsLoopStart) {
   AirportJamLevelManager missions;
   EXPECT_EQ(missions.ResolveLoopedLevel(5), 0);
   missions.levels.resize(12);
-  const int cases[][3] = {{2, 11, 11}, {2, 12, 2}, {2, 21, 11}, {2, 22, 2}, {40, 13, 11}, {-3, 12, 0}, {2, -1, 0}};
+  const int cases[][3] = {{2, 11, 11},  {2, 12, 2},  {2, 21, 11}, {2, 22, 2},
+                          {40, 13, 11}, {-3, 12, 0}, {2, -1, 0}};
   for (const auto& [loopStart, counter, mission] : cases) {
     missions.loopStartLevel = loopStart;
     EXPECT_EQ(missions.ResolveLoopedLevel(counter), mission) << loopStart << " " << counter;

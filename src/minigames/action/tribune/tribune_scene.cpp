@@ -29,6 +29,7 @@ Figure& BuildOfficer(Node& root) {
   const auto shade = [](Model& m) { m.Cylinder(0.34f, 0.02f, palette::kBrick).Round(0); };
   AddUniqueModel(root, "Shade", shade, {touchline});
   Figure& officer = AddPlayerOfficer(root, {touchline, {0, 150, 0}, Vec3(0.72f)});
+  officer.Wear(officer.GetOutfit().SeenSmall());
   SetDefaultClip(officer, "ProudIdle");
   return officer;
 }

@@ -14,7 +14,8 @@ using sets::Patch;
 constexpr float kWidth = 14;  // More than any screen shows.
 constexpr float kSeatWidth = 0.46f;
 constexpr float kWallHeight = 2.35f;
-constexpr Color kTread = Rgb(0xd5daea), kRiser = Rgb(0xa3adcb), kSeat = Rgb(0x8592b8);
+/// Close in tone: stripes behind the fans would hide their jerseys.
+constexpr Color kTread = Rgb(0x8590b8), kRiser = Rgb(0x8a95bd), kSeat = Rgb(0x6b78a6);
 
 float SideOf(const SeatingPlan& plan) { return plan.Columns().back() + 0.42f; }
 float FrontOf(const SeatingPlan& plan) { return plan.Row(0).z - plan.Step().z * 0.6f; }
@@ -46,8 +47,8 @@ void Terrace(Model& m, const SeatingPlan& plan) {
     Model& stair = m.Group()
                        .At(plan.Row(0) + Vec3(x, 0.01f, -0.2f * step.z) - halfStep * 2.0f)
                        .Repeat(2 * plan.Rows() + 1, halfStep);
-    stair.Add(Step, 0.34f, halfStep, kSnow, kSilver);
-    Patch(stair, {0.34f, 0.07f}, kGold).At(0, 0.005f, -0.55f * halfStep.z);
+    stair.Add(Step, 0.34f, halfStep, kSilver, Rgb(0xb0bcdc));
+    Patch(stair, {0.34f, 0.07f}, kMist).At(0, 0.005f, -0.55f * halfStep.z);
   }
 }
 

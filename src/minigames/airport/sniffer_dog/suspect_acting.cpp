@@ -33,6 +33,9 @@ void SuspectActing::OnUpdate() {
 Vec3 SuspectActing::Overhead() const { return suspect->GetNode().Position() + kUp * 1.7f; }
 
 void SuspectActing::Catch() {
+  // The scooter may have come from any side, and the shot must hold it too.
+  const Vec3 toScooter = level->detectionDogController->segvay->Position() - suspect->GetNode().Position();
+  level->GuiltyCam->lookOffset = toScooter * 0.8f + kUp * 0.6f;
   SoundManager::Play(WhichSound::FindItem);
   PlayEffect(GetNode(), Effect::Sparkle, Overhead());
 }

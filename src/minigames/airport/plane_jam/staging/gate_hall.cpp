@@ -35,8 +35,9 @@ void AddBaggageBelt(Node& set, float z) {
       {LuggageKind::Suitcase, kCoral}, {LuggageKind::Duffel, kTeal},   {LuggageKind::HatBox, kLilac},
       {LuggageKind::Parcel, kKhaki},   {LuggageKind::Suitcase, kSky},  {LuggageKind::GuitarCase, kOrange},
       {LuggageKind::Duffel, kPink},    {LuggageKind::Briefcase, kLime}};
-  sets::AddConveyorBelt(set, {kForward * z, {0, 90, 0}},
-                        {.length = kBeltLength, .width = 1, .height = kBeltHeight, .speed = kBeltSpeed, .tread = kSlate});
+  sets::AddConveyorBelt(
+      set, {kForward * z, {0, 90, 0}},
+      {.length = kBeltLength, .width = 1, .height = kBeltHeight, .speed = kBeltSpeed, .tread = kSlate});
   Node& load = set.AddChild("Baggage", {{0, kBeltHeight, z}});
   load.Add<Unmerged>();
   load.Add<BeltLoad>();
@@ -46,14 +47,16 @@ void AddBaggageBelt(Node& set, float z) {
 
 }  // namespace
 
-void FurnishHall(Node& set, float loungeEnd) {
+void FurnishHall(Node& set, float loungeEnd, float viewEnd) {
+  const float belt = viewEnd + 0.75f;  // Below the boosters, whatever the screen's shape.
+  AddBaggageBelt(set, belt);
   sets::AddCheckInDesk(set, At(-2.8f, 1.25f), {.width = 1.8f});
   for (const float side : {-1.0f, 1.0f}) {
-    sets::AddSeatRow(set, At(5.7f * side, -3.6f, 90 * side), {.seats = 3, .color = kUpholstery});
+    sets::AddSeatRow(set, At(5.75f * side, -3.6f), {.seats = 3, .color = kUpholstery});
     sets::AddPottedPlant(set, At(4.1f * side, -1));
-    sets::AddSeatRow(set, At(2.3f * side, loungeEnd - 1), {.seats = 4, .color = kUpholstery});
+    for (float z = loungeEnd - 1; z > belt + 1.5f; z -= 1.7f)
+      sets::AddSeatRow(set, At(2.3f * side, z), {.seats = 4, .color = kUpholstery});
   }
-  AddBaggageBelt(set, loungeEnd - 3.3f);
 }
 
 }  // namespace kestrow::PlaneJam

@@ -103,7 +103,7 @@ void AddObstacles(Node& set, const PlaneJamLevelDataSc& level) {
 
 }  // namespace
 
-void BuildGate(Node& parent, const PlaneJamLevelDataSc& level) {
+void BuildGate(Node& parent, const PlaneJamLevelDataSc& level, float viewEnd) {
   constexpr float kHallDepth = 18;
   Node& set = parent.AddChild("Gate");
   sets::AddPiece(set, {.name = "BoardingApron", .castsShadow = false}, {}, Apron);
@@ -113,7 +113,7 @@ void BuildGate(Node& parent, const PlaneJamLevelDataSc& level) {
   AddUniqueModel(set, "Lounge", [&](Model& m) { Lounge(m, level); }).Require<MeshRenderer>().castsShadow =
       false;
   AddObstacles(set, level);
-  FurnishHall(set, CellToWorld(level.floor.back()).z - kCellDepth / 2);
+  FurnishHall(set, CellToWorld(level.floor.back()).z - kCellDepth / 2, viewEnd);
   MergeStatic(set);
 }
 

@@ -13,8 +13,9 @@ inline const Vec3 kDoor{0, 0, 1.55f};
 /// Where a man waits on that slot.
 inline Vec3 SlotPlace(Cell slot) { return CellToWorld(slot) + kForward * 0.15f; }
 
-/// All that never moves: the lounge of that level, its slots, and the apron beyond them.
-void BuildGate(Node& parent, const PlaneJamLevelDataSc& level);
+/// The scenery: the lounge of that level, its slots, and the apron beyond them. `viewEnd` is the z
+/// of the floor at the foot of the screen.
+void BuildGate(Node& parent, const PlaneJamLevelDataSc& level, float viewEnd);
 /// The pad that covers a closed extra slot once it is opened. It starts hidden.
 Node& AddExtraPad(Node& parent, Cell slot);
 

@@ -92,7 +92,8 @@ void PassengerFace::OnAttach() {
 void PassengerFace::OnLateUpdate() {
   crossFor_ -= Time::Delta();
   const std::pair face(CurrentMood(), Blinks());
-  if (std::exchange(shown_, face) != face) GetNode().Require<MeshRenderer>().mesh = FaceMesh(face.first, face.second);
+  if (std::exchange(shown_, face) != face)
+    GetNode().Require<MeshRenderer>().mesh = FaceMesh(face.first, face.second);
 }
 
 Mood PassengerFace::CurrentMood() const {

@@ -100,7 +100,9 @@ void BuildPassenger(Node& node) {
   man.dressed.Add(figure, [&figure, skin = kSkins[node.SiblingIndex() % kSkins.size()]](ColorType type) {
     figure.Body().mesh = PassengerMesh(GroupOf(type), skin);
   });
-  figure.BoneNode(Bone::Head).AddChild("Face", {kHeadCenter - RestPosition(Bone::Head)}).Add<PassengerFace>(man);
+  figure.BoneNode(Bone::Head)
+      .AddChild("Face", {kHeadCenter - RestPosition(Bone::Head)})
+      .Add<PassengerFace>(man);
   AddReactions(man, figure.GetNode());
 }
 

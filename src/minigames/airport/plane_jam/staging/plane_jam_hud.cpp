@@ -18,7 +18,7 @@ constexpr int kTextLost = 17509;
 constexpr int kTextGate = 17510;
 
 /// From the middle of the screen, like the world: just below the first level's lounge.
-const Vec2 kAdviceAt{0, -545};
+const Vec2 kAdviceAt{0, -552};
 
 Node& AddAdvice(Node& parent, int text) {
   return *kit::AddSpeechBubble(parent, "Advice", {.at = kAdviceAt, .size = {940, 136}},

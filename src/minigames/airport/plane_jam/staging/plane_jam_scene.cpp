@@ -40,6 +40,11 @@ void Frame(Camera& camera) {
                    node.Forward() * kDistance);
 }
 
+float ViewEnd(const Camera& camera) {
+  const Ray lowest = camera.ScreenRay({});
+  return lowest.origin.z - lowest.direction.z * lowest.origin.y / lowest.direction.y;
+}
+
 GateOfficer& BuildOfficer(Node& root, PlaneJamManager& manager) {
   auto& officer = root.AddChild("GateOfficer").Add<GateOfficer>();
   officer.manager = manager;
@@ -97,7 +102,7 @@ PlaneLevel& BuildLevel(PlaneJamManager& manager, const PlaneJamLevelDataSc& data
   // A play sees one level, so only that one gets its scenery.
   level.opened.Add(level, [&level, &manager] {
     Frame(*manager.Cam);
-    BuildGate(level.GetNode(), manager.GetLevelData());
+    BuildGate(level.GetNode(), manager.GetLevelData(), ViewEnd(*manager.Cam));
   });
   level.planeLeaving.Add(officer, &GateOfficer::OnPlaneLeaving);
   level.waitLine->jammed.Add(officer, &GateOfficer::OnJammed);

@@ -105,7 +105,8 @@ void Middle(Model& m, float half) {
 void Visor(Model& m, float radius, Vec2 degrees, Vec2 band, float height, Color color) {
   const auto pointAt = [=](float u, float v) {
     const float angle = Lerp(degrees.x, degrees.y, u) * kDegToRad, out = Lerp(band.y, band.x, v);
-    return Vec3(std::sin(angle) * radius * out, height, 1.1f - kPorch - kFrontWall - std::cos(angle) * kNoseLength * out);
+    return Vec3(std::sin(angle) * radius * out, height,
+                1.1f - kPorch - kFrontWall - std::cos(angle) * kNoseLength * out);
   };
   const auto glint = [=](Vec3 p) { return Lerp(color, Lighter(color, 0.35f), -p.z - 3); };
   m.Sheet(CeilToInt((degrees.y - degrees.x) / 8), 1, pointAt, color).Paint(glint).Mirror();
@@ -120,7 +121,8 @@ void Front(Model& m, float half) {
   Hull{nose.radius, nose.from, nose.to, blunt, 8}.Skin(m, {0, nose.radius}, 7, kLivery, {0, 0.14f}, 0.2f);
   Visor(m, nose.radius, {0, 59}, {0.46f, 0.72f}, 3.5f, kInk);
   for (const Vec2 pane : {Vec2(1, 28), Vec2(30, 57)}) Visor(m, nose.radius, pane, {0.48f, 0.7f}, 3.6f, kBlue);
-  for (const Vec2 glint : {Vec2(19, 23), Vec2(48, 52)}) Visor(m, nose.radius, glint, {0.52f, 0.66f}, 3.7f, kGlass);
+  for (const Vec2 glint : {Vec2(19, 23), Vec2(48, 52)})
+    Visor(m, nose.radius, glint, {0.52f, 0.66f}, 3.7f, kGlass);
 
   Walls(m, half, {-kPorch, 0}, {-kFrontWall, 0});
   Deck(m, half, {-kPorch, 0}, 0, kLino);
@@ -183,9 +185,12 @@ void Wings(Model& m, float sweep) {
   const auto skin = [&](Vec2 chord, Vec2 span, float lift, Color color) {
     const auto pointAt = [=](float u, float v) {
       const float x = Lerp(span.x, span.y, u * u), out = (x - 4) / 13, back = Lerp(chord.x, chord.y, v);
-      return Vec3(x, lift + 0.7f * std::sin(kPi * back), Lerp(Lerp(-2.2f, 2.9f, back), -0.5f, 0.6f * out) + sweep * (x - 4));
+      return Vec3(x, lift + 0.7f * std::sin(kPi * back),
+                  Lerp(Lerp(-2.2f, 2.9f, back), -0.5f, 0.6f * out) + sweep * (x - 4));
     };
-    const auto underHull = [color](Vec3 p) { return color * Lerp(kShade, kSnow, std::min(p.x - 4.2f, 1.0f)); };
+    const auto underHull = [color](Vec3 p) {
+      return color * Lerp(kShade, kSnow, std::min(p.x - 4.2f, 1.0f));
+    };
     wing.Sheet(6, CeilToInt(6 * (chord.y - chord.x)), pointAt, color).Paint(underHull);
   };
   skin({0, 1}, {4, 17}, 0, kMist);

@@ -33,10 +33,17 @@ void Chair(Model& m) {
     return [=](Vec3 p) { return Lerp(Darker(color, 0.35f), Lighter(color, 0.2f), 0.5f + p.y / height); };
   };
   m.Sides(6);
-  m.Box({0.92f, 0.24f, 0.66f}, kUpholstery).At(0, kSeatHeight - 0.12f, 0).Round(0.11f).Paint(plump(kSky, 0.24f));
+  m.Box({0.92f, 0.24f, 0.66f}, kUpholstery)
+      .At(0, kSeatHeight - 0.12f, 0)
+      .Round(0.11f)
+      .Paint(plump(kSky, 0.24f));
   m.Box({1.04f, 1.04f, 0.3f}, kUpholstery).At(0, 0.7f, 0.41f).Round(0.15f).Paint(plump(kUpholstery, 0.8f));
   m.Ellipsoid({0.34f, 0.16f, 0.08f}, kSnow).Sides(8).At(0, 0.98f, 0.25f);
-  m.Box({0.18f, 0.38f, 0.7f}, kNavy).At(0.55f, 0.3f, 0.06f).Round(0.08f).Paint(plump(kDeepBlue, 0.38f)).Mirror();
+  m.Box({0.18f, 0.38f, 0.7f}, kNavy)
+      .At(0.55f, 0.3f, 0.06f)
+      .Round(0.08f)
+      .Paint(plump(kDeepBlue, 0.38f))
+      .Mirror();
   sets::Block(m, {0.7f, 0.14f, 0.4f}, kNavy).At(0, 0.07f, 0.02f);
 }
 

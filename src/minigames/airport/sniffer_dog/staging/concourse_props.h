@@ -25,7 +25,6 @@ void GiftShelf(Model& m, Color color);
 /// A trough of clipped bushes along z, centred on the origin.
 void Hedge(Model& m, float length);
 
-
 void Carpet(Model& m, Vec2 size, Color color);
 /// The police star, inlaid where the search starts.
 void FloorCrest(Model& m);

@@ -71,7 +71,7 @@ void BuildTravellers(Node& root, const std::vector<TravellerData>& travellers, N
     traveller.stroll = data.stroll;
     if (data.luggage.empty()) continue;
     sets::AddRoughLuggage(people, {node.ToWorld({-0.6f, 0, 0}), data.spot.euler + kUp * 160.0f, Vec3(0.8f)},
-                    {sets::LuggageKindNamed(data.luggage), figure.GetOutfit().top})
+                          {sets::LuggageKindNamed(data.luggage), figure.GetOutfit().top})
         .Add<Obstacle>(Vec2(), kPersonRadius);
   }
 }

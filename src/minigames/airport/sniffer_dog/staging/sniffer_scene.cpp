@@ -20,7 +20,8 @@ namespace {
 const Pose kOverTheScooter{{0, 7, -7}, {38, 0, 0}};
 const Vec3 kBeforeTheSuspect{2.6f, 4.4f, -6.1f};
 
-const Vec3 kCustomsRoomAt{0, 0, -60};
+/// Farther off than the camera draws: a wall hides the concourse, but would not save its triangles.
+const Vec3 kCustomsRoomAt{0, 0, -200};
 const Pose kFacingTheCamera{.euler = {0, 180, 0}};
 const Pose kOverTheTable{{0, 3.5f, -5.6f}, {28.5f, 0, 0}};
 const Pose kWideShot{{0, 3.3f, -6.4f}, {19, 0, 0}};
@@ -32,7 +33,7 @@ void BuildCameras(Node& root, Node& room, DetectionDogManager& level, Node& scoo
   level.DogCam->damping = 0.12f;
   level.DogCam->priority = 20;
   level.GuiltyCam = root.AddChild("GuiltyCam").Add<VirtualCamera>();
-  level.GuiltyCam->lookOffset = {-0.2f, 0.6f, -0.8f};
+  level.GuiltyCam->fieldOfView = 45;
   level.TableCam = room.AddChild("TableCam", kOverTheTable).Add<VirtualCamera>();
   level.TableCam->fieldOfView = 44;
 }
