@@ -1,7 +1,9 @@
 #include "app/game.h"
 
 #include "app/scene_catalogue.h"
+#include "core/localization/languages.h"
 #include "core/persistence/schema.h"
+#include "engine/data/assets.h"
 #include "platform/time/virtual_clock.h"
 #include "shell/home/back_button_handler.h"
 
@@ -12,6 +14,8 @@ Game::Game(GameOptions options)
       platform({.dataFolder = options.dataFolder,
                 .clock = options.virtualClock ? std::make_unique<VirtualClock>() : nullptr,
                 .desktop = std::move(options.desktop)}) {
+  // The English table is what the others fall back on, so stop now if it is missing.
+  assets::Read(std::string(LanguageMap.front().table) + ".json");
   Schema::VerifyAll();
   AndroidBackButtonHandler::Install();
   OpenFirstScene(options.scene);
