@@ -90,6 +90,7 @@ void Engine::BeginFrame() {
   frameStarted.Fire();
   systems_->mailbox.Deliver();
   systems_->scenes.ServeRequests(std::move(requests));
+  systems_->audio.SetGameSuspended(Scenes::IsGameSuspended());
 }
 
 void Engine::StepPhysics() {

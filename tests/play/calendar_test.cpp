@@ -36,9 +36,7 @@ TEST_F(Calendar, ComesAfterALevelUntilTodaysCellIsClaimedAndPaysItOnce) {
   driver.Wait(0.3f);
   driver.Home();
   Levels().CallPopups();
-  driver.Wait(0.3f);
-  if (CanTouch("DismissButton")) driver.Tap("DismissButton");  // The notification prompt.
-  driver.Wait(0.8f);
+  driver.Wait(1);
 
   const int gold = DataModel::GoldCount;
   driver.Tap("Day2");

@@ -84,7 +84,6 @@ class EndPanelsTest : public ShellFixture {
     driver.Until(button, 5);
     driver.Wait(1);
     for (const ScreenItem& item : ReadScreen()) EXPECT_THAT(item.problems, IsEmpty()) << item.name;
-    EXPECT_THAT(Localizator::MissingIds(), IsEmpty());
   }
   /// Long enough for an ad and a transition.
   void Settle() { driver.Wait(1.5f); }

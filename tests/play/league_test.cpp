@@ -85,7 +85,11 @@ TEST_F(LeagueTest, WinsLiftThePlayerUntilTheTopPaysOnce) {
   calls.Forget();
   Hub().ShowSuccessPanel(1, 0);
   ASSERT_TRUE(driver.WaitFor([] { return WhichLig == 1; }, 5));
-  driver.Wait(1.8f);
+  driver.Wait(1.7f);
+  EXPECT_EQ(Scenes::FindNamed("LeagueReward")->Find<Label>(), nullptr) << "the climb is seen to its end";
+  EXPECT_FALSE(CanTouch("NextButton"));
+  driver.Wait(2);
+  EXPECT_NE(Scenes::FindNamed("LeagueReward")->Find<Label>(), nullptr);
   EXPECT_FALSE(CanTouch("NextButton")) << "the prize lies over the panel";
   driver.Until("NextButton", 0.4f);
   EXPECT_EQ(GoldCount, gold + 300);

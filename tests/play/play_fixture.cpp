@@ -5,17 +5,25 @@
 #include <fmt/core.h>
 #include <sys/wait.h>
 
+#include "core/localization/localizator.h"
 #include "engine/data/assets.h"
 
 namespace kestrow::playtest {
 
 PlayFixture::~PlayFixture() {
-  game.reset();
+  CloseGame();
   EXPECT_EQ(ReportedExceptionCount(), exceptionsBefore_) << "the frame loop caught an exception";
 }
 
 Driver& PlayFixture::Launch(std::string scene, std::uint64_t seed) {
-  return game.emplace(GameOptions{.scene = std::move(scene), .engine = {.seed = seed}});
+  return game.emplace(GameOptions{.dataFolder = saves.Path(), .scene = std::move(scene), .engine = {.seed = seed}});
+}
+
+void PlayFixture::CloseGame() {
+  if (!game) return;
+  game->Quit();
+  EXPECT_THAT(Localizator::MissingIds(), testing::IsEmpty()) << "these text ids are missing";
+  game.reset();
 }
 
 Record PlayFixture::Saved(std::string_view key) const {

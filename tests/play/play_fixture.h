@@ -8,19 +8,23 @@
 
 namespace kestrow::playtest {
 
-/// The whole game on a fresh save, not yet started. The test fails if the frame loop catches an exception.
+/// The whole game on a fresh save, not yet started. The test fails if the frame loop catches an exception or
+/// a text id is missing.
 class PlayFixture : public testing::Test {
  protected:
   ~PlayFixture() override;
 
   /// Makes the game; `scene` is as for `--scene`. Preset the save before running the first frame.
   Driver& Launch(std::string scene = "", std::uint64_t seed = 1);
+  /// Quits it, after which `RunPlaytest` on `saves` is a restart.
+  void CloseGame();
 
   /// A saved value: `Saved("GoldCount").Int()`.
   Record Saved(std::string_view key) const;
   /// The analytics events of that name since `calls.Forget()`.
   std::vector<std::string> Reported(const std::string& event);
 
+  const TemporaryFolder saves;
   std::optional<Driver> game;
   /// The game's events: `calls.Lines("analytics", "event")`, `calls.Names("sound", "play")`.
   CallBook calls{[this] { return game->Events(); }};

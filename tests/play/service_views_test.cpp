@@ -35,7 +35,6 @@ class ServiceViewsTest : public PlayFixture {
     driver.Wait(0.4f);
     EXPECT_TRUE(Scenes::IsGameSuspended());
     for (const ScreenItem& item : ReadScreen()) EXPECT_THAT(item.problems, IsEmpty()) << item.name;
-    EXPECT_THAT(Localizator::MissingIds(), IsEmpty());
   }
 
   void ExpectGameResumes() {

@@ -21,6 +21,7 @@ using namespace CopPatrol;
 
 const Vec2 kThumb{540, 700};
 constexpr float kReadingSeconds = 0.6f;
+constexpr float kGlanceSeconds = 0.1f;
 
 /// To win, it hears everybody out, searches whom it can and dodges everything. At its worst it judges
 /// everybody wrongly at a glance, declines the video and never swipes but to get the tutorial moving.
@@ -34,7 +35,6 @@ class StreetPatrolBot final : public Bot {
     while (!cop_->IsOnRun()) {
       co_await Find();
       co_await Check(dynamic_cast<NpcController*>(camera_->GetCurrentNpc().Get()));
-      co_await Until([this] { return !camera_->GetCurrentNpc() || cop_->IsOnRun(); });
     }
     co_await Chase();
   }
@@ -66,53 +66,45 @@ class StreetPatrolBot final : public Bot {
     Up();
   }
 
+  /// Goes by what is on screen, so that it can take over at any point.
   Routine Check(Handle<NpcController> npc) {
-    const bool arrests = npc->IsCriminal() == WantsToWin();
-    if (npc->isVIDEO) {
-      co_await Choose(WantsToWin() ? "WatchVideoButton" : "NoVideoButton");
-      if (!WantsToWin()) co_return;
-    }
-    if (!npc->isRemaining) {
-      if (!WantsToWin()) {
-        co_await Choose(Verdict("Selections", arrests));
-        co_return;
+    while (camera_->GetCurrentNpc() && !cop_->IsOnRun()) {
+      if (camera_->IsSearching()) {
+        co_await Search(npc->myContraBands.front());
+      } else if (const std::string button = NextChoice(*npc); !button.empty()) {
+        co_await Choose(button);
       }
-      co_await Choose("TalkButton");
+      co_await Seconds(kGlanceSeconds);
     }
-    co_await Talk(npc, arrests);
   }
 
-  static std::string Verdict(std::string_view panel, bool arrests) {
-    return fmt::format("{}/{}", panel, arrests ? "ArrestButton" : "LetGoButton");
+  /// Empty while there is nothing to choose.
+  std::string NextChoice(const NpcController& npc) const {
+    const bool arrests = npc.IsCriminal() == WantsToWin();
+    if (CanTouch("ReplyButton0")) return Reply(arrests);
+    const std::string verdict = arrests ? "ArrestButton" : "LetGoButton";
+    const std::string wishes[] = {WantsToWin() ? "WatchVideoButton" : "NoVideoButton",
+                                  WantsToWin() ? "TalkButton" : verdict, verdict};
+    const auto offered = std::ranges::find_if(wishes, CanTouch);
+    return offered == std::end(wishes) ? "" : *offered;
   }
 
-  Routine Choose(std::string button) {
-    co_await Until([&button] { return CanTouch(button); });
-    co_await Seconds(kReadingSeconds);
-    co_await Tap(button);
-  }
-
-  Routine Talk(Handle<NpcController> npc, bool arrests) {
+  std::string Reply(bool arrests) const {
     using enum DialogSelectionType;
     const std::array liking{SEARCH, None, arrests ? ARREST : LETGO};
     const auto rank = [&liking](const SelectableDialog& choice) {
       return std::ranges::find(liking, choice.selectionType);
     };
-    DialogSelectionType chosen = None;
-    while (chosen == None) {
-      co_await Until([] { return CanTouch("ReplyButton0"); });
-      const auto choices = ui_->dialogController->CurrentStep().selectableDialog;
-      const int reply = rank(choices[1]) < rank(choices[0]);
-      chosen = choices[reply].selectionType;
-      co_await Choose(fmt::format("ReplyButton{}", reply));
-    }
-    if (chosen != SEARCH) co_return;
-    co_await Search(npc->myContraBands.front());
-    co_await Choose(Verdict("ContrabandSelections", arrests));
+    const auto choices = ui_->dialogController->CurrentStep().selectableDialog;
+    return rank(choices[1]) < rank(choices[0]) ? "ReplyButton1" : "ReplyButton0";
+  }
+
+  Routine Choose(std::string button) {
+    co_await Seconds(kReadingSeconds);
+    if (CanTouch(button)) co_await Tap(button);
   }
 
   Routine Search(Handle<ContrabandItemController> item) {
-    co_await Until([this] { return camera_->IsSearching(); });
     co_await Seconds(kReadingSeconds);
     Vec2 finger = kThumb;
     Down(finger);
@@ -124,7 +116,10 @@ class StreetPatrolBot final : public Bot {
   }
 
   Routine Chase() {
-    if (!cop_->IsActive()) co_await Choose("ChaseButton");
+    if (!cop_->IsActive()) {
+      co_await Until([] { return CanTouch("ChaseButton"); });
+      co_await Choose("ChaseButton");
+    }
     const bool isTutorial = cop_->currentCharCatherController->IsTutorialActive();
     for (const Handle<DodgeItemController>& obstacle : Level<RandomizedRunRoadManager>().PlacedItems()) {
       if (Ahead(*obstacle) < 0) continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/audio/audio_output.h"
 #include "engine/base/current.h"
 #include "engine/base/event.h"
@@ -16,6 +18,11 @@ class Audio : public CurrentInstance<Audio> {
   /// Fires for every clip that starts, with its volume, whether or not there is a device to hear it on.
   Event<const AudioClip&, float> played;
 
+  /// Called in every frame. Loops are silent for as long as a system overlay has stopped their scene.
+  void SetGameSuspended(bool isSuspended) {
+    if (std::exchange(isGameSuspended_, isSuspended) != isSuspended) suspensionChanged_.Fire();
+  }
+
  private:
   friend class AudioSource;
 
@@ -30,6 +37,8 @@ class Audio : public CurrentInstance<Audio> {
 
   std::unique_ptr<AudioOutput> output_;
   VoiceId lastVoice_ = 0;
+  bool isGameSuspended_ = false;
+  Event<> suspensionChanged_;
 };
 
 }  // namespace kestrow

@@ -1,10 +1,12 @@
 #include "engine/audio/audio_source.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/audio/audio.h"
 #include "engine/frame/time.h"
 #include "engine/math/scalar.h"
+#include "engine/scene/node.h"
 
 namespace kestrow {
 
@@ -12,6 +14,7 @@ bool AudioSource::Voice::IsOver() const { return Time::Now(TimeBase::Real) >= en
 
 void AudioSource::OnCreate() {
   if (clip && Audio::Output()) Audio::Output()->Prepare(clip);
+  Audio::Current().suspensionChanged_.Add(*this, &AudioSource::UpdateVolumes);
 }
 
 template <class Predicate>
@@ -40,7 +43,7 @@ void AudioSource::StartVoice(const AudioClipPtr& sound, float scale, bool oneSho
   std::erase_if(voices_, std::mem_fn(&Voice::IsOver));
   const bool endless = loop && !oneShot;
   const double seconds = endless ? std::numeric_limits<double>::infinity() : sound->Seconds();
-  const VoiceId id = Audio::Current().Start(sound, HeardVolume(scale), endless);
+  const VoiceId id = Audio::Current().Start(sound, HeardVolume(scale, endless), endless);
   voices_.push_back(
       {.id = id, .scale = scale, .end = Time::Now(TimeBase::Real) + seconds, .oneShot = oneShot});
 }
@@ -55,11 +58,15 @@ void AudioSource::SetMuted(bool muted) {
   UpdateVolumes();
 }
 
-float AudioSource::HeardVolume(float scale) const { return muted_ ? 0 : Clamp01(volume_ * scale); }
+float AudioSource::HeardVolume(float scale, bool endless) const {
+  return muted_ || (endless && GetNode().IsSuspended()) ? 0 : Clamp01(volume_ * scale);
+}
 
 void AudioSource::UpdateVolumes() const {
   if (!Audio::Output()) return;
-  for (const Voice& voice : voices_) Audio::Output()->SetVolume(voice.id, HeardVolume(voice.scale));
+  for (const Voice& voice : voices_) {
+    Audio::Output()->SetVolume(voice.id, HeardVolume(voice.scale, std::isinf(voice.end)));
+  }
 }
 
 }  // namespace kestrow

@@ -47,7 +47,7 @@ class AudioSource : public Component {
   void StartVoice(const AudioClipPtr& sound, float scale, bool oneShot);
   template <class Predicate>
   void StopVoices(Predicate matches);
-  float HeardVolume(float scale) const;
+  float HeardVolume(float scale, bool endless) const;
   void UpdateVolumes() const;
 
   std::vector<Voice> voices_;

@@ -7,6 +7,7 @@
 #include "core/events/quor_bus.h"
 #include "liveops/league/lead_item.h"
 #include "liveops/league/lead_manager.h"
+#include "liveops/league/reward_popup.h"
 
 namespace kestrow::league {
 namespace {
@@ -20,6 +21,8 @@ constexpr float kSidePadding = 26;
 
 constexpr float kClimbDelay = 0.45f;
 constexpr float kClimbSeconds = 1.1f;
+/// In which to see where the climb has ended, before a prize covers the table.
+constexpr float kArrivalSeconds = 0.35f;
 /// The most that there are below the window, to scroll in from.
 constexpr int kRowsPassed = 3;
 
@@ -87,6 +90,7 @@ class TableStage final : public Component {
       bots->SetAnchoredPosition({0, toGo * kPitch * static_cast<float>(std::min(places, kRowsPassed))});
     };
     show(1);
+    setter->leadManager->rewardPopup->HoldBack(kClimbDelay + kClimbSeconds + kArrivalSeconds);
     climb_ = tween::Value(*this, 1, 0, kClimbSeconds, show)
                  .SetDelay(kClimbDelay)
                  .SetEase(Ease::InOutCubic)

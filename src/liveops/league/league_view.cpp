@@ -131,8 +131,10 @@ void BuildPanelTable(SuccessPanelManager& success, LeadManager& manager) {
 RewardPopup& BuildRewardPopup(Scene& scene) {
   Node& canvas = AddCanvas(scene, "LeagueReward", layers::kEndPanels + 1).SetActive(false);
   auto& reward = canvas.Add<RewardPopup>();
+  kit::AddDimmer(canvas, kClear);  // Next must not take the player away from a prize that is held back.
+  reward.card = AddRect(canvas, "Card");
   const kit::PopupParts popup = kit::AddPopup(
-      canvas, "Popup", {.title = kTextWon, .size = {860, 1040}, .ribbon = kit::kGold, .closeName = ""});
+      *reward.card, "Popup", {.title = kTextWon, .size = {860, 1040}, .ribbon = kit::kGold, .closeName = ""});
   Node& page = *popup.page;
   const BoxStyle velvet{.fill = palette::kDeepPurple, .fillBottom = palette::kNavy, .radius = 32};
   Node& cabinet = AddShape(page, "Cabinet", Stretched({20, 340, 20, 20}), velvet).GetNode();

@@ -16,7 +16,15 @@ void RewardPopup::Init(int goldAmount, int localID, Sprite iconSprite) {
   rankImg->sprite = std::move(iconSprite);
 }
 
-void RewardPopup::OnEnable() {
+void RewardPopup::HoldBack(float seconds) {
+  if (!IsRunning()) return;
+  StopAllRoutines();
+  card->SetActive(false);
+  After(seconds, [this] { Announce(); });
+}
+
+void RewardPopup::Announce() {
+  card->SetActive(true);
   After(kShownSeconds, [this] {
     onClose.Fire();
     GetNode().SetActive(false);

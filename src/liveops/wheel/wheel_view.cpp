@@ -3,7 +3,6 @@
 #include "art/effects/ui_effects.h"
 #include "art/ui/kit.h"
 #include "core/localization/localized_text.h"
-#include "engine/ui/group.h"
 #include "liveops/wheel/spinner_controller.h"
 #include "liveops/wheel/spinner_home_button.h"
 #include "liveops/wheel/spinner_reward_popup.h"
@@ -139,12 +138,14 @@ LuckySpinnerRewardPopup& BuildRewardPopup(Node& panel) {
   return popup;
 }
 
-/// The popup's Claim lies over this button, where a double tap would go on to spend a ticket.
-void ShieldAfterClaim(Button& extraSpin, LuckySpinnerRewardPopup& popup) {
-  auto& shield = extraSpin.GetNode().Add<Group>();
-  popup.OnClosed.Add(shield, [&shield] {
-    shield.blocksTouches = false;
-    Sequence(shield).AppendInterval(kDoubleTapSeconds).OnComplete([&shield] { shield.blocksTouches = true; });
+/// Claim lies over the extra spin and, once the booth has closed, over Play. The second half of a double tap
+/// must reach neither.
+void GuardAgainstDoubleTap(Node& layer, LuckySpinnerRewardPopup& popup) {
+  Dimmer& guard = kit::AddDimmer(layer, kClear);
+  guard.GetNode().SetActive(false);
+  popup.OnClosed.Add(guard, [&guard] {
+    guard.GetNode().SetActive(true);
+    guard.After(kDoubleTapSeconds, [&guard] { guard.GetNode().SetActive(false); });
   });
 }
 
@@ -169,7 +170,7 @@ void BuildLuckyWheel(HomeSlots& home) {
   BuildBooth(panel, controller);
   controller.rewardPopup = BuildRewardPopup(panel);
   controller.rewardPopup->OnClosed.Add(controller, &Controller::OnRewardPopupClosed);
-  ShieldAfterClaim(*controller.adSpinButton, *controller.rewardPopup);
+  GuardAgainstDoubleTap(*home.popupLayer, *controller.rewardPopup);
   controller.spinnerData = {ReadSpinnerPools(Record::Load("liveops/wheel.json")), SpinnerRewardPictures()};
   // Flyers of its own, since the home page's keep the place and the amount of a level's rewards.
   controller.payout = {.mainPage = home.mainPage,

@@ -17,11 +17,15 @@ Handle<QuorRateMe> QuorRateMe::Instance() { return LastingInstance<QuorRateMe>::
 
 void QuorRateMe::OnCreate() { LastingInstance<QuorRateMe>::Claim(*this); }
 
+bool QuorRateMe::IsDue() {
+  return !DataModel::IsRateMeShowed && DataModel::CurrentLevel >= DataModel::RateMeShowLevel;
+}
+
 void QuorRateMe::ShowRateBox() {
   const auto now = static_cast<float>(Time::Now());
   if (now - lastMethodCallTime_ < kCooldownDuration || isShowed_) return;
   lastMethodCallTime_ = now;
-  if (DataModel::IsRateMeShowed || DataModel::CurrentLevel < DataModel::RateMeShowLevel) return;
+  if (!IsDue()) return;
   ForceShowRateBox();
   DataModel::IsRateMeShowed = true;
   isShowed_ = true;

@@ -10,7 +10,10 @@ class QuorRateMe final : public Component {
   /// Empty before the main scene.
   static Handle<QuorRateMe> Instance();
 
-  /// Asks if the player has reached the level for it. Calls within six seconds of the last one, and in the
+  /// The player has reached the level for it, and has never been asked.
+  static bool IsDue();
+
+  /// Asks if it is due. Calls within six seconds of the last one, and in the
   /// first five of the run, are ignored.
   void ShowRateBox();
   /// Without any check, and without counting as asked.

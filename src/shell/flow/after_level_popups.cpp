@@ -56,7 +56,8 @@ void LevelManager::CallPopups() {
 void LevelManager::CallNotificationPopup() {
   const bool isDue = DataModel::CurrentLevel > 1 || DataModel::CurrentLevel % 9 == 0;
   const Handle<LocalNotiManager> notifications = LocalNotiManager::Instance();
-  if (isDue && !notifications->IsPermissionAuthorized()) notifications->RequestPermission();
+  if (!isDue || notifications->IsPermissionAuthorized()) return;
+  Queue().SendPromptRequest([notifications] { notifications->RequestPermission(); });
 }
 
 void LevelManager::CheckDailyReward() {

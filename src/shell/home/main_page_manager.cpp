@@ -50,9 +50,10 @@ void RefreshRankBar() {
 }
 
 void AskForRating() {
-  if (const auto rateMe = QuorRateMe::Instance()) {
-    DebugUtils::MonitorAction("", "ShowRateBox", &QuorRateMe::ShowRateBox, *rateMe);
-  }
+  const auto rateMe = QuorRateMe::Instance();
+  if (!rateMe || !QuorRateMe::IsDue()) return;
+  MainPageOrganizator::Instance()->SendPromptRequest(
+      [rateMe] { DebugUtils::MonitorAction("", "ShowRateBox", &QuorRateMe::ShowRateBox, *rateMe); });
 }
 
 }  // namespace

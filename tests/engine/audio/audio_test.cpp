@@ -76,6 +76,20 @@ bool Holds(const std::string& file, std::int16_t level) {
   return false;
 }
 
+TEST_F(AudioTest, ALoopIsSilentUnderASystemOverlay) {
+  Speaker& speaker = Speaker::PlugIn();
+  AudioSource& source = root.Add<AudioSource>(UnmadeClip("Siren"));
+  source.loop = true;
+  source.Play();
+  source.PlayOneShot(UnmadeClip("Click"));
+  Scene& ad = Scenes::Open("Ad", {}, SceneKind::Overlay);
+  RunFrames(1);
+  EXPECT_THAT(speaker.Sounding(), ElementsAre("Siren@0", "Click@1"));
+  Scenes::Unload(ad);
+  RunFrames(2);
+  EXPECT_THAT(speaker.Sounding(), ElementsAre("Siren@1", "Click@1"));
+}
+
 TEST_F(AudioTest, TheRealMixerPreparesInTheBackgroundAndAddsVoicesAtTheirVolumes) {
   const std::string recording = testing::TempDir() + "mix-" + std::to_string(getpid());
   setenv("SDL_AUDIODRIVER", "disk", 1);

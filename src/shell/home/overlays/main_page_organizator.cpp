@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "shell/end_panels/end_game_selection.h"
 #include "shell/flow/level_manager.h"
+#include "shell/flow/transition.h"
 #include "shell/home/layout/home_layout_manager.h"
 #include "shell/home/main_page_manager.h"
 #include "shell/home/overlays/popup_manager.h"
@@ -15,8 +16,11 @@
 namespace kestrow {
 namespace {
 
+/// For the phone to put its prompt up, after which game time stands still until it is answered.
+constexpr float kPromptLead = 0.1f;
+
 std::string_view NameOf(OrderType order) {
-  constexpr std::array<std::string_view, 5> kNames = {"Tutorial", "Rankup", "Popup", "Island", "DailyReward"};
+  constexpr std::array<std::string_view, 6> kNames = {"Tutorial", "Rankup", "Popup", "Island", "DailyReward", "Prompt"};
   return kNames.at(static_cast<int>(order));
 }
 
@@ -57,6 +61,11 @@ void MainPageOrganizator::SendDailyRewardOpenRequest() {
   Enqueue(OrderType::DailyReward);
 }
 
+void MainPageOrganizator::SendPromptRequest(Action ask) {
+  promptQueue_.push_back(std::move(ask));
+  Enqueue(OrderType::Prompt);
+}
+
 void MainPageOrganizator::Enqueue(OrderType order, bool overrideIsHomePage) {
   mainQueue_.push_back(order);
   if (!mainpageInUse) StartRoutine(Dequeue(overrideIsHomePage));
@@ -81,6 +90,7 @@ void MainPageOrganizator::ResetAll() {
   mainQueue_.clear();
   tutorialQueue_.clear();
   popupQueue_.clear();
+  promptQueue_.clear();
   mainpageInUse = rankUpQueue_ = dailyRewardQueue_ = false;
 }
 
@@ -107,7 +117,10 @@ Routine MainPageOrganizator::Dequeue(bool overrideIsHomePage) {
   } else if (order == OrderType::Popup) {
     HideCloseBefore();
     PopupManager::Instance()->SendPopupRequest(TakeFront(popupQueue_), overrideIsHomePage);
+  } else if (order == OrderType::Prompt) {
+    StartRoutine(Prompt(TakeFront(promptQueue_)));
   } else {
+    if (!IsHomeAtRest()) co_await Until([this] { return IsHomeAtRest(); });
     dailyRewardQueue_ = false;
     ICalendar::current->OnOpenDailyAttendance();
   }
@@ -116,6 +129,19 @@ Routine MainPageOrganizator::Dequeue(bool overrideIsHomePage) {
   co_await While([this] { return mainpageInUse; });
   co_await NextFrame();
   HomeLayoutManager::PopupIsOpen = false;
+}
+
+Routine MainPageOrganizator::Prompt(Action ask) {
+  co_await Until([this] { return IsHomeAtRest(); });
+  ask();
+  co_await Seconds(kPromptLead);
+  OnActivePopupEnded();
+}
+
+bool MainPageOrganizator::IsHomeAtRest() const {
+  const bool isPanelOpen = std::ranges::any_of(closeBefore, [](auto panel) { return panel && panel->IsActive(); });
+  return IsAtHome() && !Transition::Instance()->onTransition && MainPageManager::Instance()->HomeButtonsActive() &&
+         !isPanelOpen;
 }
 
 OrderType MainPageOrganizator::TakeNext() {
@@ -129,6 +155,7 @@ bool MainPageOrganizator::CanOpen(OrderType order) const {
     case OrderType::Rankup: return rankUpQueue_ && IRankUp::current;
     case OrderType::Popup: return !popupQueue_.empty();
     case OrderType::DailyReward: return dailyRewardQueue_ && ICalendar::current;
+    case OrderType::Prompt: return !promptQueue_.empty();
     case OrderType::Island: break;
   }
   return false;

@@ -9,7 +9,7 @@
 
 namespace kestrow {
 
-enum class OrderType { Tutorial, Rankup, Popup, Island, DailyReward };
+enum class OrderType { Tutorial, Rankup, Popup, Island, DailyReward, Prompt };
 
 /// The home screen's overlay queue: shows what was requested one at a time, rank-ups last.
 class MainPageOrganizator final : public Singleton<MainPageOrganizator> {
@@ -23,6 +23,8 @@ class MainPageOrganizator final : public Singleton<MainPageOrganizator> {
   void SendPopupRequest(PopupType type, bool overrideIsHomePage = false);
   void SendRankUpRequest();
   void SendDailyRewardOpenRequest();
+  /// `ask` may bring up one of the phone's own prompts. Like the calendar, it waits for the page to be at rest.
+  void SendPromptRequest(Action ask);
 
   /// Whatever the queue opened calls this when it has closed.
   void OnActivePopupEnded();
@@ -37,6 +39,9 @@ class MainPageOrganizator final : public Singleton<MainPageOrganizator> {
  private:
   void Enqueue(OrderType order, bool overrideIsHomePage = false);
   Routine Dequeue(bool overrideIsHomePage);
+  Routine Prompt(Action ask);
+  /// The curtain has lifted, the rewards have landed and no panel is open.
+  bool IsHomeAtRest() const;
   OrderType TakeNext();
   bool CanOpen(OrderType order) const;
   void Skip(OrderType order, bool overrideIsHomePage);
@@ -44,6 +49,7 @@ class MainPageOrganizator final : public Singleton<MainPageOrganizator> {
   std::deque<OrderType> mainQueue_;
   std::deque<TutorialTypes> tutorialQueue_;
   std::deque<PopupType> popupQueue_;
+  std::deque<Action> promptQueue_;
   bool rankUpQueue_ = false;
   bool dailyRewardQueue_ = false;
 };

@@ -1,0 +1,100 @@
+#include "core/persistence/data_model.h"
+#include "engine/scene/scenes.h"
+#include "play/shell_fixture.h"
+
+namespace kestrow::playtest {
+namespace {
+
+/// Settings as in services.json. Services that do not depend on one another fail together.
+struct Outage {
+  std::string name;
+  std::string settings;
+  bool showsRewardedAds = true;
+};
+
+void PrintTo(const Outage& outage, std::ostream* out) { *out << outage.name; }
+
+class FailingServices : public ShellFixture, public testing::WithParamInterface<Outage> {
+ protected:
+  FailingServices() {
+    for (const auto& [service, settings] : Record::Parse(GetParam().settings, "outage").Fields()) {
+      driver.Service(service, settings.Dump());
+    }
+  }
+};
+
+std::string EveryWebService(std::string_view reply) {
+  return fmt::format(R"("server_time": {0}, "geo_ip": {0}, "experiments": {0}, "online_time": {0},
+                        "exchange_rate": {0}}})",
+                     reply);
+}
+
+using PlayGoesOn = FailingServices;
+
+TEST_P(PlayGoesOn, ThroughALevelAnAdAndASpellInTheBackground) {
+  StartAtHome(4);
+  EnterLevel();
+  driver.Wait(2);
+  Hub().ShowSuccessPanel(1, 0);
+  driver.Until("NextButton");
+  driver.Wait(0.5f);
+  driver.Tap("MultiplyButton");
+  driver.Wait(1);
+  EXPECT_EQ(CanTouch("NextButton"), !GetParam().showsRewardedAds) << "a failed ad gives the buttons back";
+  driver.Home();
+  EXPECT_EQ(DataModel::CurrentLevel, 5);
+  EXPECT_EQ(DataModel::XP > DataModel::SuccessXPReward, GetParam().showsRewardedAds);
+
+  driver.SetFocus(false);
+  driver.AdvanceClock(3600);
+  driver.SetFocus(true);
+  driver.Home();
+}
+
+const Outage kSurvivable[] = {
+    {"NothingStarts",
+     R"({"ads": {"initialises": false}, "attribution": {"throws": "init"}, "social": {"init_throws": true},
+         "notifications": {"request_throws": true}, "rate_prompt": {"suppressed": true}, )" +
+         EveryWebService(R"({"timeout": true})"),
+     false},
+    {"NothingToShow",
+     R"({"ads": {"no_fill": ["banner", "interstitial", "rewarded", "app_open"]},
+         "attribution": {"throws": "start"}, "social": {"init_fails": true},
+         "notifications": {"settings_throw": true}, "remote_config": {"fetch": "error", "times": 1}, )" +
+         EveryWebService(R"({"status": 500})"),
+     false},
+    {"ErrorsAtTheLastMoment",
+     R"({"ads": {"display_error": -1, "consent_form": "errors"}, "attribution": {"throws": "event"},
+         "notifications": {"permission": "Authorized", "schedule_fails": true},
+         "remote_config": {"fetch": "invalid", "times": 1}, )" +
+         EveryWebService(R"({"body": "<html>"})"),
+     false},
+    {"Refusals",
+     R"({"ads": {"auto": "skip", "consent_form": "unsupported"}, "notifications": {"permission": "Denied"},
+         "remote_config": {"fetch": "pending", "times": 1}, )" +
+         EveryWebService(R"({"body": ""})"),
+     false},
+    {"OddAnswers", R"({"remote_config": {"token_fails": true, "latency_frames": 200},
+                       "billboards": {"gdpr_applies": 1, "consent_string": ""}, )" +
+                       EveryWebService(R"({"body": "[null]"})")},
+};
+INSTANTIATE_TEST_SUITE_P(, PlayGoesOn, testing::ValuesIn(kSurvivable), testing::PrintToStringParamName());
+
+using StartWaits = FailingServices;
+
+TEST_P(StartWaits, OnTheNoConnectionPanel) {
+  driver.Wait(12);
+  EXPECT_TRUE(Scenes::FindNamed("NoInternetPanel"));
+}
+
+const Outage kInsurmountable[] = {
+    {"Unavailable", R"({"remote_config": {"check": "unavailable"}})"},
+    {"CheckThrows", R"({"remote_config": {"check": "throws"}})"},
+    {"EveryFetchFails", R"({"remote_config": {"fetch": "error"}})"},
+    {"EveryFetchIsInvalid", R"({"remote_config": {"fetch": "invalid"}})"},
+    {"EveryFetchIsPending", R"({"remote_config": {"fetch": "pending"}})"},
+};
+INSTANTIATE_TEST_SUITE_P(, StartWaits, testing::ValuesIn(kInsurmountable), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kestrow::playtest
