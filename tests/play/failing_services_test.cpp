@@ -60,18 +60,16 @@ const Outage kSurvivable[] = {
     {"NothingToShow",
      R"({"ads": {"no_fill": ["banner", "interstitial", "rewarded", "app_open"]},
          "attribution": {"throws": "start"}, "social": {"init_fails": true},
-         "notifications": {"settings_throw": true}, "remote_config": {"fetch": "error", "times": 1}, )" +
+         "notifications": {"settings_throw": true}, )" +
          EveryWebService(R"({"status": 500})"),
      false},
     {"ErrorsAtTheLastMoment",
      R"({"ads": {"display_error": -1, "consent_form": "errors"}, "attribution": {"throws": "event"},
-         "notifications": {"permission": "Authorized", "schedule_fails": true},
-         "remote_config": {"fetch": "invalid", "times": 1}, )" +
+         "notifications": {"permission": "Authorized", "schedule_fails": true}, )" +
          EveryWebService(R"({"body": "<html>"})"),
      false},
     {"Refusals",
-     R"({"ads": {"auto": "skip", "consent_form": "unsupported"}, "notifications": {"permission": "Denied"},
-         "remote_config": {"fetch": "pending", "times": 1}, )" +
+     R"({"ads": {"auto": "skip", "consent_form": "unsupported"}, "notifications": {"permission": "Denied"}, )" +
          EveryWebService(R"({"body": ""})"),
      false},
     {"OddAnswers", R"({"remote_config": {"token_fails": true, "latency_frames": 200},
@@ -80,21 +78,29 @@ const Outage kSurvivable[] = {
 };
 INSTANTIATE_TEST_SUITE_P(, PlayGoesOn, testing::ValuesIn(kSurvivable), testing::PrintToStringParamName());
 
-using StartWaits = FailingServices;
+using StartUpGivesUp = FailingServices;
 
-TEST_P(StartWaits, OnTheNoConnectionPanel) {
-  driver.Wait(12);
-  EXPECT_TRUE(Scenes::FindNamed("NoInternetPanel"));
+TEST_P(StartUpGivesUp, OnTheNoConnectionPanel) {
+  EXPECT_TRUE(driver.WaitFor([] { return Scenes::FindNamed("NoInternetPanel") != nullptr; }, 5));
 }
 
-const Outage kInsurmountable[] = {
+const Outage kFinal[] = {
     {"Unavailable", R"({"remote_config": {"check": "unavailable"}})"},
     {"CheckThrows", R"({"remote_config": {"check": "throws"}})"},
-    {"EveryFetchFails", R"({"remote_config": {"fetch": "error"}})"},
-    {"EveryFetchIsInvalid", R"({"remote_config": {"fetch": "invalid"}})"},
-    {"EveryFetchIsPending", R"({"remote_config": {"fetch": "pending"}})"},
 };
-INSTANTIATE_TEST_SUITE_P(, StartWaits, testing::ValuesIn(kInsurmountable), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, StartUpGivesUp, testing::ValuesIn(kFinal), testing::PrintToStringParamName());
+
+using StartUpKeepsTrying = ShellFixture;
+
+TEST_F(StartUpKeepsTrying, UntilTheRemoteValuesCome) {
+  for (const char* failure : {"error", "invalid", "pending"}) {
+    driver.Service("remote_config", fmt::format(R"({{"fetch": "{}"}})", failure));
+    driver.Wait(7);
+    EXPECT_TRUE(Scenes::FindNamed("TitleCard")) << failure;
+  }
+  driver.Service("remote_config", R"({"fetch": "success"})");
+  driver.Until("Recruit1", 5);
+}
 
 }  // namespace
 }  // namespace kestrow::playtest

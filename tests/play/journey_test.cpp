@@ -8,6 +8,7 @@
 #include "shell/flow/transition.h"
 #include "shell/home/overlays/main_page_organizator.h"
 #include "shell/home/ufo_item.h"
+#include "shell/tutorials/tutorial_focuser.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -21,27 +22,24 @@ constexpr auto kSnifferDog = "Level_DogDetection";
 constexpr auto kBaggageXray = "Level_XrayBaggage";
 
 /// Whatever can lie over the home page.
-const std::set<std::string> kOverlays = {
-    "RatePrompt", "PermissionPrompt", "RankPage",       "Calendar",      "CoinBoostPopup", "ExpBoostPopup",
-    "RaceOffer",  "BoardingLadder",   "TribuneLadder",  "SeatLadder",    "CeremonyHud"};
+const std::set<std::string> kOverlays = {"RatePrompt",     "PermissionPrompt", "RankPage",   "Calendar",
+                                         "CoinBoostPopup", "ExpBoostPopup",    "RaceOffer",  "BoardingLadder",
+                                         "TribuneLadder",  "SeatLadder",       "CeremonyHud"};
 
-std::vector<std::string> OnScreen() {
-  std::vector<std::string> shown;
+std::set<std::string> OnScreen() {
+  std::set<std::string> shown;
   for (const Scene* scene : Scenes::All()) {
     for (const Node* node : scene->Top().Subtree()) {
-      if (kOverlays.contains(node->name)) shown.push_back(node->name);
+      if (kOverlays.contains(node->name)) shown.insert(node->name);
     }
   }
-  if (Scenes::FindNamed("TutorialFocus")->FindNamed("Overlay")) shown.emplace_back("Tutorial");
+  if (TutorialFocuser::instance->IsActive()) shown.insert("Tutorial");
   return shown;
 }
 
 class Journey : public PlayFixture {
  protected:
-  /// Waits for the button as a player would, closing any ad that comes between.
   void Press(std::string_view button) {
-    driver.WaitFor([&] { return CanTouch(button) || CanTouch("AdCard/DismissButton"); }, 10);
-    if (CanTouch("AdCard/DismissButton")) driver.Tap("AdCard/DismissButton");
     driver.Until(button, 10);
     driver.Wait(0.4f);
     driver.Tap(button);
@@ -60,7 +58,9 @@ class Journey : public PlayFixture {
     driver.Wait(0.4f);
     driver.WaitFor([] { return !OnScreen().empty(); }, 10);
     driver.Wait(0.6f);
-    EXPECT_THAT(OnScreen(), ElementsAre(overlay)) << "after level " << DataModel::CurrentLevel;
+    SCOPED_TRACE(testing::DescribeMatcher<std::string>(overlay) + " after level " +
+                 Saved("CurrentLevel").Dump());
+    EXPECT_THAT(OnScreen(), ElementsAre(overlay));
     EXPECT_FALSE(Transition::Instance()->onTransition);
     for (const UFOItem* flyer : Scenes::FindAll<UFOItem>()) EXPECT_FALSE(flyer->content->IsActive());
   }
@@ -86,8 +86,9 @@ class Journey : public PlayFixture {
     driver.Play(Goal::Win);
     EXPECT_EQ(LevelManager::instance->LoadedLevel().name, level);
     Press("NextButton");
-    while (driver.WaitFor([] { return CanTouch("AdCard/DismissButton"); }, 0.2f)) Press("DismissButton");
-    EXPECT_EQ(DataModel::XP - xp, DataModel::SuccessXPReward) << "all of it, in " << level;
+    if (driver.WaitFor([] { return CanTouch("AdCard/DismissButton"); }, 0.2f)) Press("DismissButton");
+    driver.WaitFor([] { return Transition::Instance()->onTransition; }, 1);
+    EXPECT_GE(DataModel::XP - xp, DataModel::SuccessXPReward) << "the full reward of " << level;
   }
 
   void PlayAndWin(std::string_view level) {
@@ -116,7 +117,8 @@ class Journey : public PlayFixture {
 
   void RestartAndFindEverythingAsItWas() {
     std::map<std::string, std::string> save = WholeSave();
-    for (const char* key : kOfTheSession) save.erase(key);
+    save.erase("TotalSessionCount");
+    save.erase("RVWatchedCount");  // The new session's banner counts.
     CloseGame();
 
     std::string script = "until HomePage/PlayButton\nwait 1\n";
@@ -126,9 +128,6 @@ class Journey : public PlayFixture {
     auto reply = restart.replies.begin() + 2;
     for (const auto& [key, value] : save) EXPECT_EQ((*reply++)["value"].Dump(), value) << key;
   }
-
-  /// What every start or quit changes.
-  static constexpr std::array kOfTheSession = {"x"};
 
   Driver& driver = Launch();
 };

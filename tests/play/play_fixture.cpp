@@ -16,7 +16,8 @@ PlayFixture::~PlayFixture() {
 }
 
 Driver& PlayFixture::Launch(std::string scene, std::uint64_t seed) {
-  return game.emplace(GameOptions{.dataFolder = saves.Path(), .scene = std::move(scene), .engine = {.seed = seed}});
+  return game.emplace(
+      GameOptions{.dataFolder = saves.Path(), .scene = std::move(scene), .engine = {.seed = seed}});
 }
 
 void PlayFixture::CloseGame() {

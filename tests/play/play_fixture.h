@@ -16,7 +16,7 @@ class PlayFixture : public testing::Test {
 
   /// Makes the game; `scene` is as for `--scene`. Preset the save before running the first frame.
   Driver& Launch(std::string scene = "", std::uint64_t seed = 1);
-  /// Quits it, after which `RunPlaytest` on `saves` is a restart.
+  /// Quits the game, after which `RunPlaytest` on `saves` is a restart.
   void CloseGame();
 
   /// A saved value: `Saved("GoldCount").Int()`.

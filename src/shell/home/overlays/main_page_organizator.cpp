@@ -20,7 +20,8 @@ namespace {
 constexpr float kPromptLead = 0.1f;
 
 std::string_view NameOf(OrderType order) {
-  constexpr std::array<std::string_view, 6> kNames = {"Tutorial", "Rankup", "Popup", "Island", "DailyReward", "Prompt"};
+  constexpr std::array<std::string_view, 6> kNames = {"Tutorial", "Rankup",      "Popup",
+                                                      "Island",   "DailyReward", "Prompt"};
   return kNames.at(static_cast<int>(order));
 }
 
@@ -32,6 +33,8 @@ T TakeFront(std::deque<T>& queue) {
 }
 
 bool IsAtHome() { return LevelManager::instance->game_context == LevelManager::kAtHome; }
+
+bool IsCurtainDown() { return Transition::Instance() && Transition::Instance()->onTransition; }
 
 bool IsInLevel() {
   const auto chaseOffer = EndGameSelection::Instance();
@@ -111,7 +114,8 @@ Routine MainPageOrganizator::Dequeue(bool overrideIsHomePage) {
     HideCloseBefore();  // A panel opened meanwhile would cover the only button that the focus leaves.
     MainPageTutorials::instance->ShowTutorial(type);
   } else if (order == OrderType::Rankup) {
-    co_await Until([] { return IsAtHome(); });
+    // The rank's gift lands first: the ceremony hides the counter that it flies to.
+    co_await Until([] { return IsAtHome() && MainPageManager::Instance()->HomeButtonsActive(); });
     rankUpQueue_ = false;
     IRankUp::current->RankUp();
   } else if (order == OrderType::Popup) {
@@ -139,9 +143,9 @@ Routine MainPageOrganizator::Prompt(Action ask) {
 }
 
 bool MainPageOrganizator::IsHomeAtRest() const {
-  const bool isPanelOpen = std::ranges::any_of(closeBefore, [](auto panel) { return panel && panel->IsActive(); });
-  return IsAtHome() && !Transition::Instance()->onTransition && MainPageManager::Instance()->HomeButtonsActive() &&
-         !isPanelOpen;
+  const bool isPanelOpen =
+      std::ranges::any_of(closeBefore, [](auto panel) { return panel && panel->IsActive(); });
+  return IsAtHome() && !IsCurtainDown() && MainPageManager::Instance()->HomeButtonsActive() && !isPanelOpen;
 }
 
 OrderType MainPageOrganizator::TakeNext() {

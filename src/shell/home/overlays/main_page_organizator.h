@@ -23,7 +23,8 @@ class MainPageOrganizator final : public Singleton<MainPageOrganizator> {
   void SendPopupRequest(PopupType type, bool overrideIsHomePage = false);
   void SendRankUpRequest();
   void SendDailyRewardOpenRequest();
-  /// `ask` may bring up one of the phone's own prompts. Like the calendar, it waits for the page to be at rest.
+  /// `ask` may bring up one of the phone's own prompts. Like the calendar, it waits for the page to be at
+  /// rest.
   void SendPromptRequest(Action ask);
 
   /// Whatever the queue opened calls this when it has closed.
@@ -40,7 +41,7 @@ class MainPageOrganizator final : public Singleton<MainPageOrganizator> {
   void Enqueue(OrderType order, bool overrideIsHomePage = false);
   Routine Dequeue(bool overrideIsHomePage);
   Routine Prompt(Action ask);
-  /// The curtain has lifted, the rewards have landed and no panel is open.
+  /// The curtain has lifted, the rewards have landed and the player has no panel open.
   bool IsHomeAtRest() const;
   OrderType TakeNext();
   bool CanOpen(OrderType order) const;
