@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "playtest/command.h"
 
 namespace kestrow::playtest {
@@ -8,12 +10,43 @@ Reply Describe(const ScreenItem& item) {
   return {{"name", item.name},
           {"text", item.text},
           {"rect", {corner.x, corner.y, size.x, size.y}},
+          {"font_size", std::lround(item.fontSize)},
           {"problems", item.problems}};
 }
 
 const Command kUi("ui", [](Driver&, Arguments&, Reply& reply) {
   reply["items"] = Reply::array();
   for (const ScreenItem& item : ReadScreen()) reply["items"].push_back(Describe(item));
+});
+
+/// Notes each different label that comes up, however briefly.
+class Proofreader : public Object {
+ public:
+  explicit Proofreader(Driver& driver) {
+    driver.afterFrame.Add(*this, [this] {
+      if (++frames_ % kFramesPerGlance == 0) Glance();
+    });
+  }
+
+  std::map<std::pair<std::string, std::string>, ScreenItem> seen;
+
+ private:
+  static constexpr int kFramesPerGlance = 15;
+
+  void Glance() {
+    for (ScreenItem& item : ReadScreen()) {
+      std::erase(item.problems, "off screen");  // As is anything that slides in.
+      if (!item.isControl) seen[{item.name, item.text}] = item;
+    }
+  }
+
+  int frames_ = 0;
+};
+
+const Command kProofread("proofread", [](Driver& driver, Arguments&, Reply& reply) {
+  static Proofreader reader(driver);
+  reply["items"] = Reply::array();
+  for (const auto& [key, item] : std::exchange(reader.seen, {})) reply["items"].push_back(Describe(item));
 });
 
 const Command kShot("shot", [](Driver& driver, Arguments& arguments, Reply&) {

@@ -18,7 +18,8 @@ struct ScreenItem {
   std::string text;
   Rect rect;
   bool isControl = false;
-  std::vector<std::string> problems;  ///< "overflow", "off screen", "missing glyph".
+  float fontSize = 0;  ///< A label's, after shrinking.
+  std::vector<std::string> problems;  ///< "overflow", "off screen", "missing glyph", "wrapped backwards".
 };
 
 std::vector<ScreenItem> ReadScreen();
