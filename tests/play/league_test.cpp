@@ -21,7 +21,6 @@ using testing::Ge;
 using testing::HasSubstr;
 using testing::Le;
 
-constexpr double kHour = 3600;
 constexpr char kFile[] = "LeadData.txt";
 
 class LeagueTest : public ShellFixture {

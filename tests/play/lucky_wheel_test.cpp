@@ -20,8 +20,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr int kHour = 3600;
-
 class LuckyWheel : public ShellFixture {
  protected:
   LuckyWheel() {

@@ -8,6 +8,8 @@
 
 namespace kestrow::playtest {
 
+inline constexpr int kHour = 3600;
+
 /// The whole game on a fresh save, not yet started. The test fails if the frame loop catches an exception or
 /// a text id is missing.
 class PlayFixture : public testing::Test {

@@ -11,8 +11,6 @@ using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 using enum QuestEnum;
 
-constexpr double kHour = 3600;
-
 class Quests : public ShellFixture {
  protected:
   /// With pools of its own, so that levels may add to the shipped ones. Quest n takes 2 actions and pays 10

@@ -18,8 +18,6 @@ using testing::Ge;
 using testing::HasSubstr;
 using testing::Le;
 
-constexpr double kHour = 3600;
-
 class Race : public ShellFixture {
  protected:
   /// The seat ladder's tutorial would end in an offer of its own.

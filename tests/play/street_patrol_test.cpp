@@ -26,7 +26,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int kWithRunner = 0, kWithoutRunner = 1, kWithVideo = 2, kWithMugging = 3;
-const Vec2 kThumb{540, 700};
+const Vec2 kAimingThumb{540, 700};
 
 class StreetPatrolTest : public PlayFixture {
  protected:
@@ -60,8 +60,8 @@ class StreetPatrolTest : public PlayFixture {
   }
 
   void Swipe(Vec2 stroke) {
-    driver.Down(kThumb);
-    driver.Move(kThumb + stroke, 0.05f);
+    driver.Down(kAimingThumb);
+    driver.Move(kAimingThumb + stroke, 0.05f);
     driver.Up();
   }
 
@@ -118,7 +118,7 @@ TEST_F(StreetPatrolTest, TheWalkWaitsForAPressAndEndsPastTheLastSuspect) {
   Open(kWithRunner);
   driver.Wait(1);
   EXPECT_FALSE(Cop().IsActive()) << "the presses that dismissed the captain must not count";
-  driver.Tap(kThumb);
+  driver.Tap(kAimingThumb);
   EXPECT_EQ(Paid(), 0);
   EXPECT_THAT(Reported("LevelSpecial"), ElementsAre(HasSubstr("street_cop='false'")));
 }
@@ -127,8 +127,8 @@ TEST_F(StreetPatrolTest, LookingAwayEmptiesTheBarAndWhoeverIsPassedCountsAsWrong
   Open(kWithoutRunner);
   PlayUntil(Goal::Win, [] { return Hud().ConversCount() == 1 && !Patrol().camController->GetCurrentNpc(); });
   PlayUntil(Goal::Win, [] { return Hud().hitFillBarImage->fillAmount > 0.3f; });
-  driver.Down(kThumb);
-  driver.Move(kThumb + Vec2(400, 0), 0.1f);
+  driver.Down(kAimingThumb);
+  driver.Move(kAimingThumb + Vec2(400, 0), 0.1f);
   driver.Wait(0.4f);
   driver.Up();
   EXPECT_EQ(Hud().hitFillBarImage->fillAmount, 0);
@@ -170,7 +170,7 @@ TEST_F(StreetPatrolTest, TheFirstChaseWaitsForEachSwipeAndItsMissesAreFree) {
   StartChase();
   for (std::size_t i = 0; i < Patrol().randomizedRunRoadManager->PlacedItems().size(); ++i) {
     ASSERT_TRUE(driver.WaitFor([] { return Time::Scale() < 1; }, 5));
-    driver.Tap(kThumb);
+    driver.Tap(kAimingThumb);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.015f) << "a tap is no swipe";
     Swipe({0, -200});
     EXPECT_EQ(Time::Scale(), 1);

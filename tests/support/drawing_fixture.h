@@ -5,6 +5,8 @@
 
 namespace kestrow {
 
+inline constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
 /// A running engine whose frames can be drawn off screen and looked at.
 class DrawingFixture : public EngineFixture {
  protected:

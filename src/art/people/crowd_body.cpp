@@ -17,7 +17,7 @@ Color CrownColor(const Outfit& outfit) {
   return outfit.features.skin;
 }
 
-void ModelHead(Tailor& t) {
+void ModelCrowdHead(Tailor& t) {
   constexpr int kSides = 8;
   const auto face = [](float u, float v) { return head::Point(180 - 360 * u, Lerp(-90, 34, v), 0.012f); };
   const auto crown = [](float u, float v) {
@@ -49,7 +49,7 @@ void ModelLimbs(Tailor& t, Bone upper, Bone lower, Outline profile, Color cloth,
   t.Pair(upper).Lathe(std::move(profile), cloth).Sides(4).Paint(paint).Weigh(weigh);
 }
 
-void ModelTrunk(Tailor& t) {
+void ModelCrowdTrunk(Tailor& t) {
   const Vec2 hips(t.physique.hips + 0.02f, 0.6f), chest(t.physique.chest + 0.05f, 1.04f);
   Model& trunk = t.Trunk().Scale(1, 1, 0.85f).Sides(6);
   trunk.Lathe({{0, 0.55f}, hips, chest, {0, 1.16f}}, t.outfit.top).Turn(0, 30, 0);
@@ -63,8 +63,8 @@ void ModelTrunk(Tailor& t) {
 
 void ModelCrowdFigure(Tailor& t) {
   const Outfit& outfit = t.outfit;
-  ModelTrunk(t);
-  ModelHead(t);
+  ModelCrowdTrunk(t);
+  ModelCrowdHead(t);
   ModelLimbs(
       t, Bone::RightArm, Bone::RightForeArm,
       {{0, -0.55f}, {0.095f, -0.45f}, {0.072f, -0.37f}, {0.082f, -kUpperArm}, {0.1f, 0.02f}, {0, 0.085f}},

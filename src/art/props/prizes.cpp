@@ -55,13 +55,13 @@ void Chest(Model& m, Grade grade, bool open) {
 }
 
 Bitmap PaintMedal(Grade grade) {
-  using kit::Figure;
+  using kit::Stencil;
   kit::IconPainter painter(kMedalPixels);
-  const Figure strap = Figure::Polygon({{-32, 45}, {-10, 45}, {12, 4}, {-10, 4}});
-  painter.Solid(Figure::Polygon({{32, 45}, {10, 4}, {-12, 4}, {10, 45}}), kBlue, kDeepBlue);
+  const Stencil strap = Stencil::Polygon({{-32, 45}, {-10, 45}, {12, 4}, {-10, 4}});
+  painter.Solid(Stencil::Polygon({{32, 45}, {10, 4}, {-12, 4}, {10, 45}}), kBlue, kDeepBlue);
   painter.Solid(strap, kRed, kDeepRed);
-  painter.Solid(Figure::Disc({0, -16}, 29), grade.metal, Darker(grade.metal, 0.25f));
-  painter.Fill(Figure::Disc({0, -15}, 21), Darker(grade.metal, 0.16f), Darker(grade.metal, 0.04f));
+  painter.Solid(Stencil::Disc({0, -16}, 29), grade.metal, Darker(grade.metal, 0.25f));
+  painter.Fill(Stencil::Disc({0, -15}, 21), Darker(grade.metal, 0.16f), Darker(grade.metal, 0.04f));
   return painter.Result();
 }
 

@@ -129,30 +129,30 @@ void PetCarrier(Model& m, Color color) {
   Grip(m, 0.12f, 0.08f, kCream).At(0, 0.5f, 0);
 }
 
-struct Design {
+struct BagDesign {
   std::string_view name;
   void (*make)(Model&, Color);
 };
 
 /// In the order of LuggageKind.
-constexpr Design kDesigns[kLuggageKindCount] = {
+constexpr BagDesign kBagDesigns[kLuggageKindCount] = {
     {"suitcase", Suitcase},   {"roller", Roller},        {"duffel", Duffel},         {"backpack", Backpack},
     {"briefcase", Briefcase}, {"trunk", Trunk},          {"guitarCase", GuitarCase}, {"hatBox", HatBox},
     {"parcel", Parcel},       {"petCarrier", PetCarrier}};
 
 }  // namespace
 
-std::string_view NameOf(LuggageKind kind) { return kDesigns[static_cast<int>(kind)].name; }
+std::string_view NameOf(LuggageKind kind) { return kBagDesigns[static_cast<int>(kind)].name; }
 
 LuggageKind LuggageKindNamed(std::string_view name) {
-  const auto found = std::ranges::find(kDesigns, name, &Design::name);
-  if (found == std::end(kDesigns))
+  const auto found = std::ranges::find(kBagDesigns, name, &BagDesign::name);
+  if (found == std::end(kBagDesigns))
     throw std::invalid_argument(fmt::format("no luggage is called \"{}\"", name));
-  return static_cast<LuggageKind>(found - kDesigns);
+  return static_cast<LuggageKind>(found - kBagDesigns);
 }
 
 void LuggageModel(Model& m, LuggageKind kind, Color color) {
-  kDesigns[static_cast<int>(kind)].make(m, color);
+  kBagDesigns[static_cast<int>(kind)].make(m, color);
 }
 
 Node& AddRoughLuggage(Node& parent, const Pose& pose, const LuggageOptions& o) {

@@ -20,7 +20,7 @@ constexpr Vec3 kNameBoard{0, 3.2f, -1.02f};
 constexpr int kFlagStrips = 5;
 constexpr Vec2 kFlagStrip{0.32f, 0.95f};
 
-void Window(Model& m) {
+void StationWindow(Model& m) {
   m.Box({1.1f, 1.3f, 0.14f}, kSnow).Brighten(0.6f);
   Pane(m, {0.9f, 1.1f}).At(0, 0, -0.08f).Brighten(0.6f);
   Block(m, {0.05f, 1.1f, 0.04f}, kSnow).At(0, 0, -0.1f).Brighten(0.6f);
@@ -37,7 +37,12 @@ void Wings(Model& m) {
         .Repeat(26, kRight * 0.34f);
   }
   m.Box({9.5f, 0.42f, 5.5f}, kTrim).At(0, 4.9f, 2.5f);
-  m.Add(Window).At(2.3f, 1.6f, 0).Scale(0.9f).Repeat(2, kRight * 1.35f).Repeat(2, kUp * 2.15f).Mirror();
+  m.Add(StationWindow)
+      .At(2.3f, 1.6f, 0)
+      .Scale(0.9f)
+      .Repeat(2, kRight * 1.35f)
+      .Repeat(2, kUp * 2.15f)
+      .Mirror();
 }
 
 void Doors(Model& m) {

@@ -9,14 +9,14 @@ namespace {
 using namespace palette;
 
 constexpr float kWest = -10, kEast = 16, kSouth = -20, kNorth = 7;
-constexpr float kWidth = kEast - kWest, kDepth = kNorth - kSouth;
+constexpr float kTerminalWidth = kEast - kWest, kDepth = kNorth - kSouth;
 constexpr float kMiddleX = (kWest + kEast) / 2, kMiddleZ = (kSouth + kNorth) / 2;
 
 void BuildShell(Node& hall) {
-  AddTiledFloor(hall, {.position = {kMiddleX, 0, kMiddleZ}}, {.size = {kWidth, kDepth}});
+  AddTiledFloor(hall, {.position = {kMiddleX, 0, kMiddleZ}}, {.size = {kTerminalWidth, kDepth}});
   AddWall(hall, {{kWest, 0, kMiddleZ}, {0, -90, 0}}, {.length = kDepth});
-  AddWall(hall, {{kMiddleX, 0, kSouth}, {0, 180, 0}}, {.length = kWidth});
-  AddGlassWall(hall, {.position = {kMiddleX, 0, kNorth}}, {.length = kWidth, .height = 14});
+  AddWall(hall, {{kMiddleX, 0, kSouth}, {0, 180, 0}}, {.length = kTerminalWidth});
+  AddGlassWall(hall, {.position = {kMiddleX, 0, kNorth}}, {.length = kTerminalWidth, .height = 14});
   AddGlassWall(hall, {{kEast, 0, kMiddleZ}, {0, 90, 0}}, {.length = kDepth, .height = 14});
 }
 

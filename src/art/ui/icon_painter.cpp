@@ -32,55 +32,55 @@ bool Encloses(const Outline& closedPath, Vec2 point) {
 
 }  // namespace
 
-Figure Figure::Disc(Vec2 center, float radius) {
-  return Figure([=](Vec2 p) { return Distance(p, center) - radius; });
+Stencil Stencil::Disc(Vec2 center, float radius) {
+  return Stencil([=](Vec2 p) { return Distance(p, center) - radius; });
 }
 
-Figure Figure::Box(Vec2 center, Vec2 size, float radius) {
-  return Figure([=](Vec2 p) {
+Stencil Stencil::Box(Vec2 center, Vec2 size, float radius) {
+  return Stencil([=](Vec2 p) {
     const Vec2 beyond = glm::abs(p - center) - size / 2.0f + radius;
     return Length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
   });
 }
 
-Figure Figure::Stroke(Outline points, float width) {
-  return Figure([=](Vec2 p) { return DistanceToPath(p, points) - width / 2; });
+Stencil Stencil::Stroke(Outline points, float width) {
+  return Stencil([=](Vec2 p) { return DistanceToPath(p, points) - width / 2; });
 }
 
-Figure Figure::Polygon(Outline points) {
+Stencil Stencil::Polygon(Outline points) {
   points.push_back(points.front());
-  return Figure([=](Vec2 p) { return DistanceToPath(p, points) * (Encloses(points, p) ? -1 : 1); });
+  return Stencil([=](Vec2 p) { return DistanceToPath(p, points) * (Encloses(points, p) ? -1 : 1); });
 }
 
-Figure Figure::Grown(float by) const {
-  return Figure([*this, by](Vec2 p) { return DistanceTo(p) - by; });
+Stencil Stencil::Grown(float by) const {
+  return Stencil([*this, by](Vec2 p) { return DistanceTo(p) - by; });
 }
 
-Figure Figure::Moved(Vec2 by) const {
-  return Figure([*this, by](Vec2 p) { return DistanceTo(p - by); });
+Stencil Stencil::Moved(Vec2 by) const {
+  return Stencil([*this, by](Vec2 p) { return DistanceTo(p - by); });
 }
 
-Figure Figure::Turned(float degrees) const {
+Stencil Stencil::Turned(float degrees) const {
   const float cos = std::cos(degrees * kDegToRad), sin = std::sin(degrees * kDegToRad);
-  return Figure([*this, cos, sin](Vec2 p) {
+  return Stencil([*this, cos, sin](Vec2 p) {
     return DistanceTo({p.x * cos + p.y * sin, p.y * cos - p.x * sin});
   });
 }
 
-Figure Figure::operator+(const Figure& other) const {
-  return Figure([*this, other](Vec2 p) { return std::min(DistanceTo(p), other.DistanceTo(p)); });
+Stencil Stencil::operator+(const Stencil& other) const {
+  return Stencil([*this, other](Vec2 p) { return std::min(DistanceTo(p), other.DistanceTo(p)); });
 }
 
-Figure Figure::operator-(const Figure& other) const {
-  return Figure([*this, other](Vec2 p) { return std::max(DistanceTo(p), -other.DistanceTo(p)); });
+Stencil Stencil::operator-(const Stencil& other) const {
+  return Stencil([*this, other](Vec2 p) { return std::max(DistanceTo(p), -other.DistanceTo(p)); });
 }
 
-Figure Figure::operator&(const Figure& other) const {
-  return Figure([*this, other](Vec2 p) { return std::max(DistanceTo(p), other.DistanceTo(p)); });
+Stencil Stencil::operator&(const Stencil& other) const {
+  return Stencil([*this, other](Vec2 p) { return std::max(DistanceTo(p), other.DistanceTo(p)); });
 }
 
-void IconPainter::Fill(const Figure& figure, Color top, Color bottom) {
-  const Figure turned = figure.Turned(turn);
+void IconPainter::Fill(const Stencil& figure, Color top, Color bottom) {
+  const Stencil turned = figure.Turned(turn);
   const int side = bitmap_.Width();
   const float pixel = kSide / side;
   Bitmap row(side, 1);
@@ -100,7 +100,7 @@ void IconPainter::Fill(const Figure& figure, Color top, Color bottom) {
   }
 }
 
-void IconPainter::Solid(const Figure& figure, Color face, Color shade) {
+void IconPainter::Solid(const Stencil& figure, Color face, Color shade) {
   Fill(figure.Grown(kInkWidth), palette::kInk);
   Fill(figure, shade);
   Fill(figure & figure.Moved({0, kLipHeight}), palette::Lighter(face, 0.3f), face);

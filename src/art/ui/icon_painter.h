@@ -8,27 +8,27 @@
 namespace kestrow::kit {
 
 /// A flat figure, as the distance to its edge: negative inside. It may understate, but never overstate.
-class Figure {
+class Stencil {
  public:
-  static Figure Disc(Vec2 center, float radius);
-  static Figure Box(Vec2 center, Vec2 size, float radius);
+  static Stencil Disc(Vec2 center, float radius);
+  static Stencil Box(Vec2 center, Vec2 size, float radius);
   /// With round ends and joints.
-  static Figure Stroke(Outline points, float width);
-  static Figure Polygon(Outline points);
+  static Stencil Stroke(Outline points, float width);
+  static Stencil Polygon(Outline points);
 
   float DistanceTo(Vec2 point) const { return distance_(point); }
 
-  Figure Grown(float by) const;
-  Figure Moved(Vec2 by) const;
+  Stencil Grown(float by) const;
+  Stencil Moved(Vec2 by) const;
   /// Anticlockwise about the origin.
-  Figure Turned(float degrees) const;
-  Figure operator+(const Figure& other) const;
-  Figure operator-(const Figure& other) const;
+  Stencil Turned(float degrees) const;
+  Stencil operator+(const Stencil& other) const;
+  Stencil operator-(const Stencil& other) const;
   /// Where both are.
-  Figure operator&(const Figure& other) const;
+  Stencil operator&(const Stencil& other) const;
 
  private:
-  explicit Figure(std::function<float(Vec2)> distance) : distance_(std::move(distance)) {}
+  explicit Stencil(std::function<float(Vec2)> distance) : distance_(std::move(distance)) {}
 
   std::function<float(Vec2)> distance_;
 };
@@ -41,10 +41,10 @@ class IconPainter {
   /// Turns all that follows.
   float turn = 0;
 
-  void Fill(const Figure& figure, Color color) { Fill(figure, color, color); }
-  void Fill(const Figure& figure, Color top, Color bottom);
+  void Fill(const Stencil& figure, Color color) { Fill(figure, color, color); }
+  void Fill(const Stencil& figure, Color top, Color bottom);
   /// In the kit's manner: an ink outline, a darker lip, and a face that pales upwards.
-  void Solid(const Figure& figure, Color face, Color shade);
+  void Solid(const Stencil& figure, Color face, Color shade);
 
   const Bitmap& Result() const { return bitmap_; }
 

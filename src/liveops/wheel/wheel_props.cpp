@@ -13,7 +13,7 @@ namespace kestrow {
 namespace {
 
 using namespace palette;
-using kit::Figure;
+using kit::Stencil;
 
 constexpr int kSegments = 8;
 constexpr float kSliceDegrees = 360.0f / kSegments;
@@ -74,27 +74,28 @@ Sprite Painted(int pixels, void (*paint)(kit::IconPainter&)) {
 }
 
 void PaintPin(kit::IconPainter& p) {
-  const Figure tip = Figure::Polygon({{-19, 8}, {0, -41}, {19, 8}}).Grown(3);
-  p.Solid(Figure::Disc({0, 20}, 24) + tip, kRed, kDeepRed);
-  p.Fill(Figure::Disc({0, 20}, 11), kInk);
-  p.Fill(Figure::Disc({0, 20}, 8), kSnow, kSilver);
+  const Stencil tip = Stencil::Polygon({{-19, 8}, {0, -41}, {19, 8}}).Grown(3);
+  p.Solid(Stencil::Disc({0, 20}, 24) + tip, kRed, kDeepRed);
+  p.Fill(Stencil::Disc({0, 20}, 11), kInk);
+  p.Fill(Stencil::Disc({0, 20}, 8), kSnow, kSilver);
 }
 
 void PaintBadge(kit::IconPainter& p) {
-  p.Solid(Figure::Polygon(ShieldOutline(72, 84)), kGold, kDeepGold);
-  p.Fill(Figure::Polygon(StarOutline(21)).Grown(3).Moved({0, 5}), kNavy);
+  p.Solid(Stencil::Polygon(ShieldOutline(72, 84)), kGold, kDeepGold);
+  p.Fill(Stencil::Polygon(StarOutline(21)).Grown(3).Moved({0, 5}), kNavy);
 }
 
 void PaintSmallWheel(kit::IconPainter& p) {
   constexpr std::array kColors = {kRed, kSnow, kBlue, kYellow};
-  p.Solid(Figure::Disc({}, 43), kGold, kDeepGold);
+  p.Solid(Stencil::Disc({}, 43), kGold, kDeepGold);
   for (int i = 0; i < kSegments; ++i) {
-    const Figure slice = Figure::Polygon({{}, OnDial(-kSliceDegrees / 2, 50), OnDial(kSliceDegrees / 2, 50)});
-    p.Fill(slice.Turned(i * kSliceDegrees) & Figure::Disc({}, 35), kColors[(i + 1) % kColors.size()]);
+    const Stencil slice =
+        Stencil::Polygon({{}, OnDial(-kSliceDegrees / 2, 50), OnDial(kSliceDegrees / 2, 50)});
+    p.Fill(slice.Turned(i * kSliceDegrees) & Stencil::Disc({}, 35), kColors[(i + 1) % kColors.size()]);
   }
-  p.Fill(Figure::Disc({}, 10), kInk);
-  p.Fill(Figure::Disc({}, 7), kGold);
-  p.Solid(Figure::Polygon({{-8, 44}, {0, 27}, {8, 44}}).Grown(2), kRed, kDeepRed);
+  p.Fill(Stencil::Disc({}, 10), kInk);
+  p.Fill(Stencil::Disc({}, 7), kGold);
+  p.Solid(Stencil::Polygon({{-8, 44}, {0, 27}, {8, 44}}).Grown(2), kRed, kDeepRed);
 }
 
 void AddStandAndRim(Node& stand, LuckySpinnerWheel& wheel) {

@@ -19,12 +19,12 @@ namespace {
 constexpr double kNoAdsPollSeconds = 1;
 constexpr Vec3 kClickBox{1, 1, 0.02f};
 
-struct State {
+struct BillboardState {
   bool initialised = false;
   Handle<Camera> levelCamera;
 };
 
-State& Run() { return RunState<State>(); }
+BillboardState& BillboardRun() { return RunState<BillboardState>(); }
 Billboards& Service() { return Platform::Current().billboards; }
 
 SharedMesh UnitSquare() {
@@ -76,19 +76,19 @@ void LookThrough(const Camera* camera) {
 }
 
 void TryInit() {
-  if (Run().initialised) return;
+  if (BillboardRun().initialised) return;
   if (AdManager::AdsDisabled()) return Log::Info("[Gadsme] Ads are disabled; the SDK stays off.");
   ApplyConsent();
-  LookThrough(Run().levelCamera ? Run().levelCamera.Get() : Camera::Main());
+  LookThrough(BillboardRun().levelCamera ? BillboardRun().levelCamera.Get() : Camera::Main());
   Service().SetVideoAdVolume(0);
   Service().Init();
-  Run().initialised = true;
+  BillboardRun().initialised = true;
   Log::Info("[Gadsme] SDK initialised.");
 }
 
 void Shutdown(std::string_view reason) {
   Service().Terminate();
-  Run().initialised = false;
+  BillboardRun().initialised = false;
   HidePlacementsIfAdsDisabled();
   Log::Info("[Gadsme] {} — SDK terminated, placements deactivated.", reason);
 }
@@ -113,13 +113,13 @@ void GadsmeAdsBootstrap::SetLevelCameraFrom(Node* levelRoot) {
 }
 
 void GadsmeAdsBootstrap::SetLevelCamera(Camera* camera) {
-  Run().levelCamera = camera;
-  if (Run().initialised) LookThrough(camera);
+  BillboardRun().levelCamera = camera;
+  if (BillboardRun().initialised) LookThrough(camera);
 }
 
 void GadsmeAdsBootstrap::ResetToMainCamera() {
-  Run().levelCamera = nullptr;
-  if (Run().initialised) LookThrough(Camera::Main());
+  BillboardRun().levelCamera = nullptr;
+  if (BillboardRun().initialised) LookThrough(Camera::Main());
 }
 
 void GadsmeAdsBootstrap::OnCreate() { LastingInstance<GadsmeAdsBootstrap>::Claim(*this); }
@@ -132,7 +132,7 @@ void GadsmeAdsBootstrap::OnStart() {
 
 void GadsmeAdsBootstrap::OnUpdate() {
   const double now = Time::Now(TimeBase::Unscaled);
-  if (!Run().initialised || now < nextPoll_) return;
+  if (!BillboardRun().initialised || now < nextPoll_) return;
   nextPoll_ = now + kNoAdsPollSeconds;
   if (AdManager::AdsDisabled()) Shutdown("Ads were switched off");
 }

@@ -25,7 +25,7 @@ using AdsEvents = AppsFlyerManager::AdsEvents;
 
 constexpr int kImpressionsPerMilestone = 5;
 
-void Monitor(std::string_view name, const Action& call) {
+void MonitorMediation(std::string_view name, const Action& call) {
   DebugUtils::MonitorAction("MediationApplovinMAX_", name, call);
 }
 
@@ -54,7 +54,7 @@ void RestoreTimeScale() {
 MediationApplovinMAX::MediationApplovinMAX(AdUnits units, MediationListener listener)
     : network_(Platform::Current().ads), units_(std::move(units)), listener_(std::move(listener)) {
   network_.onInitialized.Add(*this, &MediationApplovinMAX::OnSdkInitialized);
-  Monitor("InitializeSdk", [this] { network_.Initialize(); });
+  MonitorMediation("InitializeSdk", [this] { network_.Initialize(); });
   QuorBus::Subscribe(AdBusEvents::FIRST_LOAD_REWARDED, this, &MediationApplovinMAX::ReloadRewarded);
   // An app-open ad may have started the network earlier, and its event fires only once.
   if (network_.IsInitialized()) OnSdkInitialized();
@@ -71,7 +71,7 @@ void MediationApplovinMAX::OnSdkInitialized() {
     Log::Warning("LGPD Correction: Brazil detected. MaxSdk.SetHasUserConsent(true) applied manually.");
   }
   if (AdManager::IsAdRemoveActive()) return;
-  Monitor("LoadBanner", [this] { LoadBanner(); });
+  MonitorMediation("LoadBanner", [this] { LoadBanner(); });
   ReloadInterstitial();
 }
 
@@ -151,7 +151,7 @@ void MediationApplovinMAX::LoadIntersititial() {
 }
 
 void MediationApplovinMAX::ReloadInterstitial() {
-  Monitor("LoadIntersititial", [this] { LoadIntersititial(); });
+  MonitorMediation("LoadIntersititial", [this] { LoadIntersititial(); });
 }
 
 void MediationApplovinMAX::ShowIntersititial(Action callback) {
@@ -205,7 +205,7 @@ void MediationApplovinMAX::LoadRewarded() {
 }
 
 void MediationApplovinMAX::ReloadRewarded() {
-  Monitor("LoadRewarded", [this] { LoadRewarded(); });
+  MonitorMediation("LoadRewarded", [this] { LoadRewarded(); });
 }
 
 void MediationApplovinMAX::ShowRewarded(int data, RewardedCallback callback) {

@@ -20,7 +20,7 @@ struct ABExperiment {
   std::string value;
 };
 
-struct State {
+struct ExperimentState {
   std::string apiKey;
   std::string deviceId;
   std::map<std::string, ABExperiment> experiments;
@@ -28,13 +28,13 @@ struct State {
   bool isFetched = false;
 };
 
-State& Run() { return RunState<State>(); }
+ExperimentState& ExperimentRun() { return RunState<ExperimentState>(); }
 
 HttpRequest VariantsRequest() {
   return {.url = Platform::Current().web.UrlOf(WebEndpoint::Experiments),
-          .headers = {{"Authorization", "Api-Key " + Run().apiKey},
+          .headers = {{"Authorization", "Api-Key " + ExperimentRun().apiKey},
                       {"Content-Type", "application/json; charset=utf-8"}},
-          .body = nlohmann::json{{"device_id", Run().deviceId}}.dump()};
+          .body = nlohmann::json{{"device_id", ExperimentRun().deviceId}}.dump()};
 }
 
 std::string TextOrEmpty(const Record& field) {
@@ -48,7 +48,8 @@ void ProcessVariants(const std::string& reply) {
     for (const auto& [flagKey, variant] : Record::Parse(reply, "variants").Fields()) {
       if (!variant.IsObject()) continue;
       const ABExperiment experiment{TextOrEmpty(variant["expKey"]), TextOrEmpty(variant["key"])};
-      if (!experiment.expKey.empty() && !experiment.value.empty()) Run().experiments[flagKey] = experiment;
+      if (!experiment.expKey.empty() && !experiment.value.empty())
+        ExperimentRun().experiments[flagKey] = experiment;
     }
   } catch (const RecordError& error) {
     Log::Error("[ExperimentManager] Parse error: {}", error.what());
@@ -64,19 +65,20 @@ void ReadReply(const HttpResponse& reply) {
     Log::Info("[ExperimentManager] Fetch success - response: {}", reply.body);
     ProcessVariants(reply.body);
   }
-  Log::Info("[ExperimentManager] Fetch complete - {} experiment(s) loaded", Run().experiments.size());
-  for (const auto& [flagKey, experiment] : Run().experiments) {
+  Log::Info("[ExperimentManager] Fetch complete - {} experiment(s) loaded",
+            ExperimentRun().experiments.size());
+  for (const auto& [flagKey, experiment] : ExperimentRun().experiments) {
     Log::Info("[ExperimentManager]   {} = {} (expKey: {})", flagKey, experiment.value, experiment.expKey);
   }
 }
 
 void FinishFetch(const Action& onComplete) {
-  Run().isFetched = true;
+  ExperimentRun().isFetched = true;
   if (onComplete) onComplete();
 }
 
 void TrackExposure(const std::string& flagKey, const std::string& variant) {
-  if (!Run().exposedExperiments.insert(flagKey).second) return;
+  if (!ExperimentRun().exposedExperiments.insert(flagKey).second) return;
   Log::Info("[ExperimentManager] Exposure tracked - {}: {}", flagKey, variant);
   AmplitudeManager::SendAmplitudeEvent("Experiment Exposure",
                                        {{"experiment_key", flagKey}, {"variant", variant}});
@@ -85,17 +87,17 @@ void TrackExposure(const std::string& flagKey, const std::string& variant) {
 }  // namespace
 
 void AmplitudeExperimentManager::Init(const std::string& apiKey) {
-  Run().apiKey = apiKey;
-  Run().deviceId = Platform::Current().analytics.DeviceId();
-  Log::Info("[ExperimentManager] Init - deviceId={}", Run().deviceId);
+  ExperimentRun().apiKey = apiKey;
+  ExperimentRun().deviceId = Platform::Current().analytics.DeviceId();
+  Log::Info("[ExperimentManager] Init - deviceId={}", ExperimentRun().deviceId);
 }
 
 void AmplitudeExperimentManager::FetchVariants(Action onComplete) {
-  if (Run().deviceId.empty()) {
-    Run().deviceId = Platform::Current().analytics.DeviceId();
-    Log::Info("[ExperimentManager] DeviceId retry result: {}", Run().deviceId);
+  if (ExperimentRun().deviceId.empty()) {
+    ExperimentRun().deviceId = Platform::Current().analytics.DeviceId();
+    Log::Info("[ExperimentManager] DeviceId retry result: {}", ExperimentRun().deviceId);
   }
-  if (Run().apiKey.empty() || Run().deviceId.empty()) {
+  if (ExperimentRun().apiKey.empty() || ExperimentRun().deviceId.empty()) {
     Log::Warning("[ExperimentManager] API key or device ID is not set - skipping fetch.");
     return FinishFetch(onComplete);
   }
@@ -106,17 +108,17 @@ void AmplitudeExperimentManager::FetchVariants(Action onComplete) {
   });
 }
 
-bool AmplitudeExperimentManager::IsFetched() { return Run().isFetched; }
+bool AmplitudeExperimentManager::IsFetched() { return ExperimentRun().isFetched; }
 
 std::string AmplitudeExperimentManager::GetVariant(const std::string& flagKey,
                                                    const std::string& defaultValue) {
-  if (!Run().isFetched) {
+  if (!ExperimentRun().isFetched) {
     Log::Warning("[ExperimentManager] GetVariant({}) called before fetch complete - returning default: {}",
                  flagKey, defaultValue);
     return defaultValue;
   }
-  const auto found = Run().experiments.find(flagKey);
-  if (found == Run().experiments.end()) {
+  const auto found = ExperimentRun().experiments.find(flagKey);
+  if (found == ExperimentRun().experiments.end()) {
     Log::Info("[ExperimentManager] GetVariant({}) - not found, returning default: {}", flagKey, defaultValue);
     return defaultValue;
   }

@@ -9,23 +9,23 @@
 namespace kestrow {
 namespace {
 
-Social& Service() { return Platform::Current().social; }
+Social& SocialService() { return Platform::Current().social; }
 
 void Activate() {
-  if (!Service().IsInitialized()) return Log::Info("Failed to Initialize the Facebook SDK");
-  Service().ActivateApp();
-  Service().SetAdvertiserTrackingEnabled(true);
+  if (!SocialService().IsInitialized()) return Log::Info("Failed to Initialize the Facebook SDK");
+  SocialService().ActivateApp();
+  SocialService().SetAdvertiserTrackingEnabled(true);
 }
 
 void Send(const std::string& name, const Params& params) {
-  if (Service().IsInitialized()) Service().LogAppEvent(name, params);
+  if (SocialService().IsInitialized()) SocialService().LogAppEvent(name, params);
 }
 
 }  // namespace
 
 void FacebookManager::Init() {
-  if (Service().IsInitialized()) return Activate();
-  Service().Init(Activate, [](bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); });
+  if (SocialService().IsInitialized()) return Activate();
+  SocialService().Init(Activate, [](bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); });
 }
 
 void FacebookManager::SendAdImpressionEvent(const AdInfo& impression) {

@@ -63,7 +63,7 @@ std::vector<Handle<Node>> AddZones(Node& gauge) {
 
 Sprite ArrowSprite() {
   kit::IconPainter painter(128);
-  painter.Solid(kit::Figure::Polygon({{0, 30}, {-32, -26}, {32, -26}}).Grown(8), kWhite, palette::kSilver);
+  painter.Solid(kit::Stencil::Polygon({{0, 30}, {-32, -26}, {32, -26}}).Grown(8), kWhite, palette::kSilver);
   return MakeSprite(painter.Result());
 }
 

@@ -10,7 +10,6 @@ namespace kestrow {
 namespace {
 
 using testing::ElementsAre;
-using enum VibrationType;
 
 class DeviceHelpersTest : public PlatformFixture {
  protected:
@@ -24,6 +23,7 @@ class DeviceHelpersTest : public PlatformFixture {
 };
 
 TEST_F(DeviceHelpersTest, EachVibrationHasItsEffectUnlessSwitchedOff) {
+  using enum VibrationType;
   for (const auto type : {Light, Medium, Success, Fail, Click, Hard, MenuButton}) Helper::Vibrate(type);
   EXPECT_THAT(Asked(), ElementsAre("light", "medium", "success", "failure", "light", "heavy"));
 

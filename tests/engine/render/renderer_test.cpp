@@ -17,8 +17,6 @@
 namespace kestrow {
 namespace {
 
-constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
-
 Material Flat(Color color) { return {.color = color, .shading = Shading::Unlit}; }
 
 /// A square two units wide that faces -z, towards the tests' camera.

@@ -4,12 +4,10 @@
 
 #include "engine/render/gl/geometry.h"
 #include "engine/render/gl/program.h"
-#include "engine/render/offscreen_context.h"
+#include "support/drawing_fixture.h"
 
 namespace kestrow {
 namespace {
-
-constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
 
 /// Stretches the texture over the target with objects that outlive every context.
 Bitmap Show(Texture& texture, OffscreenContext& context) {

@@ -10,8 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr Color kRed = Rgb(0xff0000), kGreen = Rgb(0x00ff00), kBlue = Rgb(0x0000ff);
-
 class LabelTest : public DrawingFixture {
  protected:
   Node& canvas = AddCanvas(root, "Canvas");

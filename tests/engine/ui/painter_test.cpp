@@ -11,7 +11,6 @@ namespace kestrow {
 namespace {
 
 const Vec2 kMiddle{540, 960};
-constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
 
 class UiPainting : public DrawingFixture {
  protected:

@@ -18,7 +18,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const Vec2 kMiddle{540, 960};
+const Vec2 kCenter{540, 960};
 
 class UiPointer : public EngineFixture {
  protected:
@@ -36,21 +36,21 @@ class UiPointer : public EngineFixture {
 TEST_F(UiPointer, AClickNeedsPressAndReleaseOnAnInteractableButton) {
   AddNotingButton(canvas, "Behind");
   Button& button = AddNotingButton(canvas, "Front");
-  Press(kMiddle);
+  Press(kCenter);
   EXPECT_TRUE(button.IsHeld());
   EXPECT_EQ(Ui::Selected(), &button.GetNode());
   MoveTo({10, 10});
   Release();
   button.interactable = false;
-  Tap(kMiddle);
+  Tap(kCenter);
   button.interactable = true;
   canvas.Add<Group>().interactable = false;
-  Tap(kMiddle);
+  Tap(kCenter);
   EXPECT_THAT(clicks, IsEmpty());
   EXPECT_EQ(Ui::Selected(), nullptr);
 
   canvas.Require<Group>().interactable = true;
-  Tap(kMiddle);
+  Tap(kCenter);
   EXPECT_THAT(clicks, ElementsAre("Front"));
 }
 
@@ -59,22 +59,22 @@ TEST_F(UiPointer, SortingOrderDecidesAndASystemOverlayTakesAll) {
   AddNotingButton(lifted, "Nine");
   AddNotingButton(AddCanvas(root, "Other", 5), "Five");
   AddNotingButton(canvas, "Zero");
-  Tap(kMiddle);
+  Tap(kCenter);
   lifted.Add<Group>().blocksTouches = false;
-  Tap(kMiddle);
+  Tap(kCenter);
 
   Node& ad = AddCanvas(Scenes::Open("Ad", {}, SceneKind::Overlay), "Canvas", -1);
-  Tap(kMiddle);
+  Tap(kCenter);
   AddNotingButton(ad, "Ad");
-  Tap(kMiddle);
+  Tap(kCenter);
   EXPECT_THAT(clicks, ElementsAre("Nine", "Five", "Ad"));
 }
 
 TEST_F(UiPointer, HitsRespectTurnsMirrorsClipsAndHoles) {
   Node& turned =
       AddNotingButton(canvas, "Turned").GetNode().SetLocalEuler({0, 0, 90}).SetLocalScale({-1, 1, 1});
-  EXPECT_EQ(Ui::TouchTarget(kMiddle + Vec2(0, 90)), &turned);
-  EXPECT_EQ(Ui::TouchTarget(kMiddle + Vec2(90, 0)), nullptr);
+  EXPECT_EQ(Ui::TouchTarget(kCenter + Vec2(0, 90)), &turned);
+  EXPECT_EQ(Ui::TouchTarget(kCenter + Vec2(90, 0)), nullptr);
 
   Node& window = AddElement<RectClip>(canvas, "Window", {.at = {0, 500}, .size = {50, 50}}).GetNode();
   Node& clipped = AddNotingButton(window, "Clipped").GetNode();
@@ -83,7 +83,7 @@ TEST_F(UiPointer, HitsRespectTurnsMirrorsClipsAndHoles) {
 
   auto& dimmer = AddElement<Dimmer>(canvas, "Dimmer", Stretched());
   dimmer.hole = RectOf(turned);
-  EXPECT_EQ(Ui::TouchTarget(kMiddle), &turned);
+  EXPECT_EQ(Ui::TouchTarget(kCenter), &turned);
   EXPECT_EQ(Ui::TouchTarget({560, 1460}), &dimmer.GetNode());
 }
 
@@ -91,7 +91,7 @@ TEST_F(UiPointer, AWorldCanvasIsTouchedWhereTheCameraShowsIt) {
   root.AddChild("Camera", {.position = {0, 0, -10}}).Add<Camera>();
   Node& sign = AddWorldCanvas(root, "Sign", {200, 100}, {{1, 1, 0}, {0, 30, 0}, Vec3(0.01f)});
   const Rect rect = AddNotingButton(sign, "Sign").GetRect().ScreenRect();
-  Tap(kMiddle);
+  Tap(kCenter);
   Tap(rect.Center());
   EXPECT_THAT(clicks, ElementsAre("Sign"));
 }
@@ -100,7 +100,7 @@ TEST_F(UiPointer, APressIsReleasedWhenItsNodeIsHidden) {
   auto& pedal = AddElement<PointerEvents>(canvas, "Pedal", Stretched());
   pedal.released.Add([this] { clicks.push_back("released"); });
   pedal.clicked.Add([this] { clicks.push_back("clicked"); });
-  Press(kMiddle);
+  Press(kCenter);
   pedal.GetNode().SetActive(false);
   RunFrames();
   pedal.GetNode().SetActive(true);
@@ -115,7 +115,7 @@ TEST_F(UiPointer, ValuesClampAndNotifyOnlyOfRealChanges) {
   std::vector<float> heard;
   slider.changed.Add([&](float value) { heard.push_back(value); });
   slider.SetValue(-3);
-  Press(kMiddle + Vec2(100, 0));
+  Press(kCenter + Vec2(100, 0));
   EXPECT_EQ(slider.fill->Size().x, 300);
   MoveTo({1070, 0});
   Release();
@@ -123,7 +123,7 @@ TEST_F(UiPointer, ValuesClampAndNotifyOnlyOfRealChanges) {
   EXPECT_THAT(heard, ElementsAre(6, 8));
 
   auto& toggle = AddElement<Toggle>(canvas, "Toggle", Stretched());
-  Tap(kMiddle);
+  Tap(kCenter);
   EXPECT_TRUE(toggle.Value());
 }
 
@@ -131,8 +131,8 @@ TEST_F(UiPointer, AScrollViewStealsDragsGlidesAndSpringsBack) {
   auto& view = AddElement<ScrollView>(canvas, "View", {.size = {400, 400}});
   view.content = RectOf(AddRect(view.GetNode(), "Content", {anchor::kTopEdge, {}, {0, 3000}, {0.5f, 1}}));
   AddNotingButton(view.content->GetNode(), "Row", Stretched());
-  Press(kMiddle);
-  for (int i = 1; i <= 5; ++i) MoveTo(kMiddle + Vec2(i, 30 * i));
+  Press(kCenter);
+  for (int i = 1; i <= 5; ++i) MoveTo(kCenter + Vec2(i, 30 * i));
   const float atRelease = view.content->AnchoredPosition().y;
   Release();
   RunSeconds(3);
@@ -146,7 +146,7 @@ TEST_F(UiPointer, AScrollViewStealsDragsGlidesAndSpringsBack) {
   EXPECT_EQ(view.NormalizedPosition().y, 0);
   view.SetNormalizedPosition({0, 1});
   EXPECT_EQ(view.content->AnchoredPosition().y, 0);
-  Tap(kMiddle);
+  Tap(kCenter);
   EXPECT_THAT(clicks, ElementsAre("Row"));
 }
 
@@ -172,11 +172,11 @@ TEST_F(UiPointer, AnOpenDropdownSwallowsTheClickThatClosesIt) {
       owner.Choose(7);
     });
   };
-  Tap(kMiddle);
+  Tap(kCenter);
   Tap({540, 1360});
   EXPECT_FALSE(dropdown.IsOpen());
   EXPECT_THAT(clicks, IsEmpty());
-  Tap(kMiddle);
+  Tap(kCenter);
   Tap({540, 860});
   EXPECT_EQ(dropdown.Caption(), "b");
 }

@@ -16,11 +16,11 @@ void Sack(Model& m) {
   m.Cylinder(0.15f, 0.06f, kGold).Aim(kForward).At(0, 0.34f, -0.3f);
 }
 
-kit::Figure Ring(float radius, float width) {
-  return kit::Figure::Disc({}, radius + width / 2) - kit::Figure::Disc({}, radius - width / 2);
+kit::Stencil Ring(float radius, float width) {
+  return kit::Stencil::Disc({}, radius + width / 2) - kit::Stencil::Disc({}, radius - width / 2);
 }
 
-Sprite Inked(const kit::Figure& figure) {
+Sprite Inked(const kit::Stencil& figure) {
   kit::IconPainter painter(192);
   painter.Fill(figure.Grown(2.5f), kInk);
   painter.Fill(figure, kSnow);
@@ -84,9 +84,9 @@ void Gantry(Model& m, float width) {
 
 Sprite ReticleSprite() {
   static const Sprite sprite = [] {
-    kit::Figure figure = Ring(27, 5) + kit::Figure::Disc({}, 3);
+    kit::Stencil figure = Ring(27, 5) + kit::Stencil::Disc({}, 3);
     for (const float turn : {0, 90, 180, 270})
-      figure = figure + kit::Figure::Stroke({{0, 17}, {0, 36}}, 5).Turned(turn);
+      figure = figure + kit::Stencil::Stroke({{0, 17}, {0, 36}}, 5).Turned(turn);
     return Inked(figure);
   }();
   return sprite;

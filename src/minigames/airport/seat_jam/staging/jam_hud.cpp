@@ -35,8 +35,8 @@ void AddMoves(Node& live, AirportJamUIManager& ui) {
 /// An arrow that bites its own tail.
 Sprite RestartSign() {
   static const Sprite kSign = [] {
-    const auto ring = kit::Figure::Stroke(surfaces::Arc({0, -2}, 27, 100, -185, 24), 15);
-    const auto head = kit::Figure::Polygon({{-26, 24}, {-2, 41}, {-2, 7}}).Grown(2);
+    const auto ring = kit::Stencil::Stroke(surfaces::Arc({0, -2}, 27, 100, -185, 24), 15);
+    const auto head = kit::Stencil::Polygon({{-26, 24}, {-2, 41}, {-2, 7}}).Grown(2);
     kit::IconPainter painter(128);
     painter.Solid(ring + head, palette::kSnow, palette::kSilver);
     return MakeSprite(painter.Result());
