@@ -70,6 +70,7 @@ void Bench(Driver& driver, Arguments& arguments, Reply& reply) {
   const std::string scene = arguments.Word();
   const bool isHome = scene == "Home";
   driver.Service("ads", R"({"auto": "finish"})");
+  Renderer::Current().spreadsPictures = true;  // As in the window.
   driver.DrawAndFinish();
   const double load = TimeLoad(driver, isHome);
 

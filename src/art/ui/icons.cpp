@@ -81,7 +81,7 @@ void PaintLock(IconPainter& p) {
 void PaintGear(IconPainter& p) {
   Stencil gear = Stencil::Disc({}, 32);
   for (const float degrees : {0, 45, 90, 135}) gear = gear + Stencil::Box({}, {86, 19}, 5).Turned(degrees);
-  p.Solid(gear - Stencil::Disc({}, 15), kPaper, kSilver);
+  p.Solid(gear - Stencil::Disc({}, 15), palette::kPaper, kSilver);
 }
 
 void PaintClock(IconPainter& p) {

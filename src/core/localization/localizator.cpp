@@ -5,6 +5,7 @@
 #include "core/localization/right_to_left.h"
 #include "core/localization/text_table.h"
 #include "core/persistence/data_model.h"
+#include "core/util/text/text_helpers.h"
 #include "engine/base/log.h"
 #include "engine/data/assets.h"
 #include "engine/data/record.h"
@@ -96,6 +97,11 @@ std::string Localizator::Localize(int id, std::string_view defaultStr) {
   if (state.isLoaded) state.missingIds.insert(id);
   Log::Error("Localization key not found: {}", id);
   return std::string(defaultStr);
+}
+
+std::string Localizator::Sentence(std::vector<std::string> parts) {
+  if (IsRightToLeft(static_cast<QuorLanguages>(DataModel::Language.Value()))) std::ranges::reverse(parts);
+  return Helper::Join(parts, "");
 }
 
 int Localizator::GetKeyByValue(std::string_view value) {

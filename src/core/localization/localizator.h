@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/localization/languages.h"
 
@@ -28,6 +29,8 @@ class Localizator {
   /// Ready for a label: Arabic and Hebrew come in visual order. A missing id logs an error and gives
   /// `defaultStr`.
   static std::string Localize(int id, std::string_view defaultStr = "");
+  /// Joins localized texts and numbers, given in reading order: from the right in Arabic and Hebrew.
+  static std::string Sentence(std::vector<std::string> parts);
   /// The first id whose stored text is exactly this, or -1.
   static int GetKeyByValue(std::string_view value);
   /// The ids that a loaded table was asked for in vain during this run: each is a text still to be written.

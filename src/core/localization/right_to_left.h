@@ -22,6 +22,10 @@ struct ArabicSupport {
   static std::string Fix(std::string_view text);
 };
 
+inline bool IsRightToLeft(QuorLanguages language) {
+  return language == QuorLanguages::Arabic || language == QuorLanguages::Hebrew;
+}
+
 /// Whichever of the two the language needs, if any.
 std::string ToVisualOrder(std::string_view text, QuorLanguages language);
 

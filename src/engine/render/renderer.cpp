@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/frame/screen.h"
@@ -47,6 +49,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
   gl::Tally() = {};
+  hasPaintedPicture_ = false;
   ReleaseUnusedMeshes();
   const std::vector<Camera*> cameras = CamerasThatShow();
   if (quality == Quality::High && !cameras.empty()) {
@@ -58,6 +61,10 @@ void Renderer::Draw() {
   SetViewport({{0, 0}, {1, 1}});
   if (paintOverlay) paintOverlay();
   stats_ = gl::Tally();
+}
+
+bool Renderer::Affords(const Texture& texture) {
+  return texture.IsPainted() || !spreadsPictures || !std::exchange(hasPaintedPicture_, true);
 }
 
 void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {

@@ -10,6 +10,7 @@
 namespace kestrow {
 
 class Camera;
+class Texture;
 class WorldPainter;
 
 enum class Quality {
@@ -24,6 +25,8 @@ class Renderer : public CurrentInstance<Renderer> {
   ~Renderer();
 
   Quality quality = Quality::High;
+  /// Lets a screen full of new model pictures fill in over a few frames, instead of holding up its first.
+  bool spreadsPictures = false;
 
   /// Called after each camera's world, with its viewport set and its depth there to test against.
   std::function<void(const Camera&)> paintInWorld;
@@ -34,7 +37,10 @@ class Renderer : public CurrentInstance<Renderer> {
   /// not multisampled.
   void Draw();
 
-  /// Of the last frame: shadow map, world and UI together.
+  /// For the UI's painter: whether the texture has been painted, or this frame still has time for that.
+  bool Affords(const Texture& texture);
+
+  /// Of the last frame: shadow map, world and UI together, without the pictures that it had to paint.
   gl::DrawTally Stats() const { return stats_; }
 
  private:
@@ -44,6 +50,7 @@ class Renderer : public CurrentInstance<Renderer> {
   std::unique_ptr<WorldPainter> painter_;
   gl::Target multisampled_;
   gl::DrawTally stats_;
+  bool hasPaintedPicture_ = false;
 };
 
 }  // namespace kestrow

@@ -27,6 +27,7 @@ class Texture {
   int Height() const { return height_; }
   Vec2 Size() const { return {width_, height_}; }
 
+  bool IsPainted() const { return !paint_; }
   const Bitmap& Pixels();
   /// Replaces a patch whose top left corner is at (x, y); only those rows are sent again.
   void Write(const Bitmap& patch, int x, int y);

@@ -19,6 +19,7 @@ double Now() { return Duration(std::chrono::steady_clock::now().time_since_epoch
 
 void RunInWindow(Window& window) {
   Engine& engine = Engine::Current();
+  Renderer::Current().spreadsPictures = true;
   const Action draw = [&window] {
     window.Bind();
     Renderer::Current().Draw();

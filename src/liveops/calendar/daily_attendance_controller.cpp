@@ -122,7 +122,8 @@ void Calendar::OnOpenDailyAttendanceForced() {
 
 void Calendar::WriteDayTexts() {
   for (int day = 0; day < kDays; ++day) {
-    dailyAttendanceUIObjects[day].dayText->SetText(Localizator::Localize(kTextDay) + std::to_string(day + 1));
+    dailyAttendanceUIObjects[day].dayText->SetText(
+        Localizator::Sentence({Localizator::Localize(kTextDay), std::to_string(day + 1)}));
   }
 }
 

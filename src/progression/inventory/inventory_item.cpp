@@ -133,9 +133,9 @@ void InventoryItem::OnPurchaseBtnClick() {
 void InventoryItem::TryToUnlock() {
   if (item_.inventoryType == InventoryType::Video) return WatchAd();
   if (item_.inventoryType == InventoryType::Level) {
-    Refuse(Localizator::Localize(kTextBeforeLevel) + " " +
-           AmountText(GetLayout(item_.inventoryType), item_.amount) + " " +
-           Localizator::Localize(kTextAfterLevel));
+    Refuse(Localizator::Sentence({Localizator::Localize(kTextBeforeLevel), " ",
+                                  AmountText(GetLayout(item_.inventoryType), item_.amount), " ",
+                                  Localizator::Localize(kTextAfterLevel)}));
     return AfterClickButtonCheck(Progress::None);
   }
   AfterClickButtonCheck(Pay() ? Progress::Bought : Progress::None);

@@ -14,7 +14,8 @@ constexpr int kTextMission = 941;
 
 void MissionUIItem::Show(const Mission& mission) {
   mission_ = mission;
-  missionTxt->SetText(Localizator::Localize(kTextMission) + " " + std::to_string(mission.index + 1LL));
+  missionTxt->SetText(
+      Localizator::Sentence({Localizator::Localize(kTextMission), " ", std::to_string(mission.index + 1LL)}));
   backImg->sprite = missionBackSprites.at(mission.index % missionBackSprites.size());
   SetStateView();
   SetNeedView();

@@ -137,6 +137,7 @@ TEST_F(LocalizatorTest, RightToLeftTextsAreFixedOnTheWayOutOnly) {
     Load(Table(R"({"id": 1, "value": "\u0628\u0645"})"));
     EXPECT_EQ(Localizator::Localize(1), seen);
     EXPECT_EQ(Localizator::GetKeyByValue("\u0628\u0645"), 1);
+    EXPECT_EQ(Localizator::Sentence({"day", " ", "12"}), language == 0 ? "day 12" : "12 day");
   }
 }
 

@@ -1,10 +1,13 @@
 #include "engine/ui/paint/painter.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/frame/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/text/glyph_picture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layers.h"
@@ -128,14 +131,15 @@ void UiPainter::Flush(const Mat4& canvasToClip) {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  std::size_t first = 0;
+  std::size_t end = 0;
   for (const UiBatch& batch : batches) {
+    const std::size_t first = std::exchange(end, end + batch.indices.size());
+    if (batch.brush.texture && !Renderer::Current().Affords(*batch.brush.texture)) continue;
     gl::Program& program = programs_[static_cast<int>(batch.brush.shading)];
     program.Use();
     program.Set("canvasToClip", canvasToClip);
     if (batch.brush.texture) batch.brush.texture->Bind();
     geometry_.Draw(first, batch.indices.size());
-    first += batch.indices.size();
   }
   glDepthMask(GL_TRUE);
 }
