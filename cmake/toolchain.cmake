@@ -4,11 +4,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Option structs are filled in part by design, and vectors are meant to be copied in loops. GCC 12 reports
-# impossible overlaps and overruns inside std::string and std::vector when it optimises, and takes a source file
-# that is compiled with its folder for a header.
+# impossible overlaps and overruns inside std::string and std::vector when it optimises.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct
-                    -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-maybe-uninitialized
-                    -Wno-subobject-linkage)
+                    -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-maybe-uninitialized)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 
 find_program(MOLD mold)

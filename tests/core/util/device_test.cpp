@@ -36,6 +36,7 @@ TEST_F(DeviceHelpersTest, EachVibrationHasItsEffectUnlessSwitchedOff) {
 }
 
 TEST_F(DeviceHelpersTest, TheSeriesGateIsSharedAndReopensThoughItsCallerHasGone) {
+  using enum VibrationType;
   root.Add<Probe>().on["update"] = [] { Helper::VibrateSeries(Light, 0.3f); };
   RunSeconds(0.5f);
   root.DestroyNow();

@@ -34,6 +34,19 @@ TEST_F(UiPainting, AShapeHasRoundCornersAnOutlineAndItsGroupsAlpha) {
   EXPECT_THAT(At(0, 0), LooksLike({0.15f, 0.15f, 0.15f}));
 }
 
+TEST_F(UiPainting, SpreadPicturesArePaintedOneInEachFrame) {
+  Renderer::Current().spreadsPictures = true;
+  for (const float x : {-200, 200}) {
+    const Sprite picture{std::make_shared<Texture>(4, 4, [] { return Bitmap(4, 4, kRed); })};
+    AddElement<Image>(canvas, "Picture", {.at = {x, 0}, .size = {100, 100}}, picture);
+  }
+  DrawFrame();
+  EXPECT_THAT(At(-200, 0), LooksLike(kRed));
+  EXPECT_THAT(At(200, 0), LooksLike(kBlack));
+  DrawFrame();
+  EXPECT_THAT(At(200, 0), LooksLike(kRed));
+}
+
 TEST_F(UiPainting, FillsShowTheirShareFromTheirSide) {
   struct Case {
     FillMethod method;
