@@ -2,7 +2,7 @@
 
 #include "core/persistence/data_model.h"
 #include "engine/scene/scene.h"
-#include "minigames/action/tank/tank_scene.h"
+#include "minigames/action/tank/staging/tank_scene.h"
 
 namespace kestrow {
 

@@ -6,12 +6,12 @@
 #include "core/util/text/text_helpers.h"
 #include "engine/base/fatal_error.h"
 #include "engine/scene/scenes.h"
-#include "minigames/action/tribune/tribune_scene.h"
-#include "minigames/airport/luggage/luggage_scene.h"
+#include "minigames/action/tribune/staging/tribune_scene.h"
+#include "minigames/airport/luggage/staging/luggage_scene.h"
 #include "minigames/airport/plane_jam/staging/plane_jam_scene.h"
 #include "minigames/airport/seat_jam/staging/jam_scene.h"
 #include "minigames/airport/sniffer_dog/staging/sniffer_scene.h"
-#include "minigames/airport/xray_baggage/xray_scene.h"
+#include "minigames/airport/xray_baggage/staging/xray_scene.h"
 #include "minigames/border/street_patrol/staging/patrol_scene.h"
 #include "progression/upgrades/upgrade_scene.h"
 #include "progression/wanted/wanted_poster_system.h"
@@ -24,9 +24,9 @@ namespace {
 /// A line for each level, and for each feature that wants a door of its own.
 std::vector<CatalogueEntry> Catalogue() {
   return {
-      SideGameLevel(SideGame::SeatPuzzle, AirportJam::BuildScene),
-      SideGameLevel(SideGame::Tribune, tribune::BuildScene),
-      SideGameLevel(SideGame::BoardingPuzzle, PlaneJam::BuildScene),
+      SideGameLevel(SideGame::SeatPuzzle, AirportJam::BuildSeatJamScene),
+      SideGameLevel(SideGame::Tribune, tribune::BuildTribuneScene),
+      SideGameLevel(SideGame::BoardingPuzzle, PlaneJam::BuildPlaneJamScene),
       ChaseLevel(2, BuildRoadChase),
       Door("Home", [] {}),
       Door("WantedBoard", [] { WantedPosterSystem::Instance->Button_OpenPanel(); }),

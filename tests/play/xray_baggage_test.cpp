@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "minigames/airport/xray_baggage/band_controller.h"
-#include "minigames/airport/xray_baggage/xray_goods.h"
+#include "minigames/airport/xray_baggage/staging/xray_goods.h"
 #include "minigames/airport/xray_baggage/xray_ui_manager.h"
 #include "play/play_fixture.h"
 #include "play/quest_tally.h"

@@ -1,6 +1,6 @@
 #include "art/ui/kit.h"
 #include "gallery/sheet.h"
-#include "minigames/airport/xray_baggage/xray_pictures.h"
+#include "minigames/airport/xray_baggage/staging/xray_pictures.h"
 
 namespace kestrow::gallery {
 namespace {

@@ -52,13 +52,6 @@ void BuildBackdrop(Node& canvas, Tone tone) {
   AddShape(canvas, "Backdrop", Stretched(-2), sky).blocksTouches = true;
 }
 
-Tween Sway(Node& node) {
-  const auto lean = [&node](float degrees) { node.SetLocalEuler({0, 0, degrees}); };
-  return tween::Value(node, -1.5f, 1.5f, 1.3f, lean)
-      .SetEase(Ease::InOutSine)
-      .SetLoops(kForever, LoopType::Yoyo);
-}
-
 void BuildCaptain(Node& stage) {
   AddSunburst(stage, {.at = {0, 150}, .size = Vec2(1700)}, kWhite.WithAlpha(0.6f));
   const Sprite captain = FullPictureOf(

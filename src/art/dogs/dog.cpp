@@ -29,9 +29,6 @@ void Dog::OnAttach() {
     body.bones.emplace_back(
         (parent ? BoneNode(*parent) : GetNode()).AddChild(DogBoneName(bone), {.position = offset}));
   }
-  BoneNode(DogBone::Trunk)
-      .AddChild("Leash", {.position = {0, breed_->chest + 0.02f, breed_->length * 0.15f}});
-  GetNode().AddChild("Overhead", {.position = skeleton.HeadCenter() + kUp * 0.48f});
   GetNode().Add<Animator>(DogGraph(*breed_));
 }
 

@@ -27,10 +27,6 @@ class Dog final : public Component {
   Animator& GetAnimator() const { return GetNode().Require<Animator>(); }
   const Breed& GetBreed() const { return *breed_; }
   Node& BoneNode(DogBone bone) const { return GetNode().Named(DogBoneName(bone)); }
-  /// On the back of the vest.
-  Node& LeashPoint() const { return GetNode().Named("Leash"); }
-  /// Clear of the ears, for a mark or a bubble. It does not move with the head.
-  Node& OverheadPoint() const { return GetNode().Named("Overhead"); }
 
  private:
   void OnAttach() override;

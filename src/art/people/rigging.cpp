@@ -78,10 +78,6 @@ TwoBoneIk& AddLegIk(Figure& figure, BodySide side) {
                         {0, 0.3f, 0.8f}});
 }
 
-TwoBoneIk& AddHeadIk(Figure& figure) {
-  return AddIk(figure, {Bone::Spine, Bone::Spine2, Bone::Head, {0, 0, -0.5f}});
-}
-
 AimConstraint& AddLookAt(Figure& figure, Node& target) {
   AimConstraint& aim = RigOf(figure).GetNode().AddChild("LookAt").Add<AimConstraint>();
   aim.bone = figure.BoneNode(Bone::Head);

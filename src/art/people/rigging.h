@@ -9,12 +9,10 @@ namespace kestrow {
 /// it.
 Rig& RigOf(Figure& figure);
 
-/// Each gets a node of its own whose children are its target and its hint; the target starts where the hand,
-/// foot or head is at rest. Targets set the position only, until `targetRotationWeight` is raised.
+/// Each gets a node of its own whose children are its target and its hint; the target starts where the hand
+/// or foot is at rest. Targets set the position only, until `targetRotationWeight` is raised.
 TwoBoneIk& AddArmIk(Figure& figure, BodySide side);
 TwoBoneIk& AddLegIk(Figure& figure, BodySide side);
-/// Bends the back to bring the head to its target, as when leaning out of a window.
-TwoBoneIk& AddHeadIk(Figure& figure);
 
 /// Turns the head towards `target`, as far as a neck allows.
 AimConstraint& AddLookAt(Figure& figure, Node& target);

@@ -1,17 +1,8 @@
 #include "art/props/police_tools.h"
 
-#include "engine/render/model_picture.h"
+#include "art/model/model_sprite.h"
 
 namespace kestrow::tools {
-namespace {
-
-Sprite ToolPicture(const std::string& name, ModelFunction make, const PictureOptions& view) {
-  const std::string key = "tools/" + name;
-  return PictureOf(
-      key, [=](Node& root) { AddModel(root, key, make); }, view);
-}
-
-}  // namespace
 
 using namespace palette;
 
@@ -54,14 +45,16 @@ void SpikeStrip(Model& m) {
   }
 }
 
-Sprite TaserPicture() { return ToolPicture("taser", Taser, {.yaw = 70, .pitch = 10, .roll = 12}); }
+Sprite TaserPicture() { return ModelSprite("tools/taser", Taser, {.yaw = 70, .pitch = 10, .roll = 12}); }
 
 Sprite PepperSprayPicture() {
-  return ToolPicture("pepper spray", PepperSpray, {.yaw = 15, .pitch = 12, .roll = 14});
+  return ModelSprite("tools/pepper spray", PepperSpray, {.yaw = 15, .pitch = 12, .roll = 14});
 }
 
-Sprite MetalDetectorPicture() { return ToolPicture("detector", MetalDetector, {.yaw = 140, .pitch = 65}); }
+Sprite MetalDetectorPicture() {
+  return ModelSprite("tools/detector", MetalDetector, {.yaw = 140, .pitch = 65});
+}
 
-Sprite SpikeStripPicture() { return ToolPicture("spike strip", SpikeStrip, {.yaw = 40, .pitch = 28}); }
+Sprite SpikeStripPicture() { return ModelSprite("tools/spike strip", SpikeStrip, {.yaw = 40, .pitch = 28}); }
 
 }  // namespace kestrow::tools

@@ -1,8 +1,8 @@
 #include "art/props/prizes.h"
 
 #include "art/model/model_cache.h"
+#include "art/model/model_sprite.h"
 #include "art/ui/icon_painter.h"
-#include "engine/render/model_picture.h"
 
 namespace kestrow {
 namespace {
@@ -70,8 +70,7 @@ Bitmap PaintMedal(Grade grade) {
 Sprite ChestPicture(int grade, bool open) {
   const std::string key = fmt::format("prizes/chest {} {}", grade, open);
   const auto make = [look = kGrades.at(grade), open](Model& m) { Chest(m, look, open); };
-  return PictureOf(key, [=](Node& root) { AddModel(root, key, make); },
-                   {.width = 320, .height = 320, .yaw = 22, .pitch = 20, .margin = 0.03f});
+  return ModelSprite(key, make, {.width = 320, .height = 320, .yaw = 22, .pitch = 20, .margin = 0.03f});
 }
 
 Sprite MedalPicture(int grade) {

@@ -41,6 +41,13 @@ Node& AddHalo(Node& body) {
   return halo.GetNode();
 }
 
+/// What the header and the amount leave for the picture.
+Node& AddCardStage(Node& body, const CardOptions& options) {
+  return AddRect(
+      body, "Stage",
+      Stretched({20, options.amount ? kAmountHeight + 16 : 28, 20, options.header ? kBandHeight + 24 : 20}));
+}
+
 }  // namespace
 
 void Card::SetState(CardState state) {
@@ -57,6 +64,30 @@ void Card::SetState(CardState state) {
   lock_->SetActive(state == CardState::Locked);
 }
 
+void Card::AddPicture(Node& stage, const Sprite& picture) {
+  const float side = std::min(RectOf(stage).Size().x, RectOf(stage).Size().y);
+  rays_ = AddSunburst(stage, {.size = Vec2(side * 1.8f)}, kWhite).GetNode();
+  icon = AddIcon(stage, "Icon", Stretched(), picture);
+  check_ =
+      AddIcon(stage, "Check", {.at = {0, -side * 0.2f}, .size = Vec2(side * 0.95f)}, Icon::Check).GetNode();
+  check_->Add<PlayWhenShown>(PopIn);
+  lock_ = AddIcon(stage, "Lock", {.at = Vec2(0.4f, -0.2f) * side, .size = Vec2(side * 0.55f)}, Icon::Lock)
+              .GetNode();
+}
+
+void Card::AddWords(Node& body, const CardOptions& options) {
+  if (options.header) {
+    band_ = AddShape(body, "Band", {anchor::kTopEdge, {0, -10}, {-20, kBandHeight}, {0.5f, 1}},
+                     {.radius = kRadius - 10});
+    header = AddText(band_->GetNode(), "Header", Stretched({12, 4, 12, 0}), options.header,
+                     Outlined(kSmallText + 2));
+  }
+  if (options.amount) {
+    amount = AddText(body, "Amount", {anchor::kBottomEdge, {0, 18}, {-24, kAmountHeight}, {0.5f, 0}},
+                     options.amount, Outlined(50));
+  }
+}
+
 Card& AddCard(Node& parent, std::string name, const Placement& placement, const CardOptions& options) {
   Node& node = AddRect(parent, std::move(name), placement);
   auto& card = node.Add<Card>();
@@ -65,30 +96,8 @@ Card& AddCard(Node& parent, std::string name, const Placement& placement, const 
   if (card.button) node.Require<PressFeedback>().greyWhenOff = false;
   card.halo_ = AddHalo(body);
   card.plate = AddPlate(body, "Plate", Stretched(), Matte(kMist, kRadius));
-
-  const Margins margins{20, options.amount ? kAmountHeight + 16 : 28, 20,
-                        options.header ? kBandHeight + 24 : 20};
-  Node& stage = AddRect(body, "Stage", Stretched(margins));
-  const float side = std::min(RectOf(stage).Size().x, RectOf(stage).Size().y);
-  card.rays_ = AddSunburst(stage, {.size = Vec2(side * 1.8f)}, kWhite).GetNode();
-  card.icon = AddIcon(stage, "Icon", Stretched(), options.icon);
-  card.check_ =
-      AddIcon(stage, "Check", {.at = {0, -side * 0.2f}, .size = Vec2(side * 0.95f)}, Icon::Check).GetNode();
-  card.check_->Add<PlayWhenShown>(PopIn);
-  card.lock_ =
-      AddIcon(stage, "Lock", {.at = Vec2(0.4f, -0.2f) * side, .size = Vec2(side * 0.55f)}, Icon::Lock)
-          .GetNode();
-
-  if (options.header) {
-    card.band_ = AddShape(body, "Band", {anchor::kTopEdge, {0, -10}, {-20, kBandHeight}, {0.5f, 1}},
-                          {.radius = kRadius - 10});
-    card.header = AddText(card.band_->GetNode(), "Header", Stretched({12, 4, 12, 0}), options.header,
-                          Outlined(kSmallText + 2));
-  }
-  if (options.amount) {
-    card.amount = AddText(body, "Amount", {anchor::kBottomEdge, {0, 18}, {-24, kAmountHeight}, {0.5f, 0}},
-                          options.amount, Outlined(50));
-  }
+  card.AddPicture(AddCardStage(body, options), options.icon);
+  card.AddWords(body, options);
   card.SetState(options.state);
   return card;
 }

@@ -38,6 +38,9 @@ class Card final : public Component {
  private:
   friend Card& AddCard(Node&, std::string, const Placement&, const CardOptions&);
 
+  void AddPicture(Node& stage, const Sprite& picture);
+  void AddWords(Node& body, const CardOptions& options);
+
   CardState state_{};
   Handle<Graphic> band_;
   Handle<Node> halo_;

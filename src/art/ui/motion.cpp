@@ -63,6 +63,13 @@ Tween Spin(Node& node) {
   return Over(node, 18, [&node](float t) { node.SetLocalEuler({0, 0, -360 * t}); }).SetLoops(kForever);
 }
 
+Tween Sway(Node& node) {
+  const auto lean = [&node](float degrees) { node.SetLocalEuler({0, 0, degrees}); };
+  return tween::Value(node, -1.5f, 1.5f, 1.3f, lean)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(kForever, LoopType::Yoyo);
+}
+
 void PlayWhenShown::OnEnable() {
   restingScale_ = GetNode().LocalScale();
   restingEuler_ = GetNode().LocalEuler();
@@ -73,6 +80,10 @@ void PlayWhenShown::OnDisable() {
   if (!tween_.IsActive()) return;
   tween_.Kill();
   GetNode().SetLocalScale(restingScale_).SetLocalEuler(restingEuler_);
+}
+
+void PopWhenShown(Node& node, float delay) {
+  node.Add<PlayWhenShown>([delay](Node& shown) { return PopIn(shown).SetDelay(delay); });
 }
 
 }  // namespace kestrow::kit

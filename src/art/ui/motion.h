@@ -20,6 +20,8 @@ Tween Refuse(Node& node);
 Tween Pulse(Node& node);
 Tween Wiggle(Node& node);
 Tween Spin(Node& node);
+/// The slow lean of someone who stands and talks. Unlike the rest, it keeps to the time scale.
+Tween Sway(Node& node);
 
 using Move = std::function<Tween(Node&)>;
 
@@ -38,5 +40,8 @@ class PlayWhenShown final : public Component {
   Vec3 restingScale_;
   Vec3 restingEuler_;
 };
+
+/// Pops the node in, `delay` seconds after each time that it is shown.
+void PopWhenShown(Node& node, float delay);
 
 }  // namespace kestrow::kit

@@ -19,6 +19,11 @@ constexpr PlateStyle Matte(Tone tone, float radius = 32) {
   return {.tone = tone, .radius = radius, .outline = 0, .lip = 10, .gloss = false, .shadow = false};
 }
 
+/// A flat disc or capsule with an ink edge, for `AddShape`: a tag, a pin, the back of a counter.
+inline BoxStyle Capsule(Color fill, float outline = kOutline) {
+  return {.fill = fill, .radius = kFullyRound, .outline = outline, .outlineColor = palette::kInk};
+}
+
 /// The chunky slab behind buttons, frames and cards. Where a state would swap a picture, set `style.tone`.
 class Plate final : public Graphic {
  public:

@@ -27,6 +27,11 @@ struct PopupParts {
 /// Covers `parent`, which is usually a canvas.
 PopupParts AddPopup(Node& parent, std::string name, const PopupOptions& options);
 
+/// A band across a popup's page, `top` units below its upper edge.
+inline Placement Across(float top, float height, float sideMargin = 20) {
+  return {anchor::kTopEdge, {0, -top}, {-2 * sideMargin, height}, {0.5f, 1}};
+}
+
 /// Fades in whenever it is shown.
 Dimmer& AddDimmer(Node& parent, Color shade = kDim);
 

@@ -13,6 +13,19 @@ constexpr float kStripHeight = 104;
 constexpr float kDotSize = 72;
 constexpr float kCurrentDotSize = 92;
 
+Plate& AddBarFill(Node& node, float thickness, const BarOptions& options) {
+  // The fill starts one thickness outside the clip, so that even a little of it has a round end.
+  Node& room = AddElement<RectClip>(node, "Room", Stretched(kOutline), kFullyRound).GetNode();
+  const Margins lead = options.upright ? Margins{.bottom = -thickness} : Margins{.left = -thickness};
+  const PlateStyle style{.tone = options.tone,
+                         .radius = kFullyRound,
+                         .outline = 0,
+                         .lip = thickness * 0.12f,
+                         .gloss = !options.upright,
+                         .shadow = false};
+  return AddPlate(room, "Fill", Stretched(lead), style);
+}
+
 }  // namespace
 
 BarParts AddBar(Node& parent, std::string name, const Placement& placement, const BarOptions& options) {
@@ -23,17 +36,7 @@ BarParts AddBar(Node& parent, std::string name, const Placement& placement, cons
                         .outlineColor = palette::kInk};
   Node& node = AddShape(parent, std::move(name), placement, trough).GetNode();
   const float thickness = RectOf(node).Size()[options.upright ? 0 : 1];
-  // The fill starts one thickness outside the clip, so that even a little of it has a round end.
-  Node& room = AddElement<RectClip>(node, "Room", Stretched(kOutline), kFullyRound).GetNode();
-  const Margins lead = options.upright ? Margins{.bottom = -thickness} : Margins{.left = -thickness};
-  const PlateStyle style{.tone = options.tone,
-                         .radius = kFullyRound,
-                         .outline = 0,
-                         .lip = thickness * 0.12f,
-                         .gloss = !options.upright,
-                         .shadow = false};
-  BarParts parts{
-      .node = node, .slider = node.Add<Slider>(), .fill = AddPlate(room, "Fill", Stretched(lead), style)};
+  BarParts parts{.node = node, .slider = node.Add<Slider>(), .fill = AddBarFill(node, thickness, options)};
   AddShape(
       node, "Rim", Stretched(),
       {.fill = kClear, .radius = kFullyRound, .outline = kOutline + 1.5f, .outlineColor = palette::kInk});

@@ -29,7 +29,6 @@ class AudioSource : public Component {
   void SetVolume(float volume);
   float Volume() const { return volume_; }
   void SetMuted(bool muted);
-  bool IsMuted() const { return muted_; }
 
  private:
   struct Voice {

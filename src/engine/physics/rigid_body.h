@@ -26,7 +26,6 @@ class RigidBody final : public Component {
   bool IsFree() const { return IsRunning() && !isKinematic && !(freezePosition && freezeRotation); }
 
   /// Acts for the length of the next physics step.
-  void AddForce(Vec3 force) { AddForceAt(force, CenterOfMass()); }
   void AddForceAt(Vec3 force, Vec3 worldPoint);
   /// Pushes the body's nearest point away from `origin` for one step, the less the farther that point is,
   /// and not at all from `radius` on. A radius of 0 means no fall-off.

@@ -14,19 +14,12 @@ class SplinePath final : public Component {
   /// Fires after an anchor has moved, when distances along the path have changed their meaning.
   Event<> changed;
 
-  const Spline& LocalSpline() const { return spline_; }
   void MoveAnchor(int index, Vec3 worldPosition);
 
   float Length() const { return spline_.Length(); }
   Vec3 PointAt(float distance, EndOfPath end = EndOfPath::Stop) const;
   /// Faces along the path, as upright as the node.
   Quat RotationAt(float distance, EndOfPath end = EndOfPath::Stop) const;
-  Vec3 PointAtFraction(float fraction, EndOfPath end = EndOfPath::Stop) const {
-    return PointAt(fraction * Length(), end);
-  }
-  Quat RotationAtFraction(float fraction, EndOfPath end = EndOfPath::Stop) const {
-    return RotationAt(fraction * Length(), end);
-  }
   /// The distance along the path at which it comes nearest to the point.
   float ClosestDistance(Vec3 worldPoint) const {
     return spline_.ClosestDistance(GetNode().ToLocal(worldPoint));

@@ -91,9 +91,9 @@ void BuildPrize(Node& node, AdLadderRewardItem& card) {
   card.rewardIcon = kit::AddIcon(node, "Prize", {.at = kPrizeAt, .size = {190, 190}});
   card.amountText = kit::AddText(node, "Amount", {.at = {76, -8}, .size = {190, 76}}, "", kit::Outlined(64));
   card.infoButton = AddElement<Button>(node, "InfoButton", {.at = kPrizeAt, .size = {300, 210}});
-  const BoxStyle disc{
-      .fill = palette::kBlue, .radius = kFullyRound, .outline = 5, .outlineColor = palette::kInk};
-  card.infoMark = AddShape(node, "InfoMark", {.at = {122, 2}, .size = {64, 64}}, disc).GetNode();
+  card.infoMark =
+      AddShape(node, "InfoMark", {.at = {122, 2}, .size = {64, 64}}, kit::Capsule(palette::kBlue, 5))
+          .GetNode();
   kit::AddText(*card.infoMark, "Sign", Stretched(), "?", kit::Plain(44, kWhite));
 }
 

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "art/model/model_cache.h"
+#include "art/model/model_sprite.h"
 #include "art/model/palette.h"
-#include "engine/render/model_picture.h"
 
 namespace kestrow::league {
 namespace {
@@ -77,8 +77,8 @@ void Cup(Model& m, const CupLook& look) {
 Sprite CupPicture(const CupLook& look) {
   const std::string key = fmt::format("league/cup {} {} {}", Hex(look.metal), Hex(look.trim), look.ornaments);
   const auto make = [look](Model& m) { Cup(m, look); };
-  return PictureOf(
-      key, [=](Node& root) { AddModel(root, key, make); },
+  return ModelSprite(
+      key, make,
       {.width = 384, .height = 384, .yaw = 8, .pitch = 12, .margin = 0.02f, .lighting = kShowcase});
 }
 

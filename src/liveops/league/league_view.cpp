@@ -8,7 +8,6 @@
 #include "liveops/league/lead_table_view.h"
 #include "liveops/league/reward_popup.h"
 #include "progression/profile/avatar_manager.h"
-#include "shell/end_panels/backdrop.h"
 #include "shell/end_panels/success_panel_manager.h"
 #include "shell/home/home_slots.h"
 #include "shell/home/widgets/league_strip_view.h"
@@ -122,7 +121,7 @@ void BuildPanelTable(SuccessPanelManager& success, LeadManager& manager) {
   AddCountdown(heading, table);
   table.completedObj = AddLastCall(board);
   table.onAnimationEnd.Add(success, &SuccessPanelManager::OnLeaderboardComplete);
-  PopWhenShown(*success.leagueSlot, 0.1f);
+  kit::PopWhenShown(*success.leagueSlot, 0.1f);
   ILeagueTable::current = table;
 }
 
@@ -141,13 +140,13 @@ RewardPopup& BuildRewardPopup(Scene& scene) {
   cabinet.Add<RectClip>(velvet.radius);
   kit::AddSunburst(cabinet, {.size = {1000, 1000}});
   reward.rankImg = kit::AddIcon(cabinet, "Cup", {.size = {460, 460}});
-  PopWhenShown(reward.rankImg->GetNode(), 0.15f);
+  kit::PopWhenShown(reward.rankImg->GetNode(), 0.15f);
   reward.rankTxt =
       kit::AddText(page, "Tier", {anchor::kBottom, {0, 270}, {720, 100}}, "", kit::Plain(72, palette::kNavy));
   const kit::PillParts gold =
       kit::AddPill(page, "Gold", {anchor::kBottom, {0, 120}, {420, 130}}, kit::IconSprite(kit::Icon::Gold));
   reward.goldTxt = gold.label;
-  PopWhenShown(*gold.node, 0.35f);
+  kit::PopWhenShown(*gold.node, 0.35f);
   AddUiEffect(*popup.node, UiEffect::Confetti, {.at = {0, 200}}, EffectStart::OnEnable);
   popup.window->SetSiblingIndex(popup.node->ChildCount() - 1);  // Two seconds leave no time to read round it.
   return reward;

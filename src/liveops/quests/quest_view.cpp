@@ -19,6 +19,7 @@ constexpr int kTextThisWeek = 13553;
 constexpr int kTextBonus = 13554;
 
 constexpr float kRowHeight = 196;
+constexpr float kSideMargin = 22;
 constexpr float kRowPitch = kRowHeight + 14;
 constexpr float kTileRoom = 176, kRewardRoom = 236;  ///< At a row's two ends.
 
@@ -29,8 +30,6 @@ struct RowLook {
 constexpr RowLook kDailyLook{kit::kMist, kit::kBlue};
 constexpr RowLook kWeeklyLook{{Rgb(0xe6dbff), palette::kLilac}, kit::kPurple};
 
-Placement Across(float top, float height) { return {anchor::kTopEdge, {0, -top}, {-44, height}, {0.5f, 1}}; }
-
 /// Between a row's tile and its reward.
 Placement InMiddle(float y, float height) {
   return {anchor::kAcross, {(kTileRoom - kRewardRoom) / 2, y}, {-kTileRoom - kRewardRoom, height}};
@@ -40,7 +39,7 @@ Placement AtEnd(Vec2 size) { return {anchor::kRight, {-kRewardRoom / 2, 5}, size
 
 /// Returns the countdown's label.
 Label& AddHeading(Node& page, const std::string& name, float top, int text) {
-  Node& heading = AddRect(page, name, Across(top, 76));
+  Node& heading = AddRect(page, name, kit::Across(top, 76, kSideMargin));
   kit::AddText(heading, "Title", Stretched({14, 0, 320, 0}), text,
                kit::Plain(50, palette::kNavy, TextAlign::Left));
   const Placement place{anchor::kRight, {-4, 0}, {280, 64}, {1, 0.5f}};
@@ -74,7 +73,8 @@ Button& AddClaimButton(Node& row, QuestUIElems& slot) {
 
 /// Returns the row's claim button.
 Button& AddQuestRow(Node& page, const std::string& name, float top, const RowLook& look, QuestUIElems& slot) {
-  Node& row = kit::AddPlate(page, name, Across(top, kRowHeight), kit::Matte(look.plate)).GetNode();
+  Node& row =
+      kit::AddPlate(page, name, kit::Across(top, kRowHeight, kSideMargin), kit::Matte(look.plate)).GetNode();
   const kit::PlateStyle tileStyle{.tone = look.accent, .radius = 32, .outline = 5, .lip = 9, .shadow = false};
   Node& tile = kit::AddPlate(row, "Tile", {anchor::kLeft, {88, 5}, {138, 146}}, tileStyle).GetNode();
   slot.questIcon = kit::AddIcon(tile, "Icon", kit::OnFace(tileStyle, 12));
@@ -90,7 +90,7 @@ Button& AddQuestRow(Node& page, const std::string& name, float top, const RowLoo
 
 void BuildBonus(Node& page, float top, QuestSystem& quests) {
   const kit::Tone sunny{Rgb(0xffe9a8), Rgb(0xf2c24e)};
-  Node& row = kit::AddPlate(page, "Bonus", Across(top, 176), kit::Matte(sunny)).GetNode();
+  Node& row = kit::AddPlate(page, "Bonus", kit::Across(top, 176, kSideMargin), kit::Matte(sunny)).GetNode();
   kit::AddIcon(row, "Chest", {anchor::kLeft, {88, 6}, {152, 152}}, ChestPicture(1))
       .GetNode()
       .Add<kit::PlayWhenShown>(kit::Wiggle);

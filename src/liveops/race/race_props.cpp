@@ -85,8 +85,9 @@ Image& AddDriver(Node& lane, Color color, Sprite face) {
 }
 
 Label& AddLevelTag(Node& knob, Color color) {
-  const BoxStyle style{.fill = color, .radius = kFullyRound, .outline = 5, .outlineColor = palette::kInk};
-  Node& tag = AddShape(knob, "Tag", {.at = {kCarSize.x / 2 + 36, -14}, .size = {70, 58}}, style).GetNode();
+  Node& tag =
+      AddShape(knob, "Tag", {.at = {kCarSize.x / 2 + 36, -14}, .size = {70, 58}}, kit::Capsule(color, 5))
+          .GetNode();
   return kit::AddText(tag, "Levels", Stretched({6, 0, 6, -2}), "", kit::Plain(36));
 }
 

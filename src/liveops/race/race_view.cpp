@@ -25,10 +25,6 @@ constexpr float kMargin = 20;
 constexpr float kFooterHeight = 216;
 constexpr float kLaneHeight = 128;
 
-Placement Across(float top, float height) {
-  return {anchor::kTopEdge, {0, -top}, {-2 * kMargin, height}, {0.5f, 1}};
-}
-
 Placement Footer() { return {anchor::kBottomEdge, {0, kMargin}, {-2 * kMargin, kFooterHeight}, {0.5f, 0}}; }
 
 void AddCountdown(Node& page, float top, RaceEventManager& race) {
@@ -53,7 +49,7 @@ void BuildOffer(HomeSlots& home, RaceEventManager& race, const RaceRecords& reco
   AddCrossedFlags(*popup.window);
 
   Node& page = *popup.page;
-  Node& scenery = AddScenery(page, Across(kMargin, 690));
+  Node& scenery = AddScenery(page, kit::Across(kMargin, 690));
   Node& stand = AddRect(scenery, "Stand", Stretched({.bottom = 270}));
   AddShape(stand, "Verge", {anchor::kBottomEdge, {}, {0, 110}}, {.fill = palette::kGrass});
   AddPodium(stand);
@@ -127,9 +123,9 @@ void BuildRacePanel(HomeSlots& home, RaceEventManager& race, const RaceRecords& 
   home.CloseBeforeOverlays(*popup.node);
 
   Node& page = *popup.page;
-  AddPodium(AddScenery(page, Across(kMargin, 400)));
+  AddPodium(AddScenery(page, kit::Across(kMargin, 400)));
   AddCountdown(page, 62, race);
-  race.racers = AddTrack(page, Across(434, kLaneHeight * (records.rivals.size() + 1)), records);
+  race.racers = AddTrack(page, kit::Across(434, kLaneHeight * (records.rivals.size() + 1)), records);
   Node& goal = kit::AddPlate(page, "Goal", Footer(), kit::Matte(kit::kMist, 40)).GetNode();
   kit::AddIcon(goal, "Flag", {anchor::kLeft, {104, 6}, {130, 130}}, EmojiSprite("🏁"));
   race.raceInfoTxt = kit::AddText(goal, "Text", Stretched({190, 24, 20, 14}), "",

@@ -1,5 +1,7 @@
 #include "minigames/common/level_hud.h"
 
+#include "art/effects/ui_effects.h"
+#include "engine/text/emoji.h"
 #include "shell/layers.h"
 
 namespace kestrow {
@@ -19,6 +21,24 @@ DecisionParts AddDecisionButtons(Node& hud, const DecisionOption& no, const Deci
   return {.node = row,
           .no = AddDecisionButton(row, -258, kit::kRed, no),
           .yes = AddDecisionButton(row, 258, kit::kGreen, yes)};
+}
+
+DecisionParts AddArrestButtons(Node& hud, int arrestText, int letGoText) {
+  const DecisionParts buttons = AddDecisionButtons(hud, {"ArrestButton", arrestText, EmojiSprite("🚨")},
+                                                   {"LetGoButton", letGoText, EmojiSprite("👍")});
+  buttons.node->Add<kit::PlayWhenShown>(kit::PopIn);
+  return buttons;
+}
+
+void ShowVerdictRibbon(Node& hud, const Placement& placement, bool isWon, const kit::Text& text) {
+  Node& verdict = AddRect(hud, "Verdict", placement);
+  kit::AddRibbon(verdict, "Ribbon", {.size = placement.size}, text, isWon ? kit::kGreen : kit::kRed);
+  kit::PopIn(verdict);
+  if (isWon) PlayUiEffect(hud, UiEffect::Confetti);
+}
+
+Vec2 HudPointOf(const Camera& camera, Vec3 worldPoint) {
+  return Vec2(camera.WorldToScreen(worldPoint)) - camera.ScreenRect().Center();
 }
 
 }  // namespace kestrow

@@ -2,6 +2,7 @@
 
 #include "art/ui/banner_strip.h"
 #include "art/ui/kit.h"
+#include "engine/render/camera.h"
 
 /// What the levels' screens have in common.
 namespace kestrow {
@@ -26,5 +27,17 @@ struct DecisionParts {
 
 /// The two buttons by which the player passes judgement. Stopping someone is always on the same side.
 DecisionParts AddDecisionButtons(Node& hud, const DecisionOption& no, const DecisionOption& yes);
+
+inline constexpr int kTextLetGo = 0;
+inline constexpr int kTextArrest = 1;
+
+/// The decision on a person: "ArrestButton" is `no` and "LetGoButton" is `yes`. They pop in when shown.
+DecisionParts AddArrestButtons(Node& hud, int arrestText = kTextArrest, int letGoText = kTextLetGo);
+
+/// How a side game has ended, on a green or a red ribbon. A win brings confetti.
+void ShowVerdictRibbon(Node& hud, const Placement& placement, bool isWon, const kit::Text& text);
+
+/// Where a point of the world shows, from the middle of the screen: the place for a hand that points at it.
+Vec2 HudPointOf(const Camera& camera, Vec3 worldPoint);
 
 }  // namespace kestrow

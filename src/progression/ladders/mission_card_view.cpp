@@ -100,7 +100,7 @@ Node& AddLock(Node& row) {
 
 MissionUIItem& AddMissionCard(Node& page, float y, float delay) {
   Node& row = AddRect(page, "MissionCard", {anchor::kTop, {kCardX, y}, kMissionPictureSize});
-  row.Add<kit::PlayWhenShown>([delay](Node& node) { return kit::PopIn(node).SetDelay(delay); });
+  kit::PopWhenShown(row, delay);
   auto& card = row.Add<MissionUIItem>();
   card.currentObj = AddCurrentMark(row);
   AddPicture(row, card);

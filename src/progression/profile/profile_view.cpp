@@ -55,10 +55,6 @@ Placement MountFrame(Node& body) {
 const PageLook kAvatars{"Avatar", kAvatarCount, AvatarPicture, 168, MountAvatar};
 const PageLook kFrames{"Frame", kAvatarFrameCount, AvatarFramePicture, 212, MountFrame};
 
-Placement Across(float top, float height) {
-  return {anchor::kTopEdge, {0, -top}, {-2 * kMargin, height}, {0.5f, 1}};
-}
-
 AvatarListItem& AddItem(Node& grid, const PageLook& look, int index) {
   auto& button = AddElement<Button>(grid, look.item + std::to_string(index), {});
   Node& body = kit::AddPressBody(button);
@@ -90,7 +86,7 @@ void BuildPage(Node& well, AvatarManager::Page& page, const PageLook& look) {
 /// Returns the portrait.
 Node& BuildIdCard(Node& page, AvatarManager& profile) {
   Node& card =
-      kit::AddPlate(page, "IdCard", Across(kMargin, kCardHeight), kit::Matte(kit::kNavy, 40)).GetNode();
+      kit::AddPlate(page, "IdCard", kit::Across(kMargin, kCardHeight), kit::Matte(kit::kNavy, 40)).GetNode();
   Node& portrait = AddRect(card, "Portrait", {anchor::kLeft, {156, 4}, Vec2(kPortraitSide)});
   kit::AddGlow(portrait, {.size = {330, 290}}, palette::kSky.WithAlpha(0.7f));
   profile.avatarPage.img = kit::AddIcon(portrait, "Avatar", Stretched());
@@ -109,7 +105,7 @@ Node& BuildIdCard(Node& page, AvatarManager& profile) {
 
 void BuildChoices(Node& page, AvatarManager& profile) {
   const float tabsTop = kMargin + kCardHeight + 14;
-  profile.tabManager = AddInventoryTabs(page, "Tabs", Across(tabsTop, kTabsHeight),
+  profile.tabManager = AddInventoryTabs(page, "Tabs", kit::Across(tabsTop, kTabsHeight),
                                         {{"AvatarsTab", kTextAvatars}, {"FramesTab", kTextFrames}});
   profile.tabManager->onTabClickEvent.Add(profile, &AvatarManager::OnTabClickEvent);
 

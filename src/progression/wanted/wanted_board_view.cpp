@@ -68,8 +68,7 @@ WantedUIElems AddPoster(Node& cork, WantedPosterSystem& board, int index) {
   AddMugshot(poster, view);
   AddWording(poster, view);
   view.capturedObjectTextHolder = AddCapturedMarks(poster);
-  AddShape(poster, "Pin", {anchor::kTop, {0, -4}, {30, 30}},
-           {.fill = palette::kBlue, .radius = kFullyRound, .outline = 4, .outlineColor = palette::kInk});
+  AddShape(poster, "Pin", {anchor::kTop, {0, -4}, {30, 30}}, kit::Capsule(palette::kBlue, 4));
 
   const kit::ButtonParts claim = kit::AddButton(poster, "ClaimButton", {anchor::kBottom, {0, 60}, {256, 100}},
                                                 {.tone = kit::kGreen, .text = kTextClaim, .pulse = true});

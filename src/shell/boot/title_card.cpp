@@ -117,7 +117,7 @@ std::vector<Handle<Node>> AddWordmark(Node& card) {
 
 void PopInTurn(const std::vector<Handle<Node>>& nodes) {
   for (float delay = 0; const Handle<Node>& node : nodes) {
-    node->Add<kit::PlayWhenShown>([delay](Node& shown) { return kit::PopIn(shown).SetDelay(delay); });
+    kit::PopWhenShown(*node, delay);
     delay += 0.05f;
   }
 }

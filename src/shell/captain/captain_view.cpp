@@ -63,19 +63,10 @@ AnimationGraph CaptainGraph() {
                          {.name = "Hide", .clip = hide}});
 }
 
-Tween Sway(Node& node) {
-  return tween::Value(node, -1.5f, 1.5f, 1.3f,
-                      [&node](float degrees) {
-                        node.SetLocalEuler({0, 0, degrees});
-                      })
-      .SetEase(Ease::InOutSine)
-      .SetLoops(kForever, LoopType::Yoyo);
-}
-
 Image& AddBust(Node& slide, CaptainController& captain) {
   Node& bust = AddRect(slide, "Bust", {anchor::kTopLeft, {270, -50}, {620, 620}, {0.5f, 0}});
   Image& picture = kit::AddIcon(bust, "Picture", {anchor::kBottom, {}, {620, 620}, {0.5f, 0}});
-  picture.GetNode().Add<kit::PlayWhenShown>(Sway);
+  picture.GetNode().Add<kit::PlayWhenShown>(kit::Sway);
   // Narrower than the picture, so that its empty corners keep no touch from what he points at.
   AddElement<CaptainTouch>(bust, "Body", {.size = {320, 540}}, captain);
   return picture;

@@ -14,8 +14,4 @@ Node& AddEndBackdrop(Node& canvas, Color top, Color bottom, float raysAt) {
       {.at = {0, kit::kTabletBannerStrip / 2 - 10}, .size = {1080, 1920 - kit::kTabletBannerStrip}});
 }
 
-void PopWhenShown(Node& node, float delay) {
-  node.Add<kit::PlayWhenShown>([delay](Node& shown) { return kit::PopIn(shown).SetDelay(delay); });
-}
-
 }  // namespace kestrow

@@ -8,7 +8,4 @@ namespace kestrow {
 /// 1080 by 1740 units to build on, which clears the banner on every screen.
 Node& AddEndBackdrop(Node& canvas, Color top, Color bottom, float raysAt);
 
-/// Pops the node in, `delay` seconds after each time that it is shown.
-void PopWhenShown(Node& node, float delay);
-
 }  // namespace kestrow

@@ -47,7 +47,7 @@ void AddRankPreview(Node& column, FailPanelManager& panel) {
         palette::kCoral;
   }
   arrows.Add<kit::PlayWhenShown>(kit::Pulse);
-  PopWhenShown(preview, 0.45f);
+  kit::PopWhenShown(preview, 0.45f);
   panel.rankPreview = preview;
 }
 
@@ -65,7 +65,7 @@ void AddButtons(Node& column, FailPanelManager& panel) {
                      {.tone = kit::kSlate, .text = kTextContinue, .textSize = 54});
   onward.button->clicked.Add(GameManager::PlayButtonClick);
   onward.button->clicked.Add(panel, &FailPanelManager::OnContinueButtonClick);
-  PopWhenShown(buttons, 0.6f);
+  kit::PopWhenShown(buttons, 0.6f);
 }
 
 }  // namespace

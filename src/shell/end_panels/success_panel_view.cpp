@@ -60,7 +60,7 @@ void AddCheeringOfficer(Node& slot) {
                                Expression::Laugh,
                                {.width = 620, .height = 620, .yaw = 8, .pitch = 4, .margin = 0.02f}});
   officer.Add<kit::PlayWhenShown>(Hop);
-  PopWhenShown(hero, 0.1f);
+  kit::PopWhenShown(hero, 0.1f);
 }
 
 /// Strikes the full amount out, and hangs the one that was earned under it.
@@ -89,7 +89,7 @@ void AddRewardCard(Node& frame, int index, const RewardLook& look, SuccessPanelM
   view.amountTxt = amount.GetNode().Add<kit::CountingNumber>();
   view.successColor = look.color;
   AddLessSection(card, view, look.color);
-  PopWhenShown(card, 0.2f + 0.09f * index);
+  kit::PopWhenShown(card, 0.2f + 0.09f * index);
 }
 
 void AddVideoOffer(Node& buttons, SuccessPanelManager& panel) {
@@ -119,7 +119,7 @@ void AddButtons(Node& frame, SuccessPanelManager& panel) {
                                                {.tone = kit::kGreen, .text = kTextNext, .textSize = 68});
   next.button->clicked.Add(GameManager::PlayButtonClick);
   next.button->clicked.Add(panel, &SuccessPanelManager::OnNextButonClick);
-  PopWhenShown(buttons, 0.6f);
+  kit::PopWhenShown(buttons, 0.6f);
   panel.buttonContent = buttons;
 }
 
@@ -136,13 +136,13 @@ SuccessPanelManager& BuildSuccessPanel(Scene& scene) {
   AddConfetti(frame);
   panel.leagueSlot = AddRect(frame, "LeagueSlot", {.at = {150, 360}, .size = {720, 606}});
   kit::AddRibbon(frame, "Heading", {anchor::kTop, {0, -100}, {820, 170}}, kTextCaseClosed, kit::kGold);
-  PopWhenShown(frame.Named("Heading"), 0);
+  kit::PopWhenShown(frame.Named("Heading"), 0);
 
   const auto looks = RewardLooks();
   for (int i = 0; i < std::ssize(looks); ++i) AddRewardCard(frame, i, looks[i], panel.rewards[i]);
   panel.multiplyManager = AddMultiplierGauge(frame, {0, -385});
   panel.multiplyManager->successPanel = panel;
-  PopWhenShown(panel.multiplyManager->GetNode(), 0.5f);
+  kit::PopWhenShown(panel.multiplyManager->GetNode(), 0.5f);
   AddButtons(frame, panel);
 
   return panel;

@@ -94,9 +94,8 @@ void AddNode(Node& parent, int index) {
 /// The level's number, on a tag across the current node's lower edge.
 void AddMarker(Node& content, RoadmapView& view) {
   Node& marker = AddRect(content, "Marker", {});
-  const BoxStyle style{
-      .fill = palette::kRed, .radius = kFullyRound, .outline = 6, .outlineColor = palette::kInk};
-  Node& tag = AddShape(marker, "Tag", {.at = {0, -62}, .size = {88, 50}}, style).GetNode();
+  Node& tag =
+      AddShape(marker, "Tag", {.at = {0, -62}, .size = {88, 50}}, kit::Capsule(palette::kRed)).GetNode();
   view.currentItemPattern = marker;
   view.currentLevelTxt = kit::AddText(tag, "Level", Stretched({12, 4, 12, 2}), "", kit::Plain(38, kWhite));
 }

@@ -1,6 +1,5 @@
 #include "minigames/airport/plane_jam/staging/plane_jam_hud.h"
 
-#include "art/effects/ui_effects.h"
 #include "core/persistence/side_models.h"
 #include "minigames/common/level_hud.h"
 
@@ -86,9 +85,8 @@ Node& AddTutorialStep(Node& parent, PlaneLevel& level, int step) {
   AddAdvice(node, kTextFirstStep + step);
   Node& hand = kit::AddHand(node).GetNode();
   level.opened.Add(hand, [&hand, &level, id = MoveController::kTutorialMen.at(step)] {
-    const Camera& camera = *level.manager->Cam;
     const Vec3 chest = level.moveController->menList.at(id)->GetNode().Position() + kUp * 0.8f;
-    RectOf(hand).SetAnchoredPosition(Vec2(camera.WorldToScreen(chest)) - camera.ScreenRect().Center());
+    RectOf(hand).SetAnchoredPosition(HudPointOf(*level.manager->Cam, chest));
   });
   return node;
 }
@@ -106,12 +104,8 @@ void AddTutorial(Node& hud, PlaneJamUIManager& ui, PlaneLevel& level) {
 }
 
 void ShowVerdict(Node& hud, PlaneJamUIManager& ui, bool isWin) {
-  Node& verdict = AddRect(hud, "Verdict", {.at = {0, -160}, .size = {780, 170}});
-  kit::AddRibbon(verdict, "Ribbon", {.size = {780, 170}}, isWin ? kTextWon : kTextLost,
-                 isWin ? kit::kGreen : kit::kRed);
-  kit::PopIn(verdict);
+  ShowVerdictRibbon(hud, {.at = {0, -160}, .size = {780, 170}}, isWin, isWin ? kTextWon : kTextLost);
   kit::PopOut(*ui.ButtonContainer);
-  if (isWin) PlayUiEffect(hud, UiEffect::Confetti);
 }
 
 /// The success panel follows a win at once, so that is celebrated while the last plane takes off.

@@ -111,7 +111,7 @@ PlaneLevel& BuildLevel(PlaneJamManager& manager, const PlaneJamLevelDataSc& data
 
 }  // namespace
 
-void BuildScene(Scene& scene) {
+void BuildPlaneJamScene(Scene& scene) {
   Node& root = scene.AddRoot("PlaneJam");
   auto& manager = root.Add<PlaneJamManager>();
   PlaneJamRecords records = LoadPlaneJamRecords();

@@ -7,6 +7,6 @@ class Scene;
 namespace kestrow::PlaneJam {
 
 /// The boarding puzzle: a lounge full of tour groups, a row of pads, and a taxiway beyond them.
-void BuildScene(Scene& scene);
+void BuildPlaneJamScene(Scene& scene);
 
 }  // namespace kestrow::PlaneJam

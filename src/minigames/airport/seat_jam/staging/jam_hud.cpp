@@ -1,6 +1,5 @@
 #include "minigames/airport/seat_jam/staging/jam_hud.h"
 
-#include "art/effects/ui_effects.h"
 #include "art/model/surfaces.h"
 #include "art/ui/icon_painter.h"
 #include "minigames/airport/seat_jam/jam_events.h"
@@ -55,11 +54,8 @@ Node& AddRestart(Node& live, AirportJamUIManager& ui) {
 /// The end panel is on its way, so there is nothing left to restart.
 void ShowVerdict(Node& live, Node& restart, bool isWon) {
   restart.SetActive(false);
-  Node& verdict = AddRect(live, "Verdict", {anchor::kBottom, {0, kButtonRow - 20}, {760, 160}});
-  kit::AddRibbon(verdict, "Ribbon", {.size = {760, 160}}, isWon ? kTextWon : kTextLost,
-                 isWon ? kit::kGreen : kit::kRed);
-  kit::PopIn(verdict);
-  if (isWon) PlayUiEffect(live, UiEffect::Confetti);
+  ShowVerdictRibbon(live, {anchor::kBottom, {0, kButtonRow - 20}, {760, 160}}, isWon,
+                    isWon ? kTextWon : kTextLost);
 }
 
 }  // namespace

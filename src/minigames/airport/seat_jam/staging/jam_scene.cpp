@@ -117,7 +117,7 @@ AirportJamSubLevel& BuildMission(Node& parent, const Mission& mission, const Air
 
 }  // namespace
 
-void BuildScene(Scene& scene) {
+void BuildSeatJamScene(Scene& scene) {
   const std::vector<Mission> missions = LoadMissions();
   Node& root = scene.AddRoot("AirportJam");
   auto& manager = root.Add<AirportJamManager>();

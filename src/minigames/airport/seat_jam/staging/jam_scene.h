@@ -6,6 +6,6 @@ class Scene;
 
 namespace kestrow::AirportJam {
 
-void BuildScene(Scene& scene);
+void BuildSeatJamScene(Scene& scene);
 
 }  // namespace kestrow::AirportJam

@@ -4,7 +4,7 @@
 #include "art/sets/piece.h"
 #include "core/persistence/data_model.h"
 #include "minigames/airport/sniffer_dog/detection_dog_controller.h"
-#include "minigames/airport/sniffer_dog/scooter_acting.h"
+#include "minigames/airport/sniffer_dog/staging/scooter_acting.h"
 #include "minigames/common/level_stage.h"
 
 namespace kestrow::SnifferDog {

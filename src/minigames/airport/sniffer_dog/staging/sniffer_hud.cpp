@@ -8,8 +8,6 @@
 namespace kestrow::SnifferDog {
 namespace {
 
-constexpr int kTextLetGo = 0;
-constexpr int kTextArrest = 1;
 constexpr int kTextTutorial = 16500;
 constexpr int kTextLookInside = 16501;
 
@@ -44,11 +42,9 @@ Node& BuildTutorial(Node& hud, const Joystick& joystick) {
 
 Node& BuildArrestPanel(Node& hud, DetectionDogUIController& ui) {
   Node& panel = AddRect(hud, "ArrestPanel");
-  const DecisionParts buttons = AddDecisionButtons(panel, {"ArrestButton", kTextArrest, EmojiSprite("🚨")},
-                                                   {"LetGoButton", kTextLetGo, EmojiSprite("👍")});
+  const DecisionParts buttons = AddArrestButtons(panel);
   buttons.no.button->clicked.Add(ui, &DetectionDogUIController::ArrestButtonEvent);
   buttons.yes.button->clicked.Add(ui, &DetectionDogUIController::LetGoButtonEvent);
-  buttons.node->Add<kit::PlayWhenShown>(kit::PopIn);
   kit::AddHint(panel, "Hint", kTextLookInside, anchor::kTop, {0, -110});
   return panel.SetActive(false);
 }

@@ -11,8 +11,8 @@
 namespace kestrow::CopPatrol {
 namespace {
 
-constexpr int kTextArrest = 14510;
-constexpr int kTextLetGo = 14511;
+constexpr int kTextStreetArrest = 14510;
+constexpr int kTextStreetLetGo = 14511;
 constexpr int kTextTalk = 14512;
 constexpr int kTextCheckVip = 14513;
 constexpr int kTextWalkOn = 14514;
@@ -53,9 +53,7 @@ IDCartController& BuildIdCard(Node& hud) {
 
 Node& AddVerdictPanel(Node& hud, std::string name, StreetCop_UIManager& ui) {
   Node& panel = AddRect(hud, std::move(name));
-  const DecisionParts buttons = AddDecisionButtons(panel, {"ArrestButton", kTextArrest, EmojiSprite("🚨")},
-                                                   {"LetGoButton", kTextLetGo, EmojiSprite("👍")});
-  buttons.node->Add<kit::PlayWhenShown>(kit::PopIn);
+  const DecisionParts buttons = AddArrestButtons(panel, kTextStreetArrest, kTextStreetLetGo);
   buttons.no.button->clicked.Add(ui, &StreetCop_UIManager::Button_OnArrestPressed);
   buttons.yes.button->clicked.Add(*ui.game, &StreetCop_GameManager::OnLetGoPressed);
   return panel;

@@ -9,7 +9,6 @@ namespace kestrow::CopPatrol {
 inline constexpr float kTownScale = 5.0f / 3;
 
 // The officer starts at the origin and walks along +z, down the middle of a lane between two pavements.
-inline constexpr float kKerb = 2.5f;
 inline constexpr float kFronts = 9.1f;
 
 /// From the camera.

@@ -29,8 +29,7 @@ Node& AddSight(Node& parent, std::string name) {
   Node& sight = AddRect(parent, std::move(name), {.size = {150, 150}});
   AddShape(sight, "Edge", Stretched(-5), Ring(21, palette::kInk));
   AddShape(sight, "Ring", Stretched(), Ring(11, kWhite));
-  const BoxStyle tick{
-      .fill = palette::kGold, .radius = kFullyRound, .outline = 5, .outlineColor = palette::kInk};
+  const BoxStyle tick = kit::Capsule(palette::kGold, 5);
   AddShape(sight, "Dot", {.size = {26, 26}}, tick);
   for (const float way : {-70.0f, 70.0f}) {
     AddShape(sight, "Tick", {.at = {way, 0}, .size = {58, 22}}, tick);

@@ -1,20 +1,20 @@
-#include "minigames/action/tank/tank_scene.h"
+#include "minigames/action/tank/staging/tank_scene.h"
 
 #include "art/model/model_cache.h"
 #include "art/sets/sets.h"
+#include "art/ui/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/static_merge.h"
 #include "engine/scene/scene.h"
-#include "minigames/action/tank/tank_props.h"
+#include "minigames/action/tank/staging/tank_hud.h"
+#include "minigames/action/tank/staging/tank_props.h"
+#include "minigames/action/tank/staging/tank_vehicles.h"
 #include "minigames/action/tank/tank_traffic.h"
-#include "minigames/action/tank/tank_vehicles.h"
 #include "minigames/common/billboard.h"
-#include "minigames/common/level_hud.h"
 
 namespace kestrow::TankLevel {
 namespace {
 
-constexpr int kTextHint = 1449;
 constexpr int kTextCityLimits = 15500;
 
 constexpr int kLanes = 4;
@@ -49,20 +49,6 @@ void BuildCityLimits(Node& root, float z) {
   kit::AddText(board, "Words", Stretched(), kTextCityLimits, kit::Outlined(140));
 }
 
-Slider& BuildProgress(Node& hud) {
-  const auto bar = kit::AddBar(hud, "Progress", {anchor::kTop, {0, -100}, {720, 56}}, {.tone = kit::kGold});
-  kit::AddIcon(*bar.node, "Flag", {anchor::kRight, {30, 6}, {104, 104}}, EmojiSprite("🏁"));
-  bar.slider->knob = kit::AddIcon(*bar.node, "Loot", {.size = {96, 96}}, EmojiSprite("💰")).GetRect();
-  return *bar.slider;
-}
-
-Node& BuildTutorial(Node& hud) {
-  Node& tutorial = AddRect(hud, "Tutorial");
-  kit::AddHint(tutorial, "Hint", kTextHint, anchor::kBottom, {0, kButtonRow});
-  kit::AddHand(tutorial, {anchor::kBottom, {0, kButtonRow + 300}}, kit::HandMove::Scrub);
-  return tutorial;
-}
-
 }  // namespace
 
 void BuildTankScene(Scene& scene) {
@@ -75,10 +61,7 @@ void BuildTankScene(Scene& scene) {
   BuildTank(level, records.tank);
   BuildTraffic(level, records);
   level.pathEndValue = level.enemy->path->ClosestDistance(kForward * (records.finish - 3));
-
-  Node& hud = AddLevelHud(root);
-  level.fillBar = BuildProgress(hud);
-  level.tutorial = BuildTutorial(hud);
+  BuildHud(root, level);
 }
 
 }  // namespace kestrow::TankLevel

@@ -1,4 +1,4 @@
-#include "minigames/airport/luggage/luggage_props.h"
+#include "minigames/airport/luggage/staging/luggage_props.h"
 
 #include "art/effects/effects.h"
 #include "art/sets/luggage.h"

@@ -1,13 +1,13 @@
-#include "minigames/action/tribune/tribune_scene.h"
+#include "minigames/action/tribune/staging/tribune_scene.h"
 
 #include "art/clips/acting.h"
 #include "art/model/model_cache.h"
 #include "core/persistence/side_models.h"
 #include "engine/scene/scene.h"
-#include "minigames/action/tribune/tribune_cast.h"
-#include "minigames/action/tribune/tribune_crowd.h"
-#include "minigames/action/tribune/tribune_hud.h"
-#include "minigames/action/tribune/tribune_set.h"
+#include "minigames/action/tribune/staging/tribune_cast.h"
+#include "minigames/action/tribune/staging/tribune_crowd.h"
+#include "minigames/action/tribune/staging/tribune_hud.h"
+#include "minigames/action/tribune/staging/tribune_set.h"
 #include "minigames/common/level_stage.h"
 #include "minigames/common/variants.h"
 
@@ -50,7 +50,7 @@ TribuneCrowdSpawner& BuildCrowd(Node& root, TribuneCleanupController& level, con
 
 }  // namespace
 
-void BuildScene(Scene& scene) {
+void BuildTribuneScene(Scene& scene) {
   Node& root = scene.AddRoot("TribuneCleanup");
   auto& level = root.Add<TribuneCleanupController>();
   const TribuneLevelData& data = level.levelData.emplace(LoadTribuneLevelData());

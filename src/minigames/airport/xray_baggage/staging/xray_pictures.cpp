@@ -1,10 +1,10 @@
-#include "minigames/airport/xray_baggage/xray_pictures.h"
+#include "minigames/airport/xray_baggage/staging/xray_pictures.h"
 
 #include <stdexcept>
 
 #include <fmt/core.h>
 
-#include "minigames/airport/xray_baggage/xray_goods.h"
+#include "minigames/airport/xray_baggage/staging/xray_goods.h"
 
 namespace kestrow::XrayBaggage {
 namespace {

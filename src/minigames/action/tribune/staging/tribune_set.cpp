@@ -1,4 +1,4 @@
-#include "minigames/action/tribune/tribune_set.h"
+#include "minigames/action/tribune/staging/tribune_set.h"
 
 #include "art/sets/sets.h"
 #include "engine/render/static_merge.h"

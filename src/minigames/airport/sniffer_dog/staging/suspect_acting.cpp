@@ -1,4 +1,4 @@
-#include "minigames/airport/sniffer_dog/suspect_acting.h"
+#include "minigames/airport/sniffer_dog/staging/suspect_acting.h"
 
 #include "art/clips/acting.h"
 #include "art/effects/effects.h"

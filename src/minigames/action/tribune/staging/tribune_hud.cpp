@@ -1,10 +1,9 @@
-#include "minigames/action/tribune/tribune_hud.h"
+#include "minigames/action/tribune/staging/tribune_hud.h"
 
-#include "art/effects/ui_effects.h"
 #include "core/persistence/side_models.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/render/camera.h"
-#include "minigames/action/tribune/tribune_cast.h"
+#include "minigames/action/tribune/staging/tribune_cast.h"
 #include "minigames/common/level_hud.h"
 
 namespace kestrow::tribune {
@@ -15,16 +14,12 @@ constexpr int kTextWon = 18001;
 constexpr int kTextLost = 18002;
 
 Node& AddCapsule(Node& hud, std::string name, const Placement& placement) {
-  const BoxStyle style{
-      .fill = palette::kNavy, .radius = kFullyRound, .outline = 6, .outlineColor = palette::kInk};
-  return AddShape(hud, std::move(name), placement, style).GetNode();
+  return AddShape(hud, std::move(name), placement, kit::Capsule(palette::kNavy)).GetNode();
 }
 
 Image& AddRoundel(Node& parent, std::string name, const Placement& placement, Sprite picture) {
-  const BoxStyle disc{
-      .fill = palette::kMist, .radius = kFullyRound, .outline = 6, .outlineColor = palette::kInk};
-  return kit::AddIcon(AddShape(parent, std::move(name), placement, disc).GetNode(), "Picture", Stretched(16),
-                      std::move(picture));
+  return kit::AddIcon(AddShape(parent, std::move(name), placement, kit::Capsule(palette::kMist)).GetNode(),
+                      "Picture", Stretched(16), std::move(picture));
 }
 
 void AddClock(Node& hud, TribuneCleanupController& level) {
@@ -62,8 +57,7 @@ Vec2 CentralIntruder(const TribuneCleanupController& level) {
   const Camera& camera = *level.inputHandler->levelCamera;
   Vec2 nearest = camera.ScreenRect().Size();
   for (const Handle<TribuneFan>& fan : level.crowdSpawner->Fans()) {
-    const Vec2 at =
-        Vec2(camera.WorldToScreen(fan->GetNode().Position() + kUp * 0.5f)) - camera.ScreenRect().Center();
+    const Vec2 at = HudPointOf(camera, fan->GetNode().Position() + kUp * 0.5f);
     if (fan->IsWanted() && Length(at) < Length(nearest)) nearest = at;
   }
   return nearest;
@@ -78,11 +72,7 @@ void AddFirstPointer(Node& hud, TribuneCleanupController& level) {
 }
 
 void ShowVerdict(Node& hud, bool isSuccess) {
-  Node& verdict = AddRect(hud, "Verdict", {.at = {75, -715}, .size = {680, 140}});
-  kit::AddRibbon(verdict, "Ribbon", {.size = {680, 140}}, isSuccess ? kTextWon : kTextLost,
-                 isSuccess ? kit::kGreen : kit::kRed);
-  kit::PopIn(verdict);
-  if (isSuccess) PlayUiEffect(hud, UiEffect::Confetti);
+  ShowVerdictRibbon(hud, {.at = {75, -715}, .size = {680, 140}}, isSuccess, isSuccess ? kTextWon : kTextLost);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "minigames/action/tank/tank_props.h"
+#include "minigames/action/tank/staging/tank_props.h"
 
 #include "art/model/model.h"
 #include "art/model/palette.h"

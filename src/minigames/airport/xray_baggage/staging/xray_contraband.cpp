@@ -1,4 +1,4 @@
-#include "minigames/airport/xray_baggage/xray_goods.h"
+#include "minigames/airport/xray_baggage/staging/xray_goods.h"
 
 namespace kestrow::XrayBaggage {
 namespace {

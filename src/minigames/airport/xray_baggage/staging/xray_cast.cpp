@@ -1,4 +1,4 @@
-#include "minigames/airport/xray_baggage/xray_cast.h"
+#include "minigames/airport/xray_baggage/staging/xray_cast.h"
 
 #include "art/clips/acting.h"
 #include "art/people/cast.h"

@@ -1,4 +1,4 @@
-#include "minigames/airport/xray_baggage/xray_set.h"
+#include "minigames/airport/xray_baggage/staging/xray_set.h"
 
 #include "art/sets/sets.h"
 #include "engine/render/static_merge.h"

@@ -1,4 +1,4 @@
-#include "minigames/airport/xray_baggage/xray_acting.h"
+#include "minigames/airport/xray_baggage/staging/xray_acting.h"
 
 #include "art/clips/acting.h"
 #include "art/effects/effects.h"

@@ -1,4 +1,4 @@
-#include "minigames/action/tribune/tribune_cast.h"
+#include "minigames/action/tribune/staging/tribune_cast.h"
 
 #include <fmt/core.h>
 
@@ -7,9 +7,9 @@
 #include "art/people/cast.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model_picture.h"
-#include "minigames/action/tribune/tribune_crowd.h"
+#include "minigames/action/tribune/staging/tribune_crowd.h"
+#include "minigames/action/tribune/staging/tribune_set.h"
 #include "minigames/action/tribune/tribune_input_handler.h"
-#include "minigames/action/tribune/tribune_set.h"
 
 namespace kestrow::tribune {
 namespace {

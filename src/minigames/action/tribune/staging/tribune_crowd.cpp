@@ -1,4 +1,4 @@
-#include "minigames/action/tribune/tribune_crowd.h"
+#include "minigames/action/tribune/staging/tribune_crowd.h"
 
 #include "art/clips/acting.h"
 #include "art/effects/effects.h"

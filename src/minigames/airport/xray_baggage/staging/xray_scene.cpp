@@ -1,12 +1,12 @@
-#include "minigames/airport/xray_baggage/xray_scene.h"
+#include "minigames/airport/xray_baggage/staging/xray_scene.h"
 
 #include "engine/scene/scene.h"
-#include "minigames/airport/xray_baggage/xray_acting.h"
-#include "minigames/airport/xray_baggage/xray_cast.h"
+#include "minigames/airport/xray_baggage/staging/xray_acting.h"
+#include "minigames/airport/xray_baggage/staging/xray_cast.h"
+#include "minigames/airport/xray_baggage/staging/xray_hud.h"
+#include "minigames/airport/xray_baggage/staging/xray_set.h"
 #include "minigames/airport/xray_baggage/xray_game_manager.h"
-#include "minigames/airport/xray_baggage/xray_hud.h"
 #include "minigames/airport/xray_baggage/xray_level_manager.h"
-#include "minigames/airport/xray_baggage/xray_set.h"
 #include "minigames/common/level_stage.h"
 
 namespace kestrow::XrayBaggage {
@@ -76,7 +76,7 @@ void BuildXrayBaggageScene(Scene& scene) {
   const XrayRecords records = LoadXrayRecords();
   Node& root = scene.AddRoot("XrayBaggage");
   const Checkpoint checkpoint = BuildCheckpoint(root);
-  const XrayHud hud = BuildXrayHud(root, records.pictures);
+  const XrayHud hud = BuildHud(root, records.pictures);
 
   auto& game = root.Add<XrayBaggageGameManager>();
   game.levelCamera = BuildCamera(root);

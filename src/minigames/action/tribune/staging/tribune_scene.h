@@ -6,6 +6,6 @@ class Scene;
 
 namespace kestrow::tribune {
 
-void BuildScene(Scene& scene);
+void BuildTribuneScene(Scene& scene);
 
 }  // namespace kestrow::tribune

@@ -16,6 +16,6 @@ struct XrayHud {
   kit::SpeechParts bubble;
 };
 
-XrayHud BuildXrayHud(Node& root, const std::vector<XrayPictureData>& pictures);
+XrayHud BuildHud(Node& root, const std::vector<XrayPictureData>& pictures);
 
 }  // namespace kestrow::XrayBaggage

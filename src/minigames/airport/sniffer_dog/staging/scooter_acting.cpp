@@ -1,4 +1,4 @@
-#include "minigames/airport/sniffer_dog/scooter_acting.h"
+#include "minigames/airport/sniffer_dog/staging/scooter_acting.h"
 
 #include "art/effects/effects.h"
 #include "core/util/sound/sound_manager.h"

@@ -1,4 +1,4 @@
-#include "minigames/action/tank/tank_vehicles.h"
+#include "minigames/action/tank/staging/tank_vehicles.h"
 
 #include "art/clips/acting.h"
 #include "art/effects/camera_shake.h"
@@ -12,7 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tweens.h"
-#include "minigames/action/tank/tank_props.h"
+#include "minigames/action/tank/staging/tank_props.h"
 #include "minigames/action/tank/tank_traffic.h"
 #include "minigames/common/level_stage.h"
 

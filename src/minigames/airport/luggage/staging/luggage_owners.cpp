@@ -1,4 +1,4 @@
-#include "minigames/airport/luggage/luggage_owners.h"
+#include "minigames/airport/luggage/staging/luggage_owners.h"
 
 #include "art/clips/acting.h"
 #include "art/ui/text.h"

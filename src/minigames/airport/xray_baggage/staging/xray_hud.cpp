@@ -1,17 +1,14 @@
-#include "minigames/airport/xray_baggage/xray_hud.h"
+#include "minigames/airport/xray_baggage/staging/xray_hud.h"
 
 #include "art/effects/ui_effects.h"
-#include "engine/text/emoji.h"
 #include "engine/ui/group.h"
 #include "engine/ui/shape.h"
-#include "minigames/airport/xray_baggage/xray_pictures.h"
+#include "minigames/airport/xray_baggage/staging/xray_pictures.h"
 #include "minigames/common/level_hud.h"
 
 namespace kestrow::XrayBaggage {
 namespace {
 
-constexpr int kTextLetGo = 0;
-constexpr int kTextArrest = 1;
 constexpr int kTextDailyQuota = 2;
 constexpr int kTextComplete = 3;
 constexpr int kTextHint = 16000;
@@ -67,11 +64,9 @@ Label& BuildContentsList(Node& monitor) {
 }
 
 Node& BuildDecision(Node& hud, XrayUIManager& ui) {
-  const DecisionParts buttons = AddDecisionButtons(hud, {"ArrestButton", kTextArrest, EmojiSprite("🚨")},
-                                                   {"LetGoButton", kTextLetGo, EmojiSprite("👍")});
+  const DecisionParts buttons = AddArrestButtons(hud);
   buttons.no.button->clicked.Add(ui, &XrayUIManager::ArrestButtonEvent);
   buttons.yes.button->clicked.Add(ui, &XrayUIManager::LetGoButtonEvent);
-  buttons.node->Add<kit::PlayWhenShown>(kit::PopIn);
   return *buttons.node;
 }
 
@@ -87,18 +82,8 @@ Node& BuildQuotaPanel(Node& hud) {
   return panel;
 }
 
-}  // namespace
-
-XrayHud BuildXrayHud(Node& root, const std::vector<XrayPictureData>& pictures) {
-  Node& hud = AddLevelHud(root);
-  // Placed from the middle, like the world, so that it stays just above the passenger's head on any screen.
-  Node& monitor = kit::AddPlate(hud, "Monitor", {.at = {0, 495}, .size = kMonitorSize},
-                                {.tone = kit::kNavy, .radius = 56, .gloss = false})
-                      .GetNode();
-  Shape& screen = BuildScreen(monitor);
-
+XrayUIManager& BuildPanels(Node& hud, Node& monitor, Shape& screen) {
   auto& ui = hud.Add<XrayUIManager>();
-  ui.pictures = pictures;
   ui.quataImages = kit::AddStepMarkers(hud, "Markers", kPassengersPerLevel);
   ui.screenImage = screen;
   ui.redColor = Rgb(0x74101e);
@@ -107,6 +92,21 @@ XrayHud BuildXrayHud(Node& root, const std::vector<XrayPictureData>& pictures) {
   ui.objectsName = BuildContentsList(monitor);
   ui.arrestPanel = BuildDecision(hud, ui).SetActive(false);
   ui.dailyQuataPanel = BuildQuotaPanel(hud).SetActive(false);
+  return ui;
+}
+
+}  // namespace
+
+XrayHud BuildHud(Node& root, const std::vector<XrayPictureData>& pictures) {
+  Node& hud = AddLevelHud(root);
+  // Placed from the middle, like the world, so that it stays just above the passenger's head on any screen.
+  Node& monitor = kit::AddPlate(hud, "Monitor", {.at = {0, 495}, .size = kMonitorSize},
+                                {.tone = kit::kNavy, .radius = 56, .gloss = false})
+                      .GetNode();
+  Shape& screen = BuildScreen(monitor);
+
+  XrayUIManager& ui = BuildPanels(hud, monitor, screen);
+  ui.pictures = pictures;
 
   const kit::SpeechParts bubble =
       kit::AddSpeechBubble(hud, "Plea", {.at = {-240, -130}, .size = {530, 170}},

@@ -1,26 +1,23 @@
-#include "minigames/airport/luggage/luggage_scene.h"
+#include "minigames/airport/luggage/staging/luggage_scene.h"
 
 #include "art/clips/acting.h"
 #include "art/people/cast.h"
 #include "art/sets/sets.h"
+#include "art/ui/kit.h"
 #include "core/persistence/data_model.h"
 #include "engine/render/static_merge.h"
 #include "engine/scene/scene.h"
 #include "minigames/airport/luggage/luggage_level_manager.h"
 #include "minigames/airport/luggage/luggage_line_controller.h"
-#include "minigames/airport/luggage/luggage_owners.h"
-#include "minigames/airport/luggage/luggage_props.h"
-#include "minigames/airport/luggage/luggage_ui_manager.h"
-#include "minigames/common/level_hud.h"
+#include "minigames/airport/luggage/staging/luggage_hud.h"
+#include "minigames/airport/luggage/staging/luggage_owners.h"
+#include "minigames/airport/luggage/staging/luggage_props.h"
 #include "minigames/common/level_stage.h"
 #include "minigames/common/variants.h"
 
 namespace kestrow::LuggageAiport {
 namespace {
 
-constexpr int kTextApprove = 1001;
-constexpr int kTextReject = 1379;
-constexpr int kTextHint = 1380;
 constexpr int kTextLimit = 11550;
 
 // The first bag in line waits at the origin.
@@ -84,21 +81,6 @@ Label& BuildReadout(Node& screen, int limit) {
   return kit::AddText(face, "Weight", {anchor::kTop, {0, -84}, {480, 140}}, "", kit::Outlined(112));
 }
 
-void BuildHud(Node& hud, Label& weight) {
-  const auto buttons =
-      AddDecisionButtons(hud, {"RejectButton", kTextReject, kit::IconSprite(kit::Icon::Cross)},
-                         {"ApproveButton", kTextApprove, kit::IconSprite(kit::Icon::Tick)});
-  buttons.no.node->SetActive(false);
-  buttons.yes.node->SetActive(false);
-
-  auto& ui = hud.Add<LuggageUIManager>();
-  ui.quoteSprites = kit::AddStepMarkers(hud, "Markers", kBagsPerLevel);
-  ui.weightLabel = weight;
-  ui.rejectButton = buttons.no.button;
-  ui.approveButton = buttons.yes.button;
-  ui.tutorialTransform = kit::AddHint(hud, "Hint", kTextHint, anchor::kTop, {0, -250}).node;
-}
-
 void BuildPeople(Node& root, Node& hud, const LuggageLevelDataSO& level) {
   Node& people = root.AddChild("People");
   auto& owners = people.Add<LuggageOwners>();
@@ -127,8 +109,7 @@ void BuildLuggageScene(Scene& scene) {
   level.levelData = records.levels;
   level.maxLuggageWeight = records.maxLuggageWeight;
 
-  Node& hud = AddLevelHud(root);
-  BuildHud(hud, BuildReadout(screen, records.maxLuggageWeight));
+  Node& hud = BuildHud(root, BuildReadout(screen, records.maxLuggageWeight)).GetNode();
   BuildPeople(root, hud, VariantAt(records.levels, DataModel::LuggageLevel));
 }
 

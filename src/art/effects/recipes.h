@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/particle_emitter.h"
+
+/// The particles that each effect is made of. Scenes use effects.h instead.
+namespace kestrow::effect_recipes {
+
+/// From back to front.
+using Layers = std::vector<ParticleOptions>;
+
+inline constexpr Color kDust = Rgb(0xfff4e2);
+
+/// One ball of dust or smoke.
+SharedMesh Puff();
+
+// In burst_recipes.cpp.
+Layers Confetti();
+Layers Sparkle();
+Layers Dust();
+Layers HitStars();
+Layers Poof();
+Layers Explosion();
+
+// In lasting_recipes.cpp.
+Layers Twinkle();
+Layers DustTrail();
+Layers Smoke();
+Layers Fire();
+
+}  // namespace kestrow::effect_recipes
