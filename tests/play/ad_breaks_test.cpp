@@ -4,10 +4,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-
 /// The shell with the real ad card, in a level long enough for an interstitial to be due.
 class AdBreakTest : public ShellFixture {
  protected:

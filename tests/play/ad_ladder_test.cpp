@@ -6,9 +6,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
-
 TEST(AdLadderRulesTest, TheChainLoopsOverItsTailWhateverTheStartIndex) {
   AdLadderRemoteConfig config = AdLadderRemoteConfig::BuiltIn();
   const std::array<int, 3> rows[] = {{20, 29, 29}, {20, 30, 20}, {20, 39, 29},

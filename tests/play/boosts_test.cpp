@@ -9,12 +9,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::AllOf;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-
 class Boosts : public ShellFixture {
  protected:
   Boosts() {
@@ -58,7 +52,7 @@ TEST_F(Boosts, TheFirstIsFreeAtTheGateAndItsEndOpensTheOffers) {
   LevelManager::OnLevelEnded(false);
   EndLevel(false);
   ASSERT_TRUE(IsOffering());
-  for (const ScreenItem& item : ReadScreen()) EXPECT_THAT(item.problems, IsEmpty()) << item.name;
+  ExpectTidyScreen();
 
   calls.Forget();
   driver.Tap("OkButton");

@@ -8,11 +8,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::AllOf;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-
 class Calendar : public ShellFixture {
  protected:
   static DailyAttendanceController& Controller() { return *Scenes::Find<DailyAttendanceController>(); }

@@ -7,11 +7,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::AllOf;
-using testing::Contains;
-using testing::HasSubstr;
-using testing::IsEmpty;
-
 class CreationTest : public ShellFixture {
  protected:
   CreationTest() {
@@ -44,7 +39,7 @@ TEST_F(CreationTest, OneRecruitAtATimeStepsForwardAndTheLastIsKept) {
   driver.Tap("Recruit1");
   driver.Wait(0.2f);
   EXPECT_NE(Recruit(1).animator->CurrentState(), "WalkIn");
-  for (const ScreenItem& item : ReadScreen()) EXPECT_THAT(item.problems, IsEmpty()) << item.name;
+  ExpectTidyScreen();
 
   driver.Tap("FemaleButton");
   EXPECT_FALSE(CanTouch("DoneButton"));

@@ -7,8 +7,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 class DriverTest : public PlayFixture {

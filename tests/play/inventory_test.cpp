@@ -18,10 +18,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::AllOf;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 using Data = InventoryDataManager;
 using enum InventoryEnums::Tab;
 

@@ -13,9 +13,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 constexpr auto kStreetPatrol = "Level_StreetPeople";
 constexpr auto kLuggage = "Level_AirportBaggage";
 constexpr auto kSnifferDog = "Level_DogDetection";

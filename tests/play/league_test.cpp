@@ -15,10 +15,7 @@ namespace {
 
 using namespace league;
 using namespace DataModel;
-using testing::AllOf;
-using testing::ElementsAre;
 using testing::Ge;
-using testing::HasSubstr;
 using testing::Le;
 
 constexpr char kFile[] = "LeadData.txt";

@@ -12,11 +12,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::AllOf;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::SizeIs;
 using LoadType = Transition::LoadType;
 using RewardType = DailyReward::RewardType;

@@ -14,12 +14,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::AllOf;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-
 class LuckyWheel : public ShellFixture {
  protected:
   LuckyWheel() {
@@ -68,7 +62,7 @@ TEST_F(LuckyWheel, TheFreeSpinPaysOnceAndReturnsAfterADay) {
   Spin();
   EXPECT_EQ(DataModel::GoldCount, 0);
   EXPECT_FALSE(CanTouch("AdSpinButton"));
-  for (const ScreenItem& item : ReadScreen()) EXPECT_THAT(item.problems, IsEmpty()) << item.name;
+  ExpectTidyScreen();
   Claim();
   EXPECT_EQ(DataModel::GoldCount, 70);
   EXPECT_EQ(DataModel::LuckySpinnerSpinCount, 1);

@@ -7,8 +7,6 @@ namespace kestrow::playtest {
 namespace {
 
 using namespace LuggageAiport;
-using testing::ElementsAre;
-using testing::HasSubstr;
 
 class LuggageTest : public PlayFixture {
  protected:

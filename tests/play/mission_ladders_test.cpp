@@ -11,11 +11,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::AllOf;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 using enum MissionNeed::NeedType;
 
 TEST(MissionNeedTest, RisesFromRanksThroughGoldToDiamondsAndStaysThere) {

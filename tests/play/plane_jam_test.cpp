@@ -1,17 +1,11 @@
 #include "engine/scene/scenes.h"
 #include "play/plane_jam_solver.h"
 #include "play/play_fixture.h"
-#include "shell/flow/transition.h"
 
 namespace kestrow::playtest {
 namespace {
 
 using namespace PlaneJam;
-using testing::AllOf;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 
 /// Takes a man for this plane or the next if there is one, and otherwise anyone.
 bool WinsWithoutThinking(const BoardingPuzzle& puzzle, RandomSource& random) {
@@ -70,8 +64,7 @@ class PlaneJamTest : public PlayFixture {
   }
 
   void AwaitGate() {
-    const auto isUp = [] { return Scenes::Find<StickMan>() && !Transition::Instance()->onTransition; };
-    ASSERT_TRUE(driver.WaitFor(isUp, 8));
+    AwaitLevelUp([] { return Scenes::Find<StickMan>(); });
   }
 
   /// The first level, whose planes are blue, red and yellow:

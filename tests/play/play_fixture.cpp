@@ -7,8 +7,13 @@
 
 #include "core/localization/localizator.h"
 #include "engine/data/assets.h"
+#include "shell/flow/transition.h"
 
 namespace kestrow::playtest {
+
+void ExpectTidyScreen() {
+  for (const ScreenItem& item : ReadScreen()) EXPECT_THAT(item.problems, IsEmpty()) << item.name;
+}
 
 PlayFixture::~PlayFixture() {
   CloseGame();
@@ -23,7 +28,7 @@ Driver& PlayFixture::Launch(std::string scene, std::uint64_t seed) {
 void PlayFixture::CloseGame() {
   if (!game) return;
   game->Quit();
-  EXPECT_THAT(Localizator::MissingIds(), testing::IsEmpty()) << "these text ids are missing";
+  EXPECT_THAT(Localizator::MissingIds(), IsEmpty()) << "these text ids are missing";
   game.reset();
 }
 
@@ -35,6 +40,15 @@ std::vector<std::string> PlayFixture::Reported(const std::string& event) {
   std::vector<std::string> lines = calls.Lines("analytics", "event");
   std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(event + "("); });
   return lines;
+}
+
+int PlayFixture::Heard(std::string_view cue) {
+  return std::ranges::count_if(calls.Names("sound", "play"),
+                               [&](const std::string& name) { return name.starts_with(cue); });
+}
+
+void PlayFixture::AwaitLevelUp(const std::function<bool()>& isReady) {
+  ASSERT_TRUE(game->WaitFor([&] { return isReady() && !Transition::Instance()->onTransition; }, 8));
 }
 
 ProgramRun RunPlaytest(const std::filesystem::path& dataFolder, std::string_view script,

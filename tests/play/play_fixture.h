@@ -10,6 +10,16 @@ namespace kestrow::playtest {
 
 inline constexpr int kHour = 3600;
 
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// No label on the screen overflows, leaves it or lacks a glyph.
+void ExpectTidyScreen();
+
 /// The whole game on a fresh save, not yet started. The test fails if the frame loop catches an exception or
 /// a text id is missing.
 class PlayFixture : public testing::Test {
@@ -25,6 +35,11 @@ class PlayFixture : public testing::Test {
   Record Saved(std::string_view key) const;
   /// The analytics events of that name since `calls.Forget()`.
   std::vector<std::string> Reported(const std::string& event);
+  /// How often any take of that cue has played since `calls.Forget()`.
+  int Heard(std::string_view cue);
+
+  /// Runs until the level is ready and the curtain has lifted.
+  void AwaitLevelUp(const std::function<bool()>& isReady);
 
   const TemporaryFolder saves;
   std::optional<Driver> game;

@@ -14,11 +14,6 @@ namespace kestrow::playtest {
 namespace {
 
 using namespace DataModel;
-using testing::AllOf;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 
 class Profile : public ShellFixture {
  protected:

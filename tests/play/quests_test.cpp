@@ -6,8 +6,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 using enum QuestEnum;
 

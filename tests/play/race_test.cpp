@@ -12,10 +12,7 @@ namespace kestrow::playtest {
 namespace {
 
 using namespace RaceEventDataModel;
-using testing::AllOf;
-using testing::ElementsAre;
 using testing::Ge;
-using testing::HasSubstr;
 using testing::Le;
 
 class Race : public ShellFixture {

@@ -16,11 +16,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::AllOf;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-
 class Ranks : public ShellFixture {
  protected:
   /// With the gifts paid up to that rank. A won level brings 10 XP, 150 gold and a diamond.

@@ -8,11 +8,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::AllOf;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 using RewardType = DailyReward::RewardType;

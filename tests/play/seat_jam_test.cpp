@@ -4,17 +4,11 @@
 #include "minigames/airport/seat_jam/jam_manager.h"
 #include "play/play_fixture.h"
 #include "play/seat_jam_solver.h"
-#include "shell/flow/transition.h"
 
 namespace kestrow::playtest {
 namespace {
 
 using namespace AirportJam;
-using testing::AllOf;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 
 TEST(SeatJamMissionsTest, EachIsSolvableWithinItsBudgetAndTakesMoreMovesThanTheLast) {
   const std::vector<Mission> missions = LoadMissions();
@@ -38,11 +32,10 @@ class SeatJamTest : public PlayFixture {
   }
 
   void AwaitCabin() {
-    const auto isUp = [] {
+    AwaitLevelUp([] {
       const auto* level = Scenes::Find<AirportJamSubLevel>();
-      return level && level->IsReady() && !Transition::Instance()->onTransition;
-    };
-    ASSERT_TRUE(driver.WaitFor(isUp, 8));
+      return level && level->IsReady();
+    });
   }
   void Open(int mission) {
     driver.Set("StadCurrentMissionIndex", std::to_string(mission));

@@ -7,10 +7,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-
 /// The services and their views, over a scene with nothing in it.
 class ServiceViewsTest : public PlayFixture {
  protected:
@@ -34,7 +30,7 @@ class ServiceViewsTest : public PlayFixture {
     driver.Until(screen + "/DismissButton", 1);
     driver.Wait(0.4f);
     EXPECT_TRUE(Scenes::IsGameSuspended());
-    for (const ScreenItem& item : ReadScreen()) EXPECT_THAT(item.problems, IsEmpty()) << item.name;
+    ExpectTidyScreen();
   }
 
   void ExpectGameResumes() {

@@ -13,9 +13,6 @@ namespace kestrow::playtest {
 namespace {
 
 using namespace SnifferDog;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
 
 const Vec2 kThumb(540, 500);
 
@@ -44,10 +41,6 @@ class SnifferDogTest : public PlayFixture {
     calls.Forget();
   }
 
-  int Heard(const std::string& cue) {
-    return std::ranges::count_if(calls.Names("sound", "play"),
-                                 [&](const std::string& name) { return name.starts_with(cue); });
-  }
   int Counter() const { return Saved("DetectionDogLevelCounter").Int(); }
   static int Bars() {
     return std::ranges::count_if(Search().distImages,

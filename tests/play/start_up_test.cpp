@@ -10,11 +10,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-
 class StartUpTest : public ShellFixture {
  protected:
   std::string FirstScreen() {

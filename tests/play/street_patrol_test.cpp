@@ -20,10 +20,6 @@ namespace kestrow::playtest {
 namespace {
 
 using namespace CopPatrol;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 
 constexpr int kWithRunner = 0, kWithoutRunner = 1, kWithVideo = 2, kWithMugging = 3;
 const Vec2 kAimingThumb{540, 700};

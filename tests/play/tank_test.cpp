@@ -9,8 +9,6 @@ namespace kestrow::playtest {
 namespace {
 
 using namespace TankLevel;
-using testing::ElementsAre;
-using testing::HasSubstr;
 
 class TankTest : public PlayFixture {
  protected:
@@ -34,7 +32,6 @@ class TankTest : public PlayFixture {
 
   static TankSight& Sight() { return *Scenes::Find<TankSight>(); }
   static Vec2 Crosshair() { return Sight().camera->WorldToScreen(Sight().attack->crosshair->Position()); }
-  int Heard(const std::string& cue) { return std::ranges::count(calls.Names("sound", "play"), cue); }
 
   /// Keeps the crosshair on a node until the gun is loaded, and fires.
   void ShootAt(const Node& target) {

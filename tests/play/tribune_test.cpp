@@ -5,18 +5,12 @@
 #include "engine/ui/label.h"
 #include "minigames/action/tribune/tribune_cleanup_controller.h"
 #include "play/play_fixture.h"
-#include "shell/flow/transition.h"
 
 namespace kestrow::playtest {
 namespace {
 
 using namespace tribune;
-using testing::AllOf;
-using testing::Contains;
-using testing::ElementsAre;
 using testing::FloatNear;
-using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Pointwise;
 
 auto Near(const std::vector<float>& values) { return Pointwise(FloatNear(1e-4f), values); }
@@ -42,8 +36,7 @@ class TribuneTest : public PlayFixture {
   }
 
   void AwaitStand() {
-    const auto isUp = [] { return Scenes::Find<TribuneFan>() && !Transition::Instance()->onTransition; };
-    ASSERT_TRUE(driver.WaitFor(isUp, 8));
+    AwaitLevelUp([] { return Scenes::Find<TribuneFan>(); });
   }
 
   /// Starts again on a stand of the shipped size with other numbers.

@@ -6,10 +6,6 @@
 namespace kestrow::playtest {
 namespace {
 
-using testing::AllOf;
-using testing::ElementsAre;
-using testing::HasSubstr;
-
 class UpgradeShopTest : public PlayFixture {
  protected:
   void Enter(int gold) {

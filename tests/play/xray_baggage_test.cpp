@@ -16,9 +16,6 @@ namespace kestrow::playtest {
 namespace {
 
 using namespace XrayBaggage;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
 
 // The first record's passengers are innocent, guilty and guilty.
 class XrayBaggageTest : public PlayFixture {
