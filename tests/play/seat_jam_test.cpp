@@ -11,9 +11,9 @@ namespace {
 using namespace AirportJam;
 
 TEST(SeatJamMissionsTest, EachIsSolvableWithinItsBudgetAndTakesMoreMovesThanTheLast) {
-  const std::vector<Mission> missions = LoadMissions();
+  const auto missions = LoadMissions();
   ASSERT_EQ(missions.size(), 12u);
-  for (int last = 0; const Mission& mission : missions) {
+  for (int last = 0; const auto& mission : missions) {
     const auto solution = SeatSolver(mission).Solve(mission.moveCount);
     ASSERT_TRUE(solution) << "the one after that of " << last << " moves";
     const int moves = std::ssize(*solution);
@@ -90,7 +90,7 @@ class SeatJamTest : public PlayFixture {
 };
 
 TEST_F(SeatJamTest, TheBotWinsEveryMissionFromTheLadderAndTheThirdComesRoundAgain) {
-  const std::vector<Mission> missions = LoadMissions();
+  const auto missions = LoadMissions();
   AwaitCabin();
   for (int mission = 0; mission <= 12; ++mission) {
     EXPECT_EQ(Hud().levelText->Text(), fmt::format("LEVEL {}", mission + 1));

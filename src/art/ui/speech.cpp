@@ -8,7 +8,7 @@
 namespace kestrow::kit {
 namespace {
 
-constexpr float kRadius = 44;
+constexpr float kBalloonRadius = 44;
 /// The tail is the corner of a turned square.
 constexpr float kTailHalf = 31;
 constexpr Margins kBubblePadding{36, 26, 36, 26};
@@ -21,9 +21,9 @@ void Balloon::Paint(DrawList& list) const {
   const Rect rect = GetRect().LocalRect();
   const Vec2 drop(0, 9);
   list.Box({rect.min - drop, rect.max - drop},
-           {.fill = palette::kInk.WithAlpha(0.25f), .radius = kRadius, .blur = 6}, color);
+           {.fill = palette::kInk.WithAlpha(0.25f), .radius = kBalloonRadius, .blur = 6}, color);
   PaintTail(list, 0, palette::kInk);
-  list.Box(rect, {.fill = fill, .radius = kRadius, .outline = kOutline, .outlineColor = palette::kInk},
+  list.Box(rect, {.fill = fill, .radius = kBalloonRadius, .outline = kOutline, .outlineColor = palette::kInk},
            color);
   PaintTail(list, kOutline, fill);
 }
@@ -33,7 +33,7 @@ void Balloon::PaintTail(DrawList& list, float inset, Color ink) const {
   const Rect rect = Shrunk(GetRect().LocalRect(), 8);
   const int along = tail == TailSide::Bottom || tail == TailSide::Top ? 0 : 1;
   Vec2 root = tail == TailSide::Top || tail == TailSide::Right ? rect.max : rect.min;
-  const float corner = std::min(kRadius + kTailHalf, rect.Size()[along] / 2);
+  const float corner = std::min(kBalloonRadius + kTailHalf, rect.Size()[along] / 2);
   root[along] = Lerp(rect.min[along] + corner, rect.max[along] - corner, tailAt);
   const DrawList::Scope scope(list);
   list.pen.MoveTo(root, 45);

@@ -1,6 +1,7 @@
 #include "liveops/boosts/boost_popup.h"
 
 #include "core/localization/localized_text.h"
+#include "core/localization/shared_texts.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "liveops/boosts/boost_manager.h"
@@ -12,7 +13,6 @@
 namespace kestrow {
 namespace {
 
-constexpr int kTextCollect = 62;
 constexpr int kTextGet = 333;
 
 }  // namespace
@@ -28,7 +28,7 @@ void BoostPopup::ApplyOfferMode() {
   awaitingAd_ = false;
   rewardedMode_ = BoostManager::IsRvPhaseUnlocked();
   okButton->interactable = true;
-  okLabel->SetId(rewardedMode_ ? kTextGet : kTextCollect);
+  okLabel->SetId(rewardedMode_ ? kTextGet : kTextClaim);
   adBadge->SetActive(rewardedMode_);
   if (!rewardedMode_) BoostManager::MarkFreeOfferShown();
 }

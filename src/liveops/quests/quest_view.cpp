@@ -3,6 +3,7 @@
 #include "art/effects/ui_effects.h"
 #include "art/props/prizes.h"
 #include "art/ui/kit.h"
+#include "core/localization/shared_texts.h"
 #include "liveops/quests/quest_system.h"
 #include "shell/flow/game_manager.h"
 #include "shell/home/flyer_view.h"
@@ -11,7 +12,6 @@
 namespace kestrow {
 namespace {
 
-constexpr int kTextClaim = 62;
 constexpr int kTextTitle = 13550;
 constexpr int kTextRailCaption = 13551;
 constexpr int kTextToday = 13552;

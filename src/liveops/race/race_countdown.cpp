@@ -1,12 +1,12 @@
 #include "liveops/race/race_countdown.h"
 
 #include "art/ui/text.h"
+#include "core/localization/shared_texts.h"
 #include "core/util/quor_date_utils.h"
 
 namespace kestrow::RaceEvent {
 namespace {
 
-constexpr int kTextEnded = 836;
 constexpr int kTextTimeLeft = 919;
 
 std::string UnlessZero(int count, char suffix) {

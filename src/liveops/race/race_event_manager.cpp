@@ -1,6 +1,7 @@
 #include "liveops/race/race_event_manager.h"
 
 #include "core/localization/localizator.h"
+#include "core/localization/shared_texts.h"
 #include "core/persistence/data_model.h"
 #include "core/persistence/side_models.h"
 #include "core/util/quor_date_utils.h"
@@ -23,7 +24,6 @@ namespace {
 using namespace RaceEventDataModel;
 
 constexpr int kTextOffer = 916;
-constexpr int kTextGoal = 917;
 constexpr float kBotInterval = 1;
 constexpr float kSlideSeconds = 1;
 
@@ -81,7 +81,7 @@ void RaceEventManager::StartRace() {
 
 void RaceEventManager::WriteInfoTexts() {
   starterInfoTxt->SetText(WithLevelCount(kTextOffer));
-  raceInfoTxt->SetText(WithLevelCount(kTextGoal));
+  raceInfoTxt->SetText(WithLevelCount(kTextRaceGoal));
 }
 
 void RaceEventManager::OnStartBtnClick() {

@@ -2,6 +2,7 @@
 
 #include "art/effects/ui_effects.h"
 #include "art/props/prizes.h"
+#include "core/localization/shared_texts.h"
 #include "liveops/race/race_countdown.h"
 #include "liveops/race/race_props.h"
 #include "shell/flow/game_manager.h"
@@ -13,7 +14,6 @@ namespace {
 
 using namespace RaceEvent;
 
-constexpr int kTextClaim = 62;
 constexpr int kTextTitle = 14000;
 constexpr int kTextRailCaption = 14001;
 constexpr int kTextStart = 14002;

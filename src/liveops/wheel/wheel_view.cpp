@@ -3,6 +3,7 @@
 #include "art/effects/ui_effects.h"
 #include "art/ui/kit.h"
 #include "core/localization/localized_text.h"
+#include "core/localization/shared_texts.h"
 #include "liveops/wheel/spinner_controller.h"
 #include "liveops/wheel/spinner_home_button.h"
 #include "liveops/wheel/spinner_reward_popup.h"
@@ -17,7 +18,6 @@ namespace {
 
 using Controller = LuckySpinnerController;
 
-constexpr int kTextClaim = 62;
 constexpr int kTextTitle = 13200;
 constexpr int kTextRailCaption = 13201;
 constexpr int kTextSpin = 13202;

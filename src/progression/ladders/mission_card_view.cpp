@@ -1,13 +1,13 @@
 #include "progression/ladders/mission_card_view.h"
 
 #include "art/ui/kit.h"
+#include "core/localization/shared_texts.h"
 #include "progression/ladders/mission_pictures.h"
 #include "shell/tickets/ticket_views.h"
 
 namespace kestrow {
 namespace {
 
-constexpr int kTextPlay = 314;
 constexpr int kTextComplete = 878;
 constexpr int kTextRankNeeded = 12409;
 

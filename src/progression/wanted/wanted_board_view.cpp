@@ -1,6 +1,7 @@
 #include "progression/wanted/wanted_board_view.h"
 
 #include "art/ui/kit.h"
+#include "core/localization/shared_texts.h"
 #include "progression/wanted/wanted_poster_system.h"
 #include "shell/home/flyer_view.h"
 #include "shell/home/home_slots.h"
@@ -8,7 +9,6 @@
 namespace kestrow {
 namespace {
 
-constexpr int kTextClaim = 62;
 constexpr int kTextCaptured = 945;
 constexpr int kTextBoard = 12030;
 constexpr int wantedLocalizedID = 12031;

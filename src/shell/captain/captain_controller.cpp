@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "core/localization/localizator.h"
+#include "core/localization/shared_texts.h"
 #include "core/persistence/data_model.h"
 #include "core/persistence/side_models.h"
 #include "core/util/sound/sound_manager.h"
@@ -18,7 +19,6 @@
 namespace kestrow {
 namespace {
 
-constexpr int kTextRaceGoal = 917;
 constexpr int kLastFtueLevel = 13;
 constexpr float kPanelLift = 50;
 constexpr float kFadeSeconds = 0.1f;

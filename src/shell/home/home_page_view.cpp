@@ -1,6 +1,7 @@
 #include "shell/home/home_page_view.h"
 
 #include "art/ui/kit.h"
+#include "core/localization/shared_texts.h"
 #include "core/persistence/data_model.h"
 #include "engine/text/emoji.h"
 #include "engine/ui/layout/layouts.h"
@@ -12,7 +13,6 @@
 namespace kestrow {
 namespace {
 
-constexpr int kTextPlay = 314;
 constexpr int kTextMoreGames = 11003;
 
 constexpr float kPlayRoom = 240;

@@ -2,6 +2,7 @@
 
 #include "art/ui/plate.h"
 #include "core/events/quor_bus.h"
+#include "core/localization/shared_texts.h"
 #include "core/persistence/data_model.h"
 #include "engine/base/log.h"
 #include "engine/ui/image.h"
@@ -11,7 +12,6 @@
 namespace kestrow {
 namespace {
 
-constexpr int kTextPlay = 314;
 constexpr float kCurrentBubbleScale = 0.6f;
 
 std::string_view NameOf(ItemType type) {

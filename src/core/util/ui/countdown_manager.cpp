@@ -3,15 +3,11 @@
 #include <fmt/core.h>
 
 #include "core/localization/localizator.h"
+#include "core/localization/shared_texts.h"
 #include "engine/frame/time.h"
 #include "engine/ui/label.h"
 
 namespace kestrow {
-namespace {
-
-constexpr int kTextEnded = 836;
-
-}  // namespace
 
 void CountdownManager::SetTime(int hour, int minute, int second) {
   hours_ = std::max(hour, 0);
