@@ -1,6 +1,7 @@
 #include "shell/flow/transition.h"
 
 #include "core/events/quor_bus.h"
+#include "core/util/device/memory.h"
 #include "core/util/timing/timer.h"
 #include "engine/animation/animator.h"
 #include "services/ads/ad_manager.h"
@@ -63,6 +64,7 @@ void Transition::Dispatch() {
 }
 
 void Transition::OnUnLoadLevel() {
+  ReturnFreeMemory();
   if (!std::exchange(isFromReplay, false)) onUnload.Fire();
 }
 
