@@ -11,9 +11,12 @@ namespace kestrow {
 
 using ModelFunction = std::function<void(Model&)>;
 
-/// Runs `make` the first time that `name` is asked for, and keeps the mesh for the rest of the run. So the
-/// name must say everything that the model depends on: "luggage/suitcase/red".
+/// Runs `make` the first time that `name` is asked for, and keeps the mesh until it has long been idle. So
+/// the name must say everything that the model depends on: "luggage/suitcase/red".
 SharedMesh CachedMesh(std::string_view name, const ModelFunction& make);
+
+/// Ends a round, which is a level. Drops the meshes that nothing has held or asked for in many rounds.
+void ForgetIdleMeshes();
 
 /// A new child, named `name`, that shows that cached mesh: `AddModel(street, "Bench", Bench, {.position = {2,
 /// 0, 5}})`.

@@ -1,5 +1,6 @@
 #include "shell/flow/transition.h"
 
+#include "art/model/model_cache.h"
 #include "core/events/quor_bus.h"
 #include "core/util/device/memory.h"
 #include "core/util/timing/timer.h"
@@ -64,6 +65,7 @@ void Transition::Dispatch() {
 }
 
 void Transition::OnUnLoadLevel() {
+  ForgetIdleMeshes();
   ReturnFreeMemory();
   if (!std::exchange(isFromReplay, false)) onUnload.Fire();
 }

@@ -97,5 +97,18 @@ TEST(Model, ANameIsModelledOnce) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST(Model, OnlyAMeshThatNobodyHoldsOrAsksForIsForgotten) {
+  const auto make = [](Model& m) { m.Ball(1, kRed); };
+  const SharedMesh held = CachedMesh("held", make);
+  const std::weak_ptr askedFor = CachedMesh("asked for", make), idle = CachedMesh("idle", make);
+  for (int round = 0; round < 30; ++round) {
+    if (round % 10 == 0) CachedMesh("asked for", make);
+    ForgetIdleMeshes();
+  }
+  EXPECT_EQ(CachedMesh("held", make), held);
+  EXPECT_FALSE(askedFor.expired());
+  EXPECT_TRUE(idle.expired());
+}
+
 }  // namespace
 }  // namespace kestrow
