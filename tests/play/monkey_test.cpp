@@ -34,5 +34,14 @@ TEST_F(Monkey, CannotBreakAnAdvancedOne) {
   Survive(2, 40);
 }
 
+TEST_F(Monkey, MayLeaveThePatrolAtAnyPointForItsBotToFinish) {
+  Driver& driver = Launch("Level_StreetPeople");
+  for (int turn = 0; turn < 60 && DataModel::CurrentLevel == 0; ++turn) {
+    driver.PlayFor(Goal::Win, 2.5f);
+    driver.StopBot();
+  }
+  EXPECT_EQ(DataModel::CurrentLevel, 1);
+}
+
 }  // namespace
 }  // namespace kestrow::playtest
