@@ -28,21 +28,9 @@ Rect InkOnScreen(const Label& label) {
   return {glm::min(a, b), glm::max(a, b)};
 }
 
-bool IsRightToLeft(char32_t code) {
-  return (code >= 0x0590 && code <= 0x08FF) || (code >= 0xFB1D && code <= 0xFEFC);
-}
-
-/// Arabic and Hebrew reach a label in visual order, so a break of its own puts the sentence's end first.
-bool WrapsBackwards(const Label& label) {
-  const std::u32string codes = label.markup ? ParseMarkup(label.Text(), label.format.size).codes : U"";
-  return label.Layout().lineCount > std::ranges::count(codes, U'\n') + 1 &&
-         std::ranges::any_of(codes, IsRightToLeft);
-}
-
 ScreenItem ReadLabel(const Label& label, bool mayLeaveScreen) {
   ScreenItem item{.name = label.GetNode().name, .text = label.Text(), .rect = label.GetRect().ScreenRect()};
   item.fontSize = label.Layout().fontSize;
-  if (WrapsBackwards(label)) item.problems.push_back("wrapped backwards");
   if (label.Overflows()) item.problems.push_back("overflow");
   if (!mayLeaveScreen && !IsOnScreen(InkOnScreen(label))) item.problems.push_back("off screen");
   if (!label.MissingGlyphs().empty()) item.problems.push_back("missing glyph");

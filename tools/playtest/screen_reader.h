@@ -18,8 +18,8 @@ struct ScreenItem {
   std::string text;
   Rect rect;
   bool isControl = false;
-  float fontSize = 0;  ///< A label's, after shrinking.
-  std::vector<std::string> problems;  ///< "overflow", "off screen", "missing glyph", "wrapped backwards".
+  float fontSize = 0;                 ///< A label's, after shrinking.
+  std::vector<std::string> problems;  ///< "overflow", "off screen", "missing glyph".
 };
 
 std::vector<ScreenItem> ReadScreen();

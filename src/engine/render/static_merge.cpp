@@ -1,5 +1,7 @@
 #include "engine/render/static_merge.h"
 
+#include <deque>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 
@@ -54,12 +56,12 @@ Mesh Tinted(const Mesh& mesh, std::uint32_t slot, Color tint) {
   return part;
 }
 
-Mesh& MeshFor(const ChunkKey& key, std::vector<Chunk>& chunks) {
+Mesh& MeshFor(const ChunkKey& key, std::deque<Chunk>& chunks) {
   const auto found = std::ranges::find(chunks, key, &Chunk::key);
   return found != chunks.end() ? found->mesh : chunks.emplace_back(key).mesh;
 }
 
-void Absorb(const MeshRenderer& renderer, const Node& root, std::vector<Chunk>& chunks) {
+void Absorb(const MeshRenderer& renderer, const Node& root, std::deque<Chunk>& chunks) {
   const Mesh& mesh = *renderer.mesh;
   const Mat4 place = MatrixWithin(renderer.GetNode(), root);
   const Bounds bounds = mesh.ComputeBounds().Transformed(place);
@@ -77,7 +79,7 @@ void Absorb(const MeshRenderer& renderer, const Node& root, std::vector<Chunk>& 
 }  // namespace
 
 void MergeStatic(Node& root) {
-  std::vector<Chunk> chunks;
+  std::deque<Chunk> chunks;
   for (MeshRenderer* renderer : root.FindAll<MeshRenderer>()) {
     if (!CanMerge(*renderer) || IsKeptApart(renderer->GetNode(), root)) continue;
     Absorb(*renderer, root, chunks);

@@ -1,8 +1,10 @@
 #include "engine/text/unicode.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include "engine/base/fatal_error.h"
@@ -11,6 +13,11 @@ namespace kestrow {
 namespace {
 
 using BreakerFactory = icu::BreakIterator* (*)(const icu::Locale&, UErrorCode&);
+
+bool IsRightToLeftLetter(char32_t code) {
+  const UCharDirection direction = u_charDirection(code);
+  return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+}
 
 icu::UnicodeString ToUtf16(std::u32string_view text) {
   icu::UnicodeString units;
@@ -66,11 +73,15 @@ std::vector<std::u32string_view> SplitCharacters(std::u32string_view text) {
   return characters;
 }
 
+// Arabic and Hebrew come in visual order, where a break of ours would put the sentence's end on the first
+// line.
 std::vector<bool> LineBreakOpportunities(std::u32string_view text) {
   static const auto breaker = MakeBreaker(icu::BreakIterator::createLineInstance);
+  const bool keepsItsLines = std::ranges::any_of(text, IsRightToLeftLetter);
   std::vector<bool> opportunities(text.size());
   for (const size_t boundary : Boundaries(*breaker, text)) {
-    if (boundary < text.size()) opportunities[boundary] = true;
+    if (boundary >= text.size()) break;
+    opportunities[boundary] = !keepsItsLines || boundary == 0 || text[boundary - 1] == U'\n';
   }
   return opportunities;
 }

@@ -83,8 +83,9 @@ void AddNode(Node& parent, int index) {
   item.defaultSize = Vec2(kNodeSide);
   item.playButtonSize = Vec2(kNodeSide + 8);
   item.levelTxt =
-      kit::AddText(item.backImg->GetNode(), "Level", Stretched({18, 20, 18, 8}), "", kit::Outlined(76));
+      kit::AddText(item.backImg->GetNode(), "Level", Stretched({14, 20, 14, 8}), "", kit::Outlined(76));
   item.levelTxt->format.wrap = false;
+  item.levelTxt->format.shrinkTo = 0.25f;  // It holds a number, or the word for "play".
 
   const Clip beat{.loop = true,
                   .tracks = {Track::Scale("Disc", {{0, Vec3(1)}, {0.55f, Vec3(1.08f)}, {1.1f, Vec3(1)}})}};

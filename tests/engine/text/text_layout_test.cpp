@@ -57,6 +57,12 @@ TEST(TextLayout, WrapsWhereEachScriptAllows) {
   EXPECT_THAT(Lines("あいうえ。お", "あいうえ"), ElementsAre("あいう", "え。お"));
 }
 
+TEST(TextLayout, RightToLeftLinesShrinkRatherThanWrap) {
+  const TextLayout layout = LayOut("אבג דהו זחט<br>יכל", {WidthOf("אבג דהו"), 500});
+  EXPECT_EQ(layout.lineCount, 2);
+  EXPECT_FALSE(layout.overflows);
+}
+
 TEST(TextLayout, AlignsLinesWithoutTheirTrailingSpaces) {
   const Vec2 box(400, 200);
   EXPECT_TRUE(Approximately(LayOut("Hi ", box).bounds.Center() / box, Vec2(0.5f)));
