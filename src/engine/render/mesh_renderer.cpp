@@ -50,7 +50,7 @@ void MeshRenderer::AddTo(WorldList& list, const View&) {
   if (IsSkinned()) item.bones = boneMatrices_;
   for (const auto& piece : Prepare(mesh).pieces) {
     item.surface = &piece->surface;
-    item.geometry = &piece->geometry;
+    item.piece = piece.get();
     item.material = FinalMaterial(piece->slot);
     if (item.material.color.a <= 0) continue;
     item.fading = color.a < 1 && item.material.blend == Blend::Solid && item.material.shading == Shading::Lit;

@@ -51,7 +51,7 @@ void ParticleEmitter::AddMeshes(WorldList& list) const {
     material.color = swarm_.ColorOf(particle);
     for (const auto& piece : prepared.pieces) {
       list.items.push_back({.surface = &piece->surface,
-                            .geometry = &piece->geometry,
+                            .piece = piece.get(),
                             .toWorld = toWorld,
                             .bounds = prepared.bounds.Transformed(toWorld),
                             .material = Overridden(material)});

@@ -8,7 +8,7 @@ constexpr std::size_t kJoinableVertices = 700;
 constexpr float kBackdropSize = 8;
 
 bool StaysOnCard(const WorldItem& item) {
-  return item.geometry && item.bones.empty() && item.surface->vertices.size() > kJoinableVertices;
+  return item.piece && item.bones.empty() && item.surface->vertices.size() > kJoinableVertices;
 }
 
 float FarthestDepth(const Bounds& bounds, const View& view) {
@@ -17,16 +17,16 @@ float FarthestDepth(const Bounds& bounds, const View& view) {
 
 }  // namespace
 
-void Batcher::Build(const WorldList& list, const View& view, const std::optional<View>& sun) {
-  const Frustum inSight(view.Matrix()), inSun(sun.value_or(view).Matrix());
+void Batcher::Build(const WorldList& list, const View& view) {
+  const Frustum inSight(view.Matrix());
   std::vector<Entry> solid, seeThrough;
   for (const WorldItem& item : list.items) {
-    BatchStyle style{item.material, item.outlineWidth, inSight.Touches(item.bounds)};
+    if (!inSight.Touches(item.bounds)) continue;
+    BatchStyle style{item.material, item.outlineWidth};
     if (!item.material.SeeThrough()) {
-      style.castsShadow = sun && item.castsShadow && inSun.Touches(item.bounds);
       style.backdrop = Length(item.bounds.Size()) > kBackdropSize;
-      if (style.seen || style.castsShadow) solid.push_back({&item, style, FarthestDepth(item.bounds, view)});
-    } else if (style.seen) {
+      solid.push_back({&item, style, FarthestDepth(item.bounds, view)});
+    } else {
       style.fading = item.fading;
       seeThrough.push_back({&item, style, view.DepthOf(item.bounds.Center())});
     }
@@ -48,8 +48,9 @@ void Batcher::Build(const WorldList& list, const View& view, const std::optional
 void Batcher::Place(const Entry& entry, std::size_t firstJoinable) {
   const WorldItem& item = *entry.item;
   if (StaysOnCard(item)) {
-    if (!item.geometry->Exists()) item.geometry->Upload(item.surface->vertices, item.surface->indices);
-    batches_.push_back({entry.style, item.geometry, item.toWorld, 0, item.surface->indices.size()});
+    gl::Geometry& geometry = item.piece->geometry;
+    if (!geometry.Exists()) geometry.Upload(item.surface->vertices, item.surface->indices);
+    batches_.push_back({entry.style, &geometry, item.toWorld, 0, item.surface->indices.size()});
     members_.emplace_back();
     return;
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,8 +12,6 @@ namespace kestrow {
 struct BatchStyle {
   Material material;
   float outlineWidth = 0;
-  bool seen = false;  ///< By the camera; something out of sight may still throw a shadow into it.
-  bool castsShadow = false;
   bool fading = false;
   bool backdrop = false;  ///< Floors and walls, kept apart so that they are painted after what covers them.
 
@@ -34,8 +31,7 @@ struct Batch {
 /// moved on the processor and joined; large rigid ones stay on the graphics card.
 class Batcher {
  public:
-  /// `sun` is the shadow map's view, if there is one.
-  void Build(const WorldList& list, const View& view, const std::optional<View>& sun);
+  void Build(const WorldList& list, const View& view);
 
   /// Near to far, so that hidden pixels are never shaded.
   std::span<const Batch> Solid() const { return std::span(batches_).first(solidCount_); }

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/state.h"
+#include "engine/render/paint/coarse_surface.h"
 #include "engine/render/paint/shaders.h"
 
 namespace kestrow {
@@ -45,6 +46,18 @@ Vec3 SteppedHeading(const View& camera) {
   return AngleAxis(Round(yaw / 45) * 45, kUp) * kForward;
 }
 
+void AddCaster(WorldItem item, Surface& casters) {
+  if (item.piece) {
+    if (!item.piece->coarse) item.piece->coarse = Coarsened(*item.surface);
+    item.surface = &*item.piece->coarse;
+  }
+  const std::size_t first = casters.indices.size();
+  Bake(item, casters);
+  if (!item.material.doubleSided) return;
+  for (std::size_t i = casters.indices.size(); i > first; --i)
+    casters.indices.push_back(casters.indices[i - 1]);
+}
+
 }  // namespace
 
 std::optional<View> ShadowMap::Fit(const View& camera, const Lighting& lighting, const Bounds& world) {
@@ -64,23 +77,27 @@ std::optional<View> ShadowMap::Fit(const View& camera, const Lighting& lighting,
               .farDepth = kCasterDistance + region.Size().z + 1};
 }
 
-void ShadowMap::Draw(const View& sun, std::span<const Batch> batches) {
+bool ShadowMap::Draw(const View& sun, const WorldList& list) {
+  const Frustum inSun(sun.Matrix());
+  casters_.Clear();
+  for (const WorldItem& item : list.items) {
+    if (item.castsShadow && !item.material.SeeThrough() && inSun.Touches(item.bounds))
+      AddCaster(item, casters_);
+  }
+  if (casters_.indices.empty()) return false;
+  stream_.Upload(casters_.vertices, casters_.indices);
+
   const gl::TargetScope restore;
   BindAsTarget();
   gl::ClearDepth();
+  gl::SetCulling(gl::Cull::Back, false);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 4);
-  gl::Program& program = DepthProgram();
-  program.Use();
-  const Mat4 toClip = sun.Matrix();
-  for (const Batch& batch : batches) {
-    if (!batch.style.castsShadow) continue;
-    gl::SetCulling(batch.style.material.doubleSided ? gl::Cull::None : gl::Cull::Back,
-                   Mirrors(batch.toWorld));
-    program.Set("uToClip", toClip * batch.toWorld);
-    batch.geometry->Draw(batch.firstIndex, batch.indexCount);
-  }
+  DepthProgram().Use();
+  DepthProgram().Set("uToClip", sun.Matrix());
+  stream_.Draw(0, casters_.indices.size());
   glDisable(GL_POLYGON_OFFSET_FILL);
+  return true;
 }
 
 void ShadowMap::BindAsTarget() {

@@ -4,7 +4,8 @@
 #include <span>
 
 #include "engine/render/lighting.h"
-#include "engine/render/paint/batcher.h"
+#include "engine/render/paint/world_list.h"
+#include "engine/render/view.h"
 
 namespace kestrow {
 
@@ -18,14 +19,16 @@ class ShadowMap {
   /// changes size in steps and moves by whole texels, so that edges do not crawl as the camera moves.
   static std::optional<View> Fit(const View& camera, const Lighting& lighting, const Bounds& world);
 
-  /// Leaves the map bound to its texture unit, and the framebuffer as it was.
-  void Draw(const View& sun, std::span<const Batch> batches);
+  /// Leaves the map bound to its texture unit. False, with nothing drawn, if nothing casts a shadow there.
+  bool Draw(const View& sun, const WorldList& list);
 
  private:
   void BindAsTarget();
 
   gl::Object depth_{gl::Kind::Texture};
   gl::Object framebuffer_{gl::Kind::Framebuffer};
+  Surface casters_;
+  gl::Geometry stream_{SurfaceLayout(), true};
 };
 
 }  // namespace kestrow

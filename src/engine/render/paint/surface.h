@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -35,6 +36,7 @@ struct PreparedMesh {
     std::uint32_t slot = 0;
     Surface surface;
     gl::Geometry geometry{SurfaceLayout()};
+    std::optional<Surface> coarse;  ///< Made when it first casts a shadow.
   };
   struct Bone {
     Mat4 fromMesh;

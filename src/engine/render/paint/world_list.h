@@ -11,8 +11,7 @@ namespace kestrow {
 /// One surface in one place.
 struct WorldItem {
   const Surface* surface = nullptr;
-  gl::Geometry* geometry =
-      nullptr;  ///< Where the surface may stay on the graphics card, if it never changes.
+  PreparedMesh::Piece* piece = nullptr;  ///< Its owner, if the surface never changes.
   Mat4 toWorld;
   std::span<const Mat4> bones;  ///< From the mesh to the world by each bone; these replace `toWorld`.
   Bounds bounds;                ///< In the world.

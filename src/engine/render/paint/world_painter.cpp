@@ -52,13 +52,11 @@ void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
     if (item.material.texture) item.material.texture->Pixels();
   }
   sun_ = ShadowMap::Fit(shot.view, shot.lighting, list.TotalBounds());
-  batcher_.Build(list, shot.view, sun_);
-  if (std::ranges::none_of(batcher_.Solid(), [](const Batch& batch) { return batch.style.castsShadow; }))
-    sun_.reset();
   const int trianglesBefore = gl::Tally().triangles;
-  if (sun_) shadowMap_.Draw(*sun_, batcher_.Solid());
+  if (sun_ && !shadowMap_.Draw(*sun_, list)) sun_.reset();
   gl::Tally().shadowTriangles += gl::Tally().triangles - trianglesBefore;
 
+  batcher_.Build(list, shot.view);
   gl::ClearDepth();
   inUse_ = nullptr;
   for (const Batch& batch : batcher_.Solid()) PaintBatch(batch, shot, true);
@@ -69,7 +67,6 @@ void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
 
 void WorldPainter::PaintBatch(const Batch& batch, const Shot& shot, bool solid) {
   const BatchStyle& style = batch.style;
-  if (!style.seen) return;
   gl::Program& program = UseProgram(batch, shot);
   SetMaterial(program, style.material, shot.seconds, solid);
   program.Set("uMode", static_cast<int>(ModeOf(style)));
