@@ -42,6 +42,10 @@ bool IsSoftware() {
   return name && std::string_view(name).starts_with("llvmpipe");
 }
 
+void StartFilling() {
+  if (IsSoftware()) glFlush();
+}
+
 void ClearColor(Color color) {
   Apply({});
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);

@@ -23,6 +23,9 @@ void SetCulling(Cull cull, bool mirrored);
 
 /// Whether GL runs on the processor, where pixels cost far more than on a graphics card.
 bool IsSoftware();
+/// Software GL places triangles on our thread and fills them on others. This sets those others to work on
+/// what has been drawn so far.
+void StartFilling();
 
 // These clear the whole framebuffer, whatever the viewport.
 void ClearColor(Color color);

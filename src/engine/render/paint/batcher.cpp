@@ -17,12 +17,13 @@ float FarthestDepth(const Bounds& bounds, const View& view) {
 
 }  // namespace
 
-void Batcher::Build(const WorldList& list, const View& view) {
-  const Frustum inSight(view.Matrix());
+void Batcher::Build(const WorldList& list, const View& view, const std::optional<View>& sun) {
+  const Frustum inSight(view.Matrix()), inSun(sun.value_or(view).Matrix());
   std::vector<Entry> solid, seeThrough;
   for (const WorldItem& item : list.items) {
     if (!inSight.Touches(item.bounds)) continue;
     BatchStyle style{item.material, item.outlineWidth};
+    style.material.receivesShadow &= sun && inSun.Touches(item.bounds);
     if (!item.material.SeeThrough()) {
       style.backdrop = Length(item.bounds.Size()) > kBackdropSize;
       solid.push_back({&item, style, FarthestDepth(item.bounds, view)});

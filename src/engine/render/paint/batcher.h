@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,7 +32,8 @@ struct Batch {
 /// moved on the processor and joined; large rigid ones stay on the graphics card.
 class Batcher {
  public:
-  void Build(const WorldList& list, const View& view);
+  /// `sun` is the shadow map's view, if there is one.
+  void Build(const WorldList& list, const View& view, const std::optional<View>& sun);
 
   /// Near to far, so that hidden pixels are never shaded.
   std::span<const Batch> Solid() const { return std::span(batches_).first(solidCount_); }

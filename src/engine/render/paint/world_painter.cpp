@@ -10,6 +10,7 @@ namespace {
 constexpr float kSkyTopSlope = 0.5f;
 /// The share of the shadows' reach at which they begin to fade.
 constexpr float kShadowFadeStart = 0.8f;
+constexpr std::size_t kTrianglesWorthFilling = 9000;
 
 Vec3 Channels(Color color) { return {color.r, color.g, color.b}; }
 
@@ -56,13 +57,25 @@ void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
   if (sun_ && !shadowMap_.Draw(*sun_, list)) sun_.reset();
   gl::Tally().shadowTriangles += gl::Tally().triangles - trianglesBefore;
 
-  batcher_.Build(list, shot.view);
+  gl::StartFilling();
+  batcher_.Build(list, shot.view, sun_);
   gl::ClearDepth();
   inUse_ = nullptr;
-  for (const Batch& batch : batcher_.Solid()) PaintBatch(batch, shot, true);
+  PaintSolids(shot);
   if (shot.sky) PaintSky(*shot.sky, shot.view);
   for (const Batch& batch : batcher_.SeeThrough()) PaintBatch(batch, shot, false);
   gl::Apply({.depthWrite = true});
+}
+
+void WorldPainter::PaintSolids(const Shot& shot) {
+  std::size_t waiting = 0;
+  for (const Batch& batch : batcher_.Solid()) {
+    PaintBatch(batch, shot, true);
+    waiting += batch.indexCount / 3;
+    if (waiting < kTrianglesWorthFilling) continue;
+    gl::StartFilling();
+    waiting = 0;
+  }
 }
 
 void WorldPainter::PaintBatch(const Batch& batch, const Shot& shot, bool solid) {

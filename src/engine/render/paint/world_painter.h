@@ -23,6 +23,7 @@ class WorldPainter {
   void Paint(const WorldList& list, const Shot& shot);
 
  private:
+  void PaintSolids(const Shot& shot);
   void PaintBatch(const Batch& batch, const Shot& shot, bool solid);
   gl::Program& UseProgram(const Batch& batch, const Shot& shot);
   void SetShot(gl::Program& program, const Shot& shot) const;
