@@ -148,11 +148,20 @@ void PatrolActing::Land(Figure& fallen) {
   ShakeCamera(*game_->camController->mCamera, 0.6f);
 }
 
+// The radio call takes the hint's place at the top of the screen for as long as it speaks.
+Routine PatrolActing::ShowChaseHint() {
+  constexpr float kRadioCallSeconds = 2.3f;
+  co_await RealSeconds(kRadioCallSeconds);
+  hud_.chaseHint->SetActive(true);
+}
+
 void PatrolActing::FollowChase() {
   CharController& cop = *game_->charControllerRef;
   cop.chaseStarted.Add(*this, [this] {
     hud_.markers->GetNode().SetActive(false);
     hud_.chaseStrip->SetActive(true);
+    hud_.chaseHint->SetActive(false);
+    StartRoutine(ShowChaseHint());
     PlayEffect(GetNode(), Effect::DustTrail, officer_->GetNode().Position(), kTownScale)
         .GetNode()
         .SetParent(officer_->GetNode());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "minigames/border/street_patrol/staging/patrol_cast.h"
@@ -25,6 +26,7 @@ class PatrolActing final : public Component {
   void FollowChecks();
   void FollowTakeDowns();
   void FollowChase();
+  Routine ShowChaseHint();
 
   void OnChosen(DialogSelectionType choice);
   void OnDecided(int slot, bool right);

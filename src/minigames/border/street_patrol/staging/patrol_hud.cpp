@@ -114,7 +114,7 @@ void BuildChase(Node& hud, PatrolHud& parts) {
     parts.chances.push_back(kit::AddIcon(chances, "Chance", {.at = {120 * (i - 1), 0}, .size = {100, 100}},
                                          EmojiSprite("❤️")));
   }
-  kit::AddHint(*parts.chaseStrip, "Hint", kTextSwipeToDodge, anchor::kTop, kHintAt);
+  parts.chaseHint = kit::AddHint(*parts.chaseStrip, "Hint", kTextSwipeToDodge, anchor::kTop, kHintAt).node;
 
   StreetCop_UIManager& ui = *parts.ui;
   ui.dragTutorialHolder = AddRect(hud, "SwipeTutorial");
