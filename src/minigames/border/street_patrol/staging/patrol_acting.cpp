@@ -152,7 +152,7 @@ void PatrolActing::Land(Figure& fallen) {
 Routine PatrolActing::ShowChaseHint() {
   constexpr float kRadioCallSeconds = 2.3f;
   co_await RealSeconds(kRadioCallSeconds);
-  hud_.chaseHint->SetActive(true);
+  if (hud_.chaseHint) hud_.chaseHint->SetActive(true);
 }
 
 void PatrolActing::FollowChase() {
