@@ -39,6 +39,7 @@ void CheatGate::OnSubmitPasswordButtonClicked() {
     return InGameNotiManager::instance->ShowMessage("Password Wrong");
   }
   ClosePasswordPanel();
+  InGameNotiManager::instance->HideMessages();  // An earlier "Password Wrong" would cover a row.
   panel->SetActive(true);
   cheatPanelActivated_ = true;
   OnShow();

@@ -91,9 +91,10 @@ Label& AddLevelTag(Node& knob, Color color) {
   return kit::AddText(tag, "Levels", Stretched({6, 0, 6, -2}), "", kit::Plain(36));
 }
 
+/// Over the car, which stands on it at the start, so outlined to stay readable on any paint.
 void AddRoadName(Node& lane, int name) {
   kit::AddText(lane, "Name", Stretched({kDriverRoom + 8, 54, kFinishRoom + 24, 14}), name,
-               kit::Plain(32, kWhite.WithAlpha(0.85f), TextAlign::Left));
+               kit::Outlined(32, kWhite, TextAlign::Left));
 }
 
 struct LaneParts {
@@ -106,10 +107,7 @@ struct LaneParts {
 LaneParts AddLane(Node& track, int index, int count, const Rival& driver) {
   const Anchors band{{0, static_cast<float>(index) / count}, {1, (index + 1.0f) / count}};
   Node& lane = AddRect(track, fmt::format("Lane{}", index + 1), {band});
-  if (index > 0) {
-    AddDashes(lane, {anchor::kBottomEdge, {}, {0, 6}}, 77, 10);
-    AddRoadName(lane, driver.name);
-  }
+  if (index > 0) AddDashes(lane, {anchor::kBottomEdge, {}, {0, 6}}, 77, 10);
   const Margins ends{kDriverRoom + kCarSize.x / 2 + 4, 0, kFinishRoom + kCarSize.x / 2 - 34, 0};
   auto& slider = AddElement<Slider>(lane, "Run", Stretched(ends));
   slider.SetEnabled(false);
@@ -118,9 +116,11 @@ LaneParts AddLane(Node& track, int index, int count, const Rival& driver) {
       AddShape(trailRoom, "Trail", Stretched({.left = -kCarSize.x}), {.fill = driver.color}).GetRect();
   Node& knob = AddRect(slider.GetNode(), "Knob", {anchor::kUpright});
   slider.knob = RectOf(knob);
-  return {.racer = {.slider = slider, .levelTxt = AddLevelTag(knob, driver.color)},
-          .car = AddRunningCar(knob, {.size = kCarSize}, SideViewOf(driver.car), index),
-          .face = AddDriver(lane, driver.color, FaceOf(driver.officer))};
+  LaneParts parts{.racer = {.slider = slider, .levelTxt = AddLevelTag(knob, driver.color)},
+                  .car = AddRunningCar(knob, {.size = kCarSize}, SideViewOf(driver.car), index),
+                  .face = AddDriver(lane, driver.color, FaceOf(driver.officer))};
+  if (index > 0) AddRoadName(lane, driver.name);
+  return parts;
 }
 
 void AddStep(Node& parent, int place, float x, float height) {

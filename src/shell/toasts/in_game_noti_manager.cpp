@@ -37,6 +37,11 @@ void InGameNotiManager::ShowNext(const Ring& ring, Channel& channel) {
   After(kSecondsBetweenToasts, [this, &ring, &channel] { ShowNext(ring, channel); });
 }
 
+void InGameNotiManager::HideMessages() {
+  messages_.waiting.clear();
+  for (const Handle<InGameNotification>& toast : notifications) toast->GetNode().SetActive(false);
+}
+
 void ShowToast(int textId) { InGameNotiManager::instance->ShowMessage(Localizator::Localize(textId)); }
 
 }  // namespace kestrow

@@ -33,6 +33,8 @@ class InGameNotiManager : public Component {
 
   void ShowMessage(const std::string& message) { Send(notifications, messages_, message); }
   void ShowQuestMessage(const std::string& message) { Send(questNotifications, questMessages_, message); }
+  /// Takes the ordinary toasts, shown and waiting, off a screen that has answered them.
+  void HideMessages();
 
  private:
   struct Channel {
