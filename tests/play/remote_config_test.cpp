@@ -165,6 +165,27 @@ TEST_F(RemoteConfigTest, TheCaptainsPlacesAreOnlyEverClosed) {
   EXPECT_THAT(logged, Contains(HasSubstr("Failed to parse captain_showplace")));
 }
 
+/// Every key that the game reads, given a value of another shape than its own.
+class AnyShapeTest : public RemoteConfigTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(AnyShapeTest, StopsNothing) {
+  std::vector<std::string> keys = kJsonKeys;
+  for (const auto& rows : {kNumbersAndSwitches, kLinks}) {
+    for (const PlainKey& row : rows) keys.push_back(row.key);
+  }
+  keys.insert(keys.end(), {"crosspromo_showlevel", "crosspromo_link", "roadmap_level_arrange",
+                           "ad_deactive_builds_android", "cheat_deactive_builds_android", "ABTestGroup",
+                           "amplitute_vers", "amplitude_key", "cheat_password"});
+  for (const std::string& key : keys) driver.Remote(key, GetParam());
+  StartAtHome();
+  EnterLevel();
+  EXPECT_THAT(Levels().GetLevelOrder(), SizeIs(53));
+  EXPECT_THAT(Hub().DailyRewards, SizeIs(7));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AnyShapeTest,
+                         testing::Values(R"({"a": [1]})", "[1, 2]", "1e300", "-2147483649", R"("x,|{0}")"));
+
 TEST(DailyRewardList, IsRefusedWhenTheCalendarCouldNotPayIt) {
   const auto read = [](const std::vector<int>& types) {
     const std::string json =
