@@ -1,5 +1,8 @@
 #include "core/localization/right_to_left.h"
 
+#include <random>
+#include <ranges>
+
 #include <gtest/gtest.h>
 
 namespace kestrow {
@@ -50,6 +53,31 @@ TEST(RightToLeft, ArabicLettersTakeTheirJoinedForms) {
       {"<br>\u0628", "<br>\u0628"},
   };
   for (const auto& [text, seen] : cases) EXPECT_EQ(ArabicSupport::Fix(text), seen);
+}
+
+int Occurrences(std::string_view text, std::string_view part) {
+  int found = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+TEST(RightToLeft, AnyMixOfPiecesKeepsEachLetterWithItsMarks) {
+  const std::string police = "\U0001F46E";
+  const std::string pieces =
+      "\u0628|\u0644|\u0627|\u064e| |  |12|Wi|{0}|{1:N0}|XX|<color=#f00>|</color>|<br>|\n|(|}";
+  std::vector<std::string> parts = {a, b, c + dagesh, police + "\u200d\u2640\ufe0f"};
+  for (const auto piece : std::views::split(pieces, '|')) parts.emplace_back(piece.begin(), piece.end());
+
+  std::minstd_rand random;
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    for (int count = random() % 9; count > 0; --count) text += parts[random() % parts.size()];
+    const std::string seen = HebrewSupport::Fix(text);
+    for (const std::string& whole : {a, b, c + dagesh, police}) {
+      ASSERT_EQ(Occurrences(seen, whole), Occurrences(text, whole)) << text;
+    }
+    EXPECT_NO_THROW(ArabicSupport::Fix(text)) << text;
+  }
 }
 
 }  // namespace
