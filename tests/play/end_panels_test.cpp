@@ -86,34 +86,29 @@ TEST_F(EndPanelsTest, ASkippedVideoPaysNothingAndLeavesTheOfferWhereItStopped) {
 
 TEST_F(EndPanelsTest, AnAdThatCannotShowPaysNothingAndTheButtonsStayLive) {
   EndAds("finish");
-  for (const char* failure : {R"({"display_error": 3})", R"({"no_fill": ["rewarded"]})"}) {
+  for (int round = 1; const char* failure : {R"({"display_error": 3})", R"({"no_fill": ["rewarded"]})"}) {
     SCOPED_TRACE(failure);
     driver.Service("ads", failure);
     Win();
     HammerSuccess({"MultiplyButton", "MultiplyButton"});
-    EXPECT_THAT(Balances(), ElementsAre(0, 0, 0));
+    EXPECT_THAT(Balances(), ElementsAre(150 * (round - 1), 10 * (round - 1), round - 1));
     EXPECT_THAT(Shown("Message"), Contains(Localizator::Localize(738)));
     HammerSuccess({"NextButton", "NextButton"});
-    EXPECT_THAT(Balances(), ElementsAre(150, 10, 1));
+    EXPECT_THAT(Balances(), ElementsAre(150 * round, 10 * round, round));
 
     driver.Home();
     EnterLevel();
     Lose();
     HammerFail({"ReplayButton", "ReplayButton"});
-    EXPECT_EQ(LevelStarts(), 2);
+    EXPECT_EQ(LevelStarts(), 2 * round);
     HammerFail({"ContinueButton", "ReplayButton"});
-    EXPECT_EQ(features->demotions, 1);
-    EXPECT_EQ(Saved("CurrentLevel").Int(), kLevel + 2);
-    EXPECT_THAT(Balances(), ElementsAre(150, 10, 1));
+    EXPECT_EQ(features->demotions, round);
+    EXPECT_EQ(Saved("CurrentLevel").Int(), kLevel + 2 * round);
+    EXPECT_THAT(Balances(), ElementsAre(150 * round, 10 * round, round));
 
     driver.Service("ads", R"({"display_error": null, "no_fill": []})");
-    driver.Set("GoldCount", "0");
-    driver.Set("XP", "0");
-    driver.Set("DiamondCount", "0");
-    driver.Set("CurrentLevel", std::to_string(kLevel));
-    features->demotions = 0;
-    drillCalls.clear();
     OpenLevel();
+    ++round;
   }
 }
 
