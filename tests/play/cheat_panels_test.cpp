@@ -36,6 +36,7 @@ TEST_P(EitherCheatTest, EightQuickTapsAndThePasswordOpenItAndTwoTapsThenReopenIt
   Press("SubmitButton");
   ASSERT_TRUE(IsShown(panel));
   EXPECT_FALSE(IsShown(prompt));
+  EXPECT_THAT(Texts(), Not(Contains("Password Wrong"))) << "the old answer would cover a row";
   EXPECT_THAT(logged, Not(Contains(HasSubstr(kPassword))));
 
   driver.Press(Key::Back);
