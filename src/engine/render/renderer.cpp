@@ -54,7 +54,10 @@ void Renderer::Draw() {
   const std::vector<Camera*> cameras = CamerasThatShow();
   if (quality == Quality::High && !cameras.empty()) {
     const glm::ivec2 window = Screen::WindowPixels();
-    multisampled_.DrawSmoothly(window.x, window.y, [&] { DrawCameras(cameras); });
+    // Multisampling on the processor costs more than the rest of the frame together.
+    const auto draw = [&] { DrawCameras(cameras); };
+    gl::IsSoftware() ? smooth_.DrawFiltered(window.x, window.y, draw)
+                     : smooth_.DrawSmoothly(window.x, window.y, draw);
   } else {
     DrawCameras(cameras);
   }

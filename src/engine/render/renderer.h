@@ -48,7 +48,7 @@ class Renderer : public CurrentInstance<Renderer> {
   void DrawCamera(const Camera& camera);
 
   std::unique_ptr<WorldPainter> painter_;
-  gl::Target multisampled_;
+  gl::Target smooth_;
   gl::DrawTally stats_;
   bool hasPaintedPicture_ = false;
 };

@@ -87,6 +87,46 @@ TEST_F(RendererTest, ShadowsAreBlueCleanAndGoneAtLowQuality) {
   EXPECT_THAT(At(0, 0), LooksLike(sunny));
 }
 
+TEST_F(RendererTest, ShadowsFollowTheirCasterFromOneFrameToTheNext) {
+  LightingOf(root.GetScene()).toSun = {0, 1, -1};
+  AddSquare(root, {.scale = Vec3(6)}, {.color = {0.8f, 0.8f, 0.8f}});
+  auto& caster = AddSquare(root, {.position = {0, 3, -3}});
+  DrawFrame();
+  const Color shadow = At(0, 0);
+  for (const float x : {2.0f, 0.0f, -2.0f}) {
+    caster.GetNode().SetPosition({x, 3, -3});
+    DrawFrame();
+    DrawFrame();
+    EXPECT_THAT(At(x, 0), LooksLike(shadow)) << x;
+    EXPECT_GT(At(x == 0 ? 2.0f : 0.0f, 0).r, shadow.r + 0.15f) << x;
+  }
+}
+
+/// The share of the columns across a nearly level edge, white over black, in which some pixel lies between.
+float SmoothedShareOfEdge(const Bitmap& frame) {
+  int smoothed = 0, columns = 0;
+  for (int x = frame.Width() / 4; x < frame.Width() * 3 / 4; ++x, ++columns) {
+    for (int y = 0; y < frame.Height(); ++y) {
+      const int red = frame.At(x, y).r;
+      if (red > 40 && red < 215) {
+        ++smoothed;
+        break;
+      }
+    }
+  }
+  return static_cast<float>(smoothed) / columns;
+}
+
+TEST_F(RendererTest, EdgesAreSmoothedAtHighQualityAndInsidesKeptExact) {
+  AddSquare(root, {.position = {0, -3, 0}, .euler = {0, 0, 4}, .scale = Vec3(3)}, Flat(kWhite));
+  const Bitmap& frame = DrawFrame();
+  EXPECT_GT(SmoothedShareOfEdge(frame), 0.35f);
+  EXPECT_THAT(At(0, -3), LooksLike(kWhite, 0));
+  EXPECT_THAT(At(0, 3), LooksLike(kBlack, 0));
+  Renderer::Current().quality = Quality::Low;
+  EXPECT_LT(SmoothedShareOfEdge(DrawFrame()), 0.1f);
+}
+
 TEST_F(RendererTest, CamerasShareTheScreenByViewportOrderAndLayerBetweenBars) {
   Screen::SetWindowPixels(320, 320);
   AddSquare(root, {.scale = Vec3(50)}, Flat(kRed)).GetNode().layer = 3;

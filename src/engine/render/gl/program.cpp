@@ -55,6 +55,7 @@ int Program::Location(std::string_view name) {
 }
 
 void Program::Set(std::string_view name, int value) { glUniform1i(Location(name), value); }
+void Program::Set(std::string_view name, glm::ivec2 value) { glUniform2iv(Location(name), 1, &value.x); }
 void Program::Set(std::string_view name, float value) { glUniform1f(Location(name), value); }
 void Program::Set(std::string_view name, Vec2 value) { glUniform2fv(Location(name), 1, &value.x); }
 void Program::Set(std::string_view name, Vec3 value) { glUniform3fv(Location(name), 1, &value.x); }

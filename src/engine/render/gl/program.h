@@ -23,6 +23,7 @@ class Program {
   // Uniforms, for the program in use. One that the shaders lack is passed over.
   void Set(std::string_view name, int value);
   void Set(std::string_view name, float value);
+  void Set(std::string_view name, glm::ivec2 value);
   void Set(std::string_view name, Vec2 value);
   void Set(std::string_view name, Vec3 value);
   void Set(std::string_view name, Vec4 value);

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/fatal_error.h"
+#include "engine/render/gl/edge_filter.h"
 #include "engine/render/gl/state.h"
 
 namespace kestrow::gl {
@@ -20,7 +21,8 @@ void CopyColors(GLuint from, GLuint to, int width, int height) {
 }  // namespace
 
 void Target::Bind(int width, int height, int samples) {
-  const bool fits = framebuffer_.Exists() && width == width_ && height == height_ && samples == samples_;
+  const bool fits =
+      framebuffer_.Exists() && width == width_ && height == height_ && samples == samples_ && !filtered_;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
   glViewport(0, 0, width, height);
   if (fits) return;
@@ -38,6 +40,34 @@ void Target::Bind(int width, int height, int samples) {
   width_ = width;
   height_ = height;
   samples_ = samples;
+  filtered_ = false;
+}
+
+void Target::BindPicture(int width, int height) {
+  const bool fits = framebuffer_.Exists() && width == width_ && height == height_ && filtered_;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+  glViewport(0, 0, width, height);
+  if (fits) return;
+
+  // Storage of a fixed size cannot be resized, so a new size takes a new texture.
+  picture_.Reset();
+  glBindTexture(GL_TEXTURE_2D, picture_.Name());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.Name(), 0);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_.Name());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Name());
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw FatalError(fmt::format("OpenGL ES cannot draw into {} x {} pixels", width, height));
+  }
+  width_ = width;
+  height_ = height;
+  samples_ = 0;
+  filtered_ = true;
 }
 
 void Target::DrawSmoothly(int width, int height, const std::function<void()>& draw) {
@@ -48,6 +78,15 @@ void Target::DrawSmoothly(int width, int height, const std::function<void()>& dr
   const GLuint destination = outer.Framebuffer();
   Target& source = destination == kWindowFramebuffer ? Resolve() : *this;
   CopyColors(source.framebuffer_.Name(), destination, width, height);
+}
+
+void Target::DrawFiltered(int width, int height, const std::function<void()>& draw) {
+  const TargetScope outer;
+  BindPicture(width, height);
+  draw();
+  glBindFramebuffer(GL_FRAMEBUFFER, outer.Framebuffer());
+  glViewport(0, 0, width, height);
+  DrawWithSmoothEdges(picture_.Name(), width, height);
 }
 
 Target& Target::Resolve() {

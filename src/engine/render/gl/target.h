@@ -13,8 +13,12 @@ class Target {
  public:
   /// Makes this the framebuffer, at that size in pixels, with the viewport over all of it.
   void Bind(int width, int height, int samples = 0);
+  /// The same, with one sample a pixel that can be read as a texture.
+  void BindPicture(int width, int height);
   /// Runs `draw` in this target, antialiased, and copies the colours to the framebuffer that was bound.
   void DrawSmoothly(int width, int height, const std::function<void()>& draw);
+  /// The same, but smoothed by filtering the finished picture, which software GL affords at full frame rate.
+  void DrawFiltered(int width, int height, const std::function<void()>& draw);
 
  private:
   /// A copy with one sample a pixel. Samples can be merged only into pixels of their own format, and a
@@ -23,11 +27,13 @@ class Target {
 
   Object framebuffer_{Kind::Framebuffer};
   Object color_{Kind::Renderbuffer};
+  Object picture_{Kind::Texture};  ///< The colours, instead of `color_`, where they are to be filtered.
   Object depth_{Kind::Renderbuffer};
   std::unique_ptr<Target> resolved_;
   int width_ = 0;
   int height_ = 0;
   int samples_ = 0;
+  bool filtered_ = false;
 };
 
 /// What the bound framebuffer holds, exactly as stored. Waits for the drawing to finish.

@@ -1,5 +1,7 @@
 #include "engine/render/paint/shadow_map.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/state.h"
@@ -77,14 +79,34 @@ std::optional<View> ShadowMap::Fit(const View& camera, const Lighting& lighting,
               .farDepth = kCasterDistance + region.Size().z + 1};
 }
 
+std::optional<View> ShadowMap::Reusable(const View& sun) {
+  const std::optional<View> held = std::exchange(drawn_, std::nullopt);
+  if (!held || !depth_.Exists() || held->rotation != sun.rotation) return {};
+  // Both in the sun's space, where the map is a box.
+  const Quat toSunSpace = Inverse(sun.rotation);
+  const Vec3 offset = toSunSpace * (sun.eye - held->eye);
+  const Vec2 spare = held->halfSize - sun.halfSize - glm::abs(Vec2(offset));
+  const bool covers =
+      spare.x >= 0 && spare.y >= 0 && offset.z >= 0 && offset.z + sun.farDepth <= held->farDepth;
+  if (!covers) return {};
+  glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+  glBindTexture(GL_TEXTURE_2D, depth_.Name());
+  glActiveTexture(GL_TEXTURE0);
+  return held;
+}
+
 bool ShadowMap::Draw(const View& sun, const WorldList& list) {
+  drawn_ = sun;
   const Frustum inSun(sun.Matrix());
   casters_.Clear();
   for (const WorldItem& item : list.items) {
     if (item.castsShadow && !item.material.SeeThrough() && inSun.Touches(item.bounds))
       AddCaster(item, casters_);
   }
-  if (casters_.indices.empty()) return false;
+  if (casters_.indices.empty()) {
+    drawn_.reset();
+    return false;
+  }
   stream_.Upload(casters_.vertices, casters_.indices);
 
   const gl::TargetScope restore;

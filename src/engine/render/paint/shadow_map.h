@@ -22,9 +22,15 @@ class ShadowMap {
   /// Leaves the map bound to its texture unit. False, with nothing drawn, if nothing casts a shadow there.
   bool Draw(const View& sun, const WorldList& list);
 
+  /// The view that the map holds, for a frame that follows the one which drew it, if the map covers all of
+  /// `sun`. Shadows then trail their casters by a frame, which nobody sees, and every other frame is spared
+  /// the map's cost.
+  std::optional<View> Reusable(const View& sun);
+
  private:
   void BindAsTarget();
 
+  std::optional<View> drawn_;  ///< What the map holds, while it may be used again.
   gl::Object depth_{gl::Kind::Texture};
   gl::Object framebuffer_{gl::Kind::Framebuffer};
   Surface casters_;

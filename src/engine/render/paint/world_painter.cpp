@@ -54,7 +54,11 @@ void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
   }
   sun_ = ShadowMap::Fit(shot.view, shot.lighting, list.TotalBounds());
   const int trianglesBefore = gl::Tally().triangles;
-  if (sun_ && !shadowMap_.Draw(*sun_, list)) sun_.reset();
+  if (const auto held = sun_ ? shadowMap_.Reusable(*sun_) : std::nullopt; held) {
+    sun_ = held;
+  } else if (sun_ && !shadowMap_.Draw(*sun_, list)) {
+    sun_.reset();
+  }
   gl::Tally().shadowTriangles += gl::Tally().triangles - trianglesBefore;
 
   gl::StartFilling();
