@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "minigames/border/street_patrol/cam_controller.h"
 #include "minigames/border/street_patrol/char_controller.h"
 #include "minigames/border/street_patrol/chase/randomized_run_road_manager.h"
@@ -144,6 +145,13 @@ TEST_F(StreetPatrolTest, ADeclinedVideoHasASlotOfItsOwnAndAFailedOneLeavesTheOff
   PlayUntil(Goal::Win, [] { return Hud().ConversCount() == 3; });
   // The first and the third were right.
   EXPECT_NEAR(Hud().GetSuccessAmount(), 0.33f, 1e-4f);
+}
+
+TEST_F(StreetPatrolTest, TheVideoOfferCountsUnlimitedTicketsWithAPlus) {
+  driver.Set("IsPurchasedUnlimitedSkipIt", "true");
+  Open(kWithVideo);
+  PlayUntil(Goal::Win, "WatchVideoButton");
+  EXPECT_EQ(Scenes::FindNamed("WatchVideoButton")->Named("TicketCount").Require<Label>().Text(), "+∞");
 }
 
 TEST_F(StreetPatrolTest, ADialogueNeverGoesPastItsLastStep) {

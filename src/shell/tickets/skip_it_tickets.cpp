@@ -43,7 +43,7 @@ void SkipAdSceneHolder::UpdateSkipIUIShowers() {
   const bool held = unlimited || SkipItTickets::SkipItTicketCount() > 0;
   for (const Handle<Image>& image : rvButtonImages) image->sprite = held ? skipItSprite : rvSprite;
   for (const Handle<Label>& badge : rvSkipAmountTxts) {
-    badge->SetText((unlimited ? "" : "+") + SkipItTickets::CountText());
+    badge->SetText((unlimited && !plusWhenUnlimited ? "" : "+") + SkipItTickets::CountText());
     badge->GetNode().SetActive(held);
   }
 }

@@ -41,6 +41,7 @@ class SkipAdSceneHolder : public Component {
   std::vector<Handle<Label>> rvSkipAmountTxts;
   Sprite skipItSprite;
   Sprite rvSprite;
+  bool plusWhenUnlimited = false;  ///< The street patrol's badges read "+∞", the others "∞".
 
   void UpdateSkipIUIShowers();
 

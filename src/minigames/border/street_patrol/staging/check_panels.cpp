@@ -73,9 +73,12 @@ void BuildVerdicts(Node& hud, StreetCop_UIManager& ui) {
 
 void BuildVideoOffer(Node& hud, StreetCop_UIManager& ui) {
   Node& panel = AddRect(hud, "VideoOffer");
-  AddRewardedButton(panel, "WatchVideoButton", {anchor::kBottom, {0, kUpperRow - 40}, {760, 190}},
-                    kTextCheckVip)
-      .button->clicked.Add(ui, &StreetCop_UIManager::Button_OnPressedWatchVideo);
+  const kit::ButtonParts watch = AddRewardedButton(
+      panel, "WatchVideoButton", {anchor::kBottom, {0, kUpperRow - 40}, {760, 190}}, kTextCheckVip);
+  watch.button->clicked.Add(ui, &StreetCop_UIManager::Button_OnPressedWatchVideo);
+  SkipAdSceneHolder& tickets = *watch.icon->GetNode().Find<SkipAdSceneHolder>(Among::All);
+  tickets.plusWhenUnlimited = true;
+  tickets.UpdateSkipIUIShowers();
   kit::AddTextButton(panel, "NoVideoButton", {anchor::kBottom, {0, kButtonRow - 30}, {620, 110}}, kTextWalkOn,
                      kit::Outlined(56))
       .button->clicked.Add(ui, &StreetCop_UIManager::Button_OnPressedNOVideo);
