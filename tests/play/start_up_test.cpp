@@ -26,6 +26,15 @@ class StartUpTest : public ShellFixture {
     std::erase_if(loads, [](const std::string& format) { return format != "rewarded"; });
     return loads;
   }
+  /// The steps of the way to the first screen that went out, in order.
+  std::vector<std::string> BootstrapSteps() {
+    std::vector<std::string> steps;
+    for (const std::string& line : Reported("Bootstrap")) {
+      const size_t name = line.find("bootstrap_step_name='") + 21;
+      steps.push_back(line.substr(name, line.find('\'', name) - name));
+    }
+    return steps;
+  }
 };
 
 TEST_F(StartUpTest, ANewPlayerCreatesAnOfficerWithinTwoAndAHalfSeconds) {
@@ -40,6 +49,8 @@ TEST_F(StartUpTest, ANewPlayerCreatesAnOfficerWithinTwoAndAHalfSeconds) {
   EXPECT_LE(Time::Now(TimeBase::Real), 2.5);
   EXPECT_FLOAT_EQ(highestOnTheBar, 0.6f);
   EXPECT_EQ(FirstScreen(), "creation");
+  EXPECT_THAT(BootstrapSteps(),
+              ElementsAre("intiliaze_sdk", "get_sdk_config", "pass_to_menu", "pass_menu_completed"));
   EXPECT_FALSE(CanTouch("PlayButton"));
   EXPECT_THAT(RewardedLoads(), IsEmpty());
   EXPECT_EQ(Saved("TotalSessionCount").Int(), 1);
@@ -49,6 +60,8 @@ TEST_F(StartUpTest, ANewPlayerCreatesAnOfficerWithinTwoAndAHalfSeconds) {
 TEST_F(StartUpTest, APlayerWhoQuitInTheFirstLevelStartsInIt) {
   driver.Set("CharacterSelectionEnded", "true");
   EXPECT_EQ(FirstScreen(), "level");
+  EXPECT_THAT(BootstrapSteps(),
+              ElementsAre("intiliaze_sdk", "get_sdk_config", "pass_to_menu", "pass_menu_completed"));
   EXPECT_THAT(drillCalls, ElementsAre("init Level_StreetPeople"));
   EXPECT_THAT(Reported("LevelStart"), ElementsAre(HasSubstr("level_time=0)")));
   EXPECT_THAT(RewardedLoads(), testing::SizeIs(1));
@@ -57,6 +70,9 @@ TEST_F(StartUpTest, APlayerWhoQuitInTheFirstLevelStartsInIt) {
 TEST_F(StartUpTest, AReturningPlayerStartsAtHome) {
   driver.Set("CurrentLevel", "1");
   EXPECT_EQ(FirstScreen(), "home");
+  // The home layout reports the last step as it first shows, before the menu is reached.
+  EXPECT_THAT(BootstrapSteps(),
+              ElementsAre("intiliaze_sdk", "get_sdk_config", "pass_menu_completed", "pass_to_menu"));
   EXPECT_THAT(RewardedLoads(), testing::SizeIs(1));
   EXPECT_EQ(Renderer::Current().quality, Quality::High);
   EXPECT_THAT(logged, testing::Each(testing::Not(HasSubstr("Failed"))));
