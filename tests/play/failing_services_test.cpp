@@ -90,6 +90,26 @@ const Outage kFinal[] = {
 };
 INSTANTIATE_TEST_SUITE_P(, StartUpGivesUp, testing::ValuesIn(kFinal), testing::PrintToStringParamName());
 
+using LosingTheNetwork = ShellFixture;
+
+TEST_F(LosingTheNetwork, CoversTheGameUntilItComesBackAndLosesNothing) {
+  StartAtHome(4);
+  EnterLevel();
+  driver.Service("device", R"({"reachable": false})");
+  driver.Wait(4);
+  Hub().ShowSuccessPanel(1, 0);
+  driver.Wait(1);
+  EXPECT_TRUE(Scenes::FindNamed("NoInternetPanel"));
+  EXPECT_FALSE(CanTouch("NextButton")) << "the panel takes every touch";
+
+  driver.Service("device", R"({"reachable": true})");
+  driver.Until("NextButton", 5);
+  EXPECT_FALSE(Scenes::FindNamed("NoInternetPanel"));
+  driver.Tap("NextButton");
+  driver.Home();
+  EXPECT_EQ(DataModel::CurrentLevel, 5);
+}
+
 using StartUpKeepsTrying = ShellFixture;
 
 TEST_F(StartUpKeepsTrying, UntilTheRemoteValuesCome) {
