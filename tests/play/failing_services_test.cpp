@@ -110,6 +110,47 @@ TEST_F(LosingTheNetwork, CoversTheGameUntilItComesBackAndLosesNothing) {
   EXPECT_EQ(DataModel::CurrentLevel, 5);
 }
 
+/// After the second level the game asks to send notifications, and the calendar follows, whatever the answer.
+struct FailingPermission {
+  std::string name;
+  std::string settings;
+  bool isAsked = true;
+};
+
+void PrintTo(const FailingPermission& failure, std::ostream* out) { *out << failure.name; }
+
+class APermissionThatFails : public PlayFixture, public testing::WithParamInterface<FailingPermission> {
+ protected:
+  Driver& driver = Launch();
+};
+
+TEST_P(APermissionThatFails, StillLeadsToTheCalendar) {
+  driver.Service("notifications", GetParam().settings);
+  driver.Set("CurrentLevel", "1");
+  driver.Set("CharacterSelectionEnded", "true");
+  driver.Home();
+  driver.Tap("PlayButton");
+  driver.Play(Goal::Win);
+  driver.Tap("NextButton");
+  if (GetParam().isAsked) {
+    driver.Until("AllowButton", 10);
+    driver.Tap("AllowButton");
+  }
+  driver.Until("Calendar/CloseButton", 10);
+  EXPECT_FALSE(Scenes::FindNamed("PermissionPrompt"));
+  driver.Home();
+  EXPECT_EQ(DataModel::CurrentLevel, 2);
+  EXPECT_FALSE(DataModel::NotiPermission) << "no reminder is planned without a granted permission";
+}
+
+const FailingPermission kFailingPermissions[] = {
+    {"CannotBeAsked", R"({"request_throws": true})", false},
+    {"SettingsUnreadable", R"({"settings_throw": true})"},
+    {"Denied", R"({"permission": "Denied"})", false},
+};
+INSTANTIATE_TEST_SUITE_P(, APermissionThatFails, testing::ValuesIn(kFailingPermissions),
+                         testing::PrintToStringParamName());
+
 using StartUpKeepsTrying = ShellFixture;
 
 TEST_F(StartUpKeepsTrying, UntilTheRemoteValuesCome) {
