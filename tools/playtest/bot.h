@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
+#include "engine/base/handle.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/scene.h"
 
@@ -25,11 +28,15 @@ class Bot : public Component {
 
   bool WantsToWin() const { return goal == Goal::Win; }
 
-  /// One of the level's components; throws when it has none.
+  /// One of the level's components; throws when it has none. It is looked for once for as long as it lives:
+  /// bots ask every frame, and searching the scene each time would count against the game's own logic.
   template <class T>
   T& Level() const {
+    Handle<Object>& known = known_[typeid(T)];
+    if (T* alive = dynamic_cast<T*>(known.Get())) return *alive;
     T* found = GetNode().GetScene().Top().template Find<T>(Among::All);
     if (!found) throw std::logic_error("the level has no " + TypeName(typeid(T)));
+    known = found;
     return *found;
   }
 
@@ -50,6 +57,7 @@ class Bot : public Component {
 
   Vec2 finger_;
   bool pressing_ = false;
+  mutable std::unordered_map<std::type_index, Handle<Object>> known_;
 };
 
 void RegisterBot(std::string scene, std::function<Bot&(Node&)> add);
