@@ -151,6 +151,25 @@ const FailingPermission kFailingPermissions[] = {
 INSTANTIATE_TEST_SUITE_P(, APermissionThatFails, testing::ValuesIn(kFailingPermissions),
                          testing::PrintToStringParamName());
 
+class AConsentFormThatCannotShow : public ShellFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AConsentFormThatCannotShow, WithdrawsTheConsentAndLeavesTheSettingsOpen) {
+  driver.Service("ads", fmt::format(R"({{"consent_form": "{}"}})", GetParam()));
+  StartAtHome();
+  driver.Tap("SettingsButton");
+  driver.Until("ConsentButton");
+  driver.Wait(1);  // Until the popup has grown to its size.
+  driver.Tap("ConsentButton");
+  driver.Wait(1);
+  EXPECT_TRUE(DataModel::IsUserRemoveAdConsent);
+  EXPECT_FALSE(Scenes::FindNamed("ConsentButton"));
+  EXPECT_FALSE(Scenes::FindNamed("ConsentForm"));
+  driver.Tap("Settings/CloseButton");
+  driver.Home();
+}
+
+INSTANTIATE_TEST_SUITE_P(, AConsentFormThatCannotShow, testing::Values("errors", "unsupported"));
+
 using StartUpKeepsTrying = ShellFixture;
 
 TEST_F(StartUpKeepsTrying, UntilTheRemoteValuesCome) {
