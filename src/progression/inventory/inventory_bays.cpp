@@ -78,11 +78,14 @@ void ToolChest(Model& m) {
   m.Cylinder(0.11f, 0.26f, kGold).At(-0.22f, 1.36f, 0);
 }
 
+const Vec2 kRackSize = kGunCell * Vec2(kRackColumns, kGunCount / kRackColumns) + 0.14f;
+constexpr float kRackFrame = 0.16f;
+
 void RackBoard(Model& m) {
-  const Vec2 size = kGunCell * Vec2(kRackColumns, kGunCount / kRackColumns) + 0.14f;
+  const Vec2 size = kRackSize;
   const float middle = kLowestGun + 1.5f * kGunCell.y;
-  m.Box({size + 0.16f, 0.14f}, kNavy).At(0, middle, 0.22f);
-  m.Box({size.x + 0.16f, 0.66f, 0.6f}, kDeepBlue).At(0, 0.33f, 0.1f).Brighten(0.4f);
+  m.Box({size + kRackFrame, 0.14f}, kNavy).At(0, middle, 0.22f);
+  m.Box({size.x + kRackFrame, 0.66f, 0.6f}, kDeepBlue).At(0, 0.33f, 0.1f).Brighten(0.4f);
   sets::Block(m, {0.4f, 0.05f, 0.04f}, kGold).At(-kGunCell.x, 0.42f, -0.22f).Repeat(3, kRight * kGunCell.x);
   for (int i = 0; i < kGunCount; ++i) {
     Model& cell = m.Group().At(GunPlace(i));
@@ -122,6 +125,8 @@ Vec3 GunPlace(int index) {
   const int column = index % kRackColumns, rowsBelow = (kGunCount - 1 - index) / kRackColumns;
   return {(column - 1) * kGunCell.x, kLowestGun + rowsBelow * kGunCell.y, 0};
 }
+
+float RackWidth() { return kRackSize.x + kRackFrame; }
 
 GunRack AddGunRack(Node& parent) {
   AddUniqueModel(parent, "Board", RackBoard);

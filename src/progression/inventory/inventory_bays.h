@@ -21,5 +21,7 @@ struct GunRack {
 GunRack AddGunRack(Node& parent);
 /// Where that gun hangs on it.
 Vec3 GunPlace(int index);
+/// Across the board, its frame included.
+float RackWidth();
 
 }  // namespace kestrow

@@ -22,6 +22,8 @@ constexpr float kPitch = 19;
 /// How far the middle of what the cards leave free lies above the middle of the screen, in degrees.
 constexpr float kViewRise = 8.9f;
 constexpr float kGunDistance = 7.2f;
+/// Room left beside the rack, in metres.
+constexpr float kRackMargin = 0.25f;
 
 struct Bay {
   const char* name;
@@ -36,6 +38,12 @@ const std::array<Bay, kTabCount> kBays = {{{"LockerBay", {0, 1.12f, 0}, 9.9f, 1.
 
 Vec3 CameraFor(Vec3 subject, float distance) {
   return subject - FromEuler({kPitch - kViewRise, 0, 0}) * kForward * distance;
+}
+
+/// Never closer than the gun cards want; the view is as wide as the screen, which varies with its shape.
+float GunDistance(const Camera& camera) {
+  const float halfWidth = RackWidth() / 2 + kRackMargin;
+  return std::max(kGunDistance, halfWidth / camera.GetView().halfSize.x);
 }
 
 /// On the page. It gives the middle of the room to the open tab's platform, and puts all back on leaving.
@@ -130,10 +138,10 @@ void WireModels(const MainPageManager& homePage, InventoryManager& screen) {
   data.objsToLevitate = homePage.objsToLevitate;
   data.objToYs = homePage.objToYs;
   data.passiveGunMat = {.color = Rgb(0x6f7ca6), .greyscale = 1};
-  for (int i = 0; i < kGunCount; ++i) {
-    // It stops short of the outer columns, which keeps the rack in the picture.
-    data.gunCamPositions.push_back(CameraFor(GunPlace(i) * Vec3(0.6f, 1, 1), kGunDistance));
-  }
+  // Each gun's camera stays on the middle column, far enough back for the whole width of the rack.
+  const float distance = GunDistance(screen.camTra->Require<Camera>());
+  for (int i = 0; i < kGunCount; ++i)
+    data.gunCamPositions.push_back(CameraFor(GunPlace(i) * Vec3(0, 1, 1), distance));
 }
 
 }  // namespace
