@@ -1,6 +1,7 @@
 #include "art/people/cast.h"
 #include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
+#include "engine/frame/screen.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
@@ -122,6 +123,26 @@ TEST_F(InventoryTest, DiamondsBuyAGunAndTheCameraGoesToIt) {
   EXPECT_EQ(DataModel::SelectedWeaponID, 1);
   EXPECT_THAT(Reported("Inventory"), ElementsAre(HasSubstr("'base_pistol_gun'")));
   EXPECT_THAT(Reported("ResourceChange"), IsEmpty());
+}
+
+bool CoverEachOther(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(InventoryTest, ToastsLeaveTheTabBarAndTheCardsUncoveredAtEveryShape) {
+  Open(3);
+  Tap("DogTab");  // Locked so early, which brings a toast.
+  const auto toast = [](const ScreenItem& item) { return item.name == "Message" && !item.text.empty(); };
+  ASSERT_TRUE(std::ranges::any_of(ReadScreen(), toast));
+  for (const auto [width, height] : {std::pair{540, 960}, {540, 1200}, {720, 960}}) {
+    kestrow::Screen::SetWindowPixels(width, height);
+    driver.Wait(0.1f);
+    const Rect toasts = RectOf(*Scenes::FindNamed("Toasts")).ScreenRect();
+    for (const Node* covered : {&Screen().tabManager->GetNode(), &Screen().tabScrollRect->GetNode()}) {
+      EXPECT_FALSE(CoverEachOther(toasts, RectOf(*covered).ScreenRect()))
+          << covered->name << " at " << width << "x" << height;
+    }
+  }
 }
 
 TEST_F(InventoryTest, TooLittleMoneyOrASkippedAdBringsOnlyAToast) {
