@@ -175,7 +175,7 @@ TEST_F(LeagueTest, ThePageFollowsTheTierAndTheProfile) {
   driver.Type("<br>");
   driver.Tap("Profile/CloseButton");
   EXPECT_NE(Page().youLeadItem->avatarImg->sprite.texture, before.texture);
-  EXPECT_EQ(Page().youLeadItem->nickTxt->CharacterCount(), 7) << "no markup";
+  EXPECT_EQ(Page().youLeadItem->nickTxt->CharacterCount(), 4) << "no markup";
 }
 
 TEST_F(LeagueTest, TheTitleFollowsTheLanguageAndKeepsItsFirstWordOnTop) {

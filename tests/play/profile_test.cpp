@@ -122,12 +122,16 @@ TEST_F(Profile, ANicknameLosesWhatNoFontCanDrawAndIsNeverLeftEmpty) {
   Press("AvatarButton");
   EXPECT_EQ(Nickname.Value(), "YOU");
 
+  // The first letter replaces the default name; a second press keeps the new one and types on.
   Press("NicknameInput");
-  driver.Type(" Zo\U0010FFFDë\U0010FFFD");
-  EXPECT_EQ(Nickname.Value(), "YOU Zoë");
-  EXPECT_EQ(Panel().inputField->Value(), "YOU Zoë");
+  driver.Type("Zo\U0010FFFDë\U0010FFFD");
+  EXPECT_EQ(Nickname.Value(), "Zoë");
+  Press("NicknameInput");
+  driver.Type("7");
+  EXPECT_EQ(Nickname.Value(), "Zoë7");
+  EXPECT_EQ(Panel().inputField->Value(), "Zoë7");
   EXPECT_TRUE(Toasts(879));
-  EXPECT_THAT(calls.Lines("analytics"), Contains(AllOf(HasSubstr("player_name"), HasSubstr("YOU Zoë"))));
+  EXPECT_THAT(calls.Lines("analytics"), Contains(AllOf(HasSubstr("player_name"), HasSubstr("Zoë7"))));
 }
 
 TEST(ProfileRestart, KeepsWhatWasBoughtAndOpensOnTheChosenAvatar) {
@@ -140,7 +144,7 @@ home
 tap AvatarButton
 wait 0.4
 tap NicknameInput
-type 2
+type Ace
 tap FramesTab
 wait 0.1
 tap Frame10
@@ -162,7 +166,7 @@ get Nickname
   EXPECT_EQ(saved[0]["value"].Int(), 0);
   EXPECT_EQ(saved[1]["value"].Int(), 10);
   EXPECT_TRUE(saved[2]["value"][10].Bool());
-  EXPECT_EQ(saved[3]["value"].Text(), "YOU2");
+  EXPECT_EQ(saved[3]["value"].Text(), "Ace");
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ Node& BuildIdCard(Node& page, AvatarManager& profile) {
   InputField& name = kit::AddInputBox(
       card, "NicknameInput", {anchor::kRight, {-32, -20}, {540, 108}, {1, 0.5f}}, kTextNamePlaceholder);
   name.characterLimit = kLongestNickname;
+  // A new player's field holds the default name, which typing should replace rather than extend.
+  name.selectAllOnFocus = true;
   name.changed.Add(profile, &AvatarManager::OnInputFieldChange);
   kit::AddIcon(name.GetNode(), "Pencil", {anchor::kTopRight, {-22, 6}, {76, 76}}, EmojiSprite("✏️"));
   profile.inputField = name;

@@ -65,6 +65,29 @@ TEST_F(InputFieldTest, EditsWholeCharactersAtTheCaretWithinTheLimit) {
                                    "übc\u0301"));
 }
 
+TEST_F(InputFieldTest, MarksItsTextOnFocusSoThatTypingReplacesIt) {
+  field.selectAllOnFocus = true;
+  const std::pair<Action, std::string> firstKeys[] = {{[&] { Type("Bo"); }, "Bo"},
+                                                      {[&] { Hit(Key::Backspace); }, ""},
+                                                      {[&] { Hit(Key::Left); }, "YOU"},
+                                                      {[&] { Tap(middle); }, "YOU"}};
+  for (const auto& [firstKey, left] : firstKeys) {
+    field.SetValue("YOU");
+    Tap(middle);
+    EXPECT_TRUE(field.IsAllSelected());
+    firstKey();
+    EXPECT_FALSE(field.IsAllSelected());
+    EXPECT_EQ(field.Value(), left);
+    Tap({10, 10});
+  }
+  // Only the first key after focusing replaces.
+  field.SetValue("YOU");
+  Tap(middle);
+  Type("A");
+  Type("ce");
+  EXPECT_EQ(field.Value(), "Ace");
+}
+
 TEST_F(InputFieldTest, AListenerMayCleanWhatWasTyped) {
   field.changed.Add(field, [&](std::string text) {
     std::erase(text, '#');

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kBlinkSeconds = 1;
 constexpr float kPlaceholderAlpha = 0.45f;
+const Color kSelectionColor{0.35f, 0.62f, 1, 0.4f};
 /// Ems between the clipped area's sides and the text, so that caret and outline are not cut off.
 constexpr float kInset = kWidestOutline;
 
@@ -32,6 +33,9 @@ void InputField::OnAttach() {
   placeholder_->color.a *= kPlaceholderAlpha;
   label_ = AddLabel(area, "Text", kLine, "", style_);
   label_->markup = false;
+  selection_ =
+      AddShape(label_->GetNode(), "Selection", {.size = Vec2(0, 1.2f * size)}, {.fill = kSelectionColor});
+  selection_->SetEnabled(false);
   caret_ = AddShape(label_->GetNode(), "Caret", {.size = Vec2(0.09f, 1.15f) * size},
                     {.fill = style_.color, .radius = kFullyRound});
   caret_->SetEnabled(false);
@@ -55,6 +59,7 @@ void InputField::Blur() {
 
 void InputField::OnPress() {
   Control::OnPress();
+  if (IsFocused()) allSelected_ = false;
   const std::optional<Vec2> point = label_->GetRect().FromScreen(Pointer::Position());
   const auto isLeftOfPoint = [&](const CharacterPlace& place) {
     return place.pen.x + place.width / 2 < point->x;
@@ -69,17 +74,34 @@ void InputField::MoveCaret(int place) {
 
 void InputField::OnUpdate() {
   blinkSeconds_ = Repeat(blinkSeconds_ + Time::UnscaledDelta(), kBlinkSeconds);
+  const bool focused = IsFocused();
+  if (focused != wasFocused_) allSelected_ = focused && selectAllOnFocus && line_.Length() > 0;
+  wasFocused_ = focused;
   Show();
-  if (IsFocused()) TakeKeys();
+  if (focused) TakeKeys();
+}
+
+bool InputField::ClearSelection() {
+  if (!allSelected_) return false;
+  allSelected_ = false;
+  line_.SetText("");
+  line_.MoveCaret(0);
+  return true;
 }
 
 void InputField::TakeKeys() {
   bool edited = !Keyboard::Typed().empty();
-  if (edited) line_.Insert(Keyboard::Typed(), characterLimit);
+  if (edited) {
+    ClearSelection();
+    line_.Insert(Keyboard::Typed(), characterLimit);
+  }
   for (const Key key : {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home, Key::End}) {
     if (!Keyboard::WentDown(key)) continue;
-    line_.Press(key);
     edited = true;
+    const bool deleting = key == Key::Backspace || key == Key::Delete;
+    if (deleting && ClearSelection()) continue;
+    allSelected_ = false;
+    line_.Press(key);
   }
   if (edited) {
     blinkSeconds_ = 0;
@@ -101,6 +123,10 @@ void InputField::Show() {
   placeholder_->SetEnabled(line_.Text().empty());
   caret_->SetEnabled(IsFocused() && blinkSeconds_ < kBlinkSeconds * 0.6f);
   caret_->GetRect().SetAnchoredPosition({OffsetOf(line_.Caret()), 0});
+  const float width = OffsetOf(label_->CharacterCount());
+  selection_->SetEnabled(allSelected_ && IsFocused());
+  selection_->GetRect().SetAnchoredPosition({width / 2, 0});
+  selection_->GetRect().SetWidth(width);
   ScrollToCaret();
 }
 

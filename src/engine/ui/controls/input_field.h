@@ -15,8 +15,11 @@ class InputField final : public ValueControl<std::string> {
   /// Of the style's format, only the size counts. The text keeps `padding` from the rect's sides.
   explicit InputField(const TextStyle& style = {}, float padding = 24) : style_(style), padding_(padding) {}
 
-  int characterLimit = 0;        ///< Holds for typing, not for `SetValue`. 0 for none.
-  bool masked = false;           ///< Shows dots, for a password.
+  int characterLimit = 0;  ///< Holds for typing, not for `SetValue`. 0 for none.
+  bool masked = false;     ///< Shows dots, for a password.
+  /// Each time the field takes the keyboard, its whole text is marked: the first letter typed replaces it
+  /// and Backspace clears it, while a caret key or a second press keeps it and places the caret.
+  bool selectAllOnFocus = false;
   Event<std::string> submitted;  ///< On Enter.
 
   /// Shows, faintly, while the field is empty.
@@ -24,6 +27,7 @@ class InputField final : public ValueControl<std::string> {
   Label& TextLabel() const { return *label_; }
 
   bool IsFocused() const;
+  bool IsAllSelected() const { return allSelected_; }
   /// With the caret at the end.
   void Focus();
   /// While one is, keys are text and must not work as shortcuts.
@@ -38,6 +42,8 @@ class InputField final : public ValueControl<std::string> {
 
   void Blur();
   void TakeKeys();
+  /// Removes the marked text; false when none was marked.
+  bool ClearSelection();
   void Show();
   /// From the text's left end.
   float OffsetOf(int place) const;
@@ -50,7 +56,10 @@ class InputField final : public ValueControl<std::string> {
   Handle<Label> label_;
   Handle<Label> placeholder_;
   Handle<Shape> caret_;
+  Handle<Shape> selection_;
   float blinkSeconds_ = 0;
+  bool wasFocused_ = false;
+  bool allSelected_ = false;
 };
 
 }  // namespace kestrow
