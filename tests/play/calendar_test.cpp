@@ -59,6 +59,24 @@ TEST_F(Calendar, ComesAfterALevelUntilTodaysCellIsClaimedAndPaysItOnce) {
   EXPECT_TRUE(GameManager::GetButtonState(DailyReward::RewardType::Heli));
 }
 
+TEST_F(Calendar, ATapWhereAGrowingCellWillStandClaimsItOnceItStands) {
+  OpenAfter(0);
+  const Vec2 dayOne = RectOf(*Scenes::FindNamed("Day1")).ScreenRect().Center();
+  driver.Press(Key::Back);
+  driver.Wait(1);
+  const int gold = DataModel::GoldCount;
+
+  driver.Tap("CalendarButton");
+  driver.Wait(0.35f);  // The dim is in, and the cells have begun to grow.
+  ASSERT_FALSE(RectOf(*Scenes::FindNamed("Day1")).ScreenRect().Contains(dayOne));
+  driver.Tap(dayOne);
+  EXPECT_EQ(DataModel::DailyRewardWillGivenRewardID, 0);
+  driver.Wait(0.6f);
+  EXPECT_EQ(DataModel::DailyRewardWillGivenRewardID, 1);
+  EXPECT_EQ(DataModel::GoldCount, gold + 50);
+  EXPECT_TRUE(Controller().panel->IsActive());
+}
+
 TEST_F(Calendar, DaySevenGivesWhateverOfItsPrizeIsMissingAndEquipsIt) {
   DataModel::InventoryStates.Set(0, 11, true);
   OpenAfter(6);

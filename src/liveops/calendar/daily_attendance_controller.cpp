@@ -5,6 +5,8 @@
 #include "core/persistence/data_model.h"
 #include "core/util/quor_date_utils.h"
 #include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/ui_tweens.h"
 #include "services/analytics/amplitude_manager.h"
@@ -139,14 +141,38 @@ void Calendar::Open() {
   content->SetLocalScale(0);
   panel->SetActive(true);
   motion_.Kill();
+  isEntering_ = false;
+  earlyPress_.reset();
   motion_ = Sequence(*this)
                 .Append(tween::Fade(*dim, 1, kDimSeconds))
-                .Append(tween::Scale(*content, 1, kScaleSeconds).SetEase(Ease::OutBack));
+                .AppendCallback([this] { isEntering_ = true; })
+                .Append(tween::Scale(*content, 1, kScaleSeconds).SetEase(Ease::OutBack))
+                .OnComplete([this] { FinishEntrance(); });
+}
+
+void Calendar::OnUpdate() {
+  if (isEntering_ && Pointer::WentDown() && CellAt(Pointer::Position()) < 0)
+    earlyPress_ = Pointer::Position();
+}
+
+void Calendar::FinishEntrance() {
+  isEntering_ = false;
+  const int cell = earlyPress_ ? CellAt(*earlyPress_) : -1;
+  earlyPress_.reset();
+  if (cell >= 0) dailyAttendanceUIObjects[cell].node->Require<Button>().clicked.Fire();
+}
+
+int Calendar::CellAt(Vec2 screenPoint) const {
+  for (int i = 0; i < kDays; ++i) {
+    if (RectOf(*dailyAttendanceUIObjects[i].node).ScreenRect().Contains(screenPoint)) return i;
+  }
+  return -1;
 }
 
 void Calendar::OnCloseDailyAttendance() {
   if (std::exchange(isClosing_, true)) return;
   GameManager::PlayButtonClick();
+  isEntering_ = false;
   motion_.Kill();
   content->SetLocalScale(1.2f);
   motion_ = Sequence(*this)

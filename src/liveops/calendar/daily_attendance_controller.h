@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -77,6 +78,11 @@ class DailyAttendanceController final : public Component, public ICalendar {
   bool IsNewDay() const;
   void WriteDayTexts();
   void Open();
+  /// Presses while the cells grow land where they are going to be; one that missed them counts once they
+  /// stand.
+  void OnUpdate() override;
+  void FinishEntrance();
+  int CellAt(Vec2 screenPoint) const;
   void FinishClosing();
   void ShowPointerAt(int index);
   void MarkCollected(int index);
@@ -90,6 +96,8 @@ class DailyAttendanceController final : public Component, public ICalendar {
   bool hasBegun_ = false;
   bool isDataFetch_ = false;  ///< The date is known and the cells are filled.
   bool isClosing_ = false;
+  bool isEntering_ = false;         ///< The cells are scaling in.
+  std::optional<Vec2> earlyPress_;  ///< During that, on no cell as it then was.
   DateTime dateTimeNow_;
   Tween motion_;
 };
