@@ -161,6 +161,25 @@ TEST_F(LeagueTest, NoPlaceLeavesAGapOrShowsThePlayerTwice) {
   }
 }
 
+TEST_F(LeagueTest, TheLinesReadInOrderAllThroughTheClimb) {
+  Win(0);
+  LigSiram = 300;
+  Panel().Init(false, 0.5f);
+  const LeadItem& you = *Panel().youLeadItem;
+  const float pitch = RectOf(*Panel().leadPool[0]).ScreenRect().Center().y -
+                      RectOf(*Panel().leadPool[1]).ScreenRect().Center().y;
+  for (const float at : {0.6f, 0.9f, 1.2f, 1.5f}) {
+    driver.Wait(at > 0.6f ? 0.3f : 0.6f);
+    SCOPED_TRACE(at);
+    EXPECT_LT(you.LineNum(), 301);
+    for (const Handle<LeadItem>& row : Panel().leadPool) {
+      const float rowsAbove =
+          (RectOf(*row).ScreenRect().Center().y - RectOf(you).ScreenRect().Center().y) / pitch;
+      EXPECT_NEAR(rowsAbove, you.LineNum() - row->LineNum(), 0.51f);
+    }
+  }
+}
+
 TEST_F(LeagueTest, ThePageFollowsTheTierAndTheProfile) {
   WhichLig = 2;
   OpenTab("LeagueTab");

@@ -83,11 +83,20 @@ class TableStage final : public Component {
     ScrollToPlayer();
   }
 
+  // The rules have already numbered every row for the end of the climb. On the way, the player's number
+  // counts down and the rows slide by, and each row's number follows both, so that the lines read in order
+  // at every moment.
   void Climb(int places) {
     if (places <= 0) return;
-    const auto show = [this, places, line = setter->youLeadItem->LineNum()](float toGo) {
-      setter->youLeadItem->SetLineNum(line + RoundToInt(toGo * static_cast<float>(places)));
-      bots->SetAnchoredPosition({0, toGo * kPitch * static_cast<float>(std::min(places, kRowsPassed))});
+    std::vector<int> lines;
+    for (const Handle<LeadItem>& row : setter->leadPool) lines.push_back(row->LineNum());
+    const auto show = [this, places, line = setter->youLeadItem->LineNum(), lines](float toGo) {
+      const int counted = RoundToInt(toGo * static_cast<float>(places));
+      const float slid = toGo * static_cast<float>(std::min(places, kRowsPassed));
+      setter->youLeadItem->SetLineNum(line + counted);
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        setter->leadPool[i]->SetLineNum(lines[i] + counted - RoundToInt(slid));
+      bots->SetAnchoredPosition({0, slid * kPitch});
     };
     show(1);
     setter->leadManager->rewardPopup->HoldBack(kClimbDelay + kClimbSeconds + kArrivalSeconds);
