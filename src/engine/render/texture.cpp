@@ -2,8 +2,11 @@
 
 #include <bit>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
+
+#include "engine/math/vector.h"
 
 namespace kestrow {
 namespace {
@@ -11,6 +14,59 @@ namespace {
 Pixel Premultiplied(Pixel pixel) {
   const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+/// Premultiplied pixels, `width` to a row.
+struct Level {
+  int width, height;
+  std::vector<Pixel> pixels;
+};
+
+/// Each source pixel that a target pixel covers along one side, with the share of it that lies inside.
+std::vector<std::vector<std::pair<int, float>>> Spans(int from, int to) {
+  std::vector<std::vector<std::pair<int, float>>> spans(to);
+  const float step = static_cast<float>(from) / to;
+  for (int target = 0; target < to; ++target) {
+    const float begin = target * step, end = begin + step;
+    for (int source = static_cast<int>(begin); source < end && source < from; ++source) {
+      const float inside = std::min(end, source + 1.0f) - std::max(begin, static_cast<float>(source));
+      spans[target].emplace_back(source, inside / step);
+    }
+  }
+  return spans;
+}
+
+/// The next smaller level, each pixel the mean of the area that it covers, so an odd size loses no column.
+/// Software GL would make the same levels far more slowly: a tenth of a second for each of the first
+/// textures.
+Level HalfOf(const Level& level) {
+  Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
+  half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
+  const auto columns = Spans(level.width, half.width), rows = Spans(level.height, half.height);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      Vec4 sum(0);
+      for (const auto& [row, rowShare] : rows[y]) {
+        for (const auto& [column, share] : columns[x]) {
+          const Pixel& pixel = level.pixels[row * level.width + column];
+          sum += Vec4(pixel.r, pixel.g, pixel.b, pixel.a) * (rowShare * share);
+        }
+      }
+      const auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(std::min(channel + 0.5f, 255.0f));
+      };
+      half.pixels[y * half.width + x] = {byte(sum.r), byte(sum.g), byte(sum.b), byte(sum.a)};
+    }
+  }
+  return half;
+}
+
+void SendSmallerLevels(Level level) {
+  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+    level = HalfOf(level);
+    glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    level.pixels.data());
+  }
 }
 
 }  // namespace
@@ -75,12 +131,14 @@ void Texture::Allocate() {
 }
 
 void Texture::SendStaleRows() {
+  // Every smaller level depends on the whole picture, so with mipmaps all of it is sent again.
+  if (options_.mipmaps) staleTop_ = 0, staleBottom_ = height_;
   const int rows = staleBottom_ - staleTop_;
   const auto stale = pixels_.Pixels().subspan(staleTop_ * width_, rows * width_);
   std::vector<Pixel> sent(stale.size());
   std::ranges::transform(stale, sent.begin(), Premultiplied);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleTop_, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, sent.data());
-  if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (options_.mipmaps) SendSmallerLevels({width_, height_, std::move(sent)});
   staleTop_ = staleBottom_ = 0;
 }
 

@@ -40,6 +40,21 @@ TEST(Texture, PaintsLazilyTakesPatchesAndOutlivesItsContext) {
   EXPECT_EQ(paints, 1);
 }
 
+TEST(Texture, ShownSmallMixesItsPixelsOnEveryLevel) {
+  for (const int size : {4, 5}) {
+    Bitmap pixels(size, size, kRed);
+    for (int y = 0; y < size; ++y) {
+      for (int x = size / 2; x < size; ++x) pixels.At(x, y) = ToPixel(kBlue);
+    }
+    Texture texture(std::move(pixels), {.mipmaps = true});
+    OffscreenContext context(1, 1);
+    const Pixel seen = Show(texture, context).At(0, 0);
+    EXPECT_NEAR(seen.r, size == 4 ? 128 : 102, 3) << size;
+    EXPECT_NEAR(seen.b, size == 4 ? 128 : 153, 3) << size;
+    EXPECT_EQ(seen.a, 255) << size;
+  }
+}
+
 TEST(Bitmap, ShrinksWithoutDarkFringesAndReportsAFailedSave) {
   Bitmap bitmap(2, 2);
   bitmap.At(0, 0) = ToPixel(kRed);
