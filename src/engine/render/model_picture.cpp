@@ -73,18 +73,39 @@ Pixel Unmultiplied(Pixel pixel) {
   return {whole(pixel.r), whole(pixel.g), whole(pixel.b), alpha};
 }
 
+/// Each pixel the mean of the two by two that it stands for. They hold their colours with alpha multiplied
+/// in, so a plain mean mixes them as light does.
+Bitmap Halved(const Bitmap& large) {
+  Bitmap half(large.Width() / 2, large.Height() / 2);
+  const std::span<const Pixel> from = large.Pixels();
+  std::span<Pixel> to = half.Pixels();
+  for (int y = 0; y < half.Height(); ++y) {
+    const Pixel* top = &from[2 * y * large.Width()];
+    const Pixel* bottom = top + large.Width();
+    for (int x = 0; x < half.Width(); ++x, top += 2, bottom += 2) {
+      const auto mean = [&](std::uint8_t Pixel::*channel) {
+        return static_cast<std::uint8_t>(
+            (top[0].*channel + top[1].*channel + bottom[0].*channel + bottom[1].*channel + 2) / 4);
+      };
+      to[y * half.Width() + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+/// Drawn at twice the size and halved here, which smooths the edges as four samples a pixel would. Software
+/// GL multisamples several times more slowly, most of all for the first pictures of a run.
 Bitmap Develop(const WorldList& list, const Shot& shot, const PictureOptions& options) {
   const gl::StateScope restore;
   const gl::DrawTally ofTheFrame = gl::Tally();  // A picture is made once, and is no part of the view.
-  gl::Target plain, multisampled;
+  const int width = 2 * options.width, height = 2 * options.height;
+  gl::Target large;
   WorldPainter painter;
-  plain.Bind(options.width, options.height);
-  multisampled.DrawSmoothly(options.width, options.height, [&] {
-    gl::ClearColor(options.background);
-    painter.Paint(list, shot);
-  });
+  large.Bind(width, height);
+  gl::ClearColor(options.background);
+  painter.Paint(list, shot);
   gl::Tally() = ofTheFrame;
-  Bitmap picture = gl::ReadPixels(options.width, options.height);
+  Bitmap picture = Halved(gl::ReadPixels(width, height));
   for (Pixel& pixel : picture.Pixels()) pixel = Unmultiplied(pixel);
   return picture;
 }
