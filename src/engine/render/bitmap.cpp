@@ -21,12 +21,15 @@ Pixel Unweighted(Vec4 sum) {
   return sum.a > 0 ? ToPixel({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a}) : Pixel{};
 }
 
+/// Clips once, then goes along the rows.
 template <class Mix>
 void Combine(Bitmap& target, const Bitmap& source, int left, int top, Mix mix) {
+  const int first = std::max(left, 0), end = std::min(left + source.Width(), target.Width());
+  if (first >= end) return;
   for (int y = std::max(top, 0); y < std::min(top + source.Height(), target.Height()); ++y) {
-    for (int x = std::max(left, 0); x < std::min(left + source.Width(), target.Width()); ++x) {
-      target.At(x, y) = mix(target.At(x, y), source.At(x - left, y - top));
-    }
+    Pixel* into = &target.At(first, y);
+    const Pixel* from = source.Pixels().data() + (y - top) * source.Width() + (first - left);
+    for (int x = 0; x < end - first; ++x) into[x] = mix(into[x], from[x]);
   }
 }
 
@@ -37,10 +40,8 @@ Bitmap::Bitmap(int width, int height, Color fill)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, ToPixel(fill)) {}
 
-std::size_t Bitmap::Index(int x, int y) const {
-  if (!Contains(x, y))
-    throw std::out_of_range(fmt::format("no pixel {}, {} in {} x {}", x, y, width_, height_));
-  return static_cast<std::size_t>(y) * width_ + x;
+void Bitmap::NoSuchPixel(int x, int y) const {
+  throw std::out_of_range(fmt::format("no pixel {}, {} in {} x {}", x, y, width_, height_));
 }
 
 void Bitmap::Paste(const Bitmap& source, int x, int y) {

@@ -53,7 +53,13 @@ class Bitmap {
   void SavePng(const std::filesystem::path& file) const;
 
  private:
-  std::size_t Index(int x, int y) const;
+  /// Inline, since painters ask for pixels one at a time.
+  std::size_t Index(int x, int y) const {
+    if (!Contains(x, y)) [[unlikely]]
+      NoSuchPixel(x, y);
+    return static_cast<std::size_t>(y) * width_ + x;
+  }
+  [[noreturn]] void NoSuchPixel(int x, int y) const;
 
   int width_ = 0;
   int height_ = 0;
