@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/window/frame_pacer.h"
@@ -20,10 +22,13 @@ double Now() { return Duration(std::chrono::steady_clock::now().time_since_epoch
 void RunInWindow(Window& window) {
   Engine& engine = Engine::Current();
   Renderer::Current().spreadsPictures = true;
-  const Action draw = [&window] {
+  bool drawn = false;
+  const Action draw = [&window, &drawn] {
     window.Bind();
     Renderer::Current().Draw();
     window.Present();
+    // What scripts/startup times the first frame by.
+    if (!std::exchange(drawn, true)) Log::Info("[Window] The first picture is on the screen");
   };
 
   FramePacer pacer(Now());

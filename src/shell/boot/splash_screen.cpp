@@ -2,6 +2,7 @@
 
 #include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
+#include "engine/base/log.h"
 #include "engine/frame/time.h"
 #include "engine/ui/group.h"
 #include "engine/ui/ui_tweens.h"
@@ -34,6 +35,8 @@ void SplashScreen::OnAnimationComplete() {
 
 void SplashScreen::FadeAway() {
   root->blocksTouches = false;
+  // What scripts/startup times the first screen by: from here the touches reach it.
+  Log::Info("[SplashScreen] The first screen takes touches");
   tween::Fade(*root, 0, kFadeSeconds).SetUnscaled().OnComplete([this] { root->GetNode().SetActive(false); });
 }
 
