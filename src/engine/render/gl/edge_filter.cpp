@@ -1,5 +1,8 @@
 #include "engine/render/gl/edge_filter.h"
 
+#include <map>
+#include <string>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/geometry.h"
@@ -13,22 +16,45 @@ constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPoint;
 void main() { gl_Position = vec4(aPoint, 0, 1); })";
 
-// A pixel on a step between light and dark finds, along the edge, how far it is from each end of the step,
-// and takes that share of its neighbour across the edge: the blend a long straight edge would have had.
-// Lone pixels brighter or darker than all round them are softened by their surroundings instead.
-constexpr const char* kFragment = R"(
+// Software GL shades every pixel of a block of sixteen for as long as the one that needs most, and runs every
+// branch, so a pixel that is no edge cannot skip the search along one. But it skips a block that fails the
+// depth test. So a first, cheap pass copies the picture and marks the pixels on a step between light and
+// dark as nearer; only blocks with one of them run the second pass. Texels are read one by one, which is
+// several times faster there than filtered lookups.
+constexpr const char* kNeighbours = R"(
 uniform sampler2D uPicture;
 uniform ivec2 uLast;  // the top right pixel
 out vec4 pixel;
-
-// Software GL runs every branch and every loop for every pixel, as far as the pixel that needs most, so
-// this is written as one straight run of few lookups. Texels are read one by one, which is several times
-// faster there than filtered lookups.
 
 vec4 At(ivec2 at) { return texelFetch(uPicture, clamp(at, ivec2(0), uLast), 0); }
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
 float LumaAt(ivec2 at) { return Luma(At(at)); }
 
+ivec2 at;
+float m, n, s, e, w, high, range;
+
+/// Whether the pixel lies on a step that is worth smoothing.
+bool OnStep() {
+  at = ivec2(gl_FragCoord.xy);
+  pixel = At(at);
+  m = Luma(pixel);
+  n = LumaAt(at + ivec2(0, 1));
+  s = LumaAt(at - ivec2(0, 1));
+  e = LumaAt(at + ivec2(1, 0));
+  w = LumaAt(at - ivec2(1, 0));
+  high = max(max(max(n, s), max(e, w)), m);
+  range = high - min(min(min(n, s), min(e, w)), m);
+  return range >= max(0.04, high * 0.125);
+}
+)";
+
+constexpr const char* kMark = R"(
+void main() { gl_FragDepth = OnStep() ? 0.0 : 1.0; })";
+
+// A pixel on a step finds, along the edge, how far it is from each end of the step, and takes that share of
+// its neighbour across the edge: the blend a long straight edge would have had. Lone pixels brighter or
+// darker than all round them are softened by their surroundings instead.
+constexpr const char* kSmooth = R"(
 /// A step along an edge, unless its end has been found: the mean of the pair of rows that the edge runs
 /// between, against the edge's own.
 void Walk(inout ivec2 end, inout float left, inout bool done, ivec2 step, ivec2 across, float edgeLuma,
@@ -40,15 +66,9 @@ void Walk(inout ivec2 end, inout float left, inout bool done, ivec2 step, ivec2 
 }
 
 void main() {
-  ivec2 at = ivec2(gl_FragCoord.xy);
-  pixel = At(at);
-  float m = Luma(pixel);
-  float n = LumaAt(at + ivec2(0, 1)), s = LumaAt(at - ivec2(0, 1));
-  float e = LumaAt(at + ivec2(1, 0)), w = LumaAt(at - ivec2(1, 0));
-  float high = max(max(max(n, s), max(e, w)), m);
-  float range = high - min(min(min(n, s), min(e, w)), m);
-  if (range < max(0.04, high * 0.125)) return;
-
+  // The first pass let through only blocks with a step in them; the depth test keeps the rest of their
+  // pixels as they are.
+  OnStep();
   float ne = LumaAt(at + ivec2(1, 1)), sw = LumaAt(at - ivec2(1, 1));
   float nw = LumaAt(at + ivec2(-1, 1)), se = LumaAt(at + ivec2(1, -1));
   // A pixel brighter or darker than all round it is softened by its surroundings.
@@ -84,19 +104,35 @@ void main() {
   pixel = mix(pixel, At(at + across), max(ends ? share : 0.0, lone));
 })";
 
-}  // namespace
+Program& Pass(const char* body) {
+  static std::map<const char*, Program> passes;
+  if (const auto found = passes.find(body); found != passes.end()) return found->second;
+  return passes.try_emplace(body, kVertex, std::string(kNeighbours) + body).first->second;
+}
 
-void DrawWithSmoothEdges(unsigned texture, int width, int height) {
-  static Program program(kVertex, kFragment);
-  Apply({});
+void Cover(Program& program, int width, int height) {
   program.Use();
   program.Set("uPicture", 0);
   program.Set("uLast", glm::ivec2(width - 1, height - 1));
+  CoverViewport();
+}
+
+}  // namespace
+
+void DrawWithSmoothEdges(unsigned texture, int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
-  // Like the copy that multisampling ends with, this is no draw of the scene's, and is left out of the tally.
+  // Like the copy that multisampling ends with, these are no draws of the scene's, and are left out of the
+  // tally.
   const DrawTally tally = Tally();
-  CoverViewport();
+  Apply({.depthTest = true, .depthWrite = true});
+  glDepthFunc(GL_ALWAYS);
+  Cover(Pass(kMark), width, height);
+  // The cover lies at half depth: behind the marked pixels, in front of the rest.
+  Apply({.depthTest = true});
+  glDepthFunc(GL_GREATER);
+  Cover(Pass(kSmooth), width, height);
+  Apply({});
   Tally() = tally;
 }
 
