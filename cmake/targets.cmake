@@ -22,7 +22,7 @@ function(kestrow_sources out folder)
 endfunction()
 
 # Most of a small file's time goes on its headers. Compiling a folder's files together takes a third as long,
-# at the price that their file-local names must differ. What players run is never built so.
+# at the price that their file-local names must differ. Ten at a time keeps a rebuild after one file short.
 set(KESTROW_BY_FOLDER "" CACHE STRING "Which of floors and tests are compiled ten files at a time")
 
 function(kestrow_compile_by_folder target kind)
