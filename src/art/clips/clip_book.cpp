@@ -1,5 +1,9 @@
 #include "art/clips/clip_book.h"
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include <fmt/core.h>
 
 #include "art/clips/baking.h"
@@ -49,6 +53,28 @@ ClipBook::ClipBook(const std::vector<Record>& files, const ClipBook* beneath) : 
   }
   // The list grows on the way.
   for (size_t i = 0; i < names_.size(); ++i) FollowOn(std::string(names_[i]));
+  BakeAll();
+}
+
+// The library is baked while the player waits for the first screen, and each clip on its own.
+void ClipBook::BakeAll() {
+  const std::size_t count = unbaked_.size();
+  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  std::atomic<std::size_t> next = 0;
+  std::vector<Clip> baked(count);
+  const auto work = [&] {
+    for (std::size_t i; (i = next++) < count;) {
+      const auto& [name, partner] = unbaked_[i];
+      baked[i] = Bake(entries_.at(name).script, partner ? &*partner : nullptr);
+    }
+  };
+  std::vector<std::future<void>> helpers;
+  for (std::size_t i = 1; i < std::min(workers, count); ++i)
+    helpers.push_back(std::async(std::launch::async, work));
+  work();
+  for (std::future<void>& helper : helpers) helper.get();
+  for (std::size_t i = 0; i < count; ++i) entries_.at(unbaked_[i].first).clip = std::move(baked[i]);
+  unbaked_.clear();
 }
 
 // A clip that ends away from the figure's node is followed there, by a copy of its sequel.
@@ -78,8 +104,9 @@ void ClipBook::Read(const std::string& name, const Record& record, bool mirrored
 }
 
 void ClipBook::Add(const std::string& name, const clips::Script& script, const clips::Script* partner) {
-  entries_.emplace(name, Entry{script, Bake(script, partner)});
+  entries_.emplace(name, Entry{script, {}});
   names_.push_back(name);
+  unbaked_.emplace_back(name, partner ? std::optional(*partner) : std::nullopt);
 }
 
 Record ClipBook::FindPose(const std::string& name) const {

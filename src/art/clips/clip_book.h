@@ -56,11 +56,14 @@ class ClipBook {
   void Read(const std::string& name, const Record& record, bool mirrored);
   void Add(const std::string& name, const clips::Script& script, const clips::Script* partner);
   void FollowOn(const std::string& name);
+  void BakeAll();
   void AppendAll(std::vector<StateClip>& states) const;
 
   const ClipBook* beneath_;
   std::map<std::string, Record> poses_;  ///< And gaits.
   std::map<std::string, Entry, std::less<>> entries_;
+  /// Of the entries added, each one's partner, which is baked with it.
+  std::vector<std::pair<std::string, std::optional<clips::Script>>> unbaked_;
   std::vector<std::string> names_;
 };
 
