@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -133,6 +134,10 @@ class Node final : public Object {
     return node ? node->Get<T>() : nullptr;
   }
 
+  /// Differs whenever a component was added or removed, or a node left its parent, anywhere: what was
+  /// found on a node or above it can be kept until then.
+  static std::uint64_t TreeVersion() { return treeVersion_; }
+
   /// This node first, then its ancestors, active or not.
   template <class T>
   T* FindUpwards() const {
@@ -198,6 +203,8 @@ class Node final : public Object {
   void MarkMoved();
   void Recompute() const;
 
+  static inline std::uint64_t treeVersion_ = 0;
+
   Scene* scene_;
   Node* parent_ = nullptr;  ///< For a root, the scene's hidden top node.
   std::vector<std::unique_ptr<Node>> children_;
@@ -216,6 +223,8 @@ class Node final : public Object {
   mutable bool moved_ = true;  ///< When set, it is set on every descendant too.
   mutable unsigned poseVersion_ = 0;
   mutable Mat4 worldMatrix_;
+  mutable Quat worldRotation_;
+  mutable Vec3 worldScale_{1, 1, 1};
 };
 
 }  // namespace kestrow

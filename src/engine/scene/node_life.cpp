@@ -7,6 +7,7 @@ Component& Node::Attach(std::unique_ptr<Component> owned) {
   if (dying_) throw std::logic_error("added a component to the destroyed node " + name);
   Component& component = *components_.emplace_back(std::move(owned));
   component.node_ = this;
+  ++treeVersion_;
   component.OnAttach();
   component.CreateIfDue();
   component.UpdateRunning();
@@ -17,6 +18,7 @@ void Node::Release(Component& component) {
   const auto place = std::ranges::find(components_, &component, &std::unique_ptr<Component>::get);
   Scenes::Current().graveyard_.push_back(std::move(*place));
   components_.erase(place);
+  ++treeVersion_;
 }
 
 Node& Node::SetActive(bool active) {
@@ -62,6 +64,8 @@ void Node::DestroyNow() {
   for (Node* node : nodes) node->Retire();
   if (parent_) Scenes::Current().graveyard_.push_back(Detach());
   parent_ = nullptr;
+  ++treeVersion_;
+  MarkMoved();  // What is left of it stands alone now.
 }
 
 }  // namespace kestrow

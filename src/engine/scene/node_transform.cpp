@@ -37,9 +37,15 @@ Node& Node::SetLocalPose(const Pose& pose) {
   return SetLocalPosition(pose.position).SetLocalEuler(pose.euler).SetLocalScale(pose.scale);
 }
 
-Quat Node::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quat Node::Rotation() const {
+  WorldMatrix();
+  return worldRotation_;
+}
 
-Vec3 Node::Scale() const { return parent_ ? parent_->Scale() * localScale_ : localScale_; }
+Vec3 Node::Scale() const {
+  WorldMatrix();
+  return worldScale_;
+}
 
 Vec3 Node::Euler() const {
   return !parent_ || parent_->Rotation() == Quat() ? LocalEuler() : ToEuler(Rotation());
@@ -76,9 +82,19 @@ void Node::MarkMoved() {
   for (const auto& child : children_) child->MarkMoved();
 }
 
+// The world rotation and scale are products of the ancestors' own, not read back from the matrix, which
+// would round them differently and lose a rotation under a scale of nothing.
 void Node::Recompute() const {
   const Mat4 local = Compose(localPosition_, localRotation_, localScale_);
-  worldMatrix_ = parent_ ? parent_->WorldMatrix() * local : local;
+  if (parent_) {
+    worldMatrix_ = parent_->WorldMatrix() * local;
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = parent_->worldScale_ * localScale_;
+  } else {
+    worldMatrix_ = local;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
   moved_ = false;
   ++poseVersion_;
 }

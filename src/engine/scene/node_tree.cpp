@@ -47,6 +47,7 @@ std::unique_ptr<Node> Node::Detach() {
   const auto place = parent_->children_.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
   parent_->children_.erase(place);
+  ++treeVersion_;
   return self;
 }
 

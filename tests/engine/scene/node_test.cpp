@@ -114,6 +114,30 @@ TEST_F(NodeTest, ReparentingKeepsTheWorldOrTheLocalPose) {
   EXPECT_THROW(root.SetParent(hand), std::logic_error);
 }
 
+// The world rotation and scale are kept from one reading to the next, so each change above must reach them.
+TEST_F(NodeTest, WorldRotationAndScaleFollowEveryChangeAbove) {
+  Node& arm = root.AddChild("Arm", {.euler = {0, 30, 0}, .scale = Vec3(2)});
+  Node& hand = arm.AddChild("Hand", {.euler = {10, 0, 0}});
+  Node& bag = hand.AddChild("Bag", {.euler = {0, 0, 20}, .scale = {1, 3, 1}});
+  const auto expectProduct = [&](std::initializer_list<const Node*> chain) {
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+    for (const Node* node : chain) {
+      rotation = rotation * node->LocalRotation();
+      scale = scale * node->LocalScale();
+    }
+    EXPECT_EQ(bag.Rotation(), rotation);
+    EXPECT_EQ(bag.Scale(), scale);
+  };
+  expectProduct({&root, &arm, &hand, &bag});
+  arm.SetLocalEuler({0, 75, 5}).SetLocalScale({1, 0.5f, 4});
+  expectProduct({&root, &arm, &hand, &bag});
+  hand.SetParent(root, Keep::LocalPose);
+  expectProduct({&root, &hand, &bag});
+  root.SetLocalRotation(FromEuler({0, 0, 40}));
+  expectProduct({&root, &hand, &bag});
+}
+
 TEST_F(NodeTest, EulerAnglesFollowTheConventionsAndReadBackAsSet) {
   EXPECT_THAT(root.SetEuler({90, 0, 0}).Forward(), IsNear(-kUp));
   EXPECT_THAT(root.SetEuler({0, 90, 0}).Forward(), IsNear(kRight));
