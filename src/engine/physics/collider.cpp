@@ -1,10 +1,21 @@
 #include "engine/physics/collider.h"
 
+#include "engine/physics/listeners.h"
 #include "engine/physics/physics_world.h"
 
 namespace kestrow {
 
-RigidBody* Collider::Body() const { return GetNode().FindUpwards<RigidBody>(); }
+RigidBody* Collider::Body() const { return Lookup().body; }
+
+const Collider::Found& Collider::Lookup() const {
+  if (found_.treeVersion == Node::TreeVersion()) return found_;
+  const Node& own = GetNode();
+  RigidBody* body = own.FindUpwards<RigidBody>();
+  const bool heard = own.Get<ContactListener>() ||
+                     (body && &body->GetNode() != &own && body->GetNode().Get<ContactListener>());
+  found_ = {Node::TreeVersion(), body, heard};
+  return found_;
+}
 
 ConvexShape Collider::WorldShape() const {
   const Node& node = GetNode();

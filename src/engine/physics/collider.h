@@ -31,6 +31,16 @@ class Collider : public Component {
   /// Unplaced, at the node's world scale.
   virtual ConvexShape ScaledShape(Vec3 scale) const = 0;
 
+  /// Its body, and whether a ContactListener hears it, as of a version of the tree.
+  struct Found {
+    std::uint64_t treeVersion = ~std::uint64_t{0};
+    RigidBody* body = nullptr;
+    bool heard = false;
+  };
+  /// Looked up again only once the tree has changed, since a contact search asks every collider each step.
+  const Found& Lookup() const;
+
+  mutable Found found_;
   int serial_ = 0;  ///< New each time it is enabled, which makes it a stranger to all that it touched.
   std::optional<Vec3> stepStart_;
 };

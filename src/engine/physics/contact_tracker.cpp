@@ -39,19 +39,17 @@ void ContactTracker::FinishStep(const std::vector<Collider*>& colliders) {
 }
 
 ContactTracker::Placed ContactTracker::Place(Collider& collider) {
-  const RigidBody* body = collider.Body();
+  const Collider::Found& found = collider.Lookup();
   const ConvexShape shape = collider.WorldShape();
   const Vec3 start = collider.stepStart_.value_or(shape.center);
   const Vec3 reach = shape.Reach() + kContactSkin;
-  const bool heard = std::ranges::any_of(
-      ListeningNodes(collider, body), [](const Node* node) { return node && node->Get<ContactListener>(); });
   return {&collider,
-          body,
+          found.body,
           shape,
           shape.center - start,
           glm::min(start, shape.center) - reach,
           glm::max(start, shape.center) + reach,
-          heard};
+          found.heard};
 }
 
 // Only pairs that somebody listens to are tested, so scenery may overlap for free.

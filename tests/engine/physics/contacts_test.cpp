@@ -103,6 +103,31 @@ TEST_F(ContactsTest, ABodyHearsTheContactsOfItsParts) {
   EXPECT_THAT(Step(), ElementsAre("part Wall"));
 }
 
+// What a collider belongs to and who hears it are kept between steps, so a change to the tree must be seen.
+TEST_F(ContactsTest, AColliderFindsItsBodyAndListenersAgainWhenTheTreeChanges) {
+  Box("Wall", {0, 0, 0.9f});
+  Node& car = root.AddChild("Car");
+  BoxCollider& front = car.AddChild("Front").Add<BoxCollider>();
+  EXPECT_THAT(Step(), IsEmpty());
+  EXPECT_EQ(front.Body(), nullptr);
+  RigidBody& carBody = car.Add<RigidBody>();
+  carBody.isKinematic = true;
+  EXPECT_EQ(front.Body(), &carBody);
+  Listen(car);
+  EXPECT_THAT(Step(), ElementsAre("hit Wall"));
+
+  Node& truck = root.AddChild("Truck");
+  RigidBody& truckBody = truck.Add<RigidBody>();
+  truckBody.isKinematic = true;
+  front.GetNode().SetParent(truck);
+  EXPECT_EQ(front.Body(), &truckBody);
+  EXPECT_THAT(Step(), IsEmpty());
+  Listen(truck);
+  EXPECT_THAT(Step(), ElementsAre("hit Wall"));
+  truckBody.RemoveNow();
+  EXPECT_EQ(front.Body(), nullptr);
+}
+
 TEST_F(ContactsTest, AFastColliderMeetsThinThingsInTheOrderOfItsFlightButNotOnAJump) {
   Box("Far", {0, 0, 7}).size.z = 0.02f;
   Box("Near", {0, 0, 3}).size.z = 0.02f;
