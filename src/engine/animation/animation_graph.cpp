@@ -22,9 +22,13 @@ int AddProperty(CompiledGraph& graph, const CompiledGraph::Property& property) {
 }
 
 CompiledGraph::Motion CompileMotion(CompiledGraph& graph, const ClipBlend::Point& point) {
-  CompiledGraph::Motion motion{point.value, point.clip, {}};
+  CompiledGraph::Motion motion{point.value, point.clip, {}, {}};
   for (const Track& track : point.clip->tracks) {
     motion.properties.push_back(AddProperty(graph, {track.channel, track.target}));
+    const bool still =
+        std::ranges::all_of(track.keys, [&](const auto& key) { return key.value == track.keys[0].value; });
+    motion.stills.push_back(still ? std::optional(MixedForm(track.channel, track.keys[0].value))
+                                  : std::nullopt);
   }
   return motion;
 }

@@ -6,8 +6,16 @@
 #include <vector>
 
 #include "engine/animation/animation_graph.h"
+#include "engine/math/rotation.h"
 
 namespace kestrow {
+
+/// A keyed value in the form that poses are mixed in: a rotation as a quaternion's x, y, z and w.
+inline Vec4 MixedForm(Channel channel, Vec3 keyed) {
+  if (channel != Channel::Rotation) return {keyed, 0};
+  const Quat turn = FromEuler(keyed);
+  return {turn.x, turn.y, turn.z, turn.w};
+}
 
 /// A graph with its names turned into indices, so that playing it compares no text. For the animator's use.
 struct CompiledGraph {
@@ -28,6 +36,8 @@ struct CompiledGraph {
     float blendValue = 0;
     SharedClip clip;
     std::vector<int> properties;  ///< One for each track.
+    /// One for each track: its value as the mixer adds it, when all its keys hold the same one.
+    std::vector<std::optional<Vec4>> stills;
   };
 
   struct Condition {

@@ -77,10 +77,11 @@ void PoseMixer::Apply(const StatePlayer& player, Node& root) {
 
 void PoseMixer::Add(const StatePlayer::Share& share, float layerWeight) {
   const int* property = share.motion->properties.data();
+  const std::optional<Vec4>* still = share.motion->stills.data();
   for (const Track& track : share.motion->clip->tracks) {
     Target& target = targets_[*property++];
-    const Vec3 keyed = track.At(share.seconds);
-    Vec4 value = track.channel == Channel::Rotation ? Pack(FromEuler(keyed)) : Vec4(keyed, 0);
+    const std::optional<Vec4>& held = *still++;
+    Vec4 value = held ? *held : MixedForm(track.channel, track.At(share.seconds));
     // A rotation has two spellings, and only those on the same side average to the short way round.
     if (track.channel == Channel::Rotation && glm::dot(value, target.sum) < 0) value = -value;
     const float weight = share.weight * layerWeight * (1 - target.covered);

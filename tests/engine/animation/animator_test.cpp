@@ -138,6 +138,21 @@ TEST_F(AnimatorTest, ParametersDriveTransitions) {
   EXPECT_THROW(animator.Graph().With({}, {{.from = "Idel", .to = "Run"}}), std::invalid_argument);
 }
 
+// A track whose keys are all the same is worked out once, and must pose exactly as one that passes that
+// angle.
+TEST_F(AnimatorTest, AStillTrackPosesExactlyAsAMovingOneHoldingTheSameAngle) {
+  const Vec3 angle{30, 60, 10};
+  const Clip still{.tracks = {Track::Turn("Arm", {{0, angle}, {1, angle}})}};
+  const Clip moving{.tracks = {Track::Turn("Arm", {{0, angle}, {2, angle}, {3, {0, 0, 0}}})}};
+  Node& twin = root.AddChild("Twin");
+  Node& twinArm = twin.AddChild("Arm", {.position = {1, 0, 0}, .euler = {0, 90, 0}, .scale = {2, 2, 2}});
+  Animate({{"Rest"}, {"Pose", still}}).CrossFade("Pose", 1);
+  twin.Add<Animator>(AnimationGraph({{"Rest"}, {"Pose", moving}})).CrossFade("Pose", 1);
+  RunFrames(20);
+  EXPECT_EQ(twinArm.LocalRotation(), arm.LocalRotation());
+  EXPECT_NE(arm.LocalRotation(), FromEuler({0, 90, 0}));
+}
+
 TEST_F(AnimatorTest, BlendsAndSpeedsMultiply) {
   Clip run = Held("Leg", {0, 0, 4});
   run.length = 5;
