@@ -15,12 +15,17 @@ float ToPositiveDegrees(float radians) {
 
 }  // namespace
 
+// Animators turn thousands of angles a frame, so the product of the three turns is written out without its
+// terms that are zero. With no sine of zero that gives the very same bits; a zero keeps the full product,
+// whose zero terms settle the signs of the zeros in the result.
 Quat FromEuler(Vec3 degrees) {
   const Vec3 half = degrees * (kDegToRad / 2);
-  const Quat pitch(std::cos(half.x), std::sin(half.x), 0, 0);
-  const Quat yaw(std::cos(half.y), 0, std::sin(half.y), 0);
-  const Quat roll(std::cos(half.z), 0, 0, std::sin(half.z));
-  return yaw * pitch * roll;
+  const float cp = std::cos(half.x), sp = std::sin(half.x);
+  const float cy = std::cos(half.y), sy = std::sin(half.y);
+  const float cr = std::cos(half.z), sr = std::sin(half.z);
+  if (sp == 0 || sy == 0 || sr == 0) return Quat(cy, 0, sy, 0) * Quat(cp, sp, 0, 0) * Quat(cr, 0, 0, sr);
+  const float w = cy * cp, x = cy * sp, y = sy * cp, z = -(sy * sp);  // Yaw, then pitch.
+  return Quat(w * cr - z * sr, x * cr + y * sr, y * cr - x * sr, w * sr + z * cr);
 }
 
 Vec3 ToEuler(Quat rotation) {

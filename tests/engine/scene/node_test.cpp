@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "support/engine_fixture.h"
 #include "support/probe.h"
 
@@ -145,6 +147,22 @@ TEST_F(NodeTest, EulerAnglesFollowTheConventionsAndReadBackAsSet) {
   EXPECT_THAT(root.SetEuler({265, -10, 20}).Euler(), IsNear({265, 350, 20}));
   for (const Vec3 angles : {Vec3(30, 200, 310), Vec3(270, 40, 0), Vec3(0, 0, 0)}) {
     EXPECT_THAT(root.SetRotation(FromEuler(angles)).Euler(), IsNear(angles, 0.05f));
+  }
+}
+
+// The turn is written out without the product's zero terms, which must not change a single bit of it.
+TEST(RotationTest, EulerAnglesTurnAsYawThenPitchThenRollToTheLastBit) {
+  for (const Vec3 angles : {Vec3(0, 0, 0), Vec3(-0.0f, 90, 0), Vec3(30, 200, 310), Vec3(270, -40, 1e-3f),
+                            Vec3(180, 180, 180), Vec3(-725.5f, 33, -0.0f), Vec3(12.3f, 45.6f, 78.9f)}) {
+    const Vec3 half = angles * (kDegToRad / 2);
+    const Quat product = Quat(std::cos(half.y), 0, std::sin(half.y), 0) *
+                         Quat(std::cos(half.x), std::sin(half.x), 0, 0) *
+                         Quat(std::cos(half.z), 0, 0, std::sin(half.z));
+    const Quat turn = FromEuler(angles);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(turn[i]), std::bit_cast<std::uint32_t>(product[i]))
+          << "component " << i << " of " << testing::PrintToString(angles);
+    }
   }
 }
 
