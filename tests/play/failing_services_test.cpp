@@ -9,7 +9,7 @@ namespace {
 struct Outage {
   std::string name;
   std::string settings;
-  bool showsRewardedAds = true;
+  bool stillShows = true;  ///< Whether the player is still shown what the service offers.
 };
 
 void PrintTo(const Outage& outage, std::ostream* out) { *out << outage.name; }
@@ -40,10 +40,10 @@ TEST_P(PlayGoesOn, ThroughALevelAnAdAndASpellInTheBackground) {
   driver.Wait(0.5f);
   driver.Tap("MultiplyButton");
   driver.Wait(1);
-  EXPECT_EQ(CanTouch("NextButton"), !GetParam().showsRewardedAds) << "a failed ad gives the buttons back";
+  EXPECT_EQ(CanTouch("NextButton"), !GetParam().stillShows) << "a failed ad gives the buttons back";
   driver.Home();
   EXPECT_EQ(DataModel::CurrentLevel, 5);
-  EXPECT_EQ(DataModel::XP > DataModel::SuccessXPReward, GetParam().showsRewardedAds);
+  EXPECT_EQ(DataModel::XP > DataModel::SuccessXPReward, GetParam().stillShows);
 
   driver.SetFocus(false);
   driver.AdvanceClock(3600);
@@ -111,15 +111,8 @@ TEST_F(LosingTheNetwork, CoversTheGameUntilItComesBackAndLosesNothing) {
 }
 
 /// After the second level the game asks to send notifications, and the calendar follows, whatever the answer.
-struct FailingPermission {
-  std::string name;
-  std::string settings;
-  bool isAsked = true;
-};
-
-void PrintTo(const FailingPermission& failure, std::ostream* out) { *out << failure.name; }
-
-class APermissionThatFails : public PlayFixture, public testing::WithParamInterface<FailingPermission> {
+/// The outage's settings are the notification service's; what it still shows is the permission prompt.
+class APermissionThatFails : public PlayFixture, public testing::WithParamInterface<Outage> {
  protected:
   Driver& driver = Launch();
 };
@@ -132,7 +125,7 @@ TEST_P(APermissionThatFails, StillLeadsToTheCalendar) {
   driver.Tap("PlayButton");
   driver.Play(Goal::Win);
   driver.Tap("NextButton");
-  if (GetParam().isAsked) {
+  if (GetParam().stillShows) {
     driver.Until("AllowButton", 10);
     driver.Tap("AllowButton");
   }
@@ -143,7 +136,7 @@ TEST_P(APermissionThatFails, StillLeadsToTheCalendar) {
   EXPECT_FALSE(DataModel::NotiPermission) << "no reminder is planned without a granted permission";
 }
 
-const FailingPermission kFailingPermissions[] = {
+const Outage kFailingPermissions[] = {
     {"CannotBeAsked", R"({"request_throws": true})", false},
     {"SettingsUnreadable", R"({"settings_throw": true})"},
     {"Denied", R"({"permission": "Denied"})", false},
