@@ -56,6 +56,25 @@ void Bitmap::Blend(const Bitmap& source, int x, int y) {
   });
 }
 
+void HalveEvenly(std::span<const Pixel> from, int width, int height, std::span<Pixel> to) {
+  // Byte by byte, so that the compiler can add many channels at once.
+  const auto* source = reinterpret_cast<const std::uint8_t*>(from.data());
+  auto* target = reinterpret_cast<std::uint8_t*>(to.data());
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y) {
+    const std::uint8_t* top = source + 2 * y * rowBytes;
+    const std::uint8_t* bottom = top + rowBytes;
+    std::uint8_t* out = target + y * rowBytes / 2;
+    for (std::size_t x = 0; x < rowBytes / 2; x += 4) {
+      for (std::size_t channel = 0; channel < 4; ++channel) {
+        const std::size_t left = 2 * x + channel, right = left + 4;
+        out[x + channel] =
+            static_cast<std::uint8_t>((top[left] + top[right] + bottom[left] + bottom[right] + 2) / 4);
+      }
+    }
+  }
+}
+
 Bitmap Bitmap::Shrunk(int factor) const {
   Bitmap small(width_ / factor, height_ / factor);
   for (int y = 0; y < small.height_; ++y) {

@@ -24,6 +24,11 @@ constexpr Color ToColor(Pixel pixel) {
   return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f};
 }
 
+/// Halves pixels `width` by `height` (both even), row after row: each pixel of `to` is the rounded mean of
+/// the two by two that it stands for. Alpha weighs nothing, which mixes pixels that hold alpha multiplied in
+/// as light does.
+void HalveEvenly(std::span<const Pixel> from, int width, int height, std::span<Pixel> to);
+
 /// Pixels in main memory. (0, 0) is the top left one.
 class Bitmap {
  public:

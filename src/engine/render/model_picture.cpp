@@ -66,6 +66,7 @@ Shot Frame(const WorldList& list, Quat rotation, const PictureOptions& options) 
 
 /// Added light leaves no alpha behind, so it is given enough to carry its colour.
 Pixel Unmultiplied(Pixel pixel) {
+  if (pixel.a == 255) return pixel;  // Most of a picture; the sums below give them back unchanged.
   const std::uint8_t alpha = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
   const auto whole = [&](int channel) {
     return static_cast<std::uint8_t>(alpha ? channel * 255 / alpha : 0);
@@ -73,23 +74,10 @@ Pixel Unmultiplied(Pixel pixel) {
   return {whole(pixel.r), whole(pixel.g), whole(pixel.b), alpha};
 }
 
-/// Each pixel the mean of the two by two that it stands for. They hold their colours with alpha multiplied
-/// in, so a plain mean mixes them as light does.
+/// Each pixel the mean of the two by two that it stands for.
 Bitmap Halved(const Bitmap& large) {
   Bitmap half(large.Width() / 2, large.Height() / 2);
-  const std::span<const Pixel> from = large.Pixels();
-  std::span<Pixel> to = half.Pixels();
-  for (int y = 0; y < half.Height(); ++y) {
-    const Pixel* top = &from[2 * y * large.Width()];
-    const Pixel* bottom = top + large.Width();
-    for (int x = 0; x < half.Width(); ++x, top += 2, bottom += 2) {
-      const auto mean = [&](std::uint8_t Pixel::*channel) {
-        return static_cast<std::uint8_t>(
-            (top[0].*channel + top[1].*channel + bottom[0].*channel + bottom[1].*channel + 2) / 4);
-      };
-      to[y * half.Width() + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-    }
-  }
+  HalveEvenly(large.Pixels(), large.Width(), large.Height(), half.Pixels());
   return half;
 }
 

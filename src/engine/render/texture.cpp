@@ -12,6 +12,7 @@ namespace kestrow {
 namespace {
 
 Pixel Premultiplied(Pixel pixel) {
+  if (pixel.a == 255) return pixel;  // Most pixels; the sum below gives them back unchanged.
   const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
@@ -42,6 +43,11 @@ std::vector<std::vector<std::pair<int, float>>> Spans(int from, int to) {
 Level HalfOf(const Level& level) {
   Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
   half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
+  if (level.width % 2 == 0 && level.height % 2 == 0) {
+    // The same means, each of four pixels with a quarter's share, without weighing shares.
+    HalveEvenly(level.pixels, level.width, level.height, half.pixels);
+    return half;
+  }
   const auto columns = Spans(level.width, half.width), rows = Spans(level.height, half.height);
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {

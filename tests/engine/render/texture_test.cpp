@@ -62,5 +62,15 @@ TEST(Bitmap, ShrinksWithoutDarkFringesAndReportsAFailedSave) {
   EXPECT_THROW(bitmap.SavePng("/no/such/folder/a.png"), std::runtime_error);
 }
 
+TEST(Bitmap, HalvesEvenlyToTheRoundedMeanOfEachTwoByTwo) {
+  // Two rows of four: the left pixel of the result covers columns 0 and 1, the right one 2 and 3.
+  const std::vector<Pixel> from = {{0, 255, 10, 1}, {1, 255, 10, 2},   {200, 0, 0, 255}, {100, 0, 0, 255},
+                                   {2, 255, 11, 3}, {3, 254, 11, 255}, {0, 0, 0, 255},   {1, 0, 0, 255}};
+  std::vector<Pixel> to(2);
+  HalveEvenly(from, 4, 2, to);
+  EXPECT_EQ(to[0], (Pixel{2, 255, 11, 65}));  // 1.5 and 10.5 round up, 254.75 and 65.25 to the nearer.
+  EXPECT_EQ(to[1], (Pixel{75, 0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace kestrow
