@@ -6,16 +6,8 @@
 namespace kestrow {
 namespace {
 
-/// Longer than it takes for a level type to come round again.
-constexpr int kMostIdleRounds = 12;
-
-struct Entry {
-  SharedMesh mesh;
-  int idleRounds = 0;
-};
-
-std::map<std::string, Entry, std::less<>>& Meshes() {
-  static std::map<std::string, Entry, std::less<>> meshes;
+std::map<std::string, SharedMesh, std::less<>>& Meshes() {
+  static std::map<std::string, SharedMesh, std::less<>> meshes;
   return meshes;
 }
 
@@ -33,15 +25,12 @@ Node& AddMesh(Node& parent, std::string_view name, SharedMesh mesh, const Pose& 
 
 SharedMesh CachedMesh(std::string_view name, const ModelFunction& make) {
   auto found = Meshes().find(name);
-  if (found == Meshes().end()) found = Meshes().emplace(name, Entry{Built(make)}).first;
-  found->second.idleRounds = 0;
-  return found->second.mesh;
+  if (found == Meshes().end()) found = Meshes().emplace(name, Built(make)).first;
+  return found->second;
 }
 
 void ForgetIdleMeshes() {
-  for (auto& [name, entry] : Meshes())
-    entry.idleRounds = entry.mesh.use_count() > 1 ? 0 : entry.idleRounds + 1;
-  std::erase_if(Meshes(), [](const auto& each) { return each.second.idleRounds > kMostIdleRounds; });
+  std::erase_if(Meshes(), [](const auto& each) { return each.second.use_count() == 1; });
 }
 
 Node& AddModel(Node& parent, std::string_view name, const ModelFunction& make, const Pose& pose) {

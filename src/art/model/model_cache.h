@@ -11,11 +11,13 @@ namespace kestrow {
 
 using ModelFunction = std::function<void(Model&)>;
 
-/// Runs `make` the first time that `name` is asked for, and keeps the mesh until it has long been idle. So
-/// the name must say everything that the model depends on: "luggage/suitcase/red".
+/// Runs `make` the first time that `name` is asked for, and keeps the mesh while anything shows it. So the
+/// name must say everything that the model depends on: "luggage/suitcase/red".
 SharedMesh CachedMesh(std::string_view name, const ModelFunction& make);
 
-/// Ends a round, which is a level. Drops the meshes that nothing has held or asked for in many rounds.
+/// Ends a round, which is a level once its scene has gone. Drops the meshes that nothing holds: keeping
+/// every level's meshes for the next time its kind comes round would hold tens of MiB at the home page, and
+/// building them again costs a level no more than its first load.
 void ForgetIdleMeshes();
 
 /// A new child, named `name`, that shows that cached mesh: `AddModel(street, "Bench", Bench, {.position = {2,

@@ -9,21 +9,22 @@ namespace kestrow {
 namespace {
 
 Sprite Photograph(const Outfit& outfit, const PortraitOptions& options, PictureFocus focus) {
+  const auto build = [=](Node& root) {
+    AddPosedFigure(root, outfit, options.expression, StanceClip(options.stance));
+  };
+  const PictureOptions picture{.width = RoundToInt(options.size * options.aspect),
+                               .height = options.size,
+                               .yaw = options.yaw,
+                               .pitch = 4,
+                               .focus = focus,
+                               .background = options.background,
+                               .lighting = PortraitLighting()};
+  if (!options.kept) return PictureOf(build, picture);
   const std::string key =
       fmt::format("people/{}/{} {} {} {} {} {} {} {}", outfit.id, focus.height,
                   ExpressionName(options.expression), options.size, options.aspect, options.yaw,
                   palette::Hex(options.background), options.background.a, static_cast<int>(options.stance));
-  const auto build = [=](Node& root) {
-    AddPosedFigure(root, outfit, options.expression, StanceClip(options.stance));
-  };
-  return PictureOf(key, build,
-                   {.width = RoundToInt(options.size * options.aspect),
-                    .height = options.size,
-                    .yaw = options.yaw,
-                    .pitch = 4,
-                    .focus = focus,
-                    .background = options.background,
-                    .lighting = PortraitLighting()});
+  return PictureOf(key, build, picture);
 }
 
 }  // namespace

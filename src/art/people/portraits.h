@@ -13,9 +13,12 @@ struct PortraitOptions {
   float yaw = 14;    ///< Degrees round the person; 0 for an ID photo.
   Color background = kClear;
   Stance stance = Stance::Relaxed;
+  /// For the life of the process, as the shell's pictures are. A level's passers-by change every time, and
+  /// their pictures go with them.
+  bool kept = true;
 };
 
-/// Head, hat and shoulders. Both kinds of picture are drawn when first shown, and kept.
+/// Head, hat and shoulders. Both kinds of picture are drawn when first shown.
 Sprite PortraitOf(const Outfit& outfit, const PortraitOptions& options = {});
 /// From head to foot, everyone to the same scale.
 Sprite FullPictureOf(const Outfit& outfit, const PortraitOptions& options = {});

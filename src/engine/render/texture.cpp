@@ -81,24 +81,38 @@ Texture::Texture(Bitmap pixels, TextureOptions options)
     : width_(pixels.Width()), height_(pixels.Height()), pixels_(std::move(pixels)), options_(options) {}
 
 Texture::Texture(int width, int height, std::function<Bitmap()> paint, TextureOptions options)
-    : width_(width), height_(height), paint_(std::move(paint)), options_(options) {}
+    : width_(width), height_(height), hasPixels_(false), paint_(std::move(paint)), options_(options) {}
+
+bool Texture::IsPainted() const { return hasPixels_ || object_.Exists(); }
+
+void Texture::PaintNow() {
+  if (!IsPainted()) Pixels();
+}
 
 const Bitmap& Texture::Pixels() {
-  if (const auto paint = std::exchange(paint_, nullptr)) {
-    pixels_ = Bitmap(width_, height_);  // What remains if the painter throws.
+  if (!hasPixels_) {
+    pixels_ = Bitmap(width_, height_);  // What remains, and stays, if the painter throws.
+    hasPixels_ = true;
+    auto paint = std::exchange(paint_, nullptr);
     pixels_.Paste(paint(), 0, 0);
+    paint_ = std::move(paint);
   }
   return pixels_;
 }
 
-void Texture::Write(const Bitmap& patch, int x, int y) {
+void Texture::KeepPixels() {
   Pixels();
+  paint_ = nullptr;
+}
+
+void Texture::Write(const Bitmap& patch, int x, int y) {
+  KeepPixels();
   pixels_.Paste(patch, x, y);
   MarkStale(std::max(y, 0), std::min(y + patch.Height(), height_));
 }
 
 Bitmap& Texture::Edit() {
-  Pixels();
+  KeepPixels();
   MarkStale(0, height_);
   return pixels_;
 }
@@ -110,14 +124,18 @@ void Texture::MarkStale(int top, int bottom) {
 }
 
 void Texture::Bind() {
-  Pixels();
-  const bool resized = pixels_.Width() != width_ || pixels_.Height() != height_;
+  if (!object_.Exists()) Pixels();
+  const bool resized = hasPixels_ && (pixels_.Width() != width_ || pixels_.Height() != height_);
   if (resized) object_.Reset();
   const bool allocated = object_.Exists();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, object_.Name());
   if (!allocated) Allocate();
   if (staleTop_ < staleBottom_) SendStaleRows();
+  if (paint_ && hasPixels_) {
+    pixels_ = Bitmap();
+    hasPixels_ = false;
+  }
 }
 
 void Texture::Allocate() {

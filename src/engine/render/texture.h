@@ -17,6 +17,10 @@ struct TextureOptions {
 
 /// A bitmap that can be drawn. It reaches the graphics card when first needed, and may be kept in a static.
 /// Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
+///
+/// A painted texture lets its pixels in main memory go once they are on the card, and paints them again
+/// only if they are asked for or the card's copy is lost with its context: most pictures are never edited,
+/// and a second copy of each would cost tens of MiB. Writing to it or editing it keeps them from then on.
 class Texture {
  public:
   explicit Texture(Bitmap pixels, TextureOptions options = {});
@@ -27,7 +31,10 @@ class Texture {
   int Height() const { return height_; }
   Vec2 Size() const { return {width_, height_}; }
 
-  bool IsPainted() const { return !paint_; }
+  /// Whether its pixels are made, in main memory or on the card.
+  bool IsPainted() const;
+  /// Paints it now unless it is painted: for a painter that draws with GL, before a pass sets GL up.
+  void PaintNow();
   const Bitmap& Pixels();
   /// Replaces a patch whose top left corner is at (x, y); only those rows are sent again.
   void Write(const Bitmap& patch, int x, int y);
@@ -40,13 +47,15 @@ class Texture {
 
  private:
   void Allocate();
+  void KeepPixels();
   void SendStaleRows();
   void MarkStale(int top, int bottom);
 
   int width_;
   int height_;
   Bitmap pixels_;
-  std::function<Bitmap()> paint_;
+  bool hasPixels_ = true;          ///< Whether `pixels_` holds the picture.
+  std::function<Bitmap()> paint_;  ///< Makes the pixels again; none once they have been edited.
   TextureOptions options_;
   int staleTop_ = 0;
   int staleBottom_ = 0;  ///< One past the last stale row.

@@ -97,17 +97,16 @@ TEST(Model, ANameIsModelledOnce) {
   EXPECT_EQ(runs, 1);
 }
 
-TEST(Model, OnlyAMeshThatNobodyHoldsOrAsksForIsForgotten) {
-  const auto make = [](Model& m) { m.Ball(1, kRed); };
+TEST(Model, AMeshThatNothingHoldsGoesWhenARoundEnds) {
+  int runs = 0;
+  const auto make = [&](Model& m) { m.Ball(++runs, kRed); };
   const SharedMesh held = CachedMesh("held", make);
-  const std::weak_ptr askedFor = CachedMesh("asked for", make), idle = CachedMesh("idle", make);
-  for (int round = 0; round < 30; ++round) {
-    if (round % 10 == 0) CachedMesh("asked for", make);
-    ForgetIdleMeshes();
-  }
+  const std::weak_ptr<const Mesh> idle = CachedMesh("idle", make);
+  ForgetIdleMeshes();
   EXPECT_EQ(CachedMesh("held", make), held);
-  EXPECT_FALSE(askedFor.expired());
   EXPECT_TRUE(idle.expired());
+  EXPECT_NE(CachedMesh("idle", make), nullptr);
+  EXPECT_EQ(runs, 3);
 }
 
 }  // namespace

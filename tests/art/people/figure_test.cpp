@@ -1,6 +1,7 @@
 #include "art/model/palette.h"
 #include "art/people/body.h"
 #include "art/people/cast.h"
+#include "art/people/portraits.h"
 #include "art/people/rigging.h"
 #include "engine/physics/collider.h"
 #include "engine/render/paint/world_list.h"
@@ -130,6 +131,13 @@ TEST_F(People, ALimpFigureFallsInOnePieceAndGetsUpAgain) {
   SetLimp(figure, false);
   RunFrames(3);
   EXPECT_GT(figure.BoneNode(Bone::Head).Position().y, 1.2f);
+}
+
+TEST(PortraitTest, OnlyAKeptPortraitOutlivesWhoeverShowsIt) {
+  const Outfit& passerBy = Civilians().front();
+  EXPECT_EQ(PortraitOf(passerBy).texture, PortraitOf(passerBy).texture);
+  const std::weak_ptr<Texture> once = PortraitOf(passerBy, {.kept = false}).texture;
+  EXPECT_TRUE(once.expired());
 }
 
 TEST(OutfitTest, SomebodySeenSmallKeepsTheirSizeInFarFewerTriangles) {

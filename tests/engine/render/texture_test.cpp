@@ -37,7 +37,26 @@ TEST(Texture, PaintsLazilyTakesPatchesAndOutlivesItsContext) {
   const Bitmap picture = Show(texture, context);
   EXPECT_EQ(picture.At(3, 0), ToPixel(kBlue));
   EXPECT_EQ(picture.At(3, 1), ToPixel(kRed));
-  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(paints, 2);  // Again for the patch, since the shown pixels had left main memory; never since.
+}
+
+TEST(Texture, LetsPaintedPixelsGoOnceOnTheCardAndPaintsThemAgainWhenLost) {
+  int paints = 0;
+  Texture texture(4, 4, [&] { return ++paints, Bitmap(4, 4, kRed); });
+  {
+    OffscreenContext context(4, 4);
+    EXPECT_EQ(Show(texture, context).At(3, 0), ToPixel(kRed));
+    texture.PaintNow();
+    EXPECT_TRUE(texture.IsPainted());
+    EXPECT_EQ(Show(texture, context).At(3, 0), ToPixel(kRed));
+    EXPECT_EQ(paints, 1);
+  }
+  EXPECT_FALSE(texture.IsPainted());
+  OffscreenContext context(4, 4);
+  EXPECT_EQ(Show(texture, context).At(0, 3), ToPixel(kRed));
+  EXPECT_EQ(paints, 2);
+  EXPECT_EQ(texture.Pixels().At(1, 1), ToPixel(kRed));
+  EXPECT_EQ(paints, 3);
 }
 
 TEST(Texture, ShownSmallMixesItsPixelsOnEveryLevel) {

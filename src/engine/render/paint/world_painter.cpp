@@ -50,7 +50,7 @@ void PaintDepthOnly(const Batch& batch) {
 void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
   // A model's picture is painted with these same programs, so it must be finished before they are set up.
   for (const WorldItem& item : list.items) {
-    if (item.material.texture) item.material.texture->Pixels();
+    if (item.material.texture) item.material.texture->PaintNow();
   }
   sun_ = ShadowMap::Fit(shot.view, shot.lighting, list.TotalBounds());
   const int trianglesBefore = gl::Tally().triangles;

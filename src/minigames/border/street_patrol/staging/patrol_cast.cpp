@@ -82,8 +82,8 @@ void Dress(NpcController& npc, const SuspectRecord& record) {
   SetDefaultClip(figure, record.idle);
   figure.BodyAnimator().SetGraph(SuspectGraph(record.idle));
   npc.figure = figure;
-  npc.profilePhoto =
-      PortraitOf(figure.GetOutfit(), {.expression = Expression::Shock, .aspect = 0.86f, .yaw = 0});
+  npc.profilePhoto = PortraitOf(figure.GetOutfit(),
+                                {.expression = Expression::Shock, .aspect = 0.86f, .yaw = 0, .kept = false});
   npc.handCuffs = AddModel(figure.GetNode(), "PatrolHandcuffs", Handcuffs, {.position = {0, 0.86f, 0.3f}});
   for (const ContrabandRecord& item : record.contraband)
     npc.myContraBands.push_back(AddContraband(figure, item));
