@@ -1,7 +1,8 @@
 #include <fmt/core.h>
 
-#include "art/model/model_cache.h"
+#include "art/model/model.h"
 #include "art/profile/avatars.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model_picture.h"
 
 namespace kestrow {
@@ -12,6 +13,10 @@ using namespace palette;
 // A frame is modelled round an avatar one unit wide, facing +z.
 constexpr float kEdge = 0.52f;
 constexpr float kCorner = 0.455f;  // Both coordinates of the middle of a corner.
+/// Pictures of frames are seen large, on the profile page.
+constexpr float kDetail = 2;
+/// Of the cuts round the frame's copies that ink its edge.
+constexpr float kInkShare = 0.75f;
 
 /// Round the rounded square: each quarter of `turn` is a corner and the side after it, at an even pace.
 Vec3 OnRim(float turn, float outwards = 0) {
@@ -181,13 +186,19 @@ void Royal(Model& m) {
   Gem(m, 0.075f, kGreen, {}).At(0, -0.54f, 0.24f);
 }
 
-/// Flat copies behind it, shifted every way, give an even line round even the sharpest point.
-void AddInkRim(Node& frame) {
+/// Flat copies behind it, shifted every way, give an even line round even the sharpest point. Only their
+/// outer edge shows, which copies with fewer cuts draw just as well: eleven full ones gave a frame's
+/// picture up to 150,000 triangles, more than software GL places in a whole frame of a level.
+void AddInkRim(Node& frame, SharedMesh coarse) {
   const Material ink{.color = kBlack, .shading = Shading::Unlit, .glow = kInk};
-  for (Vec2 shift : surfaces::Arc({}, 0.02f, 0, 330, 11)) {
-    frame.AddChild("Ink", {.position = Vec3(shift, -0.5f)})
-        .Add<MeshRenderer>(frame.Require<MeshRenderer>().mesh, ink);
-  }
+  for (Vec2 shift : surfaces::Arc({}, 0.02f, 0, 330, 11))
+    frame.AddChild("Ink", {.position = Vec3(shift, -0.5f)}).Add<MeshRenderer>(coarse, ink);
+}
+
+SharedMesh FrameMesh(void (*frame)(Model&), float share) {
+  Model model;
+  frame(model.Detail(kDetail).Thin(share));
+  return Share(model.Build());
 }
 
 constexpr std::array<void (*)(Model&), kAvatarFrameCount> kFrames{
@@ -197,7 +208,8 @@ constexpr std::array<void (*)(Model&), kAvatarFrameCount> kFrames{
 
 Sprite AvatarFramePicture(int index) {
   const auto build = [frame = kFrames.at(index)](Node& root) {
-    AddInkRim(AddUniqueModel(root, "Frame", [=](Model& m) { frame(m.Detail(2)); }));
+    Node& shown = root.AddChild("Frame").Add<MeshRenderer>(FrameMesh(frame, 1)).GetNode();
+    AddInkRim(shown, FrameMesh(frame, kInkShare));
   };
   return PictureOf(fmt::format("avatar frame {}", index), build,
                    {.width = 384,
