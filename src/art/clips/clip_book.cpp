@@ -1,12 +1,9 @@
 #include "art/clips/clip_book.h"
 
-#include <atomic>
-#include <future>
-#include <thread>
-
 #include <fmt/core.h>
 
 #include "art/clips/baking.h"
+#include "engine/base/all_cores.h"
 #include "engine/data/assets.h"
 
 namespace kestrow {
@@ -59,20 +56,11 @@ ClipBook::ClipBook(const std::vector<Record>& files, const ClipBook* beneath) : 
 // The library is baked while the player waits for the first screen, and each clip on its own.
 void ClipBook::BakeAll() {
   const std::size_t count = unbaked_.size();
-  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-  std::atomic<std::size_t> next = 0;
   std::vector<Clip> baked(count);
-  const auto work = [&] {
-    for (std::size_t i; (i = next++) < count;) {
-      const auto& [name, partner] = unbaked_[i];
-      baked[i] = Bake(entries_.at(name).script, partner ? &*partner : nullptr);
-    }
-  };
-  std::vector<std::future<void>> helpers;
-  for (std::size_t i = 1; i < std::min(workers, count); ++i)
-    helpers.push_back(std::async(std::launch::async, work));
-  work();
-  for (std::future<void>& helper : helpers) helper.get();
+  OnAllCores(count, [&](std::size_t i) {
+    const auto& [name, partner] = unbaked_[i];
+    baked[i] = Bake(entries_.at(name).script, partner ? &*partner : nullptr);
+  });
   for (std::size_t i = 0; i < count; ++i) entries_.at(unbaked_[i].first).clip = std::move(baked[i]);
   unbaked_.clear();
 }

@@ -1,7 +1,10 @@
 #include "art/model/model_cache.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
+
+#include "engine/base/all_cores.h"
 
 namespace kestrow {
 namespace {
@@ -27,6 +30,18 @@ SharedMesh CachedMesh(std::string_view name, const ModelFunction& make) {
   auto found = Meshes().find(name);
   if (found == Meshes().end()) found = Meshes().emplace(name, Built(make)).first;
   return found->second;
+}
+
+void CacheAtOnce(const std::vector<std::pair<std::string, ModelFunction>>& models) {
+  std::vector<const std::pair<std::string, ModelFunction>*> missing;
+  for (const auto& model : models) {
+    const bool asked =
+        std::ranges::any_of(missing, [&](const auto* other) { return other->first == model.first; });
+    if (!asked && !Meshes().contains(model.first)) missing.push_back(&model);
+  }
+  std::vector<SharedMesh> built(missing.size());
+  OnAllCores(missing.size(), [&](std::size_t i) { built[i] = Built(missing[i]->second); });
+  for (std::size_t i = 0; i < missing.size(); ++i) Meshes().emplace(missing[i]->first, std::move(built[i]));
 }
 
 void ForgetIdleMeshes() {

@@ -91,14 +91,25 @@ void ModelShoes(Tailor& t) {
   shoe.Lathe({{0, 0}, {1, 0}, {1, kSole}}, t.outfit.soles).Scale(width, 1, kLength);
 }
 
+void ModelBody(const Outfit& outfit, Model& model) {
+  Tailor tailor(model.Bones(RestPositions()).Thin(outfit.fineness), outfit);
+  for (auto part : {ModelHead, ModelTrunk, ModelArms, ModelHands, ModelLegs, ModelShoes}) part(tailor);
+  for (const Garment& garment : outfit.wear) FindPattern(garment.name)(tailor, garment);
+}
+
+std::string BodyName(const Outfit& outfit) { return "people/" + outfit.id; }
+
 }  // namespace
 
 SharedMesh BodyMesh(const Outfit& outfit) {
-  return CachedMesh("people/" + outfit.id, [&](Model& model) {
-    Tailor tailor(model.Bones(RestPositions()).Thin(outfit.fineness), outfit);
-    for (auto part : {ModelHead, ModelTrunk, ModelArms, ModelHands, ModelLegs, ModelShoes}) part(tailor);
-    for (const Garment& garment : outfit.wear) FindPattern(garment.name)(tailor, garment);
-  });
+  return CachedMesh(BodyName(outfit), [&](Model& model) { ModelBody(outfit, model); });
+}
+
+void MakeBodiesAtOnce(const std::vector<Outfit>& outfits) {
+  std::vector<std::pair<std::string, ModelFunction>> bodies;
+  for (const Outfit& outfit : outfits)
+    bodies.emplace_back(BodyName(outfit), [outfit](Model& model) { ModelBody(outfit, model); });
+  CacheAtOnce(bodies);
 }
 
 }  // namespace kestrow

@@ -13,6 +13,9 @@ inline const Material kSkinMaterial{.glow = Rgb(0xff7a50, 0.055f), .receivesShad
 
 /// The whole dressed person but for the face, skinned to the skeleton. Cached by the outfit's id.
 SharedMesh BodyMesh(const Outfit& outfit);
+/// Makes the body meshes of all of them on all cores at once, for `BodyMesh` to find: a crowd of faces
+/// built one by one would wait for each in turn.
+void MakeBodiesAtOnce(const std::vector<Outfit>& outfits);
 /// The same person as seen from afar, face included.
 SharedMesh CrowdMesh(const Outfit& outfit);
 

@@ -2,6 +2,7 @@
 
 #include "art/model/palette.h"
 #include "art/ui/icon_painter.h"
+#include "engine/base/all_cores.h"
 #include "engine/render/sprite_atlas.h"
 
 namespace kestrow::kit {
@@ -139,14 +140,21 @@ Sprite LightSprite(int pixels, float (*strength)(Vec2)) {
 }  // namespace
 
 Sprite IconSprite(Icon icon) {
+  // Nearly every screen shows several, so all are painted together on all cores the first time that one is
+  // asked for. Each joins the atlas when first asked for, in the order in which they are asked for.
+  static const std::vector<Bitmap> kPainted = [] {
+    std::vector<Bitmap> painted(kIconCount);
+    OnAllCores(kIconCount, [&](std::size_t i) {
+      IconPainter painter(kIconPixels);
+      Paint(static_cast<Icon>(i), painter);
+      painted[i] = painter.Result();
+    });
+    return painted;
+  }();
   static SpriteAtlas atlas({.gap = 8, .texture = {.mipmaps = true}});
   static std::array<Sprite, kIconCount> sprites;
   Sprite& sprite = sprites.at(static_cast<int>(icon));
-  if (!sprite) {
-    IconPainter painter(kIconPixels);
-    Paint(icon, painter);
-    sprite = atlas.Add(painter.Result());
-  }
+  if (!sprite) sprite = atlas.Add(kPainted.at(static_cast<int>(icon)));
   return sprite;
 }
 

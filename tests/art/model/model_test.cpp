@@ -1,5 +1,7 @@
 #include "art/model/model.h"
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 #include "art/model/model_cache.h"
@@ -95,6 +97,19 @@ TEST(Model, ANameIsModelledOnce) {
   const auto make = [&](Model& m) { m.Ball(++runs, kRed); };
   EXPECT_EQ(CachedMesh("ball", make), CachedMesh("ball", make));
   EXPECT_EQ(runs, 1);
+}
+
+TEST(Model, ModelsMadeAtOnceAreFoundByNameAndNotMadeAgain) {
+  std::atomic<int> runs = 0;
+  const auto make = [&](float size) { return [&, size](Model& m) { m.Ball(size, kRed), ++runs; }; };
+  const SharedMesh before = CachedMesh("kept ball", make(1));
+  CacheAtOnce(
+      {{"kept ball", make(1)}, {"small ball", make(1)}, {"large ball", make(2)}, {"small ball", make(1)}});
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(CachedMesh("kept ball", make(1)), before);
+  EXPECT_GT(CachedMesh("large ball", make(2))->ComputeBounds().Size().x,
+            CachedMesh("small ball", make(1))->ComputeBounds().Size().x);
+  EXPECT_EQ(runs, 3);
 }
 
 TEST(Model, AMeshThatNothingHoldsGoesWhenARoundEnds) {

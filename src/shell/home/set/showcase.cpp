@@ -2,6 +2,7 @@
 
 #include "art/clips/acting.h"
 #include "art/dogs/dog.h"
+#include "art/people/body.h"
 #include "art/people/cast.h"
 #include "art/sets/station_furniture.h"
 #include "art/vehicles/vehicles.h"
@@ -53,6 +54,9 @@ Node& AddPlatform(Node& stage, MainPageManager& page, const std::string& name, V
 
 void AddOfficers(Showcase& showcase, MainPageManager& page) {
   static const AnimationGraph kGraph = Clips().Graph({{kIdleState, "ProudIdle"}});
+  std::vector<Outfit> outfits;
+  for (int i = 0; i < kOfficerCount; ++i) outfits.push_back(OfficerOutfit(i));
+  MakeBodiesAtOnce(outfits);
   for (int i = 0; i < kOfficerCount; ++i) {
     Figure& officer = AddOfficer(*showcase.officerPlatform, i, 0, {.euler = {0, 172, 0}});
     officer.BodyAnimator().SetGraph(kGraph);
