@@ -109,6 +109,7 @@ void Face::SetDefault(Expression expression) {
 
 void Face::SetFeatures(Features features) {
   features_ = std::move(features);
+  sketch_.Forget();
   Draw(drawn_);
 }
 
@@ -122,7 +123,7 @@ void Face::OnLateUpdate() {
 
 void Face::Draw(const FaceShape& shape) {
   drawn_ = shape;
-  GetNode().Require<MeshRenderer>().mesh = Share(DrawFace(features_, shape));
+  GetNode().Require<MeshRenderer>().mesh = Share(sketch_.Draw(features_, shape));
 }
 
 }  // namespace kestrow

@@ -56,6 +56,7 @@ class Face final : public Component {
   Features features_;
   FaceShape animated_;
   FaceShape drawn_;
+  FaceSketch sketch_;
   RandomSource blinks_;
   float untilBlink_ = blinks_.Range(0.5f, 4.0f);  ///< Negative during one.
 };

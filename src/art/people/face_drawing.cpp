@@ -219,21 +219,86 @@ void AddDrop(Mesh& mesh, Vec2 from, Vec2 to, float progress, float radius) {
     mesh.Append(*drop, Compose(head::FacePoint(Lerp(from, to, progress), 0.022f), {}, Vec3(size)));
 }
 
+/// One piece of a face, and the controls that it reads: a change to any other leaves it as it was.
+struct FacePart {
+  std::vector<float FaceShape::*> reads;
+  std::function<void(Mesh&, const Features&, const FaceShape&)> draw;
+};
+
+/// In drawing order, which is the order of the mesh's vertices and triangles.
+const std::vector<FacePart>& FaceParts() {
+  using S = FaceShape;
+  static const std::vector<FacePart> kParts = [] {
+    std::vector<FacePart> parts;
+    for (float side : {-1.0f, 1.0f}) {
+      parts.push_back({{&S::blush}, [side](Mesh& mesh, const Features& features, const FaceShape& shape) {
+                         if (!features.masked) DrawBlush(mesh, features, shape, side);
+                       }});
+      parts.push_back({{&S::eyeOpen, &S::lid, &S::lidTilt, &S::squint, &S::lopsided, &S::pupil, &S::lookX,
+                        &S::lookY, &S::crossEyed},
+                       [side](Mesh& mesh, const Features& features, const FaceShape& shape) {
+                         DrawEye(mesh, features, shape, side);
+                       }});
+      parts.push_back({{&S::browLift, &S::browTilt, &S::lopsided},
+                       [side](Mesh& mesh, const Features& features, const FaceShape& shape) {
+                         DrawBrow(mesh, features, shape, side);
+                       }});
+      parts.push_back({{}, [side](Mesh& mesh, const Features& features, const FaceShape&) {
+                         if (features.freckles) DrawFreckles(mesh, features, side);
+                       }});
+    }
+    parts.push_back(
+        {{&S::smile, &S::mouthOpen, &S::mouthWidth, &S::smirk, &S::wobble, &S::teeth}, DrawMouth});
+    parts.push_back({{&S::puff, &S::blush}, [](Mesh& mesh, const Features& features, const FaceShape& shape) {
+                       if (shape.puff > 0.3f) AddPuffedCheeks(mesh, features, shape);
+                     }});
+    parts.push_back({{&S::sweat}, [](Mesh& mesh, const Features&, const FaceShape& shape) {
+                       AddDrop(mesh, {0.2f, 0.09f}, {0.235f, -0.06f}, shape.sweat, 0.032f);
+                     }});
+    parts.push_back({{&S::tear}, [](Mesh& mesh, const Features&, const FaceShape& shape) {
+                       AddDrop(mesh, {0.16f, -0.06f}, {0.17f, -0.17f}, shape.tear, 0.022f);
+                     }});
+    return parts;
+  }();
+  return kParts;
+}
+
+bool ReadsChanged(const FacePart& part, const FaceShape& was, const FaceShape& is) {
+  return std::ranges::any_of(part.reads,
+                             [&](float FaceShape::*control) { return was.*control != is.*control; });
+}
+
+/// Every part is drawn on its own, so its vertices are numbered from its own start.
+void Join(Mesh& mesh, const Mesh& part) {
+  const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+  mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
+  for (const Triangle& triangle : part.triangles)
+    mesh.triangles.push_back({base + triangle.a, base + triangle.b, base + triangle.c, triangle.slot});
+}
+
 }  // namespace
 
-Mesh DrawFace(const Features& features, const FaceShape& shape) {
-  Mesh mesh;
-  for (float side : {-1.0f, 1.0f}) {
-    if (!features.masked) DrawBlush(mesh, features, shape, side);
-    DrawEye(mesh, features, shape, side);
-    DrawBrow(mesh, features, shape, side);
-    if (features.freckles) DrawFreckles(mesh, features, side);
+Mesh FaceSketch::Draw(const Features& features, const FaceShape& shape) {
+  const std::vector<FacePart>& parts = FaceParts();
+  const bool fresh = pieces_.empty();
+  pieces_.resize(parts.size());
+  size_t vertices = 0, triangles = 0;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (fresh || ReadsChanged(parts[i], drawn_, shape)) {
+      pieces_[i] = {};
+      parts[i].draw(pieces_[i], features, shape);
+    }
+    vertices += pieces_[i].vertices.size();
+    triangles += pieces_[i].triangles.size();
   }
-  DrawMouth(mesh, features, shape);
-  if (shape.puff > 0.3f) AddPuffedCheeks(mesh, features, shape);
-  AddDrop(mesh, {0.2f, 0.09f}, {0.235f, -0.06f}, shape.sweat, 0.032f);
-  AddDrop(mesh, {0.16f, -0.06f}, {0.17f, -0.17f}, shape.tear, 0.022f);
+  drawn_ = shape;
+  Mesh mesh;
+  mesh.vertices.reserve(vertices);
+  mesh.triangles.reserve(triangles);
+  for (const Mesh& piece : pieces_) Join(mesh, piece);
   return mesh;
 }
+
+Mesh DrawFace(const Features& features, const FaceShape& shape) { return FaceSketch().Draw(features, shape); }
 
 }  // namespace kestrow

@@ -35,4 +35,17 @@ struct FaceShape {
 /// Eyes, brows and mouth as thin layers that follow the skin, measured from the middle of the head.
 Mesh DrawFace(const Features& features, const FaceShape& shape);
 
+/// Draws one face over and over as its shape changes, the same mesh as DrawFace's to the last bit, but it
+/// draws again only the parts whose controls have changed: the eyes in a blink, the mouth as it talks.
+class FaceSketch {
+ public:
+  Mesh Draw(const Features& features, const FaceShape& shape);
+  /// For new features, which every part may show.
+  void Forget() { pieces_.clear(); }
+
+ private:
+  std::vector<Mesh> pieces_;  ///< Drawn for `drawn_`, one for each part.
+  FaceShape drawn_;
+};
+
 }  // namespace kestrow
