@@ -1,10 +1,12 @@
 #include "art/vehicles/vehicles.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
 
 #include "art/vehicles/designs.h"
+#include "engine/base/all_cores.h"
 
 namespace kestrow {
 namespace {
@@ -35,15 +37,41 @@ void Design(Coachwork& c, const CarOptions& options) {
   kCars.at(static_cast<size_t>(options.kind))(c, options.color);
 }
 
+Blueprint DraftBoth(const std::function<void(Coachwork&)>& design, Glazing glazing, Finish finish) {
+  Blueprint blueprint = Draft(design, glazing, finish);
+  blueprint.farMesh = Draft(design, glazing, Finish::Rough).mesh;
+  return blueprint;
+}
+
+std::map<std::pair<std::string, Glazing>, Blueprint>& Kept() {
+  static std::map<std::pair<std::string, Glazing>, Blueprint> kept;
+  return kept;
+}
+
 }  // namespace
 
 const Blueprint& CachedBlueprint(const std::string& name, const std::function<void(Coachwork&)>& design,
                                  Glazing glazing, Finish finish) {
-  static std::map<std::pair<std::string, Glazing>, Blueprint> kept;
-  if (const auto found = kept.find({name, glazing}); found != kept.end()) return found->second;
-  Blueprint blueprint = Draft(design, glazing, finish);
-  blueprint.farMesh = Draft(design, glazing, Finish::Rough).mesh;
-  return kept[{name, glazing}] = std::move(blueprint);
+  if (const auto found = Kept().find({name, glazing}); found != Kept().end()) return found->second;
+  return Kept()[{name, glazing}] = DraftBoth(design, glazing, finish);
+}
+
+void MakeCarsAtOnce(const std::vector<CarOptions>& cars) {
+  std::vector<CarOptions> missing;
+  for (const CarOptions& car : cars) {
+    const auto same = [&](const CarOptions& other) {
+      return KeyOf(other) == KeyOf(car) && other.glazing == car.glazing;
+    };
+    if (!Kept().contains({KeyOf(car), car.glazing}) && std::ranges::none_of(missing, same))
+      missing.push_back(car);
+  }
+  std::vector<Blueprint> drafted(missing.size());
+  OnAllCores(missing.size(), [&](std::size_t i) {
+    const CarOptions& car = missing[i];
+    drafted[i] = DraftBoth([&](Coachwork& c) { Design(c, car); }, car.glazing, FinishOf(car));
+  });
+  for (std::size_t i = 0; i < missing.size(); ++i)
+    Kept()[{KeyOf(missing[i]), missing[i].glazing}] = std::move(drafted[i]);
 }
 
 Sprite VehiclePicture(const std::string& key, NodeTemplate build) {

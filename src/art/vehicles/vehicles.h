@@ -30,6 +30,9 @@ struct CarOptions {
 };
 
 Vehicle& AddCar(Node& parent, const CarOptions& options, const Pose& pose = {});
+/// Models those cars on all cores at once, for `AddCar` to find: a street's traffic, made one by one, would
+/// wait for each in turn.
+void MakeCarsAtOnce(const std::vector<CarOptions>& cars);
 Sprite CarPicture(const CarOptions& options);
 /// Any number will do, and neighbours differ in kind and colour. All are the size of a car.
 CarOptions TrafficCar(int number);

@@ -204,6 +204,12 @@ void BuildTank(TankGameManager& level, const Route& route) {
 }
 
 void BuildTraffic(TankGameManager& level, const TankRecords& records) {
+  std::vector<CarOptions> cars;
+  for (const TrafficGroup& group : records.traffic) {
+    for (std::size_t i = 0; i < group.cars.size(); ++i)
+      cars.push_back(TrafficCar(static_cast<int>(cars.size())));
+  }
+  MakeCarsAtOnce(cars);
   int number = 0;
   for (const TrafficGroup& group : records.traffic) {
     Node& line = level.GetNode().AddChild("TrafficTrigger", {.position = kForward * group.trigger});
