@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "core/util/device/memory.h"
+
 namespace kestrow {
 
 int RunProgram(int argc, char** argv, Program program, const std::function<int(GameOptions)>& run) {
@@ -18,6 +20,7 @@ int RunProgram(int argc, char** argv, Program program, const std::function<int(G
   try {
     parser.parse(argc, argv);
     options.dataFolder = dataFolder;
+    HandLargeBlocksBack();
     return run(std::move(options));
   } catch (const CLI::Success& answered) {
     return parser.exit(answered);

@@ -6,4 +6,8 @@ namespace kestrow {
 /// ones. It takes some milliseconds, so call it while nothing moves on screen.
 void ReturnFreeMemory();
 
+/// Has every block of a quarter of a MiB or more come from the system and go straight back to it when freed.
+/// Call it first thing, before the game allocates.
+void HandLargeBlocksBack();
+
 }  // namespace kestrow
