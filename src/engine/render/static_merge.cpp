@@ -46,12 +46,23 @@ Mat4 MatrixWithin(const Node& node, const Node& root) {
   return node.Parent() ? MatrixWithin(*node.Parent(), root) * local : local;
 }
 
-/// The triangles of one slot, with a colour worked into their vertices.
+/// The triangles of one slot, with only the vertices that they use and a colour worked into those: a model
+/// of many slots would otherwise bring all of its vertices along with each.
 Mesh Tinted(const Mesh& mesh, std::uint32_t slot, Color tint) {
-  Mesh part{.vertices = mesh.vertices};
-  for (Vertex& vertex : part.vertices) vertex.color = vertex.color * tint;
+  constexpr std::uint32_t kNotTaken = ~0u;
+  Mesh part;
+  std::vector<std::uint32_t> taken(mesh.vertices.size(), kNotTaken);
+  const auto take = [&](std::uint32_t index) {
+    if (taken[index] == kNotTaken) {
+      taken[index] = static_cast<std::uint32_t>(part.vertices.size());
+      part.vertices.push_back(mesh.vertices[index]);
+      part.vertices.back().color = part.vertices.back().color * tint;
+    }
+    return taken[index];
+  };
   for (const Triangle& triangle : mesh.triangles) {
-    if (triangle.slot == slot) part.triangles.push_back({triangle.a, triangle.b, triangle.c});
+    if (triangle.slot == slot)
+      part.triangles.push_back({take(triangle.a), take(triangle.b), take(triangle.c)});
   }
   return part;
 }

@@ -200,6 +200,23 @@ TEST_F(RendererTest, MergingASetKeepsItsPictureAndCullsWhatIsOutOfSight) {
   EXPECT_LT(Renderer::Current().Stats().triangles, 200);
 }
 
+TEST_F(RendererTest, MergingAModelOfTwoSlotsKeepsItsPictureAndOnlyTheVerticesThatEachUses) {
+  Mesh two = Square(0);
+  two.Append(Square(1), Compose({3, 0, 0}, Quat(1, 0, 0, 0), Vec3(1)));
+  Node& set = root.AddChild("Set");
+  MeshRenderer& model = set.AddChild("Model").Add<MeshRenderer>(Share(two), Flat(kRed));
+  model.materials.push_back(Flat(kGreen));
+  model.castsShadow = false;
+  const Bitmap before = DrawFrame();
+  MergeStatic(set);
+  EXPECT_TRUE(std::ranges::equal(DrawFrame().Pixels(), before.Pixels()));
+  // The two colours are worked into the vertices, so one part holds both slots: eight vertices, not each
+  // slot's triangles with all eight.
+  const std::vector<MeshRenderer*> merged = set.FindAll<MeshRenderer>();
+  ASSERT_EQ(merged.size(), 1u);
+  EXPECT_EQ(merged.front()->mesh->vertices.size(), 8u);
+}
+
 TEST_F(RendererTest, LinesTrailsAndRadialSpritesCoverWhatTheyShould) {
   auto& line = root.Add<LineRenderer>();
   line.points = {{-2, 4, 0}, {0, 4, 0}, {0, 4, 0}, {0, 3, 0}};
