@@ -62,6 +62,8 @@ void AddCaster(WorldItem item, Surface& casters) {
 
 }  // namespace
 
+int ShadowMap::Size() { return gl::IsSoftware() ? 768 : 1024; }
+
 std::optional<View> ShadowMap::Fit(const View& camera, const Lighting& lighting, const Bounds& world) {
   if (lighting.shadowReach <= camera.nearDepth || world.Empty()) return {};
   const Quat rotation = LookRotation(-lighting.toSun, SteppedHeading(camera));
@@ -69,7 +71,7 @@ std::optional<View> ShadowMap::Fit(const View& camera, const Lighting& lighting,
   if (glm::any(glm::greaterThan(region.min, region.max))) return {};
 
   const Vec2 size(SteppedSize(region.Size().x), SteppedSize(region.Size().y));
-  const Vec2 texel = size / static_cast<float>(kSize);
+  const Vec2 texel = size / static_cast<float>(Size());
   const Vec2 center = glm::round(Vec2(region.Center()) / texel) * texel;
   return View{.eye = rotation * Vec3(center, region.min.z - kCasterDistance),
               .rotation = rotation,
@@ -125,11 +127,11 @@ bool ShadowMap::Draw(const View& sun, const WorldList& list) {
 void ShadowMap::BindAsTarget() {
   const bool made = framebuffer_.Exists();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
-  glViewport(0, 0, kSize, kSize);
+  glViewport(0, 0, Size(), Size());
   glActiveTexture(GL_TEXTURE0 + kTextureUnit);
   glBindTexture(GL_TEXTURE_2D, depth_.Name());
   if (!made) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, Size(), Size());
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
       glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})

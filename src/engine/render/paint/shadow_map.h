@@ -12,7 +12,9 @@ namespace kestrow {
 /// The depth of the world as the sun sees it.
 class ShadowMap {
  public:
-  static constexpr int kSize = 1024;
+  /// Texels along each side. Software GL takes one shadow tap for each square of four pixels, and a map
+  /// finer than those taps costs it a twentieth of each frame for edges that look the same.
+  static int Size();
   static constexpr int kTextureUnit = 1;
 
   /// The sun's view of just the part of `world` that the camera sees within the shadows' reach, if any. It

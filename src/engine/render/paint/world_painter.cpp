@@ -127,9 +127,9 @@ void WorldPainter::SetShot(gl::Program& program, const Shot& shot) const {
   program.Set("uShadowMap", ShadowMap::kTextureUnit);
   program.Set("uToShadow", sun_->Matrix());
   program.Set("uShadowRamp", Ramp(light.shadowReach * kShadowFadeStart, light.shadowReach));
-  program.Set("uTexel", 1.0f / ShadowMap::kSize);
+  program.Set("uTexel", 1.0f / ShadowMap::Size());
   // Looking the shadow up a texel off the surface keeps the surface from shading itself.
-  program.Set("uShadowOffset", 2 * std::max(sun_->halfSize.x, sun_->halfSize.y) / ShadowMap::kSize);
+  program.Set("uShadowOffset", 2 * std::max(sun_->halfSize.x, sun_->halfSize.y) / ShadowMap::Size());
 }
 
 void WorldPainter::PaintSky(const Sky& sky, const View& view) {
