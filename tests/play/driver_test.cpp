@@ -45,6 +45,12 @@ TEST_F(DriverTest, ReportsTheProblemsOfLabels) {
   EXPECT_THAT(problems["Odd"], ElementsAre("missing glyph"));
 }
 
+TEST_F(PlayFixture, APictureAskedForBeforeAnyFrameShowsTheFirstOne) {
+  const Bitmap first = Launch().Shot();
+  EXPECT_TRUE(
+      std::ranges::any_of(first.Pixels(), [](Pixel pixel) { return pixel.r + pixel.g + pixel.b > 0; }));
+}
+
 TEST(PlaytestProgram, AnswersEachLineAndKeepsTheSaveForTheNextRun) {
   const TemporaryFolder saves;
   const ProgramRun first = RunPlaytest(saves.Path(), "# A comment.\nset GoldCount 1234\nwait 0.1\n");

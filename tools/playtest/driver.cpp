@@ -49,6 +49,7 @@ void Driver::SetClock(std::string_view isoTime) {
 void Driver::AdvanceClock(double seconds) { GameClock().Advance(TimeSpan::FromSeconds(seconds)); }
 
 void Driver::Frame() {
+  hasRun_ = true;
   beforeFrame.Fire();
   game_.engine.Frame();
   afterFrame.Fire();

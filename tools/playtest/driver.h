@@ -97,6 +97,7 @@ class Driver {
   EventTape events_;
   RandomSource monkeyRandom_;
   Handle<Bot> bot_;
+  bool hasRun_ = false;  ///< Whether a frame has run.
 };
 
 }  // namespace kestrow::playtest

@@ -35,6 +35,8 @@ void Driver::DrawAndFinish() {
 }
 
 Bitmap Driver::Shot() {
+  // Before its first frame the game has shown nothing yet; a picture asked for then shows that frame.
+  if (!hasRun_) Frame();
   Draw();
   return context_->Capture();
 }
