@@ -37,4 +37,8 @@ bool Frustum::Touches(const Bounds& bounds) const {
   });
 }
 
+bool Frustum::Holds(Vec3 point) const {
+  return std::ranges::all_of(planes_, [&](Vec4 plane) { return Dot(Vec3(plane), point) + plane.w >= 0; });
+}
+
 }  // namespace kestrow

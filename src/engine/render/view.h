@@ -37,6 +37,7 @@ class Frustum {
 
   /// Errs towards true.
   bool Touches(const Bounds& bounds) const;
+  bool Holds(Vec3 point) const;
 
  private:
   std::array<Vec4, 6> planes_;

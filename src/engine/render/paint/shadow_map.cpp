@@ -13,6 +13,12 @@ namespace {
 
 /// How far towards the sun something may stand and still cast a shadow into the picture.
 constexpr float kCasterDistance = 40;
+/// How far the camera may move, and by what share its picture may widen, before a map's casters no longer
+/// serve it.
+constexpr float kCameraSlack = 1.5f;
+constexpr float kSightSlack = 1.15f;
+/// Below this height the sun's shadows would run on for ever.
+constexpr float kLowestSun = 0.05f;
 
 /// Adds the part of a segment that lies within the world's height, in the sun's space.
 void AddSegment(Vec3 a, Vec3 b, const Bounds& world, Quat toSunSpace, Bounds& out) {
@@ -60,7 +66,37 @@ void AddCaster(WorldItem item, Surface& casters) {
     casters.indices.push_back(casters.indices[i - 1]);
 }
 
+View Widened(View camera, float reach) {
+  camera.eye -= camera.Forward() * kCameraSlack;
+  camera.halfSize = camera.orthographic ? camera.halfSize + kCameraSlack : camera.halfSize * kSightSlack;
+  camera.farDepth = reach + 2 * kCameraSlack;
+  return camera;
+}
+
 }  // namespace
+
+ShadedSpace::ShadedSpace(const View& camera, const Lighting& lighting, float floor)
+    : seen_(Widened(camera, lighting.shadowReach).Matrix()),
+      toSun_(Normalized(lighting.toSun)),
+      floor_(floor) {}
+
+bool ShadedSpace::Shades(const Bounds& caster, float blur) const {
+  if (toSun_.y < kLowestSun) return true;
+  // The box swept away from the sun until its top reaches the floor holds its whole shadow.
+  Bounds shadow{caster.min - blur, caster.max + blur};
+  const Vec3 fall = toSun_ * (std::max(caster.max.y - floor_, 0.0f) / toSun_.y);
+  shadow.Add(Bounds{shadow.min - fall, shadow.max - fall});
+  return seen_.Touches(shadow);
+}
+
+bool ShadedSpace::Holds(const View& camera, float reach) const {
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    for (const float depth : {camera.nearDepth, reach}) {
+      if (!seen_.Holds(camera.PointAt(corner, depth))) return false;
+    }
+  }
+  return true;
+}
 
 int ShadowMap::Size() { return gl::IsSoftware() ? 768 : 1024; }
 
@@ -81,28 +117,31 @@ std::optional<View> ShadowMap::Fit(const View& camera, const Lighting& lighting,
               .farDepth = kCasterDistance + region.Size().z + 1};
 }
 
-std::optional<View> ShadowMap::Reusable(const View& sun) {
-  const std::optional<View> held = std::exchange(drawn_, std::nullopt);
-  if (!held || !depth_.Exists() || held->rotation != sun.rotation) return {};
+std::optional<View> ShadowMap::Reusable(const View& sun, const View& camera, float reach) {
+  const std::optional<Held> held = std::exchange(drawn_, std::nullopt);
+  if (!held || !depth_.Exists() || held->sun.rotation != sun.rotation) return {};
   // Both in the sun's space, where the map is a box.
   const Quat toSunSpace = Inverse(sun.rotation);
-  const Vec3 offset = toSunSpace * (sun.eye - held->eye);
-  const Vec2 spare = held->halfSize - sun.halfSize - glm::abs(Vec2(offset));
+  const Vec3 offset = toSunSpace * (sun.eye - held->sun.eye);
+  const Vec2 spare = held->sun.halfSize - sun.halfSize - glm::abs(Vec2(offset));
   const bool covers =
-      spare.x >= 0 && spare.y >= 0 && offset.z >= 0 && offset.z + sun.farDepth <= held->farDepth;
-  if (!covers) return {};
+      spare.x >= 0 && spare.y >= 0 && offset.z >= 0 && offset.z + sun.farDepth <= held->sun.farDepth;
+  if (!covers || !held->shaded.Holds(camera, reach)) return {};
   glActiveTexture(GL_TEXTURE0 + kTextureUnit);
   glBindTexture(GL_TEXTURE_2D, depth_.Name());
   glActiveTexture(GL_TEXTURE0);
-  return held;
+  return held->sun;
 }
 
-bool ShadowMap::Draw(const View& sun, const WorldList& list) {
-  drawn_ = sun;
+bool ShadowMap::Draw(const View& sun, const ShadedSpace& shaded, const WorldList& list) {
+  drawn_ = {sun, shaded};
   const Frustum inSun(sun.Matrix());
+  // Two texels for the filtered lookup, and one for its step off the surface.
+  const float blur = 3 * 2 * std::max(sun.halfSize.x, sun.halfSize.y) / Size();
   casters_.Clear();
   for (const WorldItem& item : list.items) {
-    if (item.castsShadow && !item.material.SeeThrough() && inSun.Touches(item.bounds))
+    if (item.castsShadow && !item.material.SeeThrough() && inSun.Touches(item.bounds) &&
+        shaded.Shades(item.bounds, blur))
       AddCaster(item, casters_);
   }
   if (casters_.indices.empty()) {

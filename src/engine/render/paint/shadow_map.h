@@ -9,6 +9,26 @@
 
 namespace kestrow {
 
+/// Where a shadow can be seen: what a camera sees within the shadows' reach, widened a little all round so
+/// that a map drawn for it still holds every shadow that the camera sees a frame or two later.
+class ShadedSpace {
+ public:
+  /// Shadows fall no lower than `floor`.
+  ShadedSpace(const View& camera, const Lighting& lighting, float floor);
+
+  /// Whether a caster within `caster` may shade something in it, its shadow spread by `blur` for the
+  /// map's filtering. Errs towards true.
+  bool Shades(const Bounds& caster, float blur) const;
+  /// Whether all that `camera` sees within `reach` lies inside it, so that nothing that this space left
+  /// out could cast a shadow there.
+  bool Holds(const View& camera, float reach) const;
+
+ private:
+  Frustum seen_;
+  Vec3 toSun_;
+  float floor_;
+};
+
 /// The depth of the world as the sun sees it.
 class ShadowMap {
  public:
@@ -21,18 +41,24 @@ class ShadowMap {
   /// changes size in steps and moves by whole texels, so that edges do not crawl as the camera moves.
   static std::optional<View> Fit(const View& camera, const Lighting& lighting, const Bounds& world);
 
-  /// Leaves the map bound to its texture unit. False, with nothing drawn, if nothing casts a shadow there.
-  bool Draw(const View& sun, const WorldList& list);
+  /// Draws only the casters whose shadows may fall within `shaded`. Leaves the map bound to its texture
+  /// unit. False, with nothing drawn, if nothing casts a shadow there.
+  bool Draw(const View& sun, const ShadedSpace& shaded, const WorldList& list);
 
   /// The view that the map holds, for a frame that follows the one which drew it, if the map covers all of
-  /// `sun`. Shadows then trail their casters by a frame, which nobody sees, and every other frame is spared
-  /// the map's cost.
-  std::optional<View> Reusable(const View& sun);
+  /// `sun` and its casters all that `camera` sees within `reach`. Shadows then trail their casters by a
+  /// frame, which nobody sees, and every other frame is spared the map's cost.
+  std::optional<View> Reusable(const View& sun, const View& camera, float reach);
 
  private:
   void BindAsTarget();
 
-  std::optional<View> drawn_;  ///< What the map holds, while it may be used again.
+  struct Held {
+    View sun;
+    ShadedSpace shaded;
+  };
+
+  std::optional<Held> drawn_;  ///< What the map holds, while it may be used again.
   gl::Object depth_{gl::Kind::Texture};
   gl::Object framebuffer_{gl::Kind::Framebuffer};
   Surface casters_;

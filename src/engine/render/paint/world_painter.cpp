@@ -52,11 +52,13 @@ void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
   for (const WorldItem& item : list.items) {
     if (item.material.texture) item.material.texture->PaintNow();
   }
-  sun_ = ShadowMap::Fit(shot.view, shot.lighting, list.TotalBounds());
+  const Bounds world = list.TotalBounds();
+  const float reach = shot.lighting.shadowReach;
+  sun_ = ShadowMap::Fit(shot.view, shot.lighting, world);
   const int trianglesBefore = gl::Tally().triangles;
-  if (const auto held = sun_ ? shadowMap_.Reusable(*sun_) : std::nullopt; held) {
+  if (const auto held = sun_ ? shadowMap_.Reusable(*sun_, shot.view, reach) : std::nullopt; held) {
     sun_ = held;
-  } else if (sun_ && !shadowMap_.Draw(*sun_, list)) {
+  } else if (sun_ && !shadowMap_.Draw(*sun_, ShadedSpace(shot.view, shot.lighting, world.min.y), list)) {
     sun_.reset();
   }
   gl::Tally().shadowTriangles += gl::Tally().triangles - trianglesBefore;
