@@ -73,6 +73,7 @@ void Figure::Wear(const Outfit& outfit) {
   outfit_ = outfit;
   Body().mesh = face_ ? BodyMesh(outfit) : CrowdMesh(outfit);
   if (!face_) return;
+  ShowSmallWhenFar();
   face_->SetFeatures(FaceFeatures(outfit));
   for (const Socket& socket : SocketsOf(outfit.physique))
     BoneNode(socket.bone).Named(socket.name).SetLocalPosition(socket.offset);
@@ -82,6 +83,17 @@ void Figure::SetDistant(bool distant) {
   if (face_->GetNode().IsActiveSelf() != distant) return;
   face_->GetNode().SetActive(!distant);
   Body().mesh = distant ? CrowdMesh(outfit_) : BodyMesh(outfit_);
+  if (distant) {
+    Body().DrawCoarseBelow(0, {});
+  } else {
+    ShowSmallWhenFar();
+  }
+}
+
+void Figure::ShowSmallWhenFar() {
+  const Outfit small = outfit_.SeenSmall();
+  if (small.fineness >= outfit_.fineness) return Body().DrawCoarseBelow(0, {});
+  Body().DrawCoarseBelow(kSmallBelow, [small] { return BodyMesh(small); });
 }
 
 Figure& AddFigure(Node& parent, const Outfit& outfit, const Pose& pose) {

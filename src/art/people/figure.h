@@ -22,6 +22,10 @@ enum class Attachment {
   Back,
 };
 
+/// Below this share of the picture's height, the diagonal of a figure's box, its body is drawn with the
+/// triangles of one seen small: limbs of six sides instead of twelve look the same under some 150 pixels.
+inline constexpr float kSmallBelow = 0.16f;
+
 /// A person. Its node stands between the feet and also carries the body's Animator and MeshRenderer.
 class Figure final : public Component {
  public:
@@ -49,6 +53,7 @@ class Figure final : public Component {
 
   void OnAttach() override;
   void AddFace();
+  void ShowSmallWhenFar();
 
   Outfit outfit_;
   std::array<Handle<Node>, kBoneCount> bones_;

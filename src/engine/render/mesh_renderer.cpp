@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/paint/world_list.h"
+#include "engine/render/view.h"
 #include "engine/scene/node.h"
 
 namespace kestrow {
@@ -44,11 +45,25 @@ Bounds MeshRenderer::PoseBones(const PreparedMesh& prepared) {
   return bounds;
 }
 
-void MeshRenderer::AddTo(WorldList& list, const View&) {
+void MeshRenderer::DrawCoarseBelow(float below, std::function<SharedMesh()> make) {
+  coarseBelow_ = below;
+  makeCoarse_ = std::move(make);
+  coarse_.reset();
+}
+
+const SharedMesh& MeshRenderer::MeshSeenFrom(const View& view, const Bounds& bounds) {
+  if (!makeCoarse_ || bounds.Empty()) return mesh;
+  const float spread = view.orthographic ? 1 : std::max(view.DepthOf(bounds.Center()), view.nearDepth);
+  if (Length(bounds.Size()) >= coarseBelow_ * 2 * view.halfSize.y * spread) return mesh;
+  if (!coarse_) coarse_ = makeCoarse_();
+  return coarse_ ? coarse_ : mesh;
+}
+
+void MeshRenderer::AddTo(WorldList& list, const View& view) {
   if (!mesh) return;
   WorldItem item{.toWorld = GetNode().WorldMatrix(), .bounds = WorldBounds(), .castsShadow = castsShadow};
   if (IsSkinned()) item.bones = boneMatrices_;
-  for (const auto& piece : Prepare(mesh).pieces) {
+  for (const auto& piece : Prepare(MeshSeenFrom(view, item.bounds)).pieces) {
     item.surface = &piece->surface;
     item.piece = piece.get();
     item.material = FinalMaterial(piece->slot);

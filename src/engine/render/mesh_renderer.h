@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -37,6 +38,10 @@ class MeshRenderer : public Drawable {
   Material FinalMaterial(std::size_t slot) const;
   /// As it now stands; a little generous when it is turned or skinned.
   Bounds WorldBounds();
+  /// Draws the mesh that `make` gives in place of `mesh` while the model's box spans less than `below` of
+  /// the picture's height, where the two look alike. That mesh must be the same model in fewer triangles,
+  /// with the same slots and, if skinned, the same bind poses. It is made the first time that it is needed.
+  void DrawCoarseBelow(float below, std::function<SharedMesh()> make);
 
   void AddTo(WorldList& list, const View& view) override;
 
@@ -44,8 +49,13 @@ class MeshRenderer : public Drawable {
   bool IsSkinned() const { return !bones.empty() && !mesh->bindPoses.empty(); }
   /// Works out `boneMatrices_` and gives the bounds of the posed mesh.
   Bounds PoseBones(const PreparedMesh& prepared);
+  /// `mesh`, or the coarse one where that would look the same.
+  const SharedMesh& MeshSeenFrom(const View& view, const Bounds& bounds);
 
   std::vector<Mat4> boneMatrices_;
+  float coarseBelow_ = 0;
+  std::function<SharedMesh()> makeCoarse_;
+  SharedMesh coarse_;
 };
 
 }  // namespace kestrow

@@ -4,6 +4,7 @@
 #include "art/people/portraits.h"
 #include "art/people/rigging.h"
 #include "engine/physics/collider.h"
+#include "engine/render/paint/surface.h"
 #include "engine/render/paint/world_list.h"
 #include "engine/render/view.h"
 #include "support/engine_fixture.h"
@@ -145,7 +146,35 @@ TEST(OutfitTest, SomebodySeenSmallKeepsTheirSizeInFarFewerTriangles) {
     const SharedMesh full = BodyMesh(outfit), small = BodyMesh(outfit.SeenSmall());
     EXPECT_LT(small->triangles.size(), full->triangles.size() * 0.55) << outfit.id;
     EXPECT_LT(Distance(small->ComputeBounds().Size(), full->ComputeBounds().Size()), 0.1f) << outfit.id;
+    EXPECT_EQ(small->Slots(), full->Slots()) << outfit.id;
+    EXPECT_EQ(small->bindPoses, full->bindPoses) << outfit.id;
   }
+}
+
+TEST_F(People, AFigureIsDrawnWithItsFullBodyNearAndItsSmallOneOnlyWhenFar) {
+  const Outfit& outfit = Civilians().front();
+  Figure& figure = AddFigure(root, outfit);
+  const auto drawn = [&](float distance) {
+    const View view{.eye = {0, 1, -distance}, .halfSize = {0.23f, 0.41f}};
+    WorldList list;
+    figure.Body().AddTo(list, view);
+    std::set<const Surface*> surfaces;
+    for (const WorldItem& item : list.items) surfaces.insert(item.surface);
+    return surfaces;
+  };
+  const auto surfacesOf = [](const SharedMesh& mesh) {
+    std::set<const Surface*> surfaces;
+    for (const auto& piece : Prepare(mesh).pieces) surfaces.insert(&piece->surface);
+    return surfaces;
+  };
+  const auto full = surfacesOf(BodyMesh(outfit)), small = surfacesOf(BodyMesh(outfit.SeenSmall()));
+  for (const float near : {1.0f, 4.0f, 10.0f}) EXPECT_EQ(drawn(near), full) << near;
+  for (const float far : {30.0f, 120.0f}) EXPECT_EQ(drawn(far), small) << far;
+
+  figure.SetDistant(true);
+  EXPECT_EQ(drawn(120), surfacesOf(figure.Body().mesh));
+  figure.SetDistant(false);
+  EXPECT_EQ(drawn(4), full);
 }
 
 }  // namespace
