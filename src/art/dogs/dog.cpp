@@ -10,11 +10,20 @@
 namespace kestrow {
 namespace {
 
-Sprite Photograph(int index, PictureOptions options) {
-  const std::string key = fmt::format("dogs/{}/{} {}", DogBreed(index).id, options.height, options.yaw);
+NodeTemplate Posed(int index) {
+  return [index](Node& root) { AddDog(root, index).GetAnimator().Advance(0.02f); };
+}
+
+PictureOptions Lit(PictureOptions options) {
   options.lighting = PortraitLighting();
-  return PictureOf(
-      key, [index](Node& root) { AddDog(root, index).GetAnimator().Advance(0.02f); }, options);
+  return options;
+}
+
+PictureOptions Standing(int size) { return {.width = size, .height = size, .yaw = 38, .pitch = 8}; }
+
+Sprite Photograph(int index, const PictureOptions& options) {
+  const std::string key = fmt::format("dogs/{}/{} {}", DogBreed(index).id, options.height, options.yaw);
+  return PictureOf(key, Posed(index), Lit(options));
 }
 
 }  // namespace
@@ -37,8 +46,12 @@ Dog& AddDog(Node& parent, int index, const Pose& pose) {
   return parent.AddChild(breed.id, pose).Add<Dog>(breed);
 }
 
-Sprite DogPicture(int index, int size) {
-  return Photograph(index, {.width = size, .height = size, .yaw = 38, .pitch = 8});
+Sprite DogPicture(int index, int size) { return Photograph(index, Standing(size)); }
+
+PictureAsset DogPictureAsset(int index, int size) {
+  return {.name = fmt::format("dog_{}_{}", DogBreed(index).id, size),
+          .build = Posed(index),
+          .options = Lit(Standing(size))};
 }
 
 Sprite DogPortrait(int index, int size) {

@@ -3,7 +3,7 @@
 #include "art/dogs/breed.h"
 #include "art/dogs/dog_skeleton.h"
 #include "engine/animation/animator.h"
-#include "engine/render/model_picture.h"
+#include "engine/render/picture_asset.h"
 
 namespace kestrow {
 
@@ -39,6 +39,8 @@ Dog& AddDog(Node& parent, int index, const Pose& pose = {});
 
 /// The whole dog, for a card, and its head alone. Both are drawn when first shown, and kept.
 Sprite DogPicture(int index, int size = 256);
+/// The same picture, for a screen that ships it with the game (see `ShippedPicture`).
+PictureAsset DogPictureAsset(int index, int size);
 Sprite DogPortrait(int index, int size = 256);
 
 }  // namespace kestrow

@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -31,6 +32,11 @@ void Combine(Bitmap& target, const Bitmap& source, int left, int top, Mix mix) {
     const Pixel* from = source.Pixels().data() + (y - top) * source.Width() + (first - left);
     for (int x = 0; x < end - first; ++x) into[x] = mix(into[x], from[x]);
   }
+}
+
+std::string PamHeader(int width, int height) {
+  return fmt::format("P7\nWIDTH {}\nHEIGHT {}\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n", width,
+                     height);
 }
 
 }  // namespace
@@ -96,6 +102,39 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
   const bool encoded =
       !pixels_.empty() && stbi_write_png_to_func(write, &out, width_, height_, 4, pixels_.data(), 0);
   if (!encoded || !out.flush()) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+}
+
+void Bitmap::SavePam(const std::filesystem::path& file) const {
+  std::ofstream out(file, std::ios::binary);
+  out << PamHeader(width_, height_);
+  out.write(reinterpret_cast<const char*>(pixels_.data()),
+            static_cast<std::streamsize>(pixels_.size() * sizeof(Pixel)));
+  if (!out.flush()) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+}
+
+Bitmap Bitmap::LoadPam(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string header;
+  int width = 0, height = 0;
+  for (std::string line; header.size() < 256 && std::getline(in, line);) {
+    header += line + '\n';
+    std::sscanf(line.c_str(), "WIDTH %d", &width);
+    std::sscanf(line.c_str(), "HEIGHT %d", &height);
+    if (line == "ENDHDR") break;
+  }
+  std::error_code ignored;
+  const std::size_t bytes =
+      static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * sizeof(Pixel);
+  if (width <= 0 || height <= 0 || header != PamHeader(width, height) ||
+      std::filesystem::file_size(file, ignored) != header.size() + bytes) {
+    throw std::runtime_error(fmt::format("{} is not a picture that the game wrote", file.string()));
+  }
+  // Read straight into place, since a shipped picture is read while the game starts.
+  Bitmap bitmap(width, height);
+  if (!in.read(reinterpret_cast<char*>(bitmap.pixels_.data()), static_cast<std::streamsize>(bytes))) {
+    throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+  }
+  return bitmap;
 }
 
 }  // namespace kestrow

@@ -56,6 +56,10 @@ class Bitmap {
 
   /// Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
+  /// As a PAM file with alpha: larger than a PNG, but read with no decoding at all.
+  void SavePam(const std::filesystem::path& file) const;
+  /// The pixels of what `SavePam` wrote. Throws when the file cannot be read or holds anything else.
+  static Bitmap LoadPam(const std::filesystem::path& file);
 
  private:
   /// Inline, since painters ask for pixels one at a time.

@@ -6,6 +6,7 @@
 #include "art/people/portraits.h"
 #include "art/ui/kit.h"
 #include "engine/frame/time.h"
+#include "engine/render/picture_asset.h"
 #include "shell/boot/emblem.h"
 
 namespace kestrow {
@@ -61,6 +62,17 @@ void PoseSquad(Node& stage) {
   pose(OfficerOutfit(7, 1), {.position = {-0.85f, 0, 0.1f}, .euler = {0, 14, 0}}, "Cheer", 0.5f);
 }
 
+PictureAsset SquadPicture() {
+  return {.name = "title_squad",
+          .build = PoseSquad,
+          .options = {.width = 1024,
+                      .height = 700,
+                      .yaw = 0,
+                      .pitch = 6,
+                      .margin = 0.01f,
+                      .lighting = PortraitLighting()}};
+}
+
 void AddGroundShadow(Node& squad, Vec2 at, float width) {
   AddShape(squad, "Shadow", {.at = at, .size = {width, 44}},
            {.fill = kInk.WithAlpha(0.4f), .radius = kFullyRound, .blur = 16});
@@ -72,11 +84,10 @@ void AddSquad(Node& card) {
   AddGroundShadow(squad, {60, 52}, 210);
   AddGroundShadow(squad, {322, 26}, 160);
   AddGroundShadow(squad, {-385, 16}, 230);
-  const PictureOptions options{
-      .width = 1024, .height = 700, .yaw = 0, .pitch = 6, .margin = 0.01f, .lighting = PortraitLighting()};
   kit::AddIcon(squad, "Officers", {.at = {80, 0}, .size = {1000, 684}, .pivot = {0.5f, 0}},
-               PictureOf("title squad", PoseSquad, options));
-  kit::AddIcon(squad, "Dog", {.at = {-385, -12}, .size = {320, 320}, .pivot = {0.5f, 0}}, DogPicture(0, 384));
+               ShippedPicture(SquadPicture()));
+  kit::AddIcon(squad, "Dog", {.at = {-385, -12}, .size = {320, 320}, .pivot = {0.5f, 0}},
+               ShippedPicture(DogPictureAsset(0, 384)));
 }
 
 /// Both go by the clock, so that they carry on unbroken from the boot scene to the splash.
@@ -133,6 +144,8 @@ std::vector<Handle<Node>> AddLogo(Node& card) {
 }
 
 }  // namespace
+
+std::vector<PictureAsset> TitleCardPictures() { return {SquadPicture(), DogPictureAsset(0, 384)}; }
 
 TitleCard AddTitleCard(Node& canvas, bool makesEntrance) {
   Shape& sky =

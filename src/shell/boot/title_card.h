@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/handle.h"
+#include "engine/render/picture_asset.h"
 
 namespace kestrow {
 
@@ -11,6 +12,10 @@ struct TitleCard {
   Handle<Node> node;  ///< Covers the screen and takes every touch.
   Handle<Slider> bar;
 };
+
+/// The officers and the dog on the title card's street. They ship with the game, drawn by the build, since
+/// drawing them would be most of the work of the game's first frames.
+std::vector<PictureAsset> TitleCardPictures();
 
 /// The logo over the squad and a progress bar. The boot scene and the splash show the same one, so the change
 /// of scene cannot be seen; only the first makes an entrance.
