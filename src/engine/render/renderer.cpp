@@ -67,7 +67,9 @@ void Renderer::Draw() {
 }
 
 bool Renderer::Affords(const Texture& texture) {
-  return texture.IsPainted() || !spreadsPictures || !std::exchange(hasPaintedPicture_, true);
+  if (texture.IsPainted() || !spreadsPictures) return true;
+  // A scene's first frame is long enough already, and a splash or a curtain hides it.
+  return !Scenes::IsLoadFrame() && !std::exchange(hasPaintedPicture_, true);
 }
 
 void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {

@@ -25,7 +25,8 @@ class Renderer : public CurrentInstance<Renderer> {
   ~Renderer();
 
   Quality quality = Quality::High;
-  /// Lets a screen full of new model pictures fill in over a few frames, instead of holding up its first.
+  /// Lets a screen full of new model pictures fill in over a few frames, one a frame from the frame after a
+  /// scene is loaded, instead of holding up its first.
   bool spreadsPictures = false;
 
   /// Called after each camera's world, with its viewport set and its depth there to test against.

@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include "engine/frame/time.h"
+
 namespace kestrow {
 
 Scene::Scene(std::string name, SceneKind kind) : kind_(kind), top_(new Node(std::move(name), *this)) {
@@ -81,8 +83,13 @@ void Scenes::ServeRequests(std::vector<Request> due) {
   }
 }
 
+bool Scenes::IsLoadFrame() { return Current().lastLoadFrame_ == Time::Frame(); }
+
 bool Scenes::ServeLoad(Request& request) {
-  if (!request.built) request.built = BuildRegistered(request.toLoad);
+  if (!request.built) {
+    request.built = BuildRegistered(request.toLoad);
+    lastLoadFrame_ = Time::Frame();
+  }
   if (!request.built) return true;
   request.operation->progress = 0.9f;
   if (!request.operation->allowActivation) return false;
@@ -91,6 +98,7 @@ bool Scenes::ServeLoad(Request& request) {
     if (request.mode == LoadMode::Alone && scene->Kind() == SceneKind::Game) Close(*scene);
   }
   request.operation->scene = Activate(std::move(request.built));
+  lastLoadFrame_ = Time::Frame();
   loaded.Fire(*request.operation->scene);
   return true;
 }

@@ -45,6 +45,9 @@ class Scenes : public CurrentInstance<Scenes> {
   static Scene* Named(std::string_view name);
   /// True while a system overlay is open.
   static bool IsGameSuspended() { return Current().overlays_ > 0; }
+  /// Whether this frame has built a scene that `Load` asked for, or woken one: such a frame has spent its
+  /// time.
+  static bool IsLoadFrame();
 
   /// Fires for every scene that `Load` has opened, ahead of its operation's `completed`.
   Event<Scene&> loaded;
@@ -95,6 +98,7 @@ class Scenes : public CurrentInstance<Scenes> {
   std::vector<std::unique_ptr<Scene>> open_;
   std::vector<Request> requests_;
   int overlays_ = 0;
+  std::int64_t lastLoadFrame_ = -1;
 
   std::vector<Handle<Node>> doomedNodes_;
   std::vector<Handle<Component>> doomedComponents_;

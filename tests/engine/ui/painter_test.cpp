@@ -47,6 +47,20 @@ TEST_F(UiPainting, SpreadPicturesArePaintedOneInEachFrame) {
   EXPECT_THAT(At(200, 0), LooksLike(kRed));
 }
 
+TEST_F(UiPainting, ASpreadPictureWaitsOutTheFrameThatLoadsItsScene) {
+  Renderer::Current().spreadsPictures = true;
+  Scenes::Register("Pictured", [](Scene& scene) {
+    const Sprite picture{std::make_shared<Texture>(4, 4, [] { return Bitmap(4, 4, kRed); })};
+    AddElement<Image>(AddCanvas(scene, "Canvas"), "Picture", {.size = {100, 100}}, picture);
+  });
+  Scenes::Load("Pictured");
+  DrawFrame();
+  ASSERT_TRUE(Scenes::Named("Pictured"));
+  EXPECT_THAT(At(0, 0), LooksLike(kBlack));
+  DrawFrame();
+  EXPECT_THAT(At(0, 0), LooksLike(kRed));
+}
+
 TEST_F(UiPainting, FillsShowTheirShareFromTheirSide) {
   struct Case {
     FillMethod method;
