@@ -85,11 +85,29 @@ GlyphPicture Picture(Bitmap pixels, Rect bounds, const FT_FaceRec& face) {
   return {std::move(pixels), {bounds.min / pixelsPerEm, bounds.max / pixelsPerEm}};
 }
 
-Pixel ColorAt(const FT_Bitmap& bitmap, int x, int y) {
-  const std::uint8_t* bgra = bitmap.buffer + y * bitmap.pitch + 4 * x;
-  const float alpha = std::max<float>(bgra[3], 1);  // FreeType has multiplied it in.
-  return ToPixel({bgra[2] / alpha, bgra[1] / alpha, bgra[0] / alpha, bgra[3] / 255.0f});
-}
+/// FreeType multiplies alpha into the colours. Taking it out again, by alpha and then by channel, is most of
+/// the work of an emoji, so each answer is worked out once, as `ToPixel` would give it.
+class Unmultiplier {
+ public:
+  Unmultiplier() {
+    for (int alpha = 0; alpha < 256; ++alpha) {
+      const float divisor = std::max<float>(alpha, 1);
+      for (int channel = 0; channel < 256; ++channel) {
+        channels_[alpha][channel] = ToPixel({channel / divisor, 0, 0}).r;
+      }
+      alphas_[alpha] = ToPixel({0, 0, 0, alpha / 255.0f}).a;
+    }
+  }
+
+  Pixel operator()(const std::uint8_t* bgra) const {
+    const auto& row = channels_[bgra[3]];
+    return {row[bgra[2]], row[bgra[1]], row[bgra[0]], alphas_[bgra[3]]};
+  }
+
+ private:
+  std::array<std::array<std::uint8_t, 256>, 256> channels_;
+  std::array<std::uint8_t, 256> alphas_;
+};
 
 }  // namespace
 
@@ -105,9 +123,12 @@ GlyphPicture DrawLetter(FT_FaceRec& face, std::uint32_t glyph, float embolden) {
 GlyphPicture DrawEmoji(FT_FaceRec& face, std::uint32_t glyph) {
   const FT_Bitmap& bitmap = face.glyph->bitmap;
   if (FT_Load_Glyph(&face, glyph, FT_LOAD_COLOR) || bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
+  static const Unmultiplier unmultiplied;
   Bitmap pixels(bitmap.width, bitmap.rows);
   for (int y = 0; y < pixels.Height(); ++y) {
-    for (int x = 0; x < pixels.Width(); ++x) pixels.At(x, y) = ColorAt(bitmap, x, y);
+    const std::uint8_t* bgra = bitmap.buffer + y * bitmap.pitch;
+    Pixel* row = pixels.Pixels().data() + static_cast<std::size_t>(y) * pixels.Width();
+    for (int x = 0; x < pixels.Width(); ++x) row[x] = unmultiplied(bgra + 4 * x);
   }
   const Vec2 corner(face.glyph->bitmap_left, face.glyph->bitmap_top - pixels.Height());
   return Picture(std::move(pixels), {corner, corner + Vec2(bitmap.width, bitmap.rows)}, face);
