@@ -23,9 +23,9 @@ void main() { gl_Position = vec4(aPoint, 0, 1); })";
 // the whole picture costs more than the search. So a small pass finds the blocks of four by four pixels that
 // hold a step between light and dark, one pixel for each, and the search runs in those blocks alone, over a
 // copy of the picture that software GL makes as plain memory. It is drawn as lines a block wide along each
-// row's runs of such blocks, which software GL fills square to the pixels, where two triangles over a run
-// would shade the blocks along their shared side twice. Texels are read one by one, which is several times
-// faster there than filtered lookups.
+// row's runs of such blocks: two triangles over each run measured as dear as the pass over the whole screen
+// (the blocks on their shared side are shaded by both), and a point for each block left too many to place.
+// Texels are read one by one, which is several times faster there than filtered lookups.
 constexpr const char* kNeighbours = R"(
 uniform sampler2D uPicture;
 uniform ivec2 uLast;  // the top right pixel
