@@ -28,6 +28,10 @@ class Node final : public Object {
  public:
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
+  /// From blocks of large pages that hold nodes alone, so that a walk over many nodes seldom misses the
+  /// processor's cache of page addresses.
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* memory);
 
   std::string name;
   std::string tag;
@@ -207,20 +211,23 @@ class Node final : public Object {
 
   Scene* scene_;
   Node* parent_ = nullptr;  ///< For a root, the scene's hidden top node.
-  std::vector<std::unique_ptr<Node>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool active_ = false;
   bool building_ = false;  ///< Held inactive while its template or its scene's builder runs.
   bool dying_ = false;
 
-  Vec3 localPosition_;
+  // What writing a local pose and marking a subtree moved reach, on one cache line of its own: an animated
+  // crowd writes thousands of nodes a frame, long after their last reading, and each line more is a trip
+  // to memory.
+  alignas(64) Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
-  Vec3 eulerAsSet_;
-  bool hasEulerAsSet_ = true;
-
   mutable bool moved_ = true;  ///< When set, it is set on every descendant too.
+  bool hasEulerAsSet_ = true;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;  ///< After the children, so as to die before them.
+
+  Vec3 eulerAsSet_;
   mutable unsigned poseVersion_ = 0;
   mutable Mat4 worldMatrix_;
   mutable Quat worldRotation_;

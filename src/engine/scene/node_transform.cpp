@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/scene/node.h"
 
 namespace kestrow {
@@ -7,15 +9,29 @@ Vec3 Node::LocalEuler() const {
   return {Repeat(eulerAsSet_.x, 360), Repeat(eulerAsSet_.y, 360), Repeat(eulerAsSet_.z, 360)};
 }
 
+namespace {
+
+/// Bit for bit, so that a zero that changes its sign still counts as a move.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+// A pose written again as it stands leaves the world matrices as they are: animators rewrite every node that
+// their clips key each frame, and most of a seated crowd's are still.
 Node& Node::SetLocalPosition(Vec3 position) {
+  if (Same(position, localPosition_)) return *this;
   localPosition_ = position;
   MarkMoved();
   return *this;
 }
 
 Node& Node::SetLocalRotation(Quat rotation) {
-  localRotation_ = rotation;
   hasEulerAsSet_ = false;
+  if (Same(rotation, localRotation_)) return *this;
+  localRotation_ = rotation;
   MarkMoved();
   return *this;
 }
@@ -28,6 +44,7 @@ Node& Node::SetLocalEuler(Vec3 degrees) {
 }
 
 Node& Node::SetLocalScale(Vec3 scale) {
+  if (Same(scale, localScale_)) return *this;
   localScale_ = scale;
   MarkMoved();
   return *this;

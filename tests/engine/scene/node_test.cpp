@@ -10,6 +10,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct Journal {
   std::vector<std::string> journal;
@@ -138,6 +139,35 @@ TEST_F(NodeTest, WorldRotationAndScaleFollowEveryChangeAbove) {
   expectProduct({&root, &hand, &bag});
   root.SetLocalRotation(FromEuler({0, 0, 40}));
   expectProduct({&root, &hand, &bag});
+}
+
+// A pose written again as it stands does not mark the node moved, which must change nothing that is read.
+TEST_F(NodeTest, APoseWrittenAgainAsItStandsStillFollowsWhatMovedAbove) {
+  Node& arm = root.AddChild("Arm", {.position = {0, 1, 0}});
+  Node& hand = arm.AddChild("Hand", {.position = {1, 0, 0}, .euler = {0, 90, 0}});
+  EXPECT_THAT(hand.Position(), IsNear({1, 1, 0}));
+
+  arm.SetLocalPosition({0, 2, 0});
+  hand.SetLocalPosition(hand.LocalPosition()).SetLocalRotation(hand.LocalRotation());
+  EXPECT_THAT(hand.Position(), IsNear({1, 2, 0}));
+  // Set as a rotation, it reads back as the rotation's own angles, even when it was already so turned.
+  EXPECT_THAT(hand.SetLocalEuler({200, 0, 0}).LocalEuler(), IsNear({200, 0, 0}));
+  EXPECT_THAT(hand.SetLocalRotation(hand.LocalRotation()).LocalEuler(), Not(IsNear({200, 0, 0})));
+}
+
+// Nodes come from blocks of their own; many of them must span several, each in its own memory and aligned.
+TEST_F(NodeTest, ThousandsOfNodesEachKeepTheirOwnPose) {
+  constexpr int kCount = 12'000;
+  Node& crowd = root.AddChild("Crowd");
+  std::vector<Node*> nodes;
+  for (int i = 0; i < kCount; ++i) nodes.push_back(&crowd.AddChild("Fan", {.position = {float(i), 0, 0}}));
+  for (int i = 0; i < kCount; ++i) {
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(nodes[i]) % alignof(Node), 0u);
+    ASSERT_EQ(nodes[i]->Position().x, float(i));
+  }
+  crowd.DestroyNow();
+  Node& again = root.AddChild("Again", {.position = {0, 7, 0}});
+  EXPECT_THAT(again.AddChild("Child").Position(), IsNear({0, 7, 0}));
 }
 
 TEST_F(NodeTest, EulerAnglesFollowTheConventionsAndReadBackAsSet) {
