@@ -34,19 +34,8 @@ float Coverage(Vec2 point) {
   return Clamp01(0.5f - outside * kPixels);
 }
 
-Bitmap Paint(const Avatar& avatar, bool facingLeft) {
-  const auto build = [&](Node& root) {
-    AddPosedFigure(root, avatar.outfit, avatar.expression, StanceClip(Stance::Relaxed));
-  };
-  const float turn = facingLeft ? -1 : 1;
-  const Sprite portrait = PictureOf(build, {.width = kPixels,
-                                            .height = kPixels,
-                                            .yaw = 13 * turn,
-                                            .pitch = 2,
-                                            .roll = 5 * turn,
-                                            .focus = PictureFocus{{0, 1.415f, 0}, 0.92f},
-                                            .lighting = PortraitLighting()});
-  Bitmap picture = portrait.texture->Pixels();
+/// The person in front of the backdrop, in a box with round corners.
+void PutOnBackdrop(const Avatar& avatar, Bitmap& picture) {
   for (int y = 0; y < kPixels; ++y) {
     for (int x = 0; x < kPixels; ++x) {
       const Vec2 point = (Vec2(x, y) + 0.5f) / static_cast<float>(kPixels) - 0.5f;
@@ -54,15 +43,27 @@ Bitmap Paint(const Avatar& avatar, bool facingLeft) {
       picture.At(x, y) = ToPixel(Lerp(Backdrop(avatar, point), person, person.a).WithAlpha(Coverage(point)));
     }
   }
-  return picture;
+}
+
+Sprite Picture(const Avatar& avatar, bool facingLeft) {
+  const auto build = [avatar](Node& root) {
+    AddPosedFigure(root, avatar.outfit, avatar.expression, StanceClip(Stance::Relaxed));
+  };
+  const float turn = facingLeft ? -1 : 1;
+  return PictureOf(build, {.width = kPixels,
+                           .height = kPixels,
+                           .yaw = 13 * turn,
+                           .pitch = 2,
+                           .roll = 5 * turn,
+                           .focus = PictureFocus{{0, 1.415f, 0}, 0.92f},
+                           .lighting = PortraitLighting(),
+                           .touchUp = [avatar](Bitmap& picture) { PutOnBackdrop(avatar, picture); }});
 }
 
 std::vector<Sprite> AllPictures() {
   std::vector<Sprite> pictures;
-  for (const Avatar& avatar : Record::Load("people/avatars.json").List(ReadAvatar)) {
-    const auto paint = [avatar, facingLeft = pictures.size() % 3 == 1] { return Paint(avatar, facingLeft); };
-    pictures.push_back({std::make_shared<Texture>(kPixels, kPixels, paint, TextureOptions{.mipmaps = true})});
-  }
+  for (const Avatar& avatar : Record::Load("people/avatars.json").List(ReadAvatar))
+    pictures.push_back(Picture(avatar, pictures.size() % 3 == 1));
   return pictures;
 }
 

@@ -1,5 +1,11 @@
 #include "engine/render/model_picture.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/base/guard.h"
@@ -74,46 +80,182 @@ Pixel Unmultiplied(Pixel pixel) {
   return {whole(pixel.r), whole(pixel.g), whole(pixel.b), alpha};
 }
 
-/// Each pixel the mean of the two by two that it stands for.
-Bitmap Halved(const Bitmap& large) {
-  Bitmap half(large.Width() / 2, large.Height() / 2);
-  HalveEvenly(large.Pixels(), large.Width(), large.Height(), half.Pixels());
+/// Turned upright, halved, and with the colour of its edges restored. Touches nothing but the pixels, so it
+/// can run on a thread of its own.
+Bitmap Developed(Bitmap large, const std::function<void(Bitmap&)>& touchUp) {
+  const int width = large.Width(), height = large.Height();
+  const auto row = [&](int y) { return large.Pixels().begin() + y * width; };
+  for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+  Bitmap half(width / 2, height / 2);
+  HalveEvenly(large.Pixels(), width, height, half.Pixels());
+  for (Pixel& pixel : half.Pixels()) pixel = Unmultiplied(pixel);
+  if (touchUp) touchUp(half);
   return half;
 }
 
-/// Drawn at twice the size and halved here, which smooths the edges as four samples a pixel would. Software
-/// GL multisamples several times more slowly, most of all for the first pictures of a run.
-Bitmap Develop(const WorldList& list, const Shot& shot, const PictureOptions& options) {
-  const gl::StateScope restore;
-  const gl::DrawTally ofTheFrame = gl::Tally();  // A picture is made once, and is no part of the view.
-  const int width = 2 * options.width, height = 2 * options.height;
-  gl::Target large;
-  WorldPainter painter;
-  large.Bind(width, height);
-  gl::ClearColor(options.background);
-  painter.Paint(list, shot);
-  gl::Tally() = ofTheFrame;
-  Bitmap picture = Halved(gl::ReadPixels(width, height));
-  for (Pixel& pixel : picture.Pixels()) pixel = Unmultiplied(pixel);
-  return picture;
-}
+/// About a millisecond and a half of placing on software GL.
+constexpr std::size_t kTrianglesAStep = 6000;
+/// Of the picture at twice its size: reading back a large one takes several milliseconds.
+constexpr int kRowsAStep = 160;
 
-Bitmap Photograph(const NodeTemplate& build, const PictureOptions& options) {
-  Scene studio("Picture", SceneKind::Game);
-  Node& root = studio.AddRoot("Model");
-  BuildAside(build, root);
-  const Quat rotation = FromEuler({options.pitch, options.yaw + 180, options.roll});
-  WorldList list;
-  GatherDrawables(root, {.rotation = rotation, .orthographic = true}, list);
-  if (list.items.empty()) return {options.width, options.height, options.background};
-  return Develop(list, Frame(list, rotation, options), options);
-}
+/// A model's picture, made a step at a time: the model built, then framed, its triangles sent a few thousand
+/// at a time into a target that keeps them between frames, its pixels read back in bands and developed on a
+/// thread of their own. Drawn at twice the size and halved, which smooths the edges as four samples a pixel
+/// would: software GL multisamples several times more slowly, most of all for the first pictures of a run.
+class Darkroom final : public Painting {
+ public:
+  Darkroom(NodeTemplate build, const PictureOptions& options) : build_(std::move(build)), options_(options) {}
+
+  Progress Advance() override {
+    switch (stage_) {
+      case Stage::Build: Build(); break;
+      case Stage::Frame: FrameModel(); break;
+      case Stage::Paint: PaintSome(); break;
+      case Stage::Fill:
+        if (!large_->Exists()) return Restart();
+        if (!filled_->Passed()) return Progress::Waiting;
+        filled_.reset();
+        stage_ = Stage::Read;
+        break;
+      case Stage::Read: ReadSome(); break;
+      case Stage::Develop:
+        if (developed_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+          return Progress::Waiting;
+        picture_ = developed_.get();
+        stage_ = Stage::Done;
+        break;
+      case Stage::Done: break;
+    }
+    return stage_ == Stage::Done ? Progress::Done : Progress::Stepped;
+  }
+
+  Bitmap Finish() override {
+    whole_ = true;
+    while (stage_ != Stage::Done) {
+      if (stage_ == Stage::Develop) {
+        picture_ = developed_.get();
+        stage_ = Stage::Done;
+      } else if (stage_ == Stage::Fill && large_->Exists()) {
+        filled_.reset();
+        stage_ = Stage::Read;
+      } else if (stage_ == Stage::Fill) {
+        Restart();
+      } else {
+        Advance();
+      }
+    }
+    return std::move(picture_);
+  }
+
+ private:
+  enum class Stage { Build, Frame, Paint, Fill, Read, Develop, Done };
+
+  int Width() const { return 2 * options_.width; }
+  int Height() const { return 2 * options_.height; }
+
+  void Build() {
+    studio_ = std::make_unique<Scene>("Picture", SceneKind::Game);
+    BuildAside(build_, studio_->AddRoot("Model"));
+    stage_ = Stage::Frame;
+  }
+
+  void FrameModel() {
+    const Quat rotation = FromEuler({options_.pitch, options_.yaw + 180, options_.roll});
+    GatherDrawables(studio_->Top(), {.rotation = rotation, .orthographic = true}, list_);
+    if (list_.items.empty()) {
+      picture_ = {options_.width, options_.height, options_.background};
+      Clear();
+      stage_ = Stage::Done;
+      return;
+    }
+    shot_ = Frame(list_, rotation, options_);
+    stage_ = Stage::Paint;
+  }
+
+  /// The first step clears the target and sets the painter up; each later one sends some triangles.
+  void PaintSome() {
+    const gl::StateScope restore;
+    const gl::DrawTally ofTheFrame = gl::Tally();  // A picture is made once, and is no part of the view.
+    if (!large_ || !large_->Exists()) {
+      large_ = std::make_unique<gl::Target>();
+      large_->Bind(Width(), Height());
+      gl::ClearColor(options_.background);
+      painter_ = std::make_unique<WorldPainter>();
+      painter_->Begin(list_, shot_);
+    } else {
+      large_->Bind(Width(), Height());
+      const std::size_t triangles = whole_ ? std::numeric_limits<std::size_t>::max() : kTrianglesAStep;
+      if (painter_->Continue(shot_, triangles)) {
+        // Software GL fills what was sent on other threads, while this one goes on with the frame.
+        if (!whole_) filled_.emplace();
+        stage_ = whole_ ? Stage::Read : Stage::Fill;
+      }
+    }
+    gl::Tally() = ofTheFrame;
+  }
+
+  /// The context was lost with what had been drawn: it is drawn again.
+  Progress Restart() {
+    if (filled_) filled_->Forget();
+    filled_.reset();
+    rowsRead_ = 0;
+    stage_ = Stage::Paint;
+    return Progress::Stepped;
+  }
+
+  void ReadSome() {
+    if (!large_->Exists()) {
+      Restart();
+      return;
+    }
+    const gl::StateScope restore;
+    large_->Bind(Width(), Height());
+    if (rowsRead_ == 0) drawn_ = Bitmap(Width(), Height());
+    const int rows = whole_ ? Height() : std::min(kRowsAStep, Height() - rowsRead_);
+    gl::ReadRows(Width(), rowsRead_, rows, drawn_.Pixels().data() + rowsRead_ * Width());
+    rowsRead_ += rows;
+    if (rowsRead_ < Height()) return;
+    Clear();
+    if (whole_) {
+      picture_ = Developed(std::move(drawn_), options_.touchUp);
+      stage_ = Stage::Done;
+    } else {
+      developed_ = std::async(std::launch::async, Developed, std::move(drawn_), options_.touchUp);
+      stage_ = Stage::Develop;
+    }
+  }
+
+  /// What the drawing needed, let go as soon as the pixels are read.
+  void Clear() {
+    painter_.reset();
+    large_.reset();
+    list_ = {};
+    studio_.reset();
+  }
+
+  NodeTemplate build_;
+  PictureOptions options_;
+  Stage stage_ = Stage::Build;
+  bool whole_ = false;             ///< Each step does all it can: the picture is wanted now.
+  std::unique_ptr<Scene> studio_;  ///< Its own scene, which never becomes active.
+  WorldList list_;                 ///< Borrows from the studio's nodes.
+  Shot shot_;
+  std::unique_ptr<gl::Target> large_;
+  std::optional<gl::Fence> filled_;
+  std::unique_ptr<WorldPainter> painter_;
+  Bitmap drawn_;  ///< As read back: the bottom row first.
+  int rowsRead_ = 0;
+  std::future<Bitmap> developed_;
+  Bitmap picture_;
+};
 
 }  // namespace
 
 Sprite PictureOf(NodeTemplate build, const PictureOptions& options) {
-  const auto paint = [build = std::move(build), options] { return Photograph(build, options); };
-  return {.texture = std::make_shared<Texture>(options.width, options.height, paint,
+  PaintingMaker painting = [build = std::move(build), options] {
+    return std::make_unique<Darkroom>(build, options);
+  };
+  return {.texture = std::make_shared<Texture>(options.width, options.height, std::move(painting),
                                                TextureOptions{.mipmaps = true})};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,8 @@ struct PictureOptions {
   Color background = kClear;
   /// Its sun is turned with the camera.
   Lighting lighting;
+  /// Changes the finished pixels. It may run on a thread of its own, so it must touch nothing else.
+  std::function<void(Bitmap&)> touchUp;
 };
 
 /// An antialiased picture of whatever `build` puts under the node that it is given.

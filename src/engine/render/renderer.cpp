@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -10,11 +12,15 @@
 #include "engine/render/drawable.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/paint/world_painter.h"
+#include "engine/render/texture.h"
 #include "engine/render/world_cover.h"
 #include "engine/scene/scenes.h"
 
 namespace kestrow {
 namespace {
+
+/// What pictures made in steps may add to a frame. A step that begins within it may end a little beyond.
+constexpr double kSecondsOnStepsAFrame = 0.003;
 
 bool HidesThoseBelow(const Camera* camera) { return camera->sky && camera->viewport == Rect{{0, 0}, {1, 1}}; }
 
@@ -48,8 +54,9 @@ Renderer::Renderer() : painter_(std::make_unique<WorldPainter>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
-  gl::Tally() = {};
   hasPaintedPicture_ = false;
+  if (spreadsPictures && !Scenes::IsLoadFrame()) PaintQueuedPictures();
+  gl::Tally() = {};
   ReleaseUnusedMeshes();
   const std::vector<Camera*> cameras = CamerasThatShow();
   if (quality == Quality::High && !cameras.empty()) {
@@ -66,10 +73,35 @@ void Renderer::Draw() {
   stats_ = gl::Tally();
 }
 
-bool Renderer::Affords(const Texture& texture) {
-  if (texture.IsPainted() || !spreadsPictures) return true;
-  // A scene's first frame is long enough already, and a splash or a curtain hides it.
-  return !Scenes::IsLoadFrame() && !std::exchange(hasPaintedPicture_, true);
+bool Renderer::Affords(const std::shared_ptr<Texture>& texture) {
+  if (texture->IsPainted() || !spreadsPictures) return true;
+  if (!texture->PaintsInSteps()) {
+    // A scene's first frame is long enough already, and a splash or a curtain hides it.
+    return !Scenes::IsLoadFrame() && !std::exchange(hasPaintedPicture_, true);
+  }
+  const auto same = [&](const std::weak_ptr<Texture>& queued) { return queued.lock() == texture; };
+  if (std::ranges::none_of(queued_, same)) queued_.push_back(texture);
+  return false;
+}
+
+// At the start of a frame the drawing threads have finished the last one, so reading a picture back waits
+// for nothing else, and what its steps send is filled while this thread goes on with the frame.
+void Renderer::PaintQueuedPictures() {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  const auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  std::erase_if(queued_, [](const std::weak_ptr<Texture>& queued) { return queued.expired(); });
+  for (std::size_t i = 0; i < queued_.size() && spent() < kSecondsOnStepsAFrame;) {
+    const std::shared_ptr<Texture> texture = queued_[i].lock();
+    const Progress progress = texture->PaintSomeMore();
+    if (progress == Progress::Done) {
+      const gl::StateScope restore;
+      texture->Bind();  // Sent to the card now, with what is left of this frame's time.
+      queued_.erase(queued_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else if (progress == Progress::Waiting) {
+      ++i;
+    }
+  }
 }
 
 void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {

@@ -83,10 +83,38 @@ Texture::Texture(Bitmap pixels, TextureOptions options)
 Texture::Texture(int width, int height, std::function<Bitmap()> paint, TextureOptions options)
     : width_(width), height_(height), hasPixels_(false), paint_(std::move(paint)), options_(options) {}
 
+Texture::Texture(int width, int height, PaintingMaker painting, TextureOptions options)
+    : Texture(width, height, std::function<Bitmap()>(), options) {
+  makePainting_ = std::move(painting);
+  paint_ = [this] {
+    const std::unique_ptr<Painting> painting = painting_ ? std::move(painting_) : makePainting_();
+    return painting->Finish();
+  };
+}
+
 bool Texture::IsPainted() const { return hasPixels_ || object_.Exists(); }
 
 void Texture::PaintNow() {
   if (!IsPainted()) Pixels();
+}
+
+Progress Texture::PaintSomeMore() {
+  if (IsPainted()) return Progress::Done;
+  if (!makePainting_) {
+    Pixels();
+    return Progress::Done;
+  }
+  if (!painting_) painting_ = makePainting_();
+  try {
+    if (const Progress progress = painting_->Advance(); progress != Progress::Done) return progress;
+  } catch (...) {
+    painting_.reset();
+    pixels_ = Bitmap(width_, height_);  // As when a painter throws.
+    hasPixels_ = true;
+    throw;
+  }
+  Pixels();
+  return Progress::Done;
 }
 
 const Bitmap& Texture::Pixels() {
@@ -103,6 +131,7 @@ const Bitmap& Texture::Pixels() {
 void Texture::KeepPixels() {
   Pixels();
   paint_ = nullptr;
+  makePainting_ = nullptr;
 }
 
 void Texture::Write(const Bitmap& patch, int x, int y) {

@@ -15,6 +15,24 @@ struct TextureOptions {
   bool repeat = false;   ///< Tiles, as a scrolling belt does.
 };
 
+enum class Progress {
+  Stepped,  ///< Took a step.
+  Waiting,  ///< For work elsewhere: another step now would do nothing.
+  Done,     ///< `Finish` gives the pixels at once.
+};
+
+/// Pixels made a step at a time, so that no one frame has to wait for all of them.
+class Painting {
+ public:
+  virtual ~Painting() = default;
+  /// Does the next step, of a few milliseconds at most.
+  virtual Progress Advance() = 0;
+  /// Does whatever is left, however long it takes, and gives the pixels.
+  virtual Bitmap Finish() = 0;
+};
+
+using PaintingMaker = std::function<std::unique_ptr<Painting>()>;
+
 /// A bitmap that can be drawn. It reaches the graphics card when first needed, and may be kept in a static.
 /// Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
 ///
@@ -26,6 +44,9 @@ class Texture {
   explicit Texture(Bitmap pixels, TextureOptions options = {});
   /// Calls `paint`, which must give that size, only once the pixels are needed.
   Texture(int width, int height, std::function<Bitmap()> paint, TextureOptions options = {});
+  /// The same, for pixels that can also be made in steps over several frames (see `PaintSomeMore`). Made
+  /// at once, when they are needed at once, they are made by the same steps.
+  Texture(int width, int height, PaintingMaker painting, TextureOptions options = {});
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -35,6 +56,11 @@ class Texture {
   bool IsPainted() const;
   /// Paints it now unless it is painted: for a painter that draws with GL, before a pass sets GL up.
   void PaintNow();
+  /// Whether `PaintSomeMore` can make its pixels a step at a time.
+  bool PaintsInSteps() const { return makePainting_ != nullptr; }
+  /// Takes the next step towards its pixels, which are painted once it gives `Done`. A painting that was
+  /// started and then needed at once is finished, not begun again.
+  Progress PaintSomeMore();
   const Bitmap& Pixels();
   /// Replaces a patch whose top left corner is at (x, y); only those rows are sent again.
   void Write(const Bitmap& patch, int x, int y);
@@ -54,8 +80,10 @@ class Texture {
   int width_;
   int height_;
   Bitmap pixels_;
-  bool hasPixels_ = true;          ///< Whether `pixels_` holds the picture.
-  std::function<Bitmap()> paint_;  ///< Makes the pixels again; none once they have been edited.
+  bool hasPixels_ = true;               ///< Whether `pixels_` holds the picture.
+  std::function<Bitmap()> paint_;       ///< Makes the pixels again; none once they have been edited.
+  PaintingMaker makePainting_;          ///< For `PaintSomeMore`, while `paint_` is set.
+  std::unique_ptr<Painting> painting_;  ///< Under way.
   TextureOptions options_;
   int staleTop_ = 0;
   int staleBottom_ = 0;  ///< One past the last stale row.

@@ -46,6 +46,16 @@ void StartFilling() {
   if (IsSoftware()) glFlush();
 }
 
+Fence::Fence() : sync_(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) { glFlush(); }
+
+Fence::~Fence() {
+  if (sync_) glDeleteSync(static_cast<GLsync>(sync_));
+}
+
+bool Fence::Passed() const {
+  return !sync_ || glClientWaitSync(static_cast<GLsync>(sync_), 0, 0) != GL_TIMEOUT_EXPIRED;
+}
+
 void ClearColor(Color color) {
   Apply({});
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);

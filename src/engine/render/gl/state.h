@@ -27,6 +27,22 @@ bool IsSoftware();
 /// what has been drawn so far.
 void StartFilling();
 
+/// A mark after what has been drawn so far, which tells without waiting whether all of that is filled.
+class Fence {
+ public:
+  Fence();
+  ~Fence();
+  Fence(const Fence&) = delete;
+  Fence& operator=(const Fence&) = delete;
+
+  bool Passed() const;
+  /// For a fence whose context is gone: its name means nothing in the next.
+  void Forget() { sync_ = nullptr; }
+
+ private:
+  void* sync_;
+};
+
 // These clear the whole framebuffer, whatever the viewport.
 void ClearColor(Color color);
 void ClearDepth();

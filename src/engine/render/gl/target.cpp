@@ -104,6 +104,10 @@ Target& Target::Resolve() {
   return *resolved_;
 }
 
+void ReadRows(int width, int first, int count, Pixel* rows) {
+  glReadPixels(0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+}
+
 Bitmap ReadPixels(int width, int height) {
   Bitmap picture(width, height);
   const auto row = [&](int y) { return picture.Pixels().begin() + y * width; };

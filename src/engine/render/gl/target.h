@@ -22,6 +22,9 @@ class Target {
   void Bind(int width, int height, int samples = 0);
   /// The same, with one sample a pixel that can be read as a texture.
   void BindPicture(int width, int height);
+  /// Whether it still holds what was drawn into it: false before the first `Bind`, and once the context that
+  /// it was made in is gone.
+  bool Exists() const { return framebuffer_.Exists(); }
   /// Runs `draw` in this target, antialiased, and copies the colours to the framebuffer that was bound.
   void DrawSmoothly(int width, int height, const std::function<void()>& draw);
   /// The same, but smoothed by filtering the finished picture, which software GL affords at full frame rate.
@@ -46,5 +49,8 @@ class Target {
 
 /// What the bound framebuffer holds, exactly as stored. Waits for the drawing to finish.
 Bitmap ReadPixels(int width, int height);
+/// `count` rows of it from `first` up, counted from the bottom as GL stores them, into `rows`, which the
+/// caller turns upright.
+void ReadRows(int width, int first, int count, Pixel* rows);
 
 }  // namespace kestrow::gl

@@ -127,10 +127,14 @@ std::optional<View> ShadowMap::Reusable(const View& sun, const View& camera, flo
   const bool covers =
       spare.x >= 0 && spare.y >= 0 && offset.z >= 0 && offset.z + sun.farDepth <= held->sun.farDepth;
   if (!covers || !held->shaded.Holds(camera, reach)) return {};
+  BindForReading();
+  return held->sun;
+}
+
+void ShadowMap::BindForReading() {
   glActiveTexture(GL_TEXTURE0 + kTextureUnit);
   glBindTexture(GL_TEXTURE_2D, depth_.Name());
   glActiveTexture(GL_TEXTURE0);
-  return held->sun;
 }
 
 bool ShadowMap::Draw(const View& sun, const ShadedSpace& shaded, const WorldList& list) {

@@ -50,6 +50,9 @@ class ShadowMap {
   /// frame, which nobody sees, and every other frame is spared the map's cost.
   std::optional<View> Reusable(const View& sun, const View& camera, float reach);
 
+  /// Binds the map to its texture unit again, after something else has used the unit.
+  void BindForReading();
+
  private:
   void BindAsTarget();
 

@@ -1,5 +1,7 @@
 #include "engine/render/paint/world_painter.h"
 
+#include <limits>
+
 #include "engine/render/gl/state.h"
 #include "engine/render/paint/shaders.h"
 
@@ -48,6 +50,11 @@ void PaintDepthOnly(const Batch& batch) {
 }  // namespace
 
 void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
+  Begin(list, shot);
+  Continue(shot, std::numeric_limits<std::size_t>::max());
+}
+
+void WorldPainter::Begin(const WorldList& list, const Shot& shot) {
   // A model's picture is painted with these same programs, so it must be finished before they are set up.
   for (const WorldItem& item : list.items) {
     if (item.material.texture) item.material.texture->PaintNow();
@@ -66,22 +73,29 @@ void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
   gl::StartFilling();
   batcher_.Build(list, shot.view, sun_);
   gl::ClearDepth();
-  inUse_ = nullptr;
-  PaintSolids(shot);
-  if (shot.sky) PaintSky(*shot.sky, shot.view);
-  for (const Batch& batch : batcher_.SeeThrough()) PaintBatch(batch, shot, false);
-  gl::Apply({.depthWrite = true});
+  nextSolid_ = 0;
 }
 
-void WorldPainter::PaintSolids(const Shot& shot) {
-  std::size_t waiting = 0;
-  for (const Batch& batch : batcher_.Solid()) {
+bool WorldPainter::Continue(const Shot& shot, std::size_t triangles) {
+  // Whatever was drawn since the last call may have used the same programs and units.
+  inUse_ = nullptr;
+  if (sun_) shadowMap_.BindForReading();
+  const std::span<const Batch> solids = batcher_.Solid();
+  std::size_t sent = 0, waiting = 0;
+  for (; nextSolid_ < solids.size() && sent < triangles; ++nextSolid_) {
+    const Batch& batch = solids[nextSolid_];
     PaintBatch(batch, shot, true);
+    sent += batch.indexCount / 3;
     waiting += batch.indexCount / 3;
     if (waiting < kTrianglesWorthFilling) continue;
     gl::StartFilling();
     waiting = 0;
   }
+  if (nextSolid_ < solids.size()) return false;
+  if (shot.sky) PaintSky(*shot.sky, shot.view);
+  for (const Batch& batch : batcher_.SeeThrough()) PaintBatch(batch, shot, false);
+  gl::Apply({.depthWrite = true});
+  return true;
 }
 
 void WorldPainter::PaintBatch(const Batch& batch, const Shot& shot, bool solid) {

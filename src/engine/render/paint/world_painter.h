@@ -22,8 +22,14 @@ class WorldPainter {
  public:
   void Paint(const WorldList& list, const Shot& shot);
 
+  /// The same over several calls, for a picture made a little at a time into a target that keeps what it
+  /// holds in between: `Begin`, then `Continue` until it returns true. Each `Continue` sends solid batches of
+  /// about `triangles` in all, and the last one the sky and whatever can be seen through. The list and
+  /// whatever it borrows must stay as they are until then.
+  void Begin(const WorldList& list, const Shot& shot);
+  bool Continue(const Shot& shot, std::size_t triangles);
+
  private:
-  void PaintSolids(const Shot& shot);
   void PaintBatch(const Batch& batch, const Shot& shot, bool solid);
   gl::Program& UseProgram(const Batch& batch, const Shot& shot);
   void SetShot(gl::Program& program, const Shot& shot) const;
@@ -33,6 +39,7 @@ class WorldPainter {
   ShadowMap shadowMap_;
   std::optional<View> sun_;
   gl::Program* inUse_ = nullptr;
+  std::size_t nextSolid_ = 0;
 };
 
 }  // namespace kestrow

@@ -134,7 +134,7 @@ void UiPainter::Flush(const Mat4& canvasToClip) {
   std::size_t end = 0;
   for (const UiBatch& batch : batches) {
     const std::size_t first = std::exchange(end, end + batch.indices.size());
-    if (batch.brush.texture && !Renderer::Current().Affords(*batch.brush.texture)) continue;
+    if (batch.brush.texture && !Renderer::Current().Affords(batch.brush.texture)) continue;
     gl::Program& program = programs_[static_cast<int>(batch.brush.shading)];
     program.Use();
     program.Set("canvasToClip", canvasToClip);

@@ -1,0 +1,177 @@
+#include "engine/render/model_picture.h"
+
+#include "engine/frame/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/object.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "support/drawing_fixture.h"
+
+namespace kestrow {
+namespace {
+
+/// A lit grid of `cells` squared cells, two triangles each, that faces -z.
+SharedMesh Grid(int cells) {
+  Mesh mesh;
+  for (int y = 0; y <= cells; ++y) {
+    for (int x = 0; x <= cells; ++x) {
+      const Vec2 at = Vec2(x, y) / static_cast<float>(cells) * 2.0f - 1.0f;
+      mesh.vertices.push_back({.position = {at, 0.1f * std::sin(7 * at.x * at.y)}, .normal = -kForward});
+    }
+  }
+  const auto index = [cells](int x, int y) { return static_cast<std::uint32_t>(y * (cells + 1) + x); };
+  for (int y = 0; y < cells; ++y) {
+    for (int x = 0; x < cells; ++x)
+      mesh.AddQuad(index(x, y), index(x, y + 1), index(x + 1, y + 1), index(x + 1, y));
+  }
+  return Share(mesh);
+}
+
+/// Eight panels of 3,200 triangles each and a square in front of them, so that a picture of it is sent in
+/// several steps.
+void AddBusyModel(Node& model) {
+  for (int i = 0; i < 8; ++i) {
+    const Pose pose{.position = {i % 4 * 0.5f - 0.75f, i / 4 * 0.8f - 0.4f, 0.01f * i},
+                    .scale = Vec3(0.25f, 0.4f, 1)};
+    const Color color{0.2f, 0.5f + 0.05f * i, 0.2f};
+    model.AddChild("Panel", pose).Add<MeshRenderer>(Grid(40), Material{.color = color, .doubleSided = true});
+  }
+  model.AddChild("Square", {.position = {0, 0, 0.6f}, .scale = Vec3(0.3f)})
+      .Add<MeshRenderer>(Grid(2), Material{.color = kRed, .doubleSided = true});
+}
+
+class ModelPictures : public DrawingFixture {
+ protected:
+  ModelPictures() {
+    Screen::SetWindowPixels(180, 320);
+    Renderer::Current().spreadsPictures = true;
+    // The frames in between draw with the same programs and a shadow map of their own.
+    root.AddChild("Camera", {.position = {0, 0, -10}}).Add<Camera>().sky = Sky{kBlack, kBlack};
+    AddBusyModel(root.AddChild("Backdrop", {.position = {-2, -5, 5}, .scale = Vec3(1.5f)}));
+  }
+
+  /// Counts its builds.
+  NodeTemplate Build() {
+    return [this](Node& model) {
+      ++builds;
+      AddBusyModel(model);
+    };
+  }
+
+  static PictureOptions Options() {
+    return {.width = 96,
+            .height = 96,
+            .yaw = 0,
+            .pitch = 0,
+            .background = kBlue,
+            .lighting = {.toSun = Normalized(Vec3(1, 1, -1))}};
+  }
+
+  /// On a canvas of its own, which can be destroyed to leave the screen.
+  Node& Show(const Sprite& picture) {
+    Node& canvas = root.AddChild("Canvas");
+    canvas.Add<Canvas>();
+    canvas.AddChild("Picture").Add<Image>().sprite = picture;
+    return canvas;
+  }
+
+  /// The red square in front, in the middle of the picture.
+  bool ShowsTheSquare() const {
+    const Color middle = ColorAt({540, 960});
+    return middle.r > 0.3f && middle.r > 3 * middle.g;
+  }
+
+  /// Frames until the picture is on the screen, at most `most`.
+  int FramesUntilShown(int most = 60) {
+    for (int frames = 1; frames <= most; ++frames) {
+      DrawFrame();
+      if (ColorAt({540, 960}) != kBlack) return frames;
+    }
+    return -1;
+  }
+
+  int builds = 0;
+};
+
+TEST_F(ModelPictures, MadeInStepsBetweenFramesTheyMatchAPictureMadeAtOnce) {
+  const Sprite atOnce = PictureOf(Build(), Options());
+  const Bitmap expected = atOnce.texture->Pixels();
+
+  const Sprite inSteps = PictureOf(Build(), Options());
+  int steps = 0;
+  for (; inSteps.texture->PaintSomeMore() != Progress::Done; ++steps) DrawFrame();
+  EXPECT_GT(steps, 4);
+  EXPECT_EQ(builds, 2);
+  const Bitmap& made = inSteps.texture->Pixels();
+  EXPECT_TRUE(std::ranges::equal(made.Pixels(), expected.Pixels()));
+  EXPECT_EQ(made.At(0, 0), ToPixel(kBlue));
+  EXPECT_TRUE(std::ranges::any_of(made.Pixels(), [](Pixel p) { return p.r > 100 && p.r > 2 * p.g; }));
+}
+
+TEST_F(ModelPictures, AQueuedPictureShowsOnceMadeWithoutHoldingUpAFrame) {
+  const Sprite picture = PictureOf(Build(), Options());
+  Show(picture);
+  const int frames = FramesUntilShown();
+  EXPECT_GT(frames, 2);  // Blank meanwhile, and not made in the frame that first asked for it.
+  EXPECT_TRUE(ShowsTheSquare());
+  EXPECT_EQ(builds, 1);
+  for (int i = 0; i < 3; ++i) DrawFrame();
+  EXPECT_EQ(builds, 1);
+}
+
+TEST_F(ModelPictures, AContextLostWhileAPictureIsUnderWayDrawsItAgainWithoutRebuilding) {
+  const Sprite picture = PictureOf(Build(), Options());
+  Show(picture);
+  for (int lost = 0; lost < 3; ++lost) {
+    DrawFrame();
+    ASSERT_FALSE(picture.texture->IsPainted());
+    gl::ForgetObjects();  // As when the context goes: every name that was made means nothing now.
+  }
+  EXPECT_GT(FramesUntilShown(), 0);
+  EXPECT_TRUE(ShowsTheSquare());
+  EXPECT_EQ(builds, 1);
+}
+
+TEST_F(ModelPictures, APictureLeftHalfMadeIsFinishedForWhoeverAsksNext) {
+  // Kept by its key, as the game keeps most: the screen that asked first goes before it is ready.
+  const Sprite picture = PictureOf("busy", Build(), Options());
+  Node& first = Show(picture);
+  DrawFrame();
+  DrawFrame();
+  first.DestroyNow();
+  DrawFrame();
+  EXPECT_FALSE(picture.texture->IsPainted());
+
+  Show(PictureOf("busy", Build(), Options()));
+  EXPECT_GT(FramesUntilShown(), 0);
+  EXPECT_EQ(builds, 1);
+
+  // Needed at once while under way, it is finished, not begun again.
+  const Sprite other = PictureOf(Build(), Options());
+  Show(other);
+  DrawFrame();
+  DrawFrame();
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(other.texture->Pixels().At(0, 0), ToPixel(kBlue));
+  EXPECT_EQ(builds, 2);
+}
+
+TEST_F(ModelPictures, APictureThatNothingHoldsIsDroppedHalfMade) {
+  std::weak_ptr<Texture> left;
+  {
+    const Sprite picture = PictureOf(Build(), Options());
+    left = picture.texture;
+    Node& canvas = Show(picture);
+    DrawFrame();
+    DrawFrame();
+    canvas.DestroyNow();
+  }
+  DrawFrame();
+  EXPECT_TRUE(left.expired());
+  EXPECT_EQ(builds, 1);
+}
+
+}  // namespace
+}  // namespace kestrow
