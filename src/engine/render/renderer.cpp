@@ -21,6 +21,8 @@ namespace {
 
 /// What pictures made in steps may add to a frame. A step that begins within it may end a little beyond.
 constexpr double kSecondsOnStepsAFrame = 0.003;
+/// The same while the world is covered, which spares a frame far more than this, as under an end panel.
+constexpr double kSecondsOnStepsACoveredFrame = 0.006;
 
 bool HidesThoseBelow(const Camera* camera) { return camera->sky && camera->viewport == Rect{{0, 0}, {1, 1}}; }
 
@@ -90,8 +92,9 @@ void Renderer::PaintQueuedPictures() {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   const auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  const double budget = WorldCover::AnyRuns() ? kSecondsOnStepsACoveredFrame : kSecondsOnStepsAFrame;
   std::erase_if(queued_, [](const std::weak_ptr<Texture>& queued) { return queued.expired(); });
-  for (std::size_t i = 0; i < queued_.size() && spent() < kSecondsOnStepsAFrame;) {
+  for (std::size_t i = 0; i < queued_.size() && spent() < budget;) {
     const std::shared_ptr<Texture> texture = queued_[i].lock();
     const Progress progress = texture->PaintSomeMore();
     if (progress == Progress::Done) {
