@@ -12,20 +12,15 @@
 namespace kestrow::gl {
 namespace {
 
-constexpr int kBlock = 4;  // Pixels across a block that the search runs in or skips.
-
-constexpr const char* kCover = R"(
+constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPoint;
 void main() { gl_Position = vec4(aPoint, 0, 1); })";
 
 // Software GL shades every pixel of a block of sixteen for as long as the one that needs most, and runs every
-// branch, so a pixel that is no edge cannot skip the search along one; and where steps are few, a pass over
-// the whole picture costs more than the search. So a small pass finds the blocks of four by four pixels that
-// hold a step between light and dark, one pixel for each, and the search runs in those blocks alone, over a
-// copy of the picture that software GL makes as plain memory. It is drawn as lines a block wide along each
-// row's runs of such blocks: two triangles over each run measured as dear as the pass over the whole screen
-// (the blocks on their shared side are shaded by both), and a point for each block left too many to place.
-// Texels are read one by one, which is several times faster there than filtered lookups.
+// branch, so a pixel that is no edge cannot skip the search along one. But it skips a block that fails the
+// depth test. So a first, cheap pass copies the picture and marks the pixels on a step between light and
+// dark as nearer; only blocks with one of them run the second pass. Texels are read one by one, which is
+// several times faster there than filtered lookups.
 constexpr const char* kNeighbours = R"(
 uniform sampler2D uPicture;
 uniform ivec2 uLast;  // the top right pixel
@@ -53,30 +48,8 @@ bool OnStep() {
 }
 )";
 
-// One pixel for each block, lit where one of the block's pixels is on a step. Its bar lies a hair lower than
-// the search's own, so that rounding can only mark a block too many, never miss one.
-constexpr const char* kMarkBlocks = R"(
-void main() {
-  ivec2 corner = ivec2(gl_FragCoord.xy) * 4 - 1;
-  float luma[36];  // The block and a border of one pixel, row by row; the border's corners are not needed.
-  for (int y = 0; y < 6; ++y) {
-    for (int x = 0; x < 6; ++x) {
-      if ((x == 0 || x == 5) && (y == 0 || y == 5)) continue;
-      luma[y * 6 + x] = LumaAt(corner + ivec2(x, y));
-    }
-  }
-  bool marked = false;
-  for (int y = 1; y < 5; ++y) {
-    for (int x = 1; x < 5; ++x) {
-      int i = y * 6 + x;
-      float m = luma[i], n = luma[i + 6], s = luma[i - 6], e = luma[i + 1], w = luma[i - 1];
-      float high = max(max(max(n, s), max(e, w)), m);
-      float range = high - min(min(min(n, s), min(e, w)), m);
-      marked = marked || range >= max(0.04, high * 0.125) - 0.001;
-    }
-  }
-  pixel = vec4(marked ? 1.0 : 0.0);
-})";
+constexpr const char* kMark = R"(
+void main() { gl_FragDepth = OnStep() ? 0.0 : 1.0; })";
 
 // A pixel on a step finds, along the edge, how far it is from each end of the step, and takes that share of
 // its neighbour across the edge: the blend a long straight edge would have had. Lone pixels brighter or
@@ -93,9 +66,9 @@ void Walk(inout ivec2 end, inout float left, inout bool done, ivec2 step, ivec2 
 }
 
 void main() {
-  // The blocks drawn hold a step, but most of their pixels lie off it and keep what the picture has there.
-  // Leaving them out at once measured a little cheaper than writing them back unchanged.
-  if (!OnStep()) discard;
+  // The first pass let through only blocks with a step in them; the depth test keeps the rest of their
+  // pixels as they are.
+  OnStep();
   float ne = LumaAt(at + ivec2(1, 1)), sw = LumaAt(at - ivec2(1, 1));
   float nw = LumaAt(at + ivec2(-1, 1)), se = LumaAt(at + ivec2(1, -1));
   // A pixel brighter or darker than all round it is softened by its surroundings.
@@ -131,81 +104,36 @@ void main() {
   pixel = mix(pixel, At(at + across), max(ends ? share : 0.0, lone));
 })";
 
-Program& Pass(const char* vertex, const char* body) {
+Program& Pass(const char* body) {
   static std::map<const char*, Program> passes;
   if (const auto found = passes.find(body); found != passes.end()) return found->second;
-  return passes.try_emplace(body, vertex, std::string(kNeighbours) + body).first->second;
+  return passes.try_emplace(body, kVertex, std::string(kNeighbours) + body).first->second;
 }
 
-void Use(Program& program, int width, int height) {
+void Cover(Program& program, int width, int height) {
   program.Use();
   program.Set("uPicture", 0);
   program.Set("uLast", glm::ivec2(width - 1, height - 1));
+  CoverViewport();
 }
 
 }  // namespace
 
-void EdgeFilter::Smooth(unsigned texture, int width, int height) {
+void DrawWithSmoothEdges(unsigned texture, int width, int height) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
   // Like the copy that multisampling ends with, these are no draws of the scene's, and are left out of the
   // tally.
   const DrawTally tally = Tally();
+  Apply({.depthTest = true, .depthWrite = true});
+  glDepthFunc(GL_ALWAYS);
+  Cover(Pass(kMark), width, height);
+  // The cover lies at half depth: behind the marked pixels, in front of the rest.
+  Apply({.depthTest = true});
+  glDepthFunc(GL_GREATER);
+  Cover(Pass(kSmooth), width, height);
   Apply({});
-  glActiveTexture(GL_TEXTURE0);
-  MarkBlocks(texture, width, height);
-  FindRuns();
-  if (!ends_.empty()) {
-    const TargetScope outer;
-    // Over whole blocks, so that those that the picture's edges cut keep their middles in view; GL draws
-    // nothing past the framebuffer.
-    glViewport(0, 0, marksSize_.x * kBlock, marksSize_.y * kBlock);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    Use(Pass(kCover, kSmooth), width, height);
-    glBindVertexArray(runs_.Name());
-    glBindBuffer(GL_ARRAY_BUFFER, runEnds_.Name());
-    glBufferData(GL_ARRAY_BUFFER, ends_.size() * sizeof(Vec2), ends_.data(), GL_STREAM_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
-    glLineWidth(kBlock);
-    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(ends_.size()));
-    glLineWidth(1);
-  }
   Tally() = tally;
-}
-
-void EdgeFilter::MarkBlocks(unsigned texture, int width, int height) {
-  const TargetScope outer;
-  const glm::ivec2 size((width + kBlock - 1) / kBlock, (height + kBlock - 1) / kBlock);
-  if (!marks_.Exists() || !marksFramebuffer_.Exists() || size != marksSize_) {
-    marks_.Reset();
-    glBindTexture(GL_TEXTURE_2D, marks_.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, marksFramebuffer_.Name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, marks_.Name(), 0);
-    marksSize_ = size;
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, marksFramebuffer_.Name());
-  glViewport(0, 0, size.x, size.y);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  Use(Pass(kCover, kMarkBlocks), width, height);
-  CoverViewport();
-  // Reading them waits for the picture and the marks to be filled, which the search needs in any case.
-  marked_.resize(static_cast<std::size_t>(size.x) * size.y);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, marked_.data());
-}
-
-void EdgeFilter::FindRuns() {
-  ends_.clear();
-  const Vec2 scale = 2.0f / Vec2(marksSize_);
-  for (int y = 0; y < marksSize_.y; ++y) {
-    const Pixel* row = &marked_[static_cast<std::size_t>(y) * marksSize_.x];
-    const auto lit = [&](int x) { return x < marksSize_.x && (searchEverywhere || row[x].r >= 128); };
-    for (int x = 0; x < marksSize_.x; ++x) {
-      if (!lit(x)) continue;
-      const int first = x;
-      while (lit(x)) ++x;
-      for (const int end : {first, x}) ends_.push_back(Vec2(end, y + 0.5f) * scale - 1.0f);
-    }
-  }
 }
 
 }  // namespace kestrow::gl

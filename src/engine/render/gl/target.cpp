@@ -20,9 +20,6 @@ void CopyColors(GLuint from, GLuint to, int width, int height) {
 
 }  // namespace
 
-Target::Target() = default;
-Target::~Target() = default;
-
 void Target::Bind(int width, int height, int samples) {
   const bool fits =
       framebuffer_.Exists() && width == width_ && height == height_ && samples == samples_ && !filtered_;
@@ -87,14 +84,9 @@ void Target::DrawFiltered(int width, int height, const std::function<void()>& dr
   const TargetScope outer;
   BindPicture(width, height);
   draw();
-  Apply({});
-  // Between framebuffers of one format and size, software GL copies the pixels as plain memory, far cheaper
-  // than a pass that draws them.
-  CopyColors(framebuffer_.Name(), outer.Framebuffer(), width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, outer.Framebuffer());
   glViewport(0, 0, width, height);
-  if (!filter_) filter_ = std::make_unique<EdgeFilter>();
-  filter_->Smooth(picture_.Name(), width, height);
+  DrawWithSmoothEdges(picture_.Name(), width, height);
 }
 
 Target& Target::Resolve() {

@@ -8,16 +8,9 @@
 
 namespace kestrow::gl {
 
-class EdgeFilter;
-
 /// Colour and depth to draw into, away from any window.
 class Target {
  public:
-  Target();
-  ~Target();
-  Target(const Target&) = delete;
-  Target& operator=(const Target&) = delete;
-
   /// Makes this the framebuffer, at that size in pixels, with the viewport over all of it.
   void Bind(int width, int height, int samples = 0);
   /// The same, with one sample a pixel that can be read as a texture.
@@ -40,7 +33,6 @@ class Target {
   Object picture_{Kind::Texture};  ///< The colours, instead of `color_`, where they are to be filtered.
   Object depth_{Kind::Renderbuffer};
   std::unique_ptr<Target> resolved_;
-  std::unique_ptr<EdgeFilter> filter_;
   int width_ = 0;
   int height_ = 0;
   int samples_ = 0;
