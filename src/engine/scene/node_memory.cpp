@@ -8,6 +8,14 @@
 #include "engine/scene/node.h"
 
 namespace kestrow {
+
+// The address sanitizer watches only what the ordinary heap hands out, so under it nodes come from there.
+#if defined(__SANITIZE_ADDRESS__)
+void* Node::operator new(std::size_t bytes) {
+  return ::operator new (bytes, std::align_val_t{alignof(Node)});
+}
+void Node::operator delete(void* memory) { ::operator delete (memory, std::align_val_t{alignof(Node)}); }
+#else
 namespace {
 
 /// A large page's worth: the processor then finds thousands of nodes through one entry of its address cache.
@@ -66,13 +74,6 @@ NodeArena& Arena() {
 
 }  // namespace
 
-// The address sanitizer watches only what the ordinary heap hands out, so under it nodes come from there.
-#if defined(__SANITIZE_ADDRESS__)
-void* Node::operator new(std::size_t bytes) {
-  return ::operator new (bytes, std::align_val_t{alignof(Node)});
-}
-void Node::operator delete(void* memory) { ::operator delete (memory, std::align_val_t{alignof(Node)}); }
-#else
 void* Node::operator new(std::size_t) { return Arena().Take(); }
 void Node::operator delete(void* memory) { Arena().Give(memory); }
 #endif
