@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/data/assets.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -45,11 +47,18 @@ class PictureAssets : public DrawingFixture {
     written_.push_back(file);
   }
 
+  // Each test runs in a process of its own, alongside the others, so each writes a file of its own.
   static std::string Pam(const Bitmap& bitmap) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "picture_asset_test.pam";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("picture_asset_test_" + std::to_string(getpid()) + ".pam");
     bitmap.SavePam(file);
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::string contents;
+    {
+      std::ifstream in(file, std::ios::binary);
+      contents.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::remove(file);
+    return contents;
   }
 
   int builds = 0;
