@@ -24,10 +24,12 @@ constexpr double kSecondsOnStepsAFrame = 0.003;
 /// The same while the world is covered, which spares a frame far more than this, as under an end panel.
 constexpr double kSecondsOnStepsACoveredFrame = 0.006;
 
+/// The pixels of the world drawn out of sight, in the corner of the window that a cover hides.
+constexpr int kWarmUpPixels = 8;
+
 bool HidesThoseBelow(const Camera* camera) { return camera->sky && camera->viewport == Rect{{0, 0}, {1, 1}}; }
 
 std::vector<Camera*> CamerasThatShow() {
-  if (WorldCover::AnyRuns()) return {};
   std::vector<Camera*> cameras;
   for (Camera* camera : Camera::Running()) {
     if (HidesThoseBelow(camera)) cameras.clear();
@@ -36,9 +38,8 @@ std::vector<Camera*> CamerasThatShow() {
   return cameras;
 }
 
-/// `part` is in fractions of the virtual screen.
-void SetViewport(Rect part) {
-  const Rect screen = Screen::Viewport();
+/// `part` is in fractions of `screen`, which is in pixels.
+void SetViewport(Rect screen, Rect part) {
   const glm::ivec2 min = glm::round(screen.min + part.min * screen.Size());
   const glm::ivec2 max = glm::round(screen.min + part.max * screen.Size());
   glViewport(min.x, min.y, max.x - min.x, max.y - min.y);
@@ -60,20 +61,49 @@ void Renderer::Draw() {
   if (spreadsPictures && !Scenes::IsLoadFrame()) PaintQueuedPictures();
   gl::Tally() = {};
   ReleaseUnusedMeshes();
-  const std::vector<Camera*> cameras = CamerasThatShow();
-  if (quality == Quality::High && !cameras.empty()) {
-    const glm::ivec2 window = Screen::WindowPixels();
-    // Multisampling on the processor costs more than the rest of the frame together.
-    const auto draw = [&] { DrawCameras(cameras); };
-    gl::IsSoftware() ? smooth_.DrawFiltered(window.x, window.y, draw)
-                     : smooth_.DrawSmoothly(window.x, window.y, draw);
-  } else {
-    DrawCameras(cameras);
+  if (!WorldCover::AnyRuns()) {
+    DrawWorld();
+  } else if (WorldCover::OnlyWarmingRun()) {
+    WarmUpWorld();
   }
-  SetViewport({{0, 0}, {1, 1}});
+  SetViewport(Screen::Viewport(), {{0, 0}, {1, 1}});
   if (paintOverlay) paintOverlay();
   stats_ = gl::Tally();
 }
+
+void Renderer::DrawWorld() {
+  const std::vector<Camera*> cameras = CamerasThatShow();
+  const auto draw = [&] { DrawCameras(cameras, Screen::Viewport(), nullptr); };
+  if (quality == Quality::High && !cameras.empty()) {
+    const glm::ivec2 window = Screen::WindowPixels();
+    // Multisampling on the processor costs more than the rest of the frame together.
+    gl::IsSoftware() ? smooth_.DrawFiltered(window.x, window.y, draw)
+                     : smooth_.DrawSmoothly(window.x, window.y, draw);
+  } else {
+    draw();
+  }
+}
+
+// Drawn a few pixels large, the world costs little more than its vertices, and each frame meets at most one
+// kind of draw that software GL has still to compile, so that the frame that lifts the cover finds them all
+// ready. A frame that loads a scene has spent its time already. On a graphics card compiling costs little.
+void Renderer::WarmUpWorld() {
+  const std::vector<Camera*> cameras = CamerasThatShow();
+  if (!gl::IsSoftware() || cameras.empty() || Scenes::IsLoadFrame()) return;
+  warmUp_.NextFrame();
+  warmedFrame_ = Time::Frame();
+  const auto draw = [&] { DrawCameras(cameras, {{0, 0}, {kWarmUpPixels, kWarmUpPixels}}, &warmUp_); };
+  if (quality == Quality::Low) return draw();
+  // Into the frame's own target, which then need not be made again, and whose smoothing is a kind of draw
+  // too.
+  const glm::ivec2 window = Screen::WindowPixels();
+  if (warmUp_.Admits({&smooth_, 0})) return smooth_.DrawFiltered(window.x, window.y, draw);
+  const gl::TargetScope outer;
+  smooth_.BindPicture(window.x, window.y);
+  draw();
+}
+
+bool Renderer::IsWorldWarm() const { return warmUp_.HeldNothingBack() || warmedFrame_ + 1 < Time::Frame(); }
 
 bool Renderer::Affords(const std::shared_ptr<Texture>& texture) {
   if (texture->IsPainted() || !spreadsPictures) return true;
@@ -107,20 +137,21 @@ void Renderer::PaintQueuedPictures() {
   }
 }
 
-void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {
+void Renderer::DrawCameras(const std::vector<Camera*>& cameras, Rect screen, WarmUp* warmUp) {
   const bool hasBars = Screen::Viewport().Size() != Screen::WindowPixels();
   if (hasBars || cameras.empty() || !HidesThoseBelow(cameras.front())) gl::ClearColor(kBlack);
-  for (const Camera* camera : cameras) DrawCamera(*camera);
+  for (const Camera* camera : cameras) DrawCamera(*camera, screen, warmUp);
 }
 
-void Renderer::DrawCamera(const Camera& camera) {
+void Renderer::DrawCamera(const Camera& camera, Rect screen, WarmUp* warmUp) {
   Shot shot{.view = camera.GetView(),
             .lighting = LightingOf(camera.GetNode().GetScene()),
             .sky = camera.sky,
             .unitsHigh = camera.ScreenRect().Size().y,
-            .seconds = static_cast<float>(Time::Now())};
+            .seconds = static_cast<float>(Time::Now()),
+            .warmUp = warmUp};
   if (quality == Quality::Low) shot.lighting.shadowReach = 0;
-  SetViewport(camera.viewport);
+  SetViewport(screen, camera.viewport);
   painter_->Paint(Gather(camera, shot.view), shot);
   if (paintInWorld) paintInWorld(camera);
 }

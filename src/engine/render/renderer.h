@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/base/current.h"
+#include "engine/math/vector.h"
 #include "engine/render/gl/geometry.h"
 #include "engine/render/gl/target.h"
+#include "engine/render/paint/warm_up.h"
 
 namespace kestrow {
 
@@ -44,15 +47,26 @@ class Renderer : public CurrentInstance<Renderer> {
   /// frame, before anything of the frame is sent, until it is done.
   bool Affords(const std::shared_ptr<Texture>& texture);
 
+  /// False while the world, drawn out of sight beneath covers that warm, held back in the last frame kinds
+  /// of draw that it has not met: a cover that is about to lift can wait for it. Frames that are not drawn,
+  /// as off screen, wait for nothing.
+  bool IsWorldWarm() const;
+
   /// Of the last frame: shadow map, world and UI together, without the pictures that it had to paint.
   gl::DrawTally Stats() const { return stats_; }
 
  private:
   void PaintQueuedPictures();
-  void DrawCameras(const std::vector<Camera*>& cameras);
-  void DrawCamera(const Camera& camera);
+  void DrawWorld();
+  /// Beneath covers that all warm.
+  void WarmUpWorld();
+  /// `screen` is the part of the framebuffer, in pixels, that the virtual screen takes.
+  void DrawCameras(const std::vector<Camera*>& cameras, Rect screen, WarmUp* warmUp);
+  void DrawCamera(const Camera& camera, Rect screen, WarmUp* warmUp);
 
   std::unique_ptr<WorldPainter> painter_;
+  WarmUp warmUp_;
+  std::int64_t warmedFrame_ = -1;
   gl::Target smooth_;
   gl::DrawTally stats_;
   bool hasPaintedPicture_ = false;

@@ -67,6 +67,10 @@ class Texture {
   /// For changing pixels anywhere, before the next frame is drawn.
   Bitmap& Edit();
 
+  /// Whether the card holds all of it as it stands, so that binding it sends nothing.
+  bool IsSent() const { return object_.Exists() && staleTop_ >= staleBottom_; }
+  const TextureOptions& Options() const { return options_; }
+
   /// For the engine's painters. **Shaders read it with alpha multiplied in**, so that edges filter cleanly:
   /// blend with (ONE, ONE_MINUS_SRC_ALPHA). Leaves texture unit 0 active, with this bound.
   void Bind();

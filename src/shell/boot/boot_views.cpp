@@ -1,6 +1,7 @@
 #include "shell/boot/boot_views.h"
 
 #include "core/localization/localizator_data_manager.h"
+#include "engine/render/world_cover.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/slider.h"
@@ -42,6 +43,7 @@ SplashScreen& BuildSplash(Scene& mainScene) {
 
   SplashScreen& splash = canvas.Add<SplashScreen>();
   splash.root = card.node->Add<Group>();
+  splash.cover = card.node->Add<WorldCover>(true);
   return splash;
 }
 

@@ -4,6 +4,8 @@
 #include "core/persistence/data_model.h"
 #include "engine/base/log.h"
 #include "engine/frame/time.h"
+#include "engine/render/renderer.h"
+#include "engine/render/world_cover.h"
 #include "engine/ui/group.h"
 #include "engine/ui/ui_tweens.h"
 #include "services/ads/ad_manager.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr double kLongestBannerWait = 10;
+constexpr double kLongestWarmUp = 0.5;
 
 void LoadFirstRewarded() { QuorBus::Publish(AdBusEvents::FIRST_LOAD_REWARDED); }
 
@@ -28,13 +31,26 @@ void SplashScreen::OnAnimationComplete() {
   if (!firstOpen) {
     HomeLayoutManager::PopupIsOpen = false;
     OpenFirstScreen();
-    FadeAway();
+    if (!Renderer::Exists() || Renderer::Current().IsWorldWarm()) {
+      FadeAway();
+    } else {
+      StartRoutine(FadeWhenWarm());
+    }
   }
   StartRoutine(TryBannerAgain());
 }
 
+// The world beneath has been drawn out of sight, and a few frames more let it meet the last of what it is
+// drawn with, which would otherwise hold up the first frame in which it shows.
+Routine SplashScreen::FadeWhenWarm() {
+  const double giveUpAt = Time::Now(TimeBase::Unscaled) + kLongestWarmUp;
+  while (!Renderer::Current().IsWorldWarm() && Time::Now(TimeBase::Unscaled) < giveUpAt) co_await NextFrame();
+  FadeAway();
+}
+
 void SplashScreen::FadeAway() {
   root->blocksTouches = false;
+  if (cover) cover->SetEnabled(false);
   // What scripts/startup times the first screen by: from here the touches reach it.
   Log::Info("[SplashScreen] The first screen takes touches");
   tween::Fade(*root, 0, kFadeSeconds).SetUnscaled().OnComplete([this] { root->GetNode().SetActive(false); });

@@ -7,6 +7,7 @@ namespace kestrow {
 class CharacterSelection;
 class Group;
 class LevelManager;
+class WorldCover;
 
 /// Covers the main scene until remote configuration has been applied, and then opens the first screen.
 class SplashScreen final : public Component {
@@ -15,6 +16,8 @@ class SplashScreen final : public Component {
   Handle<LevelManager> levelManager;
   Handle<CharacterSelection> selection;
   Handle<Group> root;
+  /// Hides the world until the splash begins to fade.
+  Handle<WorldCover> cover;
   bool firstOpen = false;  ///< Leaves the splash up and opens nothing.
   /// When set, every player starts as a returning one, and this then opens what was asked for.
   Action door;
@@ -25,6 +28,7 @@ class SplashScreen final : public Component {
   void OnEnable() override { DuringAnimation(); }
 
   static void DuringAnimation();
+  Routine FadeWhenWarm();
   void FadeAway();
   void OpenFirstScreen();
   void StayAtHome();

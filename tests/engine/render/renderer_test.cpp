@@ -152,6 +152,29 @@ TEST_F(RendererTest, NothingIsDrawnBehindACoverUntilItHasGone) {
   EXPECT_THAT(ColorAt({500, 900}), LooksLike(kRed));
 }
 
+TEST_F(RendererTest, AWarmingCoverMeetsTheKindsOfDrawOneAFrameOutOfSightAndThenShowsTheWorldWhole) {
+  AddSquare(root, {.position = {-1.5f, 0, 0}}, Flat(kRed));
+  AddSquare(root, {.position = {1.5f, 0, 0}}, {.color = kGreen, .glow = kGreen});
+  AddSquare(root, {.position = {0, 3, 0}}, Flat(kWhite)).Slot(0).texture =
+      MakeSprite(Bitmap(2, 2, kBlue)).texture;
+  AddSquare(root, {.position = {0, -3, 0}}, Flat(kRed.WithAlpha(0.5f)));
+  WorldCover& cover = root.AddChild("Splash").Add<WorldCover>(true);
+  int frames = 0;
+  for (; frames < 20 && (frames == 0 || !Renderer::Current().IsWorldWarm()); ++frames) {
+    DrawFrame();
+    EXPECT_THAT(At(-1.5f, 0), testing::Not(LooksLike(kRed)));
+  }
+  // The smoothing, the sky, the shadows, a picture and four surfaces, one a frame.
+  EXPECT_GE(frames, 6);
+  EXPECT_LT(frames, 20);
+  cover.SetEnabled(false);
+  DrawFrame();
+  EXPECT_THAT(At(-1.5f, 0), LooksLike(kRed));
+  EXPECT_THAT(At(1.5f, 0), LooksLike(kGreen));
+  EXPECT_THAT(At(0, 3), LooksLike(kBlue));
+  EXPECT_THAT(At(0, -3), LooksLike({0.5f, 0, 0}));
+}
+
 TEST_F(RendererTest, FogThickensWithDepthAndTexturesScroll) {
   LightingOf(root.GetScene()).fog = {.enabled = true, .color = kBlue, .start = 10, .end = 30};
   AddSquare(root, {.position = {0, 3, 10}}, Flat(kRed));

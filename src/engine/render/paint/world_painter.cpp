@@ -1,5 +1,6 @@
 #include "engine/render/paint/world_painter.h"
 
+#include <array>
 #include <limits>
 
 #include "engine/render/gl/state.h"
@@ -50,6 +51,11 @@ void PaintDepthOnly(const Batch& batch) {
 }  // namespace
 
 void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
+  // Every kind of draw waits for the shadows that it may look up.
+  if (shot.warmUp && ShadowMap::Fit(shot.view, shot.lighting, list.TotalBounds()) &&
+      !shot.warmUp->Admits({&shadowMap_, 0})) {
+    return;
+  }
   Begin(list, shot);
   Continue(shot, std::numeric_limits<std::size_t>::max());
 }
@@ -92,7 +98,7 @@ bool WorldPainter::Continue(const Shot& shot, std::size_t triangles) {
     waiting = 0;
   }
   if (nextSolid_ < solids.size()) return false;
-  if (shot.sky) PaintSky(*shot.sky, shot.view);
+  if (shot.sky && (!shot.warmUp || shot.warmUp->Admits({&SkyProgram(), 0}))) PaintSky(*shot.sky, shot.view);
   for (const Batch& batch : batcher_.SeeThrough()) PaintBatch(batch, shot, false);
   gl::Apply({.depthWrite = true});
   return true;
@@ -100,7 +106,9 @@ bool WorldPainter::Continue(const Shot& shot, std::size_t triangles) {
 
 void WorldPainter::PaintBatch(const Batch& batch, const Shot& shot, bool solid) {
   const BatchStyle& style = batch.style;
-  gl::Program& program = UseProgram(batch, shot);
+  gl::Program& program = ProgramFor(batch, shot);
+  if (shot.warmUp && !IsAdmitted(batch, program, solid, *shot.warmUp)) return;
+  Use(program, shot);
   SetMaterial(program, style.material, shot.seconds, solid);
   program.Set("uMode", static_cast<int>(ModeOf(style)));
   program.Set("uToWorld", batch.toWorld);
@@ -114,17 +122,35 @@ void WorldPainter::PaintBatch(const Batch& batch, const Shot& shot, bool solid) 
   batch.geometry->Draw(batch.firstIndex, batch.indexCount);
 }
 
-gl::Program& WorldPainter::UseProgram(const Batch& batch, const Shot& shot) {
-  gl::Program& program = SurfaceProgram(
+gl::Program& WorldPainter::ProgramFor(const Batch& batch, const Shot& shot) const {
+  return SurfaceProgram(
       {.shadow = sun_ && batch.style.material.receivesShadow && ModeOf(batch.style) == ShaderMode::Lit,
        .texture = batch.style.material.texture != nullptr,
        .fog = shot.lighting.fog.enabled && !batch.style.material.onTop});
-  if (inUse_ != &program) {
-    inUse_ = &program;
-    program.Use();
-    SetShot(program, shot);
+}
+
+void WorldPainter::Use(gl::Program& program, const Shot& shot) {
+  if (inUse_ == &program) return;
+  inUse_ = &program;
+  program.Use();
+  SetShot(program, shot);
+}
+
+bool WorldPainter::IsAdmitted(const Batch& batch, const gl::Program& program, bool solid,
+                              WarmUp& warmUp) const {
+  const Material& material = batch.style.material;
+  if (material.texture && !material.texture->IsSent()) {
+    if (warmUp.Admits({material.texture.get(), 0}, true)) material.texture->Bind();
+    return false;
   }
-  return program;
+  const TextureOptions texture = material.texture ? material.texture->Options() : TextureOptions{};
+  // The switches of `PaintBatch` and the picture's sampling, which software GL compiles into the draw.
+  const std::array<bool, 7> switches = {
+      !material.onTop, solid,           batch.style.fading, material.texture != nullptr,
+      texture.smooth,  texture.mipmaps, texture.repeat};
+  std::uint32_t bits = 0;
+  for (const bool on : switches) bits = bits << 1 | on;
+  return warmUp.Admits({&program, bits});
 }
 
 void WorldPainter::SetShot(gl::Program& program, const Shot& shot) const {

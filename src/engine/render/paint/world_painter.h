@@ -5,6 +5,7 @@
 #include "engine/render/gl/program.h"
 #include "engine/render/paint/batcher.h"
 #include "engine/render/paint/shadow_map.h"
+#include "engine/render/paint/warm_up.h"
 
 namespace kestrow {
 
@@ -15,6 +16,8 @@ struct Shot {
   std::optional<Sky> sky;  ///< Without one, what the target holds stays behind the world.
   float unitsHigh = 1920;  ///< The picture's height in virtual-screen units, which outlines are measured in.
   float seconds = 0;       ///< The clock of scrolling textures.
+  /// For a world drawn out of sight: the draws that it holds back are left out.
+  WarmUp* warmUp = nullptr;
 };
 
 /// Paints a list of items into the bound framebuffer's viewport, starting its depth afresh.
@@ -31,7 +34,11 @@ class WorldPainter {
 
  private:
   void PaintBatch(const Batch& batch, const Shot& shot, bool solid);
-  gl::Program& UseProgram(const Batch& batch, const Shot& shot);
+  gl::Program& ProgramFor(const Batch& batch, const Shot& shot) const;
+  void Use(gl::Program& program, const Shot& shot);
+  /// Under a warm-up: whether the batch may be drawn this frame. A picture that is still to be sent is
+  /// sent in a frame of its own.
+  bool IsAdmitted(const Batch& batch, const gl::Program& program, bool solid, WarmUp& warmUp) const;
   void SetShot(gl::Program& program, const Shot& shot) const;
   void PaintSky(const Sky& sky, const View& view);
 
