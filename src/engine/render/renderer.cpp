@@ -61,46 +61,58 @@ void Renderer::Draw() {
   if (spreadsPictures && !Scenes::IsLoadFrame()) PaintQueuedPictures();
   gl::Tally() = {};
   ReleaseUnusedMeshes();
-  if (!WorldCover::AnyRuns()) {
-    DrawWorld();
-  } else if (WorldCover::OnlyWarmingRun()) {
-    WarmUpWorld();
-  }
-  SetViewport(Screen::Viewport(), {{0, 0}, {1, 1}});
-  if (paintOverlay) paintOverlay();
+  const auto overlay = [this] {
+    SetViewport(Screen::Viewport(), {{0, 0}, {1, 1}});
+    if (paintOverlay) paintOverlay();
+  };
+  const bool drewOverlay = !WorldCover::AnyRuns()         ? DrawWorld(overlay)
+                           : WorldCover::OnlyWarmingRun() ? WarmUpWorld(overlay)
+                                                          : false;
+  if (!drewOverlay) overlay();
   stats_ = gl::Tally();
 }
 
-void Renderer::DrawWorld() {
+bool Renderer::DrawWorld(const std::function<void()>& overlay) {
   const std::vector<Camera*> cameras = CamerasThatShow();
   const auto draw = [&] { DrawCameras(cameras, Screen::Viewport(), nullptr); };
-  if (quality == Quality::High && !cameras.empty()) {
-    const glm::ivec2 window = Screen::WindowPixels();
-    // Multisampling on the processor costs more than the rest of the frame together.
-    gl::IsSoftware() ? smooth_.DrawFiltered(window.x, window.y, draw)
-                     : smooth_.DrawSmoothly(window.x, window.y, draw);
-  } else {
+  if (quality != Quality::High || cameras.empty()) {
     draw();
+    return false;
   }
+  const glm::ivec2 window = Screen::WindowPixels();
+  // Multisampling on the processor costs more than the rest of the frame together.
+  if (gl::IsSoftware()) {
+    smooth_.DrawFiltered(window.x, window.y, draw, overlay);
+    return true;
+  }
+  smooth_.DrawSmoothly(window.x, window.y, draw);
+  return false;
 }
 
 // Drawn a few pixels large, the world costs little more than its vertices, and each frame meets at most one
 // kind of draw that software GL has still to compile, so that the frame that lifts the cover finds them all
 // ready. A frame that loads a scene has spent its time already. On a graphics card compiling costs little.
-void Renderer::WarmUpWorld() {
+bool Renderer::WarmUpWorld(const std::function<void()>& overlay) {
   const std::vector<Camera*> cameras = CamerasThatShow();
-  if (!gl::IsSoftware() || cameras.empty() || Scenes::IsLoadFrame()) return;
+  if (!gl::IsSoftware() || cameras.empty() || Scenes::IsLoadFrame()) return false;
   warmUp_.NextFrame();
   warmedFrame_ = Time::Frame();
   const auto draw = [&] { DrawCameras(cameras, {{0, 0}, {kWarmUpPixels, kWarmUpPixels}}, &warmUp_); };
-  if (quality == Quality::Low) return draw();
-  // Into the frame's own target, which then need not be made again, and whose smoothing is a kind of draw
-  // too.
+  if (quality == Quality::Low) {
+    draw();
+    return false;
+  }
+  // Into the frame's own target, which then need not be made again, and whose smoothing, with the overlay's
+  // layer, is a kind of draw too.
   const glm::ivec2 window = Screen::WindowPixels();
-  if (warmUp_.Admits({&smooth_, 0})) return smooth_.DrawFiltered(window.x, window.y, draw);
+  if (warmUp_.Admits({&smooth_, 0})) {
+    smooth_.DrawFiltered(window.x, window.y, draw, overlay);
+    return true;
+  }
   const gl::TargetScope outer;
   smooth_.BindPicture(window.x, window.y);
   draw();
+  return false;
 }
 
 bool Renderer::IsWorldWarm() const { return warmUp_.HeldNothingBack() || warmedFrame_ + 1 < Time::Frame(); }

@@ -35,7 +35,8 @@ class Renderer : public CurrentInstance<Renderer> {
 
   /// Called after each camera's world, with its viewport set and its depth there to test against.
   std::function<void(const Camera&)> paintInWorld;
-  /// Called last, with the viewport over the virtual screen.
+  /// Called once a frame, with the viewport over the virtual screen, for what lies over the world. On
+  /// software GL it is called first, into a layer of its own, and sees nothing of the world's pixels.
   std::function<void()> paintOverlay;
 
   /// Draws into the bound framebuffer, which is `Screen::WindowPixels` large, RGBA8 with a depth buffer and
@@ -57,9 +58,10 @@ class Renderer : public CurrentInstance<Renderer> {
 
  private:
   void PaintQueuedPictures();
-  void DrawWorld();
+  /// These return whether they drew `overlay` too, into the edge filter's layer.
+  bool DrawWorld(const std::function<void()>& overlay);
   /// Beneath covers that all warm.
-  void WarmUpWorld();
+  bool WarmUpWorld(const std::function<void()>& overlay);
   /// `screen` is the part of the framebuffer, in pixels, that the virtual screen takes.
   void DrawCameras(const std::vector<Camera*>& cameras, Rect screen, WarmUp* warmUp);
   void DrawCamera(const Camera& camera, Rect screen, WarmUp* warmUp);

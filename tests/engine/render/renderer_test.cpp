@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <tuple>
+
 #include "engine/frame/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -11,6 +13,7 @@
 #include "engine/render/world_cover.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/ui_particles.h"
 #include "support/drawing_fixture.h"
 
@@ -102,10 +105,12 @@ TEST_F(RendererTest, ShadowsFollowTheirCasterFromOneFrameToTheNext) {
   }
 }
 
-/// The share of the columns across a nearly level edge, white over black, in which some pixel lies between.
-float SmoothedShareOfEdge(const Bitmap& frame) {
+/// The share of the columns across a nearly level edge, white over black, in which some pixel lies between:
+/// of the middle half of the frame, or of the columns from `first` to `end`.
+float SmoothedShareOfEdge(const Bitmap& frame, int first = -1, int end = -1) {
+  if (first < 0) std::tie(first, end) = std::pair(frame.Width() / 4, frame.Width() * 3 / 4);
   int smoothed = 0, columns = 0;
-  for (int x = frame.Width() / 4; x < frame.Width() * 3 / 4; ++x, ++columns) {
+  for (int x = first; x < end; ++x, ++columns) {
     for (int y = 0; y < frame.Height(); ++y) {
       const int red = frame.At(x, y).r;
       if (red > 40 && red < 215) {
@@ -125,6 +130,26 @@ TEST_F(RendererTest, EdgesAreSmoothedAtHighQualityAndInsidesKeptExact) {
   EXPECT_THAT(At(0, 3), LooksLike(kBlack, 0));
   Renderer::Current().quality = Quality::Low;
   EXPECT_LT(SmoothedShareOfEdge(DrawFrame()), 0.1f);
+}
+
+TEST_F(RendererTest, TheOverlayLiesOverTheSmoothedWorldAndIsDrawnAfreshEachFrame) {
+  AddSquare(root, {.position = {0, -3, 0}, .euler = {0, 0, 4}, .scale = Vec3(3)}, Flat(kWhite));
+  Node& canvas = root.AddChild("Canvas");
+  canvas.Add<Canvas>();
+  Shape& cover = AddShape(canvas, "Cover", {.anchors = {{0, 0}, {0.5f, 1}}}, {.fill = kRed});
+  AddShape(canvas, "Veil", {.anchors = anchor::kTopRight, .at = {-100, -100}, .size = {200, 200}},
+           {.fill = Color{0, 0, 1, 0.5f}});
+  const Bitmap& frame = DrawFrame();
+  const int quarter = frame.Width() / 4, half = frame.Width() / 2;
+  for (int x = 0; x < half - 1; ++x) {
+    for (int y = 0; y < frame.Height(); ++y) ASSERT_EQ(frame.At(x, y), ToPixel(kRed)) << x << ", " << y;
+  }
+  EXPECT_GT(SmoothedShareOfEdge(frame, half, half + quarter), 0.35f);
+  EXPECT_THAT(ColorAt({1080 - 100, 1920 - 100}), LooksLike({0, 0, 0.5f, 1}));
+
+  // The overlay's layer starts afresh in every frame.
+  cover.GetNode().SetActive(false);
+  EXPECT_GT(SmoothedShareOfEdge(DrawFrame(), quarter, half), 0.35f);
 }
 
 TEST_F(RendererTest, CamerasShareTheScreenByViewportOrderAndLayerBetweenBars) {

@@ -23,6 +23,7 @@ void main() { gl_Position = vec4(aPoint, 0, 1); })";
 // several times faster there than filtered lookups.
 constexpr const char* kNeighbours = R"(
 uniform sampler2D uPicture;
+uniform sampler2D uOverlay;
 uniform ivec2 uLast;  // the top right pixel
 out vec4 pixel;
 
@@ -46,10 +47,22 @@ bool OnStep() {
   range = high - min(min(min(n, s), min(e, w)), m);
   return range >= max(0.04, high * 0.125);
 }
+
+/// The overlay's pixel laid over `color`.
+vec4 Under(vec4 color) {
+  vec4 over = texelFetch(uOverlay, at, 0);
+  return over + color * (1.0 - over.a);
+}
 )";
 
+// A step that the overlay hides wholly needs no smoothing.
 constexpr const char* kMark = R"(
-void main() { gl_FragDepth = OnStep() ? 0.0 : 1.0; })";
+void main() {
+  bool step = OnStep();
+  vec4 over = texelFetch(uOverlay, at, 0);
+  gl_FragDepth = step && over.a < 1.0 ? 0.0 : 1.0;
+  pixel = over + pixel * (1.0 - over.a);
+})";
 
 // A pixel on a step finds, along the edge, how far it is from each end of the step, and takes that share of
 // its neighbour across the edge: the blend a long straight edge would have had. Lone pixels brighter or
@@ -101,7 +114,7 @@ void main() {
   // Only the end where the step turns the other way bounds its run.
   float share = 0.5 - min(to1, to2) / (to1 + to2);
   bool ends = ((nearer1 ? left1 : left2) < 0.0) != (m < edgeLuma);
-  pixel = mix(pixel, At(at + across), max(ends ? share : 0.0, lone));
+  pixel = Under(mix(pixel, At(at + across), max(ends ? share : 0.0, lone)));
 })";
 
 Program& Pass(const char* body) {
@@ -113,13 +126,16 @@ Program& Pass(const char* body) {
 void Cover(Program& program, int width, int height) {
   program.Use();
   program.Set("uPicture", 0);
+  program.Set("uOverlay", 1);
   program.Set("uLast", glm::ivec2(width - 1, height - 1));
   CoverViewport();
 }
 
 }  // namespace
 
-void DrawWithSmoothEdges(unsigned texture, int width, int height) {
+void DrawWithSmoothEdges(unsigned texture, unsigned overlay, int width, int height) {
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, overlay);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   // Like the copy that multisampling ends with, these are no draws of the scene's, and are left out of the
@@ -133,6 +149,9 @@ void DrawWithSmoothEdges(unsigned texture, int width, int height) {
   glDepthFunc(GL_GREATER);
   Cover(Pass(kSmooth), width, height);
   Apply({});
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);  // The overlay's layer is drawn into again in the next frame.
+  glActiveTexture(GL_TEXTURE0);
   Tally() = tally;
 }
 

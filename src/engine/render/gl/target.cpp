@@ -43,8 +43,9 @@ void Target::Bind(int width, int height, int samples) {
   filtered_ = false;
 }
 
-void Target::BindPicture(int width, int height) {
-  const bool fits = framebuffer_.Exists() && width == width_ && height == height_ && filtered_;
+void Target::BindPicture(int width, int height, bool depth) {
+  const bool fits =
+      framebuffer_.Exists() && width == width_ && height == height_ && filtered_ && depth == hasDepth_;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
   glViewport(0, 0, width, height);
   if (fits) return;
@@ -58,9 +59,11 @@ void Target::BindPicture(int width, int height) {
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.Name(), 0);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth_.Name());
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Name());
+  if (depth) {
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth ? depth_.Name() : 0);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw FatalError(fmt::format("OpenGL ES cannot draw into {} x {} pixels", width, height));
   }
@@ -68,6 +71,7 @@ void Target::BindPicture(int width, int height) {
   height_ = height;
   samples_ = 0;
   filtered_ = true;
+  hasDepth_ = depth;
 }
 
 void Target::DrawSmoothly(int width, int height, const std::function<void()>& draw) {
@@ -80,13 +84,22 @@ void Target::DrawSmoothly(int width, int height, const std::function<void()>& dr
   CopyColors(source.framebuffer_.Name(), destination, width, height);
 }
 
-void Target::DrawFiltered(int width, int height, const std::function<void()>& draw) {
+// Software GL places triangles on this thread and fills them on others, and the filter cannot begin until
+// the world is filled. Drawn after the filter, the overlay's pixels were filled last, while nothing else
+// was left to do. Drawn first, they are filled while this thread places the world, and the filter's passes,
+// which write every pixel anyway, lay them over the picture without a pass of their own.
+void Target::DrawFiltered(int width, int height, const std::function<void()>& draw,
+                          const std::function<void()>& overlay) {
   const TargetScope outer;
+  if (!layer_) layer_ = std::make_unique<Target>();
+  layer_->BindPicture(width, height, false);
+  ClearColor({0, 0, 0, 0});
+  overlay();
   BindPicture(width, height);
   draw();
   glBindFramebuffer(GL_FRAMEBUFFER, outer.Framebuffer());
   glViewport(0, 0, width, height);
-  DrawWithSmoothEdges(picture_.Name(), width, height);
+  DrawWithSmoothEdges(picture_.Name(), layer_->picture_.Name(), width, height);
 }
 
 Target& Target::Resolve() {

@@ -13,15 +13,17 @@ class Target {
  public:
   /// Makes this the framebuffer, at that size in pixels, with the viewport over all of it.
   void Bind(int width, int height, int samples = 0);
-  /// The same, with one sample a pixel that can be read as a texture.
-  void BindPicture(int width, int height);
+  /// The same, with one sample a pixel that can be read as a texture, and a depth buffer if asked for.
+  void BindPicture(int width, int height, bool depth = true);
   /// Whether it still holds what was drawn into it: false before the first `Bind`, and once the context that
   /// it was made in is gone.
   bool Exists() const { return framebuffer_.Exists(); }
   /// Runs `draw` in this target, antialiased, and copies the colours to the framebuffer that was bound.
   void DrawSmoothly(int width, int height, const std::function<void()>& draw);
   /// The same, but smoothed by filtering the finished picture, which software GL affords at full frame rate.
-  void DrawFiltered(int width, int height, const std::function<void()>& draw);
+  /// `overlay` is drawn first, into a layer of its own that the filter lays over the smoothed picture.
+  void DrawFiltered(int width, int height, const std::function<void()>& draw,
+                    const std::function<void()>& overlay);
 
  private:
   /// A copy with one sample a pixel. Samples can be merged only into pixels of their own format, and a
@@ -33,10 +35,12 @@ class Target {
   Object picture_{Kind::Texture};  ///< The colours, instead of `color_`, where they are to be filtered.
   Object depth_{Kind::Renderbuffer};
   std::unique_ptr<Target> resolved_;
+  std::unique_ptr<Target> layer_;  ///< The overlay's, where the picture is filtered.
   int width_ = 0;
   int height_ = 0;
   int samples_ = 0;
   bool filtered_ = false;
+  bool hasDepth_ = false;
 };
 
 /// What the bound framebuffer holds, exactly as stored. Waits for the drawing to finish.
