@@ -35,8 +35,8 @@ class Renderer : public CurrentInstance<Renderer> {
 
   /// Called after each camera's world, with its viewport set and its depth there to test against.
   std::function<void(const Camera&)> paintInWorld;
-  /// Called once a frame, with the viewport over the virtual screen, for what lies over the world. On
-  /// software GL it is called first, into a layer of its own, and sees nothing of the world's pixels.
+  /// Called once a frame, with the viewport over the virtual screen, for what lies over the world. Where
+  /// software GL smooths the world, it is called first, into a layer of its own, and sees none of its pixels.
   std::function<void()> paintOverlay;
 
   /// Draws into the bound framebuffer, which is `Screen::WindowPixels` large, RGBA8 with a depth buffer and
