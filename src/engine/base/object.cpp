@@ -10,7 +10,8 @@ namespace kestrow {
 namespace {
 
 struct SlotTable {
-  std::deque<std::uint32_t> generations;  ///< A deque, because handles point into it.
+  /// A deque, because handles point into it; beside the objects, since a handle reads its slot first.
+  std::deque<std::uint32_t, LargePageAllocator<std::uint32_t>> generations;
   std::vector<std::uint32_t*> vacant;
 };
 

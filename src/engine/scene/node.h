@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/large_pages.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/component.h"
 
@@ -28,10 +29,10 @@ class Node final : public Object {
  public:
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
-  /// From blocks of large pages that hold nodes alone, so that a walk over many nodes seldom misses the
+  /// From large pages, beside its components and lists, so that a walk over many nodes seldom misses the
   /// processor's cache of page addresses.
-  static void* operator new(std::size_t bytes);
-  static void operator delete(void* memory);
+  static void* operator new(std::size_t bytes) { return large_pages::Take(bytes, alignof(Node)); }
+  static void operator delete(void* memory) { large_pages::Give(memory, sizeof(Node), alignof(Node)); }
 
   std::string name;
   std::string tag;
@@ -110,7 +111,10 @@ class Node final : public Object {
     return found ? *found : Add<T>();
   }
 
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  template <class T>
+  using List = std::vector<std::unique_ptr<T>, LargePageAllocator<std::unique_ptr<T>>>;
+
+  const List<Component>& Components() const { return components_; }
 
   // ---- Searching: this node first, then its descendants in hierarchy order. Among::Active skips the
   // descendants that are switched off, so it also serves while a scene is being built.
@@ -224,8 +228,8 @@ class Node final : public Object {
   Vec3 localScale_{1, 1, 1};
   mutable bool moved_ = true;  ///< When set, it is set on every descendant too.
   bool hasEulerAsSet_ = true;
-  std::vector<std::unique_ptr<Node>> children_;
-  std::vector<std::unique_ptr<Component>> components_;  ///< After the children, so as to die before them.
+  List<Node> children_;
+  List<Component> components_;  ///< After the children, so as to die before them.
 
   Vec3 eulerAsSet_;
   mutable unsigned poseVersion_ = 0;
