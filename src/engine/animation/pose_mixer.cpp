@@ -41,7 +41,7 @@ PoseMixer::Target PoseMixer::Find(const CompiledGraph::Property& property, Node&
 }
 
 void PoseMixer::Bind(const CompiledGraph& graph, Node& root) {
-  std::vector<Target> known = std::exchange(targets_, {});
+  List<Target> known = std::exchange(targets_, {});
   for (const CompiledGraph::Property& property : graph.properties) {
     Target& target = targets_.emplace_back(Find(property, root));
     const auto same = std::ranges::find_if(known, [&](const Target& old) {

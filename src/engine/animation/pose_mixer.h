@@ -47,10 +47,13 @@ class PoseMixer {
   void Write(const Target& target);
   void WriteDeferred();
 
-  std::vector<Target>
-      targets_;  ///< One for each of the graph's properties, then leftovers of an earlier graph.
+  // Beside the animator and its nodes, in large pages: a crowd's animators are read one after another.
+  template <class T>
+  using List = std::vector<T, LargePageAllocator<T>>;
+
+  List<Target> targets_;  ///< One for each of the graph's properties, then leftovers of an earlier graph.
   std::vector<Value> values_;
-  std::vector<StatePlayer::Share> shares_;
+  StatePlayer::Shares shares_;
   std::vector<Target> deferred_;
   bool bound_ = false;
 };

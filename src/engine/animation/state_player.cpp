@@ -163,7 +163,7 @@ double StatePlayer::PassesPerSecond(int state) const {
   return speed > 0 && std::isfinite(speed) ? speed / Length(state) : 0;
 }
 
-void StatePlayer::CollectShares(int layer, std::vector<Share>& shares) const {
+void StatePlayer::CollectShares(int layer, Shares& shares) const {
   float left = 1;
   for (auto run = layers_[layer].rbegin(); run != layers_[layer].rend(); ++run) {
     const float weight = left * SmoothStep(0, 1, run->Strength());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/compiled_graph.h"
+#include "engine/base/large_pages.h"
 
 namespace kestrow {
 
@@ -48,7 +49,8 @@ class StatePlayer {
   float Length(int state) const { return Length(MixOf(state)); }
   float CurrentLength(int layer) const;
 
-  void CollectShares(int layer, std::vector<Share>& shares) const;
+  using Shares = std::vector<Share, LargePageAllocator<Share>>;
+  void CollectShares(int layer, Shares& shares) const;
   std::vector<Cue> TakeCues() { return std::exchange(cues_, {}); }
 
  private:
@@ -62,7 +64,7 @@ class StatePlayer {
     float Strength() const { return age < fade ? age / fade : 1; }
   };
   /// The current state last, after those that it is fading in over.
-  using Layer = std::vector<Run>;
+  using Layer = std::vector<Run, LargePageAllocator<Run>>;
 
   struct Mix {
     const CompiledGraph::Motion* major;

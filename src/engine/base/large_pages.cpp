@@ -22,7 +22,7 @@ constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
 /// Sizes are rounded up to this.
 constexpr std::size_t kGrain = 16;
 /// Larger blocks are rare in the tree and would leave gaps; they come from the heap.
-constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kLargest = 4096;
 /// What a node asks for, so that its hot fields share one cache line.
 constexpr std::size_t kLine = 64;
 constexpr std::size_t kSizes = kLargest / kGrain;

@@ -39,7 +39,7 @@ bool Intact(const Block& block) {
 TEST(LargePages, BlocksOfEverySizeStayAlignedAndApartThroughReuse) {
   std::vector<Block> blocks;
   for (int round = 0; round < 4; ++round) {
-    for (std::size_t bytes : {1, 8, 16, 24, 48, 64, 100, 320, 1000, 1024, 1025, 5000}) {
+    for (std::size_t bytes : {1, 8, 16, 24, 48, 64, 100, 320, 1000, 1025, 4096, 5000}) {
       for (std::size_t alignment : {8, 16, 64}) {
         for (int copy = 0; copy < 60; ++copy)
           blocks.push_back(Fill(bytes + round, alignment, static_cast<unsigned char>(blocks.size())));
@@ -82,7 +82,7 @@ struct alignas(64) Aligned : Object {
   std::array<std::byte, 72> data{};
 };
 struct Wide : Object {
-  std::array<std::byte, 3000> data{};
+  std::array<std::byte, 6000> data{};
 };
 
 TEST(LargePages, AnObjectOfAnySizeOrAlignmentGetsWhatItNeeds) {
