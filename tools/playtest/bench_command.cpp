@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include "engine/frame/frame_diary.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "playtest/command.h"
@@ -30,22 +31,54 @@ double PeakMib() {
   return usage.ru_maxrss / 1024;
 }
 
+/// A note that the slowest frames leave out.
+constexpr double kNoteworthyMs = 0.2;
+
 /// Draws and times each frame for as long as it lives.
 class Stopwatch : public Object {
  public:
   explicit Stopwatch(Driver& driver) {
+    FrameDiary::Open(true);
     driver.beforeFrame.Add(*this, [this] { start_ = Clock::now(); });
     driver.afterFrame.Add(*this, [this, &driver] { Lap(driver); });
   }
+  ~Stopwatch() { FrameDiary::Open(false); }
 
   std::vector<double> logic, whole;
+  /// Of each frame: what it noted, in milliseconds.
+  std::vector<Reply> notes;
   gl::DrawTally most;
 
+  /// The `count` slowest frames, slowest first, with what took their time.
+  Reply Slowest(std::size_t count) const {
+    std::vector<std::size_t> frames(whole.size());
+    std::iota(frames.begin(), frames.end(), 0);
+    count = std::min(count, frames.size());
+    std::ranges::partial_sort(frames, frames.begin() + count, std::greater{},
+                              [&](std::size_t i) { return whole[i]; });
+    Reply slowest = Reply::array();
+    for (std::size_t i : std::span(frames).first(count)) {
+      slowest.push_back(
+          {{"frame", i}, {"ms", Rounded(whole[i])}, {"logic_ms", Rounded(logic[i])}, {"notes", notes[i]}});
+    }
+    return slowest;
+  }
+
  private:
+  static double Rounded(double ms) { return std::round(ms * 100) / 100; }
+
   void Lap(Driver& driver) {
     logic.push_back(MillisecondsSince(start_));
+    FrameDiary::Take();  // What the logic noted is in its own figure.
     driver.DrawAndFinish();
     whole.push_back(MillisecondsSince(start_));
+    Reply noted = Reply::object();
+    for (const FrameDiary::Entry& entry : FrameDiary::Take()) {
+      if (entry.ms < kNoteworthyMs) continue;
+      const double sum = noted.contains(entry.what) ? noted[entry.what].get<double>() : 0;
+      noted[entry.what] = Rounded(sum + entry.ms);
+    }
+    notes.push_back(std::move(noted));
     const gl::DrawTally drawn = Renderer::Current().Stats();
     most.draws = std::max(most.draws, drawn.draws);
     most.triangles = std::max(most.triangles, drawn.triangles - drawn.shadowTriangles);
@@ -68,6 +101,7 @@ double TimeLoad(Driver& driver, bool isHome) {
 
 void Bench(Driver& driver, Arguments& arguments, Reply& reply) {
   const std::string scene = arguments.Word();
+  const auto slowest = static_cast<std::size_t>(arguments.Number(0));
   const bool isHome = scene == "Home";
   driver.Service("ads", R"({"auto": "finish"})");
   Renderer::Current().spreadsPictures = true;  // As in the window.
@@ -84,6 +118,7 @@ void Bench(Driver& driver, Arguments& arguments, Reply& reply) {
   reply["triangles"] = watch.most.triangles;
   reply["load_ms"] = std::round(load);
   reply["rss_mib"] = PeakMib();
+  if (slowest > 0) reply["slowest"] = watch.Slowest(slowest);
 }
 
 const Command kBench("bench", Bench);

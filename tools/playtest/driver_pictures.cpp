@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/frame/frame_diary.h"
 #include "engine/frame/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -31,6 +32,7 @@ void Driver::Draw() {
 
 void Driver::DrawAndFinish() {
   Draw();
+  const DiaryTimer timer([] { return std::string("waiting for the drawing threads"); });
   context_->Finish();
 }
 

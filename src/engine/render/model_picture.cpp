@@ -8,7 +8,10 @@
 #include <limits>
 #include <unordered_map>
 
+#include <fmt/core.h>
+
 #include "engine/base/guard.h"
+#include "engine/frame/frame_diary.h"
 #include "engine/math/random.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/state.h"
@@ -107,6 +110,10 @@ class Darkroom final : public Painting {
   Darkroom(NodeTemplate build, const PictureOptions& options) : build_(std::move(build)), options_(options) {}
 
   Progress Advance() override {
+    const DiaryTimer timer([this, stage = stage_] {
+      static constexpr const char* kNames[] = {"build", "frame", "paint", "fill", "read", "develop", "done"};
+      return fmt::format("model picture {}x{}: {}", options_.width, options_.height, kNames[int(stage)]);
+    });
     switch (stage_) {
       case Stage::Build: Build(); break;
       case Stage::Frame: FrameModel(); break;

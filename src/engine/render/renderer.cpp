@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/frame/frame_diary.h"
 #include "engine/frame/screen.h"
 #include "engine/frame/time.h"
 #include "engine/render/camera.h"
@@ -58,12 +59,18 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
   hasPaintedPicture_ = false;
-  if (spreadsPictures && !Scenes::IsLoadFrame()) PaintQueuedPictures();
+  if (spreadsPictures && !Scenes::IsLoadFrame()) {
+    const DiaryTimer timer([] { return std::string("pictures' steps"); });
+    Texture::SendTheOnesAhead();
+    PaintQueuedPictures();
+  }
   gl::Tally() = {};
   ReleaseUnusedMeshes();
   const auto overlay = [this] {
     SetViewport(Screen::Viewport(), {{0, 0}, {1, 1}});
-    if (paintOverlay) paintOverlay();
+    if (!paintOverlay) return;
+    const DiaryTimer timer([] { return std::string("UI"); });
+    paintOverlay();
   };
   const bool drewOverlay = !WorldCover::AnyRuns()         ? DrawWorld(overlay)
                            : WorldCover::OnlyWarmingRun() ? WarmUpWorld(overlay)
@@ -164,6 +171,7 @@ void Renderer::DrawCamera(const Camera& camera, Rect screen, WarmUp* warmUp) {
             .warmUp = warmUp};
   if (quality == Quality::Low) shot.lighting.shadowReach = 0;
   SetViewport(screen, camera.viewport);
+  const DiaryTimer timer([] { return std::string("world"); });
   painter_->Paint(Gather(camera, shot.view), shot);
   if (paintInWorld) paintInWorld(camera);
 }

@@ -11,6 +11,7 @@ Sprite SpriteAtlas::Add(const Bitmap& picture) {
   MakeRoom(cell);
   const glm::ivec2 corner = cursor_;
   page_->Write(picture, corner.x, corner.y);
+  Texture::SendAhead(page_);
   cursor_.x += cell.x;
   shelfHeight_ = std::max(shelfHeight_, cell.y);
   return {.texture = page_, .uv = {Vec2(corner) / page_->Size(), Vec2(corner + size) / page_->Size()}};

@@ -1,78 +1,70 @@
 #include "engine/render/texture.h"
 
 #include <bit>
+#include <chrono>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
+#include "engine/frame/frame_diary.h"
 #include "engine/math/vector.h"
+#include "engine/render/gl/state.h"
+#include "engine/render/mip_levels.h"
 
 namespace kestrow {
 namespace {
 
 Pixel Premultiplied(Pixel pixel) {
   if (pixel.a == 255) return pixel;  // Most pixels; the sum below gives them back unchanged.
+  if (pixel.a == 0) return {};       // As the sum would give.
   const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
-/// Premultiplied pixels, `width` to a row.
-struct Level {
-  int width, height;
-  std::vector<Pixel> pixels;
-};
-
-/// Each source pixel that a target pixel covers along one side, with the share of it that lies inside.
-std::vector<std::vector<std::pair<int, float>>> Spans(int from, int to) {
-  std::vector<std::vector<std::pair<int, float>>> spans(to);
-  const float step = static_cast<float>(from) / to;
-  for (int target = 0; target < to; ++target) {
-    const float begin = target * step, end = begin + step;
-    for (int source = static_cast<int>(begin); source < end && source < from; ++source) {
-      const float inside = std::min(end, source + 1.0f) - std::max(begin, static_cast<float>(source));
-      spans[target].emplace_back(source, inside / step);
-    }
-  }
-  return spans;
+void Send(int index, const MipLevel& level, RowSpan rows) {
+  if (rows.top >= rows.bottom) return;
+  glTexSubImage2D(GL_TEXTURE_2D, index, 0, rows.top, level.width, rows.bottom - rows.top, GL_RGBA,
+                  GL_UNSIGNED_BYTE, level.Row(rows.top));
 }
 
-/// The next smaller level, each pixel the mean of the area that it covers, so an odd size loses no column.
-/// Software GL would make the same levels far more slowly: a tenth of a second for each of the first
-/// textures.
-Level HalfOf(const Level& level) {
-  Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
-  half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
-  if (level.width % 2 == 0 && level.height % 2 == 0) {
-    // The same means, each of four pixels with a quarter's share, without weighing shares.
-    HalveEvenly(level.pixels, level.width, level.height, half.pixels);
-    return half;
-  }
-  const auto columns = Spans(level.width, half.width), rows = Spans(level.height, half.height);
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      Vec4 sum(0);
-      for (const auto& [row, rowShare] : rows[y]) {
-        for (const auto& [column, share] : columns[x]) {
-          const Pixel& pixel = level.pixels[row * level.width + column];
-          sum += Vec4(pixel.r, pixel.g, pixel.b, pixel.a) * (rowShare * share);
-        }
-      }
-      const auto byte = [](float channel) {
-        return static_cast<std::uint8_t>(std::min(channel + 0.5f, 255.0f));
-      };
-      half.pixels[y * half.width + x] = {byte(sum.r), byte(sum.g), byte(sum.b), byte(sum.a)};
-    }
-  }
-  return half;
+/// All the levels of a picture as the card takes them, the picture itself first. Touches nothing else, so
+/// it can run on a thread of its own.
+std::vector<MipLevel> LevelsOf(const Bitmap& pixels, bool mipmaps) {
+  // An atlas's page fills from the top: below its last row that shows anything it is clear on every level.
+  const std::span<const Pixel> all = pixels.Pixels();
+  const auto last = std::find_if(all.rbegin(), all.rend(), [](Pixel pixel) { return pixel.a != 0; });
+  const int rowsInUse =
+      pixels.Width() ? static_cast<int>((all.rend() - last + pixels.Width() - 1) / pixels.Width()) : 0;
+  std::vector<MipLevel> levels(1, MipLevel{pixels.Width(), pixels.Height()});
+  levels[0].pixels.resize(all.size());
+  std::transform(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(rowsInUse) * pixels.Width(),
+                 levels[0].pixels.begin(), Premultiplied);
+  if (!mipmaps) return levels;
+  std::vector<MipLevel> smaller = SmallerLevels(levels[0], rowsInUse);
+  levels.insert(levels.end(), std::move_iterator(smaller.begin()), std::move_iterator(smaller.end()));
+  return levels;
 }
 
-void SendSmallerLevels(Level level) {
-  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
-    level = HalfOf(level);
-    glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    level.pixels.data());
-  }
+bool IsReady(const std::future<std::vector<MipLevel>>& levels) {
+  return levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Works out all the levels of `pixels` on a thread of its own. Unlike `std::async`'s, the future that it
+/// gives does not wait for the thread when it is let go, as when the pixels change meanwhile.
+std::future<std::vector<MipLevel>> LevelsAside(Bitmap pixels, bool mipmaps) {
+  std::packaged_task<std::vector<MipLevel>()> task(
+      [pixels = std::move(pixels), mipmaps] { return LevelsOf(pixels, mipmaps); });
+  std::future<std::vector<MipLevel>> levels = task.get_future();
+  std::thread(std::move(task)).detach();
+  return levels;
+}
+
+std::vector<std::weak_ptr<Texture>>& SentAhead() {
+  static std::vector<std::weak_ptr<Texture>> textures;
+  return textures;
 }
 
 }  // namespace
@@ -92,13 +84,33 @@ Texture::Texture(int width, int height, PaintingMaker painting, TextureOptions o
   };
 }
 
-bool Texture::IsPainted() const { return hasPixels_ || object_.Exists(); }
+bool Texture::IsPainted() const { return (hasPixels_ && !(paint_ && prepared_.valid())) || object_.Exists(); }
+
+void Texture::SendAhead(const std::shared_ptr<Texture>& texture) {
+  if (texture->object_.Exists() || !texture->hasPixels_) return;
+  const auto same = [&](const std::weak_ptr<Texture>& ahead) { return ahead.lock() == texture; };
+  if (std::ranges::none_of(SentAhead(), same)) SentAhead().push_back(texture);
+}
+
+void Texture::SendTheOnesAhead() {
+  std::erase_if(SentAhead(), [](const std::weak_ptr<Texture>& ahead) {
+    const std::shared_ptr<Texture> texture = ahead.lock();
+    if (!texture || texture->object_.Exists() || !texture->hasPixels_) return true;
+    if (!texture->prepared_.valid())
+      texture->prepared_ = LevelsAside(texture->pixels_, texture->options_.mipmaps);
+    if (!IsReady(texture->prepared_)) return false;
+    const gl::StateScope restore;
+    texture->Bind();
+    return true;
+  });
+}
 
 void Texture::PaintNow() {
   if (!IsPainted()) Pixels();
 }
 
 Progress Texture::PaintSomeMore() {
+  if (prepared_.valid()) return IsReady(prepared_) ? Progress::Done : Progress::Waiting;
   if (IsPainted()) return Progress::Done;
   if (!makePainting_) {
     Pixels();
@@ -114,11 +126,14 @@ Progress Texture::PaintSomeMore() {
     throw;
   }
   Pixels();
-  return Progress::Done;
+  // Made on a thread of their own while this one goes on with its frames, and sent whole when ready.
+  prepared_ = LevelsAside(pixels_, options_.mipmaps);
+  return Progress::Waiting;
 }
 
 const Bitmap& Texture::Pixels() {
   if (!hasPixels_) {
+    const DiaryTimer timer([this] { return fmt::format("picture {}x{} painted", width_, height_); });
     pixels_ = Bitmap(width_, height_);  // What remains, and stays, if the painter throws.
     hasPixels_ = true;
     auto paint = std::exchange(paint_, nullptr);
@@ -130,8 +145,10 @@ const Bitmap& Texture::Pixels() {
 
 void Texture::KeepPixels() {
   Pixels();
+  prepared_ = {};  // Made of pixels that are about to change.
   paint_ = nullptr;
   makePainting_ = nullptr;
+  writtenTo_ = true;
 }
 
 void Texture::Write(const Bitmap& patch, int x, int y) {
@@ -184,15 +201,40 @@ void Texture::Allocate() {
 }
 
 void Texture::SendStaleRows() {
-  // Every smaller level depends on the whole picture, so with mipmaps all of it is sent again.
-  if (options_.mipmaps) staleTop_ = 0, staleBottom_ = height_;
-  const int rows = staleBottom_ - staleTop_;
-  const auto stale = pixels_.Pixels().subspan(staleTop_ * width_, rows * width_);
-  std::vector<Pixel> sent(stale.size());
-  std::ranges::transform(stale, sent.begin(), Premultiplied);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleTop_, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, sent.data());
-  if (options_.mipmaps) SendSmallerLevels({width_, height_, std::move(sent)});
+  const DiaryTimer timer([this, top = staleTop_, bottom = staleBottom_] {
+    return fmt::format("texture {}x{}{} sent, rows {} to {}", width_, height_,
+                       options_.mipmaps ? " with levels" : "", top, bottom);
+  });
+  const RowSpan stale{staleTop_, staleBottom_};
   staleTop_ = staleBottom_ = 0;
+  if (stale == RowSpan{0, height_} || (options_.mipmaps && smaller_.empty())) {
+    SendWhole();
+    return;
+  }
+  // Every smaller level depends on the whole picture, but a row of one only on a few rows of the next larger:
+  // a picture that is written to keeps its smaller levels, so that a patch sends only the rows it changes.
+  const RowSpan read = options_.mipmaps ? RowsToRead(height_, stale) : stale;
+  MipLevel base{width_, height_, read.top};
+  const auto rows = pixels_.Pixels().subspan(static_cast<std::size_t>(read.top) * width_,
+                                             static_cast<std::size_t>(read.bottom - read.top) * width_);
+  base.pixels.resize(rows.size());
+  std::ranges::transform(rows, base.pixels.begin(), Premultiplied);
+  Send(0, base, stale);
+  if (!options_.mipmaps) return;
+  const std::vector<RowSpan> made = RemakeRows(base, stale, smaller_);
+  for (std::size_t i = 0; i < made.size(); ++i) Send(static_cast<int>(i) + 1, smaller_[i], made[i]);
+}
+
+void Texture::SendWhole() {
+  const auto make = [this] {
+    const DiaryTimer timer([this] { return fmt::format("levels of {}x{} made", width_, height_); });
+    return LevelsOf(pixels_, options_.mipmaps);
+  };
+  std::vector<MipLevel> levels = prepared_.valid() ? prepared_.get() : make();
+  for (std::size_t i = 0; i < levels.size(); ++i) Send(static_cast<int>(i), levels[i], {0, levels[i].height});
+  // Only a picture that is written to needs them again.
+  if (writtenTo_ && options_.mipmaps)
+    smaller_.assign(std::move_iterator(levels.begin() + 1), std::move_iterator(levels.end()));
 }
 
 }  // namespace kestrow

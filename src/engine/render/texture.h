@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "engine/math/vector.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/object.h"
+#include "engine/render/mip_levels.h"
 
 namespace kestrow {
 
@@ -70,6 +72,12 @@ class Texture {
   /// Whether the card holds all of it as it stands, so that binding it sends nothing.
   bool IsSent() const { return object_.Exists() && staleTop_ >= staleBottom_; }
   const TextureOptions& Options() const { return options_; }
+  /// For a picture that is written to before anything shows it, as an atlas's new page: its levels are made
+  /// on a thread of their own and sent at the start of a later frame, so that the frame which first shows it
+  /// need not make and send them all.
+  static void SendAhead(const std::shared_ptr<Texture>& texture);
+  /// Sends those that are ready; the renderer calls it at the start of each frame.
+  static void SendTheOnesAhead();
 
   /// For the engine's painters. **Shaders read it with alpha multiplied in**, so that edges filter cleanly:
   /// blend with (ONE, ONE_MINUS_SRC_ALPHA). Leaves texture unit 0 active, with this bound.
@@ -79,6 +87,7 @@ class Texture {
   void Allocate();
   void KeepPixels();
   void SendStaleRows();
+  void SendWhole();
   void MarkStale(int top, int bottom);
 
   int width_;
@@ -91,6 +100,9 @@ class Texture {
   TextureOptions options_;
   int staleTop_ = 0;
   int staleBottom_ = 0;  ///< One past the last stale row.
+  bool writtenTo_ = false;
+  std::vector<MipLevel> smaller_;                ///< As on the card, once it has been written to.
+  std::future<std::vector<MipLevel>> prepared_;  ///< All its levels, for a picture painted in steps.
   gl::Object object_{gl::Kind::Texture};
 };
 

@@ -74,6 +74,28 @@ TEST(Texture, ShownSmallMixesItsPixelsOnEveryLevel) {
   }
 }
 
+TEST(Texture, APatchWrittenToItsRowsShowsOnEveryLevelAsInAPictureSentWhole) {
+  const auto stripes = [](int width, int height, int seed) {
+    Bitmap stripes(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x)
+        stripes.At(x, y) = {std::uint8_t(x * seed), std::uint8_t(y * 9), 40, 200};
+    }
+    return stripes;
+  };
+  Texture written(stripes(64, 64, 3), {.mipmaps = true});
+  Bitmap whole = stripes(64, 64, 3);
+  for (int size : {64, 16, 4, 1}) {
+    OffscreenContext context(size, size);
+    Show(written, context);  // Sent whole, then a patch at a time.
+    written.Write(stripes(20, 5, size), 30, 21 + size / 4);
+    whole.Paste(stripes(20, 5, size), 30, 21 + size / 4);
+    Texture fresh(whole, {.mipmaps = true});
+    const Bitmap seen = Show(written, context);
+    EXPECT_TRUE(std::ranges::equal(seen.Pixels(), Show(fresh, context).Pixels())) << size;
+  }
+}
+
 TEST(Bitmap, ShrinksWithoutDarkFringesAndReportsAFailedSave) {
   Bitmap bitmap(2, 2);
   bitmap.At(0, 0) = ToPixel(kRed);

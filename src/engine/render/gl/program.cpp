@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/fatal_error.h"
+#include "engine/frame/frame_diary.h"
 
 namespace kestrow::gl {
 namespace {
@@ -32,6 +33,7 @@ void Program::Use() {
 }
 
 void Program::Link() {
+  const DiaryTimer timer([] { return std::string("program linked"); });
   locations_.clear();
   const GLuint program = program_.Name();
   Attach(program, GL_VERTEX_SHADER, vertexSource_);

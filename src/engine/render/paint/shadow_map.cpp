@@ -3,7 +3,9 @@
 #include <utility>
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
+#include "engine/frame/frame_diary.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/paint/coarse_surface.h"
 #include "engine/render/paint/shaders.h"
@@ -56,7 +58,11 @@ Vec3 SteppedHeading(const View& camera) {
 
 void AddCaster(WorldItem item, Surface& casters) {
   if (item.piece) {
-    if (!item.piece->coarse) item.piece->coarse = Coarsened(*item.surface);
+    if (!item.piece->coarse) {
+      const DiaryTimer timer(
+          [&] { return fmt::format("coarse copy of {} triangles", item.surface->indices.size() / 3); });
+      item.piece->coarse = Coarsened(*item.surface);
+    }
     item.surface = &*item.piece->coarse;
   }
   const std::size_t first = casters.indices.size();
@@ -138,6 +144,8 @@ void ShadowMap::BindForReading() {
 }
 
 bool ShadowMap::Draw(const View& sun, const ShadedSpace& shaded, const WorldList& list) {
+  const DiaryTimer timer(
+      [this] { return fmt::format("shadow map drawn, {} triangles", casters_.indices.size() / 3); });
   drawn_ = {sun, shaded};
   const Frustum inSun(sun.Matrix());
   // Two texels for the filtered lookup, and one for its step off the surface.

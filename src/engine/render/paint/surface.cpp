@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include <fmt/core.h>
+
+#include "engine/frame/frame_diary.h"
+
 namespace kestrow {
 namespace {
 
@@ -78,6 +82,8 @@ void Surface::AddQuad(const std::array<SurfaceVertex, 4>& corners) {
 
 PreparedMesh& Prepare(const SharedMesh& mesh) {
   const auto found = Cache().find(mesh);
+  if (found != Cache().end()) return found->second;
+  const DiaryTimer timer([&] { return fmt::format("mesh of {} vertices prepared", mesh->vertices.size()); });
   return found != Cache().end() ? found->second : Cache().emplace(mesh, TakeApart(*mesh)).first->second;
 }
 
