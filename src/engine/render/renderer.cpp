@@ -142,7 +142,14 @@ void Renderer::PaintQueuedPictures() {
   const Clock::time_point start = Clock::now();
   const auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   const double budget = WorldCover::AnyRuns() ? kSecondsOnStepsACoveredFrame : kSecondsOnStepsAFrame;
-  std::erase_if(queued_, [](const std::weak_ptr<Texture>& queued) { return queued.expired(); });
+  // Those whose levels were made meanwhile go first, so that none waits behind the steps of another.
+  std::erase_if(queued_, [](const std::weak_ptr<Texture>& queued) {
+    const std::shared_ptr<Texture> texture = queued.lock();
+    if (!texture || !texture->IsReadyToSend()) return !texture;
+    const gl::StateScope restore;
+    texture->Bind();
+    return true;
+  });
   for (std::size_t i = 0; i < queued_.size() && spent() < budget;) {
     const std::shared_ptr<Texture> texture = queued_[i].lock();
     const Progress progress = texture->PaintSomeMore();

@@ -86,6 +86,8 @@ Texture::Texture(int width, int height, PaintingMaker painting, TextureOptions o
 
 bool Texture::IsPainted() const { return (hasPixels_ && !(paint_ && prepared_.valid())) || object_.Exists(); }
 
+bool Texture::IsReadyToSend() const { return prepared_.valid() && IsReady(prepared_); }
+
 void Texture::SendAhead(const std::shared_ptr<Texture>& texture) {
   if (texture->object_.Exists() || !texture->hasPixels_) return;
   const auto same = [&](const std::weak_ptr<Texture>& ahead) { return ahead.lock() == texture; };

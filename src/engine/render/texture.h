@@ -63,6 +63,8 @@ class Texture {
   /// Takes the next step towards its pixels, which are painted once it gives `Done`. A painting that was
   /// started and then needed at once is finished, not begun again.
   Progress PaintSomeMore();
+  /// Whether its pixels and all their levels are made and wait only to be sent.
+  bool IsReadyToSend() const;
   const Bitmap& Pixels();
   /// Replaces a patch whose top left corner is at (x, y); only those rows are sent again.
   void Write(const Bitmap& patch, int x, int y);
