@@ -2,6 +2,10 @@
 
 #include <bit>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -52,14 +56,47 @@ bool IsReady(const std::future<std::vector<MipLevel>>& levels) {
   return levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-/// Works out all the levels of `pixels` on a thread of its own. Unlike `std::async`'s, the future that it
-/// gives does not wait for the thread when it is let go, as when the pixels change meanwhile.
+/// Works out pictures' levels on a thread of its own, in the order asked for. Unlike `std::async`'s, the
+/// futures that it gives do not wait for the work when they are let go, as when the pixels change meanwhile.
+/// It lives as long as the process and is joined as the process ends, finishing the picture in hand and
+/// dropping the rest, so that no work is left running while the rest is torn down.
+class LevelMaker {
+ public:
+  using Task = std::packaged_task<std::vector<MipLevel>()>;
+
+  std::future<std::vector<MipLevel>> Ask(Task task) {
+    std::future<std::vector<MipLevel>> levels = task.get_future();
+    const std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(task));
+    added_.notify_one();
+    return levels;
+  }
+
+ private:
+  void Work(const std::stop_token& stop) {
+    for (;;) {
+      Task task;
+      {
+        std::unique_lock lock(mutex_);
+        added_.wait(lock, stop, [this] { return !waiting_.empty(); });
+        if (stop.stop_requested()) return;
+        task = std::move(waiting_.front());
+        waiting_.pop_front();
+      }
+      task();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any added_;
+  std::deque<Task> waiting_;
+  std::jthread worker_{[this](const std::stop_token& stop) { Work(stop); }};
+};
+
 std::future<std::vector<MipLevel>> LevelsAside(Bitmap pixels, bool mipmaps) {
-  std::packaged_task<std::vector<MipLevel>()> task(
-      [pixels = std::move(pixels), mipmaps] { return LevelsOf(pixels, mipmaps); });
-  std::future<std::vector<MipLevel>> levels = task.get_future();
-  std::thread(std::move(task)).detach();
-  return levels;
+  static LevelMaker maker;
+  return maker.Ask(
+      LevelMaker::Task([pixels = std::move(pixels), mipmaps] { return LevelsOf(pixels, mipmaps); }));
 }
 
 std::vector<std::weak_ptr<Texture>>& SentAhead() {
