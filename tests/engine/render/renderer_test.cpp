@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <functional>
 #include <tuple>
 
 #include "engine/frame/screen.h"
@@ -102,6 +103,54 @@ TEST_F(RendererTest, ShadowsFollowTheirCasterFromOneFrameToTheNext) {
     DrawFrame();
     EXPECT_THAT(At(x, 0), LooksLike(shadow)) << x;
     EXPECT_GT(At(x == 0 ? 2.0f : 0.0f, 0).r, shadow.r + 0.15f) << x;
+  }
+}
+
+TEST_F(RendererTest, AShadowMapIsDrawnAgainOnlyWhenItsCastersMoveOrChange) {
+  LightingOf(root.GetScene()).toSun = {0, 1, -1};
+  AddSquare(root, {.scale = Vec3(6)}, {.color = {0.8f, 0.8f, 0.8f}});
+  Node& caster = AddSquare(root, {.position = {0, 3, -3}}).GetNode();
+  const auto shadowTrianglesOver = [&](int frames) {
+    int triangles = 0;
+    for (int i = 0; i < frames; ++i) {
+      DrawFrame();
+      triangles += Renderer::Current().Stats().shadowTriangles;
+    }
+    return triangles;
+  };
+  shadowTrianglesOver(3);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool drawnAgain;
+  } cases[] = {
+      {"nothing", [] {}, false},
+      {"moved by a thousandth",
+       [&] {
+         caster.SetPosition({0.001f, 3, -3});
+       },
+       false},
+      {"moved by a fifth",
+       [&] {
+         caster.SetPosition({0.2f, 3, -3});
+       },
+       true},
+      {"turned where it stands",
+       [&] {
+         caster.SetEuler({0, 30, 0});
+       },
+       true},
+      {"joined by another",
+       [&] {
+         AddSquare(root, {.position = {2, 3, -3}});
+       },
+       true},
+      {"shown coloured otherwise", [&] { caster.Get<MeshRenderer>()->color = kRed; }, false},
+  };
+  for (const auto& each : cases) {
+    each.change();
+    EXPECT_EQ(shadowTrianglesOver(2) > 0, each.drawnAgain) << each.what;
+    EXPECT_EQ(shadowTrianglesOver(4), 0) << each.what;
   }
 }
 

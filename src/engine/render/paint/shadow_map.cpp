@@ -21,6 +21,9 @@ constexpr float kCameraSlack = 1.5f;
 constexpr float kSightSlack = 1.15f;
 /// Below this height the sun's shadows would run on for ever.
 constexpr float kLowestSun = 0.05f;
+/// The share of a map's side added on every side of what it must cover, so that the map still covers the
+/// view in the next frame after the camera has moved a little, as one that follows a car does every frame.
+constexpr float kSpare = 0.03f;
 
 /// Adds the part of a segment that lies within the world's height, in the sun's space.
 void AddSegment(Vec3 a, Vec3 b, const Bounds& world, Quat toSunSpace, Bounds& out) {
@@ -72,6 +75,18 @@ void AddCaster(WorldItem item, Surface& casters) {
     casters.indices.push_back(casters.indices[i - 1]);
 }
 
+/// How far a point of the surface, which lies within `radius` of its origin, moves from `from` to `to`. Errs
+/// towards further.
+float Moved(const Mat4& from, const Mat4& to, float radius) {
+  const Mat4 change = to - from;
+  const float turn = Length(Vec3(change[0])) + Length(Vec3(change[1])) + Length(Vec3(change[2]));
+  return turn * radius + Length(Vec3(change[3]));
+}
+
+float Radius(const Bounds& bounds) {
+  return bounds.Empty() ? 0 : Length(glm::max(glm::abs(bounds.min), glm::abs(bounds.max)));
+}
+
 View Widened(View camera, float reach) {
   camera.eye -= camera.Forward() * kCameraSlack;
   camera.halfSize = camera.orthographic ? camera.halfSize + kCameraSlack : camera.halfSize * kSightSlack;
@@ -112,29 +127,63 @@ std::optional<View> ShadowMap::Fit(const View& camera, const Lighting& lighting,
   const Bounds region = SeenRegion(camera, lighting.shadowReach, world, Inverse(rotation));
   if (glm::any(glm::greaterThan(region.min, region.max))) return {};
 
-  const Vec2 size(SteppedSize(region.Size().x), SteppedSize(region.Size().y));
+  const Vec2 size = Vec2(SteppedSize(region.Size().x), SteppedSize(region.Size().y)) * (1 + 2 * kSpare);
+  const float spareDepth = kSpare * std::max(size.x, size.y);
   const Vec2 texel = size / static_cast<float>(Size());
   const Vec2 center = glm::round(Vec2(region.Center()) / texel) * texel;
-  return View{.eye = rotation * Vec3(center, region.min.z - kCasterDistance),
+  return View{.eye = rotation * Vec3(center, region.min.z - kCasterDistance - spareDepth),
               .rotation = rotation,
               .orthographic = true,
               .halfSize = size * 0.5f,
               .nearDepth = 0,
-              .farDepth = kCasterDistance + region.Size().z + 1};
+              .farDepth = kCasterDistance + region.Size().z + 1 + 2 * spareDepth};
 }
 
-std::optional<View> ShadowMap::Reusable(const View& sun, const View& camera, float reach) {
-  const std::optional<Held> held = std::exchange(drawn_, std::nullopt);
-  if (!held || !depth_.Exists() || held->sun.rotation != sun.rotation) return {};
-  // Both in the sun's space, where the map is a box.
+std::optional<View> ShadowMap::Reusable(const View& sun, const View& camera, float reach,
+                                        const WorldList& list) {
+  if (!drawn_ || !depth_.Exists()) return {};
+  Held& held = *drawn_;
+  // Both in the sun's space, where the map is a box. `sun` has room to spare round what it must cover.
   const Quat toSunSpace = Inverse(sun.rotation);
-  const Vec3 offset = toSunSpace * (sun.eye - held->sun.eye);
-  const Vec2 spare = held->sun.halfSize - sun.halfSize - glm::abs(Vec2(offset));
-  const bool covers =
-      spare.x >= 0 && spare.y >= 0 && offset.z >= 0 && offset.z + sun.farDepth <= held->sun.farDepth;
-  if (!covers || !held->shaded.Holds(camera, reach)) return {};
+  const Vec3 offset = toSunSpace * (sun.eye - held.sun.eye);
+  const Vec2 needed = sun.halfSize / (1 + 2 * kSpare);
+  const float spareDepth = 2 * kSpare * std::max(needed.x, needed.y);
+  const Vec2 spare = held.sun.halfSize - needed - glm::abs(Vec2(offset));
+  const bool covers = held.sun.rotation == sun.rotation && spare.x >= 0 && spare.y >= 0 &&
+                      offset.z + spareDepth >= 0 && offset.z + sun.farDepth - spareDepth <= held.sun.farDepth;
+  if (!covers || !held.shaded.Holds(camera, reach) || (held.framesUsed > 0 && !CastersStayed(list, held))) {
+    drawn_.reset();
+    return {};
+  }
+  ++held.framesUsed;
   BindForReading();
-  return held->sun;
+  return held.sun;
+}
+
+bool ShadowMap::Casts(const WorldItem& item, const Frustum& inSun, const Held& held) const {
+  return item.castsShadow && !item.material.SeeThrough() && inSun.Touches(item.bounds) &&
+         held.shaded.Shades(item.bounds, held.blur);
+}
+
+bool ShadowMap::CastersStayed(const WorldList& list, const Held& held) const {
+  const float texel = 2 * std::max(held.sun.halfSize.x, held.sun.halfSize.y) / Size();
+  const Frustum inSun(held.sun.Matrix());
+  std::size_t next = 0;
+  for (const WorldItem& item : list.items) {
+    if (!Casts(item, inSun, held)) continue;
+    if (next == held.casters.size()) return false;
+    const Pose& pose = held.casters[next++];
+    // A surface that is not a mesh's own piece may have changed in place.
+    if (!item.piece || item.surface != pose.surface || item.surface->indices.size() != pose.indexCount ||
+        item.bones.size() != pose.boneCount)
+      return false;
+    const float radius = Radius(item.surface->bounds);
+    if (item.bones.empty() && Moved(pose.toWorld, item.toWorld, radius) > texel) return false;
+    for (std::size_t i = 0; i < item.bones.size(); ++i) {
+      if (Moved(held.bones[pose.firstBone + i], item.bones[i], radius) > texel) return false;
+    }
+  }
+  return next == held.casters.size();
 }
 
 void ShadowMap::BindForReading() {
@@ -146,15 +195,17 @@ void ShadowMap::BindForReading() {
 bool ShadowMap::Draw(const View& sun, const ShadedSpace& shaded, const WorldList& list) {
   const DiaryTimer timer(
       [this] { return fmt::format("shadow map drawn, {} triangles", casters_.indices.size() / 3); });
-  drawn_ = {sun, shaded};
-  const Frustum inSun(sun.Matrix());
   // Two texels for the filtered lookup, and one for its step off the surface.
-  const float blur = 3 * 2 * std::max(sun.halfSize.x, sun.halfSize.y) / Size();
+  drawn_ =
+      Held{.sun = sun, .shaded = shaded, .blur = 3 * 2 * std::max(sun.halfSize.x, sun.halfSize.y) / Size()};
+  const Frustum inSun(sun.Matrix());
   casters_.Clear();
   for (const WorldItem& item : list.items) {
-    if (item.castsShadow && !item.material.SeeThrough() && inSun.Touches(item.bounds) &&
-        shaded.Shades(item.bounds, blur))
-      AddCaster(item, casters_);
+    if (!Casts(item, inSun, *drawn_)) continue;
+    drawn_->casters.push_back(
+        {item.surface, item.surface->indices.size(), item.toWorld, drawn_->bones.size(), item.bones.size()});
+    drawn_->bones.insert(drawn_->bones.end(), item.bones.begin(), item.bones.end());
+    AddCaster(item, casters_);
   }
   if (casters_.indices.empty()) {
     drawn_.reset();

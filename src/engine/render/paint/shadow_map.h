@@ -37,7 +37,8 @@ class ShadowMap {
   static int Size();
   static constexpr int kTextureUnit = 1;
 
-  /// The sun's view of just the part of `world` that the camera sees within the shadows' reach, if any. It
+  /// The sun's view of the part of `world` that the camera sees within the shadows' reach, if any, with a
+  /// little to spare all round, so that a map drawn for it still covers the view after a small move. It
   /// changes size in steps and moves by whole texels, so that edges do not crawl as the camera moves.
   static std::optional<View> Fit(const View& camera, const Lighting& lighting, const Bounds& world);
 
@@ -45,10 +46,11 @@ class ShadowMap {
   /// unit. False, with nothing drawn, if nothing casts a shadow there.
   bool Draw(const View& sun, const ShadedSpace& shaded, const WorldList& list);
 
-  /// The view that the map holds, for a frame that follows the one which drew it, if the map covers all of
-  /// `sun` and its casters all that `camera` sees within `reach`. Shadows then trail their casters by a
-  /// frame, which nobody sees, and every other frame is spared the map's cost.
-  std::optional<View> Reusable(const View& sun, const View& camera, float reach);
+  /// The view that the map holds, if the map covers all of `sun` and its casters all that `camera` sees
+  /// within `reach`. In the frame after the one which drew it, that is enough: shadows then trail their
+  /// casters by a frame, which nobody sees. Later frames also need the casters in `list` to be those that
+  /// the map holds, none of them moved by more than a texel since, so that a still view draws it once.
+  std::optional<View> Reusable(const View& sun, const View& camera, float reach, const WorldList& list);
 
   /// Binds the map to its texture unit again, after something else has used the unit.
   void BindForReading();
@@ -56,10 +58,26 @@ class ShadowMap {
  private:
   void BindAsTarget();
 
+  /// Where one caster stood when the map was drawn.
+  struct Pose {
+    const Surface* surface;
+    std::size_t indexCount;
+    Mat4 toWorld;
+    std::size_t firstBone, boneCount;
+  };
+
   struct Held {
     View sun;
     ShadedSpace shaded;
+    float blur;
+    std::vector<Pose> casters;
+    std::vector<Mat4> bones;
+    int framesUsed = 0;
   };
+
+  bool Casts(const WorldItem& item, const Frustum& inSun, const Held& held) const;
+  /// Whether the casters that `list` would put in the held map are the ones it holds, where they were.
+  bool CastersStayed(const WorldList& list, const Held& held) const;
 
   std::optional<Held> drawn_;  ///< What the map holds, while it may be used again.
   gl::Object depth_{gl::Kind::Texture};

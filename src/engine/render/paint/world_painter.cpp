@@ -69,7 +69,7 @@ void WorldPainter::Begin(const WorldList& list, const Shot& shot) {
   const float reach = shot.lighting.shadowReach;
   sun_ = ShadowMap::Fit(shot.view, shot.lighting, world);
   const int trianglesBefore = gl::Tally().triangles;
-  if (const auto held = sun_ ? shadowMap_.Reusable(*sun_, shot.view, reach) : std::nullopt; held) {
+  if (const auto held = sun_ ? shadowMap_.Reusable(*sun_, shot.view, reach, list) : std::nullopt; held) {
     sun_ = held;
   } else if (sun_ && !shadowMap_.Draw(*sun_, ShadedSpace(shot.view, shot.lighting, world.min.y), list)) {
     sun_.reset();
