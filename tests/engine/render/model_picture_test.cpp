@@ -1,5 +1,6 @@
 #include "engine/render/model_picture.h"
 
+#include "engine/frame/frame_diary.h"
 #include "engine/frame/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/object.h"
@@ -108,6 +109,21 @@ TEST_F(ModelPictures, MadeInStepsBetweenFramesTheyMatchAPictureMadeAtOnce) {
   EXPECT_TRUE(std::ranges::equal(made.Pixels(), expected.Pixels()));
   EXPECT_EQ(made.At(0, 0), ToPixel(kBlue));
   EXPECT_TRUE(std::ranges::any_of(made.Pixels(), [](Pixel p) { return p.r > 100 && p.r > 2 * p.g; }));
+}
+
+TEST_F(ModelPictures, AModelOfOneLargeBatchIsSentInSeveralStepsToTheSamePixels) {
+  const NodeTemplate panel = [](Node& model) {
+    model.Add<MeshRenderer>(Grid(100), Material{.color = kRed, .doubleSided = true});
+  };
+  const Bitmap expected = PictureOf(panel, Options()).texture->Pixels();
+  const Sprite inSteps = PictureOf(panel, Options());
+  FrameDiary::Open(true);
+  while (inSteps.texture->PaintSomeMore() != Progress::Done) DrawFrame();
+  const std::vector<FrameDiary::Entry> notes = FrameDiary::Take();
+  FrameDiary::Open(false);
+  // One step sets the painter up, and 20,000 triangles take four more of some 6,000.
+  EXPECT_EQ(std::ranges::count(notes, "model picture 96x96: paint", &FrameDiary::Entry::what), 5);
+  EXPECT_TRUE(std::ranges::equal(inSteps.texture->Pixels().Pixels(), expected.Pixels()));
 }
 
 TEST_F(ModelPictures, AQueuedPictureShowsOnceMadeWithoutHoldingUpAFrame) {

@@ -80,6 +80,7 @@ void WorldPainter::Begin(const WorldList& list, const Shot& shot) {
   batcher_.Build(list, shot.view, sun_);
   gl::ClearDepth();
   nextSolid_ = 0;
+  sentOfNext_ = 0;
 }
 
 bool WorldPainter::Continue(const Shot& shot, std::size_t triangles) {
@@ -88,11 +89,22 @@ bool WorldPainter::Continue(const Shot& shot, std::size_t triangles) {
   if (sun_) shadowMap_.BindForReading();
   const std::span<const Batch> solids = batcher_.Solid();
   std::size_t sent = 0, waiting = 0;
-  for (; nextSolid_ < solids.size() && sent < triangles; ++nextSolid_) {
-    const Batch& batch = solids[nextSolid_];
-    PaintBatch(batch, shot, true);
-    sent += batch.indexCount / 3;
-    waiting += batch.indexCount / 3;
+  while (nextSolid_ < solids.size() && sent < triangles) {
+    Batch part = solids[nextSolid_];
+    part.firstIndex += sentOfNext_;
+    part.indexCount -= sentOfNext_;
+    // A large model is one batch, which would take one step far longer than the others; drawn in parts in
+    // the same order, its pixels are the same. A fading one draws its depth first, so it stays whole.
+    if (const std::size_t room = triangles - sent; !part.style.fading && part.indexCount / 3 > room)
+      part.indexCount = 3 * room;
+    PaintBatch(part, shot, true);
+    sentOfNext_ += part.indexCount;
+    if (sentOfNext_ == solids[nextSolid_].indexCount) {
+      ++nextSolid_;
+      sentOfNext_ = 0;
+    }
+    sent += part.indexCount / 3;
+    waiting += part.indexCount / 3;
     if (waiting < kTrianglesWorthFilling) continue;
     gl::StartFilling();
     waiting = 0;

@@ -26,9 +26,9 @@ class WorldPainter {
   void Paint(const WorldList& list, const Shot& shot);
 
   /// The same over several calls, for a picture made a little at a time into a target that keeps what it
-  /// holds in between: `Begin`, then `Continue` until it returns true. Each `Continue` sends solid batches of
-  /// about `triangles` in all, and the last one the sky and whatever can be seen through. The list and
-  /// whatever it borrows must stay as they are until then.
+  /// holds in between: `Begin`, then `Continue` until it returns true. Each `Continue` sends at most
+  /// `triangles` of the solid batches, splitting one where it must, and the last one the sky and whatever can
+  /// be seen through. The list and whatever it borrows must stay as they are until then.
   void Begin(const WorldList& list, const Shot& shot);
   bool Continue(const Shot& shot, std::size_t triangles);
 
@@ -47,6 +47,7 @@ class WorldPainter {
   std::optional<View> sun_;
   gl::Program* inUse_ = nullptr;
   std::size_t nextSolid_ = 0;
+  std::size_t sentOfNext_ = 0;  ///< Indices of the next solid batch already sent.
 };
 
 }  // namespace kestrow
