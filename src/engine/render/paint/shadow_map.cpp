@@ -75,16 +75,17 @@ void AddCaster(WorldItem item, Surface& casters) {
     casters.indices.push_back(casters.indices[i - 1]);
 }
 
-/// How far a point of the surface, which lies within `radius` of its origin, moves from `from` to `to`. Errs
-/// towards further.
-float Moved(const Mat4& from, const Mat4& to, float radius) {
+/// How far the point of `box` that moves furthest moves from `from` to `to`: the change is affine, so that
+/// point is a corner.
+float Moved(const Mat4& from, const Mat4& to, const Bounds& box) {
   const Mat4 change = to - from;
-  const float turn = Length(Vec3(change[0])) + Length(Vec3(change[1])) + Length(Vec3(change[2]));
-  return turn * radius + Length(Vec3(change[3]));
-}
-
-float Radius(const Bounds& bounds) {
-  return bounds.Empty() ? 0 : Length(glm::max(glm::abs(bounds.min), glm::abs(bounds.max)));
+  float furthest = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z);
+    furthest = std::max(furthest, Length(Vec3(change * Vec4(point, 1))));
+  }
+  return furthest;
 }
 
 View Widened(View camera, float reach) {
@@ -177,10 +178,10 @@ bool ShadowMap::CastersStayed(const WorldList& list, const Held& held) const {
     if (!item.piece || item.surface != pose.surface || item.surface->indices.size() != pose.indexCount ||
         item.bones.size() != pose.boneCount)
       return false;
-    const float radius = Radius(item.surface->bounds);
-    if (item.bones.empty() && Moved(pose.toWorld, item.toWorld, radius) > texel) return false;
+    const Bounds& box = item.surface->bounds;
+    if (item.bones.empty() && Moved(pose.toWorld, item.toWorld, box) > texel) return false;
     for (std::size_t i = 0; i < item.bones.size(); ++i) {
-      if (Moved(held.bones[pose.firstBone + i], item.bones[i], radius) > texel) return false;
+      if (Moved(held.bones[pose.firstBone + i], item.bones[i], box) > texel) return false;
     }
   }
   return next == held.casters.size();
