@@ -2,9 +2,11 @@
 
 #include "app/catalogue_entry.h"
 #include "app/features.h"
+#include "art/clips/clip_book.h"
 #include "art/people/figure.h"
 #include "art/sets/terminal.h"
 #include "art/sound/sound_library.h"
+#include "art/ui/icons.h"
 #include "core/localization/localizator_data_manager.h"
 #include "core/util/timing/fps_counter.h"
 #include "engine/render/camera.h"
@@ -138,6 +140,10 @@ void BuildStartUp(Shell& shell, CharacterSelection& creation, Action door) {
 }  // namespace
 
 void BuildMainScene(Scene& scene, Action door) {
+  // The clips and the icons take all cores for a while, and the pages ask for them only some way into the
+  // build: so they are made meanwhile, and a page that asks sooner waits for them.
+  const std::future<void> clips = std::async(std::launch::async, [] { Clips(); });
+  const std::future<void> icons = std::async(std::launch::async, kit::PaintIcons);
   Shell shell = BuildFoundation(scene);
   WireHome(shell);
   BuildLevelOverlays(shell);

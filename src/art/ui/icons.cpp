@@ -137,11 +137,9 @@ Sprite LightSprite(int pixels, float (*strength)(Vec2)) {
   return MakeSprite(std::move(bitmap));
 }
 
-}  // namespace
-
-Sprite IconSprite(Icon icon) {
-  // Nearly every screen shows several, so all are painted together on all cores the first time that one is
-  // asked for. Each joins the atlas when first asked for, in the order in which they are asked for.
+// Nearly every screen shows several, so all are painted together on all cores the first time that one is
+// asked for. Each joins the atlas when first asked for, in the order in which they are asked for.
+const std::vector<Bitmap>& Painted() {
   static const std::vector<Bitmap> kPainted = [] {
     std::vector<Bitmap> painted(kIconCount);
     OnAllCores(kIconCount, [&](std::size_t i) {
@@ -151,10 +149,18 @@ Sprite IconSprite(Icon icon) {
     });
     return painted;
   }();
+  return kPainted;
+}
+
+}  // namespace
+
+void PaintIcons() { Painted(); }
+
+Sprite IconSprite(Icon icon) {
   static SpriteAtlas atlas({.gap = 8, .texture = {.mipmaps = true}});
   static std::array<Sprite, kIconCount> sprites;
   Sprite& sprite = sprites.at(static_cast<int>(icon));
-  if (!sprite) sprite = atlas.Add(kPainted.at(static_cast<int>(icon)));
+  if (!sprite) sprite = atlas.Add(Painted().at(static_cast<int>(icon)));
   return sprite;
 }
 

@@ -29,6 +29,8 @@ inline constexpr int kIconCount = static_cast<int>(Icon::Hand) + 1;
 /// Square, and painted when first asked for. Tick, Cross, Play, Chevron and Gear are white, to be tinted;
 /// Play and Chevron point right.
 Sprite IconSprite(Icon icon);
+/// Paints them all without packing any, which any thread may do: the first `IconSprite` then only packs.
+void PaintIcons();
 
 /// Where the hand's fingertip is, as a pivot.
 inline const Vec2 kFingertip{0.4f, 0.93f};

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 #include <map>
+#include <mutex>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -32,14 +33,24 @@ struct Record::Place {
   const std::string& Source() const { return parent ? parent->Source() : step; }
 };
 
+// Files are read on other threads too while a scene is built. Two that ask for the same file at once may
+// both parse it; the first to finish is kept.
 Record Record::Load(std::string_view asset) {
+  static std::mutex guard;
   static std::map<std::string, Record, std::less<>> loaded;
-  if (const auto found = loaded.find(asset); found != loaded.end()) return found->second;
-  try {
-    return loaded.emplace(asset, Parse(assets::Read(asset), std::string(asset))).first->second;
-  } catch (const RecordError& error) {
-    throw FatalError(error.what());
+  {
+    const std::scoped_lock lock(guard);
+    if (const auto found = loaded.find(asset); found != loaded.end()) return found->second;
   }
+  Record parsed = [&] {
+    try {
+      return Parse(assets::Read(asset), std::string(asset));
+    } catch (const RecordError& error) {
+      throw FatalError(error.what());
+    }
+  }();
+  const std::scoped_lock lock(guard);
+  return loaded.emplace(asset, std::move(parsed)).first->second;
 }
 
 Record Record::Parse(std::string_view json, std::string source) {

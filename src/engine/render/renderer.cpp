@@ -13,6 +13,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/paint/world_painter.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/render/texture.h"
 #include "engine/render/world_cover.h"
 #include "engine/scene/scenes.h"
@@ -59,6 +60,11 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
   hasPaintedPicture_ = false;
+  SpriteAtlas::WriteThoseMadeElsewhere();
+  struct Drawing {
+    Drawing() { drawing_ = true; }
+    ~Drawing() { drawing_ = false; }
+  } const drawing;
   if (spreadsPictures && !Scenes::IsLoadFrame()) {
     const DiaryTimer timer([] { return std::string("pictures' steps"); });
     Texture::SendTheOnesAhead();

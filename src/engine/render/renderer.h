@@ -42,6 +42,8 @@ class Renderer : public CurrentInstance<Renderer> {
   /// Draws into the bound framebuffer, which is `Screen::WindowPixels` large, RGBA8 with a depth buffer and
   /// not multisampled.
   void Draw();
+  /// Whether a frame is being drawn now, so that what it asks for must be there at once.
+  static bool IsDrawing() { return drawing_; }
 
   /// For the UI's painter: whether the texture has been painted, or this frame still has time for that. A
   /// picture that can be made in steps is queued instead, and made a few milliseconds at the start of each
@@ -57,6 +59,7 @@ class Renderer : public CurrentInstance<Renderer> {
   gl::DrawTally Stats() const { return stats_; }
 
  private:
+  static inline bool drawing_ = false;
   void PaintQueuedPictures();
   /// These return whether they drew `overlay` too, into the edge filter's layer.
   bool DrawWorld(const std::function<void()>& overlay);

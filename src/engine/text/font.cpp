@@ -44,7 +44,7 @@ struct Font::Faces {
   Owned<hb_font_t, hb_font_destroy> shaper;
 };
 
-Font::Font(const Source& source) : faces_(std::make_unique<Faces>(source)), embolden_(source.embolden) {}
+Font::Font(const Source& source) : source_(source), faces_(std::make_unique<Faces>(source)) {}
 Font::~Font() = default;
 
 bool Font::IsColor() const { return FT_HAS_COLOR(faces_->outlines); }
@@ -78,7 +78,10 @@ std::vector<RunGlyph> Font::Shape(std::u32string_view run) const {
 }
 
 GlyphPicture Font::Draw(std::uint32_t glyph) const {
-  return IsColor() ? DrawEmoji(*faces_->outlines, glyph) : DrawLetter(*faces_->outlines, glyph, embolden_);
+  return IsColor() ? DrawEmoji(*faces_->outlines, glyph)
+                   : DrawLetter(*faces_->outlines, glyph, source_.embolden);
 }
+
+GlyphMeasure Font::Measure(std::uint32_t glyph) const { return MeasureEmoji(*faces_->outlines, glyph); }
 
 }  // namespace kestrow

@@ -38,11 +38,16 @@ class Font {
   std::vector<RunGlyph> Shape(std::u32string_view run) const;
 
   GlyphPicture Draw(std::uint32_t glyph) const;
+  /// What `Draw` would give of a colour glyph, but its pixels.
+  GlyphMeasure Measure(std::uint32_t glyph) const;
+
+  /// Where it was opened from: another thread opens its own copy, since a face serves one thread at a time.
+  const Source& From() const { return source_; }
 
  private:
   struct Faces;
+  Source source_;
   std::unique_ptr<Faces> faces_;
-  float embolden_;
 };
 
 }  // namespace kestrow

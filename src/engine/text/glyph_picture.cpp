@@ -80,9 +80,20 @@ Rect FieldPixelsOf(const FT_Outline& outline) {
           glm::ceil(Vec2(box.xMax, box.yMax) / kUnitsPerPixel) + Vec2(kFieldReachPixels)};
 }
 
-GlyphPicture Picture(Bitmap pixels, Rect bounds, const FT_FaceRec& face) {
+Rect InEms(Rect bounds, const FT_FaceRec& face) {
   const float pixelsPerEm = face.size->metrics.y_ppem;
-  return {std::move(pixels), {bounds.min / pixelsPerEm, bounds.max / pixelsPerEm}};
+  return {bounds.min / pixelsPerEm, bounds.max / pixelsPerEm};
+}
+
+GlyphPicture Picture(Bitmap pixels, Rect bounds, const FT_FaceRec& face) {
+  return {std::move(pixels), InEms(bounds, face)};
+}
+
+/// Of the emoji just loaded, in pixels from the pen.
+Rect EmojiBounds(const FT_GlyphSlotRec& slot) {
+  const Vec2 size(slot.bitmap.width, slot.bitmap.rows);
+  const Vec2 corner(slot.bitmap_left, slot.bitmap_top - size.y);
+  return {corner, corner + size};
 }
 
 /// FreeType multiplies alpha into the colours. Taking it out again, by alpha and then by channel, is most of
@@ -130,8 +141,15 @@ GlyphPicture DrawEmoji(FT_FaceRec& face, std::uint32_t glyph) {
     Pixel* row = pixels.Pixels().data() + static_cast<std::size_t>(y) * pixels.Width();
     for (int x = 0; x < pixels.Width(); ++x) row[x] = unmultiplied(bgra + 4 * x);
   }
-  const Vec2 corner(face.glyph->bitmap_left, face.glyph->bitmap_top - pixels.Height());
-  return Picture(std::move(pixels), {corner, corner + Vec2(bitmap.width, bitmap.rows)}, face);
+  return Picture(std::move(pixels), EmojiBounds(*face.glyph), face);
+}
+
+GlyphMeasure MeasureEmoji(FT_FaceRec& face, std::uint32_t glyph) {
+  const FT_Bitmap& bitmap = face.glyph->bitmap;
+  if (FT_Load_Glyph(&face, glyph, FT_LOAD_COLOR | FT_LOAD_BITMAP_METRICS_ONLY) ||
+      bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
+    return {};
+  return {glm::ivec2(bitmap.width, bitmap.rows), InEms(EmojiBounds(*face.glyph), face)};
 }
 
 }  // namespace kestrow

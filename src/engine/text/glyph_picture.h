@@ -27,4 +27,11 @@ GlyphPicture DrawLetter(FT_FaceRec_& face, std::uint32_t glyph, float embolden);
 /// An emoji in its colours, at the size that the font stores.
 GlyphPicture DrawEmoji(FT_FaceRec_& face, std::uint32_t glyph);
 
+/// The size and bounds that `DrawEmoji` would give, told by the font without decoding its picture.
+struct GlyphMeasure {
+  glm::ivec2 pixels{0};  ///< None for a glyph without a picture.
+  Rect bounds;
+};
+GlyphMeasure MeasureEmoji(FT_FaceRec_& face, std::uint32_t glyph);
+
 }  // namespace kestrow

@@ -2,9 +2,12 @@
 
 #include "engine/base/fatal_error.h"
 #include "engine/base/log.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/text/emoji.h"
 #include "engine/text/font_set.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/shaped_text.h"
+#include "engine/text/unicode.h"
 
 namespace kestrow {
 namespace {
@@ -55,9 +58,34 @@ TEST(Emoji, AreSquareSpritesOnOneTexture) {
 
   const Sprite heart = EmojiSprite("❤️");
   EXPECT_EQ(heart.texture, gift.texture);
+  SpriteAtlas::WriteThoseMadeElsewhere();  // As a frame does before it draws.
   const Vec2 middle = heart.uv.Center() * heart.texture->Size();
   const Pixel red = heart.texture->Pixels().At(middle.x, middle.y);
   EXPECT_GT(red.r, 2 * red.b);
+}
+
+// An emoji's place on its page is taken by its measure, and its picture decoded on another thread.
+TEST(Emoji, AreMeasuredAsDrawnAndWrittenOnTheirPageAsDrawn) {
+  const Font& font = FontSet::Shared().Emoji();
+  for (const char* emoji : {"🎁", "❤️", "👮‍♀️", "👍🏽", "🇹🇷", "🏍️", "⚙"}) {
+    const std::uint32_t glyph = font.Shape(DecodeUtf8(emoji)).front().id;
+    const GlyphPicture drawn = font.Draw(glyph);
+    const GlyphMeasure measure = font.Measure(glyph);
+    EXPECT_EQ(measure.pixels, glm::ivec2(drawn.pixels.Width(), drawn.pixels.Height())) << emoji;
+    EXPECT_EQ(measure.bounds, drawn.bounds) << emoji;
+
+    const AtlasGlyph& packed = FindGlyph(font, glyph);
+    SpriteAtlas::WriteThoseMadeElsewhere();
+    const glm::ivec2 corner(glm::round(packed.sprite.uv.min * packed.sprite.texture->Size()));
+    const Bitmap& page = packed.sprite.texture->Pixels();
+    int differ = 0;
+    for (int y = 0; y < drawn.pixels.Height(); ++y) {
+      for (int x = 0; x < drawn.pixels.Width(); ++x)
+        differ += page.At(corner.x + x, corner.y + y) != drawn.pixels.At(x, y);
+    }
+    EXPECT_EQ(differ, 0) << emoji;
+    EXPECT_EQ(packed.bounds, drawn.bounds) << emoji;
+  }
 }
 
 TEST(Emoji, WhatIsNotOnePictureIsReported) {
