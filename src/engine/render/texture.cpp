@@ -2,10 +2,7 @@
 
 #include <bit>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <future>
-#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -13,6 +10,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include "engine/base/worker.h"
 #include "engine/frame/frame_diary.h"
 #include "engine/math/vector.h"
 #include "engine/render/gl/state.h"
@@ -66,31 +64,12 @@ class LevelMaker {
 
   std::future<std::vector<MipLevel>> Ask(Task task) {
     std::future<std::vector<MipLevel>> levels = task.get_future();
-    const std::lock_guard lock(mutex_);
-    waiting_.push_back(std::move(task));
-    added_.notify_one();
+    worker_.Ask([task = std::make_shared<Task>(std::move(task))] { (*task)(); });
     return levels;
   }
 
  private:
-  void Work(const std::stop_token& stop) {
-    for (;;) {
-      Task task;
-      {
-        std::unique_lock lock(mutex_);
-        added_.wait(lock, stop, [this] { return !waiting_.empty(); });
-        if (stop.stop_requested()) return;
-        task = std::move(waiting_.front());
-        waiting_.pop_front();
-      }
-      task();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable_any added_;
-  std::deque<Task> waiting_;
-  std::jthread worker_{[this](const std::stop_token& stop) { Work(stop); }};
+  Worker worker_;
 };
 
 std::future<std::vector<MipLevel>> LevelsAside(Bitmap pixels, bool mipmaps) {
