@@ -14,6 +14,7 @@
 #include "shell/boot/boot_views.h"
 #include "shell/boot/splash_screen.h"
 #include "shell/boot/start_up.h"
+#include "shell/boot/title_card.h"
 #include "shell/captain/captain_view.h"
 #include "shell/creation/creation_scene.h"
 #include "shell/end_panels/end_panel_views.h"
@@ -144,6 +145,8 @@ void BuildMainScene(Scene& scene, Action door) {
   // build: so they are made meanwhile, and a page that asks sooner waits for them.
   const std::future<void> clips = std::async(std::launch::async, [] { Clips(); });
   const std::future<void> icons = std::async(std::launch::async, kit::PaintIcons);
+  // The splash's card, built last, shows them in the first frame.
+  for (const PictureAsset& picture : TitleCardPictures()) ReadShippedPictureAhead(picture);
   Shell shell = BuildFoundation(scene);
   WireHome(shell);
   BuildLevelOverlays(shell);

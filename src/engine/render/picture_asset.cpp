@@ -1,5 +1,7 @@
 #include "engine/render/picture_asset.h"
 
+#include <future>
+#include <map>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -8,11 +10,26 @@
 namespace kestrow {
 namespace {
 
+std::unordered_map<std::string, Sprite>& Kept() {
+  static std::unordered_map<std::string, Sprite> kept;
+  return kept;
+}
+
+std::map<std::string, std::future<Bitmap>>& ReadAhead() {
+  static std::map<std::string, std::future<Bitmap>> files;
+  return files;
+}
+
+Bitmap Read(const std::string& file) {
+  if (auto ahead = ReadAhead().extract(file)) return ahead.mapped().get();
+  return Bitmap::LoadPam(assets::Folder() / file);
+}
+
 Bitmap ShippedOrDrawn(const PictureAsset& asset) {
   const std::string file = PictureFile(asset);
   if (assets::Exists(file)) {
     try {
-      Bitmap shipped = Bitmap::LoadPam(assets::Folder() / file);
+      Bitmap shipped = Read(file);
       if (shipped.Width() == asset.options.width && shipped.Height() == asset.options.height) return shipped;
       Log::Error("The picture {} is {} x {} pixels, not {} x {}", file, shipped.Width(), shipped.Height(),
                  asset.options.width, asset.options.height);
@@ -34,8 +51,7 @@ Bitmap DrawPicture(const PictureAsset& asset) {
 }
 
 Sprite ShippedPicture(const PictureAsset& asset) {
-  static std::unordered_map<std::string, Sprite> kept;
-  Sprite& picture = kept[asset.name];
+  Sprite& picture = Kept()[asset.name];
   if (!picture) {
     // Made as `PictureOf` makes its textures, so that the two cannot be told apart on the screen.
     picture.texture = std::make_shared<Texture>(
@@ -46,6 +62,13 @@ Sprite ShippedPicture(const PictureAsset& asset) {
     if (assets::Exists(PictureFile(asset))) picture.texture->PaintNow();
   }
   return picture;
+}
+
+void ReadShippedPictureAhead(const PictureAsset& asset) {
+  const std::string file = PictureFile(asset);
+  if (Kept().contains(asset.name) || ReadAhead().contains(file) || !assets::Exists(file)) return;
+  ReadAhead().emplace(file, std::async(std::launch::async,
+                                       [path = assets::Folder() / file] { return Bitmap::LoadPam(path); }));
 }
 
 }  // namespace kestrow

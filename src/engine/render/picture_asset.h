@@ -19,6 +19,9 @@ struct PictureAsset {
 /// picture is drawn instead when first shown, as the build would have drawn it. Kept for the life of the
 /// process.
 Sprite ShippedPicture(const PictureAsset& asset);
+/// Begins to read the shipped file on another thread, for a `ShippedPicture` of it soon to come, unless that
+/// is kept already.
+void ReadShippedPictureAhead(const PictureAsset& asset);
 
 /// What the build writes: the picture drawn afresh. Needs a current GL context.
 Bitmap DrawPicture(const PictureAsset& asset);

@@ -67,13 +67,17 @@ class PictureAssets : public DrawingFixture {
   std::vector<std::filesystem::path> written_;
 };
 
+// Each case once as the card asks for it and once read ahead on another thread.
 TEST_F(PictureAssets, AShippedFileIsShownAsItIsWithoutDrawingTheModel) {
-  const PictureAsset asset = Asset("test_shipped");
-  const Bitmap green(8, 8, kGreen);
-  Ship(asset, Pam(green));
-  const Sprite picture = ShippedPicture(asset);
-  EXPECT_EQ(ShippedPicture(asset), picture) << "kept under its name";
-  EXPECT_TRUE(std::ranges::equal(picture.texture->Pixels().Pixels(), green.Pixels()));
+  for (const bool ahead : {false, true}) {
+    const PictureAsset asset = Asset(ahead ? "test_shipped_ahead" : "test_shipped");
+    const Bitmap green(8, 8, kGreen);
+    Ship(asset, Pam(green));
+    if (ahead) ReadShippedPictureAhead(asset);
+    const Sprite picture = ShippedPicture(asset);
+    EXPECT_EQ(ShippedPicture(asset), picture) << "kept under its name";
+    EXPECT_TRUE(std::ranges::equal(picture.texture->Pixels().Pixels(), green.Pixels())) << ahead;
+  }
   EXPECT_EQ(builds, 0);
 }
 
@@ -83,14 +87,17 @@ TEST_F(PictureAssets, AMissingBrokenOrStaleFileIsDrawnAsTheBuildWould) {
       {"test_broken", "not a picture"},
       {"test_cut_short", Pam(Bitmap(8, 8, kGreen)).substr(0, 100)},
       {"test_stale", Pam(Bitmap(16, 8, kGreen))}};
-  for (const auto& [name, contents] : cases) {
-    const PictureAsset asset = Asset(name);
-    if (!contents.empty()) Ship(asset, contents);
-    const Bitmap drawn = ShippedPicture(asset).texture->Pixels();
-    EXPECT_EQ(drawn.At(4, 4), ToPixel(kRed)) << name;
-    EXPECT_TRUE(std::ranges::equal(drawn.Pixels(), DrawPicture(asset).Pixels())) << name;
+  for (const bool ahead : {false, true}) {
+    for (const auto& [name, contents] : cases) {
+      const PictureAsset asset = Asset(name + (ahead ? "_ahead" : ""));
+      if (!contents.empty()) Ship(asset, contents);
+      if (ahead) ReadShippedPictureAhead(asset);
+      const Bitmap drawn = ShippedPicture(asset).texture->Pixels();
+      EXPECT_EQ(drawn.At(4, 4), ToPixel(kRed)) << asset.name;
+      EXPECT_TRUE(std::ranges::equal(drawn.Pixels(), DrawPicture(asset).Pixels())) << asset.name;
+    }
   }
-  EXPECT_EQ(builds, 8);
+  EXPECT_EQ(builds, 16);
 }
 
 }  // namespace
