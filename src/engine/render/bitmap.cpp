@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -44,7 +45,10 @@ std::string PamHeader(int width, int height) {
 Bitmap::Bitmap(int width, int height, Color fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_, ToPixel(fill)) {}
+      pixels_(static_cast<std::size_t>(width_) * height_) {
+  // Clear is what the buffer already holds, and rows left clear then take no memory.
+  if (const Pixel filler = ToPixel(fill); filler != Pixel{}) std::ranges::fill(pixels_, filler);
+}
 
 void Bitmap::NoSuchPixel(int x, int y) const {
   throw std::out_of_range(fmt::format("no pixel {}, {} in {} x {}", x, y, width_, height_));

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/zeroed_allocator.h"
 #include "engine/math/color.h"
 
 namespace kestrow {
@@ -23,6 +24,9 @@ constexpr Pixel ToPixel(Color color) {
 constexpr Color ToColor(Pixel pixel) {
   return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f};
 }
+
+/// Pixels in a block whose pages take memory only once written to, all clear before.
+using PixelBuffer = std::vector<Pixel, ZeroedAllocator<Pixel>>;
 
 /// Halves pixels `width` by `height` (both even), row after row: each pixel of `to` is the rounded mean of
 /// the two by two that it stands for. Alpha weighs nothing, which mixes pixels that hold alpha multiplied in
@@ -72,7 +76,7 @@ class Bitmap {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<Pixel> pixels_;
+  PixelBuffer pixels_;
 };
 
 }  // namespace kestrow

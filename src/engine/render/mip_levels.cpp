@@ -85,7 +85,7 @@ std::vector<MipLevel> SmallerLevels(const MipLevel& whole, int rowsInUse) {
   std::vector<MipLevel> levels;
   for (int width = whole.width, height = whole.height; width > 1 || height > 1;) {
     width = Half(width), height = Half(height);
-    levels.push_back({width, height, 0, std::vector<Pixel>(static_cast<std::size_t>(width) * height)});
+    levels.push_back({width, height, 0, PixelBuffer(static_cast<std::size_t>(width) * height)});
   }
   RemakeRows(whole, {0, rowsInUse}, levels);
   return levels;

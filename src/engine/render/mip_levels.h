@@ -18,7 +18,7 @@ struct RowSpan {
 struct MipLevel {
   int width = 0, height = 0;
   int top = 0;
-  std::vector<Pixel> pixels;
+  PixelBuffer pixels;
 
   Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y - top) * width; }
   const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y - top) * width; }

@@ -32,14 +32,17 @@ void Send(int index, const MipLevel& level, RowSpan rows) {
                   GL_UNSIGNED_BYTE, level.Row(rows.top));
 }
 
-/// All the levels of a picture as the card takes them, the picture itself first. Touches nothing else, so
-/// it can run on a thread of its own.
-std::vector<MipLevel> LevelsOf(const Bitmap& pixels, bool mipmaps) {
-  // An atlas's page fills from the top: below its last row that shows anything it is clear on every level.
+/// An atlas's page fills from the top: below its last row that shows anything it is clear on every level.
+int RowsInUse(const Bitmap& pixels) {
   const std::span<const Pixel> all = pixels.Pixels();
   const auto last = std::find_if(all.rbegin(), all.rend(), [](Pixel pixel) { return pixel.a != 0; });
-  const int rowsInUse =
-      pixels.Width() ? static_cast<int>((all.rend() - last + pixels.Width() - 1) / pixels.Width()) : 0;
+  return pixels.Width() ? static_cast<int>((all.rend() - last + pixels.Width() - 1) / pixels.Width()) : 0;
+}
+
+/// All the levels of a picture as the card takes them, the picture itself first, of which rows from
+/// `rowsInUse` down are clear. Touches nothing else, so it can run on a thread of its own.
+std::vector<MipLevel> LevelsOf(const Bitmap& pixels, bool mipmaps, int rowsInUse) {
+  const std::span<const Pixel> all = pixels.Pixels();
   std::vector<MipLevel> levels(1, MipLevel{pixels.Width(), pixels.Height()});
   levels[0].pixels.resize(all.size());
   std::transform(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(rowsInUse) * pixels.Width(),
@@ -72,10 +75,15 @@ class LevelMaker {
   Worker worker_;
 };
 
-std::future<std::vector<MipLevel>> LevelsAside(Bitmap pixels, bool mipmaps) {
+std::future<std::vector<MipLevel>> LevelsAside(const Bitmap& pixels, bool mipmaps) {
   static LevelMaker maker;
-  return maker.Ask(
-      LevelMaker::Task([pixels = std::move(pixels), mipmaps] { return LevelsOf(pixels, mipmaps); }));
+  // Only the rows in use are copied: the clear ones below them take no memory in the copy nor in its levels.
+  const int rowsInUse = RowsInUse(pixels);
+  Bitmap inUse(pixels.Width(), pixels.Height());
+  std::copy_n(pixels.Pixels().begin(), static_cast<std::ptrdiff_t>(rowsInUse) * pixels.Width(),
+              inUse.Pixels().begin());
+  return maker.Ask(LevelMaker::Task(
+      [inUse = std::move(inUse), mipmaps, rowsInUse] { return LevelsOf(inUse, mipmaps, rowsInUse); }));
 }
 
 std::vector<std::weak_ptr<Texture>>& SentAhead() {
@@ -155,7 +163,13 @@ const Bitmap& Texture::Pixels() {
     pixels_ = Bitmap(width_, height_);  // What remains, and stays, if the painter throws.
     hasPixels_ = true;
     auto paint = std::exchange(paint_, nullptr);
-    pixels_.Paste(paint(), 0, 0);
+    Bitmap painted = paint();
+    // Taken as it is where it fits, so that a large picture is not held twice meanwhile.
+    if (painted.Width() == width_ && painted.Height() == height_) {
+      pixels_ = std::move(painted);
+    } else {
+      pixels_.Paste(painted, 0, 0);
+    }
     paint_ = std::move(paint);
   }
   return pixels_;
@@ -246,7 +260,7 @@ void Texture::SendStaleRows() {
 void Texture::SendWhole() {
   const auto make = [this] {
     const DiaryTimer timer([this] { return fmt::format("levels of {}x{} made", width_, height_); });
-    return LevelsOf(pixels_, options_.mipmaps);
+    return LevelsOf(pixels_, options_.mipmaps, RowsInUse(pixels_));
   };
   std::vector<MipLevel> levels = prepared_.valid() ? prepared_.get() : make();
   for (std::size_t i = 0; i < levels.size(); ++i) Send(static_cast<int>(i), levels[i], {0, levels[i].height});

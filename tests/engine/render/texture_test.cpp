@@ -1,9 +1,13 @@
 #include "engine/render/texture.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/render/gl/geometry.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/mip_levels.h"
 #include "support/drawing_fixture.h"
 
 namespace kestrow {
@@ -101,6 +105,36 @@ TEST(Bitmap, ShrinksWithoutDarkFringesAndReportsAFailedSave) {
   bitmap.At(0, 0) = ToPixel(kRed);
   EXPECT_EQ(bitmap.Shrunk(2).At(0, 0), ToPixel(kRed.WithAlpha(0.25f)));
   EXPECT_THROW(bitmap.SavePng("/no/such/folder/a.png"), std::runtime_error);
+}
+
+/// How many of the memory pages that hold `pixels` are resident.
+std::size_t ResidentPages(std::span<const Pixel> pixels) {
+  const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<std::uintptr_t>(pixels.data()) / pageSize * pageSize;
+  const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.size());
+  std::vector<unsigned char> resident((end - first + pageSize - 1) / pageSize);
+  EXPECT_EQ(mincore(reinterpret_cast<void*>(first), end - first, resident.data()), 0);
+  return std::ranges::count_if(resident, [](unsigned char page) { return page & 1; });
+}
+
+TEST(Bitmap, ALargeClearPictureTakesMemoryOnlyForTheRowsWrittenOnEveryLevel) {
+  // As the game sets it as it starts, on a heap that has not yet kept a large block (a test has a process
+  // of its own): large blocks come straight from the system.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // A page of an atlas with one shelf in use.
+  Bitmap page(1024, 1024);
+  page.Paste(Bitmap(1024, 32, kRed), 0, 0);
+  const std::span<const Pixel> unused = page.Pixels().subspan(64 * 1024);
+  EXPECT_EQ(ResidentPages(unused), 0u);
+  EXPECT_TRUE(std::ranges::all_of(unused, [](Pixel pixel) { return pixel == Pixel{}; }));
+  EXPECT_EQ(page.At(1023, 31), ToPixel(kRed));
+
+  MipLevel whole{1024, 1024, 0, PixelBuffer(page.Pixels().begin(), page.Pixels().end())};
+  const std::vector<MipLevel> smaller = SmallerLevels(whole, 32);
+  EXPECT_EQ(ResidentPages(std::span(smaller[0].pixels).subspan(64 * 512)), 0u);
+  EXPECT_EQ(smaller[0].pixels[15 * 512 + 511], ToPixel(kRed));
+
+  EXPECT_EQ(Bitmap(3, 2, kBlue).At(2, 1), ToPixel(kBlue));  // A filled one is filled all over.
 }
 
 TEST(Bitmap, HalvesEvenlyToTheRoundedMeanOfEachTwoByTwo) {
