@@ -83,14 +83,9 @@ Pixel Unmultiplied(Pixel pixel) {
   return {whole(pixel.r), whole(pixel.g), whole(pixel.b), alpha};
 }
 
-/// Halved as read back, the bottom row first, band by band, so that the picture at twice its size is never
-/// held whole in main memory.
-using Halving = std::vector<std::future<void>>;
-
-/// Turned upright once every band is halved, and with the colour of its edges restored. Touches nothing but
-/// the pixels, so it can run on a thread of its own.
-Bitmap Developed(Bitmap half, Halving halving, const std::function<void(Bitmap&)>& touchUp) {
-  for (std::future<void>& band : halving) band.get();
+/// Turned upright, with the colour of its edges restored. Touches nothing but the pixels, so it can run on a
+/// thread of its own.
+Bitmap Developed(Bitmap half, const std::function<void(Bitmap&)>& touchUp) {
   const int width = half.Width(), height = half.Height();
   const auto row = [&](int y) { return half.Pixels().begin() + y * width; };
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
@@ -208,8 +203,6 @@ class Darkroom final : public Painting {
   Progress Restart() {
     if (filled_) filled_->Forget();
     filled_.reset();
-    for (std::future<void>& band : halving_) band.wait();  // Before the picture they halve into goes.
-    halving_.clear();
     rowsRead_ = 0;
     stage_ = Stage::Paint;
     return Progress::Stepped;
@@ -222,36 +215,28 @@ class Darkroom final : public Painting {
     }
     const gl::StateScope restore;
     large_->Bind(Width(), Height());
-    if (rowsRead_ == 0) half_ = Bitmap(options_.width, options_.height);
+    if (rowsRead_ == 0) {
+      half_ = Bitmap(options_.width, options_.height);
+      band_.resize(static_cast<std::size_t>(kRowsAStep) * Width());
+    }
+    // Each band is halved as soon as it is read, so that the picture at twice its size is never held whole.
     do {
       const int rows = std::min(kRowsAStep, Height() - rowsRead_);  // Even, as the height is.
-      PixelBuffer band(static_cast<std::size_t>(rows) * Width());
-      gl::ReadRows(Width(), rowsRead_, rows, band.data());
-      const std::span<Pixel> into =
-          half_.Pixels().subspan(static_cast<std::size_t>(rowsRead_ / 2) * options_.width,
-                                 static_cast<std::size_t>(rows / 2) * options_.width);
-      auto halve = [band = std::move(band), width = Width(), rows, into] {
-        HalveEvenly(band, width, rows, into);
-      };
-      // A band read while the picture is wanted now is halved at once; otherwise on a thread of its own.
-      if (whole_) {
-        halve();
-      } else {
-        halving_.push_back(std::async(std::launch::async, std::move(halve)));
-      }
+      gl::ReadRows(Width(), rowsRead_, rows, band_.data());
+      HalveEvenly({band_.data(), static_cast<std::size_t>(rows) * Width()}, Width(), rows,
+                  half_.Pixels().subspan(static_cast<std::size_t>(rowsRead_ / 2) * options_.width));
       rowsRead_ += rows;
     } while (whole_ && rowsRead_ < Height());
     if (rowsRead_ < Height()) return;
+    band_ = {};
     Clear();
     if (whole_) {
-      picture_ = Developed(std::move(half_), std::move(halving_), options_.touchUp);
+      picture_ = Developed(std::move(half_), options_.touchUp);
       stage_ = Stage::Done;
     } else {
-      developed_ =
-          std::async(std::launch::async, Developed, std::move(half_), std::move(halving_), options_.touchUp);
+      developed_ = std::async(std::launch::async, Developed, std::move(half_), options_.touchUp);
       stage_ = Stage::Develop;
     }
-    halving_.clear();
   }
 
   /// What the drawing needed, let go as soon as the pixels are read.
@@ -272,8 +257,8 @@ class Darkroom final : public Painting {
   std::unique_ptr<gl::Target> large_;
   std::optional<gl::Fence> filled_;
   std::unique_ptr<WorldPainter> painter_;
-  Bitmap half_;      ///< As read back: the bottom row first.
-  Halving halving_;  ///< Of the bands read so far; after `half_`, so that they end before it goes.
+  PixelBuffer band_;  ///< Read back at twice the size, a few rows at a time.
+  Bitmap half_;       ///< Halved as read: the bottom row first.
   int rowsRead_ = 0;
   std::future<Bitmap> developed_;
   Bitmap picture_;
