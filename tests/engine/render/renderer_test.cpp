@@ -106,6 +106,24 @@ TEST_F(RendererTest, ShadowsFollowTheirCasterFromOneFrameToTheNext) {
   }
 }
 
+TEST_F(RendererTest, AShadowOfACasterThatMovesEveryFrameTrailsItByOneFrameAtMost) {
+  LightingOf(root.GetScene()).toSun = {0, 1, -1};
+  AddSquare(root, {.scale = Vec3(6)}, {.color = {0.8f, 0.8f, 0.8f}});
+  auto& caster = AddSquare(root, {.position = {-2, 3, -3}});
+  DrawFrame();
+  const float shadow = At(-2, 0).r;
+  const auto shaded = [&](float x) { return At(x, 0).r < shadow + 0.05f; };
+  const float xs[] = {-2, 0, 2, 0, -2};
+  for (std::size_t i = 1; i < std::size(xs); ++i) {
+    caster.GetNode().SetPosition({xs[i], 3, -3});
+    DrawFrame();
+    EXPECT_TRUE(shaded(xs[i]) || shaded(xs[i - 1])) << i;
+    if (i >= 2 && xs[i - 2] != xs[i]) {
+      EXPECT_FALSE(shaded(xs[i - 2])) << i;
+    }
+  }
+}
+
 TEST_F(RendererTest, AShadowMapIsDrawnAgainOnlyWhenItsCastersMoveOrChange) {
   LightingOf(root.GetScene()).toSun = {0, 1, -1};
   AddSquare(root, {.scale = Vec3(6)}, {.color = {0.8f, 0.8f, 0.8f}});
