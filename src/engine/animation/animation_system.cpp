@@ -9,11 +9,27 @@
 
 namespace kestrow {
 
+// A crowd's animators each reach memory that the last frame's drawing has swept out of the caches: their own,
+// the lists of their runs and targets, and the nodes that they write. Each would wait for it in turn, so the
+// loop asks ahead, one step a turn: for the animator three on, then the lists of the one two on, once its
+// animator has come, and the nodes of the next one, once its list of targets has.
 void AnimationSystem::Update() {
   Unbend();
-  animators.ForEach([](Animator& animator) {
+  const std::vector<Animator*> running = animators.Members();  // An animator's events may change the list.
+  const auto isRunning = [](const Animator& animator) {
+    return animator.IsRunning() && !animator.GetNode().IsSuspended();
+  };
+  for (std::size_t i = 0; i < running.size(); ++i) {
+    if (i + 3 < running.size()) large_pages::Prefetch(running[i + 3], sizeof(Animator));
+    if (i + 2 < running.size()) {
+      running[i + 2]->mixer_.PrefetchTargets();
+      running[i + 2]->player_.PrefetchRuns();
+    }
+    if (i + 1 < running.size() && running[i + 1]->IsRunning()) running[i + 1]->mixer_.PrefetchNodes();
+    Animator& animator = *running[i];
+    if (!isRunning(animator)) continue;
     animator.Advance(animator.speed * (animator.unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
-  });
+  }
   // What a clip event has just shown must not be drawn for a frame in a stale pose.
   animators.ForEach([](Animator& animator) {
     if (!animator.posed_) animator.Advance(0);

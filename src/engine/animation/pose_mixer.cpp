@@ -56,6 +56,16 @@ void PoseMixer::Bind(const CompiledGraph& graph, Node& root) {
   bound_ = true;
 }
 
+void PoseMixer::PrefetchTargets() const {
+  large_pages::Prefetch(targets_.data(), targets_.size() * sizeof(Target));
+}
+
+void PoseMixer::PrefetchNodes() const {
+  for (const Target& target : targets_) {
+    if (const Node* node = target.node.Get()) node->PrefetchPose();
+  }
+}
+
 void PoseMixer::Apply(const StatePlayer& player, Node& root) {
   if (!bound_) Bind(player.Graph().Compiled(), root);
   for (int layer = kAnimationLayers - 1; layer >= 0; --layer) {

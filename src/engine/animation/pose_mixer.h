@@ -21,6 +21,9 @@ class PoseMixer {
   void Rebind() { bound_ = false; }
   /// Showing or hiding a node runs its hooks, so those writes come last.
   void Apply(const StatePlayer& player, Node& root);
+  /// Ask ahead for what Apply writes: the list of targets, and once that has come, their nodes.
+  void PrefetchTargets() const;
+  void PrefetchNodes() const;
 
  private:
   struct Target {

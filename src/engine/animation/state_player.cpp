@@ -26,7 +26,7 @@ StatePlayer::StatePlayer(AnimationGraph graph) : graph_(std::move(graph)), compi
 }
 
 void StatePlayer::Reset() {
-  parameters_ = compiled_->parameters;
+  parameters_.assign(compiled_->parameters.begin(), compiled_->parameters.end());
   layers_ = defaults_;
   cues_.clear();
 }
@@ -44,6 +44,13 @@ void StatePlayer::Enter(int state, float fade, std::optional<float> from) {
   layer.push_back(
       {.state = state, .passes = std::max(from.value_or(0), 0.0f), .fade = layer.empty() ? 0 : fade});
   DropHiddenRuns(layer);
+}
+
+void StatePlayer::PrefetchRuns() const {
+  for (const Layer& layer : layers_) {
+    if (!layer.empty()) __builtin_prefetch(layer.data(), 1);
+  }
+  if (!parameters_.empty()) __builtin_prefetch(parameters_.data());
 }
 
 void StatePlayer::Advance(float seconds) {

@@ -52,6 +52,8 @@ class StatePlayer {
   using Shares = std::vector<Share, LargePageAllocator<Share>>;
   void CollectShares(int layer, Shares& shares) const;
   std::vector<Cue> TakeCues() { return std::exchange(cues_, {}); }
+  /// Asks ahead for the runs and parameters that Advance reads.
+  void PrefetchRuns() const;
 
  private:
   struct Run {
@@ -91,7 +93,7 @@ class StatePlayer {
 
   AnimationGraph graph_;
   const CompiledGraph* compiled_;
-  std::vector<CompiledGraph::Parameter> parameters_;
+  std::vector<CompiledGraph::Parameter, LargePageAllocator<CompiledGraph::Parameter>> parameters_;
   std::array<Layer, kAnimationLayers> layers_;
   std::array<Layer, kAnimationLayers> defaults_;
   std::vector<Cue> cues_;

@@ -17,6 +17,14 @@ void* Take(std::size_t bytes, std::size_t alignment = __STDCPP_DEFAULT_NEW_ALIGN
 /// `bytes` and `alignment` as they were taken.
 void Give(void* memory, std::size_t bytes, std::size_t alignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__) noexcept;
 
+/// Asks for every cache line of a block that is soon to be written, so that its trips to memory overlap
+/// with other work instead of each being waited for in turn.
+inline void Prefetch(const void* first, std::size_t bytes) {
+  constexpr std::size_t kCacheLine = 64;
+  for (std::size_t at = 0; at < bytes; at += kCacheLine)
+    __builtin_prefetch(static_cast<const char*>(first) + at, 1);
+}
+
 }  // namespace large_pages
 
 /// For the lists that belong to a scene's objects.

@@ -183,6 +183,10 @@ class Node final : public Object {
   Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
   Vec3 ToLocal(Vec3 worldPoint) const;
 
+  /// Asks for the memory that writing the local pose reaches, ahead of the write: one who writes many nodes
+  /// that have long gone unread then waits for them all at once instead of for each in turn.
+  void PrefetchPose() const { __builtin_prefetch(&localPosition_, 1); }
+
   const Mat4& WorldMatrix() const {
     if (moved_) Recompute();
     return worldMatrix_;
