@@ -1,10 +1,16 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 
+#include <GLES3/gl3.h>
+
 #include "engine/frame/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/object.h"
+#include "engine/render/gl/target.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_picture.h"
@@ -217,6 +223,45 @@ TEST_F(RendererTest, TheOverlayLiesOverTheSmoothedWorldAndIsDrawnAfreshEachFrame
   // The overlay's layer starts afresh in every frame.
   cover.GetNode().SetActive(false);
   EXPECT_GT(SmoothedShareOfEdge(DrawFrame(), quarter, half), 0.35f);
+}
+
+/// Draws a frame into a framebuffer without alpha, as a window may be, and reads it back as `DrawFrame` does.
+Bitmap DrawFrameWithoutAlpha(Engine& engine) {
+  const glm::ivec2 size = Screen::WindowPixels();
+  gl::Object framebuffer(gl::Kind::Framebuffer), color(gl::Kind::Renderbuffer), depth(gl::Kind::Renderbuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+  for (auto [buffer, format, attachment] : {std::tuple(&color, GL_RGB8, GL_COLOR_ATTACHMENT0),
+                                            std::tuple(&depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT)}) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer->Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer->Name());
+  }
+  glViewport(0, 0, size.x, size.y);
+  engine.Frame([] { Renderer::Current().Draw(); });
+  Bitmap frame = gl::ReadPixels(size.x, size.y);
+  for (Pixel& pixel : frame.Pixels()) pixel.a = 255;
+  return frame;
+}
+
+// The overlay is kept in the frame where it has alpha, and in a layer apart where it has none; the two lay
+// the world beneath it alike, but for rounding where the overlay is see-through.
+TEST_F(RendererTest, AFrameWithoutAlphaShowsTheOverlayOverTheSmoothedWorldAsOneWithAlphaDoes) {
+  AddSquare(root, {.position = {0, -3, 0}, .euler = {0, 0, 4}, .scale = Vec3(3)}, Flat(kWhite));
+  Node& canvas = root.AddChild("Canvas");
+  canvas.Add<Canvas>();
+  AddShape(canvas, "Cover", {.anchors = {{0, 0}, {0.25f, 1}}}, {.fill = kRed});
+  AddShape(canvas, "Veil", {.anchors = {{0.5f, 0}, {1, 1}}}, {.fill = Color{0, 0, 1, 0.5f}});
+  const Bitmap withAlpha = DrawFrame();
+  const Bitmap without = DrawFrameWithoutAlpha(engine);
+  ASSERT_EQ(without.Width(), withAlpha.Width());
+  for (int y = 0; y < without.Height(); ++y) {
+    for (int x = 0; x < without.Width(); ++x) {
+      const Pixel a = withAlpha.At(x, y), b = without.At(x, y);
+      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+          << x << ", " << y;
+    }
+  }
+  EXPECT_GT(SmoothedShareOfEdge(without, without.Width() / 4, without.Width() / 2), 0.35f);
 }
 
 TEST_F(RendererTest, CamerasShareTheScreenByViewportOrderAndLayerBetweenBars) {

@@ -2,8 +2,10 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
 #include "engine/render/gl/geometry.h"
 #include "engine/render/gl/program.h"
@@ -48,20 +50,31 @@ bool OnStep() {
   return range >= max(0.04, high * 0.125);
 }
 
-/// The overlay's pixel laid over `color`.
+/// The overlay's pixel laid over `color`, where the overlay is a layer apart; where the frame holds it already,
+/// blending lays `color` beneath it.
 vec4 Under(vec4 color) {
+#if LAYER
   vec4 over = texelFetch(uOverlay, at, 0);
   return over + color * (1.0 - over.a);
+#else
+  return color;
+#endif
 }
 )";
 
-// A step that the overlay hides wholly needs no smoothing.
+// A step that an overlay apart hides wholly needs no smoothing. Beneath an overlay that the frame holds, a
+// pixel to be smoothed is left as it is, for the second pass to blend beneath it once.
 constexpr const char* kMark = R"(
 void main() {
   bool step = OnStep();
+#if LAYER
   vec4 over = texelFetch(uOverlay, at, 0);
   gl_FragDepth = step && over.a < 1.0 ? 0.0 : 1.0;
   pixel = over + pixel * (1.0 - over.a);
+#else
+  gl_FragDepth = step ? 0.0 : 1.0;
+  if (step) pixel = vec4(0);
+#endif
 })";
 
 // A pixel on a step finds, along the edge, how far it is from each end of the step, and takes that share of
@@ -117,10 +130,11 @@ void main() {
   pixel = Under(mix(pixel, At(at + across), max(ends ? share : 0.0, lone)));
 })";
 
-Program& Pass(const char* body) {
-  static std::map<const char*, Program> passes;
-  if (const auto found = passes.find(body); found != passes.end()) return found->second;
-  return passes.try_emplace(body, kVertex, std::string(kNeighbours) + body).first->second;
+Program& Pass(const char* body, bool layer) {
+  static std::map<std::pair<const char*, bool>, Program> passes;
+  if (const auto found = passes.find({body, layer}); found != passes.end()) return found->second;
+  const std::string source = fmt::format("#define LAYER {:d}\n{}{}", layer, kNeighbours, body);
+  return passes.try_emplace({body, layer}, kVertex, source).first->second;
 }
 
 void Cover(Program& program, int width, int height) {
@@ -131,9 +145,18 @@ void Cover(Program& program, int width, int height) {
   CoverViewport();
 }
 
+// Blending reads the frame's pixels a row at a time, where a shader reads a texture's pixel by pixel: laying
+// the picture beneath the overlay there costs a fraction of reading the overlay in both passes.
+void BlendBeneath(bool blend) {
+  if (!blend) return;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+}
+
 }  // namespace
 
 void DrawWithSmoothEdges(unsigned texture, unsigned overlay, int width, int height) {
+  const bool layer = overlay != 0;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, overlay);
   glActiveTexture(GL_TEXTURE0);
@@ -142,12 +165,14 @@ void DrawWithSmoothEdges(unsigned texture, unsigned overlay, int width, int heig
   // tally.
   const DrawTally tally = Tally();
   Apply({.depthTest = true, .depthWrite = true});
+  BlendBeneath(!layer);
   glDepthFunc(GL_ALWAYS);
-  Cover(Pass(kMark), width, height);
+  Cover(Pass(kMark, layer), width, height);
   // The cover lies at half depth: behind the marked pixels, in front of the rest.
   Apply({.depthTest = true});
+  BlendBeneath(!layer);
   glDepthFunc(GL_GREATER);
-  Cover(Pass(kSmooth), width, height);
+  Cover(Pass(kSmooth, layer), width, height);
   Apply({});
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, 0);  // The overlay's layer is drawn into again in the next frame.

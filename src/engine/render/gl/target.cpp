@@ -87,19 +87,27 @@ void Target::DrawSmoothly(int width, int height, const std::function<void()>& dr
 // Software GL places triangles on this thread and fills them on others, and the filter cannot begin until
 // the world is filled. Drawn after the filter, the overlay's pixels were filled last, while nothing else
 // was left to do. Drawn first, they are filled while this thread places the world, and the filter's passes,
-// which write every pixel anyway, lay them over the picture without a pass of their own.
+// which write every pixel anyway, lay the picture beneath them without a pass of their own. A framebuffer
+// with alpha holds the overlay itself; one without, such as a window that was given none, needs a layer.
 void Target::DrawFiltered(int width, int height, const std::function<void()>& draw,
                           const std::function<void()>& overlay) {
   const TargetScope outer;
-  if (!layer_) layer_ = std::make_unique<Target>();
-  layer_->BindPicture(width, height, false);
+  GLint alphaBits = 0;
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  if (alphaBits > 0) {
+    layer_.reset();
+    glViewport(0, 0, width, height);
+  } else {
+    if (!layer_) layer_ = std::make_unique<Target>();
+    layer_->BindPicture(width, height, false);
+  }
   ClearColor({0, 0, 0, 0});
   overlay();
   BindPicture(width, height);
   draw();
   glBindFramebuffer(GL_FRAMEBUFFER, outer.Framebuffer());
   glViewport(0, 0, width, height);
-  DrawWithSmoothEdges(picture_.Name(), layer_->picture_.Name(), width, height);
+  DrawWithSmoothEdges(picture_.Name(), layer_ ? layer_->picture_.Name() : 0, width, height);
 }
 
 Target& Target::Resolve() {

@@ -21,7 +21,8 @@ class Target {
   /// Runs `draw` in this target, antialiased, and copies the colours to the framebuffer that was bound.
   void DrawSmoothly(int width, int height, const std::function<void()>& draw);
   /// The same, but smoothed by filtering the finished picture, which software GL affords at full frame rate.
-  /// `overlay` is drawn first, into a layer of its own that the filter lays over the smoothed picture.
+  /// `overlay` is drawn first, into the bound framebuffer if it has alpha, or else into a layer of its own,
+  /// and the smoothed picture is laid beneath it.
   void DrawFiltered(int width, int height, const std::function<void()>& draw,
                     const std::function<void()>& overlay);
 
@@ -35,7 +36,8 @@ class Target {
   Object picture_{Kind::Texture};  ///< The colours, instead of `color_`, where they are to be filtered.
   Object depth_{Kind::Renderbuffer};
   std::unique_ptr<Target> resolved_;
-  std::unique_ptr<Target> layer_;  ///< The overlay's, where the picture is filtered.
+  std::unique_ptr<Target>
+      layer_;  ///< The overlay's, where the picture is filtered for a frame without alpha.
   int width_ = 0;
   int height_ = 0;
   int samples_ = 0;
