@@ -21,8 +21,9 @@ void main() { gl_Position = vec4(aPoint, 0, 1); })";
 // Software GL shades every pixel of a block of sixteen for as long as the one that needs most, and runs every
 // branch, so a pixel that is no edge cannot skip the search along one. But it skips a block that fails the
 // depth test. So a first, cheap pass copies the picture and marks the pixels on a step between light and
-// dark as nearer; only blocks with one of them run the second pass. Texels are read one by one, which is
-// several times faster there than filtered lookups.
+// dark as nearer; only blocks with one of them run the second pass. Texels are read one by one, the cheapest
+// read there, yet each read over the whole picture costs nearly half what a bare pass does, so the passes
+// read no more than they need.
 constexpr const char* kNeighbours = R"(
 uniform sampler2D uPicture;
 uniform sampler2D uOverlay;
