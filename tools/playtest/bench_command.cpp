@@ -87,14 +87,19 @@ class Stopwatch : public Object {
   Clock::time_point start_;
 };
 
-/// The milliseconds of the frame that built the scene, with its first picture.
-double TimeLoad(Driver& driver, bool isHome) {
+struct Load {
+  double ms, logicMs;
+  Reply notes;
+};
+
+/// The frame that built the scene, with its first picture.
+Load TimeLoad(Driver& driver, bool isHome) {
   Stopwatch watch(driver);
   const auto isOpen = [isHome] { return isHome ? bool(GameManager::instance) : Bot::HasOneForOpenLevel(); };
   if (!driver.WaitFor(isOpen, 10) || watch.whole.empty()) {
     throw std::runtime_error("bench must be the first command to run frames, with the --scene that it names");
   }
-  const double load = watch.whole.back();
+  Load load{watch.whole.back(), watch.logic.back(), watch.notes.back()};
   driver.Wait(kWarmUp);
   return load;
 }
@@ -106,7 +111,7 @@ void Bench(Driver& driver, Arguments& arguments, Reply& reply) {
   driver.Service("ads", R"({"auto": "finish"})");
   Renderer::Current().spreadsPictures = true;  // As in the window.
   driver.DrawAndFinish();
-  const double load = TimeLoad(driver, isHome);
+  const Load load = TimeLoad(driver, isHome);
 
   Stopwatch watch(driver);
   isHome ? driver.Wait(kSecondsAtHome) : driver.Play(Goal::Win);
@@ -116,9 +121,11 @@ void Bench(Driver& driver, Arguments& arguments, Reply& reply) {
   reply["logic_ms"] = Percentile(watch.logic, 0.5);
   reply["draws"] = watch.most.draws;
   reply["triangles"] = watch.most.triangles;
-  reply["load_ms"] = std::round(load);
+  reply["load_ms"] = std::round(load.ms);
   reply["rss_mib"] = PeakMib();
-  if (slowest > 0) reply["slowest"] = watch.Slowest(slowest);
+  if (slowest == 0) return;
+  reply["slowest"] = watch.Slowest(slowest);
+  reply["load"] = {{"logic_ms", std::round(load.logicMs * 100) / 100}, {"notes", load.notes}};
 }
 
 const Command kBench("bench", Bench);
