@@ -1,6 +1,7 @@
 #include "engine/window/window_loop.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/window/frame_pacer.h"
+#include "engine/window/frame_times.h"
 #include "engine/window/window.h"
 
 namespace kestrow {
@@ -23,22 +25,30 @@ void RunInWindow(Window& window) {
   Engine& engine = Engine::Current();
   Renderer::Current().spreadsPictures = true;
   bool drawn = false;
-  const Action draw = [&window, &drawn] {
+  std::optional<double> drawing;
+  const Action draw = [&window, &drawn, &drawing] {
+    const double start = Now();
     window.Bind();
     Renderer::Current().Draw();
     window.Present();
     // What scripts/startup times the first frame by.
     if (!std::exchange(drawn, true)) Log::Info("[Window] The first picture is on the screen");
+    drawing = Now() - start;
   };
 
   FramePacer pacer(Now());
+  std::optional<FrameTimes> times = FrameTimes::FromEnvironment(Now());
   while (!engine.IsQuitRequested()) {
-    std::this_thread::sleep_for(Duration(pacer.SecondsToNextFrame(Now())));
+    const double asleep = Now();
+    std::this_thread::sleep_for(Duration(pacer.SecondsToNextFrame(asleep)));
+    const double awake = Now();
     window.PumpEvents();
     const FramePacer::Turn turn = pacer.Take(Now());
     engine.SkipRealTime(turn.secondsSkipped);
+    drawing.reset();
     for (int left = turn.frames; left > 0; --left)
       engine.Frame(left == 1 && window.IsVisible() ? draw : Action());
+    if (times) times->Add(Now(), awake - asleep, Now() - awake, drawing);
   }
 }
 
