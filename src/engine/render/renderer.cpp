@@ -78,9 +78,15 @@ void Renderer::Draw() {
     const DiaryTimer timer([] { return std::string("UI"); });
     paintOverlay();
   };
-  const bool drewOverlay = !WorldCover::AnyRuns()         ? DrawWorld(overlay)
-                           : WorldCover::OnlyWarmingRun() ? WarmUpWorld(overlay)
-                                                          : false;
+  bool drewOverlay = false;
+  if (!WorldCover::AnyRuns()) {
+    drewOverlay = DrawWorld(overlay);
+  } else {
+    // A cover hides the world, but not what the frame held before, which in a window may be anything: bars
+    // beside it, or on a desktop that composes windows, pixels that show what lies behind the window.
+    gl::ClearColor(kBlack);
+    drewOverlay = WorldCover::OnlyWarmingRun() && WarmUpWorld(overlay);
+  }
   if (!drewOverlay) overlay();
   stats_ = gl::Tally();
 }

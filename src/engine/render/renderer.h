@@ -36,11 +36,12 @@ class Renderer : public CurrentInstance<Renderer> {
   /// Called after each camera's world, with its viewport set and its depth there to test against.
   std::function<void(const Camera&)> paintInWorld;
   /// Called once a frame, with the viewport over the virtual screen, for what lies over the world. Where
-  /// software GL smooths the world, it is called first, into a layer of its own, and sees none of its pixels.
+  /// software GL smooths the world, it is called first, into the frame or a layer of its own, and sees none
+  /// of its pixels.
   std::function<void()> paintOverlay;
 
-  /// Draws into the bound framebuffer, which is `Screen::WindowPixels` large, RGBA8 with a depth buffer and
-  /// not multisampled.
+  /// Draws into the bound framebuffer, which is `Screen::WindowPixels` large, RGBA8 (or RGB8) with a depth
+  /// buffer and not multisampled, whatever it held before, and leaves it opaque.
   void Draw();
   /// Whether a frame is being drawn now, so that what it asks for must be there at once.
   static bool IsDrawing() { return drawing_; }

@@ -1,5 +1,7 @@
 #include "engine/window/window.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -27,12 +29,13 @@ int StartingHeight() {
   return std::clamp(std::min(desktop.h - kRoomForTitleBar, desktop.w * 16 / 9), 320, kLargestHeight);
 }
 
-SDL_Window* OpenPortraitWindow(const std::string& title) {
+SDL_Window* OpenPortraitWindow(const std::string& title, bool alpha) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha ? 8 : 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const int height = StartingHeight();
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16,
@@ -49,8 +52,15 @@ Window::Window(const std::string& title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
     throw FatalError("cannot open a window: there is no display (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
-  window_ = OpenPortraitWindow(title);
-  context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+  // On software GL the overlay UI is drawn straight into a frame that has alpha, and the world laid beneath
+  // it; a frame without takes a layer apart for the UI, which costs every frame more. The renderer ends each
+  // frame opaque, so that a desktop that composes windows shows none of what lies behind.
+  for (const bool alpha : {true, false}) {
+    window_ = OpenPortraitWindow(title, alpha);
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (context_ || !alpha) break;
+    if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
+  }
   if (!context_) {
     const std::string reason = SDL_GetError();
     Close();

@@ -10,6 +10,7 @@
 #include "engine/frame/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/object.h"
+#include "engine/render/gl/state.h"
 #include "engine/render/gl/target.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -225,22 +226,23 @@ TEST_F(RendererTest, TheOverlayLiesOverTheSmoothedWorldAndIsDrawnAfreshEachFrame
   EXPECT_GT(SmoothedShareOfEdge(DrawFrame(), quarter, half), 0.35f);
 }
 
-/// Draws a frame into a framebuffer without alpha, as a window may be, and reads it back as `DrawFrame` does.
-Bitmap DrawFrameWithoutAlpha(Engine& engine) {
+/// Draws a frame into a framebuffer of its own with colours of that format, that holds nothing to begin with,
+/// as a window's frame may, and reads back what it stores.
+Bitmap DrawFrameInto(Engine& engine, GLenum format) {
   const glm::ivec2 size = Screen::WindowPixels();
   gl::Object framebuffer(gl::Kind::Framebuffer), color(gl::Kind::Renderbuffer), depth(gl::Kind::Renderbuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-  for (auto [buffer, format, attachment] : {std::tuple(&color, GL_RGB8, GL_COLOR_ATTACHMENT0),
-                                            std::tuple(&depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT)}) {
+  for (auto [buffer, storage, attachment] :
+       {std::tuple(&color, format, GL_COLOR_ATTACHMENT0),
+        std::tuple(&depth, GLenum{GL_DEPTH_COMPONENT24}, GL_DEPTH_ATTACHMENT)}) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer->Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, storage, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer->Name());
   }
   glViewport(0, 0, size.x, size.y);
+  gl::ClearColor({0, 0, 0, 0});
   engine.Frame([] { Renderer::Current().Draw(); });
-  Bitmap frame = gl::ReadPixels(size.x, size.y);
-  for (Pixel& pixel : frame.Pixels()) pixel.a = 255;
-  return frame;
+  return gl::ReadPixels(size.x, size.y);
 }
 
 // The overlay is kept in the frame where it has alpha, and in a layer apart where it has none; the two lay
@@ -252,7 +254,7 @@ TEST_F(RendererTest, AFrameWithoutAlphaShowsTheOverlayOverTheSmoothedWorldAsOneW
   AddShape(canvas, "Cover", {.anchors = {{0, 0}, {0.25f, 1}}}, {.fill = kRed});
   AddShape(canvas, "Veil", {.anchors = {{0.5f, 0}, {1, 1}}}, {.fill = Color{0, 0, 1, 0.5f}});
   const Bitmap withAlpha = DrawFrame();
-  const Bitmap without = DrawFrameWithoutAlpha(engine);
+  const Bitmap without = DrawFrameInto(engine, GL_RGB8);
   ASSERT_EQ(without.Width(), withAlpha.Width());
   for (int y = 0; y < without.Height(); ++y) {
     for (int x = 0; x < without.Width(); ++x) {
@@ -262,6 +264,45 @@ TEST_F(RendererTest, AFrameWithoutAlphaShowsTheOverlayOverTheSmoothedWorldAsOneW
     }
   }
   EXPECT_GT(SmoothedShareOfEdge(without, without.Width() / 4, without.Width() / 2), 0.35f);
+}
+
+// A desktop that composes windows shows what lies behind one through any pixel that is not opaque.
+TEST_F(RendererTest, EveryFrameEndsOpaqueWhateverItShows) {
+  AddSquare(root, {.position = {0, -3, 0}, .euler = {0, 0, 4}, .scale = Vec3(3)}, Flat(kWhite));
+  AddSquare(root, {.position = {0, 3, 0}}, Flat(kRed.WithAlpha(0.5f)));
+  Node& canvas = root.AddChild("Canvas");
+  canvas.Add<Canvas>();
+  AddShape(canvas, "Veil", {.anchors = {{0.5f, 0}, {1, 1}}}, {.fill = Color{0, 0, 1, 0.5f}});
+  WorldCover& cover = canvas.Add<WorldCover>();
+  WorldCover& splash = canvas.Add<WorldCover>(true);
+  const struct {
+    const char* what;
+    Quality quality;
+    WorldCover* covered;
+    bool camera = true;
+  } kFrames[] = {
+      {"the world smoothed", Quality::High, nullptr},
+      {"the world as it is drawn", Quality::Low, nullptr},
+      {"no camera", Quality::High, nullptr, false},
+      {"a cover", Quality::High, &cover},
+      {"a cover that warms the world", Quality::High, &splash},
+      {"a cover that warms the world, not smoothed", Quality::Low, &splash},
+  };
+  for (const glm::ivec2 size : {glm::ivec2(180, 320), glm::ivec2(320, 320)}) {
+    Screen::SetWindowPixels(size.x, size.y);
+    for (const auto& frame : kFrames) {
+      Renderer::Current().quality = frame.quality;
+      for (WorldCover* each : {&cover, &splash}) each->SetEnabled(each == frame.covered);
+      camera.SetEnabled(frame.camera);
+      // Out of sight, the world is drawn in turns, and not every frame is smoothed.
+      for (int i = 0; i < 3; ++i) {
+        const Bitmap drawn = DrawFrameInto(engine, GL_RGBA8);
+        const auto seeThrough =
+            std::ranges::count_if(drawn.Pixels(), [](Pixel pixel) { return pixel.a < 255; });
+        ASSERT_EQ(seeThrough, 0) << frame.what << " at " << size.x << " x " << size.y << ", frame " << i;
+      }
+    }
+  }
 }
 
 TEST_F(RendererTest, CamerasShareTheScreenByViewportOrderAndLayerBetweenBars) {

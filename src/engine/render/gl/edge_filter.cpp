@@ -30,7 +30,9 @@ uniform sampler2D uOverlay;
 uniform ivec2 uLast;  // the top right pixel
 out vec4 pixel;
 
-vec4 At(ivec2 at) { return texelFetch(uPicture, clamp(at, ivec2(0), uLast), 0); }
+// Opaque whatever its alpha holds (as a picture of the world beneath a cover, drawn only in a corner), so
+// that the frame ends opaque beneath a see-through overlay.
+vec4 At(ivec2 at) { return vec4(texelFetch(uPicture, clamp(at, ivec2(0), uLast), 0).rgb, 1); }
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
 float LumaAt(ivec2 at) { return Luma(At(at)); }
 
