@@ -1,7 +1,8 @@
 #include "engine/render/texture.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -118,9 +119,12 @@ std::size_t ResidentPages(std::span<const Pixel> pixels) {
 }
 
 TEST(Bitmap, ALargeClearPictureTakesMemoryOnlyForTheRowsWrittenOnEveryLevel) {
-  // As the game sets it as it starts, on a heap that has not yet kept a large block (a test has a process
-  // of its own): large blocks come straight from the system.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Unless the game has fixed its threshold, the heap serves blocks of up to the largest that it has freed
+  // from memory that it keeps, which it zeroes by writing, as it keeps this one.
+  for (const std::size_t bytes : {std::size_t{24} << 20, std::size_t{16} << 20}) {
+    void* volatile block = std::malloc(bytes);
+    std::free(block);
+  }
   // A page of an atlas with one shelf in use.
   Bitmap page(1024, 1024);
   page.Paste(Bitmap(1024, 32, kRed), 0, 0);

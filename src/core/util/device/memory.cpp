@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include "engine/base/zeroed_allocator.h"
+
 namespace kestrow {
 
 void ReturnFreeMemory() { malloc_trim(0); }
@@ -10,8 +12,7 @@ void HandLargeBlocksBack() {
   // By default the allocator raises this threshold to the size of each large block freed, up to 32 MiB, and
   // then serves such blocks from the heap, where they outlive their use: a picture's drawing buffers, the
   // textures and bitmaps of a level that has ended. In a long run that held some 20 MiB more at the peak.
-  constexpr int kLargeBlock = 256 * 1024;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(zeroed::kLargeBlock));
 }
 
 }  // namespace kestrow
