@@ -49,19 +49,21 @@ class Stopwatch : public Object {
   std::vector<Reply> notes;
   gl::DrawTally most;
 
-  /// The `count` slowest frames, slowest first, with what took their time.
-  Reply Slowest(std::size_t count) const {
+  /// The `count` frames that stand at `share` of the way from the slowest to the quickest, slowest first,
+  /// with what took their time: 0 gives the slowest, 0.5 those of a median frame.
+  Reply Ranked(double share, std::size_t count) const {
     std::vector<std::size_t> frames(whole.size());
     std::iota(frames.begin(), frames.end(), 0);
+    std::ranges::sort(frames, std::greater{}, [&](std::size_t i) { return whole[i]; });
     count = std::min(count, frames.size());
-    std::ranges::partial_sort(frames, frames.begin() + count, std::greater{},
-                              [&](std::size_t i) { return whole[i]; });
-    Reply slowest = Reply::array();
-    for (std::size_t i : std::span(frames).first(count)) {
-      slowest.push_back(
+    const auto first = std::min(static_cast<std::size_t>(share * static_cast<double>(frames.size() - count)),
+                                frames.size() - count);
+    Reply ranked = Reply::array();
+    for (std::size_t i : std::span(frames).subspan(first, count)) {
+      ranked.push_back(
           {{"frame", i}, {"ms", Rounded(whole[i])}, {"logic_ms", Rounded(logic[i])}, {"notes", notes[i]}});
     }
-    return slowest;
+    return ranked;
   }
 
  private:
@@ -124,7 +126,8 @@ void Bench(Driver& driver, Arguments& arguments, Reply& reply) {
   reply["load_ms"] = std::round(load.ms);
   reply["rss_mib"] = PeakMib();
   if (slowest == 0) return;
-  reply["slowest"] = watch.Slowest(slowest);
+  reply["slowest"] = watch.Ranked(0, slowest);
+  reply["middling"] = watch.Ranked(0.5, slowest);
   reply["load"] = {{"logic_ms", std::round(load.logicMs * 100) / 100}, {"notes", load.notes}};
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/fatal_error.h"
+#include "engine/frame/frame_diary.h"
 #include "engine/render/gl/edge_filter.h"
 #include "engine/render/gl/state.h"
 
@@ -107,6 +108,8 @@ void Target::DrawFiltered(int width, int height, const std::function<void()>& dr
   draw();
   glBindFramebuffer(GL_FRAMEBUFFER, outer.Framebuffer());
   glViewport(0, 0, width, height);
+  // Most of it is the wait for the world to be filled, which the filter reads.
+  const DiaryTimer timer([] { return std::string("edge filter"); });
   DrawWithSmoothEdges(picture_.Name(), layer_ ? layer_->picture_.Name() : 0, width, height);
 }
 
