@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 
+#include <map>
+
 #include "engine/frame/frame_diary.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -66,6 +68,21 @@ class Stopwatch : public Object {
     return ranked;
   }
 
+  /// Each kind of note's median over every frame, a frame without it counting as nothing: where a typical
+  /// frame's time goes.
+  Reply Typical() const {
+    std::map<std::string, std::vector<double>> spent;
+    for (const Reply& noted : notes) {
+      for (const auto& [what, ms] : noted.items()) spent[what].push_back(ms.get<double>());
+    }
+    Reply typical = Reply::object();
+    for (auto& [what, ms] : spent) {
+      ms.resize(notes.size(), 0);
+      if (const double median = Percentile(ms, 0.5); median > 0) typical[what] = median;
+    }
+    return typical;
+  }
+
  private:
   static double Rounded(double ms) { return std::round(ms * 100) / 100; }
 
@@ -128,6 +145,7 @@ void Bench(Driver& driver, Arguments& arguments, Reply& reply) {
   if (slowest == 0) return;
   reply["slowest"] = watch.Ranked(0, slowest);
   reply["middling"] = watch.Ranked(0.5, slowest);
+  reply["median_notes"] = watch.Typical();
   reply["load"] = {{"logic_ms", std::round(load.logicMs * 100) / 100}, {"notes", load.notes}};
 }
 

@@ -48,6 +48,7 @@ void SetViewport(Rect screen, Rect part) {
 }
 
 WorldList Gather(const Camera& camera, const View& view) {
+  const DiaryTimer timer([] { return std::string("world: gathered"); });
   WorldList list;
   for (const Scene* scene : Scenes::All()) GatherDrawables(scene->Top(), view, list, camera.layers);
   return list;

@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "engine/frame/frame_diary.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/paint/shaders.h"
 
@@ -77,6 +78,7 @@ void WorldPainter::Begin(const WorldList& list, const Shot& shot) {
   gl::Tally().shadowTriangles += gl::Tally().triangles - trianglesBefore;
 
   gl::StartFilling();
+  const DiaryTimer timer([] { return std::string("world: batched"); });
   batcher_.Build(list, shot.view, sun_);
   gl::ClearDepth();
   nextSolid_ = 0;
