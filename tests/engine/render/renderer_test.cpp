@@ -386,6 +386,51 @@ TEST_F(RendererTest, ASkinnedCrowdFollowsItsBonesInOneDrawCall) {
   EXPECT_EQ(Renderer::Current().Stats().draws, 2);  // With the sky.
 }
 
+/// A ball of 825 vertices, more than a rigid mesh may have to be joined with others, in bands of colour.
+Mesh Ball() {
+  constexpr int kAround = 32, kUp = 24;
+  Mesh mesh;
+  for (int row = 0; row <= kUp; ++row) {
+    for (int column = 0; column <= kAround; ++column) {
+      const Vec3 at = FromEuler({90.0f - 180.0f * row / kUp, 360.0f * column / kAround, 0}) * kForward;
+      mesh.vertices.push_back({.position = at, .normal = at, .color = {column % 2 ? 1.0f : 0.3f, row % 3 / 2.0f, 1}});
+    }
+  }
+  for (int row = 0; row < kUp; ++row) {
+    for (int column = 0; column < kAround; ++column) {
+      const auto corner = [&](int down, int across) -> std::uint32_t {
+        return (row + down) * (kAround + 1) + column + across;
+      };
+      mesh.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+    }
+  }
+  return mesh;
+}
+
+TEST_F(RendererTest, ASkinnedModelLeftWithoutItsBacksShowsWhatTheCardsOwnCullingShows) {
+  camera.orthographic = false;
+  camera.GetNode().SetLocalPosition({0.3f, 0.4f, -6});
+  Mesh ball = Ball();
+  const SharedMesh rigid = Share(ball);
+  ball.bindPoses = {Mat4(1)};
+  const SharedMesh skinned = Share(ball);
+  std::vector<Handle<MeshRenderer>> balls;
+  for (const Pose& pose : {Pose{.position = {0, -1.1f, 0}}, Pose{.position = {0, 1.1f, 0}, .scale = {-1, 1, 1}}}) {
+    MeshRenderer& renderer = root.AddChild("Ball", pose).Add<MeshRenderer>(rigid);
+    renderer.castsShadow = false;
+    balls.emplace_back(renderer);
+  }
+  const Bitmap onTheCard = DrawFrame();
+  const int triangles = Renderer::Current().Stats().triangles;
+  for (const Handle<MeshRenderer>& renderer : balls) {
+    renderer->mesh = skinned;
+    renderer->bones = {renderer->GetNode()};
+  }
+  EXPECT_TRUE(std::ranges::equal(DrawFrame().Pixels(), onTheCard.Pixels()));
+  EXPECT_EQ(Renderer::Current().Stats().triangles, triangles);
+  EXPECT_THAT(ColorAt(camera.WorldToScreen({0, -1.1f, -1})), testing::Not(LooksLike(kBlack)));
+}
+
 TEST_F(RendererTest, MergingASetKeepsItsPictureAndCullsWhatIsOutOfSight) {
   Node& set = root.AddChild("Set", {.position = {0.5f, 0, 0}, .euler = {0, 0, 90}});
   for (int i = 0; i < 400; ++i) {

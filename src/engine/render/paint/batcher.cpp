@@ -43,7 +43,7 @@ void Batcher::Build(const WorldList& list, const View& view, const std::optional
   solidCount_ = batches_.size();
   // Their order shows, so see-through items may only join the batch just before them.
   for (const Entry& entry : seeThrough) Place(entry, std::max(batches_.size(), solidCount_ + 1) - 1);
-  UploadJoined();
+  UploadJoined(view);
 }
 
 void Batcher::Place(const Entry& entry, std::size_t firstJoinable) {
@@ -64,13 +64,16 @@ void Batcher::Place(const Entry& entry, std::size_t firstJoinable) {
   members_.push_back({&item});
 }
 
-void Batcher::UploadJoined() {
+void Batcher::UploadJoined(const View& view) {
   joined_.Clear();
   for (std::size_t i = 0; i < batches_.size(); ++i) {
     if (members_[i].empty()) continue;
-    batches_[i].firstIndex = joined_.indices.size();
-    for (const WorldItem* item : members_[i]) Bake(*item, joined_);
-    batches_[i].indexCount = joined_.indices.size() - batches_[i].firstIndex;
+    Batch& batch = batches_[i];
+    // An outline's hull is pushed out by the shader, so only its own draw knows which way it faces.
+    const bool culled = !batch.style.material.doubleSided && batch.style.outlineWidth <= 0;
+    batch.firstIndex = joined_.indices.size();
+    for (const WorldItem* item : members_[i]) batch.leftOut += Bake(*item, joined_, culled ? &view : nullptr);
+    batch.indexCount = joined_.indices.size() - batch.firstIndex;
   }
   if (!joined_.indices.empty()) stream_.Upload(joined_.vertices, joined_.indices);
 }

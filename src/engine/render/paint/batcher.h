@@ -26,6 +26,7 @@ struct Batch {
   Mat4 toWorld;
   std::size_t firstIndex = 0;
   std::size_t indexCount = 0;
+  std::size_t leftOut = 0;  ///< Triangles facing away, which the batch leaves out and counts as drawn.
 };
 
 /// Culls and orders a picture's items and turns them into few draw calls. Skinned and small surfaces are
@@ -48,7 +49,7 @@ class Batcher {
   };
 
   void Place(const Entry& entry, std::size_t firstJoinable);
-  void UploadJoined();
+  void UploadJoined(const View& view);
 
   std::vector<Batch> batches_;
   std::vector<std::vector<const WorldItem*>>

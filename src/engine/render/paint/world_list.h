@@ -5,6 +5,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/paint/surface.h"
+#include "engine/render/view.h"
 
 namespace kestrow {
 
@@ -39,7 +40,9 @@ struct WorldList {
   }
 };
 
-/// Appends the item to `out` in world space, with its bones and its material's colour worked in.
-void Bake(const WorldItem& item, Surface& out);
+/// Appends the item to `out` in world space, with its bones and its material's colour worked in. Given a
+/// view, it leaves out the triangles that plainly turn their backs on that view's eye, and the vertices that
+/// only they use, keeping the order of the rest; it gives how many triangles it left out.
+std::size_t Bake(const WorldItem& item, Surface& out, const View* facing = nullptr);
 
 }  // namespace kestrow

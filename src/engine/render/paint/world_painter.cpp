@@ -93,6 +93,7 @@ bool WorldPainter::Continue(const Shot& shot, std::size_t triangles) {
   std::size_t sent = 0, waiting = 0;
   while (nextSolid_ < solids.size() && sent < triangles) {
     Batch part = solids[nextSolid_];
+    if (sentOfNext_ > 0) part.leftOut = 0;
     part.firstIndex += sentOfNext_;
     part.indexCount -= sentOfNext_;
     // A large model is one batch, which would take one step far longer than the others; drawn in parts in
@@ -134,6 +135,7 @@ void WorldPainter::PaintBatch(const Batch& batch, const Shot& shot, bool solid) 
   gl::SetCulling(CullingOf(style), Mirrors(batch.toWorld));
   if (style.fading) PaintDepthOnly(batch);
   batch.geometry->Draw(batch.firstIndex, batch.indexCount);
+  gl::Tally().triangles += batch.leftOut;
 }
 
 gl::Program& WorldPainter::ProgramFor(const Batch& batch, const Shot& shot) const {

@@ -1,0 +1,104 @@
+#include "engine/render/paint/world_list.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace kestrow {
+namespace {
+
+/// A box two units wide about the origin, four vertices a face, each face its own colour.
+SharedMesh Box() {
+  Mesh mesh;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {-1.0f, 1.0f}) {
+      Vec3 out(0), u(0), v(0);
+      out[axis] = side;
+      u[(axis + 1) % 3] = 1;
+      v[(axis + 2) % 3] = 1;
+      std::array<Vec3, 4> corners = {out - u - v, out - u + v, out + u + v, out + u - v};
+      if (Dot(Cross(corners[1] - corners[0], corners[2] - corners[0]), out) < 0) std::swap(corners[1], corners[3]);
+      const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+      for (const Vec3 corner : corners) {
+        mesh.vertices.push_back({.position = corner, .normal = out, .color = {axis / 2.0f, side, 1}});
+      }
+      mesh.AddQuad(first, first + 1, first + 2, first + 3);
+    }
+  }
+  return Share(mesh);
+}
+
+View LookingAtTheOrigin(Vec3 eye, bool orthographic = false) {
+  return {.eye = eye, .rotation = LookRotation(-eye), .orthographic = orthographic};
+}
+
+struct Corners {
+  std::array<SurfaceVertex, 3> at;
+  bool operator==(const Corners& other) const {
+    return std::ranges::equal(at, other.at, [](const SurfaceVertex& a, const SurfaceVertex& b) {
+      return a.position == b.position && a.normal == b.normal && a.uv == b.uv && a.color == b.color;
+    });
+  }
+};
+
+std::vector<Corners> TrianglesOf(const Surface& surface) {
+  std::vector<Corners> triangles;
+  for (std::size_t i = 0; i < surface.indices.size(); i += 3) {
+    const auto& v = surface.vertices;
+    triangles.push_back({{v.at(surface.indices[i]), v.at(surface.indices[i + 1]), v.at(surface.indices[i + 2])}});
+  }
+  return triangles;
+}
+
+bool FacesTheEye(const Corners& t, const View& view) {
+  const Vec3 front = Cross(t.at[1].position - t.at[0].position, t.at[2].position - t.at[0].position);
+  return Dot(front, view.orthographic ? -view.Forward() : view.eye - t.at[0].position) > 0;
+}
+
+TEST(BakeTest, LeavesOutWhatFacesAwayAndKeepsTheRestInOrderWithOnlyTheVerticesThatItUses) {
+  const Surface& box = Prepare(Box()).pieces.at(0)->surface;
+  const struct {
+    const char* what;
+    View view;
+    Vec3 scale;
+    std::size_t faces;
+  } cases[] = {
+      {"straight ahead of a face", LookingAtTheOrigin({0, 0, -5}), Vec3(1), 1},
+      {"towards a corner", LookingAtTheOrigin({5, 4, -6}), Vec3(1), 3},
+      {"towards a corner, mirrored", LookingAtTheOrigin({5, 4, -6}), {-1, 1, 1}, 3},
+      {"from high ahead and to one side, orthographic", LookingAtTheOrigin({2, 30, -30}, true), Vec3(1), 3},
+      {"from inside", LookingAtTheOrigin({0.2f, 0.1f, -0.3f}), Vec3(1), 0},
+  };
+  for (const auto& each : cases) {
+    const WorldItem item{.surface = &box, .toWorld = glm::scale(Mat4(1), each.scale)};
+    Surface whole, seen;
+    Bake(item, whole);
+    // What another item has already put there stays as it is.
+    Bake(item, seen);
+    const std::size_t leftOut = Bake(item, seen, &each.view);
+
+    const std::vector<Corners> all = TrianglesOf(whole);
+    std::vector<Corners> expected = all;
+    std::erase_if(expected, [&](const Corners& t) { return !FacesTheEye(t, each.view); });
+    expected.insert(expected.begin(), all.begin(), all.end());
+    EXPECT_EQ(TrianglesOf(seen), expected) << each.what;
+    EXPECT_EQ(leftOut, 12 - 2 * each.faces) << each.what;
+    EXPECT_EQ(seen.vertices.size(), 24 + 4 * each.faces) << each.what;
+  }
+}
+
+TEST(BakeTest, KeepsATriangleWhoseBackIsOnlyJustTowardsTheEye) {
+  Mesh mesh;
+  for (const Vec2 corner : {Vec2(-1, -1), {-1, 1}, {1, 1}, {1, -1}}) mesh.vertices.push_back({.position = {corner, 0}});
+  mesh.AddQuad(0, 1, 2, 3);
+  const Surface& square = Prepare(Share(mesh)).pieces.at(0)->surface;
+  const WorldItem item{.surface = &square};
+  // So near its plane, seen from its corners, that rounding in the driver could turn it round.
+  const View justBehind = LookingAtTheOrigin({0, 0, 2e-4f});
+  Surface seen;
+  EXPECT_EQ(Bake(item, seen, &justBehind), 0u);
+  EXPECT_EQ(seen.indices.size(), 6u);
+}
+
+}  // namespace
+}  // namespace kestrow
