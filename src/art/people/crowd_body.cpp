@@ -19,13 +19,15 @@ Color CrownColor(const Outfit& outfit) {
 
 void ModelCrowdHead(Tailor& t) {
   constexpr int kSides = 8;
+  // Seen small, the head is most of a crowd's triangles; the rest are already as few as the shape allows.
+  const int fewer = t.outfit.fineness < 1 ? 1 : 0;
   const auto face = [](float u, float v) { return head::Point(180 - 360 * u, Lerp(-90, 34, v), 0.012f); };
   const auto crown = [](float u, float v) {
     const float around = 180 - 360 * u;
     return head::Point(around, Lerp(Lerp(30, -36, std::abs(around) / 140 - 0.2f), 90, v), 0.042f);
   };
-  t.Head().Sheet(kSides, 4, face, t.outfit.features.skin).Brighten(head::kBrightening);
-  t.Head().Sheet(kSides, 3, crown, CrownColor(t.outfit));
+  t.Head().Sheet(kSides, 4 - fewer, face, t.outfit.features.skin).Brighten(head::kBrightening);
+  t.Head().Sheet(kSides, 3 - fewer, crown, CrownColor(t.outfit));
   const auto eye = [](float u, float v) {
     return head::FacePoint(
         head::kEye + Vec2(0.5f - u, v - 0.5f) * Vec2(0.075f - 0.09f * std::abs(v - 0.5f), 0.11f), 0.008f);

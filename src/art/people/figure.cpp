@@ -72,8 +72,8 @@ Node& Figure::Point(Attachment attachment) const {
 void Figure::Wear(const Outfit& outfit) {
   outfit_ = outfit;
   Body().mesh = face_ ? BodyMesh(outfit) : CrowdMesh(outfit);
-  if (!face_) return;
   ShowSmallWhenFar();
+  if (!face_) return;
   face_->SetFeatures(FaceFeatures(outfit));
   for (const Socket& socket : SocketsOf(outfit.physique))
     BoneNode(socket.bone).Named(socket.name).SetLocalPosition(socket.offset);
@@ -93,7 +93,8 @@ void Figure::SetDistant(bool distant) {
 void Figure::ShowSmallWhenFar() {
   const Outfit small = outfit_.SeenSmall();
   if (small.fineness >= outfit_.fineness) return Body().DrawCoarseBelow(0, {});
-  Body().DrawCoarseBelow(kSmallBelow, [small] { return BodyMesh(small); });
+  const bool isWhole = HasFace();
+  Body().DrawCoarseBelow(kSmallBelow, [small, isWhole] { return isWhole ? BodyMesh(small) : CrowdMesh(small); });
 }
 
 Figure& AddFigure(Node& parent, const Outfit& outfit, const Pose& pose) {
