@@ -4,6 +4,7 @@
 #include "core/localization/languages.h"
 #include "core/persistence/schema.h"
 #include "engine/data/assets.h"
+#include "engine/text/font_set.h"
 #include "platform/time/virtual_clock.h"
 #include "shell/home/back_button_handler.h"
 
@@ -18,6 +19,9 @@ Game::Game(GameOptions options)
   assets::Read(std::string(LanguageMap.front().table) + ".json");
   Schema::VerifyAll();
   AndroidBackButtonHandler::Install();
+  // Every first scene shows text, and finding and opening the fonts takes some milliseconds. Should it fail,
+  // the first label to ask for them fails in the same way.
+  fonts_ = std::async(std::launch::async, [] { FontSet::Shared(); });
   OpenFirstScene(options.scene);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include "app/service_views/service_views.h"
@@ -34,6 +35,7 @@ class Game {
 
  private:
   ServiceViews serviceViews_{*platform.local};
+  std::future<void> fonts_;  ///< Opened while the first scene is built.
 };
 
 }  // namespace kestrow

@@ -1,5 +1,8 @@
 #include "app/main_scene.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "app/catalogue_entry.h"
 #include "app/features.h"
 #include "art/clips/clip_book.h"
@@ -38,6 +41,7 @@ namespace {
 /// What the rest of the scene is wired to. The managers' `instance`s are still empty while it is built.
 struct Shell {
   Scene& scene;
+  SoundManager& sounds;  ///< Without its sounds until the end of the build, as they are read meanwhile.
   LocalizatorDataManager& texts;
   LevelManager& levels;
   GameManager& game;
@@ -52,14 +56,14 @@ T& AddManager(Scene& scene, std::string name) {
 /// Roots wake in the order in which they were added, so what everything else relies on comes first.
 Shell BuildFoundation(Scene& scene) {
   auto& texts = AddManager<LocalizatorDataManager>(scene, "LocalizatorDataManager");
-  BuildSoundManager(scene);
+  SoundManager& sounds = AddSoundManager(scene);
   BuildServices(scene);
   AddManager<FpsCounter>(scene, "FpsCounter");
   AddManager<ActivePlayTimeCounter>(scene, "ActivePlayTimeCounter");
   AddManager<LevelSceneLoader>(scene, "LevelSceneLoader");
   auto& levels = AddManager<LevelManager>(scene, "LevelManager");
   FillSceneTables(levels);
-  return {scene, texts, levels, AddManager<GameManager>(scene, "GameManager"), BuildHome(scene)};
+  return {scene, sounds, texts, levels, AddManager<GameManager>(scene, "GameManager"), BuildHome(scene)};
 }
 
 void WireHome(Shell& shell) {
@@ -138,13 +142,28 @@ void BuildStartUp(Shell& shell, CharacterSelection& creation, Action door) {
   startUp.internetChecker = BuildInternetChecker(shell.scene);
 }
 
+/// Work begun on a thread of its own, which gives way to the thread that builds the scene: the helpers of
+/// work that takes all cores would otherwise take turns with it on those cores, and the frame waits for that
+/// thread alone. The threads that the work starts inherit its lower priority.
+template <class Work>
+auto Meanwhile(Work work) {
+  return std::async(std::launch::async, [work] {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 5);
+    return work();
+  });
+}
+
 }  // namespace
 
 void BuildMainScene(Scene& scene, Action door) {
   // The clips and the icons take all cores for a while, and the pages ask for them only some way into the
-  // build: so they are made meanwhile, and a page that asks sooner waits for them.
-  const std::future<void> clips = std::async(std::launch::async, [] { Clips(); });
-  const std::future<void> icons = std::async(std::launch::async, kit::PaintIcons);
+  // build: so they are made meanwhile, with the splash's rays, and a page that asks sooner waits for them.
+  // Nothing plays a sound before the scene wakes, so the sounds' recipes are read meanwhile and handed over
+  // last.
+  const std::future<void> clips = Meanwhile([] { Clips(); });
+  const std::future<void> icons = Meanwhile(kit::PaintIcons);
+  const std::future<void> sunburst = Meanwhile([] { kit::SunburstSprite(); });
+  std::future<std::vector<SoundItem>> sounds = Meanwhile(LoadSounds);
   // The splash's card, built last, shows them in the first frame.
   for (const PictureAsset& picture : TitleCardPictures()) ReadShippedPictureAhead(picture);
   Shell shell = BuildFoundation(scene);
@@ -156,6 +175,7 @@ void BuildMainScene(Scene& scene, Action door) {
   BuildCurtain(shell, creation);
   BuildStartUp(shell, creation, std::move(door));
   BuildFeatures(shell.home, *shell.game.successPanel);
+  Stock(shell.sounds, sounds.get());
 }
 
 }  // namespace kestrow

@@ -43,14 +43,20 @@ std::vector<SoundItem> LoadSounds() {
   return items;
 }
 
+SoundManager& AddSoundManager(Scene& scene) {
+  return scene.Spawn("SoundManager", [](Node& node) { node.Add<SoundManager>(); }).Require<SoundManager>();
+}
+
+void Stock(SoundManager& manager, std::vector<SoundItem> sounds) {
+  for (SoundItem& item : sounds) {
+    (IsRandomCue(item.soundName) ? manager.randomSounds : manager.sounds).push_back(std::move(item));
+  }
+}
+
 SoundManager& BuildSoundManager(Scene& scene) {
-  const NodeTemplate build = [](Node& node) {
-    SoundManager& manager = node.Add<SoundManager>();
-    for (SoundItem& item : LoadSounds()) {
-      (IsRandomCue(item.soundName) ? manager.randomSounds : manager.sounds).push_back(std::move(item));
-    }
-  };
-  return scene.Spawn("SoundManager", build).Require<SoundManager>();
+  SoundManager& manager = AddSoundManager(scene);
+  Stock(manager, LoadSounds());
+  return manager;
 }
 
 }  // namespace kestrow

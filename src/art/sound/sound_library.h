@@ -18,5 +18,9 @@ std::vector<SoundItem> LoadSounds();
 
 /// Adds the game's one SoundManager, with all its sounds, to the main scene.
 SoundManager& BuildSoundManager(Scene& scene);
+/// The same in two steps, for a scene that reads the sounds on another thread while it builds the rest: the
+/// manager alone, and then its sounds, as `LoadSounds` gives them, before any of the scene's hooks runs.
+SoundManager& AddSoundManager(Scene& scene);
+void Stock(SoundManager& manager, std::vector<SoundItem> sounds);
 
 }  // namespace kestrow

@@ -59,7 +59,10 @@ Sprite ShippedPicture(const PictureAsset& asset) {
         TextureOptions{.mipmaps = true});
     // Reading it costs no more than a copy, so it is read at once and shows in the first frame that shows
     // it, instead of waiting its turn among the pictures still to be drawn.
-    if (assets::Exists(PictureFile(asset))) picture.texture->PaintNow();
+    if (assets::Exists(PictureFile(asset))) {
+      picture.texture->PaintNow();
+      picture.texture->MakeLevelsAside();
+    }
   }
   return picture;
 }

@@ -108,7 +108,9 @@ Texture::Texture(int width, int height, PaintingMaker painting, TextureOptions o
   };
 }
 
-bool Texture::IsPainted() const { return (hasPixels_ && !(paint_ && prepared_.valid())) || object_.Exists(); }
+bool Texture::IsPainted() const {
+  return (hasPixels_ && !(makePainting_ && prepared_.valid())) || object_.Exists();
+}
 
 bool Texture::IsReadyToSend() const { return prepared_.valid() && IsReady(prepared_); }
 
@@ -133,6 +135,11 @@ void Texture::SendTheOnesAhead() {
 
 void Texture::PaintNow() {
   if (!IsPainted()) Pixels();
+}
+
+void Texture::MakeLevelsAside() {
+  if (hasPixels_ && !object_.Exists() && !prepared_.valid())
+    prepared_ = LevelsAside(pixels_, options_.mipmaps);
 }
 
 Progress Texture::PaintSomeMore() {

@@ -58,6 +58,9 @@ class Texture {
   bool IsPainted() const;
   /// Paints it now unless it is painted: for a painter that draws with GL, before a pass sets GL up.
   void PaintNow();
+  /// Begins to make the levels of its painted pixels on a thread of their own, for a picture that is about to
+  /// be shown: the frame that first sends it then takes them as they are, or waits for them.
+  void MakeLevelsAside();
   /// Whether `PaintSomeMore` can make its pixels a step at a time.
   bool PaintsInSteps() const { return makePainting_ != nullptr; }
   /// Takes the next step towards its pixels, which are painted once it gives `Done`. A painting that was

@@ -1,6 +1,7 @@
 #include "shell/creation/creation_scene.h"
 
 #include "art/effects/effects.h"
+#include "art/people/body.h"
 #include "art/people/cast.h"
 #include "art/people/portraits.h"
 #include "art/ui/banner_strip.h"
@@ -83,6 +84,16 @@ void AddCamera(Node& stage, CharacterSelection& selection) {
   });
 }
 
+/// Their bodies, on all cores, rather than one after another as each recruit is dressed.
+void MakeRecruitsAtOnce() {
+  std::vector<Outfit> outfits;
+  for (const int gender : {0, 1}) {
+    for (int skin = 0; skin < CharacterSelection::CharsPerGender; ++skin)
+      outfits.push_back(OfficerOutfit(kOfficerByGender[gender], skin));
+  }
+  MakeBodiesAtOnce(outfits);
+}
+
 }  // namespace
 
 CharacterSelection& BuildCharacterCreation(Scene& scene) {
@@ -91,6 +102,7 @@ CharacterSelection& BuildCharacterCreation(Scene& scene) {
   selection.moveTime = kRecruitWalkSeconds;
   AddParadeHall(stage);
   AddCamera(stage, selection);
+  MakeRecruitsAtOnce();
   for (const int gender : {0, 1}) {
     for (int skin = 0; skin < CharacterSelection::CharsPerGender; ++skin)
       AddRecruit(stage, selection, gender, skin);

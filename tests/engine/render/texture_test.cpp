@@ -79,22 +79,23 @@ TEST(Texture, ShownSmallMixesItsPixelsOnEveryLevel) {
   }
 }
 
+/// See-through, and different in every pixel, so that every level shows what it was made of.
+Bitmap Stripes(int width, int height, int seed) {
+  Bitmap stripes(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) stripes.At(x, y) = {std::uint8_t(x * seed), std::uint8_t(y * 9), 40, 200};
+  }
+  return stripes;
+}
+
 TEST(Texture, APatchWrittenToItsRowsShowsOnEveryLevelAsInAPictureSentWhole) {
-  const auto stripes = [](int width, int height, int seed) {
-    Bitmap stripes(width, height);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x)
-        stripes.At(x, y) = {std::uint8_t(x * seed), std::uint8_t(y * 9), 40, 200};
-    }
-    return stripes;
-  };
-  Texture written(stripes(64, 64, 3), {.mipmaps = true});
-  Bitmap whole = stripes(64, 64, 3);
+  Texture written(Stripes(64, 64, 3), {.mipmaps = true});
+  Bitmap whole = Stripes(64, 64, 3);
   for (int size : {64, 16, 4, 1}) {
     OffscreenContext context(size, size);
     Show(written, context);  // Sent whole, then a patch at a time.
-    written.Write(stripes(20, 5, size), 30, 21 + size / 4);
-    whole.Paste(stripes(20, 5, size), 30, 21 + size / 4);
+    written.Write(Stripes(20, 5, size), 30, 21 + size / 4);
+    whole.Paste(Stripes(20, 5, size), 30, 21 + size / 4);
     Texture fresh(whole, {.mipmaps = true});
     const Bitmap seen = Show(written, context);
     EXPECT_TRUE(std::ranges::equal(seen.Pixels(), Show(fresh, context).Pixels())) << size;
@@ -149,6 +150,19 @@ TEST(Bitmap, HalvesEvenlyToTheRoundedMeanOfEachTwoByTwo) {
   HalveEvenly(from, 4, 2, to);
   EXPECT_EQ(to[0], (Pixel{2, 255, 11, 65}));  // 1.5 and 10.5 round up, 254.75 and 65.25 to the nearer.
   EXPECT_EQ(to[1], (Pixel{75, 0, 0, 255}));
+}
+
+TEST(Texture, LevelsMadeAsideShowAsThoseMadeWhenSentAndLeaveItPaintedMeanwhile) {
+  const auto paint = [] { return Stripes(64, 48, 5); };
+  Texture aside(64, 48, paint, {.mipmaps = true});
+  aside.PaintNow();
+  aside.MakeLevelsAside();
+  EXPECT_TRUE(aside.IsPainted());  // So that a frame which loads a scene shows it.
+  for (int size : {64, 16, 1}) {
+    OffscreenContext context(size, size);
+    Texture atOnce(64, 48, paint, {.mipmaps = true});
+    EXPECT_TRUE(std::ranges::equal(Show(aside, context).Pixels(), Show(atOnce, context).Pixels())) << size;
+  }
 }
 
 }  // namespace
