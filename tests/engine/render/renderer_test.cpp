@@ -15,6 +15,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_picture.h"
+#include "engine/render/paint/world_list.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/static_merge.h"
@@ -481,6 +482,51 @@ TEST_F(RendererTest, LinesTrailsAndRadialSpritesCoverWhatTheyShould) {
   RunSeconds(trail.seconds);
   DrawFrame();
   EXPECT_THAT(At(0, -3), LooksLike(kBlack));
+}
+
+TEST_F(RendererTest, SpritesWhollyTooNearOrTooFarToBeSeenAreLeftOutButStillCountInTheWorld) {
+  const Sprite sprite = MakeSprite(Bitmap(4, 4, kGreen));
+  for (const float z : {-20.0f, 0.0f, 60.0f})
+    root.AddChild("Sign", {.position = {0, 0, z}}).Add<SpriteRenderer>(sprite, 2);
+  const auto gather = [&] {
+    WorldList list;
+    GatherDrawables(root, camera.GetView(), list);
+    return list;
+  };
+  // A picture's view is framed round what it gathers, so there nothing is left out.
+  EXPECT_EQ(gather().items.size(), 3u);
+
+  camera.orthographic = false;
+  camera.farDepth = 50;
+  const WorldList list = gather();
+  ASSERT_EQ(list.items.size(), 1u);
+  EXPECT_NEAR(list.items[0].bounds.Center().z, 0, 1e-4f);
+  const Bounds world = list.TotalBounds();
+  EXPECT_NEAR(world.min.z, -20, 1e-4f);
+  EXPECT_NEAR(world.max.z, 60, 1e-4f);
+  EXPECT_NEAR(world.max.x - world.min.x, 2, 1e-4f);
+  DrawFrame();
+  EXPECT_THAT(ColorAt(camera.WorldToScreen({0, 0, 0})), LooksLike(kGreen));
+}
+
+TEST_F(RendererTest, JoinedModelsThatShrinkAndGrowFromFrameToFrameShowJustWhatIsThere) {
+  std::vector<Node*> squares;
+  for (int i = 0; i < 60; ++i) {
+    const Pose pose{.position = {(i % 6 - 2.5f) * 0.6f, (i / 6 - 4.5f) * 0.6f, 0}, .scale = Vec3(0.25f)};
+    MeshRenderer& square = AddSquare(root, pose, Flat(kRed));
+    square.castsShadow = false;
+    squares.push_back(&square.GetNode());
+  }
+  // One, then all of them, more than the room that the first frame's left, then one again, which must not
+  // bring back what the last frame sent.
+  for (const std::size_t shown : {1u, 60u, 1u}) {
+    for (std::size_t i = 0; i < squares.size(); ++i) squares[i]->SetActive(i < shown);
+    DrawFrame();
+    EXPECT_THAT(At(-1.5f, -2.7f), LooksLike(kRed)) << shown;
+    EXPECT_THAT(At(1.5f, 2.7f), LooksLike(shown > 1 ? kRed : kBlack)) << shown;
+    // With the sky's two.
+    EXPECT_EQ(Renderer::Current().Stats().triangles, static_cast<int>(2 * shown + 2)) << shown;
+  }
 }
 
 TEST_F(RendererTest, ParticlesShowInTheWorldAndOnACanvas) {

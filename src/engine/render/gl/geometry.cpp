@@ -9,12 +9,12 @@ namespace kestrow::gl {
 void Geometry::Upload(std::span<const std::byte> vertices, int stride,
                       std::span<const std::uint32_t> indices) {
   const bool described = Exists();
-  const GLenum usage = streamed_ ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+  if (!described) vertexRoom_ = indexRoom_ = 0;
   glBindVertexArray(array_.Name());
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name());
-  glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), usage);
+  Fill(GL_ARRAY_BUFFER, vertices, vertexRoom_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Name());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), indexRoom_);
   if (described) return;
 
   for (GLuint location = 0; const Attribute& field : layout_) {
@@ -22,6 +22,20 @@ void Geometry::Upload(std::span<const std::byte> vertices, int stride,
     glVertexAttribPointer(location++, field.count, field.bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, field.bytes,
                           stride, reinterpret_cast<const void*>(field.offset));
   }
+}
+
+// New storage for a buffer is memory that the driver asks the system for, and software GL then touches
+// page by page. Contents replaced every frame keep theirs, with room to grow, and are written into it.
+void Geometry::Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& room) const {
+  if (!streamed_) {
+    glBufferData(target, bytes.size(), bytes.data(), GL_STATIC_DRAW);
+    return;
+  }
+  if (bytes.size() > room) {
+    room = bytes.size() + bytes.size() / 2;
+    glBufferData(target, room, nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(target, 0, bytes.size(), bytes.data());
 }
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) {

@@ -36,12 +36,15 @@ class Geometry {
 
  private:
   void Upload(std::span<const std::byte> vertices, int stride, std::span<const std::uint32_t> indices);
+  /// Into the buffer bound to `target`; `room` is the size of its storage.
+  void Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& room) const;
 
   std::vector<Attribute> layout_;
   bool streamed_;
   Object array_{Kind::VertexArray};
   Object vertices_{Kind::Buffer};
   Object indices_{Kind::Buffer};
+  std::size_t vertexRoom_ = 0, indexRoom_ = 0;
 };
 
 /// Draws the program in use over the whole viewport. Attribute 0 is a point from (-1, -1) to (1, 1).

@@ -25,6 +25,8 @@ struct WorldItem {
 /// Everything that one picture may show. It borrows the surfaces and bones of whoever adds to it.
 struct WorldList {
   std::vector<WorldItem> items;
+  /// Of what was left out as wholly too near or too far to be seen, which still counts in the world's extent.
+  Bounds unseen;
 
   /// Adds a surface made for this picture, already in world space.
   void Add(const Surface& surface, Material material) {
@@ -34,7 +36,7 @@ struct WorldList {
   }
 
   Bounds TotalBounds() const {
-    Bounds total;
+    Bounds total = unseen;
     for (const WorldItem& item : items) total.Add(item.bounds);
     return total;
   }
