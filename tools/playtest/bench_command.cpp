@@ -1,6 +1,6 @@
-#include <sys/resource.h>
-
 #include <map>
+
+#include <sys/resource.h>
 
 #include "engine/frame/frame_diary.h"
 #include "engine/render/renderer.h"

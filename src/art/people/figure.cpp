@@ -94,7 +94,8 @@ void Figure::ShowSmallWhenFar() {
   const Outfit small = outfit_.SeenSmall();
   if (small.fineness >= outfit_.fineness) return Body().DrawCoarseBelow(0, {});
   const bool isWhole = HasFace();
-  Body().DrawCoarseBelow(kSmallBelow, [small, isWhole] { return isWhole ? BodyMesh(small) : CrowdMesh(small); });
+  Body().DrawCoarseBelow(kSmallBelow,
+                         [small, isWhole] { return isWhole ? BodyMesh(small) : CrowdMesh(small); });
 }
 
 Figure& AddFigure(Node& parent, const Outfit& outfit, const Pose& pose) {

@@ -394,7 +394,8 @@ Mesh Ball() {
   for (int row = 0; row <= kUp; ++row) {
     for (int column = 0; column <= kAround; ++column) {
       const Vec3 at = FromEuler({90.0f - 180.0f * row / kUp, 360.0f * column / kAround, 0}) * kForward;
-      mesh.vertices.push_back({.position = at, .normal = at, .color = {column % 2 ? 1.0f : 0.3f, row % 3 / 2.0f, 1}});
+      mesh.vertices.push_back(
+          {.position = at, .normal = at, .color = {column % 2 ? 1.0f : 0.3f, row % 3 / 2.0f, 1}});
     }
   }
   for (int row = 0; row < kUp; ++row) {
@@ -416,7 +417,8 @@ TEST_F(RendererTest, ASkinnedModelLeftWithoutItsBacksShowsWhatTheCardsOwnCulling
   ball.bindPoses = {Mat4(1)};
   const SharedMesh skinned = Share(ball);
   std::vector<Handle<MeshRenderer>> balls;
-  for (const Pose& pose : {Pose{.position = {0, -1.1f, 0}}, Pose{.position = {0, 1.1f, 0}, .scale = {-1, 1, 1}}}) {
+  for (const Pose& pose :
+       {Pose{.position = {0, -1.1f, 0}}, Pose{.position = {0, 1.1f, 0}, .scale = {-1, 1, 1}}}) {
     MeshRenderer& renderer = root.AddChild("Ball", pose).Add<MeshRenderer>(rigid);
     renderer.castsShadow = false;
     balls.emplace_back(renderer);

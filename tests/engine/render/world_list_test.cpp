@@ -17,7 +17,8 @@ SharedMesh Box() {
       u[(axis + 1) % 3] = 1;
       v[(axis + 2) % 3] = 1;
       std::array<Vec3, 4> corners = {out - u - v, out - u + v, out + u + v, out + u - v};
-      if (Dot(Cross(corners[1] - corners[0], corners[2] - corners[0]), out) < 0) std::swap(corners[1], corners[3]);
+      if (Dot(Cross(corners[1] - corners[0], corners[2] - corners[0]), out) < 0)
+        std::swap(corners[1], corners[3]);
       const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
       for (const Vec3 corner : corners) {
         mesh.vertices.push_back({.position = corner, .normal = out, .color = {axis / 2.0f, side, 1}});
@@ -45,7 +46,8 @@ std::vector<Corners> TrianglesOf(const Surface& surface) {
   std::vector<Corners> triangles;
   for (std::size_t i = 0; i < surface.indices.size(); i += 3) {
     const auto& v = surface.vertices;
-    triangles.push_back({{v.at(surface.indices[i]), v.at(surface.indices[i + 1]), v.at(surface.indices[i + 2])}});
+    triangles.push_back(
+        {{v.at(surface.indices[i]), v.at(surface.indices[i + 1]), v.at(surface.indices[i + 2])}});
   }
   return triangles;
 }
@@ -89,7 +91,8 @@ TEST(BakeTest, LeavesOutWhatFacesAwayAndKeepsTheRestInOrderWithOnlyTheVerticesTh
 
 TEST(BakeTest, KeepsATriangleWhoseBackIsOnlyJustTowardsTheEye) {
   Mesh mesh;
-  for (const Vec2 corner : {Vec2(-1, -1), {-1, 1}, {1, 1}, {1, -1}}) mesh.vertices.push_back({.position = {corner, 0}});
+  for (const Vec2 corner : {Vec2(-1, -1), {-1, 1}, {1, 1}, {1, -1}})
+    mesh.vertices.push_back({.position = {corner, 0}});
   mesh.AddQuad(0, 1, 2, 3);
   const Surface& square = Prepare(Share(mesh)).pieces.at(0)->surface;
   const WorldItem item{.surface = &square};

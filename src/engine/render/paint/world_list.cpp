@@ -90,7 +90,8 @@ constexpr float kPlainlyAway = 1e-3f;
 bool FacesAway(Vec3 a, Vec3 b, Vec3 c, const View& view) {
   const Vec3 front = Cross(b - a, c - a), toEye = view.orthographic ? -view.Forward() : view.eye - a;
   const float towards = Dot(front, toEye);
-  return towards < 0 && towards * towards > kPlainlyAway * kPlainlyAway * Dot(front, front) * Dot(toEye, toEye);
+  return towards < 0 &&
+         towards * towards > kPlainlyAway * kPlainlyAway * Dot(front, front) * Dot(toEye, toEye);
 }
 
 /// Software GL shades every vertex and places every triangle of a draw on one thread, even those that its
