@@ -434,64 +434,6 @@ TEST_F(RendererTest, ASkinnedModelLeftWithoutItsBacksShowsWhatTheCardsOwnCulling
   EXPECT_THAT(ColorAt(camera.WorldToScreen({0, -1.1f, -1})), testing::Not(LooksLike(kBlack)));
 }
 
-// A camera in a corner draws a copy of each ball first, elsewhere, so that the main one must draw the balls
-// whole in that frame; without the copies it draws them by the triangles that may show.
-TEST_F(RendererTest, ARigidModelOnTheCardDrawnByWhatMayShowLooksAsDrawnWholeFromEveryView) {
-  Renderer::Current().quality = Quality::Low;
-  camera.orthographic = false;
-  camera.sky.reset();
-  camera.order = 1;
-  camera.layers = 1;
-  Camera& corner = root.AddChild("Corner").Add<Camera>();
-  corner.viewport = {{0, 0}, {0.1f, 0.1f}};
-  corner.layers = 2;
-  Node& copies = root.AddChild("Copies", {.position = {0, 0, 8}});
-  for (const Pose& pose :
-       {Pose{.position = {0, -1.1f, 0}}, Pose{.position = {0, 1.1f, 0}, .scale = {-1, 1, 1}}}) {
-    const SharedMesh ball = Share(Ball());
-    root.AddChild("Ball", pose).Add<MeshRenderer>(ball).castsShadow = false;
-    Node& copy = copies.AddChild("Copy", {.position = {pose.position.x, 0, 0}});
-    copy.layer = 1;
-    copy.Add<MeshRenderer>(ball).castsShadow = false;
-  }
-  // All but the corner's pixels.
-  const auto outside = [](const Bitmap& frame) {
-    std::vector<Pixel> pixels;
-    for (int y = 0; y < frame.Height(); ++y) {
-      for (int x = 0; x < frame.Width(); ++x) {
-        if (x >= frame.Width() / 10 || y < frame.Height() - frame.Height() / 10)
-          pixels.push_back(frame.At(x, y));
-      }
-    }
-    return pixels;
-  };
-  const struct {
-    const char* what;
-    Pose eye;
-    float nearDepth = 0.2f;
-  } views[] = {
-      {"all in sight", {.position = {0.3f, 0.4f, -6}}},
-      {"cut by a side", {.position = {1.6f, 0.2f, -3}}},
-      {"cut by the near plane", {.position = {0.1f, -1.1f, -2.9f}}, 2},
-      {"from above and behind", {.position = {-1, 5, 4}, .euler = {60, 160, 0}}},
-  };
-  for (const auto& view : views) {
-    camera.GetNode().SetLocalPose(view.eye);
-    camera.nearDepth = view.nearDepth;
-    copies.SetActive(true);
-    const Bitmap& withCopies = DrawFrame();
-    ASSERT_NE(withCopies.At(4, withCopies.Height() - 5), ToPixel(kBlack));
-    const std::vector<Pixel> whole = outside(withCopies);
-    copies.SetActive(false);
-    // The second time from the same place draws what the first made.
-    for (int time = 0; time < 2; ++time) {
-      const std::vector<Pixel> kept = outside(DrawFrame());
-      EXPECT_EQ(std::ranges::mismatch(kept, whole).in1 - kept.begin(), std::ssize(kept)) << view.what << time;
-    }
-    EXPECT_NE(std::ranges::count(whole, ToPixel(kBlack)), std::ssize(whole)) << view.what;
-  }
-}
-
 TEST_F(RendererTest, MergingASetKeepsItsPictureAndCullsWhatIsOutOfSight) {
   Node& set = root.AddChild("Set", {.position = {0.5f, 0, 0}, .euler = {0, 0, 90}});
   for (int i = 0; i < 400; ++i) {

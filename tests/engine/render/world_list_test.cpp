@@ -103,47 +103,5 @@ TEST(BakeTest, KeepsATriangleWhoseBackIsOnlyJustTowardsTheEye) {
   EXPECT_EQ(seen.indices.size(), 6u);
 }
 
-/// Forty squares a unit wide in a row along x, from -19.5 to 20.5, that face -z.
-SharedMesh Row() {
-  Mesh mesh;
-  for (int k = -20; k < 20; ++k) {
-    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const Vec2 corner : {Vec2(0, -0.5f), {0, 0.5f}, {1, 0.5f}, {1, -0.5f}})
-      mesh.vertices.push_back({.position = {k + 0.5f + corner.x, corner.y, 0}, .normal = -kForward});
-    mesh.AddQuad(first, first + 1, first + 2, first + 3);
-  }
-  return Share(mesh);
-}
-
-TEST(KeepInSightTest, KeepsInTheirOwnOrderTheTrianglesThatFaceTheEyeAndReachIntoTheView) {
-  const Surface& row = Prepare(Row()).pieces.at(0)->surface;
-  // A view with a picture as wide as it is deep, five units before the row, takes in x from -5 to 5.
-  const struct {
-    const char* what;
-    View view;
-    Vec3 scale;
-    std::size_t squares;
-  } cases[] = {
-      {"straight ahead", LookingAtTheOrigin({0, 0, -5}), Vec3(1), 11},
-      {"straight ahead, mirrored", LookingAtTheOrigin({0, 0, -5}), {-1, 1, 1}, 11},
-      {"from behind", LookingAtTheOrigin({0, 0, 5}), Vec3(1), 0},
-      {"behind the eye", {.eye = {0, 0, -5}, .rotation = LookRotation(-kForward)}, Vec3(1), 0},
-      {"far to one side", {.eye = {60, 0, -5}, .rotation = LookRotation(kForward)}, Vec3(1), 0},
-  };
-  for (const auto& each : cases) {
-    const WorldItem item{.surface = &row, .toWorld = glm::scale(Mat4(1), each.scale)};
-    // What is there already stays.
-    std::vector<std::uint32_t> kept = {7, 7, 7};
-    const std::size_t leftOut = KeepInSight(item, each.view, kept);
-    EXPECT_EQ(leftOut, 80 - 2 * each.squares) << each.what;
-    ASSERT_EQ(kept.size(), 3 + 6 * each.squares) << each.what;
-    EXPECT_EQ(std::vector(kept.begin(), kept.begin() + 3), std::vector<std::uint32_t>(3, 7)) << each.what;
-    if (each.squares == 0) continue;
-    // The squares kept are those from x = -5.5 to 5.5, one after another as in the row.
-    const auto first = std::ranges::search(row.indices, std::span(kept).subspan(3));
-    EXPECT_FALSE(first.empty()) << each.what;
-  }
-}
-
 }  // namespace
 }  // namespace kestrow

@@ -6,15 +6,15 @@
 
 namespace kestrow::gl {
 
-void Geometry::Upload(std::span<const std::byte> vertices, int stride, std::span<const std::uint32_t> indices,
-                      std::size_t spareIndices) {
+void Geometry::Upload(std::span<const std::byte> vertices, int stride,
+                      std::span<const std::uint32_t> indices) {
   const bool described = Exists();
   if (!described) vertexRoom_ = indexRoom_ = 0;
   glBindVertexArray(array_.Name());
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name());
   Fill(GL_ARRAY_BUFFER, vertices, vertexRoom_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Name());
-  Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), indexRoom_, spareIndices * sizeof(std::uint32_t));
+  Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), indexRoom_);
   if (described) return;
 
   for (GLuint location = 0; const Attribute& field : layout_) {
@@ -26,17 +26,9 @@ void Geometry::Upload(std::span<const std::byte> vertices, int stride, std::span
 
 // New storage for a buffer is memory that the driver asks the system for, and software GL then touches
 // page by page. Contents replaced every frame keep theirs, with room to grow, and are written into it.
-void Geometry::Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& room,
-                    std::size_t spare) const {
-  if (!streamed_ && spare == 0) {
-    glBufferData(target, bytes.size(), bytes.data(), GL_STATIC_DRAW);
-    room = bytes.size();
-    return;
-  }
+void Geometry::Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& room) const {
   if (!streamed_) {
-    room = bytes.size() + spare;
-    glBufferData(target, room, nullptr, GL_DYNAMIC_DRAW);
-    glBufferSubData(target, 0, bytes.size(), bytes.data());
+    glBufferData(target, bytes.size(), bytes.data(), GL_STATIC_DRAW);
     return;
   }
   if (bytes.size() > room) {
@@ -44,15 +36,6 @@ void Geometry::Fill(unsigned target, std::span<const std::byte> bytes, std::size
     glBufferData(target, room, nullptr, GL_STREAM_DRAW);
   }
   glBufferSubData(target, 0, bytes.size(), bytes.data());
-}
-
-bool Geometry::Rewrite(std::size_t firstIndex, std::span<const std::uint32_t> indices) {
-  const std::size_t offset = firstIndex * sizeof(std::uint32_t);
-  if (!Exists() || offset + indices.size_bytes() > indexRoom_) return false;
-  if (indices.empty()) return true;
-  glBindVertexArray(array_.Name());
-  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, indices.size_bytes(), indices.data());
-  return true;
 }
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) {

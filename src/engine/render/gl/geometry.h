@@ -26,25 +26,18 @@ class Geometry {
   /// False until something has been uploaded in the present context.
   bool Exists() const { return array_.Exists(); }
 
-  /// `spareIndices` keeps that much room after the indices, for `Rewrite`.
   template <class VertexType>
-  void Upload(const std::vector<VertexType>& vertices, std::span<const std::uint32_t> indices,
-              std::size_t spareIndices = 0) {
-    Upload(std::as_bytes(std::span(vertices)), sizeof(VertexType), indices, spareIndices);
+  void Upload(const std::vector<VertexType>& vertices, std::span<const std::uint32_t> indices) {
+    Upload(std::as_bytes(std::span(vertices)), sizeof(VertexType), indices);
   }
-  /// Writes indices from `firstIndex` on, within what `Upload` uploaded and kept room for; false, writing
-  /// nothing, where they do not fit.
-  bool Rewrite(std::size_t firstIndex, std::span<const std::uint32_t> indices);
 
   /// Draws a run of the indices with the program in use, and counts it in `Tally`.
   void Draw(std::size_t firstIndex, std::size_t indexCount);
 
  private:
-  void Upload(std::span<const std::byte> vertices, int stride, std::span<const std::uint32_t> indices,
-              std::size_t spareIndices);
-  /// Into the buffer bound to `target`; `room` is the size of its storage, and `spare` bytes more are kept.
-  void Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& room,
-            std::size_t spare = 0) const;
+  void Upload(std::span<const std::byte> vertices, int stride, std::span<const std::uint32_t> indices);
+  /// Into the buffer bound to `target`; `room` is the size of its storage.
+  void Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& room) const;
 
   std::vector<Attribute> layout_;
   bool streamed_;

@@ -1,7 +1,5 @@
 #include "engine/render/paint/batcher.h"
 
-#include "engine/frame/time.h"
-
 namespace kestrow {
 namespace {
 
@@ -11,40 +9,6 @@ constexpr float kBackdropSize = 8;
 
 bool StaysOnCard(const WorldItem& item) {
   return item.piece && item.bones.empty() && item.surface->vertices.size() > kJoinableVertices;
-}
-
-bool CullsBack(const BatchStyle& style) { return !style.material.doubleSided && style.outlineWidth <= 0; }
-
-/// Software GL shades the vertices and places every triangle of a draw on one thread, even those that it then
-/// throws away, so a surface that stays on the card is drawn by the triangles that may show from the view: a
-/// list made again only when the view or the surface's place changes. A surface drawn again in another place
-/// in the same frame, as a second copy of one piece is, draws whole rather than rewrite what an earlier draw
-/// of the frame reads.
-Batch OnCard(const WorldItem& item, const BatchStyle& style, const View& view) {
-  PreparedMesh::Piece& piece = *item.piece;
-  const std::size_t whole = item.surface->indices.size();
-  const bool culls = CullsBack(style);
-  if (!piece.geometry.Exists()) {
-    piece.geometry.Upload(item.surface->vertices, item.surface->indices, culls ? whole : 0);
-    piece.inSight = {};
-  }
-  Batch batch{style, &piece.geometry, item.toWorld, 0, whole};
-  if (!culls) return batch;
-  PreparedMesh::InSight& inSight = piece.inSight;
-  const Mat4 toClip = view.Matrix() * item.toWorld;
-  if (!inSight.made || inSight.toClip != toClip) {
-    if (inSight.frame == Time::Frame()) return batch;
-    static std::vector<std::uint32_t> kept;
-    kept.clear();
-    KeepInSight(item, view, kept);
-    if (!piece.geometry.Rewrite(whole, kept)) return batch;
-    inSight = {.toClip = toClip, .indexCount = kept.size(), .made = true};
-  }
-  inSight.frame = Time::Frame();
-  batch.firstIndex = whole;
-  batch.indexCount = inSight.indexCount;
-  batch.leftOut = (whole - inSight.indexCount) / 3;
-  return batch;
 }
 
 float FarthestDepth(const Bounds& bounds, const View& view) {
@@ -75,17 +39,19 @@ void Batcher::Build(const WorldList& list, const View& view, const std::optional
 
   batches_.clear();
   members_.clear();
-  for (const Entry& entry : solid) Place(entry, 0, view);
+  for (const Entry& entry : solid) Place(entry, 0);
   solidCount_ = batches_.size();
   // Their order shows, so see-through items may only join the batch just before them.
-  for (const Entry& entry : seeThrough) Place(entry, std::max(batches_.size(), solidCount_ + 1) - 1, view);
+  for (const Entry& entry : seeThrough) Place(entry, std::max(batches_.size(), solidCount_ + 1) - 1);
   UploadJoined(view);
 }
 
-void Batcher::Place(const Entry& entry, std::size_t firstJoinable, const View& view) {
+void Batcher::Place(const Entry& entry, std::size_t firstJoinable) {
   const WorldItem& item = *entry.item;
   if (StaysOnCard(item)) {
-    batches_.push_back(OnCard(item, entry.style, view));
+    gl::Geometry& geometry = item.piece->geometry;
+    if (!geometry.Exists()) geometry.Upload(item.surface->vertices, item.surface->indices);
+    batches_.push_back({entry.style, &geometry, item.toWorld, 0, item.surface->indices.size()});
     members_.emplace_back();
     return;
   }
@@ -104,7 +70,7 @@ void Batcher::UploadJoined(const View& view) {
     if (members_[i].empty()) continue;
     Batch& batch = batches_[i];
     // An outline's hull is pushed out by the shader, so only its own draw knows which way it faces.
-    const bool culled = CullsBack(batch.style);
+    const bool culled = !batch.style.material.doubleSided && batch.style.outlineWidth <= 0;
     batch.firstIndex = joined_.indices.size();
     for (const WorldItem* item : members_[i]) batch.leftOut += Bake(*item, joined_, culled ? &view : nullptr);
     batch.indexCount = joined_.indices.size() - batch.firstIndex;

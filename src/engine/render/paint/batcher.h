@@ -48,7 +48,7 @@ class Batcher {
     float depth;
   };
 
-  void Place(const Entry& entry, std::size_t firstJoinable, const View& view);
+  void Place(const Entry& entry, std::size_t firstJoinable);
   void UploadJoined(const View& view);
 
   std::vector<Batch> batches_;

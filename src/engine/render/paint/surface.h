@@ -32,20 +32,11 @@ struct Surface {
 
 /// A mesh taken apart by material slot, with what else is worth working out only once.
 struct PreparedMesh {
-  /// Of a piece that stays on the graphics card: its triangles that may show from where it was last drawn,
-  /// written there after the whole list.
-  struct InSight {
-    Mat4 toClip;
-    std::size_t indexCount = 0;
-    std::int64_t frame = -1;  ///< Last drawn in.
-    bool made = false;
-  };
   struct Piece {
     std::uint32_t slot = 0;
     Surface surface;
     gl::Geometry geometry{SurfaceLayout()};
     std::optional<Surface> coarse;  ///< Made when it first casts a shadow.
-    InSight inSight;
   };
   struct Bone {
     Mat4 fromMesh;

@@ -1,6 +1,5 @@
 #include "engine/render/paint/world_list.h"
 
-#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -154,47 +153,7 @@ std::size_t BakeFacing(const WorldItem& item, Surface& out, const View& view) {
   return (surface.indices.size() - (out.indices.size() - firstIndex)) / 3;
 }
 
-/// Clip-space coordinates within this share of their size of a side of the view count as on it, so that no
-/// rounding in the driver can bring a triangle left out into sight.
-constexpr float kPlainlyOutside = 1e-4f;
-
-/// A bit for each side of the view that the point plainly lies beyond.
-unsigned SidesBeyond(Vec4 clip) {
-  const auto beyond = [w = clip.w](float c) {
-    return (w - c < -kPlainlyOutside * (std::abs(c) + std::abs(w))) |
-           (c + w < -kPlainlyOutside * (std::abs(c) + std::abs(w))) << 1;
-  };
-  return beyond(clip.x) | beyond(clip.y) << 2 | beyond(clip.z) << 4;
-}
-
 }  // namespace
-
-std::size_t KeepInSight(const WorldItem& item, const View& view, std::vector<std::uint32_t>& kept) {
-  struct Placed {
-    Vec3 position;
-    unsigned beyond;
-  };
-  static thread_local std::vector<Placed> placed;
-  const Surface& surface = *item.surface;
-  const Columns place = Load(item.toWorld);
-  const Mat4 toClip = view.Matrix();
-  placed.resize(surface.vertices.size());
-  for (std::size_t v = 0; v < placed.size(); ++v) {
-    Vec3 position = surface.vertices[v].position;
-    Move(position, place, place.origin);
-    placed[v] = {position, SidesBeyond(toClip * Vec4(position, 1))};
-  }
-  const bool mirrored = Mirrors(item.toWorld);
-  const std::size_t before = kept.size();
-  for (std::size_t i = 0; i < surface.indices.size(); i += 3) {
-    const std::uint32_t a = surface.indices[i], b = surface.indices[i + 1], c = surface.indices[i + 2];
-    if ((placed[a].beyond & placed[b].beyond & placed[c].beyond) != 0) continue;
-    const Vec3 &pa = placed[a].position, &pb = placed[b].position, &pc = placed[c].position;
-    if (mirrored ? FacesAway(pb, pa, pc, view) : FacesAway(pa, pb, pc, view)) continue;
-    kept.insert(kept.end(), {a, b, c});
-  }
-  return (surface.indices.size() - (kept.size() - before)) / 3;
-}
 
 std::size_t Bake(const WorldItem& item, Surface& out, const View* facing) {
   return facing ? BakeFacing(item, out, *facing) : BakeWhole(item, out);

@@ -47,9 +47,4 @@ struct WorldList {
 /// only they use, keeping the order of the rest; it gives how many triangles it left out.
 std::size_t Bake(const WorldItem& item, Surface& out, const View* facing = nullptr);
 
-/// Appends to `kept` the item's triangles, in its own numbering and order, that may show in `view`: all but
-/// those that plainly turn their backs on its eye or lie wholly beyond one side of it. Gives how many it left
-/// out. For a rigid item whose vertices stay on the graphics card.
-std::size_t KeepInSight(const WorldItem& item, const View& view, std::vector<std::uint32_t>& kept);
-
 }  // namespace kestrow
