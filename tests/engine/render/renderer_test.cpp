@@ -56,6 +56,16 @@ class RendererTest : public DrawingFixture {
 
   Color At(float x, float y) const { return ColorAt(camera.WorldToScreen({x, y, 0})); }
 
+  /// Those that drawing the shadow map placed over that many frames.
+  int ShadowTrianglesOver(int frames) {
+    int triangles = 0;
+    for (int i = 0; i < frames; ++i) {
+      DrawFrame();
+      triangles += Renderer::Current().Stats().shadowTriangles;
+    }
+    return triangles;
+  }
+
   Camera& camera = root.AddChild("Camera", {.position = {0, 0, -10}}).Add<Camera>();
 };
 
@@ -136,15 +146,7 @@ TEST_F(RendererTest, AShadowMapIsDrawnAgainOnlyWhenItsCastersMoveOrChange) {
   LightingOf(root.GetScene()).toSun = {0, 1, -1};
   AddSquare(root, {.scale = Vec3(6)}, {.color = {0.8f, 0.8f, 0.8f}});
   Node& caster = AddSquare(root, {.position = {0, 3, -3}}).GetNode();
-  const auto shadowTrianglesOver = [&](int frames) {
-    int triangles = 0;
-    for (int i = 0; i < frames; ++i) {
-      DrawFrame();
-      triangles += Renderer::Current().Stats().shadowTriangles;
-    }
-    return triangles;
-  };
-  shadowTrianglesOver(3);
+  ShadowTrianglesOver(3);
   const struct {
     const char* what;
     std::function<void()> change;
@@ -175,8 +177,8 @@ TEST_F(RendererTest, AShadowMapIsDrawnAgainOnlyWhenItsCastersMoveOrChange) {
   };
   for (const auto& each : cases) {
     each.change();
-    EXPECT_EQ(shadowTrianglesOver(2) > 0, each.drawnAgain) << each.what;
-    EXPECT_EQ(shadowTrianglesOver(4), 0) << each.what;
+    EXPECT_EQ(ShadowTrianglesOver(2) > 0, each.drawnAgain) << each.what;
+    EXPECT_EQ(ShadowTrianglesOver(4), 0) << each.what;
   }
 }
 
@@ -194,20 +196,12 @@ TEST_F(RendererTest, AShadowMapIsKeptWhileAFiguresBonesMoveItsVerticesByLessThan
   Node& body = root.AddChild("Figure", {.position = {0, 0, -3}});
   Node& hand = body.AddChild("Hand", {.position = {0, 3.5f, 0}});
   body.Add<MeshRenderer>(Share(figure)).bones = {body, hand};
-  const auto shadowTrianglesOver = [&](int frames) {
-    int triangles = 0;
-    for (int i = 0; i < frames; ++i) {
-      DrawFrame();
-      triangles += Renderer::Current().Stats().shadowTriangles;
-    }
-    return triangles;
-  };
-  shadowTrianglesOver(3);
+  ShadowTrianglesOver(3);
   // Turned by 2 degrees, the hand moves by a thousandth, but the body's feet would by a fifth.
   hand.SetLocalEuler({0, 0, 2});
-  EXPECT_EQ(shadowTrianglesOver(3), 0);
+  EXPECT_EQ(ShadowTrianglesOver(3), 0);
   hand.SetLocalPosition({0.2f, 3.5f, 0});
-  EXPECT_GT(shadowTrianglesOver(2), 0);
+  EXPECT_GT(ShadowTrianglesOver(2), 0);
 }
 
 TEST_F(RendererTest, AShadowMapIsDrawnAgainOnlyWhereItsCastersMoved) {
@@ -220,22 +214,14 @@ TEST_F(RendererTest, AShadowMapIsDrawnAgainOnlyWhereItsCastersMoved) {
   DrawFrame();
   const float sunny = At(0, -4.5f).r;
   const auto shaded = [&](float x, float y) { return At(x, y).r < sunny - 0.15f; };
-  const auto shadowTrianglesOver = [&](int frames) {
-    int triangles = 0;
-    for (int i = 0; i < frames; ++i) {
-      DrawFrame();
-      triangles += Renderer::Current().Stats().shadowTriangles;
-    }
-    return triangles;
-  };
-  shadowTrianglesOver(2);
+  ShadowTrianglesOver(2);
   ASSERT_TRUE(shaded(2, -3));
 
   // Where the mover was and is, with the floor beneath it; the block's shadow stays.
   float was = -2;
   for (const float x : {0.0f, -2.0f, 0.0f}) {
     mover.SetPosition({x, 3, -3});
-    EXPECT_EQ(shadowTrianglesOver(2), 2 + 2) << x;
+    EXPECT_EQ(ShadowTrianglesOver(2), 2 + 2) << x;
     EXPECT_TRUE(shaded(x, 0)) << x;
     EXPECT_FALSE(shaded(was, 0)) << x;
     EXPECT_TRUE(shaded(2, -3)) << x;
@@ -244,7 +230,7 @@ TEST_F(RendererTest, AShadowMapIsDrawnAgainOnlyWhereItsCastersMoved) {
 
   // The block, moved, leaves no shadow behind, and the mover's is kept.
   block.SetPosition({-2, 0, -3});
-  EXPECT_EQ(shadowTrianglesOver(2), 2 * 1100 + 2);
+  EXPECT_EQ(ShadowTrianglesOver(2), 2 * 1100 + 2);
   EXPECT_TRUE(shaded(-2, -3));
   EXPECT_FALSE(shaded(2, -3));
   EXPECT_TRUE(shaded(0, 0));
