@@ -126,8 +126,10 @@ bool Overlap(const Texels& a, const Texels& b) {
   return glm::all(glm::lessThan(a.first, b.second)) && glm::all(glm::lessThan(b.first, a.second));
 }
 
-/// Appends the triangles of `from`, in the world, that may cover texels of `part`.
-void AddWithin(const Surface& from, const Texels& part, const View& sun, Surface& to) {
+/// Appends `from`, in the world, to `to`, and to each of `indices` the triangles that may cover texels of the
+/// part beside it.
+void AddWithin(const Surface& from, std::span<const Texels> parts, const View& sun, Surface& to,
+               std::span<std::vector<std::uint32_t>> indices) {
   const Mat4 toTexels = glm::scale(Mat4(1), Vec3(Vec2(static_cast<float>(ShadowMap::Size()) * 0.5f), 1)) *
                         glm::translate(Mat4(1), Vec3(1, 1, 0)) * sun.Matrix();
   std::vector<Vec2> at;
@@ -135,13 +137,16 @@ void AddWithin(const Surface& from, const Texels& part, const View& sun, Surface
   for (const SurfaceVertex& vertex : from.vertices) at.emplace_back(toTexels * Vec4(vertex.position, 1));
   const auto base = static_cast<std::uint32_t>(to.vertices.size());
   to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
-  const Vec2 min = Vec2(part.first) - 1.0f, max = Vec2(part.second) + 1.0f;
   for (std::size_t i = 0; i + 2 < from.indices.size(); i += 3) {
     const Vec2 a = at[from.indices[i]], b = at[from.indices[i + 1]], c = at[from.indices[i + 2]];
-    if (glm::any(glm::lessThan(glm::max(a, glm::max(b, c)), min)) ||
-        glm::any(glm::greaterThan(glm::min(a, glm::min(b, c)), max)))
-      continue;
-    for (int corner = 0; corner < 3; ++corner) to.indices.push_back(base + from.indices[i + corner]);
+    const Vec2 min = glm::min(a, glm::min(b, c)), max = glm::max(a, glm::max(b, c));
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+      // A texel to spare, as the footprints have.
+      if (glm::any(glm::lessThan(max, Vec2(parts[part].first) - 1.0f)) ||
+          glm::any(glm::greaterThan(min, Vec2(parts[part].second) + 1.0f)))
+        continue;
+      for (int corner = 0; corner < 3; ++corner) indices[part].push_back(base + from.indices[i + corner]);
+    }
   }
 }
 
@@ -310,15 +315,18 @@ bool ShadowMap::DrawInParts(const WorldList& list, Held& held) {
                        casters_.indices.size() / 3);
   });
   casters_.Clear();
+  std::vector<std::vector<std::uint32_t>> byPart(parts.size());
+  for (const WorldItem* item : casters) {
+    const Texels reach = Footprint(item->bounds, held.sun, Size());
+    if (std::ranges::none_of(parts, [&](const Texels& part) { return Overlap(part, reach); })) continue;
+    // Software GL places every triangle sent, so those of a large set that lie outside are left out.
+    one_.Clear();
+    AddCaster(*item, one_);
+    AddWithin(one_, parts, held.sun, casters_, byPart);
+  }
   std::vector<std::size_t> ends;
-  for (const Texels& part : parts) {
-    for (const WorldItem* item : casters) {
-      if (!Overlap(part, Footprint(item->bounds, held.sun, Size()))) continue;
-      // Software GL places every triangle sent, so those of a large set that lie outside are left out.
-      one_.Clear();
-      AddCaster(*item, one_);
-      AddWithin(one_, part, held.sun, casters_);
-    }
+  for (const std::vector<std::uint32_t>& indices : byPart) {
+    casters_.indices.insert(casters_.indices.end(), indices.begin(), indices.end());
     ends.push_back(casters_.indices.size());
   }
   stream_.Upload(casters_.vertices, casters_.indices);
