@@ -56,16 +56,6 @@ class RendererTest : public DrawingFixture {
 
   Color At(float x, float y) const { return ColorAt(camera.WorldToScreen({x, y, 0})); }
 
-  /// Those that drawing the shadow map placed over that many frames.
-  int ShadowTrianglesOver(int frames) {
-    int triangles = 0;
-    for (int i = 0; i < frames; ++i) {
-      DrawFrame();
-      triangles += Renderer::Current().Stats().shadowTriangles;
-    }
-    return triangles;
-  }
-
   Camera& camera = root.AddChild("Camera", {.position = {0, 0, -10}}).Add<Camera>();
 };
 
@@ -146,7 +136,15 @@ TEST_F(RendererTest, AShadowMapIsDrawnAgainOnlyWhenItsCastersMoveOrChange) {
   LightingOf(root.GetScene()).toSun = {0, 1, -1};
   AddSquare(root, {.scale = Vec3(6)}, {.color = {0.8f, 0.8f, 0.8f}});
   Node& caster = AddSquare(root, {.position = {0, 3, -3}}).GetNode();
-  ShadowTrianglesOver(3);
+  const auto shadowTrianglesOver = [&](int frames) {
+    int triangles = 0;
+    for (int i = 0; i < frames; ++i) {
+      DrawFrame();
+      triangles += Renderer::Current().Stats().shadowTriangles;
+    }
+    return triangles;
+  };
+  shadowTrianglesOver(3);
   const struct {
     const char* what;
     std::function<void()> change;
@@ -177,63 +175,9 @@ TEST_F(RendererTest, AShadowMapIsDrawnAgainOnlyWhenItsCastersMoveOrChange) {
   };
   for (const auto& each : cases) {
     each.change();
-    EXPECT_EQ(ShadowTrianglesOver(2) > 0, each.drawnAgain) << each.what;
-    EXPECT_EQ(ShadowTrianglesOver(4), 0) << each.what;
+    EXPECT_EQ(shadowTrianglesOver(2) > 0, each.drawnAgain) << each.what;
+    EXPECT_EQ(shadowTrianglesOver(4), 0) << each.what;
   }
-}
-
-TEST_F(RendererTest, AShadowMapIsKeptWhileAFiguresBonesMoveItsVerticesByLessThanATexel) {
-  LightingOf(root.GetScene()).toSun = {0, 1, -1};
-  AddSquare(root, {.scale = Vec3(6)}, {.color = {0.8f, 0.8f, 0.8f}});
-  // A tall body on one bone and a hand far above its feet on another.
-  Mesh figure = Square();
-  figure.Append(Square(), Pose{.position = {0, 3.5f, 0}, .scale = Vec3(0.025f)}.Matrix());
-  for (std::size_t i = 0; i < figure.vertices.size(); ++i) {
-    if (i < 4) figure.vertices[i].position.y *= 3;
-    figure.vertices[i].skin = {{i < 4 ? std::uint8_t{0} : std::uint8_t{1}, 0}, 0};
-  }
-  figure.bindPoses = {Mat4(1), Pose{.position = {0, 3.5f, 0}}.Matrix()};
-  Node& body = root.AddChild("Figure", {.position = {0, 0, -3}});
-  Node& hand = body.AddChild("Hand", {.position = {0, 3.5f, 0}});
-  body.Add<MeshRenderer>(Share(figure)).bones = {body, hand};
-  ShadowTrianglesOver(3);
-  // Turned by 2 degrees, the hand moves by a thousandth, but the body's feet would by a fifth.
-  hand.SetLocalEuler({0, 0, 2});
-  EXPECT_EQ(ShadowTrianglesOver(3), 0);
-  hand.SetLocalPosition({0.2f, 3.5f, 0});
-  EXPECT_GT(ShadowTrianglesOver(2), 0);
-}
-
-TEST_F(RendererTest, AShadowMapIsDrawnAgainOnlyWhereItsCastersMoved) {
-  LightingOf(root.GetScene()).toSun = {0, 1, -1};
-  AddSquare(root, {.scale = Vec3(6)}, {.color = {0.8f, 0.8f, 0.8f}});
-  // Many triangles in one place, casting one shadow onto (2, -3).
-  Node& block = root.AddChild("Block", {.position = {2, 0, -3}});
-  for (int i = 0; i < 1100; ++i) AddSquare(block, {.scale = Vec3(0.5f)});
-  Node& mover = AddSquare(root, {.position = {-2, 3, -3}}).GetNode();
-  DrawFrame();
-  const float sunny = At(0, -4.5f).r;
-  const auto shaded = [&](float x, float y) { return At(x, y).r < sunny - 0.15f; };
-  ShadowTrianglesOver(2);
-  ASSERT_TRUE(shaded(2, -3));
-
-  // Where the mover was and is, with the floor beneath it; the block's shadow stays.
-  float was = -2;
-  for (const float x : {0.0f, -2.0f, 0.0f}) {
-    mover.SetPosition({x, 3, -3});
-    EXPECT_EQ(ShadowTrianglesOver(2), 2 + 2) << x;
-    EXPECT_TRUE(shaded(x, 0)) << x;
-    EXPECT_FALSE(shaded(was, 0)) << x;
-    EXPECT_TRUE(shaded(2, -3)) << x;
-    was = x;
-  }
-
-  // The block, moved, leaves no shadow behind, and the mover's is kept.
-  block.SetPosition({-2, 0, -3});
-  EXPECT_EQ(ShadowTrianglesOver(2), 2 * 1100 + 2);
-  EXPECT_TRUE(shaded(-2, -3));
-  EXPECT_FALSE(shaded(2, -3));
-  EXPECT_TRUE(shaded(0, 0));
 }
 
 /// The share of the columns across a nearly level edge, white over black, in which some pixel lies between:

@@ -1,6 +1,5 @@
 #include "engine/render/paint/shadow_map.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -25,11 +24,6 @@ constexpr float kLowestSun = 0.05f;
 /// The share of a map's side added on every side of what it must cover, so that the map still covers the
 /// view in the next frame after the camera has moved a little, as one that follows a car does every frame.
 constexpr float kSpare = 0.03f;
-/// The share of a texel by which a caster may have moved since it was drawn and still be left as it was
-/// when the map is drawn again in part; where a part crosses it, the two poses meet within that.
-constexpr float kStirring = 0.25f;
-/// Parts beyond this many are drawn as one that holds them all.
-constexpr std::size_t kMostParts = 6;
 
 /// Adds the part of a segment that lies within the world's height, in the sun's space.
 void AddSegment(Vec3 a, Vec3 b, const Bounds& world, Quat toSunSpace, Bounds& out) {
@@ -65,27 +59,12 @@ Vec3 SteppedHeading(const View& camera) {
   return AngleAxis(Round(yaw / 45) * 45, kUp) * kForward;
 }
 
-/// A bone that turns a little moves the vertices near it by little, and those it does not move not at all;
-/// measured at the corners of the whole figure's box, a hand's gesture would seem to move its feet.
-std::vector<Bounds> BoxesByBone(const Surface& surface) {
-  std::vector<Bounds> boxes;
-  for (std::size_t i = 0; i < surface.skin.size(); ++i) {
-    const BoneWeights& skin = surface.skin[i];
-    for (int j = 0; j < (skin.blend > 0 ? 2 : 1); ++j) {
-      if (skin.bones[j] >= boxes.size()) boxes.resize(skin.bones[j] + 1);
-      boxes[skin.bones[j]].Add(surface.vertices[i].position);
-    }
-  }
-  return boxes;
-}
-
 void AddCaster(WorldItem item, Surface& casters) {
   if (item.piece) {
     if (!item.piece->coarse) {
       const DiaryTimer timer(
           [&] { return fmt::format("coarse copy of {} triangles", item.surface->indices.size() / 3); });
       item.piece->coarse = Coarsened(*item.surface);
-      item.piece->coarseByBone = BoxesByBone(*item.piece->coarse);
     }
     item.surface = &*item.piece->coarse;
   }
@@ -107,66 +86,6 @@ float Moved(const Mat4& from, const Mat4& to, const Bounds& box) {
     furthest = std::max(furthest, Length(Vec3(change * Vec4(point, 1))));
   }
   return furthest;
-}
-
-/// A rectangle of the map's texels, its end left out.
-using Texels = std::pair<glm::ivec2, glm::ivec2>;
-
-/// The texels that a caster within `bounds` may cover.
-Texels Footprint(const Bounds& bounds, const View& sun, int size) {
-  const Bounds clip = bounds.Transformed(sun.Matrix());
-  const auto texel = [&](Vec2 at) { return (at * 0.5f + 0.5f) * static_cast<float>(size); };
-  // A texel more on each side for where rasterizing rounds.
-  const glm::ivec2 min(glm::floor(texel(Vec2(clip.min))) - 1.0f),
-      max(glm::ceil(texel(Vec2(clip.max))) + 1.0f);
-  return {glm::clamp(min, 0, size), glm::clamp(max, 0, size)};
-}
-
-bool Overlap(const Texels& a, const Texels& b) {
-  return glm::all(glm::lessThan(a.first, b.second)) && glm::all(glm::lessThan(b.first, a.second));
-}
-
-/// Appends `from`, in the world, to `to`, and to each of `indices` the triangles that may cover texels of the
-/// part beside it.
-void AddWithin(const Surface& from, std::span<const Texels> parts, const View& sun, Surface& to,
-               std::span<std::vector<std::uint32_t>> indices) {
-  const Mat4 toTexels = glm::scale(Mat4(1), Vec3(Vec2(static_cast<float>(ShadowMap::Size()) * 0.5f), 1)) *
-                        glm::translate(Mat4(1), Vec3(1, 1, 0)) * sun.Matrix();
-  std::vector<Vec2> at;
-  at.reserve(from.vertices.size());
-  for (const SurfaceVertex& vertex : from.vertices) at.emplace_back(toTexels * Vec4(vertex.position, 1));
-  const auto base = static_cast<std::uint32_t>(to.vertices.size());
-  to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
-  for (std::size_t i = 0; i + 2 < from.indices.size(); i += 3) {
-    const Vec2 a = at[from.indices[i]], b = at[from.indices[i + 1]], c = at[from.indices[i + 2]];
-    const Vec2 min = glm::min(a, glm::min(b, c)), max = glm::max(a, glm::max(b, c));
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-      // A texel to spare, as the footprints have.
-      if (glm::any(glm::lessThan(max, Vec2(parts[part].first) - 1.0f)) ||
-          glm::any(glm::greaterThan(min, Vec2(parts[part].second) + 1.0f)))
-        continue;
-      for (int corner = 0; corner < 3; ++corner) indices[part].push_back(base + from.indices[i + corner]);
-    }
-  }
-}
-
-Texels Joined(const Texels& a, const Texels& b) {
-  return {glm::min(a.first, b.first), glm::max(a.second, b.second)};
-}
-
-/// Joins those that overlap until none do.
-void Merge(std::vector<Texels>& parts) {
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (std::size_t i = 0; i < parts.size() && !joined; ++i) {
-      for (std::size_t j = i + 1; j < parts.size() && !joined; ++j) {
-        if (!Overlap(parts[i], parts[j])) continue;
-        parts[i] = Joined(parts[i], parts[j]);
-        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
-        joined = true;
-      }
-    }
-  }
 }
 
 View Widened(View camera, float reach) {
@@ -233,13 +152,8 @@ std::optional<View> ShadowMap::Reusable(const View& sun, const View& camera, flo
   const Vec2 spare = held.sun.halfSize - needed - glm::abs(Vec2(offset));
   const bool covers = held.sun.rotation == sun.rotation && spare.x >= 0 && spare.y >= 0 &&
                       offset.z + spareDepth >= 0 && offset.z + sun.farDepth - spareDepth <= held.sun.farDepth;
-  if (!covers || !held.shaded.Holds(camera, reach)) {
+  if (!covers || !held.shaded.Holds(camera, reach) || (held.framesUsed > 0 && !CastersStayed(list, held))) {
     drawn_.reset();
-    return {};
-  }
-  if (held.framesUsed > 0 && !CastersStayed(list, held)) {
-    // Drawn again for the view that it holds, whose texels are as fine as those of a fresh fit.
-    held.onlyCastersMoved = held.sun.halfSize == sun.halfSize;
     return {};
   }
   ++held.framesUsed;
@@ -252,97 +166,25 @@ bool ShadowMap::Casts(const WorldItem& item, const Frustum& inSun, const Held& h
          held.shaded.Shades(item.bounds, held.blur);
 }
 
-float ShadowMap::Texel(const View& sun) { return 2 * std::max(sun.halfSize.x, sun.halfSize.y) / Size(); }
-
-bool ShadowMap::SameCaster(const WorldItem& item, const Pose& pose) {
-  // A surface that is not a mesh's own piece may have changed in place.
-  return item.piece && item.surface == pose.surface && item.surface->indices.size() == pose.indexCount &&
-         item.bones.size() == pose.boneCount;
-}
-
-bool ShadowMap::Stayed(const WorldItem& item, const Pose& pose, std::span<const Mat4> bonesThen,
-                       float texel) {
-  if (!SameCaster(item, pose)) return false;
-  if (item.bones.empty()) return Moved(pose.toWorld, item.toWorld, item.surface->bounds) <= texel;
-  // The map holds the coarse copy, which has been made by now.
-  const std::vector<Bounds>& byBone = item.piece->coarseByBone;
-  for (std::size_t i = 0; i < std::min(item.bones.size(), byBone.size()); ++i) {
-    if (!byBone[i].Empty() && Moved(bonesThen[pose.firstBone + i], item.bones[i], byBone[i]) > texel)
-      return false;
-  }
-  return true;
-}
-
 bool ShadowMap::CastersStayed(const WorldList& list, const Held& held) const {
-  const float texel = Texel(held.sun);
+  const float texel = 2 * std::max(held.sun.halfSize.x, held.sun.halfSize.y) / Size();
   const Frustum inSun(held.sun.Matrix());
   std::size_t next = 0;
   for (const WorldItem& item : list.items) {
     if (!Casts(item, inSun, held)) continue;
-    if (next == held.casters.size() || !Stayed(item, held.casters[next++], held.bones, texel)) return false;
+    if (next == held.casters.size()) return false;
+    const Pose& pose = held.casters[next++];
+    // A surface that is not a mesh's own piece may have changed in place.
+    if (!item.piece || item.surface != pose.surface || item.surface->indices.size() != pose.indexCount ||
+        item.bones.size() != pose.boneCount)
+      return false;
+    const Bounds& box = item.surface->bounds;
+    if (item.bones.empty() && Moved(pose.toWorld, item.toWorld, box) > texel) return false;
+    for (std::size_t i = 0; i < item.bones.size(); ++i) {
+      if (Moved(held.bones[pose.firstBone + i], item.bones[i], box) > texel) return false;
+    }
   }
   return next == held.casters.size();
-}
-
-bool ShadowMap::DrawInParts(const WorldList& list, Held& held) {
-  const float texel = Texel(held.sun);
-  const Frustum inSun(held.sun.Matrix());
-  std::vector<const WorldItem*> casters;
-  for (const WorldItem& item : list.items) {
-    if (Casts(item, inSun, held)) casters.push_back(&item);
-  }
-  if (casters.size() != held.casters.size()) return false;
-  std::vector<Texels> parts;
-  for (std::size_t i = 0; i < casters.size(); ++i) {
-    const WorldItem& item = *casters[i];
-    Pose& pose = held.casters[i];
-    if (!SameCaster(item, pose)) return false;
-    if (Stayed(item, pose, held.bones, texel * kStirring)) continue;
-    parts.push_back(
-        Joined(Footprint(pose.bounds, held.sun, Size()), Footprint(item.bounds, held.sun, Size())));
-    pose.toWorld = item.toWorld;
-    pose.bounds = item.bounds;
-    std::ranges::copy(item.bones, held.bones.begin() + static_cast<std::ptrdiff_t>(pose.firstBone));
-  }
-  Merge(parts);
-  if (parts.size() > kMostParts) {
-    for (const Texels& part : parts) parts.front() = Joined(parts.front(), part);
-    parts.resize(1);
-  }
-
-  const DiaryTimer timer([&] {
-    return fmt::format("shadow map drawn in {} parts, {} triangles", parts.size(),
-                       casters_.indices.size() / 3);
-  });
-  casters_.Clear();
-  std::vector<std::vector<std::uint32_t>> byPart(parts.size());
-  for (const WorldItem* item : casters) {
-    const Texels reach = Footprint(item->bounds, held.sun, Size());
-    if (std::ranges::none_of(parts, [&](const Texels& part) { return Overlap(part, reach); })) continue;
-    // Software GL places every triangle sent, so those of a large set that lie outside are left out.
-    one_.Clear();
-    AddCaster(*item, one_);
-    AddWithin(one_, parts, held.sun, casters_, byPart);
-  }
-  std::vector<std::size_t> ends;
-  for (const std::vector<std::uint32_t>& indices : byPart) {
-    casters_.indices.insert(casters_.indices.end(), indices.begin(), indices.end());
-    ends.push_back(casters_.indices.size());
-  }
-  stream_.Upload(casters_.vertices, casters_.indices);
-  const gl::TargetScope restore;
-  BindAsTarget();
-  gl::Apply({.depthTest = true, .depthWrite = true});
-  glEnable(GL_SCISSOR_TEST);
-  for (std::size_t i = 0, first = 0; i < parts.size(); first = ends[i++]) {
-    const auto& [min, max] = parts[i];
-    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    DrawDepth(stream_, first, ends[i] - first, held.sun);
-  }
-  glDisable(GL_SCISSOR_TEST);
-  held.framesUsed = 0;
-  return true;
 }
 
 void ShadowMap::BindForReading() {
@@ -351,45 +193,38 @@ void ShadowMap::BindForReading() {
   glActiveTexture(GL_TEXTURE0);
 }
 
-std::optional<View> ShadowMap::Draw(const View& sun, const ShadedSpace& shaded, const WorldList& list) {
-  if (drawn_ && std::exchange(drawn_->onlyCastersMoved, false) && DrawInParts(list, *drawn_))
-    return drawn_->sun;
+bool ShadowMap::Draw(const View& sun, const ShadedSpace& shaded, const WorldList& list) {
   const DiaryTimer timer(
       [this] { return fmt::format("shadow map drawn, {} triangles", casters_.indices.size() / 3); });
   // Two texels for the filtered lookup, and one for its step off the surface.
-  drawn_ = Held{.sun = sun, .shaded = shaded, .blur = 3 * Texel(sun)};
+  drawn_ =
+      Held{.sun = sun, .shaded = shaded, .blur = 3 * 2 * std::max(sun.halfSize.x, sun.halfSize.y) / Size()};
   const Frustum inSun(sun.Matrix());
   casters_.Clear();
   for (const WorldItem& item : list.items) {
     if (!Casts(item, inSun, *drawn_)) continue;
-    drawn_->casters.push_back({item.surface, item.surface->indices.size(), item.toWorld, drawn_->bones.size(),
-                               item.bones.size(), item.bounds});
+    drawn_->casters.push_back(
+        {item.surface, item.surface->indices.size(), item.toWorld, drawn_->bones.size(), item.bones.size()});
     drawn_->bones.insert(drawn_->bones.end(), item.bones.begin(), item.bones.end());
     AddCaster(item, casters_);
   }
   if (casters_.indices.empty()) {
     drawn_.reset();
-    return {};
+    return false;
   }
   stream_.Upload(casters_.vertices, casters_.indices);
 
   const gl::TargetScope restore;
   BindAsTarget();
   gl::ClearDepth();
-  DrawDepth(stream_, 0, casters_.indices.size(), sun);
-  return sun;
-}
-
-void ShadowMap::DrawDepth(gl::Geometry& geometry, std::size_t firstIndex, std::size_t indexCount,
-                          const View& sun) {
-  if (indexCount == 0) return;
   gl::SetCulling(gl::Cull::Back, false);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 4);
   DepthProgram().Use();
   DepthProgram().Set("uToClip", sun.Matrix());
-  geometry.Draw(firstIndex, indexCount);
+  stream_.Draw(0, casters_.indices.size());
   glDisable(GL_POLYGON_OFFSET_FILL);
+  return true;
 }
 
 void ShadowMap::BindAsTarget() {

@@ -42,11 +42,9 @@ class ShadowMap {
   /// changes size in steps and moves by whole texels, so that edges do not crawl as the camera moves.
   static std::optional<View> Fit(const View& camera, const Lighting& lighting, const Bounds& world);
 
-  /// Draws only the casters whose shadows may fall within `shaded`, and returns the view that the map then
-  /// holds: `sun`, or the one that it held if `Reusable` found that only its casters had moved since, in
-  /// which case only the texels where they stood and stand are drawn again. Leaves the map bound to its
-  /// texture unit. Nothing, with nothing drawn, if nothing casts a shadow there.
-  std::optional<View> Draw(const View& sun, const ShadedSpace& shaded, const WorldList& list);
+  /// Draws only the casters whose shadows may fall within `shaded`. Leaves the map bound to its texture
+  /// unit. False, with nothing drawn, if nothing casts a shadow there.
+  bool Draw(const View& sun, const ShadedSpace& shaded, const WorldList& list);
 
   /// The view that the map holds, if the map covers all of `sun` and its casters all that `camera` sees
   /// within `reach`. In the frame after the one which drew it, that is enough: shadows then trail their
@@ -60,13 +58,12 @@ class ShadowMap {
  private:
   void BindAsTarget();
 
-  /// Where one caster stood when it was last drawn into the map.
+  /// Where one caster stood when the map was drawn.
   struct Pose {
     const Surface* surface;
     std::size_t indexCount;
     Mat4 toWorld;
     std::size_t firstBone, boneCount;
-    Bounds bounds;  ///< In the world.
   };
 
   struct Held {
@@ -76,29 +73,16 @@ class ShadowMap {
     std::vector<Pose> casters;
     std::vector<Mat4> bones;
     int framesUsed = 0;
-    bool onlyCastersMoved = false;  ///< Found by `Reusable`: the map may be drawn again in part.
   };
 
   bool Casts(const WorldItem& item, const Frustum& inSun, const Held& held) const;
   /// Whether the casters that `list` would put in the held map are the ones it holds, where they were.
   bool CastersStayed(const WorldList& list, const Held& held) const;
-  static float Texel(const View& sun);
-  /// Whether `item` is the caster whose pose that is, its surface unchanged.
-  static bool SameCaster(const WorldItem& item, const Pose& pose);
-  /// Whether `item` is the caster whose pose that is, moved by no more than `texel` since.
-  static bool Stayed(const WorldItem& item, const Pose& pose, std::span<const Mat4> bonesThen, float texel);
-  /// Draws again the texels where the casters that moved since they were drawn stood and stand, with every
-  /// caster that reaches them, and notes their new poses in `held`. False, leaving the map to be drawn
-  /// whole, if `list` holds other casters than the map.
-  bool DrawInParts(const WorldList& list, Held& held);
-  static void DrawDepth(gl::Geometry& geometry, std::size_t firstIndex, std::size_t indexCount,
-                        const View& sun);
 
   std::optional<Held> drawn_;  ///< What the map holds, while it may be used again.
   gl::Object depth_{gl::Kind::Texture};
   gl::Object framebuffer_{gl::Kind::Framebuffer};
   Surface casters_;
-  Surface one_;  ///< One caster, before those of its triangles that a part needs are taken.
   gl::Geometry stream_{SurfaceLayout(), true};
 };
 

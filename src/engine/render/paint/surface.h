@@ -37,8 +37,6 @@ struct PreparedMesh {
     Surface surface;
     gl::Geometry geometry{SurfaceLayout()};
     std::optional<Surface> coarse;  ///< Made when it first casts a shadow.
-    /// Of the coarse copy's vertices that each bone moves, in the mesh's space, made with it.
-    std::vector<Bounds> coarseByBone;
   };
   struct Bone {
     Mat4 fromMesh;

@@ -72,8 +72,8 @@ void WorldPainter::Begin(const WorldList& list, const Shot& shot) {
   const int trianglesBefore = gl::Tally().triangles;
   if (const auto held = sun_ ? shadowMap_.Reusable(*sun_, shot.view, reach, list) : std::nullopt; held) {
     sun_ = held;
-  } else if (sun_) {
-    sun_ = shadowMap_.Draw(*sun_, ShadedSpace(shot.view, shot.lighting, world.min.y), list);
+  } else if (sun_ && !shadowMap_.Draw(*sun_, ShadedSpace(shot.view, shot.lighting, world.min.y), list)) {
+    sun_.reset();
   }
   gl::Tally().shadowTriangles += gl::Tally().triangles - trianglesBefore;
 
