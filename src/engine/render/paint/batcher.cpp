@@ -6,6 +6,8 @@ namespace {
 /// Up to this many vertices, moving them costs less than a draw call.
 constexpr std::size_t kJoinableVertices = 700;
 constexpr float kBackdropSize = 8;
+/// How far short of the fog's start an item's farthest corner must be to be drawn without it.
+constexpr float kFogMargin = 0.5f;
 
 bool StaysOnCard(const WorldItem& item) {
   return item.piece && item.bones.empty() && item.surface->vertices.size() > kJoinableVertices;
@@ -17,16 +19,21 @@ float FarthestDepth(const Bounds& bounds, const View& view) {
 
 }  // namespace
 
-void Batcher::Build(const WorldList& list, const View& view, const std::optional<View>& sun) {
+void Batcher::Build(const WorldList& list, const View& view, const std::optional<View>& sun,
+                    std::optional<float> fogStart) {
   const Frustum inSight(view.Matrix()), inSun(sun.value_or(view).Matrix());
   std::vector<Entry> solid, seeThrough;
   for (const WorldItem& item : list.items) {
     if (!inSight.Touches(item.bounds)) continue;
     BatchStyle style{item.material, item.outlineWidth};
     style.material.receivesShadow &= sun && inSun.Touches(item.bounds);
+    // Fog adds nothing short of its start. Software GL shades vertices and sets triangles up on this thread,
+    // so what lies wholly nearer is drawn without the fog's term: less to shade, and less to spread.
+    const float farthest = FarthestDepth(item.bounds, view);
+    style.fogged = fogStart && farthest + kFogMargin >= *fogStart;
     if (!item.material.SeeThrough()) {
       style.backdrop = Length(item.bounds.Size()) > kBackdropSize;
-      solid.push_back({&item, style, FarthestDepth(item.bounds, view)});
+      solid.push_back({&item, style, farthest});
     } else {
       style.fading = item.fading;
       seeThrough.push_back({&item, style, view.DepthOf(item.bounds.Center())});

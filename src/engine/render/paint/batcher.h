@@ -15,6 +15,7 @@ struct BatchStyle {
   float outlineWidth = 0;
   bool fading = false;
   bool backdrop = false;  ///< Floors and walls, kept apart so that they are painted after what covers them.
+  bool fogged = true;     ///< False when all of it lies short of where the fog begins.
 
   bool operator==(const BatchStyle&) const = default;
 };
@@ -33,8 +34,9 @@ struct Batch {
 /// moved on the processor and joined; large rigid ones stay on the graphics card.
 class Batcher {
  public:
-  /// `sun` is the shadow map's view, if there is one.
-  void Build(const WorldList& list, const View& view, const std::optional<View>& sun);
+  /// `sun` is the shadow map's view, if there is one; `fogStart` the depth at which fog begins, if any.
+  void Build(const WorldList& list, const View& view, const std::optional<View>& sun,
+             std::optional<float> fogStart = {});
 
   /// Near to far, so that hidden pixels are never shaded.
   std::span<const Batch> Solid() const { return std::span(batches_).first(solidCount_); }

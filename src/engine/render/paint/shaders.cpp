@@ -20,7 +20,6 @@ layout(location = 3) in vec4 aColor;
 
 uniform mat4 uToWorld, uToClip, uToShadow;
 uniform mat3 uTurn;
-uniform int uMode;
 uniform vec4 uColor, uUv;
 uniform vec3 uGlow, uEye, uForward, uToSun, uSun, uSkyAmbient, uGroundAmbient;
 uniform vec2 uFogRamp, uShadowRamp, uOutline;
@@ -49,21 +48,21 @@ void main() {
   vec4 color = aColor * uColor;
   color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), uGreyscale);
   vec3 sunny = color.rgb, shaded = color.rgb;
-  if (uMode == 0) {
+  if (MODE == 0) {
     float rim = uRim * edge * edge * edge * (1.0 - normal.y * normal.y);  // None on floors, which it would bleach.
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5) + rim;
     shaded *= Gamma(ambient);
     sunny *= Gamma(ambient + uSun * smoothstep(-0.05, 0.8, dot(normal, uToSun)));
-  } else if (uMode == 2) {
+  } else if (MODE == 2) {
     color.a *= 0.3 + 0.7 * edge * edge;
-  } else if (uMode == 3) {
+  } else if (MODE == 3) {
     // The hull also steps back, so that it rims the whole shape rather than each of its parts.
     float width = uOutline.x + uOutline.y * depth;
     position += normal * width + (uOutline.y > 0.0 ? normalize(position - uEye) : uForward) * width * 4.0;
     sunny = uGlow;
     color.a = 1.0;
   }
-  vec3 glow = uMode == 3 ? vec3(0) : uGlow;
+  vec3 glow = MODE == 3 ? vec3(0) : uGlow;
 
   gl_Position = uToClip * vec4(position, 1);
   vSunny = vec4(min(sunny + glow, 1.0), color.a);
@@ -160,9 +159,10 @@ void main() {
 gl::Program& SurfaceProgram(ShaderFeatures features) {
   static std::map<ShaderFeatures, gl::Program> programs;
   if (const auto found = programs.find(features); found != programs.end()) return found->second;
-  const std::string switches =
-      fmt::format("#define SHADOW {:d}\n#define TEXTURE {:d}\n#define FOG {:d}\n#define SOFTWARE {:d}\n",
-                  features.shadow, features.texture, features.fog, gl::IsSoftware());
+  const std::string switches = fmt::format(
+      "#define SHADOW {:d}\n#define TEXTURE {:d}\n#define FOG {:d}\n#define MODE {:d}\n#define SOFTWARE "
+      "{:d}\n",
+      features.shadow, features.texture, features.fog, static_cast<int>(features.mode), gl::IsSoftware());
   return programs.try_emplace(features, switches + kSurfaceVertex, switches + kSurfaceFragment).first->second;
 }
 

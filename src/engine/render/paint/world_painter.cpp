@@ -79,7 +79,8 @@ void WorldPainter::Begin(const WorldList& list, const Shot& shot) {
 
   gl::StartFilling();
   const DiaryTimer timer([] { return std::string("world: batched"); });
-  batcher_.Build(list, shot.view, sun_);
+  const Fog& fog = shot.lighting.fog;
+  batcher_.Build(list, shot.view, sun_, fog.enabled ? std::optional(fog.start) : std::nullopt);
   gl::ClearDepth();
   nextSolid_ = 0;
   sentOfNext_ = 0;
@@ -125,7 +126,6 @@ void WorldPainter::PaintBatch(const Batch& batch, const Shot& shot, bool solid) 
   if (shot.warmUp && !IsAdmitted(batch, program, solid, *shot.warmUp)) return;
   Use(program, shot);
   SetMaterial(program, style.material, shot.seconds, solid);
-  program.Set("uMode", static_cast<int>(ModeOf(style)));
   program.Set("uToWorld", batch.toWorld);
   program.Set("uTurn", NormalMatrix(batch.toWorld));
   const float outline = style.outlineWidth * 2 * shot.view.halfSize.y / shot.unitsHigh;
@@ -142,7 +142,8 @@ gl::Program& WorldPainter::ProgramFor(const Batch& batch, const Shot& shot) cons
   return SurfaceProgram(
       {.shadow = sun_ && batch.style.material.receivesShadow && ModeOf(batch.style) == ShaderMode::Lit,
        .texture = batch.style.material.texture != nullptr,
-       .fog = shot.lighting.fog.enabled && !batch.style.material.onTop});
+       .fog = shot.lighting.fog.enabled && batch.style.fogged && !batch.style.material.onTop,
+       .mode = ModeOf(batch.style)});
 }
 
 void WorldPainter::Use(gl::Program& program, const Shot& shot) {
