@@ -370,6 +370,26 @@ TEST_F(RendererTest, FogThickensWithDepthAndTexturesScroll) {
   EXPECT_THAT(At(-0.5f, 0), LooksLike(kGreen));
 }
 
+// What lies wholly short of the fog is drawn without it; a slab whose middle is short of it and whose far
+// end is well into it must still fade there.
+TEST_F(RendererTest, FogIsLeftOutOnlyOfWhatLiesWhollyShortOfItsStart) {
+  Node& slab = AddSquare(root, {.position = {0, 2, -1}, .euler = {0, 75, 0}, .scale = {8, 1, 1}}, Flat(kRed))
+                   .GetNode();
+  AddSquare(root, {.position = {0, -3, -5}}, Flat(kGreen));
+  DrawFrame();
+  Vec3 nearEnd = slab.ToWorld({-0.8f, 0, 0}), farEnd = slab.ToWorld({0.8f, 0, 0});
+  if (nearEnd.z > farEnd.z) std::swap(nearEnd, farEnd);
+  ASSERT_GT(farEnd.z + 10, 14.0f);
+  ASSERT_LT(slab.Position().z + 10, 10.0f);
+
+  LightingOf(root.GetScene()).fog = {.enabled = true, .color = kBlue, .start = 10, .end = 20};
+  DrawFrame();
+  const float share = (farEnd.z + 10 - 10) / 10;
+  EXPECT_THAT(ColorAt(camera.WorldToScreen(farEnd)), LooksLike({1 - share, 0, share}, 0.05f));
+  EXPECT_THAT(ColorAt(camera.WorldToScreen(nearEnd)), LooksLike(kRed));
+  EXPECT_THAT(At(0, -3), LooksLike(kGreen));
+}
+
 TEST_F(RendererTest, ASkinnedCrowdFollowsItsBonesInOneDrawCall) {
   Mesh mesh = Square();
   mesh.bindPoses = {Mat4(1), Pose{.position = {0, 1, 0}}.Matrix()};
