@@ -37,8 +37,8 @@ class Renderer : public CurrentInstance<Renderer> {
   std::function<void(const Camera&)> paintInWorld;
   /// Called once a frame, with the viewport over the virtual screen, for what lies over the world. Where
   /// software GL smooths the world, it is called first, into the frame or a layer of its own, and sees none
-  /// of its pixels.
-  std::function<void()> paintOverlay;
+  /// of its pixels. It returns the rows at the window's edges that it covers wholly and opaquely.
+  std::function<gl::HiddenRows()> paintOverlay;
 
   /// Draws into the bound framebuffer, which is `Screen::WindowPixels` large, RGBA8 (or RGB8) with a depth
   /// buffer and not multisampled, whatever it held before, and leaves it opaque.
@@ -63,9 +63,9 @@ class Renderer : public CurrentInstance<Renderer> {
   static inline bool drawing_ = false;
   void PaintQueuedPictures();
   /// These return whether they drew `overlay` too, into the edge filter's layer.
-  bool DrawWorld(const std::function<void()>& overlay);
+  bool DrawWorld(const std::function<gl::HiddenRows()>& overlay);
   /// Beneath covers that all warm.
-  bool WarmUpWorld(const std::function<void()>& overlay);
+  bool WarmUpWorld(const std::function<gl::HiddenRows()>& overlay);
   /// `screen` is the part of the framebuffer, in pixels, that the virtual screen takes.
   void DrawCameras(const std::vector<Camera*>& cameras, Rect screen, WarmUp* warmUp);
   void DrawCamera(const Camera& camera, Rect screen, WarmUp* warmUp);

@@ -10,7 +10,7 @@ namespace kestrow {
 UiSystem::UiSystem() {
   const auto painter = std::make_shared<UiPainter>();
   Renderer::Current().paintInWorld = [painter](const Camera& camera) { painter->DrawWorld(camera); };
-  Renderer::Current().paintOverlay = [painter] { painter->DrawOverlays(); };
+  Renderer::Current().paintOverlay = [painter] { return painter->DrawOverlays(); };
 }
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {

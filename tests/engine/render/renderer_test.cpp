@@ -267,6 +267,37 @@ TEST_F(RendererTest, AFrameWithoutAlphaShowsTheOverlayOverTheSmoothedWorldAsOneW
   EXPECT_GT(SmoothedShareOfEdge(without, without.Width() / 4, without.Width() / 2), 0.35f);
 }
 
+// Beneath an opaque bar at the screen's edge the world is drawn only as far as the edge filter reads, and
+// not filtered at all: the picture must not change by a pixel anywhere, with the overlay in the frame or in
+// a layer apart. The square's sides cross the bar's top, where the filter walks along them into it.
+TEST_F(RendererTest, AnOpaqueBarAtTheEdgeChangesNoPixelOfTheFrame) {
+  MeshRenderer& square =
+      AddSquare(root, {.position = {0, -3.2f, 0}, .euler = {0, 0, 4}, .scale = Vec3(1.5f)}, Flat(kWhite));
+  AddSquare(root, {.position = {0, 3, 0}, .euler = {0, 0, -3}, .scale = Vec3(2)}, Flat(kGreen));
+  Node& canvas = root.AddChild("Canvas");
+  canvas.Add<Canvas>();
+  // 480 units are 80 of the window's 320 rows; the bar runs off the screen at the bottom and the sides.
+  Shape& bar = AddShape(canvas, "Bar", {anchor::kBottomEdge, {0, -20}, {40, 500}, {0.5f, 0}}, {.fill = kRed});
+  const int barTop = 320 - 80, hiddenFrom = barTop + 1;
+  for (const GLenum format : {GLenum{GL_RGBA8}, GLenum{GL_RGB8}}) {
+    // What the rows left out held from a frame before shows wherever the world was not drawn far enough.
+    square.SetEnabled(false);
+    DrawFrameInto(engine, format);
+    square.SetEnabled(true);
+    const Bitmap cut = DrawFrameInto(engine, format);
+    bar.style.fill = kRed.WithAlpha(0.997f);  // Not quite opaque, so nothing is left out.
+    const Bitmap whole = DrawFrameInto(engine, format);
+    bar.style.fill = kRed;
+    for (int y = 0; y < cut.Height(); ++y) {
+      for (int x = 0; x < cut.Width(); ++x) {
+        const Pixel expected = y < barTop ? whole.At(x, y) : y >= hiddenFrom ? ToPixel(kRed) : cut.At(x, y);
+        ASSERT_EQ(cut.At(x, y), expected) << x << ", " << y << " in " << format;
+      }
+    }
+    EXPECT_GT(SmoothedShareOfEdge(cut), 0.35f);
+  }
+}
+
 // A desktop that composes windows shows what lies behind one through any pixel that is not opaque.
 TEST_F(RendererTest, EveryFrameEndsOpaqueWhateverItShows) {
   AddSquare(root, {.position = {0, -3, 0}, .euler = {0, 0, 4}, .scale = Vec3(3)}, Flat(kWhite));

@@ -1,3 +1,4 @@
+#include "engine/frame/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -32,6 +33,38 @@ TEST_F(UiPainting, AShapeHasRoundCornersAnOutlineAndItsGroupsAlpha) {
   shape.greyscale = 1;
   DrawFrame();
   EXPECT_THAT(At(0, 0), LooksLike({0.15f, 0.15f, 0.15f}));
+}
+
+// The renderer leaves the world out beneath the rows that these say are covered, so a row counts only where
+// nothing of the world can show through any pixel of it.
+TEST_F(UiPainting, OnlyOpaqueBoxesFromSideToSideAtAnEdgeCoverItsRows) {
+  Screen::SetWindowPixels(540, 960);  // Half a pixel a unit.
+  // As the home page's bar, whose back runs off the screen but for its top: from 20 units below it to 200
+  // above, and 20 beyond each side.
+  const Placement bar{anchor::kBottomEdge, {0, -20}, {40, 220}, {0.5f, 0}};
+  const struct {
+    const char* what;
+    Placement placement;
+    BoxStyle style;
+    float alpha = 1;
+    gl::HiddenRows rows;
+  } kCases[] = {
+      // The soft fringe, two units, and the outline lie within the rect: the flat middle begins below them.
+      {"a bar along the bottom", bar, {.fill = kRed}, 1, {99, 0}},
+      {"with an outline", bar, {.fill = kRed, .outline = 10, .outlineColor = kBlue}, 1, {94, 0}},
+      {"along the top", {anchor::kTopEdge, {0, 20}, {40, 320}, {0.5f, 1}}, {.fill = kRed}, 1, {0, 149}},
+      {"faded", bar, {.fill = kRed}, 0.99f, {}},
+      {"see-through at its top", bar, {.fill = kRed.WithAlpha(0.5f), .fillBottom = kRed}, 1, {}},
+      {"short of a side", {anchor::kBottomEdge, {0, -20}, {-100, 220}, {0.5f, 0}}, {.fill = kRed}, 1, {}},
+      {"clear of the edge", {anchor::kBottomEdge, {0, 10}, {40, 200}, {0.5f, 0}}, {.fill = kRed}, 1, {}},
+  };
+  for (const auto& each : kCases) {
+    Node& bar = AddElement<Shape>(canvas, "Bar", each.placement, each.style).GetNode();
+    bar.Add<Group>().alpha = each.alpha;
+    DrawFrame();
+    EXPECT_EQ(Renderer::Current().paintOverlay(), each.rows) << each.what;
+    bar.Destroy();
+  }
 }
 
 TEST_F(UiPainting, SpreadPicturesArePaintedOneInEachFrame) {

@@ -1,5 +1,6 @@
 #include "engine/render/gl/edge_filter.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -158,7 +159,8 @@ void BlendBeneath(bool blend) {
 
 }  // namespace
 
-void DrawWithSmoothEdges(unsigned texture, unsigned overlay, int width, int height) {
+void DrawWithSmoothEdges(unsigned texture, unsigned overlay, int width, int height, int first, int end) {
+  static_assert(kSmoothingReach == 1 + 2 + 4, "the steps of the walk along an edge");
   const bool layer = overlay != 0;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, overlay);
@@ -167,6 +169,7 @@ void DrawWithSmoothEdges(unsigned texture, unsigned overlay, int width, int heig
   // Like the copy that multisampling ends with, these are no draws of the scene's, and are left out of the
   // tally.
   const DrawTally tally = Tally();
+  glViewport(0, first, width, std::max(0, end - first));
   Apply({.depthTest = true, .depthWrite = true});
   BlendBeneath(!layer);
   glDepthFunc(GL_ALWAYS);
@@ -177,6 +180,7 @@ void DrawWithSmoothEdges(unsigned texture, unsigned overlay, int width, int heig
   glDepthFunc(GL_GREATER);
   Cover(Pass(kSmooth, layer), width, height);
   Apply({});
+  glViewport(0, 0, width, height);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, 0);  // The overlay's layer is drawn into again in the next frame.
   glActiveTexture(GL_TEXTURE0);

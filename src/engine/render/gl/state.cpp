@@ -1,5 +1,6 @@
 #include "engine/render/gl/state.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <GLES3/gl3.h>
@@ -17,6 +18,26 @@ int Read(GLenum name) {
   return value;
 }
 
+/// Wider than any framebuffer.
+constexpr int kAnyWidth = 1 << 16;
+
+struct Cut {
+  bool on = false;
+  int framebuffer = 0;
+  int first = 0;
+  int end = 0;
+};
+Cut cut;
+
+void Scissor() {
+  if (!cut.on || Read(GL_DRAW_FRAMEBUFFER_BINDING) != cut.framebuffer) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, cut.first, kAnyWidth, cut.end - cut.first);
+}
+
 }  // namespace
 
 void Apply(State state) {
@@ -25,8 +46,21 @@ void Apply(State state) {
   glDepthMask(state.depthWrite);
   Switch(GL_BLEND, state.blend);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_SCISSOR_TEST);
+  Scissor();
   glDisable(GL_CULL_FACE);
+}
+
+RowCut::RowCut(int first, int end) {
+  cut = {.on = true,
+         .framebuffer = Read(GL_DRAW_FRAMEBUFFER_BINDING),
+         .first = first,
+         .end = std::max(first, end)};
+  Scissor();
+}
+
+RowCut::~RowCut() {
+  cut = {};
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void WriteColors(bool write) { glColorMask(write, write, write, write); }

@@ -15,7 +15,7 @@ struct State {
   bool blend = false;
 };
 
-/// Also turns scissoring and culling off.
+/// Also turns culling off, and scissoring but for a `RowCut`'s.
 void Apply(State state);
 void WriteColors(bool write);
 /// `mirrored` is for a transform that turns the triangles inside out.
@@ -43,7 +43,18 @@ class Fence {
   void* sync_;
 };
 
-// These clear the whole framebuffer, whatever the viewport.
+/// While one lives, what is drawn into the framebuffer that was bound at its making, clears too, keeps to the
+/// rows from `first` up to `end`, counted from the bottom: the rest of that picture is never read. Other
+/// framebuffers, as the shadow map's, are drawn whole meanwhile.
+class RowCut {
+ public:
+  RowCut(int first, int end);
+  ~RowCut();
+  RowCut(const RowCut&) = delete;
+  RowCut& operator=(const RowCut&) = delete;
+};
+
+// These clear the whole framebuffer, whatever the viewport, but for the rows a `RowCut` leaves out.
 void ClearColor(Color color);
 void ClearDepth();
 

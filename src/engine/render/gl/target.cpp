@@ -1,5 +1,8 @@
 #include "engine/render/gl/target.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
@@ -91,7 +94,7 @@ void Target::DrawSmoothly(int width, int height, const std::function<void()>& dr
 // which write every pixel anyway, lay the picture beneath them without a pass of their own. A framebuffer
 // with alpha holds the overlay itself; one without, such as a window that was given none, needs a layer.
 void Target::DrawFiltered(int width, int height, const std::function<void()>& draw,
-                          const std::function<void()>& overlay) {
+                          const std::function<HiddenRows()>& overlay) {
   const TargetScope outer;
   GLint alphaBits = 0;
   glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
@@ -103,14 +106,27 @@ void Target::DrawFiltered(int width, int height, const std::function<void()>& dr
     layer_->BindPicture(width, height, false);
   }
   ClearColor({0, 0, 0, 0});
-  overlay();
+  const HiddenRows hidden = overlay();
+  const int first = std::clamp(hidden.bottom, 0, height);
+  const int end = std::max(first, height - std::clamp(hidden.top, 0, height));
   BindPicture(width, height);
-  draw();
+  {
+    const RowCut cut(first - kSmoothingReach, end + kSmoothingReach);
+    draw();
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, outer.Framebuffer());
   glViewport(0, 0, width, height);
   // Most of it is the wait for the world to be filled, which the filter reads.
   const DiaryTimer timer([] { return std::string("edge filter"); });
-  DrawWithSmoothEdges(picture_.Name(), layer_ ? layer_->picture_.Name() : 0, width, height);
+  DrawWithSmoothEdges(picture_.Name(), layer_ ? layer_->picture_.Name() : 0, width, height, first, end);
+  // The frame holds the overlay already where it has alpha; else the hidden rows are the overlay's alone.
+  if (layer_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_->framebuffer_.Name());
+    for (const auto [from, to] : {std::pair(0, first), std::pair(end, height)}) {
+      if (from < to)
+        glBlitFramebuffer(0, from, width, to, 0, from, width, to, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+  }
 }
 
 Target& Target::Resolve() {

@@ -8,6 +8,14 @@
 
 namespace kestrow::gl {
 
+/// Rows at the bottom and the top of the frame that what is drawn over the world hides wholly and opaquely.
+struct HiddenRows {
+  int bottom = 0;
+  int top = 0;
+
+  bool operator==(const HiddenRows&) const = default;
+};
+
 /// Colour and depth to draw into, away from any window.
 class Target {
  public:
@@ -22,9 +30,10 @@ class Target {
   void DrawSmoothly(int width, int height, const std::function<void()>& draw);
   /// The same, but smoothed by filtering the finished picture, which software GL affords at full frame rate.
   /// `overlay` is drawn first, into the bound framebuffer if it has alpha, or else into a layer of its own,
-  /// and the smoothed picture is laid beneath it.
+  /// and the smoothed picture is laid beneath it. Where the rows that the overlay says it hides wholly show
+  /// nothing else, the world is drawn only as far into them as the filter reads, and filtered not at all.
   void DrawFiltered(int width, int height, const std::function<void()>& draw,
-                    const std::function<void()>& overlay);
+                    const std::function<HiddenRows()>& overlay);
 
  private:
   /// A copy with one sample a pixel. Samples can be merged only into pixels of their own format, and a

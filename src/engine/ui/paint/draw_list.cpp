@@ -1,5 +1,6 @@
 #include "engine/ui/paint/draw_list.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kestrow {
@@ -43,6 +44,7 @@ void DrawList::Box(Rect rect, const BoxStyle& style, Color tint) {
 
   const Quad inner = BoxQuad(rect, inset, style, tint);
   if (inner[0].color.a > 0 || inner[2].color.a > 0) Add({UiShading::Flat}, inner);
+  NoteOpaque(inner);
   for (int side = 0; side < 4; ++side) {
     const int next = (side + 1) % 4;
     Add({UiShading::Box}, Quad{outer[side], outer[next], inner[next], inner[side]});
@@ -145,7 +147,18 @@ void DrawList::AppendPolygon(const UiBrush& brush) {
   }
 }
 
+// Only a middle that is neither turned nor cut keeps to its rect; its own pixels are drawn flat, and what is
+// blended over them leaves them opaque.
+void DrawList::NoteOpaque(const Quad& middle) {
+  const bool opaque =
+      std::ranges::all_of(middle, [](const UiVertex& corner) { return corner.color.a == 255; });
+  if (!opaque || !pen.cuts.empty() || pen.transform[0][1] != 0 || pen.transform[1][0] != 0) return;
+  const Vec2 a = pen.ToCanvas(middle[0].position), b = pen.ToCanvas(middle[2].position);
+  opaque_.push_back({glm::min(a, b), glm::max(a, b)});
+}
+
 void DrawList::Clear() {
+  opaque_.clear();
   vertices_.clear();
   indices_.clear();
   runs_.clear();

@@ -71,6 +71,8 @@ class DrawList {
   void Clear();
 
   const std::vector<UiVertex>& Vertices() const { return vertices_; }
+  /// Where boxes have been added that leave nothing beneath them to be seen, in the canvas's space.
+  const std::vector<Rect>& OpaqueRects() const { return opaque_; }
   /// As few as give the same picture: things that do not overlap may be drawn out of turn.
   std::vector<UiBatch> Batches() const;
 
@@ -91,11 +93,14 @@ class DrawList {
   void Add(const UiBrush& brush, std::span<const UiVertex> polygon);
   void CutPolygon(Vec3 cut);
   void AppendPolygon(const UiBrush& brush);
+  /// Remembers where a box's flat middle hides all beneath it.
+  void NoteOpaque(const Quad& middle);
 
   std::vector<UiVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<Run> runs_;
   std::vector<UiVertex> polygon_;  ///< The one being added; kept for its memory.
+  std::vector<Rect> opaque_;
   bool broken_ = true;
 };
 

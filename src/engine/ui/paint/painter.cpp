@@ -1,5 +1,7 @@
 #include "engine/ui/paint/painter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -84,14 +86,38 @@ std::vector<gl::Attribute> VertexLayout() {
 
 }  // namespace
 
+gl::HiddenRows RowsCoveredBy(std::span<const Rect> opaque, glm::ivec2 window) {
+  gl::HiddenRows rows;
+  for (const Rect& rect : opaque) {
+    if (rect.min.x > 0 || rect.max.x < static_cast<float>(window.x)) continue;
+    if (rect.min.y <= 0) rows.bottom = std::max(rows.bottom, static_cast<int>(std::floor(rect.max.y)));
+    if (rect.max.y >= static_cast<float>(window.y)) {
+      rows.top = std::max(rows.top, window.y - static_cast<int>(std::ceil(rect.min.y)));
+    }
+  }
+  rows.bottom = std::clamp(rows.bottom, 0, window.y);
+  rows.top = std::clamp(rows.top, 0, window.y);
+  return rows;
+}
+
 UiPainter::UiPainter()
     : geometry_(VertexLayout(), true),
       programs_{MakeProgram(kFlat), MakeProgram(kBox), MakeProgram(kPicture), MakeProgram(kField)} {}
 
-void UiPainter::DrawOverlays() {
+gl::HiddenRows UiPainter::DrawOverlays() {
   for (const UiLayer& layer : CollectLayers(CanvasMode::Overlay)) Gather(layer);
+  // The canvas fills the viewport, and nothing of it is drawn beyond.
+  const Rect viewport = Screen::Viewport();
+  std::vector<Rect> opaque;
+  for (const Rect& rect : list_.OpaqueRects()) {
+    const auto place = [&](Vec2 point) {
+      return glm::clamp(viewport.min + point / Screen::Size() * viewport.Size(), viewport.min, viewport.max);
+    };
+    opaque.push_back({place(rect.min), place(rect.max)});
+  }
   glDisable(GL_DEPTH_TEST);
   Flush(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y));
+  return RowsCoveredBy(opaque, Screen::WindowPixels());
 }
 
 void UiPainter::DrawWorld(const Camera& camera) {

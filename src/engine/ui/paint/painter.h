@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/gl/geometry.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/target.h"
 #include "engine/ui/paint/draw_list.h"
 
 namespace kestrow {
@@ -15,7 +18,8 @@ class UiPainter {
   UiPainter();
 
   /// After everything else, with the viewport over the virtual screen, and best without multisampling.
-  void DrawOverlays();
+  /// Returns the window's rows at its bottom and top that it covers wholly and opaquely.
+  gl::HiddenRows DrawOverlays();
   /// The world canvases as a camera sees them, far to near, hidden by what its depth buffer holds.
   void DrawWorld(const Camera& camera);
 
@@ -27,5 +31,10 @@ class UiPainter {
   gl::Geometry geometry_;
   std::array<gl::Program, 4> programs_;  ///< By UiShading.
 };
+
+/// The rows at the bottom and the top of a window `window` pixels large that the rects `opaque`, in its
+/// pixels counted from the bottom, cover from side to side. Only those at the edges count: the world needs
+/// drawing and smoothing as one piece.
+gl::HiddenRows RowsCoveredBy(std::span<const Rect> opaque, glm::ivec2 window);
 
 }  // namespace kestrow
