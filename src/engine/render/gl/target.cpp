@@ -110,9 +110,11 @@ void Target::DrawFiltered(int width, int height, const std::function<void()>& dr
   const int first = std::clamp(hidden.bottom, 0, height);
   const int end = std::max(first, height - std::clamp(hidden.top, 0, height));
   BindPicture(width, height);
-  {
+  if (first > 0 || end < height) {
     const RowCut cut(first - kSmoothingReach, end + kSmoothingReach);
     draw();
+  } else {
+    draw();  // Scissoring would only cost each pass a query.
   }
   glBindFramebuffer(GL_FRAMEBUFFER, outer.Framebuffer());
   glViewport(0, 0, width, height);
