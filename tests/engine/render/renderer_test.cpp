@@ -81,6 +81,53 @@ TEST_F(RendererTest, PaintsSlotsWithTheirMaterialsAndTheRenderersOverrides) {
   EXPECT_THAT(At(0, 0), LooksLike({0, 0.3f, 1}));
 }
 
+/// Where the gathered items stand along x, in the order gathered.
+std::vector<float> GatheredAt(Node& root, const View& view) {
+  WorldList list;
+  GatherDrawables(root, view, list);
+  std::vector<float> at;
+  for (const WorldItem& item : list.items) at.push_back(item.toWorld[3].x);
+  return at;
+}
+
+// What was found in the tree is kept between frames, so each change to it must show in the next gathering.
+TEST_F(RendererTest, GatheringFollowsWhatIsSwitchedAddedMovedAndRemovedBetweenFrames) {
+  Node& set = root.AddChild("Set");
+  Node& left = AddSquare(set, {.position = {-3, 0, 0}}).GetNode();
+  AddSquare(set, {.position = {0, 0, 0}});
+  Node& right = AddSquare(set, {.position = {3, 0, 0}}).GetNode();
+  Node& shelf = root.AddChild("Shelf").SetActive(false);
+  const View view = camera.GetView();
+  using At = std::vector<float>;
+  EXPECT_EQ(GatheredAt(set, view), (At{-3, 0, 3}));
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    At at;
+  } steps[] = {
+      {"one switched off", [&] { left.SetActive(false); }, {0, 3}},
+      {"its renderer turned off instead",
+       [&] { left.SetActive(true).Get<MeshRenderer>()->SetEnabled(false); },
+       {0, 3}},
+      {"turned on again", [&] { left.Get<MeshRenderer>()->SetEnabled(true); }, {-3, 0, 3}},
+      {"one added beneath another",
+       [&] {
+         AddSquare(right, {.position = {1, 0, 0}});
+       },
+       {-3, 0, 3, 4}},
+      {"one moved to the front", [&] { right.SetSiblingIndex(0); }, {3, 4, -3, 0}},
+      {"one moved beneath a node that is off", [&] { left.SetParent(shelf); }, {3, 4, 0}},
+      {"its renderer removed", [&] { right.Get<MeshRenderer>()->RemoveNow(); }, {4, 0}},
+      {"a node destroyed with what it holds", [&] { right.DestroyNow(); }, {0}},
+      {"the root switched off, which still shows what it holds", [&] { set.SetActive(false); }, {0}},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    EXPECT_EQ(GatheredAt(set, view), step.at) << step.what;
+  }
+}
+
 TEST_F(RendererTest, ShadowsAreBlueCleanAndGoneAtLowQuality) {
   LightingOf(root.GetScene()).toSun = {0, 1, -1};
   AddSquare(root, {.scale = Vec3(6)}, {.color = {0.8f, 0.8f, 0.8f}});
