@@ -64,8 +64,9 @@ void Rocket(Model& m) {
   body.Cone(0.2f, 2.4f, kYellow).Turn(180, 0, 0).At(0, -1.6f, 0).Brighten(1);
 }
 
+/// Only ever seen on the getaway car, some 30 pixels tall.
 void Loot(Model& m) {
-  m.Detail(0.7f);
+  m.Detail(0.35f);
   m.Add(Sack).At(0.55f, 0, -0.35f).Turn(0, -15, -10).Mirror();
   m.Add(Sack).At(0.52f, 0.1f, 0.3f).Scale(1.1f).Mirror();
 }

@@ -166,9 +166,10 @@ void BuildGetawayCar(TankGameManager& level, const TankRecords& records) {
   level.enemy = AddFollower(level, "GetawayCar", records.enemy);
   Node& node = level.enemy->GetNode();
   AddHull(node, tags::kEnemyCar, kTargetLayer, {2.7f, 3, 4.8f});
+  // The chase keeps it 20 to 30 m ahead, a quarter of the screen wide at most, where the close-up finish
+  // cost twice the triangles for rounder edges that no one could see.
   Vehicle& pickup =
-      AddCar(AddWreck(node), {.kind = CarKind::Pickup, .color = palette::kPurple, .closeUp = true},
-             {.scale = Vec3(1.3f)});
+      AddCar(AddWreck(node), {.kind = CarKind::Pickup, .color = palette::kPurple}, {.scale = Vec3(1.3f)});
 
   auto& damage = node.Add<TankDamageGetter>();
   damage.gameManager = level;
