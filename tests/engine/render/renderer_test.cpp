@@ -146,6 +146,25 @@ TEST_F(RendererTest, ShadowsAreBlueCleanAndGoneAtLowQuality) {
   EXPECT_THAT(At(0, 0), LooksLike(sunny));
 }
 
+// What lies wholly beyond the shadows' reach is drawn without looking the map up, to the same pixels; a
+// surface that starts within the reach keeps its shadow however far beyond it the rest of it runs.
+TEST_F(RendererTest, OnlyWhatLiesWhollyBeyondTheShadowsReachIsDrawnWithoutThem) {
+  LightingOf(root.GetScene()).toSun = {0, 1, -1};
+  Mesh floor = Square();
+  Mesh far = Square();
+  // Far enough beyond that the floor's middle lies beyond the reach too.
+  for (Vertex& vertex : far.vertices) vertex.position = vertex.position * 0.1f + Vec3(0.5f, 0, 10);
+  floor.Append(far);
+  root.AddChild("Floor", {.scale = Vec3(6)})
+      .Add<MeshRenderer>(Share(floor), Material{.color = {0.8f, 0.8f, 0.8f}});
+  AddSquare(root, {.position = {0, 3, -3}});
+  for (const auto& [reach, shaded] : {std::pair(20.0f, true), std::pair(9.5f, false)}) {
+    LightingOf(root.GetScene()).shadowReach = reach;
+    DrawFrame();
+    EXPECT_EQ(At(0, 0).r < At(0, -3).r - 0.1f, shaded) << reach;
+  }
+}
+
 TEST_F(RendererTest, ShadowsFollowTheirCasterFromOneFrameToTheNext) {
   LightingOf(root.GetScene()).toSun = {0, 1, -1};
   AddSquare(root, {.scale = Vec3(6)}, {.color = {0.8f, 0.8f, 0.8f}});

@@ -17,16 +17,28 @@ float FarthestDepth(const Bounds& bounds, const View& view) {
   return view.DepthOf(bounds.Center()) + Dot(glm::abs(view.Forward()), bounds.Size() * 0.5f);
 }
 
+float NearestDepth(const Bounds& bounds, const View& view) {
+  return view.DepthOf(bounds.Center()) - Dot(glm::abs(view.Forward()), bounds.Size() * 0.5f);
+}
+
+/// Beyond the shadows' reach a pixel takes the sunny colour whatever the map holds, so what lies wholly
+/// beyond it is drawn without the lookup; the margin keeps the fade's rounding at the reach out of it.
+bool MayBeShaded(const Bounds& bounds, const View& view, float shadowReach) {
+  constexpr float kMargin = 1.01f;
+  return NearestDepth(bounds, view) < shadowReach * kMargin;
+}
+
 }  // namespace
 
 void Batcher::Build(const WorldList& list, const View& view, const std::optional<View>& sun,
-                    std::optional<float> fogStart) {
+                    float shadowReach, std::optional<float> fogStart) {
   const Frustum inSight(view.Matrix()), inSun(sun.value_or(view).Matrix());
   std::vector<Entry> solid, seeThrough;
   for (const WorldItem& item : list.items) {
     if (!inSight.Touches(item.bounds)) continue;
     BatchStyle style{item.material, item.outlineWidth};
-    style.material.receivesShadow &= sun && inSun.Touches(item.bounds);
+    style.material.receivesShadow &=
+        sun && inSun.Touches(item.bounds) && MayBeShaded(item.bounds, view, shadowReach);
     // Fog adds nothing short of its start. Software GL shades vertices and sets triangles up on this thread,
     // so what lies wholly nearer is drawn without the fog's term: less to shade, and less to spread.
     const float farthest = FarthestDepth(item.bounds, view);

@@ -34,8 +34,9 @@ struct Batch {
 /// moved on the processor and joined; large rigid ones stay on the graphics card.
 class Batcher {
  public:
-  /// `sun` is the shadow map's view, if there is one; `fogStart` the depth at which fog begins, if any.
-  void Build(const WorldList& list, const View& view, const std::optional<View>& sun,
+  /// `sun` is the shadow map's view, if there is one, and `shadowReach` the depth at which its shadows end;
+  /// `fogStart` the depth at which fog begins, if any.
+  void Build(const WorldList& list, const View& view, const std::optional<View>& sun, float shadowReach,
              std::optional<float> fogStart = {});
 
   /// Near to far, so that hidden pixels are never shaded.

@@ -80,7 +80,7 @@ void WorldPainter::Begin(const WorldList& list, const Shot& shot) {
   gl::StartFilling();
   const DiaryTimer timer([] { return std::string("world: batched"); });
   const Fog& fog = shot.lighting.fog;
-  batcher_.Build(list, shot.view, sun_, fog.enabled ? std::optional(fog.start) : std::nullopt);
+  batcher_.Build(list, shot.view, sun_, reach, fog.enabled ? std::optional(fog.start) : std::nullopt);
   gl::ClearDepth();
   nextSolid_ = 0;
   sentOfNext_ = 0;
