@@ -15,6 +15,7 @@ namespace kestrow {
 // animator has come, and the nodes of the next one, once its list of targets has.
 void AnimationSystem::Update() {
   Unbend();
+  ++frame_;
   const std::vector<Animator*> running = animators.Members();  // An animator's events may change the list.
   const auto isRunning = [](const Animator& animator) {
     return animator.IsRunning() && !animator.GetNode().IsSuspended();
@@ -28,7 +29,10 @@ void AnimationSystem::Update() {
     if (i + 1 < running.size() && running[i + 1]->IsRunning()) running[i + 1]->mixer_.PrefetchNodes();
     Animator& animator = *running[i];
     if (!isRunning(animator)) continue;
-    animator.Advance(animator.speed * (animator.unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
+    animator.owed_ += animator.speed * (animator.unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    const bool due = animator.posedEvery <= 1 || !animator.posed_ ||
+                     (frame_ + animator.turn_) % static_cast<unsigned>(animator.posedEvery) == 0;
+    if (due) animator.Advance(std::exchange(animator.owed_, 0.0f));
   }
   // What a clip event has just shown must not be drawn for a frame in a stale pose.
   animators.ForEach([](Animator& animator) {

@@ -35,6 +35,7 @@ class AnimationSystem : public CurrentInstance<AnimationSystem> {
   void SolveConstraints();
 
   std::vector<Bent> bent_;
+  unsigned frame_ = 0;
 };
 
 }  // namespace kestrow

@@ -66,7 +66,10 @@ std::optional<int> Animator::FindState(std::string_view state, std::optional<int
 }
 
 void Animator::OnEnable() {
+  static unsigned enabled = 0;
+  turn_ = enabled++;  // Neighbours are mostly made one after another, so they take turns.
   posed_ = false;
+  owed_ = 0;
   AnimationSystem::Current().animators.Join(*this);
 }
 

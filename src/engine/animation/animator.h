@@ -34,6 +34,9 @@ class Animator final : public Component {
 
   float speed = 1;            ///< Never runs backwards.
   bool unscaledTime = false;  ///< Ignores the time scale, as UI over a paused game must.
+  /// Poses it only every that many frames, with the time of those between: for figures seen small, whose
+  /// neighbours take the frames between, so that the work is spread evenly.
+  int posedEvery = 1;
 
   // ---- Setting up
 
@@ -127,6 +130,8 @@ class Animator final : public Component {
   std::map<std::string, Event<float>> events_;
   int restarts_ = 0;
   bool posed_ = false;  ///< Since it was last enabled.
+  float owed_ = 0;      ///< Seconds not yet played, while `posedEvery` skips frames.
+  unsigned turn_ = 0;   ///< Which of the frames it is posed in.
 };
 
 }  // namespace kestrow

@@ -266,5 +266,31 @@ TEST_F(AnimatorTest, WhatAnEventShowsIsPosedInTheSameFrame) {
   EXPECT_THAT(star.Position(), IsNear(kUp));
 }
 
+// Two posed every other frame, beside one posed every frame: each keeps the time of the frames that it skips,
+// so that on its own frames it stands exactly where the other does, and the two take turns.
+TEST_F(AnimatorTest, OnePosedEveryOtherFrameKeepsTimeAndTakesTurnsWithItsNeighbour) {
+  const Clip slide{.tracks = {Track::Move("", {{0, {0, 0, 0}}, {1, {3, 0, 0}}})}};
+  Node& every = root.AddChild("Every");
+  std::array<Node*, 2> halves{&root.AddChild("Half"), &root.AddChild("OtherHalf")};
+  every.Add<Animator>(slide);
+  for (Node* half : halves) half->Add<Animator>(slide).posedEvery = 2;
+  RunFrames();
+  for (const Node* half : halves) EXPECT_EQ(half->LocalPosition(), every.LocalPosition());
+
+  for (int frame = 0; frame < 10; ++frame) {
+    const std::array<Vec3, 2> before{halves[0]->LocalPosition(), halves[1]->LocalPosition()};
+    RunFrames();
+    ASSERT_GT(every.LocalPosition().x, before[0].x);
+    int moved = 0;
+    for (int i = 0; i < 2; ++i) {
+      const Vec3 now = halves[i]->LocalPosition();
+      if (now == before[i]) continue;
+      ++moved;
+      EXPECT_THAT(now, IsNear(every.LocalPosition(), 1e-5f)) << frame;
+    }
+    EXPECT_EQ(moved, 1) << frame;
+  }
+}
+
 }  // namespace
 }  // namespace kestrow
