@@ -19,6 +19,8 @@ constexpr int kCleats = 18;
 
 constexpr float kBarrelLength = 1.9f;
 constexpr float kLowestAim = 12, kHighestAim = -40;
+/// As a plain car's body.
+constexpr float kPlainDetail = 0.55f;
 
 /// Backwards along the ground from the front, and forwards again along the top.
 Pose PlaceOnTrack(float distance) {
@@ -97,9 +99,15 @@ void Cannon(Model& m) {
 }  // namespace
 
 void Tank::OnAttach() {
+  // The plain finish leaves the sides that are given, the turret's and the barrel's, and coarsens the rest.
+  const bool fine = finish_ == Finish::Fine;
+  const auto finished = [fine](void (*make)(Model&)) {
+    return [fine, make](Model& m) { make(m.Detail(fine ? 1 : kPlainDetail)); };
+  };
   Node& turret = GetVehicle().Body().AddChild("Turret", {.position = {0, 1.45f, -0.1f}});
-  AddModel(turret, "TankTurret", TurretShell);
-  Node& cannon = AddModel(turret.AddChild("Barrel", {.position = {0, 0.48f, 0.7f}}), "TankCannon", Cannon);
+  AddModel(turret, fine ? "TankTurret" : "TankTurret plain", finished(TurretShell));
+  Node& cannon = AddModel(turret.AddChild("Barrel", {.position = {0, 0.48f, 0.7f}}),
+                          fine ? "TankCannon" : "TankCannon plain", finished(Cannon));
   cannon.AddChild("Muzzle", {.position = kForward * kBarrelLength});
   for (int i = 0; i < kCleats; ++i) cleats_.emplace_back(AddModel(GetVehicle().Body(), "TankCleats", Cleats));
   PlaceCleats();
@@ -125,10 +133,11 @@ void Tank::Recoil() {
   GetVehicle().Jolt(-Turret().Forward());
 }
 
-Tank& AddTank(Node& parent, const Pose& pose) {
+Tank& AddTank(Node& parent, const Pose& pose, Finish finish) {
   Node& node = parent.AddChild("Tank", pose);
-  node.Add<Vehicle>(CachedBlueprint("tank", Chassis));
-  return node.Add<Tank>();
+  node.Add<Vehicle>(
+      CachedBlueprint(finish == Finish::Fine ? "tank" : "tank plain", Chassis, Glazing::Tinted, finish));
+  return node.Add<Tank>(finish);
 }
 
 Sprite TankPicture() {

@@ -8,6 +8,8 @@ namespace kestrow {
 /// The police tank, 4 long and 2.8 wide. Its node is also a Vehicle, so the tracks run as it moves.
 class Tank final : public Component {
  public:
+  explicit Tank(Finish finish = Finish::Fine) : finish_(finish) {}
+
   Vehicle& GetVehicle() const { return GetNode().Require<Vehicle>(); }
   /// Turns about y.
   Node& Turret() const { return GetNode().Named("Turret"); }
@@ -27,10 +29,13 @@ class Tank final : public Component {
 
   void PlaceCleats();
 
+  Finish finish_;
   std::vector<Handle<Node>> cleats_;
 };
 
-Tank& AddTank(Node& parent, const Pose& pose = {});
+/// The fine finish is for close-ups and pictures; the plain one for a tank that fills no more than some 400
+/// pixels of the screen.
+Tank& AddTank(Node& parent, const Pose& pose = {}, Finish finish = Finish::Fine);
 /// Like a car's picture.
 Sprite TankPicture();
 

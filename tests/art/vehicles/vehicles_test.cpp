@@ -113,5 +113,22 @@ TEST_F(Vehicles, TheTankPointsItsMuzzleAtTheTargetAndRecoversFromAShot) {
   EXPECT_THAT(tank.Muzzle().Position(), IsNear(muzzle));
 }
 
+TEST_F(Vehicles, APlainTankHasTheFineOnesPartsInFarFewerTriangles) {
+  const auto trianglesOf = [](Tank& tank) {
+    std::size_t triangles = 0;
+    for (MeshRenderer* renderer : tank.GetNode().FindAll<MeshRenderer>())
+      triangles += renderer->mesh->triangles.size();
+    return triangles;
+  };
+  Tank& fine = AddTank(root);
+  Tank& plain = AddTank(root, {}, Finish::Plain);
+  const Mesh &fineHull = *fine.GetVehicle().Renderer().mesh, &plainHull = *plain.GetVehicle().Renderer().mesh;
+  EXPECT_EQ(plainHull.Slots(), fineHull.Slots());
+  EXPECT_EQ(plainHull.bindPoses.size(), fineHull.bindPoses.size());
+  EXPECT_THAT(plain.GetVehicle().LocalBounds().Size(), IsNear(fine.GetVehicle().LocalBounds().Size(), 0.1f));
+  EXPECT_THAT(plain.Muzzle().Position(), IsNear(fine.Muzzle().Position()));
+  EXPECT_LT(trianglesOf(plain), trianglesOf(fine) * 0.7f);
+}
+
 }  // namespace
 }  // namespace kestrow

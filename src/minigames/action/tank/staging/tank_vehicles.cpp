@@ -190,7 +190,9 @@ void BuildTank(TankGameManager& level, const Route& route) {
   Node& node = follower.GetNode();
   AddHull(node, tags::kPlayer, kTankLayer, {2.9f, 2, 5});
 
-  Tank& tank = AddTank(node, {.scale = Vec3(0.9f)});
+  // Seen from behind at 13 m, some 400 pixels wide at the most: the fine finish's wheels run hidden in the
+  // tracks and its lamps face the road ahead.
+  Tank& tank = AddTank(node, {.scale = Vec3(0.9f)}, Finish::Plain);
   tank.GetVehicle().SetFlashing(true);
   tank.Barrel().SetLocalScale(1.35f);
   SetDefaultClip(AddPlayerOfficer(tank.Turret(), {.position = {0, 0.42f, -0.12f}, .scale = Vec3(0.75f)}),
