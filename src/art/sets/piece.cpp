@@ -4,24 +4,12 @@ namespace kestrow::sets {
 
 using namespace palette;
 
-namespace {
-
-constexpr float kThinnedBelow = 0.1f;
-constexpr float kThinnedShare = 0.5f;
-
-}  // namespace
-
 Node& AddPiece(Node& parent, const Piece& piece, const Pose& pose, const ModelFunction& make) {
-  const std::string key = "sets/" + piece.name + "/" + piece.variant;
-  const SharedMesh mesh = CachedMesh(key, [&](Model& m) { make(m.Detail(piece.detail)); });
+  const SharedMesh mesh =
+      CachedMesh("sets/" + piece.name + "/" + piece.variant, [&](Model& m) { make(m.Detail(piece.detail)); });
   MeshRenderer& renderer = parent.AddChild(piece.name, pose).Add<MeshRenderer>(mesh);
   renderer.castsShadow = piece.castsShadow;
   renderer.Slot(kShining).shading = Shading::Unlit;
-  if (piece.thinnedSmall) {
-    renderer.DrawCoarseBelow(kThinnedBelow, [key, make, detail = piece.detail] {
-      return CachedMesh(key + "/thinned", [&](Model& m) { make(m.Detail(detail).Thin(kThinnedShare)); });
-    });
-  }
   return renderer.GetNode();
 }
 

@@ -16,9 +16,6 @@ struct Piece {
   std::string variant;  ///< Everything else that its model depends on, for the cache.
   bool castsShadow = true;
   float detail = 0.7f;
-  /// Drawn with half the sides to its curves while it spans less than a tenth of the picture's height (some
-  /// 100 pixels), where they look alike: for things whose triangles are mostly round.
-  bool thinnedSmall = false;
 };
 
 Node& AddPiece(Node& parent, const Piece& piece, const Pose& pose, const ModelFunction& make);

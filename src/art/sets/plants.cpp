@@ -72,9 +72,8 @@ void Tree(Model& m, TreeKind kind) {
 }
 
 Node& AddTree(Node& parent, const Pose& pose, TreeKind kind) {
-  return AddPiece(parent,
-                  {.name = "Tree", .variant = std::to_string(static_cast<int>(kind)), .thinnedSmall = true},
-                  pose, [=](Model& m) { Tree(m, kind); });
+  return AddPiece(parent, {"Tree", std::to_string(static_cast<int>(kind))}, pose,
+                  [=](Model& m) { Tree(m, kind); });
 }
 
 Node& AddBush(Node& parent, const Pose& pose, Color flowers) {

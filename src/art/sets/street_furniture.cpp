@@ -110,17 +110,15 @@ void RoadBarrier(Model& m, const RoadBarrierOptions& o) {
 }  // namespace
 
 Node& AddStreetLamp(Node& parent, const Pose& pose) {
-  return AddPiece(parent, {.name = "StreetLamp", .thinnedSmall = true}, pose, StreetLamp);
+  return AddPiece(parent, {"StreetLamp"}, pose, StreetLamp);
 }
 Node& AddTrafficLight(Node& parent, const Pose& pose) {
-  return AddPiece(parent, {.name = "TrafficLight", .thinnedSmall = true}, pose, TrafficLight);
+  return AddPiece(parent, {"TrafficLight"}, pose, TrafficLight);
 }
-Node& AddHydrant(Node& parent, const Pose& pose) {
-  return AddPiece(parent, {.name = "Hydrant", .thinnedSmall = true}, pose, Hydrant);
-}
+Node& AddHydrant(Node& parent, const Pose& pose) { return AddPiece(parent, {"Hydrant"}, pose, Hydrant); }
 Node& AddBusStop(Node& parent, const Pose& pose) { return AddPiece(parent, {"BusStop"}, pose, BusStop); }
 Node& AddTrafficCone(Node& parent, const Pose& pose) {
-  return AddPiece(parent, {.name = "TrafficCone", .thinnedSmall = true}, pose, TrafficCone);
+  return AddPiece(parent, {"TrafficCone"}, pose, TrafficCone);
 }
 
 Node& AddBench(Node& parent, const Pose& pose, Color color) {
@@ -128,8 +126,7 @@ Node& AddBench(Node& parent, const Pose& pose, Color color) {
 }
 
 Node& AddBin(Node& parent, const Pose& pose, Color color) {
-  return AddPiece(parent, {.name = "Bin", .variant = Hex(color), .thinnedSmall = true}, pose,
-                  [=](Model& m) { Bin(m, color); });
+  return AddPiece(parent, {"Bin", Hex(color)}, pose, [=](Model& m) { Bin(m, color); });
 }
 
 Node& AddRoadBarrier(Node& parent, const Pose& pose, const RoadBarrierOptions& o) {

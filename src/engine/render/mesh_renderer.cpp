@@ -51,16 +51,12 @@ void MeshRenderer::DrawCoarseBelow(float below, std::function<SharedMesh()> make
   coarse_.reset();
 }
 
-SharedMesh MeshRenderer::CoarseMesh() {
-  if (!coarse_ && makeCoarse_) coarse_ = makeCoarse_();
-  return coarse_;
-}
-
 const SharedMesh& MeshRenderer::MeshSeenFrom(const View& view, const Bounds& bounds) {
   if (!makeCoarse_ || bounds.Empty()) return mesh;
   const float spread = view.orthographic ? 1 : std::max(view.DepthOf(bounds.Center()), view.nearDepth);
   if (Length(bounds.Size()) >= coarseBelow_ * 2 * view.halfSize.y * spread) return mesh;
-  return CoarseMesh() ? coarse_ : mesh;
+  if (!coarse_) coarse_ = makeCoarse_();
+  return coarse_ ? coarse_ : mesh;
 }
 
 void MeshRenderer::AddTo(WorldList& list, const View& view) {

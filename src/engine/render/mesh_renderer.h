@@ -42,10 +42,6 @@ class MeshRenderer : public Drawable {
   /// the picture's height, where the two look alike. That mesh must be the same model in fewer triangles,
   /// with the same slots and, if skinned, the same bind poses. It is made the first time that it is needed.
   void DrawCoarseBelow(float below, std::function<SharedMesh()> make);
-  /// The share of the picture's height below which the coarse mesh is drawn; 0 for none.
-  float CoarseBelow() const { return makeCoarse_ ? coarseBelow_ : 0; }
-  /// That mesh, made now if need be; empty when there is none.
-  SharedMesh CoarseMesh();
 
   void AddTo(WorldList& list, const View& view) override;
 

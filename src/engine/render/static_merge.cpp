@@ -16,8 +16,7 @@ struct ChunkKey {
   bool castsShadow = false;
   int layer = 0;
   glm::ivec2 patch;
-  bool wide = false;    ///< A floor would stretch the bounds of the props that it was merged with.
-  bool coarse = false;  ///< Of renderers with a coarse mesh, which the others need not be copied beside.
+  bool wide = false;  ///< A floor would stretch the bounds of the props that it was merged with.
 
   bool operator==(const ChunkKey&) const = default;
 };
@@ -25,9 +24,6 @@ struct ChunkKey {
 struct Chunk {
   ChunkKey key;
   Mesh mesh;
-  Mesh coarse;  ///< Of the renderers' coarse meshes.
-  /// The largest of its renderers' sizes over the share of the picture's height below which each is coarse.
-  float coarseSpan = 0;
 };
 
 bool CanMerge(const MeshRenderer& renderer) {
@@ -71,35 +67,25 @@ Mesh Tinted(const Mesh& mesh, std::uint32_t slot, Color tint) {
   return part;
 }
 
-Chunk& ChunkFor(const ChunkKey& key, std::deque<Chunk>& chunks) {
+Mesh& MeshFor(const ChunkKey& key, std::deque<Chunk>& chunks) {
   const auto found = std::ranges::find(chunks, key, &Chunk::key);
-  return found != chunks.end() ? *found : chunks.emplace_back(key);
+  return found != chunks.end() ? found->mesh : chunks.emplace_back(key).mesh;
 }
 
-void Absorb(MeshRenderer& renderer, const Node& root, std::deque<Chunk>& chunks) {
+void Absorb(const MeshRenderer& renderer, const Node& root, std::deque<Chunk>& chunks) {
   const Mesh& mesh = *renderer.mesh;
-  const SharedMesh coarse = renderer.CoarseMesh();
   const Mat4 place = MatrixWithin(renderer.GetNode(), root);
   const Bounds bounds = mesh.ComputeBounds().Transformed(place);
   ChunkKey key{.castsShadow = renderer.castsShadow,
                .layer = renderer.GetNode().layer,
                .patch = glm::round(Vec2(bounds.Center().x, bounds.Center().z) / kPatchSize),
-               .wide = std::max(bounds.Size().x, bounds.Size().z) > kPatchSize,
-               .coarse = coarse != nullptr};
+               .wide = std::max(bounds.Size().x, bounds.Size().z) > kPatchSize};
   for (const std::uint32_t slot : mesh.Slots()) {
     key.material = renderer.FinalMaterial(slot);
     const Color tint = std::exchange(key.material.color, kWhite);
-    Chunk& chunk = ChunkFor(key, chunks);
-    chunk.mesh.Append(Tinted(mesh, slot, tint), place);
-    if (!coarse) continue;
-    chunk.coarse.Append(Tinted(*coarse, slot, tint), place);
-    chunk.coarseSpan = std::max(chunk.coarseSpan, Length(bounds.Size()) / renderer.CoarseBelow());
+    MeshFor(key, chunks).Append(Tinted(mesh, slot, tint), place);
   }
 }
-
-/// The chunk's coarse mesh is drawn while its whole box spans less than this share of the picture's height:
-/// each of its renderers is then at its own share, if it stood at the chunk's middle.
-float CoarseBelow(const Chunk& chunk) { return Length(chunk.mesh.ComputeBounds().Size()) / chunk.coarseSpan; }
 
 }  // namespace
 
@@ -113,11 +99,8 @@ void MergeStatic(Node& root) {
   for (Chunk& chunk : chunks) {
     Node& node = root.AddChild("Merged");
     node.layer = chunk.key.layer;
-    const float coarseBelow = chunk.key.coarse ? CoarseBelow(chunk) : 0;
-    auto& merged = node.Add<MeshRenderer>(Share(std::move(chunk.mesh)), chunk.key.material);
-    merged.castsShadow = chunk.key.castsShadow;
-    if (coarseBelow > 0)
-      merged.DrawCoarseBelow(coarseBelow, [coarse = Share(std::move(chunk.coarse))] { return coarse; });
+    node.Add<MeshRenderer>(Share(std::move(chunk.mesh)), chunk.key.material).castsShadow =
+        chunk.key.castsShadow;
   }
 }
 

@@ -12,9 +12,7 @@ class Unmerged final : public Component {};
 ///
 /// Call it once the set is built. The nodes stay, with their other components, and `root` as a whole can
 /// still be moved or hidden; anything that moves or changes by itself belongs outside it, or is marked
-/// `Unmerged`. Renderers that are hidden, skinned, outlined or see-through are left as they are. Those with a
-/// coarse mesh are merged apart, and so are their coarse meshes, which a chunk draws while each of them
-/// would.
+/// `Unmerged`. Renderers that are hidden, skinned, outlined or see-through are left as they are.
 void MergeStatic(Node& root);
 
 }  // namespace kestrow

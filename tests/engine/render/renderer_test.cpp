@@ -583,43 +583,6 @@ TEST_F(RendererTest, MergingAModelOfTwoSlotsKeepsItsPictureAndOnlyTheVerticesTha
   EXPECT_EQ(merged.front()->mesh->vertices.size(), 8u);
 }
 
-TEST_F(RendererTest, AMergedSetDrawsItsPartsCoarseOnlyWhereEachWouldBe) {
-  // The fine square is the coarse one cut into a grid of 32 triangles.
-  Mesh fine;
-  for (int row = 0; row <= 4; ++row) {
-    for (int column = 0; column <= 4; ++column)
-      fine.vertices.push_back({.position = {column * 0.5f - 1, row * 0.5f - 1, 0}, .normal = -kForward});
-  }
-  for (std::uint32_t row = 0; row < 4; ++row) {
-    for (std::uint32_t column = 0; column < 4; ++column) {
-      const std::uint32_t corner = row * 5 + column;
-      fine.AddQuad(corner, corner + 5, corner + 6, corner + 1);
-    }
-  }
-  Node& set = root.AddChild("Set");
-  for (const float x : {-1.5f, 1.5f}) {
-    MeshRenderer& part =
-        set.AddChild("Part", {.position = {x, 0, 0}}).Add<MeshRenderer>(Share(fine), Flat(kRed));
-    part.castsShadow = false;
-    part.DrawCoarseBelow(0.1f, [] { return Share(Square()); });
-  }
-  AddSquare(set, {.position = {0, 3, 0}}, Flat(kGreen)).castsShadow = false;
-  MergeStatic(set);
-
-  const auto triangles = [&](float halfHeight) {
-    camera.orthographicSize = halfHeight;
-    DrawFrame();
-    EXPECT_THAT(At(-1.5f, 0), LooksLike(kRed));
-    EXPECT_THAT(At(1.5f, 0), LooksLike(kRed));
-    EXPECT_THAT(At(0, 3), LooksLike(kGreen));
-    return Renderer::Current().Stats().triangles;
-  };
-  // Each part spans 2.8 units: it is coarse once the picture is more than 28 high, whatever the set's size.
-  const int fineOnes = triangles(5);
-  EXPECT_EQ(triangles(13), fineOnes);
-  EXPECT_EQ(fineOnes - triangles(15), 2 * (32 - 2));
-}
-
 TEST_F(RendererTest, LinesTrailsAndRadialSpritesCoverWhatTheyShould) {
   auto& line = root.Add<LineRenderer>();
   line.points = {{-2, 4, 0}, {0, 4, 0}, {0, 4, 0}, {0, 3, 0}};
