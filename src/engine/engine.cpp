@@ -37,6 +37,7 @@ Engine::Engine(const EngineOptions& options) : systems_(std::make_unique<Systems
   Time::state_ = {};
   Random() = RandomSource(options.seed);
   Screen::SetWindowPixels(options.windowWidth, options.windowHeight);
+  systems_->scenes.whileBuilding_ = [this](const Action& build) { systems_->renderer.WhileBuilding(build); };
 }
 
 Engine::~Engine() { CloseScenes(); }

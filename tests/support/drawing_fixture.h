@@ -14,6 +14,7 @@ class DrawingFixture : public EngineFixture {
   const Bitmap& DrawFrame();
   /// The colour of the last drawn frame at a point of the virtual screen.
   Color ColorAt(Vec2 screenPoint) const;
+  gl::Context& Context() { return context_; }
 
  private:
   OffscreenContext context_{1, 1};

@@ -25,7 +25,7 @@ double ResidentMib() {
 
 void Driver::Draw() {
   const glm::ivec2 size = Screen::WindowPixels();
-  if (!context_) context_.emplace(size.x, size.y);
+  if (!context_) Renderer::Current().context = &context_.emplace(size.x, size.y);
   context_->Resize(size.x, size.y);
   Renderer::Current().Draw();
 }

@@ -23,7 +23,7 @@ OffscreenContext::OffscreenContext(int width, int height) {
   const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
   eglBindAPI(EGL_OPENGL_ES_API);
   context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
-  Require(context_ && eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_), "making a context");
+  Require(context_ && MakeCurrent(), "making a context");
   Resize(width, height);
 }
 
@@ -31,9 +31,15 @@ OffscreenContext::OffscreenContext(int width, int height) {
 OffscreenContext::~OffscreenContext() {
   Finish();
   gl::ForgetObjects();
-  eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  Release();
   eglDestroyContext(display_, context_);
 }
+
+bool OffscreenContext::MakeCurrent() {
+  return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
+}
+
+void OffscreenContext::Release() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
 
 void OffscreenContext::Resize(int width, int height) {
   width_ = width;

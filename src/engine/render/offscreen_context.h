@@ -1,16 +1,18 @@
 #pragma once
 
 #include "engine/render/bitmap.h"
+#include "engine/render/gl/context.h"
 #include "engine/render/gl/target.h"
 
 namespace kestrow {
 
-/// An OpenGL ES 3.0 context that needs no display, current on this thread while it lives. One at a time.
-class OffscreenContext {
+/// An OpenGL ES 3.0 context that needs no display, current on this thread while it lives but when lent. One
+/// at a time.
+class OffscreenContext : public gl::Context {
  public:
   /// Leaves a target of that many pixels bound. A machine without GL is a FatalError.
   OffscreenContext(int width, int height);
-  ~OffscreenContext();
+  ~OffscreenContext() override;
   OffscreenContext(const OffscreenContext&) = delete;
   OffscreenContext& operator=(const OffscreenContext&) = delete;
 
@@ -20,6 +22,9 @@ class OffscreenContext {
   void Finish();
   /// What has been drawn, opaque as a window would show it.
   Bitmap Capture();
+
+  bool MakeCurrent() override;
+  void Release() override;
 
  private:
   void* display_ = nullptr;

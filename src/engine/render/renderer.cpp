@@ -139,6 +139,13 @@ bool Renderer::WarmUpWorld(const std::function<gl::HiddenRows()>& overlay) {
   return false;
 }
 
+// The first frame after a scene's build meets the overlay's programs and pictures' settings for the first
+// time, and software GL would compile code for each of them inside it: they are met while the scene is built.
+void Renderer::WhileBuilding(const std::function<void()>& build) {
+  if (hasMetOverlayKinds_ || !context || !meetOverlayKinds || !gl::IsSoftware()) return build();
+  hasMetOverlayKinds_ = gl::LendWhile(*context, meetOverlayKinds, build);
+}
+
 bool Renderer::IsWorldWarm() const { return warmUp_.HeldNothingBack() || warmedFrame_ + 1 < Time::Frame(); }
 
 bool Renderer::Affords(const std::shared_ptr<Texture>& texture) {

@@ -7,6 +7,7 @@
 
 #include "engine/base/current.h"
 #include "engine/math/vector.h"
+#include "engine/render/gl/context.h"
 #include "engine/render/gl/geometry.h"
 #include "engine/render/gl/target.h"
 #include "engine/render/paint/warm_up.h"
@@ -39,10 +40,19 @@ class Renderer : public CurrentInstance<Renderer> {
   /// software GL smooths the world, it is called first, into the frame or a layer of its own, and sees none
   /// of its pixels. It returns the rows at the window's edges that it covers wholly and opaquely.
   std::function<gl::HiddenRows()> paintOverlay;
+  /// Draws nothing, but meets each kind of draw that `paintOverlay` uses, so that software GL has compiled
+  /// them by its first frame. Called at most once, while a scene is built, on the thread that the context
+  /// is lent to.
+  std::function<void()> meetOverlayKinds;
+  /// The context that frames are drawn with, set by whoever made it, for lending while a scene is built.
+  gl::Context* context = nullptr;
 
   /// Draws into the bound framebuffer, which is `Screen::WindowPixels` large, RGBA8 (or RGB8) with a depth
   /// buffer and not multisampled, whatever it held before, and leaves it opaque.
   void Draw();
+  /// Runs `build`, which makes no GL call: on software GL, the first time, with the context lent meanwhile
+  /// to a thread that meets the overlay's kinds of draw.
+  void WhileBuilding(const std::function<void()>& build);
   /// Whether a frame is being drawn now, so that what it asks for must be there at once.
   static bool IsDrawing() { return drawing_; }
 
@@ -76,6 +86,7 @@ class Renderer : public CurrentInstance<Renderer> {
   gl::Target smooth_;
   gl::DrawTally stats_;
   bool hasPaintedPicture_ = false;
+  bool hasMetOverlayKinds_ = false;
   /// Pictures under way, oldest first. One that nothing holds any more is dropped, half made.
   std::vector<std::weak_ptr<Texture>> queued_;
 };

@@ -87,7 +87,8 @@ bool Scenes::IsLoadFrame() { return Current().lastLoadFrame_ == Time::Frame(); }
 
 bool Scenes::ServeLoad(Request& request) {
   if (!request.built) {
-    request.built = BuildRegistered(request.toLoad);
+    const auto build = [&] { request.built = BuildRegistered(request.toLoad); };
+    whileBuilding_ ? whileBuilding_(build) : build();
     lastLoadFrame_ = Time::Frame();
   }
   if (!request.built) return true;

@@ -99,6 +99,8 @@ class Scenes : public CurrentInstance<Scenes> {
   std::vector<Request> requests_;
   int overlays_ = 0;
   std::int64_t lastLoadFrame_ = -1;
+  /// Runs a build, which needs no GL, so that the engine can let the renderer use the time.
+  std::function<void(const std::function<void()>&)> whileBuilding_;
 
   std::vector<Handle<Node>> doomedNodes_;
   std::vector<Handle<Component>> doomedComponents_;

@@ -11,6 +11,7 @@ UiSystem::UiSystem() {
   const auto painter = std::make_shared<UiPainter>();
   Renderer::Current().paintInWorld = [painter](const Camera& camera) { painter->DrawWorld(camera); };
   Renderer::Current().paintOverlay = [painter] { return painter->DrawOverlays(); };
+  Renderer::Current().meetOverlayKinds = [painter] { painter->MeetKindsOfDraw(); };
 }
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {

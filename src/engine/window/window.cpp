@@ -114,4 +114,8 @@ void Window::Bind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
+bool Window::MakeCurrent() { return SDL_GL_MakeCurrent(window_, context_) == 0; }
+
+void Window::Release() { SDL_GL_MakeCurrent(window_, nullptr); }
+
 }  // namespace kestrow

@@ -2,16 +2,18 @@
 
 #include <string>
 
+#include "engine/render/gl/context.h"
+
 struct SDL_Window;
 
 namespace kestrow {
 
 /// The desktop window with its OpenGL ES 3.0 context: portrait, resizable and aware of dense screens.
-class Window {
+class Window : public gl::Context {
  public:
   /// Throws FatalError when there is no display or no GL.
   explicit Window(const std::string& title);
-  ~Window();
+  ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
@@ -21,6 +23,9 @@ class Window {
   /// Makes the window the target of drawing.
   void Bind();
   void Present();
+
+  bool MakeCurrent() override;
+  void Release() override;
 
  private:
   void MeasureScreen();

@@ -24,6 +24,7 @@ double Now() { return Duration(std::chrono::steady_clock::now().time_since_epoch
 void RunInWindow(Window& window) {
   Engine& engine = Engine::Current();
   Renderer::Current().spreadsPictures = true;
+  Renderer::Current().context = &window;
   bool drawn = false;
   std::optional<double> drawing;
   const Action draw = [&window, &drawn, &drawing] {

@@ -1,3 +1,7 @@
+#include <thread>
+
+#include <EGL/egl.h>
+
 #include "engine/frame/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -92,6 +96,39 @@ TEST_F(UiPainting, ASpreadPictureWaitsOutTheFrameThatLoadsItsScene) {
   EXPECT_THAT(At(0, 0), LooksLike(kBlack));
   DrawFrame();
   EXPECT_THAT(At(0, 0), LooksLike(kRed));
+}
+
+bool HasContext() { return eglGetCurrentContext() != EGL_NO_CONTEXT; }
+
+TEST_F(UiPainting, TheFirstBuildLendsTheContextToMeetTheOverlaysKindsOfDrawAndTheFrameShowsAllAsBefore) {
+  Renderer& renderer = Renderer::Current();
+  renderer.context = &Context();
+  std::vector<bool> metWithContext;
+  std::thread::id metOn;
+  renderer.meetOverlayKinds = [&, meet = renderer.meetOverlayKinds] {
+    metWithContext.push_back(HasContext());
+    metOn = std::this_thread::get_id();
+    meet();
+  };
+  std::vector<bool> builtWithContext;
+  Scenes::Register("Built", [&](Scene& scene) {
+    builtWithContext.push_back(HasContext());
+    Node& canvas = AddCanvas(scene, "Canvas");
+    AddShape(canvas, "Box", {.at = {-200, 0}, .size = {100, 100}}, {.fill = kRed, .radius = 10});
+    const Sprite picture = MakeSprite(Bitmap(4, 4, kBlue), {.mipmaps = true});
+    AddElement<Image>(canvas, "Picture", {.at = {200, 0}, .size = {100, 100}}, picture);
+  });
+  Scenes::Load("Built");
+  DrawFrame();
+  EXPECT_THAT(At(-200, 0), LooksLike(kRed));
+  EXPECT_THAT(At(200, 0), LooksLike(kBlue));
+  EXPECT_THAT(At(0, 0), LooksLike(kBlack));
+
+  Scenes::Load("Built");  // Nothing is left to meet.
+  DrawFrame();
+  EXPECT_THAT(metWithContext, testing::ElementsAre(true));
+  EXPECT_NE(metOn, std::this_thread::get_id());
+  EXPECT_THAT(builtWithContext, testing::ElementsAre(false, true));
 }
 
 TEST_F(UiPainting, FillsShowTheirShareFromTheirSide) {

@@ -9,6 +9,7 @@
 
 #include "engine/frame/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/state.h"
 #include "engine/render/renderer.h"
 #include "engine/text/glyph_picture.h"
 #include "engine/ui/graphic.h"
@@ -144,6 +145,41 @@ void UiPainter::Gather(const UiLayer& layer) {
   }
 }
 
+void UiPainter::MeetKindsOfDraw() {
+  const gl::StateScope restore;
+  // Three vertices in one place make a triangle that covers no pixel, and the driver still readies the
+  // code that the draw would need. The next flush uploads over them.
+  geometry_.Upload(std::vector<UiVertex>(3), std::vector<std::uint32_t>{0, 1, 2});
+  SetBlending();
+  const auto meet = [this](UiShading shading) {
+    UseProgram(shading, Mat4(1));
+    geometry_.Draw(0, 3);
+  };
+  meet(UiShading::Flat);
+  meet(UiShading::Box);
+  // Pictures' settings are part of the kind of draw; the UI's are smooth and clamped, with smaller levels
+  // or without.
+  for (const bool mipmaps : {true, false}) {
+    Texture picture(Bitmap(4, 4), {.mipmaps = mipmaps});
+    picture.Bind();
+    meet(UiShading::Picture);
+    meet(UiShading::Field);
+  }
+}
+
+void UiPainter::SetBlending() {
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void UiPainter::UseProgram(UiShading shading, const Mat4& canvasToClip) {
+  gl::Program& program = programs_[static_cast<int>(shading)];
+  program.Use();
+  program.Set("canvasToClip", canvasToClip);
+}
+
 void UiPainter::Flush(const Mat4& canvasToClip) {
   const std::vector<UiBatch> batches = list_.Batches();
   if (batches.empty()) return;
@@ -153,17 +189,12 @@ void UiPainter::Flush(const Mat4& canvasToClip) {
   geometry_.Upload(list_.Vertices(), indices);
   list_.Clear();
 
-  glDisable(GL_CULL_FACE);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  SetBlending();
   std::size_t end = 0;
   for (const UiBatch& batch : batches) {
     const std::size_t first = std::exchange(end, end + batch.indices.size());
     if (batch.brush.texture && !Renderer::Current().Affords(batch.brush.texture)) continue;
-    gl::Program& program = programs_[static_cast<int>(batch.brush.shading)];
-    program.Use();
-    program.Set("canvasToClip", canvasToClip);
+    UseProgram(batch.brush.shading, canvasToClip);
     if (batch.brush.texture) batch.brush.texture->Bind();
     geometry_.Draw(first, batch.indices.size());
   }

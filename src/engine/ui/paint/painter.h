@@ -22,10 +22,16 @@ class UiPainter {
   gl::HiddenRows DrawOverlays();
   /// The world canvases as a camera sees them, far to near, hidden by what its depth buffer holds.
   void DrawWorld(const Camera& camera);
+  /// Draws one empty triangle of each kind that `DrawOverlays` draws, into the bound framebuffer, so that
+  /// software GL compiles what they need ahead of the first frame. Leaves GL's state as it found it.
+  void MeetKindsOfDraw();
 
  private:
   void Gather(const UiLayer& layer);
   void Flush(const Mat4& canvasToClip);
+  /// The switches that every batch is drawn with.
+  static void SetBlending();
+  void UseProgram(UiShading shading, const Mat4& canvasToClip);
 
   DrawList list_;
   gl::Geometry geometry_;
