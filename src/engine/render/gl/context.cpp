@@ -3,26 +3,17 @@
 #include <exception>
 #include <thread>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include "engine/base/fatal_error.h"
 
 namespace kestrow::gl {
-namespace {
-
-/// Below the work that the logic begins on other threads for itself, which it may wait for: what the
-/// borrower makes is needed only once the logic is done.
-constexpr int kBorrowerNiceness = 10;
-
-}  // namespace
 
 bool LendWhile(Context& context, const std::function<void()>& work, const std::function<void()>& logic) {
   bool ran = false;
   std::exception_ptr failure;
   context.Release();
+  // At the logic's own priority: the logic waits for it at the end, and on a busy machine a borrower set
+  // below it came to hold up the first picture by some 0.4 s.
   std::thread borrower([&] {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBorrowerNiceness);
     if (!context.MakeCurrent()) return;
     try {
       work();
