@@ -13,7 +13,6 @@ glm::mat3 NormalMatrix(const Mat4& transform) {
 
 void Mesh::Append(const Mesh& other, const Mat4& transform) {
   if (&other == this) return Append(Mesh(other), transform);
-  facing.clear();
   const auto base = static_cast<std::uint32_t>(vertices.size());
   const glm::mat3 turn = NormalMatrix(transform);
   for (Vertex vertex : other.vertices) {

@@ -7,7 +7,6 @@
 
 #include "engine/math/color.h"
 #include "engine/render/bounds.h"
-#include "engine/render/facing.h"
 
 namespace kestrow {
 
@@ -37,12 +36,8 @@ struct Mesh {
   std::vector<Triangle> triangles;
   /// For a skinned mesh, where each bone stood in the mesh's own space while it was modelled.
   std::vector<Mat4> bindPoses;
-  /// How its triangles lie in runs by the way they face, if `OrderByFacing` ordered them; what changes the
-  /// triangles afterwards must clear it.
-  std::vector<FacingRun> facing;
 
   /// Adds a moved copy of `other`, which may be mirrored or unevenly scaled. Slots and bone indices are kept.
-  /// It clears `facing`, which would no longer hold every triangle.
   void Append(const Mesh& other, const Mat4& transform = Mat4(1));
   /// Two triangles over four vertex indices given clockwise.
   void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t slot = 0);

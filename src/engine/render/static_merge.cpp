@@ -97,9 +97,6 @@ void MergeStatic(Node& root) {
     renderer->RemoveNow();
   }
   for (Chunk& chunk : chunks) {
-    // A merged piece stays on the card and would send every triangle; in runs by the way they face, those
-    // that an eye cannot see can be left out a run at a time.
-    chunk.mesh.facing = OrderByFacing(chunk.mesh);
     Node& node = root.AddChild("Merged");
     node.layer = chunk.key.layer;
     node.Add<MeshRenderer>(Share(std::move(chunk.mesh)), chunk.key.material).castsShadow =

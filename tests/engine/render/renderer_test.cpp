@@ -24,7 +24,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/ui_particles.h"
-#include "support/box_mesh.h"
 #include "support/drawing_fixture.h"
 
 namespace kestrow {
@@ -565,43 +564,6 @@ TEST_F(RendererTest, MergingASetKeepsItsPictureAndCullsWhatIsOutOfSight) {
   EXPECT_TRUE(glass);
   EXPECT_LT(set.FindAll<MeshRenderer>().size(), 20u);
   EXPECT_LT(Renderer::Current().Stats().triangles, 200);
-}
-
-// A merged piece leaves out the runs of its triangles that face away from the eye: from above, from the
-// side, from within the set, mirrored and seen straight on, it shows what it showed drawn whole, which
-// counts the same triangles in view.
-TEST_F(RendererTest, AMergedSetLeavesOutOnlyFacesThatTheCardWouldNotHaveDrawn) {
-  camera.orthographic = false;
-  camera.sky = Sky{kWhite, kWhite};
-  Node& set = root.AddChild("Set", {.scale = {-1, 1, 1}});
-  for (int i = 0; i < 36; ++i) {
-    const Pose pose{.position = {i % 6 * 1.5f - 4, (i % 4) * 0.3f, i / 6 * 1.5f - 4}, .scale = Vec3(0.5f)};
-    set.AddChild("Box", pose)
-        .Add<MeshRenderer>(Share(BoxMesh()), Material{.color = i % 2 ? kRed : kGreen})
-        .castsShadow = false;
-  }
-  MergeStatic(set);
-  MeshRenderer& merged = *set.FindAll<MeshRenderer>().at(0);
-  const SharedMesh inRuns = merged.mesh;
-  ASSERT_FALSE(inRuns->facing.empty());
-  Mesh plain = *inRuns;
-  plain.facing.clear();
-  const SharedMesh whole = Share(std::move(plain));
-
-  for (const auto& [eye, orthographic] :
-       {std::pair(Vec3(3, 9, -12), false), std::pair(Vec3(-14, 1, 0.5f), false),
-        std::pair(Vec3(0.2f, 0.6f, -1.1f), false), std::pair(Vec3(-4, 0.5f, -20), false),
-        std::pair(Vec3(2, 5, -10), true)}) {
-    SCOPED_TRACE(testing::Message() << eye.x << " " << eye.y << " " << eye.z);
-    camera.orthographic = orthographic;
-    camera.GetNode().SetLocalPosition(eye).SetLocalRotation(LookRotation(Vec3(0, 0.5f, 0) - eye));
-    merged.mesh = whole;
-    const Bitmap drawnWhole = DrawFrame();
-    const int triangles = Renderer::Current().Stats().triangles;
-    merged.mesh = inRuns;
-    EXPECT_TRUE(std::ranges::equal(DrawFrame().Pixels(), drawnWhole.Pixels()));
-    EXPECT_EQ(Renderer::Current().Stats().triangles, triangles);
-  }
 }
 
 TEST_F(RendererTest, MergingAModelOfTwoSlotsKeepsItsPictureAndOnlyTheVerticesThatEachUses) {

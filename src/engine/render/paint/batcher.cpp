@@ -58,16 +58,22 @@ void Batcher::Build(const WorldList& list, const View& view, const std::optional
 
   batches_.clear();
   members_.clear();
-  for (const Entry& entry : solid) Place(entry, 0, view);
+  for (const Entry& entry : solid) Place(entry, 0);
   solidCount_ = batches_.size();
   // Their order shows, so see-through items may only join the batch just before them.
-  for (const Entry& entry : seeThrough) Place(entry, std::max(batches_.size(), solidCount_ + 1) - 1, view);
+  for (const Entry& entry : seeThrough) Place(entry, std::max(batches_.size(), solidCount_ + 1) - 1);
   UploadJoined(view);
 }
 
-void Batcher::Place(const Entry& entry, std::size_t firstJoinable, const View& view) {
+void Batcher::Place(const Entry& entry, std::size_t firstJoinable) {
   const WorldItem& item = *entry.item;
-  if (StaysOnCard(item)) return PlaceOnCard(entry, view);
+  if (StaysOnCard(item)) {
+    gl::Geometry& geometry = item.piece->geometry;
+    if (!geometry.Exists()) geometry.Upload(item.surface->vertices, item.surface->indices);
+    batches_.push_back({entry.style, &geometry, item.toWorld, 0, item.surface->indices.size()});
+    members_.emplace_back();
+    return;
+  }
   BatchStyle style = entry.style;
   style.material.color = kWhite;  // It goes into the vertices.
   for (std::size_t i = firstJoinable; i < batches_.size(); ++i) {
@@ -75,26 +81,6 @@ void Batcher::Place(const Entry& entry, std::size_t firstJoinable, const View& v
   }
   batches_.push_back({style, &stream_});
   members_.push_back({&item});
-}
-
-// Software GL shades and places a triangle that faces away before its culling throws it away, which costs
-// this thread half as much as one that it draws, so the runs that wholly face away at either end of the
-// surface are not sent.
-void Batcher::PlaceOnCard(const Entry& entry, const View& view) {
-  const WorldItem& item = *entry.item;
-  gl::Geometry& geometry = item.piece->geometry;
-  if (!geometry.Exists()) geometry.Upload(item.surface->vertices, item.surface->indices);
-  const auto triangles = static_cast<std::uint32_t>(item.surface->indices.size() / 3);
-  const std::vector<FacingRun>& runs = item.piece->facing;
-  TriangleRange shown{0, triangles};
-  if (!runs.empty() && !item.material.doubleSided && item.outlineWidth <= 0) {
-    const Vec4 eye = view.orthographic ? Vec4(-view.Forward(), 0) : Vec4(view.eye, 1);
-    shown = RangeFacing(runs, glm::inverse(item.toWorld) * eye);
-  }
-  // What is left out is counted as drawn, as a joined batch counts its backs: it is in view.
-  batches_.push_back(
-      {entry.style, &geometry, item.toWorld, 3 * shown.first, 3 * shown.count, triangles - shown.count});
-  members_.emplace_back();
 }
 
 void Batcher::UploadJoined(const View& view) {

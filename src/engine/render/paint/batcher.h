@@ -51,9 +51,7 @@ class Batcher {
     float depth;
   };
 
-  void Place(const Entry& entry, std::size_t firstJoinable, const View& view);
-  /// One draw call for the part of a surface on the card that may face the eye.
-  void PlaceOnCard(const Entry& entry, const View& view);
+  void Place(const Entry& entry, std::size_t firstJoinable);
   void UploadJoined(const View& view);
 
   std::vector<Batch> batches_;

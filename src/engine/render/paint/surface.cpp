@@ -48,36 +48,10 @@ std::vector<PreparedMesh::Bone> MeasureBones(const Mesh& mesh) {
   return bones;
 }
 
-bool RunsHoldEveryTriangle(const Mesh& mesh) {
-  std::uint32_t next = 0;
-  for (const FacingRun& run : mesh.facing) {
-    if (run.first != next) return false;
-    next += run.count;
-  }
-  return next == mesh.triangles.size();
-}
-
-/// The mesh's runs as they fall in the piece of one slot, which keeps the order of the mesh's triangles.
-std::vector<FacingRun> RunsOfSlot(const Mesh& mesh, std::uint32_t slot) {
-  std::vector<FacingRun> runs;
-  std::uint32_t taken = 0;
-  for (FacingRun run : mesh.facing) {
-    const std::uint32_t first = taken;
-    for (std::uint32_t i = run.first; i < run.first + run.count; ++i) taken += mesh.triangles[i].slot == slot;
-    run.first = first;
-    run.count = taken - first;
-    if (run.count > 0) runs.push_back(run);
-  }
-  return runs;
-}
-
 PreparedMesh TakeApart(const Mesh& mesh) {
   PreparedMesh prepared{.bones = MeasureBones(mesh), .bounds = mesh.ComputeBounds()};
-  const bool facing = mesh.bindPoses.empty() && RunsHoldEveryTriangle(mesh);
   for (const std::uint32_t slot : mesh.Slots()) {
-    auto& piece =
-        prepared.pieces.emplace_back(std::make_unique<PreparedMesh::Piece>(slot, Extract(mesh, slot)));
-    if (facing) piece->facing = RunsOfSlot(mesh, slot);
+    prepared.pieces.push_back(std::make_unique<PreparedMesh::Piece>(slot, Extract(mesh, slot)));
   }
   return prepared;
 }

@@ -37,7 +37,6 @@ struct PreparedMesh {
     Surface surface;
     gl::Geometry geometry{SurfaceLayout()};
     std::optional<Surface> coarse;  ///< Made when it first casts a shadow.
-    std::vector<FacingRun> facing;  ///< The mesh's runs, in this piece's triangles; see `Mesh::facing`.
   };
   struct Bone {
     Mat4 fromMesh;

@@ -121,10 +121,6 @@ bool WorldPainter::Continue(const Shot& shot, std::size_t triangles) {
 }
 
 void WorldPainter::PaintBatch(const Batch& batch, const Shot& shot, bool solid) {
-  if (batch.indexCount == 0) {
-    gl::Tally().triangles += batch.leftOut;
-    return;
-  }
   const BatchStyle& style = batch.style;
   gl::Program& program = ProgramFor(batch, shot);
   if (shot.warmUp && !IsAdmitted(batch, program, solid, *shot.warmUp)) return;
