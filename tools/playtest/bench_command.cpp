@@ -89,7 +89,7 @@ class Stopwatch : public Object {
   void Lap(Driver& driver) {
     logic.push_back(MillisecondsSince(start_));
     FrameDiary::Take();  // What the logic noted is in its own figure.
-    driver.DrawAndFinish();
+    driver.DrawAsTheWindowDoes();
     whole.push_back(MillisecondsSince(start_));
     Reply noted = Reply::object();
     for (const FrameDiary::Entry& entry : FrameDiary::Take()) {

@@ -78,6 +78,9 @@ class Driver {
   Stats Measure();
   /// Returns once the last pixel is there.
   void DrawAndFinish();
+  /// Returns once the frame before this one is drawn, as in the window, where a frame is shown once the next
+  /// has been placed.
+  void DrawAsTheWindowDoes();
 
   void Quit() { game_.Quit(); }
 

@@ -36,6 +36,12 @@ void Driver::DrawAndFinish() {
   context_->Finish();
 }
 
+void Driver::DrawAsTheWindowDoes() {
+  Draw();
+  const DiaryTimer timer([] { return std::string("waiting for the drawing threads"); });
+  context_->FinishTheFrameBefore();
+}
+
 Bitmap Driver::Shot() {
   // Before its first frame the game has shown nothing yet; a picture asked for then shows that frame.
   if (!hasRun_) Frame();

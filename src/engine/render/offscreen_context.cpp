@@ -47,7 +47,16 @@ void OffscreenContext::Resize(int width, int height) {
   target_.Bind(width, height);
 }
 
-void OffscreenContext::Finish() { glFinish(); }
+void OffscreenContext::Finish() {
+  glFinish();
+  frameBefore_.reset();
+}
+
+void OffscreenContext::FinishTheFrameBefore() {
+  std::optional<gl::Fence> before = std::exchange(frameBefore_, std::nullopt);
+  frameBefore_.emplace();
+  if (before) before->Wait();
+}
 
 Bitmap OffscreenContext::Capture() {
   target_.Bind(width_, height_);

@@ -2,6 +2,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/context.h"
+#include "engine/render/gl/state.h"
 #include "engine/render/gl/target.h"
 
 namespace kestrow {
@@ -20,6 +21,9 @@ class OffscreenContext : public gl::Context {
   void Resize(int width, int height);
   /// Waits until everything asked for has been drawn.
   void Finish();
+  /// Hands all that was asked for to the drawing threads and waits only for what was asked before the last
+  /// call, as the window does, so that one frame is filled while the next is placed.
+  void FinishTheFrameBefore();
   /// What has been drawn, opaque as a window would show it.
   Bitmap Capture();
 
@@ -30,6 +34,7 @@ class OffscreenContext : public gl::Context {
   void* display_ = nullptr;
   void* context_ = nullptr;
   gl::Target target_;
+  std::optional<gl::Fence> frameBefore_;
   int width_ = 0;
   int height_ = 0;
 };

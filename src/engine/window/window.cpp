@@ -2,13 +2,17 @@
 
 #include <utility>
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include "engine/base/fatal_error.h"
 #include "engine/engine.h"
 #include "engine/frame/screen.h"
 #include "engine/render/gl/object.h"
+#include "engine/render/gl/state.h"
+#include "engine/window/presenter.h"
 #include "engine/window/window_input.h"
 
 namespace kestrow {
@@ -36,7 +40,7 @@ SDL_Window* OpenPortraitWindow(const std::string& title, bool alpha) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha ? 8 : 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Frames are drawn with depth away from the window.
   const int height = StartingHeight();
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16,
                           height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -52,22 +56,29 @@ Window::Window(const std::string& title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
     throw FatalError("cannot open a window: there is no display (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
-  // On software GL the overlay UI is drawn straight into a frame that has alpha, and the world laid beneath
-  // it; a frame without takes a layer apart for the UI, which costs every frame more. The renderer ends each
-  // frame opaque, so that a desktop that composes windows shows none of what lies behind.
+  // Frames are drawn with alpha, the overlay UI straight into them and the world laid beneath it, and copied
+  // into the window; one with alpha too takes the copy as it is. The renderer ends each frame opaque, so that
+  // a desktop that composes windows shows none of what lies behind.
   for (const bool alpha : {true, false}) {
     window_ = OpenPortraitWindow(title, alpha);
-    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
-    if (context_ || !alpha) break;
+    windowContext_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (windowContext_ || !alpha) break;
     if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
   }
-  if (!context_) {
-    const std::string reason = SDL_GetError();
+  try {
+    if (!windowContext_) {
+      throw FatalError(std::string("cannot open a window with OpenGL ES 3.0: ") + SDL_GetError());
+    }
+    OpenDrawingContext();
+  } catch (...) {
     Close();
-    throw FatalError("cannot open a window with OpenGL ES 3.0: " + reason);
+    throw;
   }
-  SDL_GL_SetSwapInterval(1);
   SDL_SetWindowMinimumSize(window_, 180, 320);
+  // What is drawn before the first frame, such as the overlay's kinds of draw met while the first scene is
+  // built, goes into a frame like those that follow: there is no other framebuffer to draw into.
+  MeasureScreen();
+  Bind();
   SDL_StartTextInput();
 }
 
@@ -76,8 +87,33 @@ Window::~Window() {
   Close();
 }
 
+// The window's context is left current here by SDL. The drawing context shares its objects and is made from
+// the same configuration, so that the presenter can copy its frames with no conversion.
+void Window::OpenDrawingContext() {
+  display_ = eglGetCurrentDisplay();
+  EGLint configId = 0;
+  eglQueryContext(display_, windowContext_, EGL_CONFIG_ID, &configId);
+  const EGLint wanted[] = {EGL_CONFIG_ID, configId, EGL_NONE};
+  EGLConfig config = nullptr;
+  EGLint found = 0;
+  const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+  if (eglChooseConfig(display_, wanted, &config, 1, &found) && found == 1)
+    context_ = eglCreateContext(display_, config, windowContext_, version);
+  SDL_GL_MakeCurrent(window_, nullptr);
+  if (!context_ || !MakeCurrent()) {
+    throw FatalError(
+        fmt::format("cannot draw away from the window with OpenGL ES 3.0 ({:#x})", eglGetError()));
+  }
+  presenter_ = std::make_unique<Presenter>(window_, windowContext_);
+}
+
 void Window::Close() {
-  if (context_) SDL_GL_DeleteContext(context_);
+  presenter_.reset();
+  if (context_) {
+    Release();
+    eglDestroyContext(display_, context_);
+  }
+  if (windowContext_) SDL_GL_DeleteContext(windowContext_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -110,12 +146,22 @@ void Window::MeasureScreen() {
 
 bool Window::IsVisible() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0; }
 
-void Window::Bind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+void Window::Bind() {
+  drawn_ = glm::ivec2(Screen::WindowPixels());
+  frames_[drawing_].Bind(drawn_.x, drawn_.y);
+}
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+  presenter_->Show({frames_[drawing_].Colors(), drawn_.x, drawn_.y, gl::Fence()});
+  drawing_ = 1 - drawing_;
+}
 
-bool Window::MakeCurrent() { return SDL_GL_MakeCurrent(window_, context_) == 0; }
+void Window::AwaitShown() { presenter_->AwaitShown(); }
 
-void Window::Release() { SDL_GL_MakeCurrent(window_, nullptr); }
+bool Window::MakeCurrent() {
+  return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
+}
+
+void Window::Release() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
 
 }  // namespace kestrow

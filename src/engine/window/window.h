@@ -1,14 +1,21 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 
+#include "engine/math/vector.h"
 #include "engine/render/gl/context.h"
+#include "engine/render/gl/target.h"
 
 struct SDL_Window;
 
 namespace kestrow {
 
-/// The desktop window with its OpenGL ES 3.0 context: portrait, resizable and aware of dense screens.
+class Presenter;
+
+/// The desktop window with its OpenGL ES 3.0 context: portrait, resizable and aware of dense screens. Frames
+/// are drawn away from it and shown by a `Presenter`, one frame behind.
 class Window : public gl::Context {
  public:
   /// Throws FatalError when there is no display or no GL.
@@ -20,19 +27,30 @@ class Window : public gl::Context {
   /// Hands what has happened to the engine: input, size, focus, and closing or a signal to end.
   void PumpEvents();
   bool IsVisible() const;
-  /// Makes the window the target of drawing.
+  /// Makes the next frame's target the one drawn into.
   void Bind();
+  /// Hands the frame drawn over to be shown, and returns as soon as the one before it is on the screen.
   void Present();
+  /// Returns once the last frame handed over is on the screen.
+  void AwaitShown();
 
   bool MakeCurrent() override;
   void Release() override;
 
  private:
   void MeasureScreen();
+  void OpenDrawingContext();
   void Close();
 
   SDL_Window* window_ = nullptr;
-  void* context_ = nullptr;
+  void* windowContext_ = nullptr;  ///< The presenter's, current on its thread.
+  void* display_ = nullptr;
+  void* context_ = nullptr;  ///< The one frames are drawn with, bound to no surface.
+  std::unique_ptr<Presenter> presenter_;
+  /// One is drawn into while the other is shown.
+  std::array<gl::Target, 2> frames_;
+  int drawing_ = 0;
+  glm::ivec2 drawn_{0};  ///< The size of the frame being drawn, in pixels.
 };
 
 }  // namespace kestrow

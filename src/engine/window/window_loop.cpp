@@ -33,7 +33,10 @@ void RunInWindow(Window& window) {
     Renderer::Current().Draw();
     window.Present();
     // What scripts/startup times the first frame by.
-    if (!std::exchange(drawn, true)) Log::Info("[Window] The first picture is on the screen");
+    if (!std::exchange(drawn, true)) {
+      window.AwaitShown();
+      Log::Info("[Window] The first picture is on the screen");
+    }
     drawing = Now() - start;
   };
 

@@ -90,6 +90,12 @@ bool Fence::Passed() const {
   return !sync_ || glClientWaitSync(static_cast<GLsync>(sync_), 0, 0) != GL_TIMEOUT_EXPIRED;
 }
 
+void Fence::Wait() const {
+  // On the processor: a wait in another context's stream of drawing would let what follows it start first on
+  // software GL.
+  if (sync_) glClientWaitSync(static_cast<GLsync>(sync_), 0, GL_TIMEOUT_IGNORED);
+}
+
 void ClearColor(Color color) {
   Apply({});
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);

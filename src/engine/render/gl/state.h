@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "engine/math/color.h"
 
@@ -27,15 +28,18 @@ bool IsSoftware();
 /// what has been drawn so far.
 void StartFilling();
 
-/// A mark after what has been drawn so far, which tells without waiting whether all of that is filled.
+/// A mark after what has been drawn so far, which tells without waiting whether all of that is filled, and
+/// which any context sharing this one's objects can wait for.
 class Fence {
  public:
   Fence();
   ~Fence();
-  Fence(const Fence&) = delete;
-  Fence& operator=(const Fence&) = delete;
+  Fence(Fence&& other) noexcept : sync_(std::exchange(other.sync_, nullptr)) {}
+  Fence& operator=(Fence&&) = delete;
 
   bool Passed() const;
+  /// Returns once all before the mark is filled.
+  void Wait() const;
   /// For a fence whose context is gone: its name means nothing in the next.
   void Forget() { sync_ = nullptr; }
 
