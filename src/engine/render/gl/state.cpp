@@ -27,7 +27,8 @@ struct Cut {
   int first = 0;
   int end = 0;
 };
-Cut cut;
+// Each thread draws with a context of its own, and cuts only its own frames.
+thread_local Cut cut;
 
 void Scissor() {
   if (!cut.on || Read(GL_DRAW_FRAMEBUFFER_BINDING) != cut.framebuffer) {
