@@ -24,18 +24,14 @@ OffscreenContext::OffscreenContext(int width, int height) {
   eglBindAPI(EGL_OPENGL_ES_API);
   context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
   Require(context_ && MakeCurrent(), "making a context");
-  sharingContext_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, context_, version);
-  Require(sharingContext_, "making a second context");
-  finisher_.emplace(sharing_.emplace(display_, sharingContext_));
   Resize(width, height);
 }
 
 // The display stays open: closing it unloads the driver, whose own statics then read as leaks.
 OffscreenContext::~OffscreenContext() {
-  finisher_.reset();  // It draws with objects of this context's.
+  Finish();
   gl::ForgetObjects();
   Release();
-  eglDestroyContext(display_, sharingContext_);
   eglDestroyContext(display_, context_);
 }
 
@@ -45,30 +41,25 @@ bool OffscreenContext::MakeCurrent() {
 
 void OffscreenContext::Release() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
 
-bool OffscreenContext::Sharing::MakeCurrent() {
-  return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
-}
-
-void OffscreenContext::Sharing::Release() {
-  eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-}
-
 void OffscreenContext::Resize(int width, int height) {
   width_ = width;
   height_ = height;
-  finisher_->Bind({width, height});
+  target_.Bind(width, height);
 }
 
 void OffscreenContext::Finish() {
-  finisher_->Hand();
-  finisher_->Await();
+  glFinish();
+  frameBefore_.reset();
 }
 
-void OffscreenContext::FinishTheFrameBefore() { finisher_->Hand(); }
+void OffscreenContext::FinishTheFrameBefore() {
+  std::optional<gl::Fence> before = std::exchange(frameBefore_, std::nullopt);
+  frameBefore_.emplace();
+  if (before) before->Wait();
+}
 
 Bitmap OffscreenContext::Capture() {
-  Finish();
-  finisher_->BindLastFinished();
+  target_.Bind(width_, height_);
   Bitmap picture = gl::ReadPixels(width_, height_);
   for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
   return picture;

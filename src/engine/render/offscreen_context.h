@@ -1,55 +1,40 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/context.h"
-#include "engine/render/gl/frame_finisher.h"
+#include "engine/render/gl/state.h"
+#include "engine/render/gl/target.h"
 
 namespace kestrow {
 
 /// An OpenGL ES 3.0 context that needs no display, current on this thread while it lives but when lent. One
-/// at a time. Its frames are finished on a thread of their own, as the window's are.
+/// at a time.
 class OffscreenContext : public gl::Context {
  public:
-  /// Leaves a frame of that many pixels bound. A machine without GL is a FatalError.
+  /// Leaves a target of that many pixels bound. A machine without GL is a FatalError.
   OffscreenContext(int width, int height);
   ~OffscreenContext() override;
   OffscreenContext(const OffscreenContext&) = delete;
   OffscreenContext& operator=(const OffscreenContext&) = delete;
 
-  /// Binds the frame to draw into next, at a new size if need be.
+  /// Binds the target again, at a new size if need be.
   void Resize(int width, int height);
   /// Waits until everything asked for has been drawn.
   void Finish();
-  /// Hands the frame drawn over to be finished and waits only for the one before, as the window does, so that
-  /// one frame is finished while the next is placed.
+  /// Hands all that was asked for to the drawing threads and waits only for what was asked before the last
+  /// call, as the window does, so that one frame is filled while the next is placed.
   void FinishTheFrameBefore();
-  /// What has been drawn, opaque as a window would show it. The frame read is the one drawn into next.
+  /// What has been drawn, opaque as a window would show it.
   Bitmap Capture();
 
   bool MakeCurrent() override;
   void Release() override;
-  gl::FrameFinisher* Finisher() override { return finisher_ ? &*finisher_ : nullptr; }
 
  private:
-  /// A second context that shares the first one's objects, for the thread that finishes frames.
-  class Sharing : public gl::Context {
-   public:
-    Sharing(void* display, void* context) : display_(display), context_(context) {}
-    bool MakeCurrent() override;
-    void Release() override;
-
-   private:
-    void* display_;
-    void* context_;
-  };
-
   void* display_ = nullptr;
   void* context_ = nullptr;
-  void* sharingContext_ = nullptr;
-  std::optional<Sharing> sharing_;
-  std::optional<gl::FrameFinisher> finisher_;
+  gl::Target target_;
+  std::optional<gl::Fence> frameBefore_;
   int width_ = 0;
   int height_ = 0;
 };

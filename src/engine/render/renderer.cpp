@@ -11,7 +11,6 @@
 #include "engine/frame/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
-#include "engine/render/gl/frame_finisher.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/paint/world_painter.h"
 #include "engine/render/sprite_atlas.h"
@@ -39,13 +38,6 @@ std::vector<Camera*> CamerasThatShow() {
     if (camera->viewport.Size().x > 0 && camera->viewport.Size().y > 0) cameras.push_back(camera);
   }
   return cameras;
-}
-
-/// Where the frame's last passes go: to the thread that finishes frames, if the context has one.
-std::function<void(const gl::FilterPasses&)> FilterLater(gl::Context* context) {
-  gl::FrameFinisher* finisher = context ? context->Finisher() : nullptr;
-  if (!finisher) return {};
-  return [finisher](const gl::FilterPasses& passes) { finisher->FilterOnceFilled(passes); };
 }
 
 /// `part` is in fractions of `screen`, which is in pixels.
@@ -80,7 +72,6 @@ void Renderer::Draw() {
     PaintQueuedPictures();
   }
   gl::Tally() = {};
-  if (FilterLater(context)) turn_ = 1 - turn_;
   ReleaseUnusedMeshes();
   const auto overlay = [this] {
     SetViewport(Screen::Viewport(), {{0, 0}, {1, 1}});
@@ -111,10 +102,10 @@ bool Renderer::DrawWorld(const std::function<gl::HiddenRows()>& overlay) {
   const glm::ivec2 window = Screen::WindowPixels();
   // Multisampling on the processor costs more than the rest of the frame together.
   if (gl::IsSoftware()) {
-    smooth_[turn_].DrawFiltered(window.x, window.y, draw, overlay, FilterLater(context));
+    smooth_.DrawFiltered(window.x, window.y, draw, overlay);
     return true;
   }
-  smooth_[turn_].DrawSmoothly(window.x, window.y, draw);
+  smooth_.DrawSmoothly(window.x, window.y, draw);
   return false;
 }
 
@@ -134,18 +125,16 @@ bool Renderer::WarmUpWorld(const std::function<gl::HiddenRows()>& overlay) {
   // Into the frame's own target, which then need not be made again, and whose smoothing, with the overlay's
   // layer, is a kind of draw too.
   const glm::ivec2 window = Screen::WindowPixels();
-  gl::Target& smooth = smooth_[turn_];
   if (warmUp_.Admits({&smooth_, 0})) {
     // The corner that the world is drawn into lies beneath the cover, and is drawn whatever hides it.
-    const auto overlayWhole = [&] {
+    smooth_.DrawFiltered(window.x, window.y, draw, [&] {
       overlay();
       return gl::HiddenRows{};
-    };
-    smooth.DrawFiltered(window.x, window.y, draw, overlayWhole, FilterLater(context));
+    });
     return true;
   }
   const gl::TargetScope outer;
-  smooth.BindPicture(window.x, window.y);
+  smooth_.BindPicture(window.x, window.y);
   draw();
   return false;
 }

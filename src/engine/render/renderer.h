@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -84,10 +83,7 @@ class Renderer : public CurrentInstance<Renderer> {
   std::unique_ptr<WorldPainter> painter_;
   WarmUp warmUp_;
   std::int64_t warmedFrame_ = -1;
-  /// The world's picture. Where a frame's filter is drawn on another thread, each frame takes the other,
-  /// which that thread is done with by then.
-  std::array<gl::Target, 2> smooth_;
-  std::size_t turn_ = 0;
+  gl::Target smooth_;
   gl::DrawTally stats_;
   bool hasPaintedPicture_ = false;
   bool hasMetOverlayKinds_ = false;

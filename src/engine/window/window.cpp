@@ -11,6 +11,8 @@
 #include "engine/engine.h"
 #include "engine/frame/screen.h"
 #include "engine/render/gl/object.h"
+#include "engine/render/gl/state.h"
+#include "engine/window/presenter.h"
 #include "engine/window/window_input.h"
 
 namespace kestrow {
@@ -81,13 +83,12 @@ Window::Window(const std::string& title) {
 }
 
 Window::~Window() {
-  finisher_.reset();  // It draws with objects of the drawing context's.
   gl::ForgetObjects();
   Close();
 }
 
 // The window's context is left current here by SDL. The drawing context shares its objects and is made from
-// the same configuration, as contexts that share objects should be.
+// the same configuration, so that the presenter can copy its frames with no conversion.
 void Window::OpenDrawingContext() {
   display_ = eglGetCurrentDisplay();
   EGLint configId = 0;
@@ -103,13 +104,11 @@ void Window::OpenDrawingContext() {
     throw FatalError(
         fmt::format("cannot draw away from the window with OpenGL ES 3.0 ({:#x})", eglGetError()));
   }
-  surface_ = std::make_unique<Surface>(window_, windowContext_);
-  finisher_ =
-      std::make_unique<gl::FrameFinisher>(*surface_, [this](glm::ivec2 size) { surface_->Show(size); });
+  presenter_ = std::make_unique<Presenter>(window_, windowContext_);
 }
 
 void Window::Close() {
-  finisher_.reset();
+  presenter_.reset();
   if (context_) {
     Release();
     eglDestroyContext(display_, context_);
@@ -147,30 +146,22 @@ void Window::MeasureScreen() {
 
 bool Window::IsVisible() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0; }
 
-void Window::Bind() { finisher_->Bind(glm::ivec2(Screen::WindowPixels())); }
+void Window::Bind() {
+  drawn_ = glm::ivec2(Screen::WindowPixels());
+  frames_[drawing_].Bind(drawn_.x, drawn_.y);
+}
 
-void Window::Present() { finisher_->Hand(); }
+void Window::Present() {
+  presenter_->Show({frames_[drawing_].Colors(), drawn_.x, drawn_.y, gl::Fence()});
+  drawing_ = 1 - drawing_;
+}
 
-void Window::AwaitShown() { finisher_->Await(); }
+void Window::AwaitShown() { presenter_->AwaitShown(); }
 
 bool Window::MakeCurrent() {
   return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
 }
 
 void Window::Release() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
-
-bool Window::Surface::MakeCurrent() {
-  if (SDL_GL_MakeCurrent(window_, context_) != 0) return false;
-  SDL_GL_SetSwapInterval(1);
-  return true;
-}
-
-void Window::Surface::Release() { SDL_GL_MakeCurrent(window_, nullptr); }
-
-void Window::Surface::Show(glm::ivec2 size) {
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  SDL_GL_SwapWindow(window_);
-}
 
 }  // namespace kestrow

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "engine/math/vector.h"
 #include "engine/render/gl/context.h"
-#include "engine/render/gl/frame_finisher.h"
+#include "engine/render/gl/target.h"
 
 struct SDL_Window;
 
 namespace kestrow {
 
-/// The desktop window with its OpenGL ES 3.0 contexts: portrait, resizable and aware of dense screens. Frames
-/// are drawn away from it, and finished and shown on a thread of their own, one frame behind.
+class Presenter;
+
+/// The desktop window with its OpenGL ES 3.0 context: portrait, resizable and aware of dense screens. Frames
+/// are drawn away from it and shown by a `Presenter`, one frame behind.
 class Window : public gl::Context {
  public:
   /// Throws FatalError when there is no display or no GL.
@@ -32,32 +36,21 @@ class Window : public gl::Context {
 
   bool MakeCurrent() override;
   void Release() override;
-  gl::FrameFinisher* Finisher() override { return finisher_.get(); }
 
  private:
-  /// The context that SDL made with the window, current with it on the finishing thread.
-  class Surface : public gl::Context {
-   public:
-    Surface(SDL_Window* window, void* context) : window_(window), context_(context) {}
-    bool MakeCurrent() override;
-    void Release() override;
-    void Show(glm::ivec2 size);
-
-   private:
-    SDL_Window* window_;
-    void* context_;
-  };
-
   void MeasureScreen();
   void OpenDrawingContext();
   void Close();
 
   SDL_Window* window_ = nullptr;
-  void* windowContext_ = nullptr;
-  std::unique_ptr<Surface> surface_;
+  void* windowContext_ = nullptr;  ///< The presenter's, current on its thread.
   void* display_ = nullptr;
   void* context_ = nullptr;  ///< The one frames are drawn with, bound to no surface.
-  std::unique_ptr<gl::FrameFinisher> finisher_;
+  std::unique_ptr<Presenter> presenter_;
+  /// One is drawn into while the other is shown.
+  std::array<gl::Target, 2> frames_;
+  int drawing_ = 0;
+  glm::ivec2 drawn_{0};  ///< The size of the frame being drawn, in pixels.
 };
 
 }  // namespace kestrow

@@ -364,36 +364,6 @@ TEST_F(RendererTest, AnOpaqueBarAtTheEdgeChangesNoPixelOfTheFrame) {
   }
 }
 
-// Where the context finishes frames on a thread of its own, the filter is drawn there once the world is
-// filled, into the frame drawn here, and each frame's world goes into a picture of its own: the frames are
-// the same to the pixel as those filtered here, frame after frame and at a new size, beneath a bar that cuts
-// the world and a veil that shows it.
-TEST_F(RendererTest, FramesFinishedOnAThreadOfTheirOwnAreTheSameToThePixel) {
-  Node& spinning = root.AddChild("Spinning");
-  AddSquare(spinning, {.position = {0, -3, 0}, .euler = {0, 0, 4}, .scale = Vec3(3)}, Flat(kWhite));
-  AddSquare(root, {.position = {0, 3, 0}, .euler = {0, 0, -3}, .scale = Vec3(2)}, Flat(kGreen));
-  Node& canvas = root.AddChild("Canvas");
-  canvas.Add<Canvas>();
-  AddShape(canvas, "Bar", {anchor::kBottomEdge, {0, -20}, {40, 500}, {0.5f, 0}}, {.fill = kRed});
-  AddShape(canvas, "Veil", {.anchors = {{0.5f, 0.5f}, {1, 1}}}, {.fill = Color{0, 0, 1, 0.5f}});
-  Renderer& renderer = Renderer::Current();
-  for (const glm::ivec2 size : {glm::ivec2(180, 320), glm::ivec2(150, 240)}) {
-    Screen::SetWindowPixels(size.x, size.y);
-    for (const float turn : {0.0f, 7.0f, 15.0f}) {
-      spinning.SetLocalEuler({0, 0, turn});
-      renderer.context = nullptr;
-      const Bitmap here = DrawFrame();
-      renderer.context = &Context();
-      const Bitmap there = DrawFrame();
-      ASSERT_EQ(there.Width(), size.x);
-      ASSERT_TRUE(std::ranges::equal(there.Pixels(), here.Pixels()))
-          << size.x << " x " << size.y << ", " << turn;
-      EXPECT_GT(SmoothedShareOfEdge(there), 0.35f);
-    }
-  }
-  renderer.context = nullptr;
-}
-
 // A desktop that composes windows shows what lies behind one through any pixel that is not opaque.
 TEST_F(RendererTest, EveryFrameEndsOpaqueWhateverItShows) {
   AddSquare(root, {.position = {0, -3, 0}, .euler = {0, 0, 4}, .scale = Vec3(3)}, Flat(kWhite));

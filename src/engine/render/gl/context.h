@@ -6,8 +6,6 @@ namespace kestrow::gl {
 
 /// The context that frames are drawn with, made current by whoever made it. A context is current on one
 /// thread at a time, and the one that draws may hand it to another for a while.
-class FrameFinisher;
-
 class Context {
  public:
   virtual ~Context() = default;
@@ -15,8 +13,6 @@ class Context {
   virtual bool MakeCurrent() = 0;
   /// Leaves the calling thread with no context, once all that it asked for has been handed to the driver.
   virtual void Release() = 0;
-  /// What finishes its frames on another thread, if anything does.
-  virtual FrameFinisher* Finisher() { return nullptr; }
 };
 
 /// Runs `logic` here while `work` runs on a thread of its own with the context current there, and makes it

@@ -135,7 +135,7 @@ void main() {
 })";
 
 Program& Pass(const char* body, bool layer) {
-  thread_local std::map<std::pair<const char*, bool>, Program> passes;  // A map for each thread that draws.
+  static std::map<std::pair<const char*, bool>, Program> passes;
   if (const auto found = passes.find({body, layer}); found != passes.end()) return found->second;
   const std::string source = fmt::format("#define LAYER {:d}\n{}{}", layer, kNeighbours, body);
   return passes.try_emplace({body, layer}, kVertex, source).first->second;

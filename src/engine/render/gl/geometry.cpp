@@ -48,15 +48,14 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) {
 }
 
 void CoverViewport() {
-  // Vertex arrays are not shared between contexts, and each thread draws with one of its own.
-  thread_local Geometry cover({Attribute{.count = 2}});
+  static Geometry cover({Attribute{.count = 2}});
   if (!cover.Exists())
     cover.Upload(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, std::vector{0u, 1u, 2u, 0u, 2u, 3u});
   cover.Draw(0, 6);
 }
 
 DrawTally& Tally() {
-  thread_local DrawTally tally;  // Only what the game's thread draws is the scene's.
+  static DrawTally tally;
   return tally;
 }
 

@@ -27,8 +27,7 @@ struct Cut {
   int first = 0;
   int end = 0;
 };
-// Each thread draws with a context of its own, and cuts only its own frames.
-thread_local Cut cut;
+Cut cut;
 
 void Scissor() {
   if (!cut.on || Read(GL_DRAW_FRAMEBUFFER_BINDING) != cut.framebuffer) {

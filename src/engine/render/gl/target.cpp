@@ -9,7 +9,6 @@
 #include "engine/base/fatal_error.h"
 #include "engine/frame/frame_diary.h"
 #include "engine/render/gl/edge_filter.h"
-#include "engine/render/gl/frame_finisher.h"
 #include "engine/render/gl/state.h"
 
 namespace kestrow::gl {
@@ -95,12 +94,10 @@ void Target::DrawSmoothly(int width, int height, const std::function<void()>& dr
 // which write every pixel anyway, lay the picture beneath them without a pass of their own. A framebuffer
 // with alpha holds the overlay itself; one without, such as a window that was given none, needs a layer.
 void Target::DrawFiltered(int width, int height, const std::function<void()>& draw,
-                          const std::function<HiddenRows()>& overlay,
-                          const std::function<void(const FilterPasses&)>& filterLater) {
+                          const std::function<HiddenRows()>& overlay) {
   const TargetScope outer;
   GLint alphaBits = 0;
   glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-  if (filterLater && alphaBits == 0) throw FatalError("a frame filtered later needs colours with alpha");
   if (alphaBits > 0) {
     layer_.reset();
     glViewport(0, 0, width, height);
@@ -121,7 +118,6 @@ void Target::DrawFiltered(int width, int height, const std::function<void()>& dr
   }
   glBindFramebuffer(GL_FRAMEBUFFER, outer.Framebuffer());
   glViewport(0, 0, width, height);
-  if (filterLater) return filterLater({picture_.Name(), width, height, first, end});
   // Most of it is the wait for the world to be filled, which the filter reads.
   const DiaryTimer timer([] { return std::string("edge filter"); });
   DrawWithSmoothEdges(picture_.Name(), layer_ ? layer_->picture_.Name() : 0, width, height, first, end);

@@ -8,8 +8,6 @@
 
 namespace kestrow::gl {
 
-struct FilterPasses;
-
 /// Rows at the bottom and the top of the frame that what is drawn over the world hides wholly and opaquely.
 struct HiddenRows {
   int bottom = 0;
@@ -28,21 +26,17 @@ class Target {
   /// Whether it still holds what was drawn into it: false before the first `Bind`, and once the context that
   /// it was made in is gone.
   bool Exists() const { return framebuffer_.Exists(); }
-  /// The renderbuffers that `Bind` gave it, which other contexts that share its objects can draw into too.
+  /// The renderbuffer that `Bind` gave it for its colours, which other contexts that share its objects can
+  /// read.
   unsigned Colors() { return color_.Name(); }
-  unsigned Depth() { return depth_.Name(); }
-  unsigned Framebuffer() { return framebuffer_.Name(); }
   /// Runs `draw` in this target, antialiased, and copies the colours to the framebuffer that was bound.
   void DrawSmoothly(int width, int height, const std::function<void()>& draw);
   /// The same, but smoothed by filtering the finished picture, which software GL affords at full frame rate.
   /// `overlay` is drawn first, into the bound framebuffer if it has alpha, or else into a layer of its own,
   /// and the smoothed picture is laid beneath it. Where the rows that the overlay says it hides wholly show
   /// nothing else, the world is drawn only as far into them as the filter reads, and filtered not at all.
-  /// With `filterLater`, the filter's passes are handed to it instead, to be drawn into the bound
-  /// framebuffer's colours once the world is filled; it needs colours with alpha.
   void DrawFiltered(int width, int height, const std::function<void()>& draw,
-                    const std::function<HiddenRows()>& overlay,
-                    const std::function<void(const FilterPasses&)>& filterLater = {});
+                    const std::function<HiddenRows()>& overlay);
 
  private:
   /// A copy with one sample a pixel. Samples can be merged only into pixels of their own format, and a

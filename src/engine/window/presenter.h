@@ -1,0 +1,59 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "engine/render/gl/state.h"
+
+struct SDL_Window;
+
+namespace kestrow {
+
+/// A frame drawn and handed over to be shown: its colours, in a renderbuffer of a context that shares its
+/// objects with the window's, and the mark after the last of them.
+struct FinishedFrame {
+  unsigned colors = 0;
+  int width = 0;
+  int height = 0;
+  gl::Fence filled;
+};
+
+/// Shows frames in the window from a thread of its own, with the window's own context. On software GL the
+/// game's thread places each triangle and the drawing threads fill it afterwards; a swap on the game's thread
+/// would wait for everything sent before it, so the next frame could not be placed while the last is filled.
+/// Here it can, and each frame is shown once the next is placed.
+class Presenter {
+ public:
+  /// Takes `context`, which must not be current anywhere, for the life of the thread. Throws FatalError if it
+  /// cannot be made current there.
+  Presenter(SDL_Window* window, void* context);
+  /// Shows what was handed over before returning.
+  ~Presenter();
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
+
+  /// Hands `frame` over, once the one before is on the screen, so that the caller may draw into that one's
+  /// colours again.
+  void Show(FinishedFrame frame);
+  /// Returns once all that was handed over is on the screen.
+  void AwaitShown();
+
+ private:
+  void Run();
+  void Copy(const FinishedFrame& frame);
+
+  SDL_Window* window_;
+  void* context_;
+  unsigned framebuffer_ = 0;  ///< Its own, to read the colours through: framebuffers are not shared.
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<FinishedFrame> next_;
+  bool showing_ = false;
+  bool stopping_ = false;
+  std::optional<bool> started_;
+  std::thread thread_;
+};
+
+}  // namespace kestrow
