@@ -78,8 +78,8 @@ void Presenter::Copy(const FinishedFrame& frame) {
   // Attached afresh each time: the drawing context gives the colours new storage when the window is resized.
   glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frame.colors);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  const glm::ivec2 size = frame.size;
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace kestrow

@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/math/vector.h"
 #include "engine/render/gl/state.h"
 
 struct SDL_Window;
@@ -15,8 +16,7 @@ namespace kestrow {
 /// objects with the window's, and the mark after the last of them.
 struct FinishedFrame {
   unsigned colors = 0;
-  int width = 0;
-  int height = 0;
+  glm::ivec2 size{0};  ///< In pixels.
   gl::Fence filled;
 };
 

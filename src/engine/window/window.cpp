@@ -152,7 +152,7 @@ void Window::Bind() {
 }
 
 void Window::Present() {
-  presenter_->Show({frames_[drawing_].Colors(), drawn_.x, drawn_.y, gl::Fence()});
+  presenter_->Show({frames_[drawing_].Colors(), drawn_, gl::Fence()});
   drawing_ = 1 - drawing_;
 }
 
