@@ -78,8 +78,8 @@ class Driver {
   Stats Measure();
   /// Returns once the last pixel is there.
   void DrawAndFinish();
-  /// Returns once the frame before this one is drawn, as in the window, where a frame is shown once the next
-  /// has been placed.
+  /// Returns once the frame before this one is drawn, as in the window, where the next frame is placed while
+  /// the last is filled and shown.
   void DrawAsTheWindowDoes();
 
   void Quit() { game_.Quit(); }

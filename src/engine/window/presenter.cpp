@@ -52,6 +52,7 @@ void Presenter::Run() {
   }
   changed_.notify_all();
   if (!current) return;
+  MeetTheCopy();
 
   for (;;) {
     std::unique_lock lock(mutex_);
@@ -70,6 +71,21 @@ void Presenter::Run() {
   }
   glDeleteFramebuffers(1, &framebuffer_);
   SDL_GL_MakeCurrent(window_, nullptr);
+}
+
+// Software GL compiles the code for a kind of copy the first time that a context meets it. Met here, while
+// the game's thread builds the first scene, it is ready by the time the first frame is filled.
+void Presenter::MeetTheCopy() {
+  GLuint pixel = 0;
+  glGenRenderbuffers(1, &pixel);
+  glBindRenderbuffer(GL_RENDERBUFFER, pixel);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixel);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glFinish();
+  glDeleteRenderbuffers(1, &pixel);
 }
 
 void Presenter::Copy(const FinishedFrame& frame) {

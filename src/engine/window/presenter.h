@@ -23,7 +23,7 @@ struct FinishedFrame {
 /// Shows frames in the window from a thread of its own, with the window's own context. On software GL the
 /// game's thread places each triangle and the drawing threads fill it afterwards; a swap on the game's thread
 /// would wait for everything sent before it, so the next frame could not be placed while the last is filled.
-/// Here it can, and each frame is shown once the next is placed.
+/// Here it can, and each frame is shown as soon as it is filled, while the next is being placed.
 class Presenter {
  public:
   /// Takes `context`, which must not be current anywhere, for the life of the thread. Throws FatalError if it
@@ -42,6 +42,7 @@ class Presenter {
 
  private:
   void Run();
+  void MeetTheCopy();
   void Copy(const FinishedFrame& frame);
 
   SDL_Window* window_;

@@ -15,7 +15,7 @@ namespace kestrow {
 class Presenter;
 
 /// The desktop window with its OpenGL ES 3.0 context: portrait, resizable and aware of dense screens. Frames
-/// are drawn away from it and shown by a `Presenter`, one frame behind.
+/// are drawn away from it and shown by a `Presenter` as soon as they are filled.
 class Window : public gl::Context {
  public:
   /// Throws FatalError when there is no display or no GL.
