@@ -36,10 +36,11 @@ double PeakMib() {
 /// A note that the slowest frames leave out.
 constexpr double kNoteworthyMs = 0.2;
 
-/// Draws and times each frame for as long as it lives.
+/// Draws and times each frame for as long as it lives: as the window draws them, each waiting for the one
+/// before to be filled, or, `finishingEach`, each waiting for its own.
 class Stopwatch : public Object {
  public:
-  explicit Stopwatch(Driver& driver) {
+  explicit Stopwatch(Driver& driver, bool finishingEach = false) : finishingEach_(finishingEach) {
     FrameDiary::Open(true);
     driver.beforeFrame.Add(*this, [this] { start_ = Clock::now(); });
     driver.afterFrame.Add(*this, [this, &driver] { Lap(driver); });
@@ -89,7 +90,7 @@ class Stopwatch : public Object {
   void Lap(Driver& driver) {
     logic.push_back(MillisecondsSince(start_));
     FrameDiary::Take();  // What the logic noted is in its own figure.
-    driver.DrawAsTheWindowDoes();
+    finishingEach_ ? driver.DrawAndFinish() : driver.DrawAsTheWindowDoes();
     whole.push_back(MillisecondsSince(start_));
     Reply noted = Reply::object();
     for (const FrameDiary::Entry& entry : FrameDiary::Take()) {
@@ -103,6 +104,7 @@ class Stopwatch : public Object {
     most.triangles = std::max(most.triangles, drawn.triangles - drawn.shadowTriangles);
   }
 
+  bool finishingEach_;
   Clock::time_point start_;
 };
 
@@ -111,9 +113,9 @@ struct Load {
   Reply notes;
 };
 
-/// The frame that built the scene, with its first picture.
+/// The frame that built the scene, until its first picture is filled.
 Load TimeLoad(Driver& driver, bool isHome) {
-  Stopwatch watch(driver);
+  Stopwatch watch(driver, true);
   const auto isOpen = [isHome] { return isHome ? bool(GameManager::instance) : Bot::HasOneForOpenLevel(); };
   if (!driver.WaitFor(isOpen, 10) || watch.whole.empty()) {
     throw std::runtime_error("bench must be the first command to run frames, with the --scene that it names");
