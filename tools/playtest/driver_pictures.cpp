@@ -38,7 +38,7 @@ void Driver::DrawAndFinish() {
 
 void Driver::DrawAsTheWindowDoes() {
   Draw();
-  const DiaryTimer timer([] { return std::string("waiting for the drawing threads"); });
+  const DiaryTimer timer([] { return std::string("waiting for the frame before"); });
   context_->FinishTheFrameBefore();
 }
 

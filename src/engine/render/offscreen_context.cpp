@@ -53,6 +53,10 @@ void OffscreenContext::Finish() {
 }
 
 void OffscreenContext::FinishTheFrameBefore() {
+  shown_.Bind(width_, height_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.Framebuffer());
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  target_.Bind(width_, height_);
   std::optional<gl::Fence> before = std::exchange(frameBefore_, std::nullopt);
   frameBefore_.emplace();
   if (before) before->Wait();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/state.h"
@@ -21,8 +23,9 @@ class OffscreenContext : public gl::Context {
   void Resize(int width, int height);
   /// Waits until everything asked for has been drawn.
   void Finish();
-  /// Hands all that was asked for to the drawing threads and waits only for what was asked before the last
-  /// call, as the window does, so that one frame is filled while the next is placed.
+  /// Copies the frame drawn, as the window copies each into itself, hands all that was asked for to the
+  /// drawing threads and waits only for what was asked before the last call, as the window does, so that one
+  /// frame is filled while the next is placed.
   void FinishTheFrameBefore();
   /// What has been drawn, opaque as a window would show it.
   Bitmap Capture();
@@ -34,6 +37,7 @@ class OffscreenContext : public gl::Context {
   void* display_ = nullptr;
   void* context_ = nullptr;
   gl::Target target_;
+  gl::Target shown_;  ///< Where each frame is copied, as into the window.
   std::optional<gl::Fence> frameBefore_;
   int width_ = 0;
   int height_ = 0;

@@ -159,7 +159,8 @@ bool Renderer::Affords(const std::shared_ptr<Texture>& texture) {
   return false;
 }
 
-// At the start of a frame the drawing threads have finished the last one, so reading a picture back waits
+// At the start of a frame the drawing threads may still be filling the last one. A picture is read back only
+// once the fence after its own drawing has passed (`Progress::Waiting` until then), so that the read waits
 // for nothing else, and what its steps send is filled while this thread goes on with the frame.
 void Renderer::PaintQueuedPictures() {
   using Clock = std::chrono::steady_clock;

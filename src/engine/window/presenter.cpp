@@ -1,5 +1,6 @@
 #include "engine/window/presenter.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -10,11 +11,11 @@ namespace kestrow {
 Presenter::Presenter(SDL_Window* window, void* context) : window_(window), context_(context) {
   thread_ = std::thread([this] { Run(); });
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return started_.has_value(); });
-  if (*started_) return;
+  changed_.wait(lock, [this] { return started_; });
+  if (!failure_) return;
   lock.unlock();
   thread_.join();
-  throw FatalError(std::string("cannot show frames in the window: ") + SDL_GetError());
+  throw FatalError("cannot show frames in the window: " + *failure_);
 }
 
 Presenter::~Presenter() {
@@ -41,17 +42,14 @@ void Presenter::AwaitShown() {
 }
 
 void Presenter::Run() {
-  const bool current = SDL_GL_MakeCurrent(window_, context_) == 0;
-  if (current) {
-    SDL_GL_SetSwapInterval(1);
-    glGenFramebuffers(1, &framebuffer_);
-  }
+  std::optional<std::string> failure = Start();
   {
     const std::lock_guard lock(mutex_);
-    started_ = current;
+    started_ = true;
+    failure_ = std::move(failure);
   }
   changed_.notify_all();
-  if (!current) return;
+  if (failure_) return;
   MeetTheCopy();
 
   for (;;) {
@@ -63,7 +61,10 @@ void Presenter::Run() {
     next_.reset();
     lock.unlock();
     Copy(frame);
-    SDL_GL_SwapWindow(window_);
+    eglSwapBuffers(display_, surface_);
+    // Drawn into again by the game's thread once this returns: on a graphics card the copy may still be
+    // reading it after the swap.
+    gl::Fence().Wait();
     lock.lock();
     showing_ = false;
     lock.unlock();
@@ -71,6 +72,18 @@ void Presenter::Run() {
   }
   glDeleteFramebuffers(1, &framebuffer_);
   SDL_GL_MakeCurrent(window_, nullptr);
+}
+
+// SDL's errors are kept for each thread. Its context is EGL's, and from here on this thread swaps by EGL
+// itself, which reads nothing of the window that the game's thread may be changing meanwhile.
+std::optional<std::string> Presenter::Start() {
+  if (SDL_GL_MakeCurrent(window_, context_) != 0) return SDL_GetError();
+  display_ = eglGetCurrentDisplay();
+  surface_ = eglGetCurrentSurface(EGL_DRAW);
+  if (surface_ == EGL_NO_SURFACE) return "the window's context has no surface";
+  eglSwapInterval(display_, 1);
+  glGenFramebuffers(1, &framebuffer_);
+  return std::nullopt;
 }
 
 // Software GL compiles the code for a kind of copy the first time that a context meets it. Met here, while
@@ -89,6 +102,8 @@ void Presenter::MeetTheCopy() {
 }
 
 void Presenter::Copy(const FinishedFrame& frame) {
+  // On the processor: a wait in this context's own stream would let the copy start before the frame is
+  // filled.
   frame.filled.Wait();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   // Attached afresh each time: the drawing context gives the colours new storage when the window is resized.

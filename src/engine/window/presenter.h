@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/math/vector.h"
@@ -23,37 +24,42 @@ struct FinishedFrame {
 /// Shows frames in the window from a thread of its own, with the window's own context. On software GL the
 /// game's thread places each triangle and the drawing threads fill it afterwards; a swap on the game's thread
 /// would wait for everything sent before it, so the next frame could not be placed while the last is filled.
-/// Here it can, and each frame is shown as soon as it is filled, while the next is being placed.
+/// Here it can: this thread waits for a frame to be filled, copies it into the window and swaps.
 class Presenter {
  public:
-  /// Takes `context`, which must not be current anywhere, for the life of the thread. Throws FatalError if it
-  /// cannot be made current there.
+  /// Takes `context`, SDL's for `window`, which must not be current anywhere, for the life of the thread.
+  /// Throws FatalError if it cannot be made current there.
   Presenter(SDL_Window* window, void* context);
   /// Shows what was handed over before returning.
   ~Presenter();
   Presenter(const Presenter&) = delete;
   Presenter& operator=(const Presenter&) = delete;
 
-  /// Hands `frame` over, once the one before is on the screen, so that the caller may draw into that one's
-  /// colours again.
+  /// Hands `frame` over, once the one before is on the screen and copied, so that the caller may draw into
+  /// that one's colours again.
   void Show(FinishedFrame frame);
   /// Returns once all that was handed over is on the screen.
   void AwaitShown();
 
  private:
   void Run();
+  /// Makes the context current here; what went wrong, if it could not.
+  std::optional<std::string> Start();
   void MeetTheCopy();
   void Copy(const FinishedFrame& frame);
 
   SDL_Window* window_;
   void* context_;
+  void* display_ = nullptr;
+  void* surface_ = nullptr;
   unsigned framebuffer_ = 0;  ///< Its own, to read the colours through: framebuffers are not shared.
   std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<FinishedFrame> next_;
   bool showing_ = false;
   bool stopping_ = false;
-  std::optional<bool> started_;
+  bool started_ = false;
+  std::optional<std::string> failure_;
   std::thread thread_;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/window/window.h"
 
-#include <utility>
-
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -33,14 +31,16 @@ int StartingHeight() {
   return std::clamp(std::min(desktop.h - kRoomForTitleBar, desktop.w * 16 / 9), 320, kLargestHeight);
 }
 
-SDL_Window* OpenPortraitWindow(const std::string& title, bool alpha) {
+SDL_Window* OpenPortraitWindow(const std::string& title) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha ? 8 : 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Frames are drawn with depth away from the window.
+  // Frames are drawn away from the window, with alpha and depth, and copied into it opaque, so that a desktop
+  // that composes windows shows none of what lies behind.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const int height = StartingHeight();
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16,
                           height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -56,29 +56,22 @@ Window::Window(const std::string& title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
     throw FatalError("cannot open a window: there is no display (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
-  // Frames are drawn with alpha, the overlay UI straight into them and the world laid beneath it, and copied
-  // into the window; one with alpha too takes the copy as it is. The renderer ends each frame opaque, so that
-  // a desktop that composes windows shows none of what lies behind.
-  for (const bool alpha : {true, false}) {
-    window_ = OpenPortraitWindow(title, alpha);
-    windowContext_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
-    if (windowContext_ || !alpha) break;
-    if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
-  }
+  window_ = OpenPortraitWindow(title);
+  windowContext_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
   try {
     if (!windowContext_) {
       throw FatalError(std::string("cannot open a window with OpenGL ES 3.0: ") + SDL_GetError());
     }
     OpenDrawingContext();
+    // What is drawn before the first frame, such as the overlay's kinds of draw met while the first scene is
+    // built, goes into a frame like those that follow: there is no other framebuffer to draw into.
+    MeasureScreen();
+    Bind();
   } catch (...) {
     Close();
     throw;
   }
   SDL_SetWindowMinimumSize(window_, 180, 320);
-  // What is drawn before the first frame, such as the overlay's kinds of draw met while the first scene is
-  // built, goes into a frame like those that follow: there is no other framebuffer to draw into.
-  MeasureScreen();
-  Bind();
   SDL_StartTextInput();
 }
 
@@ -87,20 +80,23 @@ Window::~Window() {
   Close();
 }
 
-// The window's context is left current here by SDL. The drawing context shares its objects and is made from
-// the same configuration, so that the presenter can copy its frames with no conversion.
+// SDL's context, which it leaves current here, is EGL's own. The drawing context shares its objects, and is
+// made from the same configuration, as contexts that share objects should be.
 void Window::OpenDrawingContext() {
   display_ = eglGetCurrentDisplay();
   EGLint configId = 0;
-  eglQueryContext(display_, windowContext_, EGL_CONFIG_ID, &configId);
-  const EGLint wanted[] = {EGL_CONFIG_ID, configId, EGL_NONE};
   EGLConfig config = nullptr;
   EGLint found = 0;
   const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-  if (eglChooseConfig(display_, wanted, &config, 1, &found) && found == 1)
-    context_ = eglCreateContext(display_, config, windowContext_, version);
+  if (eglQueryContext(display_, windowContext_, EGL_CONFIG_ID, &configId)) {
+    const EGLint wanted[] = {EGL_CONFIG_ID, configId, EGL_NONE};
+    if (eglChooseConfig(display_, wanted, &config, 1, &found) && found == 1)
+      context_ = eglCreateContext(display_, config, windowContext_, version);
+  }
+  const EGLint failure = eglGetError();
   SDL_GL_MakeCurrent(window_, nullptr);
-  if (!context_ || !MakeCurrent()) {
+  if (!context_) throw FatalError(fmt::format("cannot make a context to draw with ({:#x})", failure));
+  if (!MakeCurrent()) {
     throw FatalError(
         fmt::format("cannot draw away from the window with OpenGL ES 3.0 ({:#x})", eglGetError()));
   }
@@ -151,9 +147,12 @@ void Window::Bind() {
   frames_[drawing_].Bind(drawn_.x, drawn_.y);
 }
 
+// The next frame is bound at once, so that nothing drawn between frames goes into the one being shown; the
+// one before it is on the screen once `Show` returns.
 void Window::Present() {
   presenter_->Show({frames_[drawing_].Colors(), drawn_, gl::Fence()});
   drawing_ = 1 - drawing_;
+  frames_[drawing_].Bind(drawn_.x, drawn_.y);
 }
 
 void Window::AwaitShown() { presenter_->AwaitShown(); }

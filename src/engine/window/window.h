@@ -14,8 +14,9 @@ namespace kestrow {
 
 class Presenter;
 
-/// The desktop window with its OpenGL ES 3.0 context: portrait, resizable and aware of dense screens. Frames
-/// are drawn away from it and shown by a `Presenter` as soon as they are filled.
+/// The desktop window with its OpenGL ES 3.0 contexts, SDL's and one to draw with: portrait, resizable and
+/// aware of dense screens. Frames are drawn away from it and shown by a `Presenter` as soon as they are
+/// filled.
 class Window : public gl::Context {
  public:
   /// Throws FatalError when there is no display or no GL.
@@ -43,7 +44,7 @@ class Window : public gl::Context {
   void Close();
 
   SDL_Window* window_ = nullptr;
-  void* windowContext_ = nullptr;  ///< The presenter's, current on its thread.
+  void* windowContext_ = nullptr;  ///< SDL's, an EGL context, current on the presenter's thread.
   void* display_ = nullptr;
   void* context_ = nullptr;  ///< The one frames are drawn with, bound to no surface.
   std::unique_ptr<Presenter> presenter_;

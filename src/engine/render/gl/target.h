@@ -26,9 +26,10 @@ class Target {
   /// Whether it still holds what was drawn into it: false before the first `Bind`, and once the context that
   /// it was made in is gone.
   bool Exists() const { return framebuffer_.Exists(); }
-  /// The renderbuffer that `Bind` gave it for its colours, which other contexts that share its objects can
-  /// read.
+  /// Once `Bind` has made them: the renderbuffer of its colours, which other contexts that share its objects
+  /// can read, and its framebuffer, which is this context's own.
   unsigned Colors() { return color_.Name(); }
+  unsigned Framebuffer() { return framebuffer_.Name(); }
   /// Runs `draw` in this target, antialiased, and copies the colours to the framebuffer that was bound.
   void DrawSmoothly(int width, int height, const std::function<void()>& draw);
   /// The same, but smoothed by filtering the finished picture, which software GL affords at full frame rate.
