@@ -293,14 +293,14 @@ TEST_F(RendererTest, TheOverlayLiesOverTheSmoothedWorldAndIsDrawnAfreshEachFrame
   EXPECT_GT(SmoothedShareOfEdge(DrawFrame(), quarter, half), 0.35f);
 }
 
-/// Draws a frame into a framebuffer of its own with colours of that format, that holds nothing to begin with,
-/// as a window's frame may, and reads back what it stores.
-Bitmap DrawFrameInto(Engine& engine, GLenum format) {
+/// Draws a frame into a framebuffer of its own, that holds nothing to begin with, as a window's frame may,
+/// and reads back what it stores.
+Bitmap DrawFrameInto(Engine& engine) {
   const glm::ivec2 size = Screen::WindowPixels();
   gl::Object framebuffer(gl::Kind::Framebuffer), color(gl::Kind::Renderbuffer), depth(gl::Kind::Renderbuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
   for (auto [buffer, storage, attachment] :
-       {std::tuple(&color, format, GL_COLOR_ATTACHMENT0),
+       {std::tuple(&color, GLenum{GL_RGBA8}, GL_COLOR_ATTACHMENT0),
         std::tuple(&depth, GLenum{GL_DEPTH_COMPONENT24}, GL_DEPTH_ATTACHMENT)}) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer->Name());
     glRenderbufferStorage(GL_RENDERBUFFER, storage, size.x, size.y);
@@ -312,30 +312,9 @@ Bitmap DrawFrameInto(Engine& engine, GLenum format) {
   return gl::ReadPixels(size.x, size.y);
 }
 
-// The overlay is kept in the frame where it has alpha, and in a layer apart where it has none; the two lay
-// the world beneath it alike, but for rounding where the overlay is see-through.
-TEST_F(RendererTest, AFrameWithoutAlphaShowsTheOverlayOverTheSmoothedWorldAsOneWithAlphaDoes) {
-  AddSquare(root, {.position = {0, -3, 0}, .euler = {0, 0, 4}, .scale = Vec3(3)}, Flat(kWhite));
-  Node& canvas = root.AddChild("Canvas");
-  canvas.Add<Canvas>();
-  AddShape(canvas, "Cover", {.anchors = {{0, 0}, {0.25f, 1}}}, {.fill = kRed});
-  AddShape(canvas, "Veil", {.anchors = {{0.5f, 0}, {1, 1}}}, {.fill = Color{0, 0, 1, 0.5f}});
-  const Bitmap withAlpha = DrawFrame();
-  const Bitmap without = DrawFrameInto(engine, GL_RGB8);
-  ASSERT_EQ(without.Width(), withAlpha.Width());
-  for (int y = 0; y < without.Height(); ++y) {
-    for (int x = 0; x < without.Width(); ++x) {
-      const Pixel a = withAlpha.At(x, y), b = without.At(x, y);
-      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
-          << x << ", " << y;
-    }
-  }
-  EXPECT_GT(SmoothedShareOfEdge(without, without.Width() / 4, without.Width() / 2), 0.35f);
-}
-
 // Beneath an opaque bar at the screen's edge the world is drawn only as far as the edge filter reads, and
-// not filtered at all: the picture must not change by a pixel anywhere, with the overlay in the frame or in
-// a layer apart. The square's sides cross the bar's top, where the filter walks along them into it.
+// not filtered at all: the picture must not change by a pixel anywhere. The square's sides cross the bar's
+// top, where the filter walks along them into it.
 TEST_F(RendererTest, AnOpaqueBarAtTheEdgeChangesNoPixelOfTheFrame) {
   MeshRenderer& square =
       AddSquare(root, {.position = {0, -3.2f, 0}, .euler = {0, 0, 4}, .scale = Vec3(1.5f)}, Flat(kWhite));
@@ -345,23 +324,21 @@ TEST_F(RendererTest, AnOpaqueBarAtTheEdgeChangesNoPixelOfTheFrame) {
   // 480 units are 80 of the window's 320 rows; the bar runs off the screen at the bottom and the sides.
   Shape& bar = AddShape(canvas, "Bar", {anchor::kBottomEdge, {0, -20}, {40, 500}, {0.5f, 0}}, {.fill = kRed});
   const int barTop = 320 - 80, hiddenFrom = barTop + 1;
-  for (const GLenum format : {GLenum{GL_RGBA8}, GLenum{GL_RGB8}}) {
-    // What the rows left out held from a frame before shows wherever the world was not drawn far enough.
-    square.SetEnabled(false);
-    DrawFrameInto(engine, format);
-    square.SetEnabled(true);
-    const Bitmap cut = DrawFrameInto(engine, format);
-    bar.style.fill = kRed.WithAlpha(0.997f);  // Not quite opaque, so nothing is left out.
-    const Bitmap whole = DrawFrameInto(engine, format);
-    bar.style.fill = kRed;
-    for (int y = 0; y < cut.Height(); ++y) {
-      for (int x = 0; x < cut.Width(); ++x) {
-        const Pixel expected = y < barTop ? whole.At(x, y) : y >= hiddenFrom ? ToPixel(kRed) : cut.At(x, y);
-        ASSERT_EQ(cut.At(x, y), expected) << x << ", " << y << " in " << format;
-      }
+  // What the rows left out held from a frame before shows wherever the world was not drawn far enough.
+  square.SetEnabled(false);
+  DrawFrameInto(engine);
+  square.SetEnabled(true);
+  const Bitmap cut = DrawFrameInto(engine);
+  bar.style.fill = kRed.WithAlpha(0.997f);  // Not quite opaque, so nothing is left out.
+  const Bitmap whole = DrawFrameInto(engine);
+  bar.style.fill = kRed;
+  for (int y = 0; y < cut.Height(); ++y) {
+    for (int x = 0; x < cut.Width(); ++x) {
+      const Pixel expected = y < barTop ? whole.At(x, y) : y >= hiddenFrom ? ToPixel(kRed) : cut.At(x, y);
+      ASSERT_EQ(cut.At(x, y), expected) << x << ", " << y;
     }
-    EXPECT_GT(SmoothedShareOfEdge(cut), 0.35f);
   }
+  EXPECT_GT(SmoothedShareOfEdge(cut), 0.35f);
 }
 
 // A desktop that composes windows shows what lies behind one through any pixel that is not opaque.
@@ -394,7 +371,7 @@ TEST_F(RendererTest, EveryFrameEndsOpaqueWhateverItShows) {
       camera.SetEnabled(frame.camera);
       // Out of sight, the world is drawn in turns, and not every frame is smoothed.
       for (int i = 0; i < 3; ++i) {
-        const Bitmap drawn = DrawFrameInto(engine, GL_RGBA8);
+        const Bitmap drawn = DrawFrameInto(engine);
         const auto seeThrough =
             std::ranges::count_if(drawn.Pixels(), [](Pixel pixel) { return pixel.a < 255; });
         ASSERT_EQ(seeThrough, 0) << frame.what << " at " << size.x << " x " << size.y << ", frame " << i;

@@ -27,7 +27,6 @@ void main() { gl_Position = vec4(aPoint, 0, 1); })";
 // read no more than they need.
 constexpr const char* kNeighbours = R"(
 uniform sampler2D uPicture;
-uniform sampler2D uOverlay;
 uniform ivec2 uLast;  // the top right pixel
 out vec4 pixel;
 
@@ -53,32 +52,15 @@ bool OnStep() {
   range = high - min(min(min(n, s), min(e, w)), m);
   return range >= max(0.04, high * 0.125);
 }
-
-/// The overlay's pixel laid over `color`, where the overlay is a layer apart; where the frame holds it already,
-/// blending lays `color` beneath it.
-vec4 Under(vec4 color) {
-#if LAYER
-  vec4 over = texelFetch(uOverlay, at, 0);
-  return over + color * (1.0 - over.a);
-#else
-  return color;
-#endif
-}
 )";
 
-// A step that an overlay apart hides wholly needs no smoothing. Beneath an overlay that the frame holds, a
-// pixel to be smoothed is left as it is, for the second pass to blend beneath it once.
+// Beneath the overlay that the frame holds, a pixel to be smoothed is left as it is, for the second pass to
+// blend beneath it once.
 constexpr const char* kMark = R"(
 void main() {
   bool step = OnStep();
-#if LAYER
-  vec4 over = texelFetch(uOverlay, at, 0);
-  gl_FragDepth = step && over.a < 1.0 ? 0.0 : 1.0;
-  pixel = over + pixel * (1.0 - over.a);
-#else
   gl_FragDepth = step ? 0.0 : 1.0;
   if (step) pixel = vec4(0);
-#endif
 })";
 
 // A pixel on a step finds, along the edge, how far it is from each end of the step, and takes that share of
@@ -131,39 +113,33 @@ void main() {
   // Only the end where the step turns the other way bounds its run.
   float share = 0.5 - min(to1, to2) / (to1 + to2);
   bool ends = ((nearer1 ? left1 : left2) < 0.0) != (m < edgeLuma);
-  pixel = Under(mix(pixel, At(at + across), max(ends ? share : 0.0, lone)));
+  pixel = mix(pixel, At(at + across), max(ends ? share : 0.0, lone));
 })";
 
-Program& Pass(const char* body, bool layer) {
-  static std::map<std::pair<const char*, bool>, Program> passes;
-  if (const auto found = passes.find({body, layer}); found != passes.end()) return found->second;
-  const std::string source = fmt::format("#define LAYER {:d}\n{}{}", layer, kNeighbours, body);
-  return passes.try_emplace({body, layer}, kVertex, source).first->second;
+Program& Pass(const char* body) {
+  static std::map<const char*, Program> passes;
+  if (const auto found = passes.find(body); found != passes.end()) return found->second;
+  return passes.try_emplace(body, kVertex, std::string(kNeighbours) + body).first->second;
 }
 
 void Cover(Program& program, int width, int height) {
   program.Use();
   program.Set("uPicture", 0);
-  program.Set("uOverlay", 1);
   program.Set("uLast", glm::ivec2(width - 1, height - 1));
   CoverViewport();
 }
 
 // Blending reads the frame's pixels a row at a time, where a shader reads a texture's pixel by pixel: laying
 // the picture beneath the overlay there costs a fraction of reading the overlay in both passes.
-void BlendBeneath(bool blend) {
-  if (!blend) return;
+void BlendBeneath() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
 }
 
 }  // namespace
 
-void DrawWithSmoothEdges(unsigned texture, unsigned overlay, int width, int height, int first, int end) {
+void DrawWithSmoothEdges(unsigned texture, int width, int height, int first, int end) {
   static_assert(kSmoothingReach == 1 + 2 + 4, "the steps of the walk along an edge");
-  const bool layer = overlay != 0;
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, overlay);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   // Like the copy that multisampling ends with, these are no draws of the scene's, and are left out of the
@@ -171,19 +147,16 @@ void DrawWithSmoothEdges(unsigned texture, unsigned overlay, int width, int heig
   const DrawTally tally = Tally();
   glViewport(0, first, width, std::max(0, end - first));
   Apply({.depthTest = true, .depthWrite = true});
-  BlendBeneath(!layer);
+  BlendBeneath();
   glDepthFunc(GL_ALWAYS);
-  Cover(Pass(kMark, layer), width, height);
+  Cover(Pass(kMark), width, height);
   // The cover lies at half depth: behind the marked pixels, in front of the rest.
   Apply({.depthTest = true});
-  BlendBeneath(!layer);
+  BlendBeneath();
   glDepthFunc(GL_GREATER);
-  Cover(Pass(kSmooth, layer), width, height);
+  Cover(Pass(kSmooth), width, height);
   Apply({});
   glViewport(0, 0, width, height);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, 0);  // The overlay's layer is drawn into again in the next frame.
-  glActiveTexture(GL_TEXTURE0);
   Tally() = tally;
 }
 

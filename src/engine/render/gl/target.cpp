@@ -14,8 +14,6 @@
 namespace kestrow::gl {
 namespace {
 
-constexpr GLuint kWindowFramebuffer = 0;
-
 void CopyColors(GLuint from, GLuint to, int width, int height) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
@@ -83,28 +81,20 @@ void Target::DrawSmoothly(int width, int height, const std::function<void()>& dr
   Bind(width, height, 4);
   draw();
   Apply({});
-  const GLuint destination = outer.Framebuffer();
-  Target& source = destination == kWindowFramebuffer ? Resolve() : *this;
-  CopyColors(source.framebuffer_.Name(), destination, width, height);
+  CopyColors(framebuffer_.Name(), outer.Framebuffer(), width, height);
 }
 
 // Software GL places triangles on this thread and fills them on others, and the filter cannot begin until
 // the world is filled. Drawn after the filter, the overlay's pixels were filled last, while nothing else
 // was left to do. Drawn first, they are filled while this thread places the world, and the filter's passes,
-// which write every pixel anyway, lay the picture beneath them without a pass of their own. A framebuffer
-// with alpha holds the overlay itself; one without, such as a window that was given none, needs a layer.
+// which write every pixel anyway, lay the picture beneath them without a pass of their own.
 void Target::DrawFiltered(int width, int height, const std::function<void()>& draw,
                           const std::function<HiddenRows()>& overlay) {
   const TargetScope outer;
   GLint alphaBits = 0;
   glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-  if (alphaBits > 0) {
-    layer_.reset();
-    glViewport(0, 0, width, height);
-  } else {
-    if (!layer_) layer_ = std::make_unique<Target>();
-    layer_->BindPicture(width, height, false);
-  }
+  if (alphaBits == 0) throw FatalError("a frame to be smoothed by filtering needs colours with alpha");
+  glViewport(0, 0, width, height);
   ClearColor({0, 0, 0, 0});
   const HiddenRows hidden = overlay();
   const int first = std::clamp(hidden.bottom, 0, height);
@@ -120,22 +110,7 @@ void Target::DrawFiltered(int width, int height, const std::function<void()>& dr
   glViewport(0, 0, width, height);
   // Most of it is the wait for the world to be filled, which the filter reads.
   const DiaryTimer timer([] { return std::string("edge filter"); });
-  DrawWithSmoothEdges(picture_.Name(), layer_ ? layer_->picture_.Name() : 0, width, height, first, end);
-  // The frame holds the overlay already where it has alpha; else the hidden rows are the overlay's alone.
-  if (layer_) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_->framebuffer_.Name());
-    for (const auto [from, to] : {std::pair(0, first), std::pair(end, height)}) {
-      if (from < to)
-        glBlitFramebuffer(0, from, width, to, 0, from, width, to, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-  }
-}
-
-Target& Target::Resolve() {
-  if (!resolved_) resolved_ = std::make_unique<Target>();
-  resolved_->Bind(width_, height_);
-  CopyColors(framebuffer_.Name(), resolved_->framebuffer_.Name(), width_, height_);
-  return *resolved_;
+  DrawWithSmoothEdges(picture_.Name(), width, height, first, end);
 }
 
 void ReadRows(int width, int first, int count, Pixel* rows) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/object.h"
@@ -30,27 +29,21 @@ class Target {
   /// can read, and its framebuffer, which is this context's own.
   unsigned Colors() { return color_.Name(); }
   unsigned Framebuffer() { return framebuffer_.Name(); }
-  /// Runs `draw` in this target, antialiased, and copies the colours to the framebuffer that was bound.
+  /// Runs `draw` in this target, antialiased, and copies the colours to the framebuffer that was bound, which
+  /// holds colours of the same format.
   void DrawSmoothly(int width, int height, const std::function<void()>& draw);
   /// The same, but smoothed by filtering the finished picture, which software GL affords at full frame rate.
-  /// `overlay` is drawn first, into the bound framebuffer if it has alpha, or else into a layer of its own,
-  /// and the smoothed picture is laid beneath it. Where the rows that the overlay says it hides wholly show
+  /// `overlay` is drawn first, into the bound framebuffer, which needs alpha and depth, and the smoothed
+  /// picture is laid beneath it. Where the rows that the overlay says it hides wholly show
   /// nothing else, the world is drawn only as far into them as the filter reads, and filtered not at all.
   void DrawFiltered(int width, int height, const std::function<void()>& draw,
                     const std::function<HiddenRows()>& overlay);
 
  private:
-  /// A copy with one sample a pixel. Samples can be merged only into pixels of their own format, and a
-  /// window's is the desktop's choice.
-  Target& Resolve();
-
   Object framebuffer_{Kind::Framebuffer};
   Object color_{Kind::Renderbuffer};
   Object picture_{Kind::Texture};  ///< The colours, instead of `color_`, where they are to be filtered.
   Object depth_{Kind::Renderbuffer};
-  std::unique_ptr<Target> resolved_;
-  std::unique_ptr<Target>
-      layer_;  ///< The overlay's, where the picture is filtered for a frame without alpha.
   int width_ = 0;
   int height_ = 0;
   int samples_ = 0;
