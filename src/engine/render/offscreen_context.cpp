@@ -44,7 +44,7 @@ void OffscreenContext::Release() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_
 void OffscreenContext::Resize(int width, int height) {
   width_ = width;
   height_ = height;
-  target_.Bind(width, height);
+  Drawing().Bind(width, height);
 }
 
 void OffscreenContext::Finish() {
@@ -52,18 +52,24 @@ void OffscreenContext::Finish() {
   frameBefore_.reset();
 }
 
+// The window's thread that shows frames copies each once it is filled, while the game's thread places the
+// next into the other frame. A copy of the frame just drawn, asked for here, would make this thread wait for
+// all of its pixels, which the window never does; the frame before is filled by the time it is copied.
 void OffscreenContext::FinishTheFrameBefore() {
-  shown_.Bind(width_, height_);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.Framebuffer());
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  target_.Bind(width_, height_);
   std::optional<gl::Fence> before = std::exchange(frameBefore_, std::nullopt);
   frameBefore_.emplace();
-  if (before) before->Wait();
+  if (before) {
+    before->Wait();
+    shown_.Bind(width_, height_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frames_[1 - drawing_].Framebuffer());
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  drawing_ = 1 - drawing_;
+  Drawing().Bind(width_, height_);
 }
 
 Bitmap OffscreenContext::Capture() {
-  target_.Bind(width_, height_);
+  Drawing().Bind(width_, height_);
   Bitmap picture = gl::ReadPixels(width_, height_);
   for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
   return picture;

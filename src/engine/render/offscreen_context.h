@@ -23,9 +23,9 @@ class OffscreenContext : public gl::Context {
   void Resize(int width, int height);
   /// Waits until everything asked for has been drawn.
   void Finish();
-  /// Copies the frame drawn, as the window copies each into itself, hands all that was asked for to the
-  /// drawing threads and waits only for what was asked before the last call, as the window does, so that one
-  /// frame is filled while the next is placed.
+  /// Hands all that was asked for to the drawing threads and waits only for what was asked before the last
+  /// call, so that one frame is filled while the next is placed; then copies that frame before, once filled,
+  /// and binds the other target for the next frame, as the window does with its two.
   void FinishTheFrameBefore();
   /// What has been drawn, opaque as a window would show it.
   Bitmap Capture();
@@ -36,7 +36,10 @@ class OffscreenContext : public gl::Context {
  private:
   void* display_ = nullptr;
   void* context_ = nullptr;
-  gl::Target target_;
+  gl::Target& Drawing() { return frames_[drawing_]; }
+
+  gl::Target frames_[2];  ///< Drawn into in turns, as the window's frames are.
+  int drawing_ = 0;
   gl::Target shown_;  ///< Where each frame is copied, as into the window.
   std::optional<gl::Fence> frameBefore_;
   int width_ = 0;
