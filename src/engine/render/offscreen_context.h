@@ -27,7 +27,7 @@ class OffscreenContext : public gl::Context {
   /// call, so that one frame is filled while the next is placed; then copies that frame before, once filled,
   /// and binds the other target for the next frame, as the window does with its two.
   void FinishTheFrameBefore();
-  /// What has been drawn, opaque as a window would show it.
+  /// What has been drawn since the last frame was handed over, opaque as a window would show it.
   Bitmap Capture();
 
   bool MakeCurrent() override;
