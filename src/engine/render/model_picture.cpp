@@ -100,9 +100,11 @@ constexpr std::size_t kTrianglesAStep = 6000;
 constexpr int kRowsAStep = 160;
 
 /// A model's picture, made a step at a time: the model built, then framed, its triangles sent a few thousand
-/// at a time into a target that keeps them between frames, its pixels read back in bands and developed on a
-/// thread of their own. Drawn at twice the size and halved, which smooths the edges as four samples a pixel
-/// would: software GL multisamples several times more slowly, most of all for the first pictures of a run.
+/// at a time into a target that keeps them between frames, its pixels read back a few rows at a time and
+/// developed on a thread of their own. Drawn at twice the size and halved, which smooths the edges as four
+/// samples a pixel would: software GL multisamples several times more slowly, most of all for the first
+/// pictures of a run. A large picture is drawn, read and halved a band of rows at a time, so that neither its
+/// target nor main memory ever holds it whole at twice its size.
 class Darkroom final : public Painting {
  public:
   Darkroom(NodeTemplate build, const PictureOptions& options) : build_(std::move(build)), options_(options) {}
@@ -177,20 +179,35 @@ class Darkroom final : public Painting {
     stage_ = Stage::Paint;
   }
 
-  /// The first step clears the target and sets the painter up; each later one sends some triangles.
+  /// Rows of the picture at twice its size that the target holds: even, as the height is, and as few bands
+  /// as the pixels a band allow, shared out evenly.
+  int BandRows() const {
+    const int most = std::max(2, options_.pixelsABand / Width() / 2 * 2);
+    const int bands = (Height() + most - 1) / most;
+    return ((Height() + bands - 1) / bands + 1) / 2 * 2;
+  }
+
+  /// The first step of a band clears the target and sets the painter up; each later one sends some triangles.
   void PaintSome() {
     const gl::StateScope restore;
     const gl::DrawTally ofTheFrame = gl::Tally();  // A picture is made once, and is no part of the view.
     if (!large_ || !large_->Exists()) {
       large_ = std::make_unique<gl::Target>();
-      large_->Bind(Width(), Height());
-      gl::ClearColor(options_.background);
       painter_ = std::make_unique<WorldPainter>();
-      painter_->Begin(list_, shot_);
+      begun_ = false;
+    }
+    large_->Bind(Width(), BandRows());
+    // The band's rows of the whole picture, in its points: the last band may reach past its top.
+    Shot band = shot_;
+    band.rows = Vec2(bandFirst_, bandFirst_ + BandRows()) / static_cast<float>(Height()) * 2.0f - 1.0f;
+    if (!begun_) {
+      gl::ClearColor(options_.background);
+      painter_->Begin(list_, band);
+      begun_ = true;
     } else {
-      large_->Bind(Width(), Height());
       const std::size_t triangles = whole_ ? std::numeric_limits<std::size_t>::max() : kTrianglesAStep;
-      if (painter_->Continue(shot_, triangles)) {
+      if (painter_->Continue(band, triangles)) {
+        begun_ = false;
         // Software GL fills what was sent on other threads, while this one goes on with the frame.
         if (!whole_) filled_.emplace();
         stage_ = whole_ ? Stage::Read : Stage::Fill;
@@ -199,11 +216,12 @@ class Darkroom final : public Painting {
     gl::Tally() = ofTheFrame;
   }
 
-  /// The context was lost with what had been drawn: it is drawn again.
+  /// The context was lost with what had been drawn: the band under way is drawn again.
   Progress Restart() {
     if (filled_) filled_->Forget();
     filled_.reset();
-    rowsRead_ = 0;
+    rowsRead_ = bandFirst_;
+    begun_ = false;
     stage_ = Stage::Paint;
     return Progress::Stepped;
   }
@@ -214,21 +232,28 @@ class Darkroom final : public Painting {
       return;
     }
     const gl::StateScope restore;
-    large_->Bind(Width(), Height());
+    large_->Bind(Width(), BandRows());
     if (rowsRead_ == 0) {
       half_ = Bitmap(options_.width, options_.height);
-      band_.resize(static_cast<std::size_t>(kRowsAStep) * Width());
+      readBack_.resize(static_cast<std::size_t>(kRowsAStep) * Width());
     }
-    // Each band is halved as soon as it is read, so that the picture at twice its size is never held whole.
+    const int bandEnd = std::min(bandFirst_ + BandRows(), Height());
+    // Each few rows are halved as soon as they are read, so that the picture at twice its size is never held
+    // whole.
     do {
-      const int rows = std::min(kRowsAStep, Height() - rowsRead_);  // Even, as the height is.
-      gl::ReadRows(Width(), rowsRead_, rows, band_.data());
-      HalveEvenly({band_.data(), static_cast<std::size_t>(rows) * Width()}, Width(), rows,
+      const int rows = std::min(kRowsAStep, bandEnd - rowsRead_);  // Even, as the bands are.
+      gl::ReadRows(Width(), rowsRead_ - bandFirst_, rows, readBack_.data());
+      HalveEvenly({readBack_.data(), static_cast<std::size_t>(rows) * Width()}, Width(), rows,
                   half_.Pixels().subspan(static_cast<std::size_t>(rowsRead_ / 2) * options_.width));
       rowsRead_ += rows;
-    } while (whole_ && rowsRead_ < Height());
-    if (rowsRead_ < Height()) return;
-    band_ = {};
+    } while (whole_ && rowsRead_ < bandEnd);
+    if (rowsRead_ < bandEnd) return;
+    if (rowsRead_ < Height()) {
+      bandFirst_ = rowsRead_;
+      stage_ = Stage::Paint;
+      return;
+    }
+    readBack_ = {};
     Clear();
     if (whole_) {
       picture_ = Developed(std::move(half_), options_.touchUp);
@@ -257,8 +282,10 @@ class Darkroom final : public Painting {
   std::unique_ptr<gl::Target> large_;
   std::optional<gl::Fence> filled_;
   std::unique_ptr<WorldPainter> painter_;
-  PixelBuffer band_;  ///< Read back at twice the size, a few rows at a time.
-  Bitmap half_;       ///< Halved as read: the bottom row first.
+  bool begun_ = false;    ///< The painter has been set up for the band under way.
+  int bandFirst_ = 0;     ///< The band's first row of the picture at twice its size, from the bottom.
+  PixelBuffer readBack_;  ///< Read back at twice the size, a few rows at a time.
+  Bitmap half_;           ///< Halved as read: the bottom row first.
   int rowsRead_ = 0;
   std::future<Bitmap> developed_;
   Bitmap picture_;

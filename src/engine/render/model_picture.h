@@ -31,6 +31,9 @@ struct PictureOptions {
   Color background = kClear;
   /// Its sun is turned with the camera.
   Lighting lighting;
+  /// Of the picture at twice its size, the most that is drawn at once: a larger one is drawn a band of rows
+  /// at a time, so that what it is drawn into stays small.
+  int pixelsABand = 1 << 20;
   /// Changes the finished pixels. It may run on a thread of its own, so it must touch nothing else.
   std::function<void(Bitmap&)> touchUp;
 };

@@ -43,6 +43,15 @@ void AddBusyModel(Node& model) {
       .Add<MeshRenderer>(Grid(2), Material{.color = kRed, .doubleSided = true});
 }
 
+PictureOptions Options() {
+  return {.width = 96,
+          .height = 96,
+          .yaw = 0,
+          .pitch = 0,
+          .background = kBlue,
+          .lighting = {.toSun = Normalized(Vec3(1, 1, -1))}};
+}
+
 class ModelPictures : public DrawingFixture {
  protected:
   ModelPictures() {
@@ -59,15 +68,6 @@ class ModelPictures : public DrawingFixture {
       ++builds;
       AddBusyModel(model);
     };
-  }
-
-  static PictureOptions Options() {
-    return {.width = 96,
-            .height = 96,
-            .yaw = 0,
-            .pitch = 0,
-            .background = kBlue,
-            .lighting = {.toSun = Normalized(Vec3(1, 1, -1))}};
   }
 
   /// On a canvas of its own, which can be destroyed to leave the screen.
@@ -124,6 +124,85 @@ TEST_F(ModelPictures, AModelOfOneLargeBatchIsSentInSeveralStepsToTheSamePixels) 
   // One step sets the painter up, and 20,000 triangles take four more of some 6,000.
   EXPECT_EQ(std::ranges::count(notes, "model picture 96x96: paint", &FrameDiary::Entry::what), 5);
   EXPECT_TRUE(std::ranges::equal(inSteps.texture->Pixels().Pixels(), expected.Pixels()));
+}
+
+/// How many pixels of two pictures of one size differ by more than `tolerance` in any channel.
+std::ptrdiff_t PixelsApart(const Bitmap& one, const Bitmap& other, int tolerance) {
+  const auto apart = [tolerance](Pixel a, Pixel b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) >
+           tolerance;
+  };
+  std::ptrdiff_t count = 0;
+  for (std::size_t i = 0; i < one.Pixels().size(); ++i) count += apart(one.Pixels()[i], other.Pixels()[i]);
+  return count;
+}
+
+/// Edges across every band, an outline, which is measured from the whole picture, and shadows.
+void AddOutlinedModel(Node& model) {
+  AddBusyModel(model);
+  Node& framed =
+      model.AddChild("Framed", {.position = {0.35f, 0.35f, 0.7f}, .euler = {50, 40, 0}, .scale = Vec3(0.3f)});
+  framed.Add<MeshRenderer>(Grid(3), Material{.color = kGreen, .doubleSided = true}).outline = {
+      .shown = true, .color = kBlack, .width = 30};
+}
+
+PictureOptions TurnedOptions() {
+  PictureOptions options = Options();
+  options.yaw = 20;
+  options.pitch = 10;
+  return options;
+}
+
+/// At twice the size, 192 pixels wide: five bands of 40 rows, the last of which reaches past the top.
+PictureOptions InFiveBands() {
+  PictureOptions options = TurnedOptions();
+  options.pixelsABand = 192 * 40;
+  return options;
+}
+
+/// Near enough to the pixel: a band in the wrong place or a seam differs in hundreds.
+void ExpectTheSame(const Bitmap& banded, const Bitmap& whole) {
+  EXPECT_LE(PixelsApart(banded, whole, 2), 4);
+  EXPECT_EQ(PixelsApart(banded, whole, 24), 0);
+}
+
+long ReadSteps(const std::vector<FrameDiary::Entry>& notes) {
+  return std::ranges::count(notes, "model picture 96x96: read", &FrameDiary::Entry::what);
+}
+
+TEST_F(ModelPictures, DrawnInBandsOfRowsTheyMatchAPictureDrawnWhole) {
+  const Bitmap whole = PictureOf(AddOutlinedModel, TurnedOptions()).texture->Pixels();
+  const Bitmap atOnce = PictureOf(AddOutlinedModel, InFiveBands()).texture->Pixels();
+  const Sprite inSteps = PictureOf(AddOutlinedModel, InFiveBands());
+  FrameDiary::Open(true);
+  while (inSteps.texture->PaintSomeMore() != Progress::Done) DrawFrame();
+  const std::vector<FrameDiary::Entry> notes = FrameDiary::Take();
+  FrameDiary::Open(false);
+
+  EXPECT_EQ(ReadSteps(notes), 5);
+  EXPECT_GT(PixelsApart(whole, Bitmap(96, 96, kBlue), 8), 2000);  // The model fills much of it.
+  ExpectTheSame(atOnce, whole);
+  ExpectTheSame(inSteps.texture->Pixels(), whole);
+}
+
+TEST_F(ModelPictures, AContextLostBetweenBandsDrawsOnlyTheBandUnderWayAgain) {
+  const Bitmap whole = PictureOf(AddOutlinedModel, TurnedOptions()).texture->Pixels();
+  const Sprite picture = PictureOf(AddOutlinedModel, InFiveBands());
+  FrameDiary::Open(true);
+  std::vector<FrameDiary::Entry> notes;
+  bool lost = false;
+  while (picture.texture->PaintSomeMore() != Progress::Done) {
+    DrawFrame();
+    std::ranges::move(FrameDiary::Take(), std::back_inserter(notes));
+    if (!lost && ReadSteps(notes) == 2) {
+      gl::ForgetObjects();
+      lost = true;
+    }
+  }
+  FrameDiary::Open(false);
+  EXPECT_TRUE(lost);
+  EXPECT_EQ(ReadSteps(notes), 5);
+  ExpectTheSame(picture.texture->Pixels(), whole);
 }
 
 TEST_F(ModelPictures, AQueuedPictureShowsOnceMadeWithoutHoldingUpAFrame) {

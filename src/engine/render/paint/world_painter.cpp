@@ -43,6 +43,19 @@ void SetMaterial(gl::Program& program, const Material& material, float seconds, 
   material.texture->Bind();
 }
 
+/// The middle and the half height of the rows that a target holds, in picture points.
+Vec2 MiddleAndHalf(Vec2 rows) { return {(rows.x + rows.y) / 2, (rows.y - rows.x) / 2}; }
+
+/// Stretches those rows over clip space. Only y moves, by a multiple of w, so depths stay as they are and
+/// each pixel of a band is the pixel of the whole picture that it stands for.
+Mat4 CroppedTo(Vec2 rows) {
+  const Vec2 band = MiddleAndHalf(rows);
+  Mat4 crop(1);
+  crop[1][1] = 1 / band.y;
+  crop[3][1] = -band.x / band.y;
+  return crop;
+}
+
 void PaintDepthOnly(const Batch& batch) {
   gl::WriteColors(false);
   batch.geometry->Draw(batch.firstIndex, batch.indexCount);
@@ -114,7 +127,7 @@ bool WorldPainter::Continue(const Shot& shot, std::size_t triangles) {
     waiting = 0;
   }
   if (nextSolid_ < solids.size()) return false;
-  if (shot.sky && (!shot.warmUp || shot.warmUp->Admits({&SkyProgram(), 0}))) PaintSky(*shot.sky, shot.view);
+  if (shot.sky && (!shot.warmUp || shot.warmUp->Admits({&SkyProgram(), 0}))) PaintSky(*shot.sky, shot);
   for (const Batch& batch : batcher_.SeeThrough()) PaintBatch(batch, shot, false);
   gl::Apply({.depthWrite = true});
   return true;
@@ -172,7 +185,7 @@ bool WorldPainter::IsAdmitted(const Batch& batch, const gl::Program& program, bo
 
 void WorldPainter::SetShot(gl::Program& program, const Shot& shot) const {
   const Lighting& light = shot.lighting;
-  program.Set("uToClip", shot.view.Matrix());
+  program.Set("uToClip", CroppedTo(shot.rows) * shot.view.Matrix());
   program.Set("uEye", shot.view.eye);
   program.Set("uForward", shot.view.Forward());
   program.Set("uToSun", Normalized(light.toSun));
@@ -191,11 +204,15 @@ void WorldPainter::SetShot(gl::Program& program, const Shot& shot) const {
   program.Set("uShadowOffset", 2 * std::max(sun_->halfSize.x, sun_->halfSize.y) / ShadowMap::Size());
 }
 
-void WorldPainter::PaintSky(const Sky& sky, const View& view) {
+void WorldPainter::PaintSky(const Sky& sky, const Shot& shot) {
+  const View& view = shot.view;
   const Vec3 slope(view.Right().y * view.halfSize.x, view.Up().y * view.halfSize.y, view.Forward().y);
+  const Vec3 height = view.orthographic ? Vec3(0, 0.5f, 0.5f) : slope / kSkyTopSlope;
+  // The sky covers the target, whose points stand for the band's rows of the whole picture.
+  const Vec2 band = MiddleAndHalf(shot.rows);
   inUse_ = &SkyProgram();
   inUse_->Use();
-  inUse_->Set("uHeight", view.orthographic ? Vec3(0, 0.5f, 0.5f) : slope / kSkyTopSlope);
+  inUse_->Set("uHeight", Vec3(height.x, height.y * band.y, height.z + height.y * band.x));
   inUse_->Set("uTop", Channels(sky.top));
   inUse_->Set("uHorizon", Channels(sky.horizon));
   gl::Apply({.depthTest = true});

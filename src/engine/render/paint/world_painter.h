@@ -15,7 +15,11 @@ struct Shot {
   Lighting lighting;
   std::optional<Sky> sky;  ///< Without one, what the target holds stays behind the world.
   float unitsHigh = 1920;  ///< The picture's height in virtual-screen units, which outlines are measured in.
-  float seconds = 0;       ///< The clock of scrolling textures.
+  /// The rows of the picture that the target holds, as picture points from its bottom to its top, stretched
+  /// over the whole target: a tall picture can be drawn a band at a time into a small one. What is left out
+  /// and how wide outlines are stay those of the whole picture, so the bands meet without a seam.
+  Vec2 rows{-1, 1};
+  float seconds = 0;  ///< The clock of scrolling textures.
   /// For a world drawn out of sight: the draws that it holds back are left out.
   WarmUp* warmUp = nullptr;
 };
@@ -40,7 +44,7 @@ class WorldPainter {
   /// sent in a frame of its own.
   bool IsAdmitted(const Batch& batch, const gl::Program& program, bool solid, WarmUp& warmUp) const;
   void SetShot(gl::Program& program, const Shot& shot) const;
-  void PaintSky(const Sky& sky, const View& view);
+  void PaintSky(const Sky& sky, const Shot& shot);
 
   Batcher batcher_;
   ShadowMap shadowMap_;
