@@ -93,6 +93,22 @@ class ModelPictures : public DrawingFixture {
     return -1;
   }
 
+  /// Makes the picture a step at a time with a frame drawn after each, and gives what the steps noted.
+  /// `afterFrame` is given the notes so far.
+  std::vector<FrameDiary::Entry> MakeInSteps(
+      const Sprite& picture,
+      const std::function<void(const std::vector<FrameDiary::Entry>&)>& afterFrame = nullptr) {
+    FrameDiary::Open(true);
+    std::vector<FrameDiary::Entry> notes;
+    while (picture.texture->PaintSomeMore() != Progress::Done) {
+      DrawFrame();
+      std::ranges::move(FrameDiary::Take(), std::back_inserter(notes));
+      if (afterFrame) afterFrame(notes);
+    }
+    FrameDiary::Open(false);
+    return notes;
+  }
+
   int builds = 0;
 };
 
@@ -117,10 +133,7 @@ TEST_F(ModelPictures, AModelOfOneLargeBatchIsSentInSeveralStepsToTheSamePixels) 
   };
   const Bitmap expected = PictureOf(panel, Options()).texture->Pixels();
   const Sprite inSteps = PictureOf(panel, Options());
-  FrameDiary::Open(true);
-  while (inSteps.texture->PaintSomeMore() != Progress::Done) DrawFrame();
-  const std::vector<FrameDiary::Entry> notes = FrameDiary::Take();
-  FrameDiary::Open(false);
+  const std::vector<FrameDiary::Entry> notes = MakeInSteps(inSteps);
   // One step sets the painter up, and 20,000 triangles take four more of some 6,000.
   EXPECT_EQ(std::ranges::count(notes, "model picture 96x96: paint", &FrameDiary::Entry::what), 5);
   EXPECT_TRUE(std::ranges::equal(inSteps.texture->Pixels().Pixels(), expected.Pixels()));
@@ -174,12 +187,7 @@ TEST_F(ModelPictures, DrawnInBandsOfRowsTheyMatchAPictureDrawnWhole) {
   const Bitmap whole = PictureOf(AddOutlinedModel, TurnedOptions()).texture->Pixels();
   const Bitmap atOnce = PictureOf(AddOutlinedModel, InFiveBands()).texture->Pixels();
   const Sprite inSteps = PictureOf(AddOutlinedModel, InFiveBands());
-  FrameDiary::Open(true);
-  while (inSteps.texture->PaintSomeMore() != Progress::Done) DrawFrame();
-  const std::vector<FrameDiary::Entry> notes = FrameDiary::Take();
-  FrameDiary::Open(false);
-
-  EXPECT_EQ(ReadSteps(notes), 5);
+  EXPECT_EQ(ReadSteps(MakeInSteps(inSteps)), 5);
   EXPECT_GT(PixelsApart(whole, Bitmap(96, 96, kBlue), 8), 2000);  // The model fills much of it.
   ExpectTheSame(atOnce, whole);
   ExpectTheSame(inSteps.texture->Pixels(), whole);
@@ -188,18 +196,12 @@ TEST_F(ModelPictures, DrawnInBandsOfRowsTheyMatchAPictureDrawnWhole) {
 TEST_F(ModelPictures, AContextLostBetweenBandsDrawsOnlyTheBandUnderWayAgain) {
   const Bitmap whole = PictureOf(AddOutlinedModel, TurnedOptions()).texture->Pixels();
   const Sprite picture = PictureOf(AddOutlinedModel, InFiveBands());
-  FrameDiary::Open(true);
-  std::vector<FrameDiary::Entry> notes;
   bool lost = false;
-  while (picture.texture->PaintSomeMore() != Progress::Done) {
-    DrawFrame();
-    std::ranges::move(FrameDiary::Take(), std::back_inserter(notes));
-    if (!lost && ReadSteps(notes) == 2) {
-      gl::ForgetObjects();
-      lost = true;
-    }
-  }
-  FrameDiary::Open(false);
+  const std::vector<FrameDiary::Entry> notes = MakeInSteps(picture, [&](const auto& notesSoFar) {
+    if (lost || ReadSteps(notesSoFar) < 2) return;
+    gl::ForgetObjects();  // Two bands of five are read.
+    lost = true;
+  });
   EXPECT_TRUE(lost);
   EXPECT_EQ(ReadSteps(notes), 5);
   ExpectTheSame(picture.texture->Pixels(), whole);

@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_picture.h"
 #include "engine/render/paint/world_list.h"
+#include "engine/render/paint/world_painter.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/static_merge.h"
@@ -668,6 +669,44 @@ TEST_F(RendererTest, AModelsPictureIsMadeOnceWhenFirstShownAndDisturbsNothing) {
   EXPECT_EQ(pixels.At(32, 6), ToPixel(kRed));
   EXPECT_TRUE(
       std::ranges::any_of(pixels.Pixels(), [](Pixel p) { return p.r == 255 && p.a > 0 && p.a < 255; }));
+}
+
+TEST_F(RendererTest, AShotCroppedToABandOfRowsPaintsThoseRowsOfTheWholePicture) {
+  // A lit square turned across the bands, before a sky that runs from its horizon colour up.
+  AddSquare(root, {.position = {0, 0.2f, 6}, .euler = {20, 30, 10}}, Material{.color = kRed});
+  const View view{.rotation = FromEuler({-10, 0, 0}), .halfSize = {0.4f, 0.5f}};
+  WorldList list;
+  GatherDrawables(root, view, list);
+  const Shot whole{
+      .view = view, .lighting = {.toSun = Normalized(Vec3(1, 1, -1))}, .sky = Sky{kBlue, kWhite}};
+  constexpr int kWidth = 48, kHeight = 64, kRows = 24;
+  const auto paint = [&](const Shot& shot, int height) {
+    const gl::StateScope restore;
+    gl::Target target;
+    target.Bind(kWidth, height);
+    WorldPainter().Paint(list, shot);
+    return gl::ReadPixels(kWidth, height);
+  };
+  const Bitmap expected = paint(whole, kHeight);
+
+  int apart = 0, compared = 0;
+  for (int first = 0; first < kHeight; first += kRows) {  // From the bottom; the last reaches past the top.
+    Shot band = whole;
+    band.rows = Vec2(first, first + kRows) / static_cast<float>(kHeight) * 2.0f - 1.0f;
+    const Bitmap painted = paint(band, kRows);
+    for (int y = 0; y < kRows; ++y) {
+      const int inWhole = kHeight - first - kRows + y;  // Both are upright.
+      if (inWhole < 0) continue;
+      for (int x = 0; x < kWidth; ++x, ++compared) {
+        const Pixel a = painted.At(x, y), b = expected.At(x, inWhole);
+        apart += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+      }
+    }
+  }
+  EXPECT_EQ(compared, kWidth * kHeight);
+  EXPECT_EQ(apart, 0);
+  EXPECT_TRUE(std::ranges::any_of(expected.Pixels(), [](Pixel p) { return p.r > 100 && p.g < 60; }));
+  EXPECT_NE(expected.At(0, 0), expected.At(0, kHeight - 1));  // The sky's colours run across the bands.
 }
 
 }  // namespace
