@@ -44,7 +44,7 @@ void OffscreenContext::Release() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_
 void OffscreenContext::Resize(int width, int height) {
   width_ = width;
   height_ = height;
-  Drawing().Bind(width, height);
+  Drawing().Bind(width, height, 0, &depth_);
 }
 
 void OffscreenContext::Finish() {
@@ -60,16 +60,16 @@ void OffscreenContext::FinishTheFrameBefore() {
   frameBefore_.emplace();
   if (before) {
     before->Wait();
-    shown_.Bind(width_, height_);
+    shown_.Bind(width_, height_, 0, &depth_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frames_[1 - drawing_].Framebuffer());
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   drawing_ = 1 - drawing_;
-  Drawing().Bind(width_, height_);
+  Drawing().Bind(width_, height_, 0, &depth_);
 }
 
 Bitmap OffscreenContext::Capture() {
-  Drawing().Bind(width_, height_);
+  Drawing().Bind(width_, height_, 0, &depth_);
   Bitmap picture = gl::ReadPixels(width_, height_);
   for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
   return picture;

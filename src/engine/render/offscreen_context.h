@@ -40,7 +40,8 @@ class OffscreenContext : public gl::Context {
 
   gl::Target frames_[2];  ///< Drawn into in turns, as the window's frames are.
   int drawing_ = 0;
-  gl::Target shown_;  ///< Where each frame is copied, as into the window.
+  gl::Target shown_;                          ///< Where each frame is copied, as into the window.
+  gl::Object depth_{gl::Kind::Renderbuffer};  ///< All three targets', as the window's frames share one.
   std::optional<gl::Fence> frameBefore_;
   int width_ = 0;
   int height_ = 0;

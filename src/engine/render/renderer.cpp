@@ -134,7 +134,7 @@ bool Renderer::WarmUpWorld(const std::function<gl::HiddenRows()>& overlay) {
     return true;
   }
   const gl::TargetScope outer;
-  smooth_.BindPicture(window.x, window.y);
+  smooth_.BindPicture(window.x, window.y, true, gl::BoundDepth(window.x, window.y));
   draw();
   return false;
 }

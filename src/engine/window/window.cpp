@@ -144,7 +144,7 @@ bool Window::IsVisible() const { return (SDL_GetWindowFlags(window_) & SDL_WINDO
 
 void Window::Bind() {
   drawn_ = glm::ivec2(Screen::WindowPixels());
-  frames_[drawing_].Bind(drawn_.x, drawn_.y);
+  frames_[drawing_].Bind(drawn_.x, drawn_.y, 0, &depth_);
 }
 
 // The next frame is bound at once, so that nothing drawn between frames goes into the one being shown; the
@@ -152,7 +152,7 @@ void Window::Bind() {
 void Window::Present() {
   presenter_->Show({frames_[drawing_].Colors(), drawn_, gl::Fence()});
   drawing_ = 1 - drawing_;
-  frames_[drawing_].Bind(drawn_.x, drawn_.y);
+  frames_[drawing_].Bind(drawn_.x, drawn_.y, 0, &depth_);
 }
 
 void Window::AwaitShown() { presenter_->AwaitShown(); }

@@ -48,8 +48,10 @@ class Window : public gl::Context {
   void* display_ = nullptr;
   void* context_ = nullptr;  ///< The one frames are drawn with, bound to no surface.
   std::unique_ptr<Presenter> presenter_;
-  /// One is drawn into while the other is shown.
+  /// One is drawn into while the other is shown. Each frame's drawing writes every depth that it tests
+  /// before testing it, so the two share one depth buffer.
   std::array<gl::Target, 2> frames_;
+  gl::Object depth_{gl::Kind::Renderbuffer};
   int drawing_ = 0;
   glm::ivec2 drawn_{0};  ///< The size of the frame being drawn, in pixels.
 };

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <tuple>
@@ -295,16 +296,16 @@ TEST_F(RendererTest, TheOverlayLiesOverTheSmoothedWorldAndIsDrawnAfreshEachFrame
 }
 
 /// Draws a frame into a framebuffer of its own, that holds nothing to begin with, as a window's frame may,
-/// and reads back what it stores.
-Bitmap DrawFrameInto(Engine& engine) {
+/// and reads back what it stores. A depth buffer wider than the frame is one that the world cannot borrow.
+Bitmap DrawFrameInto(Engine& engine, int depthWider = 0) {
   const glm::ivec2 size = Screen::WindowPixels();
   gl::Object framebuffer(gl::Kind::Framebuffer), color(gl::Kind::Renderbuffer), depth(gl::Kind::Renderbuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-  for (auto [buffer, storage, attachment] :
-       {std::tuple(&color, GLenum{GL_RGBA8}, GL_COLOR_ATTACHMENT0),
-        std::tuple(&depth, GLenum{GL_DEPTH_COMPONENT24}, GL_DEPTH_ATTACHMENT)}) {
+  for (auto [buffer, storage, attachment, wider] :
+       {std::tuple(&color, GLenum{GL_RGBA8}, GL_COLOR_ATTACHMENT0, 0),
+        std::tuple(&depth, GLenum{GL_DEPTH_COMPONENT24}, GL_DEPTH_ATTACHMENT, depthWider)}) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer->Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, storage, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, storage, size.x + wider, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer->Name());
   }
   glViewport(0, 0, size.x, size.y);
@@ -340,6 +341,35 @@ TEST_F(RendererTest, AnOpaqueBarAtTheEdgeChangesNoPixelOfTheFrame) {
     }
   }
   EXPECT_GT(SmoothedShareOfEdge(cut), 0.35f);
+}
+
+// The world's picture is drawn with the depth of the frame that it ends in, and a window's two frames share
+// one depth buffer: each use of it writes every depth that it tests, so no frame may differ by a pixel from
+// one drawn with depths of its own. The red square lies nearer than the white one and is drawn first.
+TEST_F(RendererTest, FramesThatShareTheirDepthShowWhatTheyShowWithDepthsOfTheirOwn) {
+  AddSquare(root, {.position = {0, -3, 0}, .euler = {0, 0, 4}, .scale = Vec3(3)}, Flat(kWhite));
+  AddSquare(root, {.position = {1, -2, -1}, .euler = {0, 0, -7}, .scale = Vec3(1.5f)}, Flat(kRed));
+  Node& canvas = root.AddChild("Canvas");
+  canvas.Add<Canvas>();
+  AddShape(canvas, "Veil", {.anchors = {{0.5f, 0}, {1, 1}}}, {.fill = Color{0, 0, 1, 0.5f}});
+  const glm::ivec2 size = Screen::WindowPixels();
+  const Bitmap apart = DrawFrameInto(engine, 1);
+  ASSERT_GT(std::ranges::count(apart.Pixels(), ToPixel(kRed)), 0);
+
+  gl::Object depth(gl::Kind::Renderbuffer);
+  std::array<gl::Target, 2> frames;
+  for (int i = 0; i < 4; ++i) {
+    frames[i % 2].Bind(size.x, size.y, 0, &depth);
+    EXPECT_EQ(gl::BoundDepth(size.x, size.y), depth.Name());
+    EXPECT_EQ(gl::BoundDepth(size.x + 1, size.y), 0u);
+    gl::ClearColor({0, 0, 0, 0});
+    engine.Frame([] { Renderer::Current().Draw(); });
+    const Bitmap shared = gl::ReadPixels(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x)
+        ASSERT_EQ(shared.At(x, y), apart.At(x, y)) << x << ", " << y << ", " << i;
+    }
+  }
 }
 
 // A desktop that composes windows shows what lies behind one through any pixel that is not opaque.

@@ -22,9 +22,10 @@ void CopyColors(GLuint from, GLuint to, int width, int height) {
 
 }  // namespace
 
-void Target::Bind(int width, int height, int samples) {
-  const bool fits =
-      framebuffer_.Exists() && width == width_ && height == height_ && samples == samples_ && !filtered_;
+void Target::Bind(int width, int height, int samples, Object* depth) {
+  Object& depthBuffer = depth ? *depth : depth_;
+  const bool fits = framebuffer_.Exists() && width == width_ && height == height_ && samples == samples_ &&
+                    !filtered_ && depthBuffer.Exists() && depthBuffer.Name() == depthAttached_;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
   glViewport(0, 0, width, height);
   if (fits) return;
@@ -35,7 +36,8 @@ void Target::Bind(int width, int height, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
   };
   attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  attach(depthBuffer, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (depth) depth_.Reset();
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw FatalError(fmt::format("OpenGL ES cannot draw into {} x {} pixels", width, height));
   }
@@ -43,37 +45,64 @@ void Target::Bind(int width, int height, int samples) {
   height_ = height;
   samples_ = samples;
   filtered_ = false;
+  depthAttached_ = depthBuffer.Name();
 }
 
-void Target::BindPicture(int width, int height, bool depth) {
-  const bool fits =
-      framebuffer_.Exists() && width == width_ && height == height_ && filtered_ && depth == hasDepth_;
+void Target::BindPicture(int width, int height, bool depth, unsigned borrowedDepth) {
+  const bool fits = framebuffer_.Exists() && width == width_ && height == height_ && filtered_;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
   glViewport(0, 0, width, height);
-  if (fits) return;
-
-  // Storage of a fixed size cannot be resized, so a new size takes a new texture.
-  picture_.Reset();
-  glBindTexture(GL_TEXTURE_2D, picture_.Name());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.Name(), 0);
-  if (depth) {
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  if (!fits) {
+    // Storage of a fixed size cannot be resized, so a new size takes a new texture.
+    picture_.Reset();
+    depth_.Reset();
+    glBindTexture(GL_TEXTURE_2D, picture_.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+      glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+      glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.Name(), 0);
+    width_ = width;
+    height_ = height;
+    samples_ = 0;
+    filtered_ = true;
   }
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth ? depth_.Name() : 0);
+  unsigned wanted = depth ? borrowedDepth : 0;
+  if (!depth || borrowedDepth) {
+    depth_.Reset();
+  } else {
+    if (!depth_.Exists()) {
+      glBindRenderbuffer(GL_RENDERBUFFER, depth_.Name());
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    }
+    wanted = depth_.Name();
+  }
+  if (fits && wanted == depthAttached_) return;
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, wanted);
+  depthAttached_ = wanted;
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw FatalError(fmt::format("OpenGL ES cannot draw into {} x {} pixels", width, height));
   }
-  width_ = width;
-  height_ = height;
-  samples_ = 0;
-  filtered_ = true;
-  hasDepth_ = depth;
+}
+
+unsigned BoundDepth(int width, int height) {
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  if (framebuffer == 0) return 0;  // The window's own, whose depth is no renderbuffer.
+  GLint type = GL_NONE;
+  glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                        GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+  if (type != GL_RENDERBUFFER) return 0;
+  GLint name = 0;
+  glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                        GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
+  GLint size[3] = {};
+  glBindRenderbuffer(GL_RENDERBUFFER, name);
+  glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &size[0]);
+  glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &size[1]);
+  glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &size[2]);
+  return size[0] == width && size[1] == height && size[2] == 0 ? static_cast<unsigned>(name) : 0;
 }
 
 void Target::DrawSmoothly(int width, int height, const std::function<void()>& draw) {
@@ -91,6 +120,8 @@ void Target::DrawSmoothly(int width, int height, const std::function<void()>& dr
 void Target::DrawFiltered(int width, int height, const std::function<void()>& draw,
                           const std::function<HiddenRows()>& overlay) {
   const TargetScope outer;
+  // The world's depth is used up before the filter writes the frame's, every depth that it tests.
+  const unsigned frameDepth = BoundDepth(width, height);
   GLint alphaBits = 0;
   glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
   if (alphaBits == 0) throw FatalError("a frame to be smoothed by filtering needs colours with alpha");
@@ -99,7 +130,7 @@ void Target::DrawFiltered(int width, int height, const std::function<void()>& dr
   const HiddenRows hidden = overlay();
   const int first = std::clamp(hidden.bottom, 0, height);
   const int end = std::max(first, height - std::clamp(hidden.top, 0, height));
-  BindPicture(width, height);
+  BindPicture(width, height, true, frameDepth);
   if (first > 0 || end < height) {
     const RowCut cut(first - kSmoothingReach, end + kSmoothingReach);
     draw();

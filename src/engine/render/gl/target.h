@@ -18,10 +18,13 @@ struct HiddenRows {
 /// Colour and depth to draw into, away from any window.
 class Target {
  public:
-  /// Makes this the framebuffer, at that size in pixels, with the viewport over all of it.
-  void Bind(int width, int height, int samples = 0);
-  /// The same, with one sample a pixel that can be read as a texture, and a depth buffer if asked for.
-  void BindPicture(int width, int height, bool depth = true);
+  /// Makes this the framebuffer, at that size in pixels, with the viewport over all of it. With `depth`, the
+  /// depth is that renderbuffer, which other targets bound at the same size and samples may share, instead of
+  /// one of its own: fit for targets of which each frame's drawing first writes every depth that it tests.
+  void Bind(int width, int height, int samples = 0, Object* depth = nullptr);
+  /// The same, with one sample a pixel that can be read as a texture, and a depth buffer if asked for: its
+  /// own, or the one of the framebuffer bound, where that has one of the same size (`BoundDepth`).
+  void BindPicture(int width, int height, bool depth = true, unsigned borrowedDepth = 0);
   /// Whether it still holds what was drawn into it: false before the first `Bind`, and once the context that
   /// it was made in is gone.
   bool Exists() const { return framebuffer_.Exists(); }
@@ -44,12 +47,16 @@ class Target {
   Object color_{Kind::Renderbuffer};
   Object picture_{Kind::Texture};  ///< The colours, instead of `color_`, where they are to be filtered.
   Object depth_{Kind::Renderbuffer};
+  unsigned depthAttached_ = 0;  ///< The renderbuffer of depth attached, its own or another's; 0 for none.
   int width_ = 0;
   int height_ = 0;
   int samples_ = 0;
   bool filtered_ = false;
-  bool hasDepth_ = false;
 };
+
+/// The depth renderbuffer of the framebuffer bound, if it has one of that size with one sample a pixel; 0 if
+/// not. A picture drawn and used up before anything else in that framebuffer tests depth may borrow it.
+unsigned BoundDepth(int width, int height);
 
 /// What the bound framebuffer holds, exactly as stored. Waits for the drawing to finish.
 Bitmap ReadPixels(int width, int height);
