@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/render/offscreen_context.h"
 #include "support/engine_fixture.h"
 
@@ -30,5 +31,9 @@ MATCHER_P2(IsColorWithin, tolerance, expected, "") {
 inline auto LooksLike(Color expected, float tolerance = 0.02f) { return IsColorWithin(tolerance, expected); }
 
 void PrintTo(const Color& color, std::ostream* out);
+
+/// A lit grid of `cells` squared cells, two triangles each, two units wide, that faces -z with a slight
+/// ripple.
+SharedMesh Grid(int cells);
 
 }  // namespace kestrow

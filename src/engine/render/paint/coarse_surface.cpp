@@ -5,8 +5,6 @@
 namespace kestrow {
 namespace {
 
-/// About three texels of a typical shadow map. Larger cells would shade the true surface beneath them.
-constexpr float kLargestCell = 0.08f;
 /// A small mesh may be shown enlarged.
 constexpr float kFewestCellsAcross = 16;
 
@@ -17,8 +15,8 @@ std::uint64_t CellKey(Vec3 cells, int bone) {
 }
 
 /// Gives `coarse` one vertex for each cell of a grid, and returns the one that stands for each of ours.
-std::vector<std::uint32_t> Cluster(const Surface& surface, Surface& coarse) {
-  const float cell = Clamp(Length(surface.bounds.Size()) / kFewestCellsAcross, 1e-4f, kLargestCell);
+std::vector<std::uint32_t> Cluster(const Surface& surface, float largestCell, Surface& coarse) {
+  const float cell = Clamp(Length(surface.bounds.Size()) / kFewestCellsAcross, 1e-4f, largestCell);
   const bool isSkinned = !surface.skin.empty();
   std::unordered_map<std::uint64_t, std::uint32_t> cells;
   std::vector<std::uint32_t> standIns, members;
@@ -41,9 +39,9 @@ std::vector<std::uint32_t> Cluster(const Surface& surface, Surface& coarse) {
 
 }  // namespace
 
-Surface Coarsened(const Surface& surface) {
+Surface Coarsened(const Surface& surface, float largestCell) {
   Surface coarse{.bounds = surface.bounds};
-  const std::vector<std::uint32_t> standIns = Cluster(surface, coarse);
+  const std::vector<std::uint32_t> standIns = Cluster(surface, largestCell, coarse);
   for (std::size_t i = 0; i < surface.indices.size(); i += 3) {
     const auto a = standIns[surface.indices[i]], b = standIns[surface.indices[i + 1]],
                c = standIns[surface.indices[i + 2]];
