@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/mesh.h"
 #include "engine/render/offscreen_context.h"
 #include "support/engine_fixture.h"
 
@@ -31,9 +30,5 @@ MATCHER_P2(IsColorWithin, tolerance, expected, "") {
 inline auto LooksLike(Color expected, float tolerance = 0.02f) { return IsColorWithin(tolerance, expected); }
 
 void PrintTo(const Color& color, std::ostream* out);
-
-/// A lit grid of `cells` squared cells, two triangles each, two units wide, that faces -z with a slight
-/// ripple.
-SharedMesh Grid(int cells);
 
 }  // namespace kestrow

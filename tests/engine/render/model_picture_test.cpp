@@ -13,6 +13,23 @@
 namespace kestrow {
 namespace {
 
+/// A lit grid of `cells` squared cells, two triangles each, that faces -z.
+SharedMesh Grid(int cells) {
+  Mesh mesh;
+  for (int y = 0; y <= cells; ++y) {
+    for (int x = 0; x <= cells; ++x) {
+      const Vec2 at = Vec2(x, y) / static_cast<float>(cells) * 2.0f - 1.0f;
+      mesh.vertices.push_back({.position = {at, 0.1f * std::sin(7 * at.x * at.y)}, .normal = -kForward});
+    }
+  }
+  const auto index = [cells](int x, int y) { return static_cast<std::uint32_t>(y * (cells + 1) + x); };
+  for (int y = 0; y < cells; ++y) {
+    for (int x = 0; x < cells; ++x)
+      mesh.AddQuad(index(x, y), index(x, y + 1), index(x + 1, y + 1), index(x + 1, y));
+  }
+  return Share(mesh);
+}
+
 /// Eight panels of 3,200 triangles each and a square in front of them, so that a picture of it is sent in
 /// several steps.
 void AddBusyModel(Node& model) {

@@ -10,7 +10,6 @@
 
 #include "engine/frame/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/geometry.h"
 #include "engine/render/gl/object.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/gl/target.h"
@@ -166,24 +165,6 @@ TEST_F(RendererTest, OnlyWhatLiesWhollyBeyondTheShadowsReachIsDrawnWithoutThem) 
     DrawFrame();
     EXPECT_EQ(At(0, 0).r < At(0, -3).r - 0.1f, shaded) << reach;
   }
-}
-
-// A map spread over a wider view has larger texels, which show no more of a caster than a copy in larger
-// cells.
-TEST_F(RendererTest, AShadowMapOverAWiderViewCastsCoarserCopiesOfTheSameShadow) {
-  LightingOf(root.GetScene()).toSun = {0, 1, -1};
-  AddSquare(root, {.scale = Vec3(60)}, {.color = {0.8f, 0.8f, 0.8f}});
-  root.AddChild("Grid", {.position = {0, 3, -3}}).Add<MeshRenderer>(Grid(40));
-  std::vector<int> cast;
-  for (const float size : {2.0f, 16.0f}) {
-    camera.orthographicSize = size;
-    DrawFrame();
-    cast.push_back(gl::Tally().shadowTriangles);
-    EXPECT_LT(At(0, 0).r, At(0, -1.7f).r - 0.15f) << size;
-    EXPECT_LT(At(0.7f, 0.7f).r, At(0, -1.7f).r - 0.15f) << size;
-  }
-  EXPECT_GT(cast[0], 0);
-  EXPECT_LT(cast[1], cast[0] / 2);
 }
 
 TEST_F(RendererTest, ShadowsFollowTheirCasterFromOneFrameToTheNext) {

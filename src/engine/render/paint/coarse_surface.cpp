@@ -5,6 +5,8 @@
 namespace kestrow {
 namespace {
 
+/// About three texels of a typical shadow map. Larger cells would shade the true surface beneath them.
+constexpr float kLargestCell = 0.08f;
 /// A small mesh may be shown enlarged.
 constexpr float kFewestCellsAcross = 16;
 
@@ -15,8 +17,8 @@ std::uint64_t CellKey(Vec3 cells, int bone) {
 }
 
 /// Gives `coarse` one vertex for each cell of a grid, and returns the one that stands for each of ours.
-std::vector<std::uint32_t> Cluster(const Surface& surface, float largestCell, Surface& coarse) {
-  const float cell = Clamp(Length(surface.bounds.Size()) / kFewestCellsAcross, 1e-4f, largestCell);
+std::vector<std::uint32_t> Cluster(const Surface& surface, Surface& coarse) {
+  const float cell = Clamp(Length(surface.bounds.Size()) / kFewestCellsAcross, 1e-4f, kLargestCell);
   const bool isSkinned = !surface.skin.empty();
   std::unordered_map<std::uint64_t, std::uint32_t> cells;
   std::vector<std::uint32_t> standIns, members;
@@ -39,9 +41,9 @@ std::vector<std::uint32_t> Cluster(const Surface& surface, float largestCell, Su
 
 }  // namespace
 
-Surface Coarsened(const Surface& surface, float largestCell) {
+Surface Coarsened(const Surface& surface) {
   Surface coarse{.bounds = surface.bounds};
-  const std::vector<std::uint32_t> standIns = Cluster(surface, largestCell, coarse);
+  const std::vector<std::uint32_t> standIns = Cluster(surface, coarse);
   for (std::size_t i = 0; i < surface.indices.size(); i += 3) {
     const auto a = standIns[surface.indices[i]], b = standIns[surface.indices[i + 1]],
                c = standIns[surface.indices[i + 2]];

@@ -4,9 +4,7 @@
 
 namespace kestrow {
 
-/// The same shape in far fewer triangles, good enough to cast its shadow: its vertices meet in cells of at
-/// most `largestCell`, so it strays from the true surface by up to about half of that. Only positions and
-/// skin are kept.
-Surface Coarsened(const Surface& surface, float largestCell);
+/// The same shape in far fewer triangles, good enough to cast its shadow. Only positions and skin are kept.
+Surface Coarsened(const Surface& surface);
 
 }  // namespace kestrow

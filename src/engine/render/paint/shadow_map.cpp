@@ -1,6 +1,5 @@
 #include "engine/render/paint/shadow_map.h"
 
-#include <cmath>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -22,15 +21,6 @@ constexpr float kCameraSlack = 1.5f;
 constexpr float kSightSlack = 1.15f;
 /// Below this height the sun's shadows would run on for ever.
 constexpr float kLowestSun = 0.05f;
-/// A caster's coarse copy strays from its surface by up to half a cell, which the map's lookup forgives while
-/// a cell spans no more than some three of its texels: finer cells would only spend triangles that the map
-/// cannot show. A map close round small things is never given cells larger than this, and nor is a figure,
-/// whose limbs lie closer together than larger cells and would throw one shadow between them.
-constexpr float kSmallestCell = 0.08f;
-constexpr float kTexelsACell = 3;
-/// Cells go by doublings, and a copy is kept until its cells are this many doublings off, so that a map whose
-/// size steps back and forth does not make its copies again.
-constexpr float kCellSlack = 0.75f;
 /// The share of a map's side added on every side of what it must cover, so that the map still covers the
 /// view in the next frame after the camera has moved a little, as one that follows a car does every frame.
 constexpr float kSpare = 0.03f;
@@ -69,19 +59,12 @@ Vec3 SteppedHeading(const View& camera) {
   return AngleAxis(Round(yaw / 45) * 45, kUp) * kForward;
 }
 
-/// How many doublings of the smallest cell a map of that texel takes, not rounded.
-float CellDoublings(float texel) { return std::log2(kTexelsACell * texel / kSmallestCell); }
-
-void AddCaster(WorldItem item, float texel, Surface& casters) {
-  if (PreparedMesh::Piece* piece = item.piece) {
-    const float wanted = piece->surface.skin.empty() ? CellDoublings(texel) : 0;
-    const bool fits = piece->coarse && std::abs(std::log2(piece->coarseCell / kSmallestCell) -
-                                                std::max(wanted, 0.0f)) <= kCellSlack;
-    if (!fits) {
+void AddCaster(WorldItem item, Surface& casters) {
+  if (item.piece) {
+    if (!item.piece->coarse) {
       const DiaryTimer timer(
           [&] { return fmt::format("coarse copy of {} triangles", item.surface->indices.size() / 3); });
-      piece->coarseCell = kSmallestCell * std::exp2(std::max(std::round(wanted), 0.0f));
-      piece->coarse = Coarsened(*item.surface, piece->coarseCell);
+      item.piece->coarse = Coarsened(*item.surface);
     }
     item.surface = &*item.piece->coarse;
   }
@@ -214,8 +197,8 @@ bool ShadowMap::Draw(const View& sun, const ShadedSpace& shaded, const WorldList
   const DiaryTimer timer(
       [this] { return fmt::format("shadow map drawn, {} triangles", casters_.indices.size() / 3); });
   // Two texels for the filtered lookup, and one for its step off the surface.
-  const float texel = 2 * std::max(sun.halfSize.x, sun.halfSize.y) / Size();
-  drawn_ = Held{.sun = sun, .shaded = shaded, .blur = 3 * texel};
+  drawn_ =
+      Held{.sun = sun, .shaded = shaded, .blur = 3 * 2 * std::max(sun.halfSize.x, sun.halfSize.y) / Size()};
   const Frustum inSun(sun.Matrix());
   casters_.Clear();
   for (const WorldItem& item : list.items) {
@@ -223,7 +206,7 @@ bool ShadowMap::Draw(const View& sun, const ShadedSpace& shaded, const WorldList
     drawn_->casters.push_back(
         {item.surface, item.surface->indices.size(), item.toWorld, drawn_->bones.size(), item.bones.size()});
     drawn_->bones.insert(drawn_->bones.end(), item.bones.begin(), item.bones.end());
-    AddCaster(item, texel, casters_);
+    AddCaster(item, casters_);
   }
   if (casters_.indices.empty()) {
     drawn_.reset();

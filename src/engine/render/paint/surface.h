@@ -37,7 +37,6 @@ struct PreparedMesh {
     Surface surface;
     gl::Geometry geometry{SurfaceLayout()};
     std::optional<Surface> coarse;  ///< Made when it first casts a shadow.
-    float coarseCell = 0;           ///< The largest cell that `coarse` was made with.
   };
   struct Bone {
     Mat4 fromMesh;
