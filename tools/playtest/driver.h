@@ -78,8 +78,8 @@ class Driver {
   Stats Measure();
   /// Returns once the last pixel is there.
   void DrawAndFinish();
-  /// Returns once the frame before this one is drawn, as in the window, where the next frame is placed while
-  /// the last is filled and shown.
+  /// Returns once this frame is filled and copied, as the window's game thread does, whose thread that shows
+  /// frames takes turns with it in the driver.
   void DrawAsTheWindowDoes();
 
   void Quit() { game_.Quit(); }

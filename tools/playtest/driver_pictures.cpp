@@ -38,8 +38,8 @@ void Driver::DrawAndFinish() {
 
 void Driver::DrawAsTheWindowDoes() {
   Draw();
-  const DiaryTimer timer([] { return std::string("waiting for the frame before"); });
-  context_->FinishTheFrameBefore();
+  const DiaryTimer timer([] { return std::string("waiting for the frame to be filled and copied"); });
+  context_->ShowAsTheWindowDoes();
 }
 
 Bitmap Driver::Shot() {

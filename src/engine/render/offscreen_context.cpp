@@ -47,23 +47,17 @@ void OffscreenContext::Resize(int width, int height) {
   Drawing().Bind(width, height, 0, &depth_);
 }
 
-void OffscreenContext::Finish() {
-  glFinish();
-  frameBefore_.reset();
-}
+void OffscreenContext::Finish() { glFinish(); }
 
-// The window's thread that shows frames copies each once it is filled, while the game's thread places the
-// next into the other frame. A copy of the frame just drawn, asked for here, would make this thread wait for
-// all of its pixels, which the window never does; the frame before is filled by the time it is copied.
-void OffscreenContext::FinishTheFrameBefore() {
-  std::optional<gl::Fence> before = std::exchange(frameBefore_, std::nullopt);
-  frameBefore_.emplace();
-  if (before) {
-    before->Wait();
-    shown_.Bind(width_, height_, 0, &depth_);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frames_[1 - drawing_].Framebuffer());
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
+// The window's thread that shows frames copies and swaps only while the game's thread waits for it, since
+// software GL's two contexts take turns in the driver, and its swap waits for all that was sent before it: so
+// each frame handed over is filled before the game's thread goes on. The copy of the frame just drawn, asked
+// for here, waits for the same.
+void OffscreenContext::ShowAsTheWindowDoes() {
+  shown_.Bind(width_, height_, 0, &depth_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Drawing().Framebuffer());
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl::Fence().Wait();
   drawing_ = 1 - drawing_;
   Drawing().Bind(width_, height_, 0, &depth_);
 }

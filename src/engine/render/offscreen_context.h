@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/state.h"
@@ -23,10 +21,10 @@ class OffscreenContext : public gl::Context {
   void Resize(int width, int height);
   /// Waits until everything asked for has been drawn.
   void Finish();
-  /// Hands all that was asked for to the drawing threads and waits only for what was asked before the last
-  /// call, so that one frame is filled while the next is placed; then copies that frame before, once filled,
-  /// and binds the other target for the next frame, as the window does with its two.
-  void FinishTheFrameBefore();
+  /// Copies the frame drawn, as the window copies each into itself, waits until it is filled and copied, as
+  /// the window's game thread does, and binds the other target for the next frame, as the window does with
+  /// its two.
+  void ShowAsTheWindowDoes();
   /// What has been drawn since the last frame was handed over, opaque as a window would show it.
   Bitmap Capture();
 
@@ -42,7 +40,6 @@ class OffscreenContext : public gl::Context {
   int drawing_ = 0;
   gl::Target shown_;                          ///< Where each frame is copied, as into the window.
   gl::Object depth_{gl::Kind::Renderbuffer};  ///< All three targets', as the window's frames share one.
-  std::optional<gl::Fence> frameBefore_;
   int width_ = 0;
   int height_ = 0;
 };

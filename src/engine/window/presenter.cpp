@@ -60,11 +60,15 @@ void Presenter::Run() {
     const FinishedFrame frame = std::move(*next_);
     next_.reset();
     lock.unlock();
-    Copy(frame);
-    eglSwapBuffers(display_, surface_);
-    // Drawn into again by the game's thread once this returns: on a graphics card the copy may still be
-    // reading it after the swap.
-    gl::Fence().Wait();
+    frame.filled.Wait();
+    {
+      const std::lock_guard turn(turn_);
+      Copy(frame);
+      eglSwapBuffers(display_, surface_);
+      // Drawn into again by the game's thread once this returns: on a graphics card the copy may still be
+      // reading it after the swap.
+      gl::Fence().Wait();
+    }
     lock.lock();
     showing_ = false;
     lock.unlock();
@@ -89,6 +93,7 @@ std::optional<std::string> Presenter::Start() {
 // Software GL compiles the code for a kind of copy the first time that a context meets it. Met here, while
 // the game's thread builds the first scene, it is ready by the time the first frame is filled.
 void Presenter::MeetTheCopy() {
+  const std::lock_guard turn(turn_);
   GLuint pixel = 0;
   glGenRenderbuffers(1, &pixel);
   glBindRenderbuffer(GL_RENDERBUFFER, pixel);
@@ -101,10 +106,9 @@ void Presenter::MeetTheCopy() {
   glDeleteRenderbuffers(1, &pixel);
 }
 
+// Once the frame is filled, waited for on the processor: a wait in this context's own stream would let the
+// copy start before the frame is filled.
 void Presenter::Copy(const FinishedFrame& frame) {
-  // On the processor: a wait in this context's own stream would let the copy start before the frame is
-  // filled.
-  frame.filled.Wait();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   // Attached afresh each time: the drawing context gives the colours new storage when the window is resized.
   glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frame.colors);

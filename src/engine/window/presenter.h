@@ -40,6 +40,11 @@ class Presenter {
   void Show(FinishedFrame frame);
   /// Returns once all that was handed over is on the screen.
   void AwaitShown();
+  /// Software GL's two contexts must not be in the driver at once: a swap here, while the game's thread drew,
+  /// read a list of what a batch of its work used that the drawing threads were freeing, and crashed. This
+  /// thread copies and swaps only while it holds this turn, and the game's thread holds it whenever it is not
+  /// waiting or asleep.
+  std::mutex& Turn() { return turn_; }
 
  private:
   void Run();
@@ -54,6 +59,7 @@ class Presenter {
   void* surface_ = nullptr;
   unsigned framebuffer_ = 0;  ///< Its own, to read the colours through: framebuffers are not shared.
   std::mutex mutex_;
+  std::mutex turn_;
   std::condition_variable changed_;
   std::optional<FinishedFrame> next_;
   bool showing_ = false;

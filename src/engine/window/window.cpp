@@ -101,9 +101,11 @@ void Window::OpenDrawingContext() {
         fmt::format("cannot draw away from the window with OpenGL ES 3.0 ({:#x})", eglGetError()));
   }
   presenter_ = std::make_unique<Presenter>(window_, windowContext_);
+  turn_ = std::unique_lock(presenter_->Turn());
 }
 
 void Window::Close() {
+  if (turn_.owns_lock()) turn_.unlock();
   presenter_.reset();
   if (context_) {
     Release();
@@ -150,12 +152,21 @@ void Window::Bind() {
 // The next frame is bound at once, so that nothing drawn between frames goes into the one being shown; the
 // one before it is on the screen once `Show` returns.
 void Window::Present() {
-  presenter_->Show({frames_[drawing_].Colors(), drawn_, gl::Fence()});
+  FinishedFrame frame{frames_[drawing_].Colors(), drawn_, gl::Fence()};
+  GiveWay([&] { presenter_->Show(std::move(frame)); });
   drawing_ = 1 - drawing_;
   frames_[drawing_].Bind(drawn_.x, drawn_.y, 0, &depth_);
 }
 
-void Window::AwaitShown() { presenter_->AwaitShown(); }
+void Window::AwaitShown() {
+  GiveWay([this] { presenter_->AwaitShown(); });
+}
+
+void Window::GiveWay(const std::function<void()>& wait) {
+  turn_.unlock();
+  wait();
+  turn_.lock();
+}
 
 bool Window::MakeCurrent() {
   return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;

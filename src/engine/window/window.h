@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/math/vector.h"
@@ -34,6 +36,9 @@ class Window : public gl::Context {
   void Present();
   /// Returns once the last frame handed over is on the screen.
   void AwaitShown();
+  /// Runs `wait`, which must not draw, while the thread that shows frames may use the driver: this thread
+  /// holds the driver's turn at all other times.
+  void GiveWay(const std::function<void()>& wait);
 
   bool MakeCurrent() override;
   void Release() override;
@@ -48,6 +53,7 @@ class Window : public gl::Context {
   void* display_ = nullptr;
   void* context_ = nullptr;  ///< The one frames are drawn with, bound to no surface.
   std::unique_ptr<Presenter> presenter_;
+  std::unique_lock<std::mutex> turn_;  ///< The presenter's, held whenever this thread may draw.
   /// One is drawn into while the other is shown. Each frame's drawing writes every depth that it tests
   /// before testing it, so the two share one depth buffer.
   std::array<gl::Target, 2> frames_;

@@ -44,7 +44,7 @@ void RunInWindow(Window& window) {
   std::optional<FrameTimes> times = FrameTimes::FromEnvironment(Now());
   while (!engine.IsQuitRequested()) {
     const double asleep = Now();
-    std::this_thread::sleep_for(Duration(pacer.SecondsToNextFrame(asleep)));
+    window.GiveWay([&] { std::this_thread::sleep_for(Duration(pacer.SecondsToNextFrame(asleep))); });
     const double awake = Now();
     window.PumpEvents();
     const FramePacer::Turn turn = pacer.Take(Now());

@@ -36,9 +36,8 @@ TEST(LendingTheContext, ItIsBackWhenTheCallReturnsHoweverEitherSideEnds) {
   EXPECT_TRUE(HasContext());
 }
 
-// Frames are drawn in turns into two, as in the window, so that the one before can be copied while the next
-// is drawn: until it is drawn again, a frame holds the one from two frames before, and a picture taken is of
-// the frame just drawn, whichever of the two it went into.
+// Frames are drawn in turns into two, as in the window: until it is drawn again, a frame holds the one from
+// two frames before, and a picture taken is of the frame just drawn, whichever of the two it went into.
 TEST(FramesDrawnAsTheWindowDoes, GoInTurnsIntoTwoAndAPictureIsOfTheOneJustDrawn) {
   OffscreenContext context(2, 2);
   const std::vector<Color> colors{kRed, kGreen, kBlue, kRed, kGreen};
@@ -49,7 +48,7 @@ TEST(FramesDrawnAsTheWindowDoes, GoInTurnsIntoTwoAndAPictureIsOfTheOneJustDrawn)
     }
     gl::ClearColor(colors[frame]);
     EXPECT_EQ(context.Capture().At(1, 1), ToPixel(colors[frame])) << frame;
-    context.FinishTheFrameBefore();
+    context.ShowAsTheWindowDoes();
   }
   context.Resize(3, 2);
   gl::ClearColor(kBlue);
