@@ -41,9 +41,9 @@ class Presenter {
   /// Returns once all that was handed over is on the screen.
   void AwaitShown();
   /// Software GL's two contexts must not be in the driver at once: a swap here, while the game's thread drew,
-  /// read a list of what a batch of its work used that the drawing threads were freeing, and crashed. This
-  /// thread copies and swaps only while it holds this turn, and the game's thread holds it whenever it is not
-  /// waiting or asleep.
+  /// read a list of what a batch of its work used from memory that by then held something else, and crashed.
+  /// This thread copies and swaps only while it holds this turn, and the game's thread holds it whenever it
+  /// is not waiting or asleep.
   std::mutex& Turn() { return turn_; }
 
  private:
