@@ -21,10 +21,10 @@ struct FinishedFrame {
   gl::Fence filled;
 };
 
-/// Shows frames in the window from a thread of its own, with the window's own context. On software GL the
-/// game's thread places each triangle and the drawing threads fill it afterwards; a swap on the game's thread
-/// would wait for everything sent before it, so the next frame could not be placed while the last is filled.
-/// Here it can: this thread waits for a frame to be filled, copies it into the window and swaps.
+/// Shows frames in the window from a thread of its own, with the window's own context: this thread waits
+/// for a frame to be filled, then copies it into the window and swaps, while the game's thread sleeps or
+/// waits for it. On software GL a swap waits for everything sent before it, so a frame is still filled before
+/// the game's thread goes on, but the copy and the swap fall in its sleep when a frame leaves time for one.
 class Presenter {
  public:
   /// Takes `context`, SDL's for `window`, which must not be current anywhere, for the life of the thread.
