@@ -1,5 +1,7 @@
 #include "engine/render/offscreen_context.h"
 
+#include <utility>
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
@@ -30,6 +32,7 @@ OffscreenContext::OffscreenContext(int width, int height) {
 // The display stays open: closing it unloads the driver, whose own statics then read as leaks.
 OffscreenContext::~OffscreenContext() {
   Finish();
+  handedOver_.reset();
   gl::ForgetObjects();
   Release();
   eglDestroyContext(display_, context_);
@@ -49,16 +52,17 @@ void OffscreenContext::Resize(int width, int height) {
 
 void OffscreenContext::Finish() { glFinish(); }
 
-// The window's thread that shows frames copies and swaps only while the game's thread waits for it, since
-// software GL's two contexts take turns in the driver, and its swap waits for all that was sent before it: so
-// each frame handed over is filled before the game's thread goes on. The copy of the frame just drawn, asked
-// for here, waits for the same.
+// The window's game thread reads each frame back once it is filled, at the latest when it hands over the
+// next, and another thread puts it into the window. A frame that the window reads while it sleeps is read
+// here when the next is handed over: the time is the same, since the bench never sleeps.
 void OffscreenContext::ShowAsTheWindowDoes() {
-  shown_.Bind(width_, height_, 0, &depth_);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, Drawing().Framebuffer());
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  gl::Fence().Wait();
+  const std::optional<gl::Fence> before = std::exchange(handedOver_, std::nullopt);
+  handedOver_.emplace();
   drawing_ = 1 - drawing_;
+  if (before) {
+    before->Wait();
+    gl::ReadFramebuffer(Drawing().Framebuffer(), width_, height_, read_);
+  }
   Drawing().Bind(width_, height_, 0, &depth_);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/state.h"
@@ -21,9 +24,8 @@ class OffscreenContext : public gl::Context {
   void Resize(int width, int height);
   /// Waits until everything asked for has been drawn.
   void Finish();
-  /// Copies the frame drawn, as the window copies each into itself, waits until it is filled and copied, as
-  /// the window's game thread does, and binds the other target for the next frame, as the window does with
-  /// its two.
+  /// Hands the frame drawn over as the window does: reads back the one before it, once it is filled, and
+  /// binds that one's target for the next frame, since the window draws into two in turns.
   void ShowAsTheWindowDoes();
   /// What has been drawn since the last frame was handed over, opaque as a window would show it.
   Bitmap Capture();
@@ -38,8 +40,9 @@ class OffscreenContext : public gl::Context {
 
   gl::Target frames_[2];  ///< Drawn into in turns, as the window's frames are.
   int drawing_ = 0;
-  gl::Target shown_;                          ///< Where each frame is copied, as into the window.
-  gl::Object depth_{gl::Kind::Renderbuffer};  ///< All three targets', as the window's frames share one.
+  std::optional<gl::Fence> handedOver_;       ///< After the frame handed over last, not yet read back.
+  std::vector<Pixel> read_;                   ///< The frame read back last, as the window's would be.
+  gl::Object depth_{gl::Kind::Renderbuffer};  ///< Both targets', as the window's frames share one.
   int width_ = 0;
   int height_ = 0;
 };

@@ -10,8 +10,9 @@
 #include "engine/frame/screen.h"
 #include "engine/render/gl/object.h"
 #include "engine/render/gl/state.h"
-#include "engine/window/presenter.h"
+#include "engine/window/swap_presenter.h"
 #include "engine/window/window_input.h"
+#include "engine/window/x11_presenter.h"
 
 namespace kestrow {
 namespace {
@@ -100,12 +101,11 @@ void Window::OpenDrawingContext() {
     throw FatalError(
         fmt::format("cannot draw away from the window with OpenGL ES 3.0 ({:#x})", eglGetError()));
   }
-  presenter_ = std::make_unique<Presenter>(window_, windowContext_);
-  turn_ = std::unique_lock(presenter_->Turn());
+  presenter_ = X11Presenter::For(window_);
+  if (!presenter_) presenter_ = std::make_unique<SwapPresenter>(window_, windowContext_);
 }
 
 void Window::Close() {
-  if (turn_.owns_lock()) turn_.unlock();
   presenter_.reset();
   if (context_) {
     Release();
@@ -152,21 +152,15 @@ void Window::Bind() {
 // The next frame is bound at once, so that nothing drawn between frames goes into the one being shown; the
 // one before it is on the screen once `Show` returns.
 void Window::Present() {
-  FinishedFrame frame{frames_[drawing_].Colors(), drawn_, gl::Fence()};
-  GiveWay([&] { presenter_->Show(std::move(frame)); });
+  gl::Target& drawn = frames_[drawing_];
+  presenter_->Show(FinishedFrame{drawn.Colors(), drawn.Framebuffer(), drawn_, gl::Fence()});
   drawing_ = 1 - drawing_;
   frames_[drawing_].Bind(drawn_.x, drawn_.y, 0, &depth_);
 }
 
-void Window::AwaitShown() {
-  GiveWay([this] { presenter_->AwaitShown(); });
-}
+void Window::AwaitShown() { presenter_->AwaitShown(); }
 
-void Window::GiveWay(const std::function<void()>& wait) {
-  turn_.unlock();
-  wait();
-  turn_.lock();
-}
+void Window::Sleep(double seconds) { presenter_->Sleep(seconds); }
 
 bool Window::MakeCurrent() {
   return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;

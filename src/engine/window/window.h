@@ -1,9 +1,7 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "engine/math/vector.h"
@@ -18,7 +16,7 @@ class Presenter;
 
 /// The desktop window with its OpenGL ES 3.0 contexts, SDL's and one to draw with: portrait, resizable and
 /// aware of dense screens. Frames are drawn away from it and shown by a `Presenter` as soon as they are
-/// filled.
+/// filled: an X window's pixels are put into it, and other windows' frames are swapped in with SDL's context.
 class Window : public gl::Context {
  public:
   /// Throws FatalError when there is no display or no GL.
@@ -36,9 +34,8 @@ class Window : public gl::Context {
   void Present();
   /// Returns once the last frame handed over is on the screen.
   void AwaitShown();
-  /// Runs `wait`, which must not draw, while the thread that shows frames may use the driver: this thread
-  /// holds the driver's turn at all other times.
-  void GiveWay(const std::function<void()>& wait);
+  /// Sleeps that long between frames, while the last one handed over is shown.
+  void Sleep(double seconds);
 
   bool MakeCurrent() override;
   void Release() override;
@@ -53,7 +50,6 @@ class Window : public gl::Context {
   void* display_ = nullptr;
   void* context_ = nullptr;  ///< The one frames are drawn with, bound to no surface.
   std::unique_ptr<Presenter> presenter_;
-  std::unique_lock<std::mutex> turn_;  ///< The presenter's, held whenever this thread may draw.
   /// One is drawn into while the other is shown. Each frame's drawing writes every depth that it tests
   /// before testing it, so the two share one depth buffer.
   std::array<gl::Target, 2> frames_;

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -44,7 +43,7 @@ void RunInWindow(Window& window) {
   std::optional<FrameTimes> times = FrameTimes::FromEnvironment(Now());
   while (!engine.IsQuitRequested()) {
     const double asleep = Now();
-    window.GiveWay([&] { std::this_thread::sleep_for(Duration(pacer.SecondsToNextFrame(asleep))); });
+    window.Sleep(pacer.SecondsToNextFrame(asleep));
     const double awake = Now();
     window.PumpEvents();
     const FramePacer::Turn turn = pacer.Take(Now());

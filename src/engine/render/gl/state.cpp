@@ -96,6 +96,11 @@ void Fence::Wait() const {
   if (sync_) glClientWaitSync(static_cast<GLsync>(sync_), 0, GL_TIMEOUT_IGNORED);
 }
 
+bool Fence::WaitFor(double seconds) const {
+  const auto nanoseconds = static_cast<GLuint64>(std::max(seconds, 0.0) * 1e9);
+  return !sync_ || glClientWaitSync(static_cast<GLsync>(sync_), 0, nanoseconds) != GL_TIMEOUT_EXPIRED;
+}
+
 void ClearColor(Color color) {
   Apply({});
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);

@@ -40,6 +40,8 @@ class Fence {
   bool Passed() const;
   /// Returns once all before the mark is filled.
   void Wait() const;
+  /// Waits at most that long; whether all before the mark is filled.
+  bool WaitFor(double seconds) const;
   /// For a fence whose context is gone: its name means nothing in the next.
   void Forget() { sync_ = nullptr; }
 

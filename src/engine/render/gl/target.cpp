@@ -148,6 +148,15 @@ void ReadRows(int width, int first, int count, Pixel* rows) {
   glReadPixels(0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
 }
 
+void ReadFramebuffer(unsigned framebuffer, int width, int height, std::vector<Pixel>& rows) {
+  rows.resize(static_cast<std::size_t>(width) * height);
+  GLint bound = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  ReadRows(width, 0, height, rows.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
 Bitmap ReadPixels(int width, int height) {
   Bitmap picture(width, height);
   const auto row = [&](int y) { return picture.Pixels().begin() + y * width; };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/object.h"
@@ -60,6 +61,9 @@ unsigned BoundDepth(int width, int height);
 
 /// What the bound framebuffer holds, exactly as stored. Waits for the drawing to finish.
 Bitmap ReadPixels(int width, int height);
+/// All of `framebuffer`, `width` by `height` pixels, into `rows`, from the bottom up as GL stores them. The
+/// framebuffer bound for reading stays bound.
+void ReadFramebuffer(unsigned framebuffer, int width, int height, std::vector<Pixel>& rows);
 /// `count` rows of it from `first` up, counted from the bottom as GL stores them, into `rows`, which the
 /// caller turns upright.
 void ReadRows(int width, int first, int count, Pixel* rows);

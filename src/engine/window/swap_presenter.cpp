@@ -1,4 +1,6 @@
-#include "engine/window/presenter.h"
+#include "engine/window/swap_presenter.h"
+
+#include <chrono>
 
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
@@ -8,18 +10,21 @@
 
 namespace kestrow {
 
-Presenter::Presenter(SDL_Window* window, void* context) : window_(window), context_(context) {
+SwapPresenter::SwapPresenter(SDL_Window* window, void* context)
+    : window_(window), context_(context), drawing_(turn_) {
   thread_ = std::thread([this] { Run(); });
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return started_; });
   if (!failure_) return;
   lock.unlock();
+  drawing_.unlock();
   thread_.join();
   throw FatalError("cannot show frames in the window: " + *failure_);
 }
 
-Presenter::~Presenter() {
+SwapPresenter::~SwapPresenter() {
   AwaitShown();
+  drawing_.unlock();
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -28,20 +33,34 @@ Presenter::~Presenter() {
   thread_.join();
 }
 
-void Presenter::Show(FinishedFrame frame) {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return !next_ && !showing_; });
-  next_.emplace(std::move(frame));
-  lock.unlock();
-  changed_.notify_all();
+void SwapPresenter::Show(FinishedFrame frame) {
+  GiveWay([&] {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !next_ && !showing_; });
+    next_.emplace(std::move(frame));
+    lock.unlock();
+    changed_.notify_all();
+  });
 }
 
-void Presenter::AwaitShown() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return !next_ && !showing_; });
+void SwapPresenter::AwaitShown() {
+  GiveWay([this] {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !next_ && !showing_; });
+  });
 }
 
-void Presenter::Run() {
+void SwapPresenter::Sleep(double seconds) {
+  GiveWay([seconds] { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); });
+}
+
+void SwapPresenter::GiveWay(const std::function<void()>& wait) {
+  drawing_.unlock();
+  wait();
+  drawing_.lock();
+}
+
+void SwapPresenter::Run() {
   std::optional<std::string> failure = Start();
   {
     const std::lock_guard lock(mutex_);
@@ -80,7 +99,7 @@ void Presenter::Run() {
 
 // SDL's errors are kept for each thread. Its context is EGL's, and from here on this thread swaps by EGL
 // itself, which reads nothing of the window that the game's thread may be changing meanwhile.
-std::optional<std::string> Presenter::Start() {
+std::optional<std::string> SwapPresenter::Start() {
   if (SDL_GL_MakeCurrent(window_, context_) != 0) return SDL_GetError();
   display_ = eglGetCurrentDisplay();
   surface_ = eglGetCurrentSurface(EGL_DRAW);
@@ -92,7 +111,7 @@ std::optional<std::string> Presenter::Start() {
 
 // Software GL compiles the code for a kind of copy the first time that a context meets it. Met here, while
 // the game's thread builds the first scene, it is ready by the time the first frame is filled.
-void Presenter::MeetTheCopy() {
+void SwapPresenter::MeetTheCopy() {
   const std::lock_guard turn(turn_);
   GLuint pixel = 0;
   glGenRenderbuffers(1, &pixel);
@@ -108,7 +127,7 @@ void Presenter::MeetTheCopy() {
 
 // Once the frame is filled, waited for on the processor: a wait in this context's own stream would let the
 // copy start before the frame is filled.
-void Presenter::Copy(const FinishedFrame& frame) {
+void SwapPresenter::Copy(const FinishedFrame& frame) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   // Attached afresh each time: the drawing context gives the colours new storage when the window is resized.
   glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frame.colors);

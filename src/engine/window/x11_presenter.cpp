@@ -1,0 +1,159 @@
+#include "engine/window/x11_presenter.h"
+
+#include <bit>
+#include <chrono>
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "engine/render/gl/target.h"
+
+namespace kestrow {
+
+struct X11Presenter::Connection {
+  Display* display = nullptr;
+  ::Window window = 0;
+  Visual* visual = nullptr;
+  int depth = 0;
+  GC gc = nullptr;
+
+  ~Connection() {
+    if (gc) XFreeGC(display, gc);
+    if (display) XCloseDisplay(display);
+  }
+};
+
+namespace {
+
+bool HoldsBgrx(Display* display, const XWindowAttributes& window) {
+  const Visual* visual = window.visual;
+  if (visual->red_mask != 0xff0000 || visual->green_mask != 0xff00 || visual->blue_mask != 0xff) return false;
+  int count = 0;
+  XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
+  bool fits = false;
+  for (int i = 0; i < count; ++i)
+    if (formats[i].depth == window.depth) fits = formats[i].bits_per_pixel == 32;
+  if (formats) XFree(formats);
+  return fits;
+}
+
+}  // namespace
+
+void ToWindowOrder(const Pixel* rows, glm::ivec2 size, std::uint32_t* image) {
+  for (int row = 0; row < size.y; ++row) {
+    const Pixel* from = rows + static_cast<std::size_t>(size.y - 1 - row) * size.x;
+    std::uint32_t* to = image + static_cast<std::size_t>(row) * size.x;
+    for (int i = 0; i < size.x; ++i) to[i] = 0xff000000u | from[i].r << 16 | from[i].g << 8 | from[i].b;
+  }
+}
+
+// A connection of its own, used by the thread that shows frames alone, needs no locking against SDL's.
+std::unique_ptr<X11Presenter> X11Presenter::For(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  auto x = std::make_unique<Connection>();
+  x->display = XOpenDisplay(DisplayString(info.info.x11.display));
+  if (!x->display) return nullptr;
+  x->window = info.info.x11.window;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(x->display, x->window, &attributes) || !HoldsBgrx(x->display, attributes))
+    return nullptr;
+  x->visual = attributes.visual;
+  x->depth = attributes.depth;
+  x->gc = XCreateGC(x->display, x->window, 0, nullptr);
+  return std::unique_ptr<X11Presenter>(new X11Presenter(std::move(x)));
+}
+
+X11Presenter::X11Presenter(std::unique_ptr<Connection> connection) : x_(std::move(connection)) {
+  thread_ = std::thread([this] { Run(); });
+}
+
+X11Presenter::~X11Presenter() {
+  AwaitShown();
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void X11Presenter::Show(FinishedFrame frame) {
+  ReadBack();
+  unread_.emplace(std::move(frame));
+}
+
+void X11Presenter::AwaitShown() {
+  ReadBack();
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !readFull_ && !putting_; });
+}
+
+// A frame filled while the game's thread sleeps is read then, rather than once the next is drawn.
+void X11Presenter::Sleep(double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  if (unread_ && unread_->filled.WaitFor(seconds)) ReadBack();
+  std::this_thread::sleep_until(until);
+}
+
+// Reading a frame that is filled waits for nothing drawn since: the driver waits only where what is read is
+// still to be drawn into.
+void X11Presenter::ReadBack() {
+  if (!unread_) return;
+  const FinishedFrame frame = std::move(*unread_);
+  unread_.reset();
+  frame.filled.Wait();
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !readFull_; });
+  }
+  readSize_ = frame.size;
+  gl::ReadFramebuffer(frame.framebuffer, frame.size.x, frame.size.y, read_);
+  {
+    const std::lock_guard lock(mutex_);
+    readFull_ = true;
+  }
+  changed_.notify_all();
+}
+
+void X11Presenter::Run() {
+  for (;;) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return readFull_ || stopping_; });
+    if (!readFull_) break;
+    putting_ = true;
+    lock.unlock();
+    // The game's thread writes `read_` only once it is taken.
+    imageSize_ = readSize_;
+    image_.resize(read_.size());
+    ToWindowOrder(read_.data(), readSize_, image_.data());
+    lock.lock();
+    readFull_ = false;
+    lock.unlock();
+    changed_.notify_all();
+    Put();
+    lock.lock();
+    putting_ = false;
+    lock.unlock();
+    changed_.notify_all();
+  }
+}
+
+// Waits for the server to have put it, so that a frame shown is on the screen and frames never queue up.
+void X11Presenter::Put() {
+  XImage* image = XCreateImage(x_->display, x_->visual, static_cast<unsigned>(x_->depth), ZPixmap, 0,
+                               reinterpret_cast<char*>(image_.data()), static_cast<unsigned>(imageSize_.x),
+                               static_cast<unsigned>(imageSize_.y), 32, imageSize_.x * 4);
+  if (!image) return;
+  image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+  XPutImage(x_->display, x_->window, x_->gc, image, 0, 0, 0, 0, static_cast<unsigned>(imageSize_.x),
+            static_cast<unsigned>(imageSize_.y));
+  image->data = nullptr;  // Ours, not X's to free.
+  XDestroyImage(image);
+  XSync(x_->display, False);
+}
+
+}  // namespace kestrow

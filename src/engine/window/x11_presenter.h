@@ -1,0 +1,63 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/window/presenter.h"
+
+struct SDL_Window;
+
+namespace kestrow {
+
+/// Turns `size` pixels read back from GL, the bottom row first, into `image`, the top row first, opaque, each
+/// with red, green and blue from its top byte down.
+void ToWindowOrder(const Pixel* rows, glm::ivec2 size, std::uint32_t* image);
+
+/// Shows frames in an X window by putting their pixels into it, over a connection of its own and from a
+/// thread of its own, so that only the game's thread ever calls the GL driver: it reads each frame back once
+/// the drawing threads have filled it, while it goes on placing the next. Software GL crashed with a second
+/// context showing frames while the first drew, and a swap there waits for all that was sent before it.
+class X11Presenter : public Presenter {
+ public:
+  /// Null unless `window` is X's and keeps its pixels in 32 bits, red, green and blue from the top byte down.
+  static std::unique_ptr<X11Presenter> For(SDL_Window* window);
+  /// Shows what was handed over before returning.
+  ~X11Presenter() override;
+  X11Presenter(const X11Presenter&) = delete;
+  X11Presenter& operator=(const X11Presenter&) = delete;
+
+  void Show(FinishedFrame frame) override;
+  void AwaitShown() override;
+  void Sleep(double seconds) override;
+
+ private:
+  struct Connection;
+  explicit X11Presenter(std::unique_ptr<Connection> connection);
+
+  /// Reads the frame handed over last into `read_`, once it is filled and the thread has taken the one
+  /// before.
+  void ReadBack();
+  void Run();
+  void Put();
+
+  std::unique_ptr<Connection> x_;
+  std::optional<FinishedFrame> unread_;
+  std::vector<Pixel> read_;
+  glm::ivec2 readSize_{0};
+  std::vector<std::uint32_t> image_;  ///< The pixels put into the window, top row first.
+  glm::ivec2 imageSize_{0};
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool readFull_ = false;  ///< `read_` holds a frame that the thread has not converted yet.
+  bool putting_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace kestrow
