@@ -39,13 +39,21 @@ bool HoldsBgrx(Display* display, const XWindowAttributes& window) {
   return fits;
 }
 
+Pixel InWindowOrder(Pixel pixel) {
+  return std::bit_cast<Pixel>(0xff000000u | pixel.r << 16 | pixel.g << 8 | pixel.b);
+}
+
 }  // namespace
 
-void ToWindowOrder(const Pixel* rows, glm::ivec2 size, std::uint32_t* image) {
-  for (int row = 0; row < size.y; ++row) {
-    const Pixel* from = rows + static_cast<std::size_t>(size.y - 1 - row) * size.x;
-    std::uint32_t* to = image + static_cast<std::size_t>(row) * size.x;
-    for (int i = 0; i < size.x; ++i) to[i] = 0xff000000u | from[i].r << 16 | from[i].g << 8 | from[i].b;
+void ToWindowOrder(std::span<Pixel> pixels, glm::ivec2 size) {
+  const auto row = [&](int y) { return pixels.subspan(static_cast<std::size_t>(y) * size.x, size.x); };
+  for (int y = 0; y < (size.y + 1) / 2; ++y) {
+    const std::span<Pixel> low = row(y), high = row(size.y - 1 - y);
+    for (int i = 0; i < size.x; ++i) {
+      const Pixel top = high[i];
+      high[i] = InWindowOrder(low[i]);
+      low[i] = InWindowOrder(top);
+    }
   }
 }
 
@@ -89,7 +97,7 @@ void X11Presenter::Show(FinishedFrame frame) {
 void X11Presenter::AwaitShown() {
   ReadBack();
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return !readFull_ && !putting_; });
+  changed_.wait(lock, [this] { return !readFull_; });
 }
 
 // A frame filled while the game's thread sleeps is read then, rather than once the next is drawn.
@@ -124,19 +132,13 @@ void X11Presenter::Run() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return readFull_ || stopping_; });
     if (!readFull_) break;
-    putting_ = true;
     lock.unlock();
-    // The game's thread writes `read_` only once it is taken.
-    imageSize_ = readSize_;
-    image_.resize(read_.size());
-    ToWindowOrder(read_.data(), readSize_, image_.data());
-    lock.lock();
-    readFull_ = false;
-    lock.unlock();
-    changed_.notify_all();
+    // The game's thread reads the next frame into `read_` only once this one is put: by then a frame has
+    // passed.
+    ToWindowOrder(read_, readSize_);
     Put();
     lock.lock();
-    putting_ = false;
+    readFull_ = false;
     lock.unlock();
     changed_.notify_all();
   }
@@ -144,13 +146,14 @@ void X11Presenter::Run() {
 
 // Waits for the server to have put it, so that a frame shown is on the screen and frames never queue up.
 void X11Presenter::Put() {
+  const glm::ivec2 size = readSize_;
   XImage* image = XCreateImage(x_->display, x_->visual, static_cast<unsigned>(x_->depth), ZPixmap, 0,
-                               reinterpret_cast<char*>(image_.data()), static_cast<unsigned>(imageSize_.x),
-                               static_cast<unsigned>(imageSize_.y), 32, imageSize_.x * 4);
+                               reinterpret_cast<char*>(read_.data()), static_cast<unsigned>(size.x),
+                               static_cast<unsigned>(size.y), 32, size.x * 4);
   if (!image) return;
   image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-  XPutImage(x_->display, x_->window, x_->gc, image, 0, 0, 0, 0, static_cast<unsigned>(imageSize_.x),
-            static_cast<unsigned>(imageSize_.y));
+  XPutImage(x_->display, x_->window, x_->gc, image, 0, 0, 0, 0, static_cast<unsigned>(size.x),
+            static_cast<unsigned>(size.y));
   image->data = nullptr;  // Ours, not X's to free.
   XDestroyImage(image);
   XSync(x_->display, False);

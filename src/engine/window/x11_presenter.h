@@ -1,10 +1,10 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -15,9 +15,9 @@ struct SDL_Window;
 
 namespace kestrow {
 
-/// Turns `size` pixels read back from GL, the bottom row first, into `image`, the top row first, opaque, each
-/// with red, green and blue from its top byte down.
-void ToWindowOrder(const Pixel* rows, glm::ivec2 size, std::uint32_t* image);
+/// Turns `size` pixels read back from GL, the bottom row first, into an X window's order: the top row first,
+/// each opaque and the bytes of a 32-bit word that holds red, green and blue from its top byte down.
+void ToWindowOrder(std::span<Pixel> pixels, glm::ivec2 size);
 
 /// Shows frames in an X window by putting their pixels into it, over a connection of its own and from a
 /// thread of its own, so that only the game's thread ever calls the GL driver: it reads each frame back once
@@ -48,14 +48,11 @@ class X11Presenter : public Presenter {
 
   std::unique_ptr<Connection> x_;
   std::optional<FinishedFrame> unread_;
-  std::vector<Pixel> read_;
+  std::vector<Pixel> read_;  ///< Turned into the window's order where they lie, and put from there.
   glm::ivec2 readSize_{0};
-  std::vector<std::uint32_t> image_;  ///< The pixels put into the window, top row first.
-  glm::ivec2 imageSize_{0};
   std::mutex mutex_;
   std::condition_variable changed_;
-  bool readFull_ = false;  ///< `read_` holds a frame that the thread has not converted yet.
-  bool putting_ = false;
+  bool readFull_ = false;  ///< `read_` holds a frame that the thread has not put into the window yet.
   bool stopping_ = false;
   std::thread thread_;
 };
