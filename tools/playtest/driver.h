@@ -78,8 +78,8 @@ class Driver {
   Stats Measure();
   /// Returns once the last pixel is there.
   void DrawAndFinish();
-  /// Returns once this frame is filled and copied, as the window's game thread does, whose thread that shows
-  /// frames takes turns with it in the driver.
+  /// Hands this frame over as the window's game thread does: returns once the frame before is filled and
+  /// read back.
   void DrawAsTheWindowDoes();
 
   void Quit() { game_.Quit(); }

@@ -38,7 +38,7 @@ void Driver::DrawAndFinish() {
 
 void Driver::DrawAsTheWindowDoes() {
   Draw();
-  const DiaryTimer timer([] { return std::string("waiting for the frame to be filled and copied"); });
+  const DiaryTimer timer([] { return std::string("waiting for the frame to be filled and read back"); });
   context_->ShowAsTheWindowDoes();
 }
 

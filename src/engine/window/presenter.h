@@ -5,13 +5,11 @@
 
 namespace kestrow {
 
-/// A frame drawn and handed over to be shown: its colours, in a renderbuffer that contexts sharing the
-/// drawing context's objects can read, the drawing context's own framebuffer holding them, and the mark after
-/// the last of them.
+/// A frame drawn and handed over to be shown, and the mark after the last of it.
 struct FinishedFrame {
-  unsigned colors = 0;
-  unsigned framebuffer = 0;
-  glm::ivec2 size{0};  ///< In pixels.
+  unsigned colors = 0;  ///< A renderbuffer, which contexts sharing the drawing context's objects can read.
+  unsigned framebuffer = 0;  ///< The drawing context's own, holding `colors`, for that context to read.
+  glm::ivec2 size{0};        ///< In pixels.
   gl::Fence filled;
 };
 

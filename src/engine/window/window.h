@@ -30,7 +30,7 @@ class Window : public gl::Context {
   bool IsVisible() const;
   /// Makes the next frame's target the one drawn into.
   void Bind();
-  /// Hands the frame drawn over to be shown, and returns as soon as the one before it is on the screen.
+  /// Hands the frame drawn over to be shown, and returns as soon as the one before it is out of its colours.
   void Present();
   /// Returns once the last frame handed over is on the screen.
   void AwaitShown();
@@ -46,7 +46,8 @@ class Window : public gl::Context {
   void Close();
 
   SDL_Window* window_ = nullptr;
-  void* windowContext_ = nullptr;  ///< SDL's, an EGL context, current on the presenter's thread.
+  /// SDL's, an EGL context: current on the `SwapPresenter`'s thread where that shows frames, else nowhere.
+  void* windowContext_ = nullptr;
   void* display_ = nullptr;
   void* context_ = nullptr;  ///< The one frames are drawn with, bound to no surface.
   std::unique_ptr<Presenter> presenter_;

@@ -1,5 +1,6 @@
 #include "engine/window/x11_presenter.h"
 
+#include <atomic>
 #include <bit>
 #include <chrono>
 
@@ -11,23 +12,19 @@
 #include "engine/render/gl/target.h"
 
 namespace kestrow {
-
-struct X11Presenter::Connection {
-  Display* display = nullptr;
-  ::Window window = 0;
-  Visual* visual = nullptr;
-  int depth = 0;
-  GC gc = nullptr;
-
-  ~Connection() {
-    if (gc) XFreeGC(display, gc);
-    if (display) XCloseDisplay(display);
-  }
-};
-
 namespace {
 
-bool HoldsBgrx(Display* display, const XWindowAttributes& window) {
+std::atomic<Display*> ours = nullptr;
+XErrorHandler othersHandler = nullptr;
+
+// Xlib's handler of errors serves every connection of the process, and by default ends it. An error on ours,
+// such as a window destroyed by another client before SDL hears of it, costs only that frame.
+int OnError(Display* display, XErrorEvent* error) {
+  if (display == ours) return 0;
+  return othersHandler ? othersHandler(display, error) : 0;
+}
+
+bool HoldsRgbIn32Bits(Display* display, const XWindowAttributes& window) {
   const Visual* visual = window.visual;
   if (visual->red_mask != 0xff0000 || visual->green_mask != 0xff00 || visual->blue_mask != 0xff) return false;
   int count = 0;
@@ -44,6 +41,28 @@ Pixel InWindowOrder(Pixel pixel) {
 }
 
 }  // namespace
+
+struct X11Presenter::Connection {
+  Display* display;
+  ::Window window = 0;
+  Visual* visual = nullptr;
+  int depth = 0;
+  GC gc = nullptr;
+
+  explicit Connection(Display* opened) : display(opened) {
+    if (!display) return;
+    ours = display;
+    othersHandler = XSetErrorHandler(OnError);
+  }
+  ~Connection() {
+    if (!display) return;
+    if (gc) XFreeGC(display, gc);
+    XSync(display, False);
+    XSetErrorHandler(othersHandler);
+    ours = nullptr;
+    XCloseDisplay(display);
+  }
+};
 
 void ToWindowOrder(std::span<Pixel> pixels, glm::ivec2 size) {
   const auto row = [&](int y) { return pixels.subspan(static_cast<std::size_t>(y) * size.x, size.x); };
@@ -62,20 +81,21 @@ std::unique_ptr<X11Presenter> X11Presenter::For(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
-  auto x = std::make_unique<Connection>();
-  x->display = XOpenDisplay(DisplayString(info.info.x11.display));
-  if (!x->display) return nullptr;
-  x->window = info.info.x11.window;
+  auto connection = std::make_unique<Connection>(XOpenDisplay(DisplayString(info.info.x11.display)));
+  if (!connection->display) return nullptr;
+  connection->window = info.info.x11.window;
   XWindowAttributes attributes;
-  if (!XGetWindowAttributes(x->display, x->window, &attributes) || !HoldsBgrx(x->display, attributes))
+  if (!XGetWindowAttributes(connection->display, connection->window, &attributes) ||
+      !HoldsRgbIn32Bits(connection->display, attributes)) {
     return nullptr;
-  x->visual = attributes.visual;
-  x->depth = attributes.depth;
-  x->gc = XCreateGC(x->display, x->window, 0, nullptr);
-  return std::unique_ptr<X11Presenter>(new X11Presenter(std::move(x)));
+  }
+  connection->visual = attributes.visual;
+  connection->depth = attributes.depth;
+  connection->gc = XCreateGC(connection->display, connection->window, 0, nullptr);
+  return std::unique_ptr<X11Presenter>(new X11Presenter(std::move(connection)));
 }
 
-X11Presenter::X11Presenter(std::unique_ptr<Connection> connection) : x_(std::move(connection)) {
+X11Presenter::X11Presenter(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -133,8 +153,8 @@ void X11Presenter::Run() {
     changed_.wait(lock, [this] { return readFull_ || stopping_; });
     if (!readFull_) break;
     lock.unlock();
-    // The game's thread reads the next frame into `read_` only once this one is put: by then a frame has
-    // passed.
+    // `readFull_` hands `read_` over: the game's thread reads the next frame into it only once this one is
+    // put, which is long done by the time the next is filled.
     ToWindowOrder(read_, readSize_);
     Put();
     lock.lock();
@@ -147,16 +167,17 @@ void X11Presenter::Run() {
 // Waits for the server to have put it, so that a frame shown is on the screen and frames never queue up.
 void X11Presenter::Put() {
   const glm::ivec2 size = readSize_;
-  XImage* image = XCreateImage(x_->display, x_->visual, static_cast<unsigned>(x_->depth), ZPixmap, 0,
-                               reinterpret_cast<char*>(read_.data()), static_cast<unsigned>(size.x),
-                               static_cast<unsigned>(size.y), 32, size.x * 4);
+  XImage* image =
+      XCreateImage(connection_->display, connection_->visual, static_cast<unsigned>(connection_->depth),
+                   ZPixmap, 0, reinterpret_cast<char*>(read_.data()), static_cast<unsigned>(size.x),
+                   static_cast<unsigned>(size.y), 32, size.x * 4);
   if (!image) return;
   image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-  XPutImage(x_->display, x_->window, x_->gc, image, 0, 0, 0, 0, static_cast<unsigned>(size.x),
-            static_cast<unsigned>(size.y));
+  XPutImage(connection_->display, connection_->window, connection_->gc, image, 0, 0, 0, 0,
+            static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
   image->data = nullptr;  // Ours, not X's to free.
   XDestroyImage(image);
-  XSync(x_->display, False);
+  XSync(connection_->display, False);
 }
 
 }  // namespace kestrow

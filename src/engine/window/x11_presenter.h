@@ -46,7 +46,7 @@ class X11Presenter : public Presenter {
   void Run();
   void Put();
 
-  std::unique_ptr<Connection> x_;
+  std::unique_ptr<Connection> connection_;
   std::optional<FinishedFrame> unread_;
   std::vector<Pixel> read_;  ///< Turned into the window's order where they lie, and put from there.
   glm::ivec2 readSize_{0};
