@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/paint/surface.h"
 #include "engine/scene/node.h"
 
 namespace kestrow {
@@ -27,7 +28,9 @@ struct Chunk {
 };
 
 bool CanMerge(const MeshRenderer& renderer) {
-  if (!renderer.IsEnabled() || !renderer.mesh || !renderer.bones.empty() || renderer.outline.shown)
+  // A set merged before holds none of its triangles where they could be merged again.
+  if (!renderer.IsEnabled() || !renderer.mesh || renderer.mesh->triangles.empty() ||
+      !renderer.bones.empty() || renderer.outline.shown)
     return false;
   for (std::size_t slot = 0; slot <= renderer.materials.size(); ++slot) {
     if (renderer.FinalMaterial(slot).SeeThrough()) return false;
@@ -99,7 +102,7 @@ void MergeStatic(Node& root) {
   for (Chunk& chunk : chunks) {
     Node& node = root.AddChild("Merged");
     node.layer = chunk.key.layer;
-    node.Add<MeshRenderer>(Share(std::move(chunk.mesh)), chunk.key.material).castsShadow =
+    node.Add<MeshRenderer>(ShareToDrawOnly(std::move(chunk.mesh)), chunk.key.material).castsShadow =
         chunk.key.castsShadow;
   }
 }

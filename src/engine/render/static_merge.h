@@ -12,7 +12,9 @@ class Unmerged final : public Component {};
 ///
 /// Call it once the set is built. The nodes stay, with their other components, and `root` as a whole can
 /// still be moved or hidden; anything that moves or changes by itself belongs outside it, or is marked
-/// `Unmerged`. Renderers that are hidden, skinned, outlined or see-through are left as they are.
+/// `Unmerged`. Renderers that are hidden, skinned, outlined or see-through are left as they are. The large
+/// ones are only drawn: their meshes hold no vertices for anything else to read, and a set merged before
+/// stays as it is when a larger one round it is merged.
 void MergeStatic(Node& root);
 
 }  // namespace kestrow

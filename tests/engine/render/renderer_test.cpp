@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "engine/frame/screen.h"
 #include "engine/render/camera.h"
@@ -16,6 +17,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_picture.h"
+#include "engine/render/paint/surface.h"
 #include "engine/render/paint/world_list.h"
 #include "engine/render/paint/world_painter.h"
 #include "engine/render/particle_emitter.h"
@@ -588,7 +590,45 @@ TEST_F(RendererTest, MergingAModelOfTwoSlotsKeepsItsPictureAndOnlyTheVerticesTha
   // slot's triangles with all eight.
   const std::vector<MeshRenderer*> merged = set.FindAll<MeshRenderer>();
   ASSERT_EQ(merged.size(), 1u);
-  EXPECT_EQ(merged.front()->mesh->vertices.size(), 8u);
+  const PreparedMesh& prepared = Prepare(merged.front()->mesh);
+  ASSERT_EQ(prepared.pieces.size(), 1u);
+  EXPECT_EQ(prepared.pieces.front()->surface.vertices.size(), 8u);
+}
+
+/// What the heap holds in use, blocks mapped apart included.
+std::size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+TEST_F(RendererTest, AMergedSetLetsItsMeshGoOnceTakenApartAndDrawsTheSameInANewContext) {
+  Node& outer = root.AddChild("Outer");
+  Node& set = outer.AddChild("Set", {.euler = {0, 0, 90}});
+  // Red makes a piece that stays on the card; green, which casts no shadow, one small enough to be joined
+  // with others each frame.
+  for (int i = 0; i < 300; ++i) {
+    AddSquare(set, {.position = {(i - 150) * 0.02f, 0, 0}, .scale = {0.01f, 1, 1}}, Flat(kRed));
+  }
+  AddSquare(set, {.position = {0, 2.5f, 0}, .scale = Vec3(0.5f)}, Flat(kGreen)).castsShadow = false;
+  AddSquare(outer, {.position = {2.5f, 0, 0}, .scale = Vec3(0.5f)}, Flat(kBlue));
+  const Bitmap before = DrawFrame();
+  EXPECT_THAT(At(0, 2.5f), LooksLike(kRed));
+  EXPECT_THAT(At(-2.5f, 0), LooksLike(kGreen));
+  EXPECT_THAT(At(2.5f, 0), LooksLike(kBlue));
+
+  MergeStatic(set);
+  const std::vector<MeshRenderer*> merged = set.FindAll<MeshRenderer>();
+  ASSERT_EQ(merged.size(), 2u);
+  const std::size_t heldWhole = HeapInUse();
+  for (MeshRenderer* renderer : merged) Prepare(renderer->mesh);
+  // The pieces hold less than the meshes did, which they would be added to if those were kept.
+  EXPECT_LT(HeapInUse(), heldWhole);
+  EXPECT_TRUE(std::ranges::equal(DrawFrame().Pixels(), before.Pixels()));
+
+  MergeStatic(outer);  // Merged again within a larger set, as the first merge left it.
+  EXPECT_EQ(outer.FindAll<MeshRenderer>().size(), 3u);
+  gl::ForgetObjects();  // As when the context goes: the pieces are sent again from what is kept of them.
+  EXPECT_TRUE(std::ranges::equal(DrawFrame().Pixels(), before.Pixels()));
 }
 
 TEST_F(RendererTest, LinesTrailsAndRadialSpritesCoverWhatTheyShould) {

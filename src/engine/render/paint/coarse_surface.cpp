@@ -49,6 +49,10 @@ Surface Coarsened(const Surface& surface) {
                c = standIns[surface.indices[i + 2]];
     if (a != b && b != c && c != a) coarse.indices.insert(coarse.indices.end(), {a, b, c});
   }
+  // It is kept for as long as its mesh casts shadows, so without the room that growing it left.
+  coarse.vertices.shrink_to_fit();
+  coarse.indices.shrink_to_fit();
+  coarse.skin.shrink_to_fit();
   return coarse;
 }
 

@@ -10,27 +10,49 @@ namespace kestrow {
 namespace {
 
 // Keyed by owner rather than by address, which a later mesh could be given again.
+template <class Value>
+using ByMesh = std::map<std::weak_ptr<const Mesh>, Value, std::owner_less<>>;
+
 auto& Cache() {
-  static std::map<std::weak_ptr<const Mesh>, PreparedMesh, std::owner_less<>> cache;
+  static ByMesh<PreparedMesh> cache;
   return cache;
 }
 
+/// What `ShareToDrawOnly` was given, until it is prepared.
+auto& HandedOver() {
+  static ByMesh<Mesh> meshes;
+  return meshes;
+}
+
+/// Sized before it is filled, since it is held for as long as the mesh is drawn: grown a vertex at a time,
+/// a large one would keep up to as much again in room to spare.
 Surface Extract(const Mesh& mesh, std::uint32_t slot) {
   constexpr std::uint32_t kUnused = ~0u;
-  Surface surface;
   std::vector<std::uint32_t> renumbered(mesh.vertices.size(), kUnused);
+  std::uint32_t vertexCount = 0;
+  std::size_t indexCount = 0;
   for (const Triangle& triangle : mesh.triangles) {
     if (triangle.slot != slot) continue;
+    indexCount += 3;
     for (const std::uint32_t index : {triangle.a, triangle.b, triangle.c}) {
-      if (renumbered.at(index) == kUnused) {
-        const Vertex& vertex = mesh.vertices[index];
-        renumbered[index] = surface.vertices.size();
-        surface.vertices.push_back({vertex.position, vertex.normal, vertex.uv, ToPixel(vertex.color)});
-        surface.bounds.Add(vertex.position);
-        if (!mesh.bindPoses.empty()) surface.skin.push_back(vertex.skin);
-      }
-      surface.indices.push_back(renumbered[index]);
+      if (renumbered.at(index) == kUnused) renumbered[index] = vertexCount++;
     }
+  }
+  Surface surface;
+  surface.vertices.resize(vertexCount);
+  if (!mesh.bindPoses.empty()) surface.skin.resize(vertexCount);
+  for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
+    if (renumbered[index] == kUnused) continue;
+    const Vertex& vertex = mesh.vertices[index];
+    surface.vertices[renumbered[index]] = {vertex.position, vertex.normal, vertex.uv, ToPixel(vertex.color)};
+    surface.bounds.Add(vertex.position);
+    if (!surface.skin.empty()) surface.skin[renumbered[index]] = vertex.skin;
+  }
+  surface.indices.reserve(indexCount);
+  for (const Triangle& triangle : mesh.triangles) {
+    if (triangle.slot == slot)
+      surface.indices.insert(surface.indices.end(),
+                             {renumbered[triangle.a], renumbered[triangle.b], renumbered[triangle.c]});
   }
   return surface;
 }
@@ -83,12 +105,23 @@ void Surface::AddQuad(const std::array<SurfaceVertex, 4>& corners) {
 PreparedMesh& Prepare(const SharedMesh& mesh) {
   const auto found = Cache().find(mesh);
   if (found != Cache().end()) return found->second;
-  const DiaryTimer timer([&] { return fmt::format("mesh of {} vertices prepared", mesh->vertices.size()); });
-  return found != Cache().end() ? found->second : Cache().emplace(mesh, TakeApart(*mesh)).first->second;
+  // Whatever was handed over goes as this returns.
+  const auto handedOver = HandedOver().extract(mesh);
+  const Mesh& whole = handedOver ? handedOver.mapped() : *mesh;
+  const DiaryTimer timer([&] { return fmt::format("mesh of {} vertices prepared", whole.vertices.size()); });
+  return Cache().emplace(mesh, TakeApart(whole)).first->second;
+}
+
+SharedMesh ShareToDrawOnly(Mesh mesh) {
+  SharedMesh shared = Share({.bindPoses = mesh.bindPoses});
+  HandedOver().emplace(shared, std::move(mesh));
+  return shared;
 }
 
 void ReleaseUnusedMeshes() {
-  std::erase_if(Cache(), [](const auto& entry) { return entry.first.expired(); });
+  const auto gone = [](const auto& entry) { return entry.first.expired(); };
+  std::erase_if(Cache(), gone);
+  std::erase_if(HandedOver(), gone);
 }
 
 }  // namespace kestrow

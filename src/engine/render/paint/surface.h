@@ -50,6 +50,10 @@ struct PreparedMesh {
 
 /// Made at the first call for each mesh, and valid while the mesh lives.
 PreparedMesh& Prepare(const SharedMesh& mesh);
+/// Shares a mesh that only the renderer will read, such as a merged set. It is kept whole until it is first
+/// prepared and then let go, the prepared pieces holding all that drawing it needs, a lost context included;
+/// so the mesh shared has no vertices or triangles of its own, only its bind poses.
+SharedMesh ShareToDrawOnly(Mesh mesh);
 /// Frees what was prepared for meshes that are gone.
 void ReleaseUnusedMeshes();
 
