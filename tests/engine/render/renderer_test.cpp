@@ -619,10 +619,13 @@ TEST_F(RendererTest, AMergedSetLetsItsMeshGoOnceTakenApartAndDrawsTheSameInANewC
   MergeStatic(set);
   const std::vector<MeshRenderer*> merged = set.FindAll<MeshRenderer>();
   ASSERT_EQ(merged.size(), 2u);
-  const std::size_t heldWhole = HeapInUse();
+  [[maybe_unused]] const std::size_t heldWhole = HeapInUse();
   for (MeshRenderer* renderer : merged) Prepare(renderer->mesh);
-  // The pieces hold less than the meshes did, which they would be added to if those were kept.
+    // The pieces hold less than the meshes did, which they would be added to if those were kept. The C
+    // library counts only its own heap, which the address checker's allocator leaves empty.
+#ifndef __SANITIZE_ADDRESS__
   EXPECT_LT(HeapInUse(), heldWhole);
+#endif
   EXPECT_TRUE(std::ranges::equal(DrawFrame().Pixels(), before.Pixels()));
 
   MergeStatic(outer);  // Merged again within a larger set, as the first merge left it.
