@@ -57,11 +57,12 @@ void OffscreenContext::Finish() { glFinish(); }
 // here when the next is handed over: the time is the same, since the bench never sleeps.
 void OffscreenContext::ShowAsTheWindowDoes() {
   const std::optional<gl::Fence> before = std::exchange(handedOver_, std::nullopt);
+  const glm::ivec2 beforeSize = std::exchange(handedOverSize_, {width_, height_});
   handedOver_.emplace();
   drawing_ = 1 - drawing_;
   if (before) {
     before->Wait();
-    gl::ReadFramebuffer(Drawing().Framebuffer(), width_, height_, read_);
+    gl::ReadFramebuffer(Drawing().Framebuffer(), beforeSize.x, beforeSize.y, read_);
   }
   Drawing().Bind(width_, height_, 0, &depth_);
 }

@@ -41,6 +41,7 @@ class OffscreenContext : public gl::Context {
   gl::Target frames_[2];  ///< Drawn into in turns, as the window's frames are.
   int drawing_ = 0;
   std::optional<gl::Fence> handedOver_;       ///< After the frame handed over last, not yet read back.
+  glm::ivec2 handedOverSize_{0};              ///< What that frame was drawn at: a resize may come between.
   std::vector<Pixel> read_;                   ///< The frame read back last, as the window's would be.
   gl::Object depth_{gl::Kind::Renderbuffer};  ///< Both targets', as the window's frames share one.
   int width_ = 0;

@@ -13,8 +13,9 @@ class FrameTimes {
   /// Nothing unless the environment asks for it.
   static std::optional<FrameTimes> FromEnvironment(double now);
 
-  /// A turn of the window's loop: how long it slept first, and how long it was then busy until it had shown
-  /// a frame, of which `drawing` drew and showed it. A turn that drew nothing counts only its sleep.
+  /// A turn of the window's loop: how long it slept first, and how long it was then busy until it had handed
+  /// a frame over, of which `drawing` drew and handed it over. A turn that drew nothing counts only its
+  /// sleep. In an X window the sleep holds reading the frame before back, once it is filled.
   void Add(double now, double slept, double busy, std::optional<double> drawing);
 
  private:

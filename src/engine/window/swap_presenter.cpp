@@ -1,6 +1,7 @@
 #include "engine/window/swap_presenter.h"
 
 #include <chrono>
+#include <utility>
 
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
@@ -36,7 +37,7 @@ SwapPresenter::~SwapPresenter() {
 void SwapPresenter::Show(FinishedFrame frame) {
   GiveWay([&] {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !next_ && !showing_; });
+    changed_.wait(lock, [this] { return IsIdle(); });
     next_.emplace(std::move(frame));
     lock.unlock();
     changed_.notify_all();
@@ -46,7 +47,7 @@ void SwapPresenter::Show(FinishedFrame frame) {
 void SwapPresenter::AwaitShown() {
   GiveWay([this] {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !next_ && !showing_; });
+    changed_.wait(lock, [this] { return IsIdle(); });
   });
 }
 
@@ -69,24 +70,25 @@ void SwapPresenter::Run() {
   }
   changed_.notify_all();
   if (failure_) return;
-  MeetTheCopy();
 
   for (;;) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return next_ || stopping_; });
     if (!next_) break;
     showing_ = true;
-    const FinishedFrame frame = std::move(*next_);
-    next_.reset();
+    std::optional<FinishedFrame> frame = std::exchange(next_, std::nullopt);
     lock.unlock();
-    frame.filled.Wait();
     {
+      // The wait for the frame and the end of its mark are the driver's calls too. On software GL the swap
+      // waits for all that was sent before it anyway.
       const std::lock_guard turn(turn_);
-      Copy(frame);
+      frame->filled.Wait();
+      Copy(*frame);
       eglSwapBuffers(display_, surface_);
       // Drawn into again by the game's thread once this returns: on a graphics card the copy may still be
       // reading it after the swap.
       gl::Fence().Wait();
+      frame.reset();
     }
     lock.lock();
     showing_ = false;
@@ -104,25 +106,11 @@ std::optional<std::string> SwapPresenter::Start() {
   display_ = eglGetCurrentDisplay();
   surface_ = eglGetCurrentSurface(EGL_DRAW);
   if (surface_ == EGL_NO_SURFACE) return "the window's context has no surface";
-  eglSwapInterval(display_, 1);
+  // The pacer keeps the frames' time. A swap that waited for the display would wait without end for a window
+  // that some displays leave hidden, with the game's thread waiting for its turn meanwhile.
+  eglSwapInterval(display_, 0);
   glGenFramebuffers(1, &framebuffer_);
   return std::nullopt;
-}
-
-// Software GL compiles the code for a kind of copy the first time that a context meets it. Met here, while
-// the game's thread builds the first scene, it is ready by the time the first frame is filled.
-void SwapPresenter::MeetTheCopy() {
-  const std::lock_guard turn(turn_);
-  GLuint pixel = 0;
-  glGenRenderbuffers(1, &pixel);
-  glBindRenderbuffer(GL_RENDERBUFFER, pixel);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixel);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glFinish();
-  glDeleteRenderbuffers(1, &pixel);
 }
 
 // Once the frame is filled, waited for on the processor: a wait in this context's own stream would let the

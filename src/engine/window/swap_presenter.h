@@ -35,10 +35,11 @@ class SwapPresenter : public Presenter {
  private:
   /// Runs `wait`, which must not draw, while this thread may use the driver.
   void GiveWay(const std::function<void()>& wait);
+  /// Nothing is handed over that this thread has not shown. Called with `mutex_` held.
+  bool IsIdle() const { return !next_ && !showing_; }
   void Run();
   /// Makes the context current here; what went wrong, if it could not.
   std::optional<std::string> Start();
-  void MeetTheCopy();
   void Copy(const FinishedFrame& frame);
 
   SDL_Window* window_;

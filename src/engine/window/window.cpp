@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/fatal_error.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/frame/screen.h"
 #include "engine/render/gl/object.h"
@@ -64,6 +65,7 @@ Window::Window(const std::string& title) {
       throw FatalError(std::string("cannot open a window with OpenGL ES 3.0: ") + SDL_GetError());
     }
     OpenDrawingContext();
+    OpenPresenter();
     // What is drawn before the first frame, such as the overlay's kinds of draw met while the first scene is
     // built, goes into a frame like those that follow: there is no other framebuffer to draw into.
     MeasureScreen();
@@ -101,8 +103,16 @@ void Window::OpenDrawingContext() {
     throw FatalError(
         fmt::format("cannot draw away from the window with OpenGL ES 3.0 ({:#x})", eglGetError()));
   }
+}
+
+void Window::OpenPresenter() {
   presenter_ = X11Presenter::For(window_);
-  if (!presenter_) presenter_ = std::make_unique<SwapPresenter>(window_, windowContext_);
+  if (presenter_) {
+    Log::Info("[Window] Frames are read back and put into the X window");
+    return;
+  }
+  presenter_ = std::make_unique<SwapPresenter>(window_, windowContext_);
+  Log::Info("[Window] Frames are copied into the window by its own context");
 }
 
 void Window::Close() {

@@ -43,6 +43,8 @@ class Window : public gl::Context {
  private:
   void MeasureScreen();
   void OpenDrawingContext();
+  /// Chooses how frames reach the window, and says which in the log.
+  void OpenPresenter();
   void Close();
 
   SDL_Window* window_ = nullptr;

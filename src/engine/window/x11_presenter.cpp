@@ -9,19 +9,40 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "engine/base/log.h"
 #include "engine/render/gl/target.h"
 
 namespace kestrow {
 namespace {
 
-std::atomic<Display*> ours = nullptr;
+std::atomic<Display*> presenterDisplay = nullptr;
 XErrorHandler othersHandler = nullptr;
 
-// Xlib's handler of errors serves every connection of the process, and by default ends it. An error on ours,
-// such as a window destroyed by another client before SDL hears of it, costs only that frame.
+constexpr int kNoFailure = 0, kNoImage = -1, kReported = -2;
+/// An X error code, or kNoImage, until the game's thread has written it in the log: the log calls its
+/// listeners on the thread that writes, and they are the game's thread's.
+std::atomic<int> firstFailure = kNoFailure;
+
+void NoteFailure(int failure) {
+  int none = kNoFailure;
+  firstFailure.compare_exchange_strong(none, failure);
+}
+
+// Xlib's handler of errors serves every connection of the process, and by default ends it. An error on the
+// presenter's own connection, such as a window destroyed by another client, costs only that frame; SDL's
+// connection meets such a window too, and the game ends there, as Xlib's default has it.
 int OnError(Display* display, XErrorEvent* error) {
-  if (display == ours) return 0;
-  return othersHandler ? othersHandler(display, error) : 0;
+  if (display != presenterDisplay) return othersHandler ? othersHandler(display, error) : 0;
+  NoteFailure(error->error_code);
+  return 0;
+}
+
+void ReportFailure() {
+  if (firstFailure.load(std::memory_order_relaxed) == kNoFailure) return;
+  const int failure = firstFailure.exchange(kReported);
+  if (failure == kNoImage)
+    Log::Warning("[Window] A frame could not be put into the window: X made no image of it");
+  if (failure > 0) Log::Warning("[Window] A frame could not be put into the window: X error {}", failure);
 }
 
 bool HoldsRgbIn32Bits(Display* display, const XWindowAttributes& window) {
@@ -51,7 +72,8 @@ struct X11Presenter::Connection {
 
   explicit Connection(Display* opened) : display(opened) {
     if (!display) return;
-    ours = display;
+    presenterDisplay = display;
+    firstFailure = kNoFailure;
     othersHandler = XSetErrorHandler(OnError);
   }
   ~Connection() {
@@ -59,7 +81,7 @@ struct X11Presenter::Connection {
     if (gc) XFreeGC(display, gc);
     XSync(display, False);
     XSetErrorHandler(othersHandler);
-    ours = nullptr;
+    presenterDisplay = nullptr;
     XCloseDisplay(display);
   }
 };
@@ -116,6 +138,11 @@ void X11Presenter::Show(FinishedFrame frame) {
 
 void X11Presenter::AwaitShown() {
   ReadBack();
+  AwaitPut();
+  ReportFailure();
+}
+
+void X11Presenter::AwaitPut() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return !readFull_; });
 }
@@ -134,10 +161,8 @@ void X11Presenter::ReadBack() {
   const FinishedFrame frame = std::move(*unread_);
   unread_.reset();
   frame.filled.Wait();
-  {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !readFull_; });
-  }
+  AwaitPut();
+  ReportFailure();
   readSize_ = frame.size;
   gl::ReadFramebuffer(frame.framebuffer, frame.size.x, frame.size.y, read_);
   {
@@ -171,7 +196,10 @@ void X11Presenter::Put() {
       XCreateImage(connection_->display, connection_->visual, static_cast<unsigned>(connection_->depth),
                    ZPixmap, 0, reinterpret_cast<char*>(read_.data()), static_cast<unsigned>(size.x),
                    static_cast<unsigned>(size.y), 32, size.x * 4);
-  if (!image) return;
+  if (!image) {
+    NoteFailure(kNoImage);
+    return;
+  }
   image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
   XPutImage(connection_->display, connection_->window, connection_->gc, image, 0, 0, 0, 0,
             static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));

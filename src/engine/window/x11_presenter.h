@@ -40,9 +40,11 @@ class X11Presenter : public Presenter {
   struct Connection;
   explicit X11Presenter(std::unique_ptr<Connection> connection);
 
-  /// Reads the frame handed over last into `read_`, once it is filled and the thread has taken the one
-  /// before.
+  /// Reads the frame handed over last into `read_`, once it is filled and the thread has put the one before
+  /// into the window.
   void ReadBack();
+  /// Returns once the thread has put the frame in `read_` into the window.
+  void AwaitPut();
   void Run();
   void Put();
 
