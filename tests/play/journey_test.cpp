@@ -4,6 +4,8 @@
 #include "core/persistence/side_models.h"
 #include "engine/scene/scenes.h"
 #include "play/play_fixture.h"
+#include "shell/end_panels/success_panel_manager.h"
+#include "shell/flow/game_manager.h"
 #include "shell/flow/level_manager.h"
 #include "shell/flow/transition.h"
 #include "shell/home/overlays/main_page_organizator.h"
@@ -82,6 +84,9 @@ class Journey : public PlayFixture {
     const std::int64_t xp = DataModel::XP;
     driver.Play(Goal::Win);
     EXPECT_EQ(LevelManager::instance->LoadedLevel().name, level);
+    for (const SuccessPanelManager::RewardView& reward : GameManager::instance->successPanel->rewards) {
+      EXPECT_FALSE(reward.lessSection->IsActive()) << level << " was not won in full";
+    }
     Press("NextButton");
     if (driver.WaitFor([] { return CanTouch("AdCard/DismissButton"); }, 0.2f)) Press("DismissButton");
     driver.WaitFor([] { return Transition::Instance()->onTransition; }, 1);
