@@ -104,7 +104,10 @@ class Journey : public PlayFixture {
     Press(ladder + "Button");
     Press("MissionPlayButton");
     Win(level);
-    driver.Home();
+    // The ladder opens again as the rewards fly in.
+    driver.Until(ladder + "/CloseButton", 10);
+    EXPECT_THAT(OnScreen(), ElementsAre(ladder));
+    Press(ladder + "/CloseButton");
   }
 
   std::map<std::string, std::string> WholeSave() const {
