@@ -1,6 +1,8 @@
 #include "core/persistence/data_model.h"
 #include "engine/scene/scenes.h"
 #include "play/shell_fixture.h"
+#include "shell/creation/character_selection.h"
+#include "shell/network/internet_checker.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -81,7 +83,14 @@ INSTANTIATE_TEST_SUITE_P(, PlayGoesOn, testing::ValuesIn(kSurvivable), testing::
 using StartUpGivesUp = FailingServices;
 
 TEST_P(StartUpGivesUp, OnTheNoConnectionPanel) {
-  EXPECT_TRUE(driver.WaitFor([] { return Scenes::FindNamed("NoInternetPanel") != nullptr; }, 5));
+  const auto showsNoInternet = [] {
+    const InternetChecker* checker = Scenes::Find<InternetChecker>();
+    return checker && checker->NoInternetPanel->IsActive();
+  };
+  EXPECT_TRUE(driver.WaitFor(showsNoInternet, 5));
+  driver.Wait(5);
+  EXPECT_TRUE(showsNoInternet());
+  EXPECT_FALSE(Scenes::Find<CharacterSelection>());
 }
 
 const Outage kFinal[] = {

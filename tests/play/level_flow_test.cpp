@@ -1,6 +1,7 @@
 #include "core/persistence/data_model.h"
 #include "engine/frame/time.h"
 #include "play/shell_fixture.h"
+#include "shell/flow/button_colors.h"
 #include "shell/flow/transition.h"
 #include "shell/home/back_button_handler.h"
 #include "shell/home/main_page_manager.h"
@@ -232,6 +233,14 @@ TEST_F(LevelFlowTest, TabsWithSomethingAffordableAreMarked) {
   EXPECT_TRUE(Hub().availableSkinMark->IsActiveSelf());
   driver.Set("CurrentLevel", "9");
   EXPECT_EQ(marks(), "any:!!!!");
+}
+
+TEST(ButtonColorsTest, EachNameGivesItsToneAndAnyOtherGreen) {
+  const std::pair<std::string_view, kit::Tone> named[] = {{"green", kit::kGreen},   {"blue", kit::kBlue},
+                                                          {"purple", kit::kPurple}, {"yellow", kit::kGold},
+                                                          {"red", kit::kRed},       {"orange", kit::kGreen}};
+  for (const auto& [name, tone] : named) EXPECT_EQ(ConvertStrToColorSprite(name), tone) << name;
+  EXPECT_EQ(ConvertStrToColorSprite(ButtonColors{}.successMultiply), kit::kPurple);
 }
 
 TEST_F(LevelFlowTest, CommunityLinksOpenOnlyWebAddresses) {
