@@ -174,6 +174,7 @@ TEST_F(Journey, FromAnEmptySaveThroughTenLevelsToARestart) {
   Press("PlayButton");
   Meet("RaceOffer");
   Press("RaceOffer/StartButton");
+  EXPECT_TRUE(RaceEventDataModel::IsJoinedRace && RaceEventDataModel::RaceEventStarted);
 
   Win(kBaggageXray);
   PlayAndWin(kBaggageXray);
@@ -182,6 +183,7 @@ TEST_F(Journey, FromAnEmptySaveThroughTenLevelsToARestart) {
   PlayAndWin(kSnifferDog);
   Meet("CeremonyHud");
   Press("NoThanksButton");
+  EXPECT_EQ(RaceEventDataModel::PlayedLevelCount, 5);
 
   WinAMission("SeatLadder", SceneNameOf(SideGame::SeatPuzzle));
   WinAMission("BoardingLadder", SceneNameOf(SideGame::BoardingPuzzle));
