@@ -105,8 +105,9 @@ void Window::OpenDrawingContext() {
   }
 }
 
+// KESTROW_SWAP_FRAMES chooses the swap in an X window too, where it can be tried on any machine.
 void Window::OpenPresenter() {
-  presenter_ = X11Presenter::For(window_);
+  if (!SDL_getenv("KESTROW_SWAP_FRAMES")) presenter_ = X11Presenter::For(window_);
   if (presenter_) {
     Log::Info("[Window] Frames are read back and put into the X window");
     return;
