@@ -54,6 +54,7 @@ std::vector<DailyReward> GameManager::DefaultDailyRewards() {
 void GameManager::OnCreate() {
   if (!LastingInstance<GameManager>::Claim(*this)) return;
   instance = this;
+  current = *this;
   if (IsAdRemoveActive()) mainPageManager->OnSetBottomButtonSize();
   if (DataModel::IAPRemoveAds) DataModel::IsAdActive = false;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/scene/component.h"
 #include "services/analytics/daily_reward.h"
+#include "shell/flow/level_door.h"
 #include "shell/flow/level_feedback.h"
 #include "shell/flow/video_button_state.h"
 
@@ -24,9 +25,11 @@ class SuccessPanelManager;
 enum class WantedPersonEnum;
 
 /// The hub of the main scene: every level ends through it, and the home page's features share its services.
+/// Levels see only its door, `ILevelDoor`, through the kit's `LevelSkeleton`; the shell and the home page
+/// call it directly:
 ///
 ///     GameManager::instance->ShowSuccessPanel(1, 1.5f);
-class GameManager final : public Component {
+class GameManager final : public Component, public ILevelDoor {
  public:
   static inline Handle<GameManager> instance;
 
@@ -53,11 +56,11 @@ class GameManager final : public Component {
   // ---- Ending a level. Delays are in scaled seconds; of two ends in a row, the later one opens its panel.
 
   /// `successPercentage` scales the rewards, and may be above 1.
-  void ShowSuccessPanel(float successPercentage, float showDelay);
-  void ShowFailPanel(float showDelay, bool isMainLevel, DialogResult onDialogResult = {});
+  void ShowSuccessPanel(float successPercentage, float showDelay) override;
+  void ShowFailPanel(float showDelay, bool isMainLevel, DialogResult onDialogResult = {}) override;
   /// For side games, which report themselves and advance their own ladders.
-  void ShowOperationSuccessPanel(bool isShooting, float successPercentage, float showDelay);
-  void ShowOperationFailPanel(bool isShooting, float showDelay, DialogResult onDialogResult = {});
+  void ShowOperationSuccessPanel(bool isShooting, float successPercentage, float showDelay) override;
+  void ShowOperationFailPanel(bool isShooting, float showDelay, DialogResult onDialogResult = {}) override;
 
   /// Drops an end whose delay is still running.
   void CancelLevelEnd() { delayForPanelCor_.Stop(); }
@@ -65,13 +68,17 @@ class GameManager final : public Component {
   // ---- During a level
 
   /// The fail panel's headline: `specialTitle`, or without one a random headline of that kind.
-  void SetNewspaperTitle(FailNewsTitle title, const std::string& specialTitle = "");
-  void ShowRadioFeedback(RadioFeedback feedback);
+  void SetNewspaperTitle(FailNewsTitle title, const std::string& specialTitle = "") override;
+  void ShowRadioFeedback(RadioFeedback feedback) override;
   void ShowRadioFeedback(const std::string& str, RadioFeedback feedback);
   /// Opens the chase offer.
-  void RequestEndGame(bool isRunning);
+  void RequestEndGame(bool isRunning) override;
   /// Levels report their wanted persons here; nothing keeps count of them.
-  void SetWantedPersonCaptured(WantedPersonEnum) {}
+  void SetWantedPersonCaptured(WantedPersonEnum) override {}
+  bool IsCaptainSpeaking() const override;
+  LevelPlay Played() const override;
+  void EnterChase() override;
+  void LeaveChase() override;
 
   /// Whether the player holds a free use of a tool. Prizes that are no tool have none.
   static bool GetButtonState(DailyReward::RewardType rewardType);

@@ -6,6 +6,7 @@
 #include "services/analytics/ad_context.h"
 #include "services/analytics/event_catalogue.h"
 #include "services/analytics/user_properties.h"
+#include "shell/captain/captain_controller.h"
 #include "shell/end_panels/end_game_selection.h"
 #include "shell/end_panels/fail_panel_manager.h"
 #include "shell/end_panels/success_panel_manager.h"
@@ -113,6 +114,19 @@ void GameManager::ShowRadioFeedback(const std::string& str, RadioFeedback feedba
 }
 
 void GameManager::RequestEndGame(bool isRunning) { endGameSelection->SetEndGame(isRunning); }
+
+bool GameManager::IsCaptainSpeaking() const { return CaptainController::IsSpeaking(); }
+
+LevelPlay GameManager::Played() const {
+  return {.id = LevelManager::instance->LoadedLevel().id, .seconds = LevelManager::GetLevelTime()};
+}
+
+void GameManager::EnterChase() {
+  HomeLayoutManager::Instance()->Close();
+  LevelManager::instance->CloseAfterEnter();
+}
+
+void GameManager::LeaveChase() { EndGameSelection::Instance()->isInLevel = false; }
 
 bool GameManager::GetButtonState(DailyReward::RewardType rewardType) {
   const std::optional<int> index = FreeUseIndexOf(rewardType);

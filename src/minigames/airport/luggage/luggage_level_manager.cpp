@@ -1,51 +1,42 @@
 #include "minigames/airport/luggage/luggage_level_manager.h"
 
 #include "core/events/quor_bus.h"
-#include "core/persistence/data_model.h"
 #include "core/util/device/haptics.h"
 #include "minigames/airport/luggage/luggage_events.h"
 #include "minigames/airport/luggage/luggage_line_controller.h"
-#include "minigames/common/variants.h"
-#include "shell/flow/game_manager.h"
 
 namespace kestrow::LuggageAiport {
-namespace {
 
-constexpr int kRightAnswersToWin = 3;
-constexpr float kPanelDelay = 1;
-
-}  // namespace
+void LuggageLevelManager::SetLevels(std::vector<LuggageLevelDataSO> levels) {
+  levelData_ = std::move(levels);
+  currentLevel_ = level_.Variant(levelData_);
+}
 
 void LuggageLevelManager::Init() {
-  currentLevel_ = VariantAt(levelData, DataModel::LuggageLevel);
   lineController->SetLuggages(currentLevel_);
   currentLuggage_ = 0;
+  level_.Begin(std::ssize(currentLevel_.luggages));
   QuorBus::Subscribe(LuggageEvents::LUGGAGE_APPROVED, this, &LuggageLevelManager::LuggageApproved);
   QuorBus::Subscribe(LuggageEvents::LUGGAGE_REJECTED, this, &LuggageLevelManager::LuggageRejected);
 }
 
+// By the records' limit; the scale's screen keeps a threshold of its own (`kScreenThreshold`).
 bool LuggageLevelManager::IsWithinLimit() const {
   return currentLevel_.luggages.at(currentLuggage_).luggageWeight <= maxLuggageWeight;
 }
 
 void LuggageLevelManager::Judge(bool right) {
   Helper::Vibrate(VibrationType::Light);
-  if (right) ++correctCount_;
+  level_.Tally(right);
   LevelEnd();
   QuorBus::Publish(LuggageEvents::LUGGAGE_STATE_DECIDED, right);
   ++currentLuggage_;
 }
 
+// At the last bag; the table says what a win and a loss do.
 void LuggageLevelManager::LevelEnd() {
   if (currentLuggage_ < std::ssize(currentLevel_.luggages) - 1) return;
-  if (correctCount_ < kRightAnswersToWin) {
-    Helper::Vibrate(VibrationType::Fail);
-    GameManager::instance->ShowFailPanel(kPanelDelay, /*isMainLevel=*/true);
-    return;
-  }
-  Helper::Vibrate(VibrationType::Success);
-  DataModel::LuggageLevel += 1;
-  GameManager::instance->ShowSuccessPanel(1, kPanelDelay);
+  level_.End(level_.Passed());
 }
 
 }  // namespace kestrow::LuggageAiport

@@ -4,6 +4,8 @@
 
 #include "engine/scene/component.h"
 #include "minigames/airport/luggage/luggage_records.h"
+#include "minigames/airport/luggage/luggage_table.h"
+#include "minigames/common/level/level_skeleton.h"
 #include "shell/flow/level.h"
 
 namespace kestrow::LuggageAiport {
@@ -14,8 +16,12 @@ class LuggageLineController;
 class LuggageLevelManager final : public Component, public ILevel {
  public:
   Handle<LuggageLineController> lineController;
-  std::vector<LuggageLevelDataSO> levelData;
-  int maxLuggageWeight = 75;  ///< Kilograms. A bag of exactly this weight may fly.
+  int maxLuggageWeight = 75;  ///< Kilograms, from the records. A bag of exactly this weight may fly.
+
+  /// Takes the records' levels and picks, once, the one that the saved counter stands at.
+  void SetLevels(std::vector<LuggageLevelDataSO> levels);
+  /// The bags in play; staging builds their owners from it.
+  const LuggageLevelDataSO& CurrentLevel() const { return currentLevel_; }
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override {}
@@ -34,9 +40,10 @@ class LuggageLevelManager final : public Component, public ILevel {
   void Judge(bool right);
   void LevelEnd();
 
+  LevelSkeleton level_{kLuggageTable};
+  std::vector<LuggageLevelDataSO> levelData_;
   LuggageLevelDataSO currentLevel_;
   int currentLuggage_ = 0;
-  int correctCount_ = 0;
 };
 
 }  // namespace kestrow::LuggageAiport

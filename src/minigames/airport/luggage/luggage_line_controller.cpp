@@ -10,8 +10,6 @@ namespace {
 constexpr float kArrivalGap = 0.3f;
 constexpr float kMoveUpSeconds = 0.3f;
 constexpr float kBeltSpeed = 2;  ///< Texture lengths a second.
-/// The screen has a threshold of its own, which agrees with a limit of 35.
-constexpr int kScreenThreshold = 36;
 
 }  // namespace
 
@@ -52,6 +50,7 @@ void LuggageLineController::LuggageToWeighter() {
 
 void LuggageLineController::Weigh(LuggageObject& bag) {
   QuorBus::Publish(LuggageEvents::LUGGAGE_WEIGHTED, bag.luggageWeight);
+  // The screen's own fixed threshold, not the judge's limit from the records: see `kScreenThreshold`.
   ScreenColorChange(bag.luggageWeight < kScreenThreshold);
   tween::ShakeScale(bag.GetNode(), Vec3(0.4f), 0.5f).SetEase(Ease::Linear);
 }

@@ -18,11 +18,19 @@ LuggageLevelDataSO ReadLevel(const Record& bags) {
   return level;
 }
 
+int ReadLimit(const Record& limit) {
+  const int kilograms = limit.Int();
+  if (kilograms != kScreenThreshold - 1) {
+    limit.Fail(fmt::format("the screen shows bags under {} kg as light enough", kScreenThreshold));
+  }
+  return kilograms;
+}
+
 }  // namespace
 
 LuggageRecords LoadLuggageRecords() {
   const Record file = Record::Load("levels/luggage.json");
-  return {.maxLuggageWeight = file["maxWeight"].Int(), .levels = file["levels"].List(ReadLevel)};
+  return {.maxLuggageWeight = ReadLimit(file["maxWeight"]), .levels = file["levels"].List(ReadLevel)};
 }
 
 }  // namespace kestrow::LuggageAiport

@@ -4,7 +4,6 @@
 #include "art/people/cast.h"
 #include "art/sets/sets.h"
 #include "art/ui/kit.h"
-#include "core/persistence/data_model.h"
 #include "engine/render/static_merge.h"
 #include "engine/scene/scene.h"
 #include "minigames/airport/luggage/luggage_level_manager.h"
@@ -13,7 +12,6 @@
 #include "minigames/airport/luggage/staging/luggage_owners.h"
 #include "minigames/airport/luggage/staging/luggage_props.h"
 #include "minigames/common/level_stage.h"
-#include "minigames/common/variants.h"
 
 namespace kestrow::LuggageAiport {
 namespace {
@@ -106,11 +104,11 @@ void BuildLuggageScene(Scene& scene) {
 
   auto& level = root.Add<LuggageLevelManager>();
   level.lineController = BuildLine(root, screen);
-  level.levelData = records.levels;
+  level.SetLevels(records.levels);
   level.maxLuggageWeight = records.maxLuggageWeight;
 
   Node& hud = BuildHud(root, BuildReadout(screen, records.maxLuggageWeight)).GetNode();
-  BuildPeople(root, hud, VariantAt(records.levels, DataModel::LuggageLevel));
+  BuildPeople(root, hud, level.CurrentLevel());
 }
 
 }  // namespace kestrow::LuggageAiport

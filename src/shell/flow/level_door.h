@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "shell/flow/level_feedback.h"
+#include "shell/needs/need.h"
+
+namespace kestrow {
+
+enum class WantedPersonEnum;
+
+/// What the level being played knows of it: the scene's id and the whole seconds since it loaded.
+struct LevelPlay {
+  int id = 0;
+  int seconds = 0;
+};
+
+/// All that a level may ask of the shell while it runs and as it ends. `GameManager` is the door of the
+/// running game and registers itself as `current`; a test puts a fake in its place. Levels reach the shell
+/// through the kit's `LevelSkeleton`, which goes without when there is no door.
+///
+/// Delays are in scaled seconds. Of two ends in a row, the later one opens its panel.
+class ILevelDoor : public Need<ILevelDoor> {
+ public:
+  // ---- The end of a main level or a chase
+
+  /// `successPercentage` scales the rewards, and may be above 1.
+  virtual void ShowSuccessPanel(float successPercentage, float showDelay) = 0;
+  virtual void ShowFailPanel(float showDelay, bool isMainLevel, DialogResult onDialogResult) = 0;
+
+  // ---- The end of a side game, which reports itself and advances its own ladder
+
+  virtual void ShowOperationSuccessPanel(bool isShooting, float successPercentage, float showDelay) = 0;
+  virtual void ShowOperationFailPanel(bool isShooting, float showDelay, DialogResult onDialogResult) = 0;
+
+  // ---- While the level runs
+
+  /// The fail panel's headline: `specialTitle`, or without one a random headline of that kind.
+  virtual void SetNewspaperTitle(FailNewsTitle title, const std::string& specialTitle) = 0;
+  /// A random line of that kind on the police radio, with a light vibration.
+  virtual void ShowRadioFeedback(RadioFeedback feedback) = 0;
+  /// Opens the chase offer.
+  virtual void RequestEndGame(bool isRunning) = 0;
+  virtual void SetWantedPersonCaptured(WantedPersonEnum person) = 0;
+  /// Levels hold their first step while the captain speaks.
+  virtual bool IsCaptainSpeaking() const = 0;
+  virtual LevelPlay Played() const = 0;
+
+  // ---- A chase, which is entered from the chase offer rather than from the home page
+
+  /// Closes the home page and hides what it shows of the main scene.
+  virtual void EnterChase() = 0;
+  /// Lets the home page announce itself again once its queue runs empty.
+  virtual void LeaveChase() = 0;
+};
+
+}  // namespace kestrow

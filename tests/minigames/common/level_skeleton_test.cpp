@@ -1,0 +1,179 @@
+#include "minigames/common/level/level_skeleton.h"
+
+#include "core/persistence/data_model.h"
+#include "minigames/airport/luggage/luggage_table.h"
+#include "shell/flow/level_door.h"
+#include "support/game/platform_fixture.h"
+
+namespace kestrow {
+namespace {
+
+using LuggageAiport::kLuggageTable;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+/// Writes down what the level asked of the shell, one line a call.
+class FakeDoor final : public Component, public ILevelDoor {
+ public:
+  std::vector<std::string> calls;
+  LevelPlay played{.id = 4, .seconds = 37};
+
+  void ShowSuccessPanel(float share, float delay) override { Note("success {} after {}", share, delay); }
+  void ShowFailPanel(float delay, bool isMainLevel, DialogResult) override {
+    Note("fail after {}{}", delay, isMainLevel ? ", main" : "");
+  }
+  void ShowOperationSuccessPanel(bool isShooting, float share, float delay) override {
+    Note("operation success {} after {}{}", share, delay, isShooting ? ", shooting" : "");
+  }
+  void ShowOperationFailPanel(bool isShooting, float delay, DialogResult) override {
+    Note("operation fail after {}{}", delay, isShooting ? ", shooting" : "");
+  }
+  void SetNewspaperTitle(FailNewsTitle title, const std::string&) override {
+    Note("headline {}", int(title));
+  }
+  void ShowRadioFeedback(RadioFeedback feedback) override { Note("radio {}", int(feedback)); }
+  void RequestEndGame(bool isRunning) override { Note("chase offer{}", isRunning ? ", running" : ""); }
+  void SetWantedPersonCaptured(WantedPersonEnum) override { Note("wanted"); }
+  bool IsCaptainSpeaking() const override { return false; }
+  LevelPlay Played() const override { return played; }
+  void EnterChase() override { Note("enter chase"); }
+  void LeaveChase() override { Note("leave chase"); }
+
+ private:
+  template <class... Args>
+  void Note(fmt::format_string<Args...> format, Args&&... args) {
+    calls.push_back(fmt::format(format, std::forward<Args>(args)...));
+  }
+};
+
+class LevelSkeletonTest : public PlatformFixture {
+ protected:
+  LevelSkeletonTest() { ILevelDoor::current = door; }
+
+  FakeDoor& door = root.Add<FakeDoor>();
+};
+
+TEST_F(LevelSkeletonTest, EndsOnceAndTellsTheListenersBeforeTheShell) {
+  LevelSkeleton level(kLuggageTable);
+  std::vector<std::string> seen;
+  level.ended.Add(
+      [&](bool won) { seen.push_back(fmt::format("ended {} with {} calls", won, door.calls.size())); });
+  level.Begin(5);
+  EXPECT_TRUE(level.End(false));
+  EXPECT_FALSE(level.End(true)) << "a second end is not heard";
+  EXPECT_THAT(seen, ElementsAre("ended false with 0 calls"));
+  EXPECT_THAT(door.calls, ElementsAre("fail after 1, main"));
+}
+
+TEST_F(LevelSkeletonTest, WithoutADoorTheCounterStillMovesOn) {
+  ILevelDoor::current = nullptr;
+  DataModel::LuggageLevel = 2;
+  LevelSkeleton level(kLuggageTable);
+  level.Begin(5);
+  level.End(true);
+  EXPECT_EQ(DataModel::LuggageLevel, 3);
+  EXPECT_THAT(door.calls, IsEmpty());
+}
+
+/// Each game's table, through a win and a loss from a counter: the counter after, and the shell's calls.
+struct PolicyRow {
+  std::string_view game;
+  const LevelTable& table;
+  int counterBefore;
+  bool won;
+  int counterAfter;
+  std::vector<std::string> calls;
+};
+
+TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSays) {
+  const std::vector<PolicyRow> rows = {
+      {"luggage", kLuggageTable, 4, true, 5, {"success 1 after 1"}},
+      {"luggage", kLuggageTable, 4, false, 4, {"fail after 1, main"}},
+  };
+  for (const PolicyRow& row : rows) {
+    SCOPED_TRACE(fmt::format("{} {} from {}", row.game, row.won ? "won" : "lost", row.counterBefore));
+    QuorInt& counter = *row.table.counter.counter;
+    counter = row.counterBefore;
+    door.calls.clear();
+    LevelSkeleton level(row.table);
+    level.Begin(1);
+    level.Tally(row.won);
+    level.End(row.won);
+    EXPECT_EQ(counter, row.counterAfter);
+    level.Close();
+    EXPECT_EQ(counter, row.counterAfter + (row.table.counter.advance == Advance::OnClose)) << "at the close";
+    EXPECT_THAT(door.calls, ElementsAreArray(row.calls));
+  }
+}
+
+TEST_F(LevelSkeletonTest, ACounterWrapsWhereItsTableSaysAndAtTheCloseIfItMovesOnThen) {
+  const LevelTable wraps{
+      .counter = {.counter = &DataModel::LuggageLevel, .advance = Advance::OnEither, .wrapAt = 7}};
+  const LevelTable atClose{.counter = {.counter = &DataModel::LuggageLevel, .advance = Advance::OnClose}};
+  for (const auto& [before, after] : {std::pair{5, 6}, {6, 0}, {9, 0}}) {
+    DataModel::LuggageLevel = before;
+    LevelSkeleton(wraps).End(false);
+    EXPECT_EQ(DataModel::LuggageLevel, after) << before;
+  }
+  LevelSkeleton level(atClose);
+  level.End(true);
+  EXPECT_EQ(DataModel::LuggageLevel, 0) << "not at the end";
+  level.Close();
+  EXPECT_EQ(DataModel::LuggageLevel, 1);
+}
+
+TEST_F(LevelSkeletonTest, TheShareIsMadeOfTheTallyByTheTablesRule) {
+  const auto shareOf = [](ShareRule rule, std::vector<int> answers, int decisions) {
+    const LevelTable table{.share = rule};
+    LevelSkeleton level(table);
+    level.Begin(decisions);
+    for (int i = 0; i < std::ssize(answers); ++i) level.Tally(answers[i] == 1);
+    return level.Share();
+  };
+  using enum ShareRule::Kind;
+  EXPECT_FLOAT_EQ(shareOf({.kind = Fixed, .fixed = 2}, {0, 0}, 2), 2) << "above 1 where the game pays double";
+  EXPECT_FLOAT_EQ(shareOf({.kind = RightShare}, {1, 0, 1, 1, 0}, 5), 0.6f);
+  EXPECT_FLOAT_EQ(shareOf({.kind = RightShare}, {1, 1}, 4), 0.5f) << "a decision not taken is not right";
+  const ShareRule scored{.kind = Scored, .rightBonus = 0.1f, .wrongPenalty = 0.25f};
+  EXPECT_FLOAT_EQ(shareOf(scored, {1, 1, 0, 1}, 4), 3 * 0.35f - 0.25f);
+  EXPECT_FLOAT_EQ(shareOf(scored, {1, 1, 1, 1}, 4), 1) << "held to 1";
+  EXPECT_FLOAT_EQ(shareOf(scored, {0, 0, 1}, 3), 0) << "held to 0";
+}
+
+TEST_F(LevelSkeletonTest, TheEndUsesTheTallysShareAndPassesAtTheTablesMark) {
+  const LevelTable table{.rightToWin = 2,
+                         .share = {.kind = ShareRule::Kind::RightShare},
+                         .win = {.panel = Panel::Success, .delay = 2},
+                         .loss = {.panel = Panel::Fail,
+                                  .delay = 4,
+                                  .isMainLevel = false,
+                                  .headline = FailNewsTitle::Tank,
+                                  .radio = RadioFeedback::Negative}};
+  LevelSkeleton level(table);
+  level.Begin(4);
+  level.Tally(true);
+  EXPECT_FALSE(level.Passed());
+  level.Tally(3, true);
+  EXPECT_TRUE(level.Passed());
+  EXPECT_EQ(level.Decided(), 4);
+  EXPECT_THAT(level.Answers(), ElementsAre(true, false, false, true));
+  level.End(level.Passed());
+  level.Begin(4);
+  level.End(false);
+  EXPECT_THAT(door.calls, ElementsAre("success 0.5 after 2", "headline 8", "fail after 4", "radio 1"));
+}
+
+TEST_F(LevelSkeletonTest, ASideGameReportsItsPlayTimeToItsOwnSum) {
+  const LevelTable table{.sideGame = {.name = "seat_jam",
+                                      .playTime = &DataModel::SeatJamLevelTime,
+                                      .playTimeProperty = report::Property::SeatJamTotalTime}};
+  DataModel::SeatJamLevelTime = 100;
+  LevelSkeleton level(table);
+  level.Begin();
+  level.End(true);
+  EXPECT_EQ(DataModel::SeatJamLevelTime, 137);
+}
+
+}  // namespace
+}  // namespace kestrow
