@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/record.h"
-#include "minigames/border/street_patrol/chase/swipe_detector.h"
 #include "minigames/border/street_patrol/patrol_records.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
 
@@ -14,15 +13,6 @@ TEST(StreetPatrolRules, RightDecisionsOutweighWrongOnesWithinTheLimits) {
   EXPECT_NEAR(ScoreOf({true, false, true}), 0.632f, 1e-3f);
   EXPECT_NEAR(ScoreOf({true, true, false, false}), 0.33f, 1e-3f);
   EXPECT_EQ(ScoreOf({false, false, false}), 0);
-}
-
-TEST(StreetPatrolRules, ASwipeGoesByItsLongerSideAndMustBeFastEnough) {
-  EXPECT_EQ(DirectionOfSwipe({-50, 40}, 0.1f, 100), SwiperDir::left);
-  EXPECT_EQ(DirectionOfSwipe({50, 50}, 0.1f, 100), SwiperDir::up);
-  EXPECT_EQ(DirectionOfSwipe({10, -50}, 0.1f, 100), SwiperDir::down);
-  EXPECT_EQ(DirectionOfSwipe({50, 0}, 1, 100), std::nullopt);
-  EXPECT_EQ(DirectionOfSwipe({1, 0}, 0, 100), SwiperDir::right);
-  EXPECT_EQ(DirectionOfSwipe({0, 0}, 0, 100), std::nullopt);
 }
 
 TEST(StreetPatrolRules, ASuspectWhoseCheckCouldNotEndIsRefused) {

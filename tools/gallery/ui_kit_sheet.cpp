@@ -63,7 +63,7 @@ void BuildLevel(Scene& scene) {
       {.text = "Nice catch!", .tail = TailSide::Right, .fill = palette::kMint, .fitHeight = true});
   AddBar(canvas, "Heat", {anchor::kLeft, {80, 100}, {60, 440}},
          {.tone = kRed, .value = 0.7f, .upright = true});
-  Graphic& ring = AddRing(canvas, "Timer", {.at = {-250, 200}, .size = {180, 180}}, kGold);
+  Graphic& ring = AddRing(canvas, "Timer", {.at = {-250, 200}, .size = {180, 180}}, {.tone = kGold});
   ring.fillAmount = 0.7f;
   AddText(ring.GetNode(), "Seconds", Stretched(), "7", Outlined(kHeadingText));
   AddText(canvas, "Banner", {.at = {180, 200}, .size = {600, 160}}, "BUSTED!",

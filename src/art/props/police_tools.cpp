@@ -17,6 +17,11 @@ void Taser(Model& m) {
   m.Capsule({0, 0.08f, 0.22f}, {0, 0.08f, 0.26f}, 0.012f, kCyan).Repeat(2, {0, 0.06f, 0});
 }
 
+void Handcuffs(Model& m) {
+  m.Torus(0.075f, 0.024f, kSilver).At(0.12f, 0, 0).Aim(kForward).Mirror();
+  m.Capsule({-0.06f, 0, 0}, {0.06f, 0, 0}, 0.018f, kSteel);
+}
+
 void PepperSpray(Model& m) {
   m.Cylinder(0.06f, 0.2f, kRed);
   m.Cylinder(0.062f, 0.09f, kSnow);

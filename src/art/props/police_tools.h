@@ -11,6 +11,8 @@ void PepperSpray(Model& m);
 void MetalDetector(Model& m);
 /// Lies on the ground along x, about 1.1 long.
 void SpikeStrip(Model& m);
+/// Round two wrists that are held out side by side, along x and 0.3 across.
+void Handcuffs(Model& m);
 
 // Each from its best side.
 Sprite TaserPicture();

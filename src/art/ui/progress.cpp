@@ -51,17 +51,27 @@ BarParts AddBar(Node& parent, std::string name, const Placement& placement, cons
   return parts;
 }
 
-Graphic& AddRing(Node& parent, std::string name, const Placement& placement, Tone tone) {
+Graphic& AddRing(Node& parent, std::string name, const Placement& placement, const RingStyle& style) {
   Node& node = AddRect(parent, std::move(name), placement);
-  const float width = RectOf(node).Size().y * 0.13f;
+  const float width = style.band > 0 ? style.band : RectOf(node).Size().y * 0.13f;
+  const auto band = [width](Color color, float more = 0) {
+    return BoxStyle{.fill = kClear, .radius = kFullyRound, .outline = width + more, .outlineColor = color};
+  };
+  if (style.hollow) {
+    constexpr float kRim = 5;
+    AddShape(node, "Edge", Stretched(-kRim), band(palette::kInk, 2 * kRim));
+    AddShape(node, "Track", Stretched(), band(kWhite));
+    Shape& ring = AddShape(node, "Fill", Stretched(), band(style.tone.face));
+    ring.fillMethod = FillMethod::Clockwise;
+    return ring;
+  }
   AddShape(node, "Trough", Stretched(),
            {.fill = kSmoke,
             .radius = kFullyRound,
             .outline = width + 2 * kOutline,
             .outlineColor = palette::kInk});
-  Shape& ring = AddShape(node, "Fill", Stretched(kOutline),
-                         {.fill = kClear, .radius = kFullyRound, .outline = width, .outlineColor = kWhite});
-  ring.color = tone.face;
+  Shape& ring = AddShape(node, "Fill", Stretched(kOutline), band(kWhite));
+  ring.color = style.tone.face;
   ring.fillMethod = FillMethod::Clockwise;
   return ring;
 }

@@ -23,8 +23,18 @@ struct BarParts {
 /// It takes no touches. 56 units thick is usual.
 BarParts AddBar(Node& parent, std::string name, const Placement& placement, const BarOptions& options = {});
 
-/// A round timer. Returns the coloured ring: set its `fillAmount`.
-Graphic& AddRing(Node& parent, std::string name, const Placement& placement, Tone tone = kGreen);
+struct RingStyle {
+  Tone tone = kGreen;
+  /// The coloured band's width in units; 0 makes it 13% of the ring's height.
+  float band = 0;
+  /// No dark disc behind it: the ring leaves what it rests on in view, with a white track for the part still
+  /// to fill and a thin ink rim. For a ring over the world that fills while a finger holds on something.
+  bool hollow = false;
+};
+
+/// A round timer, or a hold-to-fill ring. Returns the coloured band, which fills clockwise from the top: set
+/// its `fillAmount`.
+Graphic& AddRing(Node& parent, std::string name, const Placement& placement, const RingStyle& style = {});
 
 /// The numbered stages of a level: done, current and to come.
 class StepMarkers final : public Component {

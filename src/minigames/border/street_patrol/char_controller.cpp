@@ -10,10 +10,10 @@
 #include "engine/render/particle_effect.h"
 #include "minigames/border/street_patrol/cam_controller.h"
 #include "minigames/border/street_patrol/chase/char_cather_controller.h"
-#include "minigames/border/street_patrol/chase/swipe_detector.h"
 #include "minigames/border/street_patrol/police_movement_road_controller.h"
 #include "minigames/border/street_patrol/street_cop_game_manager.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "minigames/common/input/swipe_detector.h"
 #include "shell/flow/game_manager.h"
 #include "shell/needs/quests.h"
 

@@ -20,7 +20,6 @@ namespace kestrow::CopPatrol {
 class CharCatherController;
 class PoliceMovementRoadController;
 class StreetCop_GameManager;
-class SwipeDetector;
 
 /// That many failed dodges let the runner escape.
 inline constexpr int kDodgesToLose = 3;

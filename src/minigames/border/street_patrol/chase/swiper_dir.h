@@ -1,7 +1,11 @@
 #pragma once
 
+#include "minigames/common/input/swipe_detector.h"
+
 namespace kestrow::CopPatrol {
 
-enum class SwiperDir { up, down, left, right };
+// The chase's swipes are the kit's, under the names that the street patrol gives them.
+using kestrow::SwipeDetector;
+using kestrow::SwiperDir;
 
 }  // namespace kestrow::CopPatrol

@@ -5,6 +5,8 @@
 #include "art/clips/acting.h"
 #include "art/people/cast.h"
 #include "art/people/portraits.h"
+#include "art/props/markers.h"
+#include "art/props/police_tools.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/spline/spline_path.h"
@@ -84,7 +86,7 @@ void Dress(NpcController& npc, const SuspectRecord& record) {
   npc.figure = figure;
   npc.profilePhoto = PortraitOf(figure.GetOutfit(),
                                 {.expression = Expression::Shock, .aspect = 0.86f, .yaw = 0, .kept = false});
-  npc.handCuffs = AddModel(figure.GetNode(), "PatrolHandcuffs", Handcuffs, {.position = {0, 0.86f, 0.3f}});
+  npc.handCuffs = AddModel(figure.GetNode(), "Handcuffs", tools::Handcuffs, {.position = {0, 0.86f, 0.3f}});
   for (const ContrabandRecord& item : record.contraband)
     npc.myContraBands.push_back(AddContraband(figure, item));
 }
@@ -103,7 +105,9 @@ NpcController& AddSuspect(Node& patrol, StreetCop_GameManager& game, const Suspe
   npc.myCollider->center = kUp * 1.8f;
   npc.videoIconUpAmount = kOverhead;
   const bool hasBadge = record.isVIDEO || record.isRemaining;
-  npc.closeObj = hasBadge ? game.vidIcon->GetNode() : AddQuestionMark(node, kUp * kOverhead);
+  // It swells where the finder meets the near side of a suspect.
+  npc.closeObj =
+      hasBadge ? game.vidIcon->GetNode() : AddQuestionMark(node, kUp * kOverhead, kFinderReach + 0.7f);
   Dress(npc, record);
   if (record.isrunner) MakeRunner(npc, patrol);
   if (!record.companion.empty()) AddCompanion(npc, patrol, record);

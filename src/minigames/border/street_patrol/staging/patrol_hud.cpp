@@ -39,14 +39,9 @@ Node& AddSight(Node& parent, std::string name) {
   return sight;
 }
 
-/// A ring that leaves what it rests on in view. Returns the part that fills.
 Graphic& AddFillRing(Node& parent, std::string name, float size) {
-  Node& node = AddRect(parent, std::move(name), {.size = Vec2(size)});
-  node.Add<kit::PlayWhenShown>(kit::Bump);
-  AddShape(node, "Edge", Stretched(-5), Ring(32, palette::kInk));
-  AddShape(node, "Track", Stretched(), Ring(22, kWhite));
-  Shape& fill = AddShape(node, "Fill", Stretched(), Ring(22, palette::kGreen));
-  fill.fillMethod = FillMethod::Clockwise;
+  Graphic& fill = kit::AddRing(parent, std::move(name), {.size = Vec2(size)}, {.band = 22, .hollow = true});
+  fill.GetNode().Parent()->Add<kit::PlayWhenShown>(kit::Bump);
   return fill;
 }
 

@@ -2,39 +2,12 @@
 
 #include "art/model/palette.h"
 #include "engine/animation/animator.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/tween/tweens.h"
-#include "minigames/border/street_patrol/staging/measures.h"
 
 namespace kestrow::CopPatrol {
 namespace {
 
 using namespace palette;
-
-void QuestionMark(Model& m) {
-  m.Tube({{-0.24f, 0.2f, 0},
-          {-0.12f, 0.4f, 0},
-          {0.12f, 0.4f, 0},
-          {0.23f, 0.2f, 0},
-          {0.04f, 0, 0},
-          {0, -0.13f, 0}},
-         0.1f, kYellow)
-      .Detail(0.6f);
-  m.Ball(0.115f, kYellow).At(0, -0.42f, 0).Detail(0.6f);
-}
-
-void Arrow(Model& m) {
-  m.Extrude({{0, 0},
-             {0.6f, 0.65f},
-             {0.25f, 0.65f},
-             {0.25f, 1.2f},
-             {-0.25f, 1.2f},
-             {-0.25f, 0.65f},
-             {-0.6f, 0.65f}},
-            0.25f, kGreen)
-      .Round(0.05f);
-}
 
 /// A right hand, seen from its back with the fingers up.
 void Glove(Model& m) {
@@ -47,31 +20,6 @@ void Glove(Model& m) {
   m.Rod({0, -0.12f, -0.01f}, {0, -0.7f, -0.3f}, 0.07f, kUniform).Taper(0.1f);
 }
 
-/// A bright sign that bobs over somebody's head.
-Node& AddBobbing(Node& holder, const char* name, const ModelFunction& make, float bob) {
-  auto& renderer = AddModel(holder, name, make).Require<MeshRenderer>();
-  renderer.castsShadow = false;
-  renderer.Slot(0).shading = Shading::Unlit;
-  renderer.outline = {.shown = true, .color = kInk, .width = 6};
-  holder.Add<Animator>(
-      Clip{.loop = true, .tracks = {Track::Move(name, {{0, {}}, {0.4f, kUp * bob}, {0.8f, {}}})}});
-  return holder;
-}
-
-class SwellInReach final : public Component {
-  void OnStart() override { StartRoutine(Watch()); }
-
-  Routine Watch() {
-    GetNode().SetLocalScale(0.6f);
-    // The finder meets the near side of a suspect.
-    co_await Until([this] {
-      return Camera::Main() &&
-             Distance(Camera::Main()->GetNode().Position(), GetNode().Position()) < kFinderReach + 0.7f;
-    });
-    tween::Scale(GetNode(), 1.15f, 0.35f).SetEase(Ease::OutBack);
-  }
-};
-
 Clip Patting(float seconds, Vec3 reach) {
   const Vec3 mirrored = reach * Vec3(-1, 1, 1);
   return {.loop = true,
@@ -80,11 +28,6 @@ Clip Patting(float seconds, Vec3 reach) {
 }
 
 }  // namespace
-
-void Handcuffs(Model& m) {
-  m.Torus(0.075f, 0.024f, kSilver).At(0.12f, 0, 0).Aim(kForward).Mirror();
-  m.Capsule({-0.06f, 0, 0}, {0.06f, 0, 0}, 0.018f, kSteel);
-}
 
 void Cart(Model& m) {
   Model& tub = m.Group().At(0, 0.42f, 1.15f);
@@ -96,16 +39,6 @@ void Cart(Model& m) {
   m.Tube({{0.2f, 0.82f, 0.42f}, {0.24f, 0.72f, 0.58f}, {0.26f, 0.3f, 0.7f}}, 0.028f, kSteel).Mirror();
   Model& wheel = m.Cylinder(0.2f, 0.12f, kRubber).At(0.46f, 0.2f, 1.2f).Aim(kRight).Mirror();
   wheel.Cylinder(0.1f, 0.14f, kGold);
-}
-
-Node& AddQuestionMark(Node& parent, Vec3 at) {
-  Node& mark = parent.AddChild("Suspicion", {.position = at}).SetEuler({});
-  mark.Add<SwellInReach>();
-  return AddBobbing(mark, "PatrolQuestionMark", QuestionMark, 0.15f);
-}
-
-Node& AddTutorialArrow(Node& parent) {
-  return AddBobbing(parent.AddChild("TutorialArrow"), "PatrolArrow", Arrow, 0.45f);
 }
 
 Animator& AddSearchHands(Node& camera) {

@@ -3,6 +3,7 @@
 #include "art/effects/effects.h"
 #include "art/people/rigging.h"
 #include "art/props/hand_props.h"
+#include "art/props/markers.h"
 #include "core/util/view/camera_helpers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,7 +14,6 @@
 #include "minigames/border/street_patrol/char_find_collider.h"
 #include "minigames/border/street_patrol/chase/char_cather_controller.h"
 #include "minigames/border/street_patrol/chase/randomized_run_road_manager.h"
-#include "minigames/border/street_patrol/chase/swipe_detector.h"
 #include "minigames/border/street_patrol/police_movement_road_controller.h"
 #include "minigames/border/street_patrol/staging/chase_course.h"
 #include "minigames/border/street_patrol/staging/measures.h"
@@ -27,6 +27,7 @@
 #include "minigames/border/street_patrol/street_cop_level_manager.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/border/street_patrol/suspects/npc_controller.h"
+#include "minigames/common/input/swipe_detector.h"
 #include "minigames/common/level_stage.h"
 
 namespace kestrow::CopPatrol {
@@ -71,9 +72,7 @@ void BuildRunningGear(CharController& cop) {
   cop.myRunCollider = node.Add<SphereCollider>(0.9f);
   cop.completedCheckAmount = kLeapShare;
   cop.jumpDustTimer = 0.6f;
-  cop.swipeDetector = node.Add<SwipeDetector>();
-  cop.swipeDetector->throwForce = 120;
-  cop.swipeDetector->waitTime = 0.22f;
+  cop.swipeDetector = node.Add<SwipeDetector>(SwipeSettings{.throwForce = 120, .waitTime = 0.22f});
   cop.swipeDetector->swiped.Add(cop, &CharController::PlayDodgeAnim);
 }
 

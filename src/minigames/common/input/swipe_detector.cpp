@@ -1,9 +1,9 @@
-#include "minigames/border/street_patrol/chase/swipe_detector.h"
+#include "minigames/common/input/swipe_detector.h"
 
 #include "engine/frame/time.h"
 #include "engine/input/input.h"
 
-namespace kestrow::CopPatrol {
+namespace kestrow {
 
 std::optional<SwiperDir> DirectionOfSwipe(Vec2 stroke, float seconds, float throwForce) {
   if (Length(stroke) <= throwForce * seconds) return std::nullopt;
@@ -16,7 +16,7 @@ void SwipeDetector::OnUpdate() {
   if (Pointer::WentDown()) OnInputDown();
   if (!isDown_) return;
   if (Pointer::IsHeld()) timeInterval_ = static_cast<float>(Time::Now() - touchTimeStart_);
-  if (Pointer::WentUp() || timeInterval_ >= waitTime) OnInputUp();
+  if (Pointer::WentUp() || timeInterval_ >= settings.waitTime) OnInputUp();
 }
 
 void SwipeDetector::OnInputDown() {
@@ -27,8 +27,8 @@ void SwipeDetector::OnInputDown() {
 
 void SwipeDetector::OnInputUp() {
   isDown_ = false;
-  if (const auto dir = DirectionOfSwipe(Pointer::Position() - startPos_, timeInterval_, throwForce))
+  if (const auto dir = DirectionOfSwipe(Pointer::Position() - startPos_, timeInterval_, settings.throwForce))
     swiped.Fire(*dir);
 }
 
-}  // namespace kestrow::CopPatrol
+}  // namespace kestrow
