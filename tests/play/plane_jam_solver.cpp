@@ -30,16 +30,17 @@ int BoardingPuzzle::WaitOf(int man, Gone gone) const {
 }
 
 std::vector<int> BoardingPuzzle::Moves(Gone gone) const {
-  std::map<Cell, int> standing;
+  std::map<GridCell, int> standing;
   for (int id = 0; id < std::ssize(level_.mens); ++id) {
     if (!gone[id]) standing[CellOfMan(level_.mens[id].menPosition)] = id;
   }
-  std::set<Cell> unseen(level_.floor.begin(), level_.floor.end());
+  std::set<GridCell> unseen(level_.floor.begin(), level_.floor.end());
   std::set<std::pair<int, int>> byWait;
-  for (std::vector<Cell> open = level_.slots; !open.empty();) {
-    const Cell at = open.back();
+  for (std::vector<GridCell> open = level_.slots; !open.empty();) {
+    const GridCell at = open.back();
     open.pop_back();
-    for (const Cell next : {at + Cell{1, 0}, at + Cell{-1, 0}, at + Cell{0, 1}, at + Cell{0, -1}}) {
+    for (const GridCell next :
+         {at + GridCell{1, 0}, at + GridCell{-1, 0}, at + GridCell{0, 1}, at + GridCell{0, -1}}) {
       if (!unseen.erase(next)) continue;
       if (standing.contains(next)) {
         byWait.emplace(WaitOf(standing[next], gone), standing[next]);

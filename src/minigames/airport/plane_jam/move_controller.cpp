@@ -11,7 +11,7 @@
 namespace kestrow::PlaneJam {
 namespace {
 
-constexpr std::array<Cell, 4> kDirections = {{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
+constexpr std::array<GridCell, 4> kDirections = {{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
 constexpr float kManScale = 1.1f;
 
 Tween Step(const StickMan& man, Vec3 to, float seconds) {
@@ -42,7 +42,7 @@ void MoveController::PutMen() {
 }
 
 void MoveController::Init() {
-  pathfinder_ = {DistanceFunc, [this](Cell cell) { return ConnectionsAndCosts(cell); }};
+  pathfinder_ = {DistanceFunc, [this](GridCell cell) { return ConnectionsAndCosts(cell); }};
   CreatMen();
   MovableMen();
   isLevelActive = true;
@@ -70,13 +70,13 @@ void MoveController::ChangeTile(const WaitingPoint& point, Tile tile) {
   tilemap[WorldToCell(point.position)] = tile;
 }
 
-float MoveController::DistanceFunc(Cell a, Cell b) {
+float MoveController::DistanceFunc(GridCell a, GridCell b) {
   return static_cast<float>((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
 
-std::vector<Pathfinder::Step> MoveController::ConnectionsAndCosts(Cell cell) const {
+std::vector<Pathfinder::Step> MoveController::ConnectionsAndCosts(GridCell cell) const {
   std::vector<Pathfinder::Step> steps;
-  for (const Cell direction : kDirections) {
+  for (const GridCell direction : kDirections) {
     const auto neighbour = tilemap.find(cell + direction);
     if (neighbour == tilemap.end()) continue;
     const TileAndMovementCost& tile = tiles.at(static_cast<size_t>(neighbour->second));
@@ -85,7 +85,7 @@ std::vector<Pathfinder::Step> MoveController::ConnectionsAndCosts(Cell cell) con
   return steps;
 }
 
-std::vector<Cell> MoveController::PathTo(const WaitingPoint& point, const StickMan& man) const {
+std::vector<GridCell> MoveController::PathTo(const WaitingPoint& point, const StickMan& man) const {
   return pathfinder_.FindPath(CellOfMan(man.GetNode().LocalPosition()), WorldToCell(point.position));
 }
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "minigames/airport/plane_jam/pathfinder.h"
 #include "minigames/airport/plane_jam/plane_jam_records.h"
 #include "minigames/airport/plane_jam/waiting_line_controller.h"
+#include "minigames/common/grid/pathfinder.h"
 
 namespace kestrow::PlaneJam {
 
@@ -46,9 +46,9 @@ class MoveController final : public Component {
  private:
   void OnUpdate() override;
 
-  static float DistanceFunc(Cell a, Cell b);
-  std::vector<Pathfinder::Step> ConnectionsAndCosts(Cell cell) const;
-  std::vector<Cell> PathTo(const WaitingPoint& point, const StickMan& man) const;
+  static float DistanceFunc(GridCell a, GridCell b);
+  std::vector<Pathfinder::Step> ConnectionsAndCosts(GridCell cell) const;
+  std::vector<GridCell> PathTo(const WaitingPoint& point, const StickMan& man) const;
   /// Marks their cells as taken.
   void CreatMen();
   void MovableMen();

@@ -12,7 +12,7 @@ ColorType ColorOf(char letter, const Record& source) {
   return static_cast<ColorType>(index + 1);
 }
 
-void ReadCell(PlaneJamLevelDataSc& level, Cell cell, char sign, const Record& row) {
+void ReadCell(PlaneJamLevelDataSc& level, GridCell cell, char sign, const Record& row) {
   switch (sign) {
     case ' ': return;
     case '_': return level.slots.push_back(cell);

@@ -26,10 +26,10 @@ struct PlaneJamLevelDataSc {
   int LevelID = 0;
   std::vector<MenLevelData> mens;  ///< By id: in reading order.
   std::vector<PlaneLevelData> PlanesData;
-  std::vector<Cell> floor;  ///< With the cells that the men start on.
-  std::vector<Cell> obstacles;
-  std::vector<Cell> slots;
-  std::vector<Cell> extraSlots;
+  std::vector<GridCell> floor;  ///< With the cells that the men start on.
+  std::vector<GridCell> obstacles;
+  std::vector<GridCell> slots;
+  std::vector<GridCell> extraSlots;
   float CamOrthoSize = 8;
 };
 

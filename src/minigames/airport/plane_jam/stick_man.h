@@ -24,7 +24,7 @@ class StickMan final : public Component {
   int waitingPointID = kNoSlot;
   bool isGone = false;   ///< He has left his cell.
   bool inPlane = false;  ///< He is on his way to the door, or further.
-  std::vector<Cell> Path;
+  std::vector<GridCell> Path;
 
   Event<ColorType> dressed;
   Event<> refused;        ///< He was tapped and has nowhere to go.

@@ -41,13 +41,14 @@ void ReadRow(Mission& mission, const Record& row, int y) {
 
 Mission ReadMission(const Record& record) {
   const std::vector<Record> rows = record["cabin"].Items();
-  Mission mission{.gridSize = {record["seats"].Text().size(), rows.size()},
-                  .seatColumns = ReadSeatColumns(record["seats"]),
-                  .moveCount = record["moves"].Int(),
-                  .successMove = record["spare"].Int(),
-                  .tutorialNumber = record["tutorial"].Int(0),
-                  .camOrthoSize = record["camera"].Float(),
-                  .tip = record["tip"].Int(0)};
+  Mission mission{
+      .gridSize = {static_cast<int>(record["seats"].Text().size()), static_cast<int>(rows.size())},
+      .seatColumns = ReadSeatColumns(record["seats"]),
+      .moveCount = record["moves"].Int(),
+      .successMove = record["spare"].Int(),
+      .tutorialNumber = record["tutorial"].Int(0),
+      .camOrthoSize = record["camera"].Float(),
+      .tip = record["tip"].Int(0)};
   // The rows are written as the screen shows them, the last first.
   for (int y = mission.gridSize.y; const Record& row : rows) ReadRow(mission, row, --y);
   if (mission.tutorialNumber >= std::ssize(mission.passengers)) record["tutorial"].Fail("no such passenger");

@@ -1,30 +1,31 @@
-#include "minigames/airport/plane_jam/pathfinder.h"
+#include "minigames/common/grid/pathfinder.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
-namespace kestrow::PlaneJam {
+namespace kestrow {
 namespace {
 
 struct Arrival {
-  Cell from;
+  GridCell from;
   float cost = 0;
 };
 
-std::vector<Cell> Retrace(const std::map<Cell, Arrival>& best, Cell start, Cell target) {
-  std::vector<Cell> path;
-  for (Cell at = target; at != start; at = best.at(at).from) path.push_back(at);
+std::vector<GridCell> Retrace(const std::map<GridCell, Arrival>& best, GridCell start, GridCell target) {
+  std::vector<GridCell> path;
+  for (GridCell at = target; at != start; at = best.at(at).from) path.push_back(at);
   std::ranges::reverse(path);
   return path;
 }
 
 }  // namespace
 
-std::vector<Cell> Pathfinder::FindPath(Cell start, Cell target) const {
-  std::map<Cell, Arrival> best{{start, {start}}};
-  std::set<std::pair<float, Cell>> open{{0, start}};
+std::vector<GridCell> Pathfinder::FindPath(GridCell start, GridCell target) const {
+  std::map<GridCell, Arrival> best{{start, {start}}};
+  std::set<std::pair<float, GridCell>> open{{0, start}};
   for (int expanded = 0; expanded < budget && !open.empty(); ++expanded) {
-    const Cell at = open.extract(open.begin()).value().second;
+    const GridCell at = open.extract(open.begin()).value().second;
     if (at == target) return Retrace(best, start, target);
     for (const Step& step : stepsFrom(at)) {
       const float cost = best.at(at).cost + step.cost;
@@ -36,4 +37,4 @@ std::vector<Cell> Pathfinder::FindPath(Cell start, Cell target) const {
   return {};
 }
 
-}  // namespace kestrow::PlaneJam
+}  // namespace kestrow

@@ -5,11 +5,9 @@
 #include "engine/base/event.h"
 #include "engine/base/log.h"
 #include "engine/math/vector.h"
+#include "minigames/common/grid/grid_cell.h"
 
 namespace kestrow {
-
-/// A cell of a grid: its y runs along the world's z.
-using GridCell = glm::ivec2;
 
 /// Square cells on the floor, each holding a value. Outside it, reads give `T{}` and writes do nothing.
 template <class T>

@@ -69,17 +69,17 @@ void ClosedPad(Model& m) {
 }
 
 /// Its border shows only where no other tile covers it.
-void CarpetTile(Model& m, Cell cell) {
+void CarpetTile(Model& m, GridCell cell) {
   const Color color = (cell.x + cell.y) % 2 ? kCarpet : Lighter(kCarpet, 0.2f);
   Patch(m, {kCellWidth + 0.14f, kCellDepth + 0.16f}, kUniform).At(CellToWorld(cell) + kUp * 0.01f);
   Patch(m, {kCellWidth, kCellDepth}, color).At(CellToWorld(cell) + kUp * 0.02f);
 }
 
 void Lounge(Model& m, const PlaneJamLevelDataSc& level) {
-  for (const Cell slot : level.slots) m.Add(Pad).At(SlotPlace(slot));
-  for (const Cell slot : level.extraSlots) m.Add(ClosedPad).At(SlotPlace(slot));
-  for (const Cell cell : level.floor) CarpetTile(m, cell);
-  for (const Cell cell : level.obstacles) CarpetTile(m, cell);
+  for (const GridCell slot : level.slots) m.Add(Pad).At(SlotPlace(slot));
+  for (const GridCell slot : level.extraSlots) m.Add(ClosedPad).At(SlotPlace(slot));
+  for (const GridCell cell : level.floor) CarpetTile(m, cell);
+  for (const GridCell cell : level.obstacles) CarpetTile(m, cell);
   m.Add(Trampoline).At(kDoor);
 }
 
@@ -92,7 +92,7 @@ void Planter(Model& m) {
 }
 
 void AddObstacles(Node& set, const PlaneJamLevelDataSc& level) {
-  for (const Cell cell : level.obstacles) {
+  for (const GridCell cell : level.obstacles) {
     if (std::abs(cell.x) >= 2) {
       sets::AddPiece(set, {.name = "Planter"}, {CellToWorld(cell)}, Planter);
     } else {
@@ -117,7 +117,7 @@ void BuildGate(Node& parent, const PlaneJamLevelDataSc& level, float viewEnd) {
   MergeStatic(set);
 }
 
-Node& AddExtraPad(Node& parent, Cell slot) {
+Node& AddExtraPad(Node& parent, GridCell slot) {
   Node& pad = sets::AddPiece(parent, {.name = "ExtraPad", .castsShadow = false}, {SlotPlace(slot)}, Pad);
   pad.SetActive(false).Add<kit::PlayWhenShown>(kit::PopIn);
   AddEffect(pad, Effect::Sparkle, {kUp * 0.3f}, EffectStart::OnEnable);

@@ -11,12 +11,12 @@ inline constexpr float kTaxiwayZ = 4.35f;
 inline const Vec3 kDoor{0, 0, 1.55f};
 
 /// Where a man waits on that slot.
-inline Vec3 SlotPlace(Cell slot) { return CellToWorld(slot) + kForward * 0.15f; }
+inline Vec3 SlotPlace(GridCell slot) { return CellToWorld(slot) + kForward * 0.15f; }
 
 /// The scenery: the lounge of that level, its slots, and the apron beyond them. `viewEnd` is the z
 /// of the floor at the foot of the screen.
 void BuildGate(Node& parent, const PlaneJamLevelDataSc& level, float viewEnd);
 /// The pad that covers a closed extra slot once it is opened. It starts hidden.
-Node& AddExtraPad(Node& parent, Cell slot);
+Node& AddExtraPad(Node& parent, GridCell slot);
 
 }  // namespace kestrow::PlaneJam

@@ -60,8 +60,8 @@ MoveController& BuildGrid(PlaneLevel& level, const PlaneJamLevelDataSc& data) {
   grid.planeLevel = level;
   grid.tiles = kTiles;
   grid.ManFeatureList = data.mens;
-  for (const Cell cell : data.floor) grid.tilemap[cell] = Tile::Free;
-  for (const Cell cell : data.slots) grid.tilemap[cell] = Tile::Slot;
+  for (const GridCell cell : data.floor) grid.tilemap[cell] = Tile::Free;
+  for (const GridCell cell : data.slots) grid.tilemap[cell] = Tile::Slot;
   return grid;
 }
 
@@ -69,8 +69,8 @@ WaitingLineController& BuildLine(PlaneLevel& level, const PlaneJamLevelDataSc& d
   auto& line = level.GetNode().AddChild("Line").Add<WaitingLineController>();
   line.planeLevel = level;
   int id = 0;
-  for (const Cell slot : data.slots) line.pointList.push_back({id++, SlotPlace(slot)});
-  for (const Cell slot : data.extraSlots) {
+  for (const GridCell slot : data.slots) line.pointList.push_back({id++, SlotPlace(slot)});
+  for (const GridCell slot : data.extraSlots) {
     line.ExtraPointList.push_back({id++, SlotPlace(slot)});
     line.extraPointObjects.emplace_back(AddExtraPad(line.GetNode(), slot));
   }

@@ -43,7 +43,7 @@ Pool::AirportJamPoolSystem& BuildPool(Node& root, const std::vector<Mission>& mi
   GridCell most;
   int passengers = 0;
   for (const Mission& mission : missions) {
-    most = glm::max(most, mission.gridSize);
+    most = {std::max(most.x, mission.gridSize.x), std::max(most.y, mission.gridSize.y)};
     passengers = std::max<int>(passengers, mission.passengers.size());
   }
   const auto word = [](Node& node) { node.Add<Pool::AirportJamWordPooled>().textMesh = BuildWord(node); };
