@@ -36,25 +36,35 @@ Figure& Enlist(Figure& officer, const std::string& waitingClip) {
   return officer;
 }
 
-}  // namespace
-
-ArrestAnimationController& AddTakeDowns(Node& parent, const Pose& spot, Camera& camera,
-                                        const TakeDownOptions& options) {
-  Node& stage = parent.AddChild("TakeDowns", spot);
+void EnlistTheAirportsOfficers(ArrestAnimationController& takeDowns) {
+  Node& stage = takeDowns.GetNode();
   Figure& player = Enlist(AddPlayerOfficer(stage), "Lurk");
   Figure& second = Enlist(AddOfficer(stage, 0, 1), "Lurk");
   Figure& third = Enlist(AddOfficer(stage, 7, 2), "Cannonball");
-
-  auto& takeDowns = stage.Add<ArrestAnimationController>();
-  takeDowns.options = options;
-  takeDowns.levelCamera = camera;
   takeDowns.particleKick = AddEffect(stage, Effect::HitStars, {.position = {0.25f, 1, 0.2f}});
   takeDowns.particleKnee = AddEffect(stage, Effect::HitStars, {.position = {-0.25f, 1.3f, 0.2f}});
   takeDowns.firstAnimationData = {
       {Puppet(player, kRightJumpStart), Puppet(second, kLeftJumpStart), Puppet(third, kDropStart)}};
   takeDowns.secondAnimationData = {{Puppet(player, kKickStart)}};
   takeDowns.thirdAnimationData = {{Puppet(player, kKneeStart)}};
+}
+
+}  // namespace
+
+ArrestAnimationController& AddTakeDowns(Node& parent, const TakeDownStage& stage) {
+  auto& takeDowns = parent.AddChild("TakeDowns", stage.spot).Add<ArrestAnimationController>();
+  takeDowns.options = stage.options;
+  takeDowns.rotation = stage.rotation;
+  takeDowns.counter = stage.counter;
+  takeDowns.levelCamera = stage.camera;
+  takeDowns.partner = stage.partner;
+  takeDowns.stances = stage.stances;
+  if (!stage.partner) EnlistTheAirportsOfficers(takeDowns);
   return takeDowns;
+}
+
+TakeDownStance BesideSuspect(const ClipBook& book, TakeDownMove move, float scale) {
+  return {.pose = {.position = book.PartnerPose(StateOf(move)).position * -scale}, .besideSuspect = true};
 }
 
 void PrepareForTakeDowns(Figure& passenger, const std::vector<StateClip>& ownNames) {

@@ -20,6 +20,12 @@ void Enter(const AnimationPuppetData& puppet, std::string_view state) {
   puppet.animator->Play(state);
 }
 
+/// The suspect may have gone since the move began.
+void CrossFade(const Handle<Animator>& passenger, std::string_view state, float seconds,
+               const PlayOptions& options = {}) {
+  if (passenger) passenger->CrossFade(state, seconds, options);
+}
+
 }  // namespace
 
 struct ArrestAnimationController::Jump {
@@ -29,6 +35,51 @@ struct ArrestAnimationController::Jump {
   WhichSound blow{};
   float shownFor = 0;
 };
+
+TakeDownMove ArrestAnimationController::PlayNext(const TakeDownTarget& suspect) {
+  const TakeDownMove move = Next();
+  Play(move, suspect);
+  return move;
+}
+
+void ArrestAnimationController::Play(TakeDownMove move, const TakeDownTarget& suspect) {
+  if (IsForTwo(move)) return PlayForTwo(move, suspect);
+  Animator& passenger = *suspect.body;
+  switch (move) {
+    case TakeDownMove::FlyingKick: return ArrestAnimation_FlyingKick(passenger, suspect.rig.Get());
+    case TakeDownMove::FlyingKnee: return ArrestAnimation_FlyingKnee(passenger, suspect.rig.Get());
+    default: return ArrestAnimation_TripleJump(passenger);
+  }
+}
+
+void ArrestAnimationController::Stand(TakeDownMove move, const Node& suspect) {
+  const TakeDownStance& stance = stances.at(move);
+  Node& officer = partner->GetNode();
+  if (stance.besideSuspect) {
+    officer.SetPosition(suspect.ToWorld(stance.pose.position)).SetRotation(suspect.Rotation());
+  } else {
+    officer.SetPosition(stance.pose.position).SetEuler(stance.pose.euler);
+  }
+  officer.SetActive(true);
+}
+
+void ArrestAnimationController::PlayForTwo(TakeDownMove move, const TakeDownTarget& suspect) {
+  const std::string_view state = StateOf(move);
+  Stand(move, *suspect.Stand());
+  partner->CrossFade(state, options.partnerFade, {.from = 0});
+  began.Fire();
+  CrossFade(suspect.body, state, options.suspectFade);
+
+  partnerLeaves_.Stop();
+  if (!options.partnerStays) {
+    partnerLeaves_ = After(stances.at(move).seconds, [this] { finished.Fire(); });
+    return;
+  }
+  partnerLeaves_ = After(*options.partnerStays, [this] {
+    partner->GetNode().SetActive(false);
+    finished.Fire();
+  });
+}
 
 void ArrestAnimationController::ResetFirstAnimationScene() {
   PutAtStart(firstAnimationData);
@@ -48,14 +99,14 @@ Routine ArrestAnimationController::FlyingKick(Handle<Animator> passenger, Handle
 
   if (rig) rig->weight = 1;
   Enter(officer, "PoliceFlyingKick");
-  passenger->CrossFade("Slipping", options.passengerFade);
+  CrossFade(passenger, "Slipping", options.passengerFade);
   After(0.45f, [] { SoundManager::Play(WhichSound::Arrest2); });
   After(0.55f, [this] { Strike(*particleKick); });
   co_await Seconds(0.75f);
 
   officer.animator->CrossFade("Stand To Roll", 0.25f);
   co_await Seconds(0.75f);
-  Finish(*officer.transform, *passenger);
+  Finish(*officer.transform, passenger);
 }
 
 Routine ArrestAnimationController::FlyingKnee(Handle<Animator> passenger, Handle<Rig> rig) {
@@ -68,11 +119,11 @@ Routine ArrestAnimationController::FlyingKnee(Handle<Animator> passenger, Handle
   Enter(officer, "FlyingKnee");
   co_await Seconds(options.kneeLandsAfter);
 
-  passenger->CrossFade("Dying", options.passengerFade, {.from = options.dyingFrom});
+  CrossFade(passenger, "Dying", options.passengerFade, {.from = options.dyingFrom});
   if (rig) rig->weight = 1;
   Strike(*particleKnee);
   co_await Seconds(1.32f);
-  Finish(*officer.transform, *passenger);
+  Finish(*officer.transform, passenger);
 }
 
 void ArrestAnimationController::ArrestAnimation_TripleJump(Animator& passenger) {
@@ -94,7 +145,7 @@ Routine ArrestAnimationController::JumpIn(Jump jump) {
 
 Routine ArrestAnimationController::LookAround(Handle<Animator> passenger) {
   co_await Seconds(options.passengerAnimationDelay);
-  passenger->CrossFade("LookAround", options.passengerFade);
+  CrossFade(passenger, "LookAround", options.passengerFade);
   co_await Seconds(0.3f);
   SoundManager::PlayRandom(WhichSound::MaleNo);
 }
@@ -102,13 +153,14 @@ Routine ArrestAnimationController::LookAround(Handle<Animator> passenger) {
 Routine ArrestAnimationController::DropIn(Handle<Animator> passenger) {
   const Handle<Node> officer = firstAnimationData.pupetList.at(2).transform;
   co_await Seconds(options.thirdCopDelay);
+  if (!passenger) co_return;
   tween::Move(*officer, Axis::X, passenger->GetNode().Position().x, 0.45f).SetEase(Ease::OutBack);
   co_await Seconds(0.45f);
   SoundManager::Play(WhichSound::Attack3);
   co_await Seconds(0.15f);
   tween::Move(*officer, Axis::Y, officer->Position().y - kDropHeight, 0.55f).SetEase(Ease::OutExpo);
   co_await Seconds(0.55f);
-  Finish(*officer, *passenger);
+  Finish(*officer, passenger);
 }
 
 void ArrestAnimationController::Strike(ParticleEffect& impact) {
@@ -117,9 +169,9 @@ void ArrestAnimationController::Strike(ParticleEffect& impact) {
   struck.Fire();
 }
 
-void ArrestAnimationController::Finish(Node& officer, Animator& passenger) {
+void ArrestAnimationController::Finish(Node& officer, const Handle<Animator>& passenger) {
   officer.SetActive(false);
-  if (options.hidesPassenger) passenger.GetNode().SetActive(false);
+  if (options.hidesPassenger && passenger) passenger->GetNode().SetActive(false);
   finished.Fire();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -7,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_effect.h"
 #include "minigames/common/position_rotation_holder.h"
+#include "minigames/common/take_down_moves.h"
 
 namespace kestrow {
 
@@ -33,21 +36,64 @@ struct TakeDownOptions {
   float firstCopDelay = 1;
   float secondCopDelay = 1;
   float thirdCopDelay = 1;
+
+  // Clips for two.
+  float partnerFade = 0;  ///< Into the move, which the partner always plays from its start.
+  float suspectFade = 0;
+  /// How long the partner stays, after which it is hidden and the move is over. Without it the level hides
+  /// the partner, and the move is over when its stance says.
+  std::optional<float> partnerStays;
 };
 
-/// The airport's arrests, in which officers fly in and floor a passenger. `take_down_stage.h` builds one.
+/// Where the partner of a clip for two stands as it begins.
+struct TakeDownStance {
+  Pose pose;
+  /// The pose's position is in the suspect's space and the partner faces the way that the suspect does;
+  /// otherwise the pose is in the world.
+  bool besideSuspect = false;
+  float seconds = 0;  ///< How long the move lasts, where the options do not say.
+};
+
+/// Who is taken down.
+struct TakeDownTarget {
+  Handle<Animator> body;
+  Handle<Rig> rig = {};     ///< Switched on as the blow of an airport move lands; may be null.
+  Handle<Node> stand = {};  ///< Whom a partner stands by: the body's node unless set.
+
+  Node* Stand() const { return stand ? stand.Get() : body ? &body->GetNode() : nullptr; }
+};
+
+/// The take-downs of a level: it picks the next move by the level's counter and plays it, with the officers
+/// that `take_down_stage.h` enlists. Every routine runs on this component, and the suspect is held by
+/// handle, so a level that is unloaded mid-move, or a suspect who goes, ends the move silently.
 class ArrestAnimationController final : public Component {
  public:
   TakeDownOptions options;
+  TakeDownRotation rotation;
+  std::optional<TakeDownCounter> counter;  ///< Needed by `Next` alone.
+
   Handle<Camera> levelCamera;
   Handle<ParticleEffect> particleKick;
   Handle<ParticleEffect> particleKnee;
   AnimationData firstAnimationData;   ///< The triple jump's three officers.
   AnimationData secondAnimationData;  ///< The kick's one.
   AnimationData thirdAnimationData;   ///< The knee's one.
+  /// The officer of the clips for two, and where it starts each.
+  Handle<Animator> partner;
+  std::map<TakeDownMove, TakeDownStance> stances;
 
-  Event<> struck;    ///< With the shake.
-  Event<> finished;  ///< 2.5 s after a kick began and 3.74 s after a knee, unless the options say otherwise.
+  Event<> began;  ///< An officer of a clip for two has come.
+  /// With the shake of an airport move. A clip for two marks its blows with events of its own.
+  Event<> struck;
+  /// 2.5 s after a kick began and 3.74 s after a knee, unless the options say otherwise; as a partner goes.
+  Event<> finished;
+
+  /// The move that the counter stands at, which it then moves past.
+  TakeDownMove Next() { return NextTakeDown(rotation, counter.value()); }
+  void Play(TakeDownMove move, const TakeDownTarget& suspect);
+  TakeDownMove PlayNext(const TakeDownTarget& suspect);
+  /// The partner to where `move` begins, shown. `Play` does it too.
+  void Stand(TakeDownMove move, const Node& suspect);
 
   /// `rig` is switched on as the passenger is hit, and may be null.
   void ArrestAnimation_FlyingKick(Animator& passenger, Rig* rig) { StartRoutine(FlyingKick(passenger, rig)); }
@@ -69,9 +115,12 @@ class ArrestAnimationController final : public Component {
   Routine JumpIn(Jump jump);
   Routine LookAround(Handle<Animator> passenger);
   Routine DropIn(Handle<Animator> passenger);
+  void PlayForTwo(TakeDownMove move, const TakeDownTarget& suspect);
 
   void Strike(ParticleEffect& impact);
-  void Finish(Node& officer, Animator& passenger);
+  void Finish(Node& officer, const Handle<Animator>& passenger);
+
+  RoutineHandle partnerLeaves_;
 };
 
 }  // namespace kestrow

@@ -56,11 +56,7 @@ Routine DetectionDogManager::ChangeDogCam(Vec3 offset, Handle<Node> suspect) {
 }
 
 void DetectionDogManager::ArrestPassenger(Animator& passenger, Rig* rig) {
-  if (arrestAnimationCounter++ % 2 == 0) {
-    detectionArrestAnimationController->ArrestAnimation_FlyingKick(passenger, rig);
-  } else {
-    detectionArrestAnimationController->ArrestAnimation_FlyingKnee(passenger, rig);
-  }
+  detectionArrestAnimationController->PlayNext({passenger, rig});
   After(kResultAfterArrest, [this] { IsGuilty() ? Win() : Lose(); });
 }
 

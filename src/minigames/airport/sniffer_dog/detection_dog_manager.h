@@ -22,7 +22,8 @@ class DetectionDogManager final : public Component, public ILevel {
   Handle<VirtualCamera> TableCam;
   Handle<VirtualCamera> GuiltyCam;
   DetectionDogLevelType levelType{};
-  int arrestAnimationCounter = 0;  ///< Even is the kick and odd the knee. It is not saved.
+  /// Picks the take-down: even is the kick and odd the knee. It is not saved.
+  int arrestAnimationCounter = 0;
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;

@@ -90,7 +90,11 @@ void BuildSnifferDogScene(Scene& scene) {
   level.arrestAnimationCounter = variant.arrestCounter;
   level.detectionDogController = search;
   level.detectionDogUIController = search.UIController;
-  level.detectionArrestAnimationController = AddTakeDowns(room.node, kFacingTheCamera, camera);
+  level.detectionArrestAnimationController =
+      AddTakeDowns(room.node, {.spot = kFacingTheCamera,
+                               .camera = &camera,
+                               .rotation = take_down_rotations::kSnifferDog,
+                               .counter = level.arrestAnimationCounter});
   BuildCameras(root, room.node, level, *search.segvay);
   AddActing(level, camera, suspect.figure, room);
 }
