@@ -1,12 +1,10 @@
 #include "minigames/airport/xray_baggage/band_controller.h"
 
-#include "core/persistence/data_model.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "minigames/airport/xray_baggage/xray_level_manager.h"
 #include "minigames/airport/xray_baggage/xray_ui_manager.h"
-#include "minigames/common/variants.h"
 
 namespace kestrow::XrayBaggage {
 namespace {
@@ -15,14 +13,6 @@ const Vec3 kAlongTheBelt{0, 90, 0};
 const Vec3 kFacingThePlayer{0, 180, 0};
 const Vec2 kScanTop{0, 0.45f};
 constexpr float kSweepSeconds = 0.3f;
-
-/// Letting someone go uses one up too.
-const TakeDown& NextTakeDown() {
-  const int turn = DataModel::BaggageAnimationCounter;
-  const TakeDown& takeDown = VariantAt(kTakeDowns, turn);
-  DataModel::BaggageAnimationCounter = turn + 1 < std::ssize(kTakeDowns) ? turn + 1 : 0;
-  return takeDown;
-}
 
 }  // namespace
 
@@ -100,16 +90,17 @@ void BandController::FinishStep(bool isGood) {
 
 Routine BandController::StartEndAnimations(bool isGood) {
   uiManager->SetActiveArrestCanvas(false);
-  const TakeDown takeDown = NextTakeDown();
+  // Letting someone go uses a move up too, and the officer comes either way.
+  const TakeDownMove move = takeDowns->Next();
   currentCharacter_->lookAt->weight = 0;
-  policeAnim->GetNode().SetPosition(takeDown.position).SetEuler({0, takeDown.yaw, 0}).SetActive(true);
+  takeDowns->Stand(move, currentCharacter_->GetNode());
   co_await Seconds(0.3f);
 
   uiManager->ClearObjectNames();
   if (isGood) {
     co_await LetGo();
   } else {
-    co_await Arrest(takeDown);
+    co_await Arrest(move);
   }
 
   const bool wasLast = levelManager->GetCurrentStep() == kPassengersPerLevel - 1;
@@ -133,9 +124,9 @@ Routine BandController::LetGo() {
   co_await Seconds(1);
 }
 
-Routine BandController::Arrest(TakeDown takeDown) {
-  currentCharacter_->body->CrossFade(takeDown.state, 0.05f);
-  policeAnim->CrossFade(takeDown.state, 0.05f);
+Routine BandController::Arrest(TakeDownMove move) {
+  const TakeDown& takeDown = TakeDownOf(move);
+  takeDowns->Play(move, {currentCharacter_->body});
   if (takeDown.cameraRotation) {
     const auto turn = takeDown.cameraInWorld ? tween::Rotate : tween::RotateLocal;
     turn(*cam, *takeDown.cameraRotation, 2 * exitXrayDuration);

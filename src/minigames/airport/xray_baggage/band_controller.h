@@ -32,6 +32,7 @@ class BandController final : public Component, public IResetable {
   Handle<XrayUIManager> uiManager;
 
   Handle<Animator> policeAnim;  ///< Its node is hidden except after a decision.
+  Handle<ArrestAnimationController> takeDowns;  ///< With `policeAnim` as the partner.
   Handle<Animator> alert;
   Handle<RectTransform> scanUI;  ///< Its parent is one unit high.
   Handle<Node> cam;
@@ -63,7 +64,7 @@ class BandController final : public Component, public IResetable {
   void ShowVerdict();
   Routine StartEndAnimations(bool isGood);
   Routine LetGo();
-  Routine Arrest(TakeDown takeDown);
+  Routine Arrest(TakeDownMove move);
 
   Handle<BaggageCharacterController> currentCharacter_;
   Handle<Node> currentBaggage_;

@@ -4,12 +4,13 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/math/vector.h"
+#include "minigames/common/take_downs.h"
 
 namespace kestrow::XrayBaggage {
 
-/// One of the arrests, which take turns. Its clip in assets/clips/xray_baggage.json is written for an officer
-/// who starts at this very spot, and a passenger at the end of the line.
+/// How the line stages each of its moves, in the order of its rotation. A move's clip in
+/// assets/clips/xray_baggage.json is written for an officer who starts at this very spot, and a passenger at
+/// the end of the line.
 struct TakeDown {
   std::string_view state;  ///< On both animators.
   Vec3 position;
@@ -25,5 +26,11 @@ inline const std::array<TakeDown, 4> kTakeDowns{{
     {"Shackle", {10.013f, 0.117f, -11.68f}, 250, Vec3(12.5f, 20, 0), false, 4.5f},
     {"Uppercut", {9.092f, 0.15f, -12.971f}, 95, Vec3(12.5f, 45, 0), true, 2.7f},
 }};
+
+/// Throws for a move that the line does not stage.
+const TakeDown& TakeDownOf(TakeDownMove move);
+
+/// The officer of the line for every move, where it stands for either decision.
+std::map<TakeDownMove, TakeDownStance> LineStances();
 
 }  // namespace kestrow::XrayBaggage

@@ -1,5 +1,6 @@
 #include "minigames/airport/xray_baggage/staging/xray_scene.h"
 
+#include "core/persistence/data_model.h"
 #include "engine/scene/scene.h"
 #include "minigames/airport/xray_baggage/staging/xray_acting.h"
 #include "minigames/airport/xray_baggage/staging/xray_cast.h"
@@ -8,6 +9,7 @@
 #include "minigames/airport/xray_baggage/xray_game_manager.h"
 #include "minigames/airport/xray_baggage/xray_level_manager.h"
 #include "minigames/common/level_stage.h"
+#include "minigames/common/take_down_stage.h"
 
 namespace kestrow::XrayBaggage {
 namespace {
@@ -88,6 +90,11 @@ void BuildXrayBaggageScene(Scene& scene) {
   band.policeAnim = BuildOfficer(root).BodyAnimator();
   band.policeAnim->On("ShakeCam", game, &XrayBaggageGameManager::ShakeCam);
   band.policeAnim->On("PlayPunchSound", game, &XrayBaggageGameManager::PlayPunchSound);
+  band.takeDowns = AddTakeDowns(root, {.rotation = take_down_rotations::kXrayBaggage,
+                                       .counter = DataModel::BaggageAnimationCounter,
+                                       .options = {.partnerFade = 0.05f, .suspectFade = 0.05f},
+                                       .partner = band.policeAnim,
+                                       .stances = LineStances()});
   BuildActing(root, band, checkpoint, hud);
 }
 

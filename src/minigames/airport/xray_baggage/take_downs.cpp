@@ -1,0 +1,23 @@
+#include "minigames/airport/xray_baggage/take_downs.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kestrow::XrayBaggage {
+
+const TakeDown& TakeDownOf(TakeDownMove move) {
+  const auto found = std::ranges::find(kTakeDowns, StateOf(move), &TakeDown::state);
+  if (found == kTakeDowns.end()) throw std::out_of_range("a take-down that the line does not stage");
+  return *found;
+}
+
+std::map<TakeDownMove, TakeDownStance> LineStances() {
+  std::map<TakeDownMove, TakeDownStance> stances;
+  for (const TakeDownMove move : take_down_rotations::kXrayBaggage.moves) {
+    const TakeDown& takeDown = TakeDownOf(move);
+    stances[move] = {.pose = {takeDown.position, {0, takeDown.yaw, 0}}, .seconds = takeDown.seconds};
+  }
+  return stances;
+}
+
+}  // namespace kestrow::XrayBaggage
