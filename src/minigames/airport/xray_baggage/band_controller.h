@@ -31,7 +31,7 @@ class BandController final : public Component, public IResetable {
   Handle<XrayManager> xrayManager;
   Handle<XrayUIManager> uiManager;
 
-  Handle<Animator> policeAnim;  ///< Its node is hidden except after a decision.
+  Handle<Animator> policeAnim;                  ///< Its node is hidden except after a decision.
   Handle<ArrestAnimationController> takeDowns;  ///< With `policeAnim` as the partner.
   Handle<Animator> alert;
   Handle<RectTransform> scanUI;  ///< Its parent is one unit high.
