@@ -65,7 +65,7 @@ void ArrestAnimationController::Stand(TakeDownMove move, const Node& suspect) {
 
 void ArrestAnimationController::PlayForTwo(TakeDownMove move, const TakeDownTarget& suspect) {
   const std::string_view state = StateOf(move);
-  Stand(move, *suspect.Stand());
+  Stand(move, suspect.Suspect());
   partner->CrossFade(state, options.partnerFade, {.from = 0});
   began.Fire();
   CrossFade(suspect.body, state, options.suspectFade);

@@ -57,10 +57,10 @@ struct TakeDownStance {
 /// Who is taken down.
 struct TakeDownTarget {
   Handle<Animator> body;
-  Handle<Rig> rig = {};     ///< Switched on as the blow of an airport move lands; may be null.
-  Handle<Node> stand = {};  ///< Whom a partner stands by: the body's node unless set.
+  Handle<Rig> rig = {};    ///< Switched on as the blow of an airport move lands; may be null.
+  Handle<Node> node = {};  ///< Whom a partner stands by: the body's node unless set.
 
-  Node* Stand() const { return stand ? stand.Get() : body ? &body->GetNode() : nullptr; }
+  Node& Suspect() const { return node ? *node : body->GetNode(); }
 };
 
 /// The take-downs of a level: it picks the next move by the level's counter and plays it, with the officers

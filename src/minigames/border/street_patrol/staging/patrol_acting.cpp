@@ -103,7 +103,8 @@ void PatrolActing::Puff(const Node& where) {
 void PatrolActing::FollowTakeDowns() {
   TakeDownCrew& crew = *cast_.crew;
   game_->camController->takenAway.Add(*this, &PatrolActing::ZoomOnTakeDown);
-  crew.partnerCameOrWent.Add(*this, [this] { Puff(cast_.crew->fightherCop->GetNode()); });
+  for (Event<>* cameOrWent : {&crew.takeDowns->began, &crew.takeDowns->finished})
+    cameOrWent->Add(*this, [this] { Puff(cast_.crew->fightherCop->GetNode()); });
   crew.loaded.Add(*this, [this] {
     SoundManager::PlayRandom(WhichSound::Ugh);
     SoundManager::Play(WhichSound::Woosh);

@@ -7,6 +7,7 @@
 #include "art/people/portraits.h"
 #include "art/props/markers.h"
 #include "art/props/police_tools.h"
+#include "core/persistence/data_model.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/spline/spline_path.h"
@@ -20,6 +21,7 @@
 #include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_controller.h"
 #include "minigames/border/street_patrol/suspects/take_down_crew.h"
+#include "minigames/common/take_down_stage.h"
 
 namespace kestrow::CopPatrol {
 namespace {
@@ -116,10 +118,15 @@ NpcController& AddSuspect(Node& patrol, StreetCop_GameManager& game, const Suspe
 
 TakeDownCrew& BuildCrew(Node& patrol) {
   auto& crew = patrol.AddChild("Crew").Add<TakeDownCrew>();
-  crew.takeDowns = TakeDowns();
-  crew.fightherCop = AddOfficer(crew.GetNode(), kPartnerOfficer, 0, TownPose({})).BodyAnimator();
-  crew.fightherCop->SetGraph(CrewGraph());
-  crew.fightherCop->GetNode().SetActive(false);
+  Animator& partner = AddOfficer(crew.GetNode(), kPartnerOfficer, 0, TownPose({})).BodyAnimator();
+  partner.SetGraph(CrewGraph());
+  partner.GetNode().SetActive(false);
+  crew.fightherCop = partner;
+  crew.takeDowns = AddTakeDowns(crew.GetNode(), {.rotation = take_down_rotations::kStreetPatrol,
+                                                 .counter = DataModel::streetCopAnimationCounter,
+                                                 .options = {.suspectFade = 0.1f, .partnerStays = 5.25f},
+                                                 .partner = partner,
+                                                 .stances = TakeDownStances()});
 
   crew.cartMoverPolice = crew.GetNode().AddChild("Porter").SetActive(false);
   Animator& porter = AddOfficer(*crew.cartMoverPolice, kPorterOfficer, 2, TownPose({})).BodyAnimator();

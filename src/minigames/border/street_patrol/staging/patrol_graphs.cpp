@@ -3,11 +3,10 @@
 #include "art/clips/clip_book.h"
 #include "art/people/skeleton.h"
 #include "minigames/border/street_patrol/staging/measures.h"
+#include "minigames/common/take_down_stage.h"
 
 namespace kestrow::CopPatrol {
 namespace {
-
-constexpr const char* kTakeDownClips[] = {"Boot", "Bonk", "Sweep"};
 
 const ClipBook& Book() { return Clips("street_patrol"); }
 
@@ -57,7 +56,10 @@ AnimationGraph SuspectGraph(const std::string& idleClip) {
                   {"T-Pose@FallToCart", "FallToCart"},
                   {"scare", "RaiseHands"},
                   {.name = "Caught", .clip = "FallForward", .trigger = "Catched"}});
-  for (const std::string clip : kTakeDownClips) states.push_back({clip, clip + "Victim"});
+  for (const TakeDownMove move : take_down_rotations::kStreetPatrol.moves) {
+    const std::string clip(StateOf(move));
+    states.push_back({clip, clip + "Victim"});
+  }
   std::vector<AnimationTransition> toTalk;
   // Someone who is found goes on to NervousIdle, which for a few is their own Idle.
   for (const char* from : {"Found", "NervousIdle", "Idle"})
@@ -71,11 +73,11 @@ AnimationGraph SuspectGraph(const std::string& idleClip) {
 
 AnimationGraph CrewGraph() { return Book().Graph(); }
 
-std::vector<TakeDownCrew::TakeDown> TakeDowns() {
-  std::vector<TakeDownCrew::TakeDown> takeDowns;
-  for (const char* clip : kTakeDownClips)
-    takeDowns.push_back({clip, Book().PartnerPose(clip).position * -kTownScale});
-  return takeDowns;
+std::map<TakeDownMove, TakeDownStance> TakeDownStances() {
+  std::map<TakeDownMove, TakeDownStance> stances;
+  for (const TakeDownMove move : take_down_rotations::kStreetPatrol.moves)
+    stances[move] = BesideSuspect(Book(), move, kTownScale);
+  return stances;
 }
 
 }  // namespace kestrow::CopPatrol

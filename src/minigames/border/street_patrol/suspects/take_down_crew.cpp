@@ -1,16 +1,13 @@
 #include "minigames/border/street_patrol/suspects/take_down_crew.h"
 
-#include "core/persistence/data_model.h"
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
-#include "minigames/common/variants.h"
 
 namespace kestrow::CopPatrol {
 namespace {
 
-constexpr float kPartnerStays = 5.25f;
 // Along the way that the suspect faces.
 constexpr float kCartStart = -20.32f, kCartLoads = -2.32f, kCartEnd = 18;
 
@@ -19,26 +16,7 @@ constexpr float kCartStart = -20.32f, kCartLoads = -2.32f, kCartEnd = 18;
 void TakeDownCrew::TakeAway(Node& suspect, Animator& suspectAnimator) {
   tween::Complete(*cartMoverPolice);
   if (Random().Range(0, 3) == 0) return SendCart(suspect, suspectAnimator);
-  suspectAnimator.CrossFade(GetFightCop(suspect), 0.1f);
-}
-
-const std::string& TakeDownCrew::GetFightCop(const Node& suspect) {
-  const TakeDown& takeDown = VariantAt(takeDowns, DataModel::streetCopAnimationCounter);
-  DataModel::streetCopAnimationCounter =
-      (DataModel::streetCopAnimationCounter + 1) % static_cast<int>(takeDowns.size());
-
-  Node& partner = fightherCop->GetNode();
-  partner.SetPosition(suspect.ToWorld(takeDown.animationOffset))
-      .SetRotation(suspect.Rotation())
-      .SetActive(true);
-  fightherCop->Play(takeDown.animationName, {.from = 0});
-  partnerCameOrWent.Fire();
-  partnerLeaves_.Stop();
-  partnerLeaves_ = After(kPartnerStays, [this] {
-    fightherCop->GetNode().SetActive(false);
-    partnerCameOrWent.Fire();
-  });
-  return takeDown.animationName;
+  takeDowns->PlayNext({.body = suspectAnimator, .node = suspect});
 }
 
 void TakeDownCrew::SendCart(Node& suspect, Animator& suspectAnimator) {

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/base/event.h"
-#include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "minigames/common/take_downs.h"
 
 namespace kestrow {
 class Animator;
@@ -16,27 +13,19 @@ namespace kestrow::CopPatrol {
 /// The colleagues who deal with an arrested suspect: a partner who floors them, or a porter with a cart.
 class TakeDownCrew final : public Component {
  public:
-  struct TakeDown {
-    std::string animationName;  ///< A state of both the partner and the suspect.
-    Vec3 animationOffset;       ///< Where the partner stands, in the suspect's space.
-  };
-
+  /// With the street's rotation. Its partner is the one below, who comes and goes with each take-down.
+  Handle<ArrestAnimationController> takeDowns;
   Handle<Animator> fightherCop;  ///< "Fighter": the partner.
-  std::vector<TakeDown> takeDowns;
   Handle<Node> cartMoverPolice;
 
-  Event<> partnerCameOrWent;
   Event<> loaded;  ///< The cart has scooped somebody up.
 
+  /// Two chances in three of the partner's next take-down, else the cart, which uses no move up.
   void TakeAway(Node& suspect, Animator& suspectAnimator);
 
  private:
-  /// Brings the partner and starts the next take-down of the cycle, whose name it gives.
-  const std::string& GetFightCop(const Node& suspect);
   void SendCart(Node& suspect, Animator& suspectAnimator);
   void WheelOff(Node& suspect, Vec3 to);
-
-  RoutineHandle partnerLeaves_;
 };
 
 }  // namespace kestrow::CopPatrol
