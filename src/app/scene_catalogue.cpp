@@ -4,6 +4,7 @@
 #include "app/main_scene.h"
 #include "app/road_chase.h"
 #include "core/util/text/text_helpers.h"
+#include "debug/keys/street_patrol_keys.h"
 #include "engine/base/fatal_error.h"
 #include "engine/scene/scenes.h"
 #include "minigames/action/tribune/staging/tribune_scene.h"
@@ -12,7 +13,6 @@
 #include "minigames/airport/seat_jam/staging/jam_scene.h"
 #include "minigames/airport/sniffer_dog/staging/sniffer_scene.h"
 #include "minigames/airport/xray_baggage/staging/xray_scene.h"
-#include "minigames/border/street_patrol/staging/patrol_scene.h"
 #include "progression/upgrades/upgrade_scene.h"
 #include "progression/wanted/wanted_poster_system.h"
 #include "shell/boot/boot_views.h"
@@ -31,7 +31,7 @@ std::vector<CatalogueEntry> Catalogue() {
       Door("Home", [] {}),
       Door("WantedBoard", [] { WantedPosterSystem::Instance->Button_OpenPanel(); }),
       {kUpgradeShopScene, BuildUpgradeShop, OpenUpgradeShop},
-      MainLevel(LevelShowItem::Level_StreetPeople, CopPatrol::BuildStreetPatrolScene),
+      MainLevel(LevelShowItem::Level_StreetPeople, BuildStreetPatrolSceneWithKeys),
       MainLevel(LevelShowItem::Level_AirportBaggage, LuggageAiport::BuildLuggageScene),
       MainLevel(LevelShowItem::Level_DogDetection, SnifferDog::BuildSnifferDogScene),
       MainLevel(LevelShowItem::Level_XrayBaggage, XrayBaggage::BuildXrayBaggageScene),

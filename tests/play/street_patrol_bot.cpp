@@ -45,7 +45,7 @@ class StreetPatrolBot final : public Bot {
   }
 
   const Component* NextSuspect() const {
-    for (const auto& npc : ui_->game->GetCurrentLevelManager().LevelNpcs()) {
+    for (const auto& npc : Level<StreetCop_LevelManager>().LevelNpcs()) {
       if (npc->GetNode().Require<Collider>().IsEnabled() && Ahead(*npc) > 0) return npc.Get();
     }
     return nullptr;

@@ -72,6 +72,7 @@ class StreetPatrolTest : public PlayFixture {
 
   static StreetCop_GameManager& Patrol() { return *Scenes::Find<StreetCop_GameManager>(); }
   static StreetCop_UIManager& Hud() { return *Patrol().streetCop_UIManager; }
+  static PatrolRules& Rules() { return *Patrol().rules; }
   static CharController& Cop() { return *Patrol().charControllerRef; }
 
   Driver& driver = Launch("Level_StreetPeople");
@@ -122,7 +123,8 @@ TEST_F(StreetPatrolTest, TheWalkWaitsForAPressAndEndsPastTheLastSuspect) {
 
 TEST_F(StreetPatrolTest, LookingAwayEmptiesTheBarAndWhoeverIsPassedCountsAsWrong) {
   Open(kWithoutRunner);
-  PlayUntil(Goal::Win, [] { return Hud().ConversCount() == 1 && !Patrol().camController->GetCurrentNpc(); });
+  PlayUntil(Goal::Win,
+            [] { return Rules().ConversCount() == 1 && !Patrol().camController->GetCurrentNpc(); });
   PlayUntil(Goal::Win, [] { return Hud().hitFillBarImage->fillAmount > 0.3f; });
   driver.Down(kAimingThumb);
   driver.Move(kAimingThumb + Vec2(400, 0), 0.1f);
@@ -142,9 +144,9 @@ TEST_F(StreetPatrolTest, ADeclinedVideoHasASlotOfItsOwnAndAFailedOneLeavesTheOff
   driver.Tap("NoVideoButton");
 
   driver.Wait(1.2f);
-  PlayUntil(Goal::Win, [] { return Hud().ConversCount() == 3; });
+  PlayUntil(Goal::Win, [] { return Rules().ConversCount() == 3; });
   // The first and the third were right.
-  EXPECT_NEAR(Hud().GetSuccessAmount(), 0.33f, 1e-4f);
+  EXPECT_NEAR(Rules().GetSuccessAmount(), 0.33f, 1e-4f);
 }
 
 TEST_F(StreetPatrolTest, TheVideoOfferCountsUnlimitedTicketsWithAPlus) {

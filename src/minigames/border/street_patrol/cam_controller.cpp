@@ -6,15 +6,10 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "minigames/border/street_patrol/char_controller.h"
 #include "minigames/border/street_patrol/char_find_collider.h"
-#include "minigames/border/street_patrol/street_cop_game_manager.h"
-#include "minigames/border/street_patrol/street_cop_level_manager.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_controller_base.h"
-#include "shell/flow/game_manager.h"
-#include "shell/needs/quests.h"
 
 namespace kestrow::CopPatrol {
 namespace {
@@ -30,6 +25,7 @@ void CamController::OnLevelInit() {
   startParent_ = GetNode().Parent();
   startPosRot_ = PositionRotationValues(GetNode(), /*isLocal=*/true);
   isActive_ = true;
+  hasCuffed_ = false;
 }
 
 void CamController::OnLevelReset() {
@@ -59,15 +55,18 @@ void CamController::Follow() {
   markerRtra->SetPosition({Vec2(mCamera->WorldToScreen(aim)), 0});
 }
 
+Handle<NpcControllerBase> CamController::GetCurrentNpc() const { return rules->Suspect(); }
+
+void CamController::OnFound(NpcControllerBase& npc) {
+  isActive_ = false;
+  npc.SetToTalkPosition(GetNode());
+  FocusOnChar(npc);
+}
+
 void CamController::FocusOnChar(NpcControllerBase& npc) {
   Node& node = GetNode();
-  selectedNpc_ = npc;
-  isActive_ = false;
-  game->SendTutorialArrowToNext();
   onCameraFocusPosRot_ = PositionRotationValues(node, /*isLocal=*/true);
-  LogQuest(QuestEnum::QuestID_29);
-
-  node.SetParent(game->GetCurrentLevelManager().GetNode());
+  node.SetParent(*levelRef);
   const Vec3 way = npc.GetNode().Position() + kUp * focusUpOffset - node.Position();
   const float flight = Length(Vec2(way.x, way.z)) - distanceOffset;
   charOpenUIRoutine_.Stop();
@@ -77,26 +76,16 @@ void CamController::FocusOnChar(NpcControllerBase& npc) {
 }
 
 void CamController::Arrive() {
-  if (!selectedNpc_) return Log::Error("Selected NPC is NULL Something is went wrong_1");
-  selectedNpc_->OnCamFocused();
-  if (selectedNpc_->isVIDEO) {
-    streetCop_UIManager->SetVipUI([this] { OpenSelections(); });
-  } else if (selectedNpc_->isRemaining) {
-    streetCop_UIManager->SetRemainingVipTalk();
-  } else {
-    OpenSelections();
-  }
+  const Handle<NpcControllerBase> npc = GetCurrentNpc();
+  if (!npc) return Log::Error("Selected NPC is NULL Something is went wrong_1");
+  npc->OnCamFocused();
+  rules->Arrived();
   arrived.Fire();
 }
 
-void CamController::OpenSelections() {
-  GetNode().SetParent(selectedNpc_->GetNode());
-  streetCop_UIManager->SetSelections(true);
+void CamController::OnOffered(Offer offer) {
+  if (offer == Offer::Verdict) GetNode().SetParent(GetCurrentNpc()->GetNode());
 }
-
-bool CamController::GetCriminal() const { return selectedNpc_ && selectedNpc_->IsCriminal(); }
-
-void CamController::OnOpenTalk() { selectedNpc_->OnStartTalk(); }
 
 void CamController::Attach() { GetNode().SetParent(*startParent_); }
 
@@ -108,30 +97,27 @@ Tween CamController::ReturnTo(const PositionRotationValues& pose, float seconds)
   return tween::RotateLocal(GetNode(), pose.Rotation, seconds);
 }
 
-void CamController::SetToLetGo() {
+void CamController::ComeBack() { rules->Returned(); }
+
+void CamController::OnLettingGo() {
   // It leaves the suspect before they turn back to their own affairs.
-  ReturnTo(onCameraFocusPosRot_, 1).OnComplete([this] { selectedNpc_->isLastNPC ? EndLevel() : WalkOn(); });
-  selectedNpc_->SetToIdle();
+  ReturnTo(onCameraFocusPosRot_, 1).OnComplete([this] { ComeBack(); });
+  GetCurrentNpc()->SetToIdle();
   CloseContraband();
 }
 
-void CamController::EndLevel() {
-  selectedNpc_ = nullptr;
-  GameManager::instance->ShowSuccessPanel(streetCop_UIManager->GetSuccessAmount(), 0.25f);
-}
-
-void CamController::WalkOn() {
-  selectedNpc_ = nullptr;
+void CamController::OnWalkingOn() {
+  const Handle<NpcControllerBase> npc = GetCurrentNpc();
+  if (std::exchange(hasCuffed_, false) && npc) npc->SetPartner();
   characterFindCollider->OnNPCExit();
   characterFindCollider->OnCharArrestNLetgo();
-  game->charControllerRef->SetActive(true);
   isActive_ = true;
 }
 
 void CamController::SetToSearchSuspect() {
   Node& node = GetNode();
   searchHandsAnimator->GetNode().SetActive(true);
-  selectedNpc_->SetToSearch();
+  GetCurrentNpc()->SetToSearch();
   talkPositionRef_ = node.Position();
   tween::Move(node, talkPositionRef_ + node.Forward() * handCloseupDistance, 0.5f).OnComplete([this] {
     BeginSearchDrag();
@@ -163,12 +149,11 @@ void CamController::EndSearchDrag() {
   if (std::exchange(isDragMovementActive_, false)) searching.Fire(false);
 }
 
-void CamController::SetContraband(ContrabandItemController& item) { selectedContraband_ = item; }
-
-void CamController::OnContrabandBarFilled() {
+void CamController::OnContrabandBarFilled(ContrabandItemController& item) {
+  selectedContraband_ = item;
   EndSearchDrag();
   characterFindCollider->isOnSearch = false;
-  selectedContraband_->ChangeObjectToParent(GetNode());
+  item.ChangeObjectToParent(GetNode());
   searchHandsAnimator->GetNode().SetActive(false);
   streetCop_UIManager->HideContrabandBar();
   tween::Move(GetNode(), talkPositionRef_, 1.75f).OnComplete([this] {
@@ -178,7 +163,7 @@ void CamController::OnContrabandBarFilled() {
 
 void CamController::CloseContraband() {
   characterFindCollider->OnContrabandExit();
-  selectedContraband_ ? selectedContraband_->CloseObject() : selectedNpc_->CloseContraband();
+  selectedContraband_ ? selectedContraband_->CloseObject() : GetCurrentNpc()->CloseContraband();
   selectedContraband_ = nullptr;
 }
 

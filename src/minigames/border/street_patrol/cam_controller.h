@@ -7,6 +7,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/common/level_item.h"
 
 namespace kestrow {
@@ -20,17 +21,17 @@ namespace kestrow::CopPatrol {
 class CharFindCollider;
 class ContrabandItemController;
 class NpcControllerBase;
-class StreetCop_GameManager;
 class StreetCop_UIManager;
 
 inline constexpr float kPatrolFieldOfView = 60;
 
-/// The camera, which conducts each check: it follows the officer's aim, flies to whoever is found, and stages
-/// the search, the let-go, the arrest and the two ends of a chase.
-class CamController final : public Component, public ILevelItem {
+/// The camera: it follows the officer's aim, flies to whoever is found, and stages the search, the let-go,
+/// the arrest and the two ends of a chase. It tells the rules when it has arrived and when it is back.
+class CamController final : public Component, public ILevelItem, public IPatrolListener {
  public:
-  Handle<StreetCop_GameManager> game;
+  Handle<PatrolRules> rules;
   Handle<StreetCop_UIManager> streetCop_UIManager;
+  Handle<Node> levelRef;  ///< The variant, which holds the camera while it flies to a suspect.
   Handle<Camera> mCamera;
   Handle<CharFindCollider> characterFindCollider;
   Handle<CameraPositionByCharacter> positionByCharacter;
@@ -55,45 +56,39 @@ class CamController final : public Component, public ILevelItem {
 
   void OnLevelInit() override;
   void OnLevelReset() override;
-  void SetActive(bool following) { isActive_ = following; }
 
-  // ---- A check
-  void FocusOnChar(NpcControllerBase& npc);
-  Handle<NpcControllerBase> GetCurrentNpc() const { return selectedNpc_; }
-  bool GetCriminal() const;
-  void OnOpenTalk();
-  void SetToLetGo();
+  /// The suspect in hand, as the rules have it.
+  Handle<NpcControllerBase> GetCurrentNpc() const;
 
   // ---- A search
   void SetToSearchSuspect();
   bool IsSearching() const { return isDragMovementActive_; }
-  void SetContraband(ContrabandItemController& item);
-  void OnContrabandBarFilled();
+  /// The item flies to the camera, which then goes back to where it talked.
+  void OnContrabandBarFilled(ContrabandItemController& item);
 
-  // ---- An arrest
-  void OnRemainingArrestButtonsPressed() { Attach(); }
-  /// Says whether the suspect runs.
-  bool SetToArrest();
   /// Someone who was caught in the act turns round, and their victim gets away.
   void RemainingArrestRePos();
-
-  // ---- A chase
-  void OnContinueRunPressed();
   void CameraShake();
-  void SetToJumpCatch();
-  void SetToJumpFail();
 
  private:
   void OnUpdate() override;
   void OnPhysicsStep() override;
 
+  void OnFound(NpcControllerBase& npc) override;
+  void OnOffered(Offer offer) override;
+  void OnLettingGo() override;
+  void OnArresting() override { Attach(); }
+  void OnArrested(bool runs) override;
+  void OnWalkingOn() override;
+  void OnChaseContinued() override;
+  void OnLeapt(bool catches) override;
+
   void Follow();
+  void FocusOnChar(NpcControllerBase& npc);
   void Arrive();
-  void OpenSelections();
   void Attach();
   Tween ReturnTo(const PositionRotationValues& pose, float seconds);
-  void EndLevel();
-  void WalkOn();
+  void ComeBack();
 
   void BeginSearchDrag();
   void EndSearchDrag();
@@ -101,12 +96,10 @@ class CamController final : public Component, public ILevelItem {
 
   void ArrestNotRunner();
   void TakeAway();
-  void OnArrestNotRunnerContinue();
   void ArrestRunner();
-  void OfferChase();
-  void ReportWanted() const;
+  void SetToJumpCatch();
+  void SetToJumpFail();
 
-  Handle<NpcControllerBase> selectedNpc_;
   Handle<ContrabandItemController> selectedContraband_;
   Handle<Node> startParent_;
   PositionRotationValues startPosRot_;
@@ -117,6 +110,7 @@ class CamController final : public Component, public ILevelItem {
   RoutineHandle charOpenUIRoutine_;
   bool isDragMovementActive_ = false;
   bool isActive_ = false;
+  bool hasCuffed_ = false;  ///< Whose companion leaves as the officer walks on.
 };
 
 }  // namespace kestrow::CopPatrol

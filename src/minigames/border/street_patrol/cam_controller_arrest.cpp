@@ -1,4 +1,3 @@
-#include "core/persistence/data_model.h"
 #include "core/util/bubble_wrap.h"
 #include "core/util/view/camera_helpers.h"
 #include "engine/render/camera.h"
@@ -6,10 +5,6 @@
 #include "minigames/border/street_patrol/cam_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_controller_base.h"
 #include "minigames/common/position_rotation_holder.h"
-#include "services/ads/ad_manager.h"
-#include "services/analytics/event_catalogue.h"
-#include "shell/flow/game_manager.h"
-#include "shell/needs/quests.h"
 
 namespace kestrow::CopPatrol {
 namespace {
@@ -21,81 +16,56 @@ const PositionRotationHolder kCinematicCamPosRot{{-6.34f, 4.62f, 1.87f}, {30, 10
 
 }  // namespace
 
-bool CamController::SetToArrest() {
+void CamController::OnArrested(bool runs) {
   isActive_ = false;
-  LogQuest(QuestEnum::QuestID_2);
   CloseContraband();
-  if (selectedNpc_->isrunner) {
-    ArrestRunner();
-    return true;
-  }
+  if (runs) return ArrestRunner();
+  hasCuffed_ = true;
   BubbleWrap::Execute([this] { ArrestNotRunner(); });
-  ReportWanted();
-  return false;
-}
-
-void CamController::ReportWanted() const {
-  if (selectedNpc_->wantedID) GameManager::instance->SetWantedPersonCaptured(*selectedNpc_->wantedID);
 }
 
 void CamController::RemainingArrestRePos() {
-  selectedNpc_->SetPartner();
-  selectedNpc_->OnRemainingArrest();
+  GetCurrentNpc()->SetPartner();
+  GetCurrentNpc()->OnRemainingArrest();
 }
 
 void CamController::ArrestNotRunner() {
-  selectedNpc_->OnHandCuffs();
+  GetCurrentNpc()->OnHandCuffs();
   After(kCuffedSeconds, [this] { TakeAway(); });
 }
 
 void CamController::TakeAway() {
-  selectedNpc_->SendCartMoverCop();
-  ReturnTo(onCameraFocusPosRot_, 0.35f).OnComplete([this] {
-    if (selectedNpc_->isLastNPC) return EndLevel();
-    AdManager::ShowIntersititial({.inLevelAds = true}, [self = Handle(this)] {
-      if (self) self->OnArrestNotRunnerContinue();
-    });
-  });
+  GetCurrentNpc()->SendCartMoverCop();
+  ReturnTo(onCameraFocusPosRot_, 0.35f).OnComplete([this] { ComeBack(); });
   takenAway.Fire();
 }
 
-void CamController::OnArrestNotRunnerContinue() {
-  if (selectedNpc_) selectedNpc_->SetPartner();
-  WalkOn();
-}
-
 void CamController::ArrestRunner() {
-  selectedNpc_->SetToRunStart();
+  GetCurrentNpc()->SetToRunStart();
   const bool hasOwnSpot = positionByCharacter->IsActiveForSelectedCharacter();
   const Vec3 spot = hasOwnSpot ? positionByCharacter->CameraPosition() : startPosRot_.Position;
   ReturnTo({spot, startPosRot_.Rotation}, kRunnerReturnSeconds).OnComplete([=, this] {
     startPosRot_.ReSetTransformValues(GetNode(), /*isLocal=*/true);
     if (hasOwnSpot) tween::MoveLocal(GetNode(), spot, kRunnerReturnSeconds);
-    OfferChase();
+    ComeBack();
   });
 }
 
-void CamController::OfferChase() {
-  GameManager::instance->RequestEndGame(/*isRunning=*/true);
-  if (DataModel::FtueStreetCopEndGameSelected) return;
-  DataModel::FtueStreetCopEndGameSelected = true;
-  report::Ftue(report::FtueStep::StreetCopEndGameSelect);
-}
-
-void CamController::OnContinueRunPressed() {
-  if (selectedNpc_) selectedNpc_->SetToRun();
+void CamController::OnChaseContinued() {
+  if (const Handle<NpcControllerBase> runner = GetCurrentNpc()) runner->SetToRun();
 }
 
 void CamController::CameraShake() { tween::ShakePosition(GetNode(), Vec3(0.15f), 0.1f); }
 
+void CamController::OnLeapt(bool catches) { catches ? SetToJumpCatch() : SetToJumpFail(); }
+
 void CamController::SetToJumpCatch() {
   kCinematicCamPosRot.ApplyTo(GetNode());
-  selectedNpc_->OnJumpCatched();
-  ReportWanted();
+  GetCurrentNpc()->OnJumpCatched();
 }
 
 void CamController::SetToJumpFail() {
-  selectedNpc_->OnJumpEscaped();
+  GetCurrentNpc()->OnJumpEscaped();
   kCinematicCamPosRot.ApplyTo(GetNode());
   tween::Field(*mCamera, &Camera::fieldOfView, 90.0f, 0.6f);
 }

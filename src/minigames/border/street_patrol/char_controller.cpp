@@ -8,14 +8,9 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_effect.h"
-#include "minigames/border/street_patrol/cam_controller.h"
 #include "minigames/border/street_patrol/chase/char_cather_controller.h"
 #include "minigames/border/street_patrol/police_movement_road_controller.h"
-#include "minigames/border/street_patrol/street_cop_game_manager.h"
-#include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/common/input/swipe_detector.h"
-#include "shell/flow/game_manager.h"
-#include "shell/needs/quests.h"
 
 namespace kestrow::CopPatrol {
 namespace {
@@ -76,6 +71,11 @@ void CharController::SetActive(bool active) {
   Step();
 }
 
+void CharController::OnFound(NpcControllerBase& /*npc*/) {
+  SetActive(false);
+  SetSpeedStatus(SpeedStatus::Stop);
+}
+
 void CharController::SetSpeedStatus(SpeedStatus status) {
   switch (status) {
     case SpeedStatus::Stop: tempMoveSpeed_ = 0; break;
@@ -109,7 +109,7 @@ void CharController::OnUpdate() {
   Step();
   const float completed = policeMover->CompletedAmount();
   if (onRun_) {
-    if (completed >= completedCheckAmount) Jump();
+    if (completed >= completedCheckAmount) rules->Leap();
   } else if (!isJumped_ && completed >= std::min(lastNpcFill_, 1.0f)) {
     EndWalk();
   }
@@ -123,7 +123,11 @@ void CharController::OnPhysicsStep() {
 void CharController::EndWalk() {
   isActive_ = false;
   SetSpeedStatus(SpeedStatus::Stop);
-  GameManager::instance->ShowSuccessPanel(game->streetCop_UIManager->GetSuccessAmount(), 1);
+  rules->WalkedPast();
+}
+
+void CharController::OnArrested(bool runs) {
+  if (runs) OnArrest();
 }
 
 void CharController::OnArrest() {
@@ -151,41 +155,30 @@ void CharController::OnLevelContinuePressed() {
   policeMover->currentSpeed = kRunSpeed;
   currentPoliceAnimator->SetFloat(kWalkBlend, 1);
   SetActive(true);
-  chaseStarted.Fire();
 }
 
 void CharController::PlayDodgeAnim(SwiperDir dir) {
   currentCharCatherController->SetPoliceSwipe(dir, kSwipeLock);
 }
 
-void CharController::CountFailedDodge() { stumbled.Fire(++dodgeFailCounter_); }
-
-void CharController::Jump() {
-  const bool catches = dodgeFailCounter_ < kDodgesToLose;
+void CharController::OnLeapt(bool catches) {
   onRun_ = swipeDetector->isActive = false;
   isJumped_ = true;
   policeMover->currentSpeed = kJumpSpeed;
   currentPoliceAnimator->SetBool("Catches", catches);
   currentCharCatherController->SetJump();
   catches ? Catch() : Miss();
-  jumped.Fire(catches);
 }
 
 void CharController::Catch() {
-  LogQuest(QuestEnum::QuestID_13);
   SoundManager::PlayRandom(WhichSound::Attack);
   After(jumpDustTimer, [this] {
     isActive_ = false;
     PuffDust();
   });
-  game->StopChaseMusic();
-  game->camController->SetToJumpCatch();
-  GameManager::instance->ShowSuccessPanel(1 - 1.0f * dodgeFailCounter_ / kDodgesToLose, 1.5f);
 }
 
 void CharController::Miss() {
-  game->camController->SetToJumpFail();
-  GameManager::instance->ShowSuccessPanel(0, 2);
   After(1, [this] {
     isActive_ = false;
     Helper::Vibrate(VibrationType::Medium);

@@ -6,6 +6,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "minigames/border/street_patrol/chase/swiper_dir.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/common/level_item.h"
 
 namespace kestrow {
@@ -19,10 +20,6 @@ namespace kestrow::CopPatrol {
 
 class CharCatherController;
 class PoliceMovementRoadController;
-class StreetCop_GameManager;
-
-/// That many failed dodges let the runner escape.
-inline constexpr int kDodgesToLose = 3;
 
 enum class SpeedStatus {
   Stop,
@@ -30,10 +27,11 @@ enum class SpeedStatus {
   Full,
 };
 
-/// The officer: walks the road while the player drags his aim, and runs when a suspect does.
-class CharController final : public Component, public ILevelItem {
+/// The officer: walks the road while the player drags his aim, and runs when a suspect does. He stops for
+/// whoever is found and walks on when the rules say so; he tells them when he has walked the road or run it.
+class CharController final : public Component, public ILevelItem, public IPatrolListener {
  public:
-  Handle<StreetCop_GameManager> game;
+  Handle<PatrolRules> rules;
   Handle<PoliceMovementRoadController> policeMover;
   Handle<Animator> currentPoliceAnimator;
   Handle<Rig> currentCharRig;  ///< Turns his head and arm to the aim.
@@ -57,9 +55,6 @@ class CharController final : public Component, public ILevelItem {
   float jumpDustTimer = 1;         ///< Seconds from a good jump to its landing.
 
   Event<> disguised;
-  Event<> chaseStarted;
-  Event<int> stumbled;  ///< With the failed dodges so far.
-  Event<bool> jumped;   ///< Whether he catches the runner.
 
   void OnLevelInit() override;
   void OnLevelReset() override;
@@ -75,16 +70,22 @@ class CharController final : public Component, public ILevelItem {
   void DisgueseCurrentPolice();
 
   // ---- Running
-  /// Gets ready, while the chase offer is open.
-  void OnArrest();
-  void OnLevelContinuePressed();
   void PlayDodgeAnim(SwiperDir dir);
-  void CountFailedDodge();
   bool IsOnRun() const { return onRun_; }
 
  private:
   void OnUpdate() override;
   void OnPhysicsStep() override;
+
+  void OnFound(NpcControllerBase& npc) override;
+  void OnArrested(bool runs) override;
+  void OnWalkingOn() override { SetActive(true); }
+  void OnChaseContinued() override { OnLevelContinuePressed(); }
+  void OnLeapt(bool catches) override;
+
+  /// Gets ready, while the chase offer is open.
+  void OnArrest();
+  void OnLevelContinuePressed();
 
   void MakeDrags();
   void LockDrags(bool locked);
@@ -93,7 +94,6 @@ class CharController final : public Component, public ILevelItem {
   void PuffDust();
 
   Routine WindDown();
-  void Jump();
   void Catch();
   void Miss();
 
@@ -101,7 +101,6 @@ class CharController final : public Component, public ILevelItem {
   RoutineHandle coCurrentRunRoutine_;
   float tempMoveSpeed_ = 0;
   float lastNpcFill_ = 1;
-  int dodgeFailCounter_ = 0;
   bool isActive_ = false;
   bool onRun_ = false;
   bool isJumped_ = false;

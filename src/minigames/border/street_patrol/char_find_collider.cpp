@@ -1,8 +1,8 @@
 #include "minigames/border/street_patrol/char_find_collider.h"
 
 #include "engine/physics/collider.h"
-#include "minigames/border/street_patrol/cam_controller.h"
 #include "minigames/border/street_patrol/char_controller.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_controller_base.h"
@@ -48,10 +48,7 @@ void CharFindCollider::Touch(NpcControllerBase& npc) {
 void CharFindCollider::StayOnNpc() {
   if (!ui->UpFillBarAmount()) return cop->SetSpeedStatus(SpeedStatus::Slow);
   isOnSearch = false;
-  cop->SetSpeedStatus(SpeedStatus::Stop);
-  selectedNpc_->SetToTalkPosition(myCamController->GetNode());
-  ui->SetHitRadar(false);
-  myCamController->FocusOnChar(*selectedNpc_);
+  rules->Find(*selectedNpc_);
 }
 
 void CharFindCollider::OnNPCExit() {
@@ -61,14 +58,13 @@ void CharFindCollider::OnNPCExit() {
 }
 
 void CharFindCollider::Touch(ContrabandItemController& item) {
-  if (selectedContraband_.Get() == &item) {
-    ui->UpContrabandFillBar();
-    return;
+  if (selectedContraband_.Get() != &item) {
+    ui->ShowContrabandBar(item.GetName());
+    selectedContraband_ = item;
+    item.SetOutline(true);
+  } else if (ui->UpContrabandFillBar()) {
+    contrabandFound.Fire(item);
   }
-  ui->ShowContrabandBar(item.GetName());
-  selectedContraband_ = item;
-  myCamController->SetContraband(item);
-  item.SetOutline(true);
 }
 
 void CharFindCollider::OnContrabandExit() {

@@ -1,26 +1,30 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/physics/listeners.h"
 #include "engine/scene/component.h"
 
 namespace kestrow::CopPatrol {
 
-class CamController;
 class CharController;
 class ContrabandItemController;
 class NpcControllerBase;
+class PatrolRules;
 class StreetCop_UIManager;
 
 /// The finder: a trigger that reaches out from the camera, and fills a bar while it rests on its quarry.
+/// A full bar on a suspect goes to the rules; one on an item, to whoever listens.
 class CharFindCollider final : public Component, public ContactListener {
  public:
-  Handle<CamController> myCamController;
+  Handle<PatrolRules> rules;
   Handle<CharController> cop;
   Handle<StreetCop_UIManager> ui;
   Handle<Collider> myCollider;
 
   bool isOnNPC = true;  ///< False while it looks for contraband.
   bool isOnSearch = false;
+
+  Event<ContrabandItemController&> contrabandFound;
 
   /// Looks for suspects afresh: whatever it overlaps enters again.
   void OnCharArrestNLetgo();

@@ -4,6 +4,7 @@
 
 #include "core/util/sound/which_sound.h"
 #include "engine/scene/node.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
 #include "shell/end_panels/end_game_selection.h"
 #include "shell/flow/level.h"
 
@@ -15,6 +16,7 @@ namespace kestrow::CopPatrol {
 
 class CamController;
 class CharController;
+class PatrolRules;
 class RandomizedRunRoadManager;
 class StreetCop_LevelManager;
 class StreetCop_UIManager;
@@ -23,10 +25,14 @@ class StreetCop_UIManager;
 inline const Vec3 kParked{0, -5, 0};
 
 /// The street patrol's root. Only the variant that is played is built, and a restart builds it afresh.
-class StreetCop_GameManager final : public Component, public ILevel, public IFootChase {
+class StreetCop_GameManager final : public Component,
+                                    public ILevel,
+                                    public IFootChase,
+                                    public IPatrolListener {
  public:
   /// Each builds a variant on a node that gets a StreetCop_LevelManager, and wires the handles below.
   std::vector<NodeTemplate> streetCop_LevelManagers;
+  Handle<PatrolRules> rules;
   Handle<StreetCop_UIManager> streetCop_UIManager;
   Handle<CharController> charControllerRef;
   Handle<CamController> camController;
@@ -40,17 +46,20 @@ class StreetCop_GameManager final : public Component, public ILevel, public IFoo
   void OnLevelClose() override;
   void OnLevelContinue() override;
 
-  void OnLetGoPressed();
-  void SendTutorialArrowToNext();
-  void StopChaseMusic() const;
+  bool HasStarted() const { return static_cast<bool>(levelManager_); }
+  /// Builds the variant that the saved counter now picks, afresh.
+  void Restart();
   StreetCop_LevelManager& GetCurrentLevelManager() const { return *levelManager_; }
 
  private:
-  void OnUpdate() override;
+  void OnFound(NpcControllerBase& npc) override;
+  void OnChaseContinued() override;
+  void OnLeapt(bool catches) override;
 
+  /// Over the next suspect in the order of the road, on the first patrol only.
+  void SendTutorialArrowToNext();
   void ParkVideoBadge();
   void ResetVariant();
-  void Restart();
 
   Handle<StreetCop_LevelManager> levelManager_;
   WhichSound loopSound_ = WhichSound::Chase1;

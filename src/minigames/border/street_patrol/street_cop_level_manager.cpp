@@ -2,8 +2,8 @@
 
 #include <ranges>
 
-#include "minigames/border/street_patrol/cam_controller.h"
 #include "minigames/border/street_patrol/char_controller.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/border/street_patrol/suspects/npc_controller_base.h"
 
 namespace kestrow::CopPatrol {
@@ -13,6 +13,7 @@ void StreetCop_LevelManager::OnLevelInit() {
   for (const Handle<ILevelItem>& item : levelItems | std::views::reverse) {
     if (auto* npc = dynamic_cast<NpcControllerBase*>(item.Get())) levelNpcs_.emplace_back(npc);
   }
+  rules->Begin(GetCharCount());
   for (const Handle<ILevelItem>& item : levelItems) item->OnLevelInit();
   NpcControllerBase& last = *levelNpcs_.back();
   last.isLastNPC = true;
@@ -21,11 +22,6 @@ void StreetCop_LevelManager::OnLevelInit() {
 
 void StreetCop_LevelManager::OnLevelReset() {
   for (const Handle<ILevelItem>& item : levelItems) item->OnLevelReset();
-}
-
-void StreetCop_LevelManager::OnFillBarFilled() {
-  cop->SetActive(false);
-  camController->SetActive(false);
 }
 
 std::optional<Vec3> StreetCop_LevelManager::GetNpcPosition(int id) const {

@@ -9,9 +9,9 @@
 
 namespace kestrow::CopPatrol {
 
-class CamController;
 class CharController;
 class NpcControllerBase;
+class PatrolRules;
 
 /// One variant of the patrol: starts and resets its parts, and knows its suspects.
 class StreetCop_LevelManager final : public Component, public ILevelItem {
@@ -19,13 +19,11 @@ class StreetCop_LevelManager final : public Component, public ILevelItem {
   /// The controllers, and then the suspects from the far end of the road back to its start.
   std::vector<Handle<ILevelItem>> levelItems;
   Handle<CharController> cop;
-  Handle<CamController> camController;
+  Handle<PatrolRules> rules;
 
+  /// Begins the rules with a decision for each suspect, before any item starts.
   void OnLevelInit() override;
   void OnLevelReset() override;
-
-  /// A suspect has been found: the officer stops, and the camera leaves off following his aim.
-  void OnFillBarFilled();
 
   /// In the order in which the officer meets them. Known before any item starts.
   const std::vector<Handle<NpcControllerBase>>& LevelNpcs() const { return levelNpcs_; }

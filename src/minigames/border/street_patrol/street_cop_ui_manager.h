@@ -1,12 +1,12 @@
 #pragma once
 
 #include <map>
-#include <vector>
 
 #include "core/util/sound/which_sound.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "minigames/border/street_patrol/chase/swiper_dir.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/common/level_item.h"
 
 namespace kestrow {
@@ -16,17 +16,16 @@ class Label;
 
 namespace kestrow::CopPatrol {
 
+class CharController;
 class IDCartController;
 class NpcDialogController;
-class StreetCop_GameManager;
 
-/// The share of the rewards that these decisions earn. A suspect who was walked past counts as a wrong one.
-float ScoreOf(const std::vector<bool>& rightDecisions);
-
-/// The patrol's screen, and the record of its decisions.
-class StreetCop_UIManager final : public Component, public ILevelItem {
+/// The patrol's screen: the bars of the finder, and the panels that the rules offer.
+class StreetCop_UIManager final : public Component, public ILevelItem, public IPatrolListener {
  public:
-  Handle<StreetCop_GameManager> game;
+  Handle<PatrolRules> rules;
+  Handle<CharController> cop;
+  Handle<Node> vidIcon;  ///< The badge over a suspect whose check costs a video.
   Handle<NpcDialogController> dialogController;
   Handle<IDCartController> idCartController;
 
@@ -48,9 +47,6 @@ class StreetCop_UIManager final : public Component, public ILevelItem {
   Handle<Node> dragTutorialHolder;
   std::map<SwiperDir, Handle<Node>> dragDirArrows;
 
-  /// With the decision's slot, and whether it was right.
-  Event<int, bool> decided;
-
   void OnLevelInit() override;
   void OnLevelReset() override;
 
@@ -63,41 +59,33 @@ class StreetCop_UIManager final : public Component, public ILevelItem {
   bool UpContrabandFillBar();
 
   // ---- Panels
-  /// Each opening starts a new decision slot.
   void SetSelections(bool isActive);
   void SetSearchContrabandSelections();
-  /// `action` runs once the video has been watched.
-  void SetVipUI(Action action);
-  void SetRemainingVipTalk();
   /// Takes away all that a check has put on the screen.
   void CloseCheck();
   void SetDragDirTutorial(bool shown, SwiperDir dir = SwiperDir::left);
 
   void Button_OnOpenTalk();
-  void Button_OnArrestPressed();
   void Button_OnPressedWatchVideo();
   void Button_OnPressedNOVideo();
   void Button_OnUndercover();
 
-  // ---- The record
-  void OnLetGO();
-  /// The slot of the decision in hand; -1 before the first.
-  int ConversCount() const { return conversCount_; }
-  float GetSuccessAmount() const;
-
  private:
   void OnUpdate() override;
 
+  void OnFound(NpcControllerBase& npc) override;
+  void OnOffered(Offer offer) override;
+  void OnLettingGo() override;
+  void OnArresting() override;
+
   bool Fill(Graphic& bar, float& amount) const;
+  void SetVipUI();
+  void SetRemainingVipTalk();
   void OpenTalk();
   void OnVideoWatched();
-  void RecordDecision(bool right, WhichSound soundWhenWrong);
 
-  int conversCount_ = -1;
-  std::vector<bool> conversData_;
   float hitFillbarFilledAmount_ = 0;
   float contrabandBarFilledAmount_ = 0;
-  Action openVideoPanelAction_;
 };
 
 }  // namespace kestrow::CopPatrol

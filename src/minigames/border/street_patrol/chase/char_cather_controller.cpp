@@ -5,10 +5,8 @@
 #include "engine/animation/animator.h"
 #include "engine/frame/time.h"
 #include "engine/physics/collider.h"
-#include "minigames/border/street_patrol/cam_controller.h"
-#include "minigames/border/street_patrol/char_controller.h"
 #include "minigames/border/street_patrol/chase/randomized_run_road_manager.h"
-#include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "services/analytics/event_catalogue.h"
 
@@ -58,7 +56,7 @@ void CharCatherController::AskForSwipe(DodgeItemController& obstacle) {
     report::Ftue(report::FtueStep::StreetCopSwipe);
   }
   awaitedObstacle_ = obstacle;
-  game->streetCop_UIManager->SetDragDirTutorial(true, obstacle.ItemDir);
+  ui->SetDragDirTutorial(true, obstacle.ItemDir);
   Time::SetScale(kTutorialTimeScale);
 }
 
@@ -66,7 +64,7 @@ void CharCatherController::AskForSwipe(DodgeItemController& obstacle) {
 void CharCatherController::AnswerTutorial(SwiperDir dir) {
   const Handle<DodgeItemController> obstacle = std::exchange(awaitedObstacle_, nullptr);
   if (!obstacle) return;
-  game->streetCop_UIManager->SetDragDirTutorial(false);
+  ui->SetDragDirTutorial(false);
   SoundManager::Play(WhichSound::Swipe);
   Time::SetScale(1);
   if (dir == obstacle->ItemDir) return Dodge(dir);
@@ -83,7 +81,7 @@ void CharCatherController::SetPoliceAnim(SwiperDir dir, float runFor) {
 
 void CharCatherController::CheckAnim(DodgeItemController& obstacle) {
   if (lastSlottedDir_ != obstacle.ItemDir) {
-    game->charControllerRef->CountFailedDodge();
+    rules->FailDodge();
     Stumble(obstacle);
   } else if (!onAnimRoutine_.IsRunning()) {
     // A swipe counts however early it came, but he must not be seen to run through the obstacle.
@@ -97,7 +95,6 @@ void CharCatherController::Dodge(SwiperDir dir) {
 }
 
 void CharCatherController::Stumble(DodgeItemController& obstacle) {
-  game->camController->CameraShake();
   charAnimator->CrossFade("Jogging Stumble", 0.05f, {.from = 0});
   crashed.Fire(obstacle);
 }

@@ -12,22 +12,25 @@ class Animator;
 namespace kestrow::CopPatrol {
 
 class DodgeItemController;
-class StreetCop_GameManager;
+class PatrolRules;
+class StreetCop_UIManager;
 
 inline constexpr float kRunSpeed = 10;
 /// In which officer and runner come to rest before the chase offer.
 inline constexpr float kWindDownSeconds = 0.75f;
 
 /// "Catcher": takes the officer or a runner past the obstacles. A runner never fails. The officer must have
-/// swiped the right way, and in the first chase ever the world waits for him to do so.
+/// swiped the right way, and in the first chase ever the world waits for him to do so. The officer's
+/// failed dodges go to the rules.
 class CharCatherController final : public Component, public ContactListener {
  public:
-  Handle<StreetCop_GameManager> game;
+  Handle<PatrolRules> rules;       ///< Only the officer's.
+  Handle<StreetCop_UIManager> ui;  ///< Only the officer's: for the hint of the first chase.
   Handle<Animator> charAnimator;
   bool isPolice = false;
 
   Event<> dodged;
-  Event<DodgeItemController&> crashed;
+  Event<DodgeItemController&> crashed;  ///< Counted or not.
 
   void OnCharCatcherINIT();
   void OnCharCatcherStart();

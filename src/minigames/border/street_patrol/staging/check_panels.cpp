@@ -1,7 +1,7 @@
 #include "minigames/border/street_patrol/staging/check_panels.h"
 
 #include "engine/text/emoji.h"
-#include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/border/street_patrol/suspects/id_cart_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
@@ -54,8 +54,8 @@ IDCartController& BuildIdCard(Node& hud) {
 Node& AddVerdictPanel(Node& hud, std::string name, StreetCop_UIManager& ui) {
   Node& panel = AddRect(hud, std::move(name));
   const DecisionParts buttons = AddArrestButtons(panel, kTextStreetArrest, kTextStreetLetGo);
-  buttons.no.button->clicked.Add(ui, &StreetCop_UIManager::Button_OnArrestPressed);
-  buttons.yes.button->clicked.Add(*ui.game, &StreetCop_GameManager::OnLetGoPressed);
+  buttons.no.button->clicked.Add(*ui.rules, &PatrolRules::Arrest);
+  buttons.yes.button->clicked.Add(*ui.rules, &PatrolRules::LetGo);
   return panel;
 }
 
@@ -95,9 +95,9 @@ NpcDialogController::Reply AddReply(NpcDialogController& dialog, int index) {
           kit::AddIcon(*parts.face, "Icon", {anchor::kLeft, {82, 0}, {104, 104}})};
 }
 
-NpcDialogController& BuildDialog(Node& hud, StreetCop_GameManager& game) {
+NpcDialogController& BuildDialog(Node& hud, PatrolRules& rules) {
   auto& dialog = hud.Add<NpcDialogController>();
-  dialog.game = game;
+  dialog.rules = rules;
   const auto bubble = kit::AddSpeechBubble(hud, "SuspectLine", {.at = {0, 560}, .size = {940, 230}},
                                            {.text = "", .textSize = 56});
   dialog.holderSuspectText = bubble.node;
@@ -126,7 +126,7 @@ Label& AddEvidenceTag(Node& parent, Vec2 at, Anchors anchors) {
 
 void BuildCheckPanels(Node& hud, StreetCop_UIManager& ui) {
   ui.idCartController = BuildIdCard(hud);
-  ui.dialogController = BuildDialog(hud, *ui.game);
+  ui.dialogController = BuildDialog(hud, *ui.rules);
   BuildVerdicts(hud, ui);
   BuildVideoOffer(hud, ui);
 }

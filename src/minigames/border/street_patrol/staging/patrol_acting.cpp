@@ -36,6 +36,7 @@ PatrolActing::PatrolActing(StreetCop_GameManager& game, PatrolCast cast, const P
       officer_(game.charControllerRef->GetNode().Find<Figure>()) {}
 
 void PatrolActing::OnCreate() {
+  game_->rules->Listen(*this);
   FollowChecks();
   FollowTakeDowns();
   FollowChase();
@@ -43,7 +44,7 @@ void PatrolActing::OnCreate() {
 
 void PatrolActing::OnUpdate() {
   const CamController& camera = *game_->camController;
-  hasFoundSomeone_ |= static_cast<bool>(camera.GetCurrentNpc());
+  hasFoundSomeone_ |= static_cast<bool>(game_->rules->Suspect());
   hud_.aimHint->SetActive(!hasFoundSomeone_ && game_->charControllerRef->IsActive());
   hud_.searchSight->SetActive(!hud_.ui->holderContraband->IsActiveSelf());
   if (!camera.IsSearching() || !Pointer::IsHeld()) return;
@@ -59,11 +60,10 @@ void PatrolActing::FollowChecks() {
     hud_.searchHand->SetActive(searching);
   });
   hud_.ui->dialogController->chosen.Add(*this, &PatrolActing::OnChosen);
-  hud_.ui->decided.Add(*this, &PatrolActing::OnDecided);
 }
 
 void PatrolActing::OnChosen(DialogSelectionType choice) {
-  NpcControllerBase& npc = *game_->camController->GetCurrentNpc();
+  NpcControllerBase& npc = *game_->rules->Suspect();
   if (!npc.isRemaining) return;
   if (choice == DialogSelectionType::None) game_->camController->RemainingArrestRePos();
   if (choice != DialogSelectionType::ARREST) return;
@@ -125,7 +125,7 @@ void PatrolActing::ZoomOnTakeDown() {
     return tween::Field(*camera.mCamera, &Camera::fieldOfView, to, seconds);
   };
   zoom_.Complete();
-  const Vec3 scene = camera.GetCurrentNpc()->GetNode().ToWorld({0, 1.6f, 0.7f});
+  const Vec3 scene = game_->rules->Suspect()->GetNode().ToWorld({0, 1.6f, 0.7f});
   const Handle<Node> aim =
       std::exchange(camera.trackedObject, GetNode().AddChild("TakeDown", {.position = scene}));
   zoom_ = Sequence(camera)
@@ -158,29 +158,37 @@ Routine PatrolActing::ShowChaseHint() {
 
 void PatrolActing::FollowChase() {
   CharController& cop = *game_->charControllerRef;
-  cop.chaseStarted.Add(*this, [this] {
-    hud_.markers->GetNode().SetActive(false);
-    hud_.chaseStrip->SetActive(true);
-    hud_.chaseHint->SetActive(false);
-    StartRoutine(ShowChaseHint());
-    PlayEffect(GetNode(), Effect::DustTrail, officer_->GetNode().Position(), kTownScale)
-        .GetNode()
-        .SetParent(officer_->GetNode());
-  });
-  cop.stumbled.Add(*this, [this](int failed) {
-    if (failed > std::ssize(hud_.chances)) return;
-    Graphic& chance = *hud_.chances[hud_.chances.size() - failed];
-    chance.greyscale = 1;
-    chance.color = kWhite.WithAlpha(0.4f);
-    kit::Bump(chance.GetNode());
-  });
-  cop.jumped.Add(*this, [this](bool catches) {
-    hud_.chaseStrip->SetActive(false);
-    officer_->GetNode().Find<ParticleEffect>()->Stop();
-    if (!catches) SoundManager::PlayRandom(WhichSound::BadLaugh);
-  });
   cop.currentCharCatherController->crashed.Add(*this, &PatrolActing::Crash);
   cop.currentCharCatherController->dodged.Add([] { SoundManager::Play(WhichSound::Woosh); });
+}
+
+void PatrolActing::OnChaseContinued() {
+  hud_.markers->GetNode().SetActive(false);
+  hud_.chaseStrip->SetActive(true);
+  hud_.chaseHint->SetActive(false);
+  StartRoutine(ShowChaseHint());
+  PlayEffect(GetNode(), Effect::DustTrail, officer_->GetNode().Position(), kTownScale)
+      .GetNode()
+      .SetParent(officer_->GetNode());
+}
+
+void PatrolActing::OnStumbled(int failed) {
+  if (failed > std::ssize(hud_.chances)) return;
+  Graphic& chance = *hud_.chances[hud_.chances.size() - failed];
+  chance.greyscale = 1;
+  chance.color = kWhite.WithAlpha(0.4f);
+  kit::Bump(chance.GetNode());
+}
+
+void PatrolActing::OnLeapt(bool /*catches*/) {
+  hud_.chaseStrip->SetActive(false);
+  officer_->GetNode().Find<ParticleEffect>()->Stop();
+}
+
+// The runner laughs as he gets away, once the shell has heard of it.
+void PatrolActing::OnEnded() {
+  if (game_->rules->CurrentStep() == PatrolRules::Step::Escaped)
+    SoundManager::PlayRandom(WhichSound::BadLaugh);
 }
 
 void PatrolActing::Crash(DodgeItemController& obstacle) {

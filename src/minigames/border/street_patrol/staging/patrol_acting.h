@@ -3,6 +3,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/border/street_patrol/staging/patrol_cast.h"
 #include "minigames/border/street_patrol/staging/patrol_hud.h"
 
@@ -15,7 +16,7 @@ namespace kestrow::CopPatrol {
 class DodgeItemController;
 
 /// The patrol's showmanship: blows, dust, hints and the disguise. The rules would run without it.
-class PatrolActing final : public Component {
+class PatrolActing final : public Component, public IPatrolListener {
  public:
   PatrolActing(StreetCop_GameManager& game, PatrolCast cast, const PatrolHud& hud);
 
@@ -23,13 +24,18 @@ class PatrolActing final : public Component {
   void OnCreate() override;
   void OnUpdate() override;
 
+  void OnDecided(int slot, bool right) override;
+  void OnChaseContinued() override;
+  void OnStumbled(int failed) override;
+  void OnLeapt(bool catches) override;
+  void OnEnded() override;
+
   void FollowChecks();
   void FollowTakeDowns();
   void FollowChase();
   Routine ShowChaseHint();
 
   void OnChosen(DialogSelectionType choice);
-  void OnDecided(int slot, bool right);
   void Disguise();
   void ZoomOnTakeDown();
   void Blow(Figure& victim);

@@ -18,6 +18,7 @@
 #include "minigames/border/street_patrol/staging/patrol_graphs.h"
 #include "minigames/border/street_patrol/staging/patrol_props.h"
 #include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_controller.h"
 #include "minigames/border/street_patrol/suspects/take_down_crew.h"
@@ -96,7 +97,10 @@ void Dress(NpcController& npc, const SuspectRecord& record) {
 NpcController& AddSuspect(Node& patrol, StreetCop_GameManager& game, const SuspectRecord& record) {
   Node& node = patrol.AddChild("Suspect", {record.position, {0, record.position.x < 0 ? 125 : -125, 0}});
   auto& npc = node.Add<NpcController>();
-  npc.game = game;
+  npc.idCard = game.streetCop_UIManager->idCartController;
+  npc.dialog = game.streetCop_UIManager->dialogController;
+  npc.videoBadge = game.vidIcon->GetNode();
+  npc.officer = game.charControllerRef->GetNode();
   npc.myID = record.card;
   npc.myDialog = record.dialog;
   npc.isVIDEO = record.isVIDEO;

@@ -1,5 +1,6 @@
 #include "minigames/border/street_patrol/staging/patrol_hud.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/emoji.h"
 #include "minigames/border/street_patrol/char_controller.h"
 #include "minigames/border/street_patrol/staging/check_panels.h"
@@ -123,7 +124,8 @@ void BuildChase(Node& hud, PatrolHud& parts) {
 PatrolHud BuildHud(Node& patrol, StreetCop_GameManager& game, const VariantRecord& variant) {
   Node& hud = AddLevelHud(patrol);
   PatrolHud parts{.ui = hud.Add<StreetCop_UIManager>()};
-  parts.ui->game = game;
+  parts.ui->rules = game.rules;
+  parts.ui->vidIcon = game.vidIcon->GetNode();
   parts.ui->isUnderCoverTutorial = variant.isUnderCoverTutorial;
   BuildRadar(hud, *parts.ui);
   parts.markers = kit::AddStepMarkers(hud, "Markers", static_cast<int>(variant.suspects.size()));

@@ -14,6 +14,7 @@
 #include "minigames/border/street_patrol/char_find_collider.h"
 #include "minigames/border/street_patrol/chase/char_cather_controller.h"
 #include "minigames/border/street_patrol/chase/randomized_run_road_manager.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/border/street_patrol/police_movement_road_controller.h"
 #include "minigames/border/street_patrol/staging/chase_course.h"
 #include "minigames/border/street_patrol/staging/measures.h"
@@ -27,6 +28,7 @@
 #include "minigames/border/street_patrol/street_cop_level_manager.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/border/street_patrol/suspects/npc_controller.h"
+#include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
 #include "minigames/common/input/swipe_detector.h"
 #include "minigames/common/level_stage.h"
 
@@ -62,10 +64,11 @@ void BuildAim(CharController& cop, Figure& figure) {
   cop.currentCharRig = RigOf(figure);
 }
 
-void BuildRunningGear(CharController& cop) {
+void BuildRunningGear(CharController& cop, StreetCop_GameManager& game) {
   Node& node = cop.GetNode();
   auto& dodger = node.Add<CharCatherController>();
-  dodger.game = cop.game;
+  dodger.rules = game.rules;
+  dodger.ui = game.streetCop_UIManager;
   dodger.charAnimator = cop.currentPoliceAnimator;
   dodger.isPolice = true;
   cop.currentCharCatherController = dodger;
@@ -81,7 +84,7 @@ CharController& BuildOfficer(Node& patrol, StreetCop_GameManager& game, float la
   Figure& figure = AddPlayerOfficer(node, TownPose({}));
   figure.BodyAnimator().SetGraph(OfficerGraph());
   auto& cop = node.Add<CharController>();
-  cop.game = game;
+  cop.rules = game.rules;
   cop.policeMover = AddRoadMover(patrol, node, lastSuspect);
   cop.currentPoliceAnimator = figure.BodyAnimator();
   cop.charHips = figure.BoneNode(Bone::Hips);
@@ -89,7 +92,7 @@ CharController& BuildOfficer(Node& patrol, StreetCop_GameManager& game, float la
   cop.dustEffect = dust;
   cop.dustNode = dust.GetNode();
   BuildAim(cop, figure);
-  BuildRunningGear(cop);
+  BuildRunningGear(cop, game);
   return cop;
 }
 
@@ -101,7 +104,7 @@ CharFindCollider& BuildFinder(CamController& camera, StreetCop_GameManager& game
   beam.isTrigger = true;
   auto& finder = node.Add<CharFindCollider>();
   finder.myCollider = beam;
-  finder.myCamController = camera;
+  finder.rules = game.rules;
   finder.cop = game.charControllerRef;
   finder.ui = game.streetCop_UIManager;
   return finder;
@@ -114,10 +117,12 @@ CamController& BuildCamera(StreetCop_GameManager& game) {
   const Vec3 overShoulder{0, 5.8f, -8.1f};
   Camera& lens = AddLevelCamera(mount, {.pose = {overShoulder, {15, 0, 0}}, .shadowReach = 30, .haze = 88});
   auto& camera = lens.GetNode().Add<CamController>();
-  camera.game = game;
+  camera.rules = game.rules;
   camera.streetCop_UIManager = game.streetCop_UIManager;
+  camera.levelRef = game.rules->GetNode();
   camera.mCamera = lens;
   camera.characterFindCollider = BuildFinder(camera, game);
+  camera.characterFindCollider->contrabandFound.Add(camera, &CamController::OnContrabandBarFilled);
   camera.trackedObject = cop.horizontalDragObject->AddChild("Gaze", {.position = {0, -0.75f, 0}});
   camera.verticalTrackedObject = cop.verticalDragObject;
   camera.markerRtra = game.streetCop_UIManager->holderHitMarker;
@@ -143,10 +148,28 @@ void BuildMarkers(Node& patrol, StreetCop_GameManager& game) {
   game.yPos = 4.7f;
 }
 
+/// They hear in this order: the camera must have let go of a suspect before the officer walks on.
+void ListenToRules(PatrolRules& rules, StreetCop_GameManager& game) {
+  rules.Listen(*game.camController);
+  rules.Listen(*game.charControllerRef);
+  rules.Listen(*game.streetCop_UIManager);
+  rules.Listen(game);
+}
+
+/// The parts that the HUD's buttons and the officer's dodges reach, once all are built.
+void WireParts(StreetCop_GameManager& game) {
+  StreetCop_UIManager& ui = *game.streetCop_UIManager;
+  ui.cop = game.charControllerRef;
+  ui.dialogController->camController = game.camController;
+  game.charControllerRef->currentCharCatherController->crashed.Add(*game.camController,
+                                                                   &CamController::CameraShake);
+}
+
 void BuildVariant(Node& patrol, StreetCop_GameManager& game, const VariantRecord& variant,
                   const RoadRecord& road) {
   const float lastSuspect = variant.suspects.back().position.z;
   const bool hasRunner = variant.suspects.back().isrunner;
+  game.rules = patrol.Add<PatrolRules>();
   BuildSet(patrol, road, variant.suspects, lastSuspect + (hasRunner ? kLeap : 0));
   BuildMarkers(patrol, game);
   const PatrolHud hud = BuildHud(patrol, game, variant);
@@ -154,10 +177,12 @@ void BuildVariant(Node& patrol, StreetCop_GameManager& game, const VariantRecord
   game.charControllerRef = BuildOfficer(patrol, game, lastSuspect);
   game.camController = BuildCamera(game);
   if (hasRunner) game.randomizedRunRoadManager = BuildChaseCourse(patrol, lastSuspect);
+  WireParts(game);
+  ListenToRules(*game.rules, game);
 
   auto& level = patrol.Add<StreetCop_LevelManager>();
   level.cop = game.charControllerRef;
-  level.camController = game.camController;
+  level.rules = game.rules;
   level.levelItems = {game.camController, game.charControllerRef, game.streetCop_UIManager};
   const PatrolCast cast = BuildCast(patrol, game, variant.suspects);
   level.levelItems.insert(level.levelItems.end(), cast.suspects.rbegin(), cast.suspects.rend());

@@ -5,13 +5,9 @@
 #include "core/util/sound/sound_manager.h"
 #include "engine/frame/time.h"
 #include "engine/physics/collider.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
-#include "minigames/border/street_patrol/char_controller.h"
 #include "minigames/border/street_patrol/chase/char_cather_controller.h"
 #include "minigames/border/street_patrol/police_movement_road_controller.h"
-#include "minigames/border/street_patrol/street_cop_game_manager.h"
-#include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
 #include "minigames/border/street_patrol/suspects/id_cart_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
@@ -23,8 +19,7 @@ namespace kestrow::CopPatrol {
 Animator& NpcController::MAnimator() const { return figure->BodyAnimator(); }
 
 void NpcController::OnLevelInit() {
-  if (isVIDEO || isRemaining)
-    game->vidIcon->GetNode().SetPosition(GetNode().Position() + kUp * videoIconUpAmount);
+  if (isVIDEO || isRemaining) videoBadge->SetPosition(GetNode().Position() + kUp * videoIconUpAmount);
   startPosRot_ = PositionRotationValues(GetNode(), /*isLocal=*/true);
   handCuffs->SetActive(false);
   for (const auto& item : myContraBands) item->OnLevelInit();
@@ -49,8 +44,8 @@ void NpcController::SetToTalkPosition(const Node& cam) {
 }
 
 void NpcController::OnCamFocused() {
-  game->streetCop_UIManager->idCartController->SetIDCart(myID, profilePhoto);
-  game->streetCop_UIManager->dialogController->SetConversationData(myDialog);
+  idCard->SetIDCart(myID, profilePhoto);
+  dialog->SetConversationData(myDialog);
 }
 
 void NpcController::SetTalking(bool talking) {
@@ -134,7 +129,7 @@ void NpcController::SetToRun() {
 void NpcController::OnUpdate() {
   if (!isrunner || !runRoadController->isActive) return;
   runRoadController->MoveOnPath();
-  const float lead = Distance(GetNode().Position(), game->charControllerRef->GetNode().Position());
+  const float lead = Distance(GetNode().Position(), officer->Position());
   runRoadController->currentSpeed =
       QivUtils::Remap(lead, distanceMin, distanceMax, speedMin, speedMax, /*clamp=*/true);
 }

@@ -18,14 +18,18 @@ namespace kestrow::CopPatrol {
 
 class CharCatherController;
 class ContrabandItemController;
+class IDCartController;
+class NpcDialogController;
 class PoliceMovementRoadController;
-class StreetCop_GameManager;
 class TakeDownCrew;
 
 /// A pedestrian with a story.
 class NpcController final : public NpcControllerBase {
  public:
-  Handle<StreetCop_GameManager> game;
+  Handle<IDCartController> idCard;
+  Handle<NpcDialogController> dialog;
+  Handle<Node> videoBadge;  ///< Shared by everyone whose check costs a video.
+  Handle<Node> officer;     ///< Whom a runner keeps his distance from.
   Handle<TakeDownCrew> crew;
   Handle<Figure> figure;
   Handle<Collider> myCollider;

@@ -5,8 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "minigames/border/street_patrol/cam_controller.h"
-#include "minigames/border/street_patrol/street_cop_game_manager.h"
-#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
 #include "shell/flow/game_manager.h"
 
 namespace kestrow::CopPatrol {
@@ -53,9 +52,9 @@ void NpcDialogController::Button_OnPoliceSelectionPressed(int selectionID) {
   chosen.Fire(type);
   switch (type) {
     case DialogSelectionType::None: NextStep(); break;
-    case DialogSelectionType::LETGO: game->OnLetGoPressed(); break;
-    case DialogSelectionType::ARREST: game->streetCop_UIManager->Button_OnArrestPressed(); break;
-    case DialogSelectionType::SEARCH: game->camController->SetToSearchSuspect(); break;
+    case DialogSelectionType::LETGO: rules->LetGo(); break;
+    case DialogSelectionType::ARREST: rules->Arrest(); break;
+    case DialogSelectionType::SEARCH: camController->SetToSearchSuspect(); break;
   }
   GameManager::PlayButtonClick();
 }

@@ -15,9 +15,11 @@ class Label;
 
 namespace kestrow::CopPatrol {
 
-class StreetCop_GameManager;
+class CamController;
+class PatrolRules;
 
-/// A suspect's lines and the officer's two replies to each.
+/// A suspect's lines and the officer's two replies to each. A reply that decides goes to the rules; a search,
+/// to the camera.
 class NpcDialogController final : public Component {
  public:
   struct Reply {
@@ -25,7 +27,8 @@ class NpcDialogController final : public Component {
     Handle<Image> policeImg;
   };
 
-  Handle<StreetCop_GameManager> game;
+  Handle<PatrolRules> rules;
+  Handle<CamController> camController;
   Handle<Node> holderSuspectText;
   Handle<Label> conversText;
   Handle<Node> selectionsHolder;

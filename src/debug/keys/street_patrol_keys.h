@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace kestrow {
+
+class Scene;
+
+namespace CopPatrol {
+class StreetCop_GameManager;
+}
+
+/// The street patrol's keys for its developers, on a keyboard: U plays the next variant, Y the one before
+/// and I this one again. The saved counter moves with them, so the level closes on the variant they chose.
+class StreetPatrolKeys final : public Component {
+ public:
+  Handle<CopPatrol::StreetCop_GameManager> patrol;
+
+ private:
+  void OnUpdate() override;
+};
+
+/// The street patrol, with its developers' keys.
+void BuildStreetPatrolSceneWithKeys(Scene& scene);
+
+}  // namespace kestrow

@@ -1,0 +1,181 @@
+#include "minigames/border/street_patrol/patrol_rules.h"
+
+#include "core/persistence/data_model.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/math/scalar.h"
+#include "minigames/border/street_patrol/suspects/npc_controller_base.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/event_catalogue.h"
+#include "shell/flow/game_manager.h"
+#include "shell/needs/quests.h"
+
+namespace kestrow::CopPatrol {
+namespace {
+
+constexpr float kRightBonus = 0.05f;
+constexpr float kWrongPenalty = 0.135f;
+
+// From the end to the panel.
+constexpr float kBackDelay = 0.25f;  ///< Once the camera is back from the last suspect.
+constexpr float kWalkedPastDelay = 1;
+constexpr float kCaughtDelay = 1.5f;
+constexpr float kEscapedDelay = 2;
+
+}  // namespace
+
+float ScoreOf(const std::vector<bool>& rightDecisions) {
+  float sum = 0;
+  for (const bool right : rightDecisions)
+    sum += right ? 1.0f / rightDecisions.size() + kRightBonus : -kWrongPenalty;
+  return Clamp01(sum);
+}
+
+template <class... Params, class... Args>
+void PatrolRules::Tell(void (IPatrolListener::*heard)(Params...), Args&&... args) const {
+  for (const Handle<IPatrolListener>& listener : std::vector(listeners_)) {
+    if (listener) (listener.Get()->*heard)(args...);
+  }
+}
+
+void PatrolRules::Begin(int suspects) {
+  step_ = Step::Patrolling;
+  suspect_ = nullptr;
+  conversCount_ = -1;
+  conversData_.assign(suspects, false);
+  dodgeFailCounter_ = 0;
+}
+
+bool PatrolRules::IsGuilty() const { return suspect_ && suspect_->IsCriminal(); }
+
+void PatrolRules::Find(NpcControllerBase& npc) {
+  if (step_ != Step::Patrolling) return;
+  step_ = Step::Approaching;
+  suspect_ = npc;
+  Tell(&IPatrolListener::OnFound, npc);
+  LogQuest(QuestEnum::QuestID_29);
+}
+
+void PatrolRules::Arrived() {
+  if (step_ != Step::Approaching || !suspect_) return;
+  step_ = Step::Deciding;
+  if (suspect_->isVIDEO) return Tell(&IPatrolListener::OnOffered, Offer::Video);
+  TakeSlot();
+  Tell(&IPatrolListener::OnOffered, suspect_->isRemaining ? Offer::Talk : Offer::Verdict);
+}
+
+// Neither a suspect caught in the act nor one whose video is declined gets the verdict panel, so each takes
+// their own slot as their check opens.
+void PatrolRules::TakeSlot() { ++conversCount_; }
+
+void PatrolRules::VideoWatched() {
+  if (step_ != Step::Deciding) return;
+  TakeSlot();
+  Tell(&IPatrolListener::OnOffered, Offer::Verdict);
+}
+
+void PatrolRules::VideoDeclined() {
+  if (step_ != Step::Deciding) return;
+  TakeSlot();
+  LetGo();
+}
+
+void PatrolRules::LetGo() {
+  if (step_ != Step::Deciding) return;
+  step_ = Step::LettingGo;
+  Tell(&IPatrolListener::OnLettingGo);
+  Record(!IsGuilty(), WhichSound::BadLaugh);
+  // Not after the first suspect, whom a new player meets a few seconds into the game.
+  if (conversCount_ > 0) AdManager::ShowIntersititial({.inLevelAds = true});
+}
+
+void PatrolRules::Arrest() {
+  if (step_ != Step::Deciding) return;
+  const bool runs = suspect_->isrunner;
+  step_ = runs ? Step::RunnerArrested : Step::TakingAway;
+  Tell(&IPatrolListener::OnArresting);
+  Record(IsGuilty(), WhichSound::MaleNo);
+  LogQuest(QuestEnum::QuestID_2);
+  Tell(&IPatrolListener::OnArrested, runs);
+  // A runner is reported only once he is caught.
+  if (!runs) ReportWanted();
+}
+
+void PatrolRules::Record(bool right, WhichSound soundWhenWrong) {
+  if (conversCount_ < 0) return;
+  conversData_.at(conversCount_) = right;
+  if (!right) SoundManager::PlayRandom(soundWhenWrong);
+  GameManager::instance->ShowRadioFeedback(right ? RadioFeedback::Positive : RadioFeedback::Negative);
+  Tell(&IPatrolListener::OnDecided, conversCount_, right);
+}
+
+void PatrolRules::ReportWanted() const {
+  if (suspect_->wantedID) GameManager::instance->SetWantedPersonCaptured(*suspect_->wantedID);
+}
+
+void PatrolRules::Returned() {
+  const bool wasLast = suspect_ && suspect_->isLastNPC;
+  switch (step_) {
+    case Step::LettingGo: wasLast ? End(GetSuccessAmount(), kBackDelay) : WalkOn(); break;
+    case Step::TakingAway:
+      if (wasLast) return End(GetSuccessAmount(), kBackDelay);
+      AdManager::ShowIntersititial({.inLevelAds = true}, [self = Handle(this)] {
+        if (self && self->step_ == Step::TakingAway) self->WalkOn();
+      });
+      break;
+    case Step::RunnerArrested: OfferChase(); break;
+    default: break;
+  }
+}
+
+void PatrolRules::WalkOn() {
+  step_ = Step::Patrolling;
+  Tell(&IPatrolListener::OnWalkingOn);
+  suspect_ = nullptr;
+}
+
+void PatrolRules::OfferChase() {
+  step_ = Step::ChaseOffered;
+  GameManager::instance->RequestEndGame(/*isRunning=*/true);
+  if (DataModel::FtueStreetCopEndGameSelected) return;
+  DataModel::FtueStreetCopEndGameSelected = true;
+  report::Ftue(report::FtueStep::StreetCopEndGameSelect);
+}
+
+void PatrolRules::WalkedPast() {
+  if (step_ == Step::Patrolling) End(GetSuccessAmount(), kWalkedPastDelay);
+}
+
+void PatrolRules::ContinueChase() {
+  if (step_ != Step::ChaseOffered) return;
+  step_ = Step::Chasing;
+  Tell(&IPatrolListener::OnChaseContinued);
+  DataModel::StreetCopTutorialData = true;
+}
+
+void PatrolRules::FailDodge() {
+  if (step_ == Step::Chasing) Tell(&IPatrolListener::OnStumbled, ++dodgeFailCounter_);
+}
+
+void PatrolRules::Leap() {
+  if (step_ != Step::Chasing) return;
+  const bool catches = dodgeFailCounter_ < kDodgesToLose;
+  if (catches) LogQuest(QuestEnum::QuestID_13);
+  Tell(&IPatrolListener::OnLeapt, catches);
+  if (!catches) return End(0, kEscapedDelay, Step::Escaped);
+  ReportWanted();
+  End(1 - 1.0f * dodgeFailCounter_ / kDodgesToLose, kCaughtDelay);
+}
+
+void PatrolRules::End(float share, float showDelay, Step ending) {
+  step_ = ending;
+  suspect_ = nullptr;
+  GameManager::instance->ShowSuccessPanel(share, showDelay);
+  Tell(&IPatrolListener::OnEnded);
+}
+
+float PatrolRules::GetSuccessAmount() const {
+  if (DataModel::StreetCopLevelData == 0) report::StreetCopSpecial(conversCount_ >= 0);
+  return ScoreOf(conversData_);
+}
+
+}  // namespace kestrow::CopPatrol

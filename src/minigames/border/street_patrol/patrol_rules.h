@@ -1,0 +1,128 @@
+#pragma once
+
+#include <vector>
+
+#include "core/util/sound/which_sound.h"
+#include "engine/scene/component.h"
+
+namespace kestrow::CopPatrol {
+
+class NpcControllerBase;
+
+/// That many failed dodges let the runner escape.
+inline constexpr int kDodgesToLose = 3;
+
+/// The share of the rewards that these decisions earn. A suspect who was walked past counts as a wrong one.
+float ScoreOf(const std::vector<bool>& rightDecisions);
+
+/// What the screen offers once the camera has reached a suspect.
+enum class Offer {
+  Video,    ///< A rewarded ad first; declining it lets the suspect go.
+  Talk,     ///< Caught in the act: the dialogue opens at once.
+  Verdict,  ///< The panel of talk, let go and arrest.
+};
+
+/// What the patrol's rules announce. The camera, the finder, the officer, the screen and the showmanship
+/// each stage their part of it; they hear in the order in which the scene added them.
+class IPatrolListener {
+ public:
+  /// The finder's bar is full: the officer stops and the camera flies to the suspect.
+  virtual void OnFound(NpcControllerBase& /*npc*/) {}
+  virtual void OnOffered(Offer /*offer*/) {}
+  /// Before the let-go is recorded.
+  virtual void OnLettingGo() {}
+  /// Before the arrest is recorded.
+  virtual void OnArresting() {}
+  /// After it is recorded: the handcuffs, or a runner who sprints off.
+  virtual void OnArrested(bool /*runs*/) {}
+  /// With the decision's slot, and whether it was right.
+  virtual void OnDecided(int /*slot*/, bool /*right*/) {}
+  /// With the suspect who is left behind still in hand.
+  virtual void OnWalkingOn() {}
+  virtual void OnChaseContinued() {}
+  /// With the failed dodges so far.
+  virtual void OnStumbled(int /*failed*/) {}
+  /// The officer's leap at the end of a chase, before the level ends.
+  virtual void OnLeapt(bool /*catches*/) {}
+  /// After the shell has been told.
+  virtual void OnEnded() {}
+
+ protected:
+  ~IPatrolListener() = default;
+};
+
+/// The rules of a patrol: who is in hand, what was decided about each suspect, the score, and when and how
+/// the level ends. It never moves anything: the staging tells it what has happened, and does what it says.
+///
+/// Each suspect found takes the next decision slot as their check opens; a check ends in a let-go or an
+/// arrest. Once the camera is back, the officer walks on, the level ends after the last suspect, or a runner
+/// sets off the chase offer, whose chase is paid by its failed dodges alone.
+class PatrolRules final : public Component {
+ public:
+  enum class Step {
+    Patrolling,      ///< Walking, and looking for somebody.
+    Approaching,     ///< The camera is on its way to whoever was found.
+    Deciding,        ///< A panel or the dialogue is open.
+    LettingGo,       ///< The camera is coming back from somebody let go,
+    TakingAway,      ///< or from somebody handcuffed,
+    RunnerArrested,  ///< or from a runner who sprinted off.
+    ChaseOffered,
+    Chasing,
+    Ended,
+    Escaped,  ///< Ended, with the runner gone.
+  };
+
+  /// In the order in which they hear.
+  void Listen(IPatrolListener& listener) { listeners_.emplace_back(&listener); }
+
+  /// A new play, with a decision slot for each suspect.
+  void Begin(int suspects);
+
+  // ---- What the staging reports
+  void Find(NpcControllerBase& npc);
+  /// The camera has reached the suspect.
+  void Arrived();
+  void VideoWatched();
+  void VideoDeclined();
+  void LetGo();
+  void Arrest();
+  /// The camera is back from a let-go or an arrest.
+  void Returned();
+  /// The officer has walked past the point where the last suspect stands.
+  void WalkedPast();
+  /// The player took the chase offer.
+  void ContinueChase();
+  void FailDodge();
+  /// The officer has reached the end of the chase.
+  void Leap();
+
+  Step CurrentStep() const { return step_; }
+  /// Empty between checks.
+  Handle<NpcControllerBase> Suspect() const { return suspect_; }
+  bool IsGuilty() const;
+  /// The slot of the decision in hand; -1 before the first check opens.
+  int ConversCount() const { return conversCount_; }
+  /// The share of the rewards that the decisions so far earn. On the very first patrol every call reports
+  /// whether any check was opened.
+  float GetSuccessAmount() const;
+
+ private:
+  template <class... Params, class... Args>
+  void Tell(void (IPatrolListener::*heard)(Params...), Args&&... args) const;
+
+  void TakeSlot();
+  void Record(bool right, WhichSound soundWhenWrong);
+  void ReportWanted() const;
+  void WalkOn();
+  void OfferChase();
+  void End(float share, float showDelay, Step ending = Step::Ended);
+
+  std::vector<Handle<IPatrolListener>> listeners_;
+  Step step_ = Step::Patrolling;
+  Handle<NpcControllerBase> suspect_;
+  int conversCount_ = -1;
+  std::vector<bool> conversData_;
+  int dodgeFailCounter_ = 0;
+};
+
+}  // namespace kestrow::CopPatrol
