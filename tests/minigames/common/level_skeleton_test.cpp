@@ -1,7 +1,13 @@
 #include "minigames/common/level/level_skeleton.h"
 
 #include "core/persistence/data_model.h"
+#include "minigames/action/tank/tank_table.h"
+#include "minigames/action/tribune/tribune_table.h"
 #include "minigames/airport/luggage/luggage_table.h"
+#include "minigames/airport/plane_jam/plane_jam_table.h"
+#include "minigames/airport/seat_jam/jam_table.h"
+#include "minigames/airport/sniffer_dog/sniffer_table.h"
+#include "minigames/airport/xray_baggage/xray_table.h"
 #include "shell/flow/level_door.h"
 #include "support/game/platform_fixture.h"
 
@@ -76,20 +82,41 @@ TEST_F(LevelSkeletonTest, WithoutADoorTheCounterStillMovesOn) {
   EXPECT_THAT(door.calls, IsEmpty());
 }
 
-/// Each game's table, through a win and a loss from a counter: the counter after, and the shell's calls.
+/// Each game's table, through a win and a loss from a counter: the counter after the end and after the close,
+/// and the shell's calls.
 struct PolicyRow {
   std::string_view game;
   const LevelTable& table;
   int counterBefore;
   bool won;
   int counterAfter;
+  int counterAtClose;
   std::vector<std::string> calls;
 };
 
 TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSays) {
+  using AirportJam::kAirportJamTable;
+  using PlaneJam::kPlaneJamTable;
+  using SnifferDog::kSnifferDogTable;
+  using TankLevel::kTankTable;
+  using tribune::kTribuneTable;
+  using XrayBaggage::kXrayBaggageTable;
   const std::vector<PolicyRow> rows = {
-      {"luggage", kLuggageTable, 4, true, 5, {"success 1 after 1"}},
-      {"luggage", kLuggageTable, 4, false, 4, {"fail after 1, main"}},
+      {"luggage", kLuggageTable, 4, true, 5, 5, {"success 1 after 1"}},
+      {"luggage", kLuggageTable, 4, false, 4, 4, {"fail after 1, main"}},
+      {"sniffer dog", kSnifferDogTable, 5, true, 6, 6, {"success 1 after 2"}},
+      {"sniffer dog", kSnifferDogTable, 6, true, 0, 0, {"success 1 after 2"}},
+      {"sniffer dog", kSnifferDogTable, 6, false, 0, 0, {"headline 6", "fail after 4, main", "radio 1"}},
+      {"x-ray", kXrayBaggageTable, 5, true, 6, 6, {"success 1 after 2"}},
+      {"x-ray", kXrayBaggageTable, 6, true, 0, 0, {"success 1 after 2"}},
+      {"seat puzzle", kAirportJamTable, 13, true, 14, 14, {"operation success 1 after 1, shooting"}},
+      {"seat puzzle", kAirportJamTable, 13, false, 13, 13, {"operation fail after 2, shooting"}},
+      {"boarding", kPlaneJamTable, 13, true, 14, 14, {"operation success 2 after 0"}},
+      {"boarding", kPlaneJamTable, 13, false, 13, 13, {"operation fail after 3"}},
+      {"tribune", kTribuneTable, 3, true, 4, 4, {"operation success 1 after 1, shooting"}},
+      {"tribune", kTribuneTable, 3, false, 3, 3, {"operation fail after 2, shooting"}},
+      {"tank", kTankTable, 1, true, 1, -1, {"success 1 after 1"}},
+      {"tank", kTankTable, 1, false, 1, -1, {"headline 8", "fail after 0"}},
   };
   for (const PolicyRow& row : rows) {
     SCOPED_TRACE(fmt::format("{} {} from {}", row.game, row.won ? "won" : "lost", row.counterBefore));
@@ -102,7 +129,7 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
     level.End(row.won);
     EXPECT_EQ(counter, row.counterAfter);
     level.Close();
-    EXPECT_EQ(counter, row.counterAfter + (row.table.counter.advance == Advance::OnClose)) << "at the close";
+    EXPECT_EQ(counter, row.counterAtClose) << "at the close";
     EXPECT_THAT(door.calls, ElementsAreArray(row.calls));
   }
 }

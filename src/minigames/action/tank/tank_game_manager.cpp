@@ -2,17 +2,12 @@
 
 #include "core/events/event_names.h"
 #include "core/events/quor_bus.h"
-#include "core/persistence/data_model.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/frame/time.h"
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "minigames/action/tank/tank_traffic.h"
-#include "shell/end_panels/end_game_selection.h"
-#include "shell/flow/game_manager.h"
-#include "shell/flow/level_manager.h"
-#include "shell/home/layout/home_layout_manager.h"
 #include "shell/needs/quests.h"
 
 namespace kestrow::TankLevel {
@@ -20,7 +15,6 @@ namespace {
 
 constexpr float kHintSecondsAfterTouch = 3;
 constexpr float kResultDelay = 0.2f;
-constexpr float kSuccessDelay = 1;
 
 }  // namespace
 
@@ -41,17 +35,17 @@ void TankGameManager::Reseting() {
 
 void TankGameManager::OnLevelInit() {
   ResetAll();
+  level_.Begin();
   LogQuest(QuestEnum::QuestID_1);
   QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
-  HomeLayoutManager::Instance()->Close();
-  LevelManager::instance->CloseAfterEnter();
+  LevelSkeleton::EnterChase();
 }
 
 void TankGameManager::OnLevelClose() {
   ResetAll();
   SoundManager::Stop(WhichSound::Siren);  // In case the chase was cut short.
-  DataModel::ChaseLevelIndex = -1;
-  EndGameSelection::Instance()->isInLevel = false;
+  level_.Close();
+  LevelSkeleton::LeaveChase();
 }
 
 void TankGameManager::OnPhysicsStep() {
@@ -63,7 +57,7 @@ void TankGameManager::OnPhysicsStep() {
 
 void TankGameManager::GameFinished() {
   if (state_ != TankState::None) return;
-  GameManager::instance->ShowRadioFeedback(RadioFeedback::Positive);
+  LevelSkeleton::Radio(RadioFeedback::Positive);
   state_ = TankState::Win;
   StartRoutine(ShowPanel(true));
   Log::Info("Game Winned");
@@ -71,7 +65,7 @@ void TankGameManager::GameFinished() {
 
 void TankGameManager::GameFailed() {
   if (state_ != TankState::None) return;
-  GameManager::instance->ShowRadioFeedback(RadioFeedback::Negative);
+  LevelSkeleton::Radio(RadioFeedback::Negative);
   state_ = TankState::Fail;
   SoundManager::Play(WhichSound::Explosion);
   StartRoutine(ShowPanel(false));
@@ -81,13 +75,8 @@ void TankGameManager::GameFailed() {
 Routine TankGameManager::ShowPanel(bool isWin) {
   SoundManager::Stop(WhichSound::Siren);
   co_await Seconds(kResultDelay);
-  if (isWin) {
-    GameManager::instance->ShowSuccessPanel(1, kSuccessDelay);
-    co_await Seconds(kSuccessDelay);
-  } else {
-    GameManager::instance->SetNewspaperTitle(FailNewsTitle::Tank);
-    GameManager::instance->ShowFailPanel(0, /*isMainLevel=*/false);
-  }
+  level_.End(isWin);
+  if (isWin) co_await Seconds(kTankTable.win.delay);
   // The chase cannot end a second time: the level is unloaded now, or an ad holds it still until it is.
   Resume();
 }

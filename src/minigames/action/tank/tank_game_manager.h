@@ -4,6 +4,8 @@
 
 #include "core/util/scene/resetable.h"
 #include "engine/ui/controls/slider.h"
+#include "minigames/action/tank/tank_table.h"
+#include "minigames/common/level/level_skeleton.h"
 #include "shell/flow/level.h"
 
 namespace kestrow::TankLevel {
@@ -51,6 +53,7 @@ class TankGameManager final : public Component, public ILevel, public IResetable
   Routine ShowPanel(bool isWin);
   void Resume();
 
+  LevelSkeleton level_{kTankTable};
   TankState state_ = TankState::None;
   bool tutorialCorStarted_ = false;
   float startFixedDelta_ = 0;

@@ -4,7 +4,7 @@
 #include "core/util/sound/sound_manager.h"
 #include "engine/frame/time.h"
 #include "engine/physics/collider.h"
-#include "shell/flow/game_manager.h"
+#include "minigames/common/level/level_skeleton.h"
 
 namespace kestrow::TankLevel {
 namespace {
@@ -39,9 +39,9 @@ void TankRocket::OnContactEnter(const Contact& contact) {
   Explode();
   if (contact.other.HasTag(tags::kEnemyCar)) {
     contact.other.GetNode().Require<TankDamageGetter>().TakeDamage(kDamage);
-    GameManager::instance->ShowRadioFeedback(RadioFeedback::Positive);
+    LevelSkeleton::Radio(RadioFeedback::Positive);
   } else if (contact.other.HasTag(tags::kCar)) {
-    GameManager::instance->ShowRadioFeedback(RadioFeedback::Negative);
+    LevelSkeleton::Radio(RadioFeedback::Negative);
   }
 }
 

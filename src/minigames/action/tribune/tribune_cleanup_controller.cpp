@@ -1,35 +1,20 @@
 #include "minigames/action/tribune/tribune_cleanup_controller.h"
 
 #include "core/localization/localizator.h"
-#include "core/persistence/side_models.h"
 #include "engine/base/log.h"
 #include "engine/frame/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "services/analytics/event_catalogue.h"
-#include "shell/flow/game_manager.h"
-#include "shell/flow/level_manager.h"
 
 namespace kestrow::tribune {
 namespace {
-
-using TribuneUIDataModel::TribuneCurrentMissionIndex;
 
 int IntrudersThatFit(int wanted, int capacity) {
   if (wanted > capacity) {
     Log::Warning("[TribuneCleanup] intruderCount ({0}) > grid capacity ({1}) — clamped.", wanted, capacity);
   }
   return std::clamp(wanted, 0, capacity);
-}
-
-void ReportEnd(bool isSuccess) {
-  report::SideGameEnd({.name = "Tribune",
-                       .id = LevelManager::instance->LoadedLevel().id,
-                       .missionIndex = TribuneCurrentMissionIndex,
-                       .isSeatJam = true,
-                       .seconds = LevelManager::GetLevelTime()},
-                      isSuccess ? report::SideGameResult::Win : report::SideGameResult::Lose);
 }
 
 }  // namespace
@@ -45,12 +30,13 @@ void TribuneCleanupController::OnLevelClose() {
 }
 
 void TribuneCleanupController::StartLevel(const TribuneLevelData& data) {
-  const TribuneLevelData::SubLevel subLevel = data.GetSubLevelFor(TribuneCurrentMissionIndex);
-  const TribuneJerseyCombo* combo = data.PickComboForMission(TribuneCurrentMissionIndex);
+  const TribuneLevelData::SubLevel subLevel = data.GetSubLevelFor(level_.CounterValue());
+  const TribuneJerseyCombo* combo = data.PickComboForMission(level_.CounterValue());
   intruderTotal_ = intruderRemaining_ = IntrudersThatFit(subLevel.intruderCount, data.Seats());
   secondsLeft_ = subLevel.timerSeconds;
   isTimerOn_ = false;
   isLevelActive_ = true;
+  level_.Begin();
 
   ShowTimer(timerNormalColor);
   ShowCount();
@@ -87,15 +73,7 @@ void TribuneCleanupController::OnFanCaught(TribuneFan& fan) {
 void TribuneCleanupController::LevelComplete(bool isSuccess) {
   if (!isLevelActive_) return;
   Stop();
-  ReportEnd(isSuccess);
-  completed.Fire(isSuccess);
-  if (isSuccess) {
-    ++TribuneCurrentMissionIndex;
-    GameManager::instance->ShowOperationSuccessPanel(/*isShooting=*/true, /*successPercentage=*/1,
-                                                     /*showDelay=*/1);
-  } else {
-    GameManager::instance->ShowOperationFailPanel(/*isShooting=*/true, /*showDelay=*/2);
-  }
+  level_.End(isSuccess);
 }
 
 void TribuneCleanupController::Stop() {

@@ -4,6 +4,8 @@
 
 #include "minigames/action/tribune/tribune_crowd_spawner.h"
 #include "minigames/action/tribune/tribune_input_handler.h"
+#include "minigames/action/tribune/tribune_table.h"
+#include "minigames/common/level/level_skeleton.h"
 #include "shell/flow/level.h"
 
 namespace kestrow {
@@ -31,7 +33,8 @@ class TribuneCleanupController final : public Component, public ILevel {
   Event<> timerStarted;
   Event<> warningTick;  ///< Once for each of the last seconds.
   Event<TribuneFan&> fanCaught;
-  Event<bool> completed;  ///< With true for a win.
+  /// With true for a win.
+  Event<bool>& Completed() { return level_.ended; }
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
@@ -59,6 +62,7 @@ class TribuneCleanupController final : public Component, public ILevel {
   float secondsLeft_ = 0;
   bool isTimerOn_ = false;
   bool isLevelActive_ = false;
+  LevelSkeleton level_{kTribuneTable};
 };
 
 }  // namespace kestrow::tribune

@@ -2,8 +2,10 @@
 
 #include "engine/render/camera.h"
 #include "minigames/airport/plane_jam/plane_jam_man_pool.h"
+#include "minigames/airport/plane_jam/plane_jam_table.h"
 #include "minigames/airport/plane_jam/plane_jam_ui_manager.h"
 #include "minigames/airport/plane_jam/plane_level.h"
+#include "minigames/common/level/level_skeleton.h"
 #include "shell/flow/level.h"
 
 namespace kestrow::PlaneJam {
@@ -26,8 +28,6 @@ class PlaneJamManager final : public Component, public ILevel {
   bool isUseUndo = false;        ///< Locks the undo until a man reaches the line.
   bool isUseExtraSpace = false;  ///< Locks the extra slots for the rest of the play.
 
-  Event<bool> ended;  ///< With true for a win.
-
   /// Every level once, and then round and round without the first.
   static int LevelOfMission(int mission, int levelCount);
 
@@ -39,14 +39,16 @@ class PlaneJamManager final : public Component, public ILevel {
   const PlaneJamLevelDataSc& GetLevelData() const { return LevelData.at(levelID); }
   bool AwaitsFirstTouch() const { return firstLevelTutorial && !firstTouch; }
 
-  void Win();
-  void Lose();
+  /// Each play has one result: the first of these counts.
+  void Win() { End(true); }
+  void Lose() { End(false); }
+  /// With true for a win.
+  Event<bool>& Ended() { return level_.ended; }
 
  private:
-  /// False if the play has a result already.
-  bool Decide(bool isWin);
+  void End(bool isWin);
 
-  bool isDecided_ = false;
+  LevelSkeleton level_{kPlaneJamTable};
 };
 
 }  // namespace kestrow::PlaneJam

@@ -2,16 +2,13 @@
 
 #include "core/persistence/data_model.h"
 #include "minigames/airport/seat_jam/jam_manager.h"
+#include "minigames/common/variants.h"
 #include "shell/flow/first_time.h"
 
 namespace kestrow::AirportJam {
 
 int AirportJamLevelManager::ResolveLoopedLevel(int levelNumber) const {
-  const int count = GetLevelCount();
-  if (count <= 0) return 0;
-  if (levelNumber < count) return std::max(levelNumber, 0);
-  const int start = std::clamp(loopStartLevel, 0, count - 1);
-  return start + (levelNumber - start) % (count - start);
+  return VariantIndex(GetLevelCount(), levelNumber, loopStartLevel);
 }
 
 void AirportJamLevelManager::InitLevel(int levelNumber) {

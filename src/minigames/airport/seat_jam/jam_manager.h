@@ -2,7 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "minigames/airport/seat_jam/jam_level_manager.h"
+#include "minigames/airport/seat_jam/jam_table.h"
 #include "minigames/airport/seat_jam/jam_ui_manager.h"
+#include "minigames/common/level/level_skeleton.h"
 #include "shell/flow/level.h"
 
 namespace kestrow::AirportJam {
@@ -30,6 +32,7 @@ class AirportJamManager final : public Component, public ILevel {
   void LevelSucces();
   void LevelFail();
 
+  LevelSkeleton level_{kAirportJamTable};
   bool isStadiumJamInit_ = false;  ///< The pool has been filled.
 };
 

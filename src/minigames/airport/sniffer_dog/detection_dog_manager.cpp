@@ -1,11 +1,8 @@
 #include "minigames/airport/sniffer_dog/detection_dog_manager.h"
 
-#include "core/persistence/data_model.h"
-#include "core/util/device/haptics.h"
 #include "engine/tween/tweens.h"
 #include "minigames/airport/sniffer_dog/detection_dog_controller.h"
 #include "minigames/airport/sniffer_dog/detection_dog_ui_controller.h"
-#include "shell/flow/game_manager.h"
 
 namespace kestrow::SnifferDog {
 namespace {
@@ -15,15 +12,10 @@ constexpr int kStandingBy = 10;
 constexpr float kFlightSeconds = 1;
 constexpr float kResultAfterArrest = 2;
 
-/// On a loss too, so a replay brings the next suspect.
-void AdvanceCounter() {
-  DataModel::DetectionDogLevelCounter += 1;
-  if (DataModel::DetectionDogLevelCounter >= kVariantCount) DataModel::DetectionDogLevelCounter = 0;
-}
-
 }  // namespace
 
 void DetectionDogManager::OnLevelInit() {
+  level_.Begin(1);
   detectionDogController->OnLevelInit();
   detectionDogUIController->OnLevelInit();
   CameraSetter(DetectionDogCamType::Dog);
@@ -61,18 +53,13 @@ void DetectionDogManager::ArrestPassenger(Animator& passenger, Rig* rig) {
 }
 
 void DetectionDogManager::Win() {
-  GameManager::instance->ShowSuccessPanel(1, 2);
-  AdvanceCounter();
-  Helper::Vibrate(VibrationType::Success);
+  level_.Tally(true);
+  level_.End(true);
 }
 
 void DetectionDogManager::Lose() {
-  AdvanceCounter();
-  GameManager& game = *GameManager::instance;
-  game.ShowFailPanel(4, /*isMainLevel=*/true);
-  game.SetNewspaperTitle(FailNewsTitle::Innocent);
-  game.ShowRadioFeedback(RadioFeedback::Negative);
-  Helper::Vibrate(VibrationType::Fail);
+  level_.Tally(false);
+  level_.End(false);
 }
 
 }  // namespace kestrow::SnifferDog

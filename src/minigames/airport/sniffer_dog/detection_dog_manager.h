@@ -2,6 +2,8 @@
 
 #include "engine/animation/virtual_camera.h"
 #include "minigames/airport/sniffer_dog/sniffer_records.h"
+#include "minigames/airport/sniffer_dog/sniffer_table.h"
+#include "minigames/common/level/level_skeleton.h"
 #include "minigames/common/take_downs.h"
 #include "shell/flow/level.h"
 
@@ -39,6 +41,9 @@ class DetectionDogManager final : public Component, public ILevel {
   void Lose();
 
   bool IsGuilty() const { return levelType == DetectionDogLevelType::Arrest; }
+
+ private:
+  LevelSkeleton level_{kSnifferDogTable};
 };
 
 }  // namespace kestrow::SnifferDog

@@ -3,16 +3,9 @@
 #include "core/util/device/haptics.h"
 #include "minigames/airport/sniffer_dog/detection_dog_controller.h"
 #include "minigames/airport/sniffer_dog/detection_dog_manager.h"
-#include "shell/flow/game_manager.h"
+#include "minigames/common/level/level_skeleton.h"
 
 namespace kestrow::SnifferDog {
-namespace {
-
-void Radio(bool right) {
-  GameManager::instance->ShowRadioFeedback(right ? RadioFeedback::Positive : RadioFeedback::Negative);
-}
-
-}  // namespace
 
 void DetectionDogUIController::OnLevelInit() {
   SetArrest(false);
@@ -30,13 +23,13 @@ void DetectionDogUIController::ArrestButtonEvent() {
   Controller->PlayFaceAnimation("Shock");
   Node& suspect = *Controller->Guilty;
   gameManager->ArrestPassenger(suspect.Require<Animator>(), suspect.Find<Rig>());
-  Radio(gameManager->IsGuilty());
+  LevelSkeleton::Radio(/*right=*/gameManager->IsGuilty());
 }
 
 void DetectionDogUIController::LetGoButtonEvent() {
   Decide(/*arrest=*/false);
   gameManager->IsGuilty() ? gameManager->Lose() : gameManager->Win();
-  Radio(!gameManager->IsGuilty());
+  LevelSkeleton::Radio(/*right=*/!gameManager->IsGuilty());
 }
 
 void DetectionDogUIController::Decide(bool arrest) {

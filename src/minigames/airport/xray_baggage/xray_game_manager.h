@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "minigames/airport/xray_baggage/xray_table.h"
+#include "minigames/common/level/level_skeleton.h"
 #include "shell/flow/level.h"
 
 namespace kestrow::XrayBaggage {
@@ -32,7 +34,7 @@ class XrayBaggageGameManager final : public Component, public ILevel {
   void FinishStep(bool isLetGo);
   void CheckIsGuilty(bool playerPressedGo);
 
-  int correctDecisions_ = 0;
+  LevelSkeleton level_{kXrayBaggageTable};
 };
 
 }  // namespace kestrow::XrayBaggage

@@ -1,13 +1,11 @@
 #include "minigames/airport/xray_baggage/xray_level_manager.h"
 
-#include "core/persistence/data_model.h"
 #include "engine/tween/tweens.h"
 #include "minigames/airport/xray_baggage/band_controller.h"
 #include "minigames/airport/xray_baggage/xray_game_manager.h"
+#include "minigames/airport/xray_baggage/xray_table.h"
 #include "minigames/airport/xray_baggage/xray_ui_manager.h"
-#include "minigames/common/variants.h"
-#include "shell/captain/captain_controller.h"
-#include "shell/flow/game_manager.h"
+#include "minigames/common/level/level_skeleton.h"
 #include "shell/needs/quests.h"
 
 namespace kestrow::XrayBaggage {
@@ -17,11 +15,8 @@ constexpr float kLiftSeconds = 0.5f;
 
 }  // namespace
 
-const XrayBaggageLevels& XrayBaggageLevelManager::Level() const {
-  return VariantAt(levels, DataModel::XrayBaggageLevelNumber);
-}
-
 void XrayBaggageLevelManager::Reseting() {
+  level_ = &VariantOf(kXrayBaggageTable, levels);
   currentStep_ = 0;
   uiManager->UpdateRoadMap(currentStep_);
   SetCharacters();
@@ -44,7 +39,7 @@ Routine XrayBaggageLevelManager::StartGameCor() {
   const bool finished = currentStep_ >= kPassengersPerLevel;
   if (finished) uiManager->OpenDailyQuataFinished();
   co_await Seconds(0.2f);
-  if (currentStep_ == 0) co_await While(CaptainController::IsSpeaking);
+  if (currentStep_ == 0) co_await While(LevelSkeleton::IsCaptainSpeaking);
   if (finished) {
     gameManager->GameFinished();
   } else {
@@ -79,8 +74,8 @@ bool XrayBaggageLevelManager::CheckCurrentCharacterGuilty() const {
 }
 
 void XrayBaggageLevelManager::SetWantedArrested() const {
-  if (currentStep_ >= kPassengersPerLevel || !CurrentCharacter().isWanted || !GameManager::instance) return;
-  GameManager::instance->SetWantedPersonCaptured(CurrentCharacter().wantedPersonEnum);
+  if (currentStep_ >= kPassengersPerLevel || !CurrentCharacter().isWanted) return;
+  LevelSkeleton::Captured(CurrentCharacter().wantedPersonEnum);
 }
 
 }  // namespace kestrow::XrayBaggage

@@ -39,11 +39,13 @@ class XrayBaggageLevelManager final : public Component, public IResetable {
   void SetWantedArrested() const;
 
  private:
-  const XrayBaggageLevels& Level() const;
+  /// The variant in play, picked as the level is reset.
+  const XrayBaggageLevels& Level() const { return *level_; }
   void SetCharacters();
   Routine StartGameCor();
   Routine PutBagOnBelt();
 
+  const XrayBaggageLevels* level_ = nullptr;
   int currentStep_ = 0;
 };
 

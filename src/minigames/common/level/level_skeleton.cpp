@@ -36,7 +36,7 @@ void LevelSkeleton::Begin(int decisions) {
   answers_.assign(decisions, false);
   decided_ = 0;
   ended_ = false;
-  if (table_.sideGame.name.empty() || !ILevelDoor::current) return;
+  if (table_.sideGame.name.empty() || !table_.sideGame.reportsStart || !ILevelDoor::current) return;
   report::SideGameStart(SideGameNow());
 }
 
@@ -83,6 +83,7 @@ bool LevelSkeleton::End(bool won, float share) {
 
 void LevelSkeleton::Close() {
   if (table_.counter.advance == Advance::OnClose) MoveCounterOn();
+  if (table_.counter.advance == Advance::ClearOnClose && table_.counter.counter) *table_.counter.counter = -1;
 }
 
 void LevelSkeleton::Announce(const Ending& ending, float share) const {

@@ -10,6 +10,13 @@ namespace kestrow {
 
 enum class WantedPersonEnum;
 
+/// The variant that the table's saved counter stands at, by its loop: for staging that builds the place
+/// before the rules start. The one pick of a level's variant; `LevelSkeleton::Variant` is the same.
+template <class List>
+const auto& VariantOf(const LevelTable& table, const List& variants) {
+  return VariantAt(variants, table.counter.counter ? int(*table.counter.counter) : 0, table.counter.loopFrom);
+}
+
 /// What every level shares, done once: it picks the variant, tallies the decisions, makes the share of the
 /// rewards, moves the saved counter on by the table's policy and ends the level through the shell's door
 /// (`ILevelDoor::current`; without one, as in a test of rules alone, the shell's part is left out).
@@ -30,7 +37,7 @@ class LevelSkeleton {
   /// The variant that the saved counter stands at, by the table's loop.
   template <class List>
   const auto& Variant(const List& variants) const {
-    return VariantAt(variants, CounterValue(), table_.counter.loopFrom);
+    return VariantOf(table_, variants);
   }
   int VariantIndex(int variantCount) const;
   /// The saved counter as it stands; 0 for a level without one.

@@ -27,6 +27,8 @@ enum class Advance {
   OnWin,     ///< A lost level comes back as it was.
   OnEither,  ///< A replay after a loss brings the next variant.
   OnClose,   ///< As the shell unloads the level, however it ended.
+  /// Back to -1, none, as the shell unloads the level: a chase, which the chase offer picks.
+  ClearOnClose,
 };
 
 struct CounterPolicy {
@@ -77,6 +79,7 @@ struct Ending {
 /// The side games report their own start and end, and some keep a sum of the time played.
 struct SideGameReport {
   std::string_view name;  ///< Empty for a level that is no side game.
+  bool reportsStart = true;
   bool isSeatJam = false;
   report::SideGameResult lossWord = report::SideGameResult::Lose;
   QuorInt* playTime = nullptr;  ///< Seconds played, summed over every end; none to keep no sum.

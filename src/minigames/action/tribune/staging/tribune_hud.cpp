@@ -68,7 +68,7 @@ void AddFirstPointer(Node& hud, TribuneCleanupController& level) {
   Node& hand = kit::AddHand(hud).GetNode();
   level.started.Add(hand, [&hand, &level] { RectOf(hand).SetAnchoredPosition(CentralIntruder(level)); });
   level.fanCaught.Add(hand, [&hand](TribuneFan&) { hand.SetActive(false); });
-  level.completed.Add(hand, [&hand](bool) { hand.SetActive(false); });
+  level.Completed().Add(hand, [&hand](bool) { hand.SetActive(false); });
 }
 
 void ShowVerdict(Node& hud, bool isSuccess) {
@@ -83,7 +83,7 @@ void BuildHud(Node& root, TribuneCleanupController& level, const Jersey& wanted)
   AddCount(hud, level, wanted);
   AddHint(hud, level, wanted);
   if (TribuneUIDataModel::TribuneCurrentMissionIndex == 0) AddFirstPointer(hud, level);
-  level.completed.Add(hud, [&hud](bool isSuccess) { ShowVerdict(hud, isSuccess); });
+  level.Completed().Add(hud, [&hud](bool isSuccess) { ShowVerdict(hud, isSuccess); });
 }
 
 void BuildBanner(Node& root, TribuneCleanupController& level, Vec3 place, const Jersey& club) {

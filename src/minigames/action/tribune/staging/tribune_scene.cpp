@@ -2,14 +2,12 @@
 
 #include "art/clips/acting.h"
 #include "art/model/model_cache.h"
-#include "core/persistence/side_models.h"
 #include "engine/scene/scene.h"
 #include "minigames/action/tribune/staging/tribune_cast.h"
 #include "minigames/action/tribune/staging/tribune_crowd.h"
 #include "minigames/action/tribune/staging/tribune_hud.h"
 #include "minigames/action/tribune/staging/tribune_set.h"
 #include "minigames/common/level_stage.h"
-#include "minigames/common/variants.h"
 
 namespace kestrow::tribune {
 namespace {
@@ -40,7 +38,7 @@ TribuneCrowdSpawner& BuildCrowd(Node& root, TribuneCleanupController& level, con
   crowd.officer = BuildOfficer(root);
   level.started.Add(crowd, &TribuneCrowd::OnSeated);
   level.fanCaught.Add(crowd, &TribuneCrowd::OnFanCaught);
-  level.completed.Add(crowd, &TribuneCrowd::OnCompleted);
+  level.Completed().Add(crowd, &TribuneCrowd::OnCompleted);
 
   auto& spawner = node.Add<TribuneCrowdSpawner>();
   spawner.seating = kSeating;
@@ -54,8 +52,7 @@ void BuildTribuneScene(Scene& scene) {
   Node& root = scene.AddRoot("TribuneCleanup");
   auto& level = root.Add<TribuneCleanupController>();
   const TribuneLevelData& data = level.levelData.emplace(LoadTribuneLevelData());
-  const TribuneJerseyCombo& match =
-      VariantAt(data.availableCombos, TribuneUIDataModel::TribuneCurrentMissionIndex);
+  const TribuneJerseyCombo& match = VariantOf(kTribuneTable, data.availableCombos);
   const SeatingPlan plan(kSeating, data.rows, data.cols);
 
   level.inputHandler = root.Add<TribuneInputHandler>();

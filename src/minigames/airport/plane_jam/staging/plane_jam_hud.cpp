@@ -115,7 +115,7 @@ void AddVerdicts(Node& hud, PlaneJamUIManager& ui, PlaneJamManager& manager) {
       if (toCome == 0) ShowVerdict(hud, ui, true);
     });
   }
-  manager.ended.Add(hud, [&hud, &ui](bool isWin) {
+  manager.Ended().Add(hud, [&hud, &ui](bool isWin) {
     if (!isWin) ShowVerdict(hud, ui, false);
   });
 }

@@ -51,7 +51,7 @@ GateOfficer& BuildOfficer(Node& root, PlaneJamManager& manager) {
   officer.figure = AddPlayerOfficer(officer.GetNode(), {{3.25f, 0, 1.45f}, {-12, 200, 0}, Vec3(0.95f)});
   officer.figure->Wear(officer.figure->GetOutfit().SeenSmall());
   SetDefaultClip(*officer.figure, "ProudIdle");
-  manager.ended.Add(officer, &GateOfficer::OnEnded);
+  manager.Ended().Add(officer, &GateOfficer::OnEnded);
   return officer;
 }
 

@@ -1,6 +1,5 @@
 #include "minigames/airport/sniffer_dog/staging/sniffer_scene.h"
 
-#include "core/persistence/data_model.h"
 #include "engine/scene/scene.h"
 #include "minigames/airport/sniffer_dog/detection_dog_manager.h"
 #include "minigames/airport/sniffer_dog/staging/concourse.h"
@@ -12,7 +11,6 @@
 #include "minigames/airport/sniffer_dog/staging/suspect_acting.h"
 #include "minigames/common/level_stage.h"
 #include "minigames/common/take_down_stage.h"
-#include "minigames/common/variants.h"
 
 namespace kestrow::SnifferDog {
 namespace {
@@ -69,7 +67,7 @@ void AddActing(DetectionDogManager& level, Camera& camera, Figure& suspect, cons
 
 void BuildSnifferDogScene(Scene& scene) {
   const SnifferRecords records = LoadSnifferRecords();
-  const Variant& variant = VariantAt(records.levels, DataModel::DetectionDogLevelCounter);
+  const Variant& variant = VariantOf(kSnifferDogTable, records.levels);
   Node& root = scene.AddRoot("SnifferDog");
   Camera& camera = AddLevelCamera(root, {.pose = kOverTheScooter, .fieldOfView = 50, .shadowReach = 18});
   BuildConcourse(root);
