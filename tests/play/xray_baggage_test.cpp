@@ -1,11 +1,11 @@
 #include <set>
 
 #include "art/clips/clip_book.h"
+#include "art/items/items.h"
 #include "art/people/figure.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "minigames/airport/xray_baggage/band_controller.h"
-#include "minigames/airport/xray_baggage/staging/xray_goods.h"
 #include "minigames/airport/xray_baggage/xray_ui_manager.h"
 #include "play/play_fixture.h"
 #include "play/quest_tally.h"
@@ -40,7 +40,7 @@ class XrayBaggageTest : public PlayFixture {
 
 TEST(XrayBaggageRecords, EveryPassengerHasABagAndAPictureOfTheirOwnThatShowsTheirGuilt) {
   const XrayRecords records = LoadXrayRecords();
-  const auto isContraband = [](int id) { return std::ranges::count(Contraband(), id, &Good::nameId) > 0; };
+  const auto isContraband = [](int id) { return items::ItemWithText(id).harmful; };
   std::set<int> pictures;
   for (const XrayBaggageLevels& level : records.levels) {
     std::set<int> people, bags;

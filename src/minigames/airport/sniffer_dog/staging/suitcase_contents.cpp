@@ -2,6 +2,7 @@
 
 #include "art/effects/effects.h"
 #include "art/guns/guns.h"
+#include "art/items/items.h"
 #include "art/sets/piece.h"
 
 namespace kestrow::SnifferDog {
@@ -16,21 +17,7 @@ void Wool(Model& m, Color color) {
 }
 
 void Dynamite(Model& m) {
-  Model& bundle = m.Group().At(-0.1f, 0.06f, -0.02f).Turn(0, -8, 0);
-  bundle.Cylinder(0.06f, 0.68f, kRed).Aim(kRight).At(0, 0, -0.18f).Repeat(4, kForward * 0.12f);
-  bundle.Cylinder(0.06f, 0.68f, kRed).Aim(kRight).At(0, 0.1f, -0.12f).Repeat(3, kForward * 0.12f);
-  bundle
-      .Extrude(RoundCorners({{-0.28f, -0.05f}, {0.28f, -0.05f}, {0.17f, 0.17f}, {-0.17f, 0.17f}}, 0.06f),
-               0.07f, kInk)
-      .Turn(0, 90, 0)
-      .At(0.24f, 0, 0)
-      .Mirror();
-  bundle.Tube({{0.34f, 0.1f, 0}, {0.44f, 0.16f, 0}, {0.42f, 0.28f, 0.03f}}, 0.012f, kCream);
-  bundle.Extrude(StarOutline(0.07f, 7), 0.02f, kYellow).At(0.42f, 0.32f, 0.03f).Turn(35, 0, 0);
-  Model& clock = bundle.Cylinder(0.15f, 0.06f, kGold).At(0, 0.2f, -0.04f).Turn(-30, 0, 0);
-  clock.Cylinder(0.125f, 0.07f, kSnow).Round(0);
-  clock.Capsule({0, 0.04f, 0}, {0, 0.04f, 0.1f}, 0.011f, kInk);
-  clock.Capsule({0, 0.04f, 0}, {-0.05f, 0.04f, 0.045f}, 0.011f, kRed);
+  m.Add(items::ItemNamed("dynamite").make).Scale(0.62f).Turn(62, -8, 0).At(-0.1f, 0.16f, -0.02f);
   m.Add(Wool, kPink).At(0.41f, 0.08f, -0.2f);
   m.Add(Wool, kMint).At(0.42f, 0.08f, 0.2f);
 }
@@ -85,19 +72,12 @@ void CrownJewels(Model& m) {
         .Turn(-25, 0, i * 23 - 55);
 }
 
-void Duck(Model& m, Color color) {
-  m.Ellipsoid({0.11f, 0.085f, 0.13f}, color).At(0, 0.08f, 0).Brighten(0.3f);
-  m.Cone(0.05f, 0.1f, color).At(0, 0.15f, 0.12f).Turn(35, 0, 0);
-  Model& head = m.Ball(0.08f, color).At(0, 0.2f, -0.06f).Turn(15, 0, 0).Brighten(0.3f);
-  head.Ellipsoid({0.045f, 0.02f, 0.05f}, kOrange).At(0, -0.012f, -0.085f);
-  head.Ball(0.014f, kInk).At(0.036f, 0.025f, -0.063f).Mirror();
-}
-
 void RubberDucks(Model& m) {
   for (int i = 0; i < 7; ++i) {
     const bool front = i < 4;
-    m.Add(Duck, i == 5 ? kPink : kYellow)
-        .At(front ? i * 0.26f - 0.39f : (i - 5) * 0.3f, front ? 0 : 0.05f, front ? -0.16f : 0.15f)
+    m.Add(items::RubberDuck, i == 5 ? kPink : kYellow)
+        .Scale(0.3f)
+        .At(front ? i * 0.26f - 0.39f : (i - 5) * 0.3f, front ? 0.135f : 0.185f, front ? -0.16f : 0.15f)
         .Turn(0, i * 47 % 70 - 35, 0);
   }
 }
@@ -109,19 +89,14 @@ void Ammunition(Model& m) {
       .Repeat(11, kRight * 0.084f);
 }
 
-void Sock(Model& m, Color color) {
-  m.Tube({{0, 0, 0.17f}, {0, 0, -0.04f}, {0.03f, 0, -0.11f}, {0.13f, 0, -0.15f}}, 0.055f, color);
-  m.Cylinder(0.06f, 0.035f, kSnow).Aim(kForward).At(0, 0, 0.17f).Repeat(2, -kForward * 0.07f);
-  m.Ball(0.05f, kSnow).At(0.145f, 0.005f, -0.155f);
-}
-
 void Socks(Model& m) {
   constexpr Color kColors[] = {kRed, kBlue, kGold, kGreen, kPink, kOrange, kPurple};
   for (int i = 0; i < 7; ++i) {
     const bool top = i >= 4;
-    m.Add(Sock, kColors[i])
+    m.Add(items::Sock, kColors[i])
+        .Scale(0.36f)
         .At(top ? (i - 5) * 0.28f - 0.04f : i * 0.25f - 0.43f, top ? 0.14f : 0.05f, top ? 0.06f : -0.06f)
-        .Turn(top ? -15 : 0, i * 53 % 60 - 30, 0);
+        .Turn(top ? 75 : 90, i * 53 % 60 - 30, 0);
   }
 }
 

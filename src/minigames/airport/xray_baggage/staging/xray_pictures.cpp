@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "minigames/airport/xray_baggage/staging/xray_goods.h"
+#include "art/items/items.h"
 
 namespace kestrow::XrayBaggage {
 namespace {
@@ -35,16 +35,8 @@ const Hold& HoldOf(LuggageKind kind) {
   return *hold;
 }
 
-Good GoodNamed(int nameId) {
-  for (const std::vector<Good>* goods : {&Belongings(), &Contraband()}) {
-    if (const auto good = std::ranges::find(*goods, nameId, &Good::nameId); good != goods->end())
-      return *good;
-  }
-  throw std::invalid_argument(fmt::format("nothing in a bag is named by text {}", nameId));
-}
-
 /// One or two things lie in a row; more lie in two. They are tilted as if thrown in.
-void Pack(Model& m, const std::vector<Good>& goods, Vec2 room) {
+void Pack(Model& m, const std::vector<const items::Item*>& goods, Vec2 room) {
   const int count = static_cast<int>(goods.size());
   const int columns = std::min(count, 2), rows = (count + 1) / 2;
   const Vec2 cell = room / Vec2(columns, rows);
@@ -53,7 +45,7 @@ void Pack(Model& m, const std::vector<Good>& goods, Vec2 room) {
   for (int i = 0; i < count; ++i) {
     const bool aloneInRow = i == count - 1 && i % 2 == 0;
     const float x = aloneInRow ? 0 : (i % 2 - 0.5f) * cell.x;
-    m.Add(goods[i].make)
+    m.Add(goods[i]->make)
         .Detail(2)
         .Scale(size)
         .Turn(0, 0,
@@ -64,7 +56,7 @@ void Pack(Model& m, const std::vector<Good>& goods, Vec2 room) {
   }
 }
 
-void BuildScan(Node& node, const Hold& hold, const std::vector<Good>& goods) {
+void BuildScan(Node& node, const Hold& hold, const std::vector<const items::Item*>& goods) {
   const auto shell = [&](Model& m) {
     m.Detail(2)
         .Group()
@@ -83,8 +75,8 @@ void BuildScan(Node& node, const Hold& hold, const std::vector<Good>& goods) {
 
 Sprite XrayPicture(const XrayPictureData& picture) {
   const Hold& hold = HoldOf(picture.bag);
-  std::vector<Good> goods;
-  for (const int nameId : picture.contents) goods.push_back(GoodNamed(nameId));
+  std::vector<const items::Item*> goods;
+  for (const int nameId : picture.contents) goods.push_back(&items::ItemWithText(nameId));
   const PictureOptions sideOn{
       .width = 700, .height = 520, .yaw = 180, .pitch = 0, .fieldOfView = 0, .margin = 0.03f};
   return PictureOf([&hold, goods](Node& node) { BuildScan(node, hold, goods); }, sideOn);

@@ -1,13 +1,20 @@
-#include "minigames/airport/xray_baggage/staging/xray_goods.h"
+#include "art/items/item_shapes.h"
 
-namespace kestrow::XrayBaggage {
-namespace {
+namespace kestrow::items {
 
 using namespace palette;
+
+namespace {
 
 constexpr Color kMetal = Rgb(0xffc070);
 
 void Spark(Model& m) { m.Extrude(StarOutline(0.12f, 7), 0.05f, kYellow).Round(0.015f); }
+
+void Pill(Model& m, float length) {
+  m.Capsule(length * 0.22f, length, kSnow).Paint([](Vec3 p) { return p.y > 0 ? kSnow : kOrange; });
+}
+
+}  // namespace
 
 void Pistol(Model& m) {
   m.Box({1.05f, 0.21f, 0.16f}, kMetal).Round(0.05f).At(0.04f, 0.24f, 0);
@@ -59,10 +66,6 @@ void Grenade(Model& m) {
   m.Box({0.22f, 0.2f, 0.2f}, kMetal).At(0, 0.32f, 0);
   m.Tube({{-0.08f, 0.44f, 0}, {0.2f, 0.4f, 0}, {0.37f, 0.12f, 0}, {0.39f, -0.2f, 0}}, 0.035f, kYellow);
   Ring(m, 0.11f, 0.022f, kSnow).At(-0.23f, 0.32f, 0);
-}
-
-void Pill(Model& m, float length) {
-  m.Capsule(length * 0.22f, length, kSnow).Paint([](Vec3 p) { return p.y > 0 ? kSnow : kOrange; });
 }
 
 void Pills(Model& m) {
@@ -146,13 +149,4 @@ void Axe(Model& m) {
       .Mirror();
 }
 
-}  // namespace
-
-const std::vector<Good>& Contraband() {
-  static const std::vector<Good> goods{{102, Pistol},  {103, Bomb},  {105, Sword},    {107, Dynamite},
-                                       {110, Grenade}, {261, Pills}, {707, Stowaway}, {924, Snake},
-                                       {925, Crown},   {926, Axe}};
-  return goods;
-}
-
-}  // namespace kestrow::XrayBaggage
+}  // namespace kestrow::items

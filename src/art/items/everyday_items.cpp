@@ -1,7 +1,7 @@
-#include "minigames/airport/xray_baggage/staging/xray_goods.h"
+#include "art/items/item_shapes.h"
+#include "art/items/items.h"
 
-namespace kestrow::XrayBaggage {
-namespace {
+namespace kestrow::items {
 
 using namespace palette;
 
@@ -56,14 +56,16 @@ void Laptop(Model& m) {
       .Repeat(2, -kUp * 0.09f);
 }
 
-void RubberDuck(Model& m) {
-  m.Ellipsoid({0.4f, 0.25f, 0.25f}, kYellow).At(-0.05f, -0.2f, 0);
-  m.Cone(0.13f, 0.3f, kYellow).At(-0.41f, -0.04f, 0).Turn(0, 0, 35);
+void RubberDuck(Model& m, Color color) {
+  m.Ellipsoid({0.4f, 0.25f, 0.25f}, color).At(-0.05f, -0.2f, 0);
+  m.Cone(0.13f, 0.3f, color).At(-0.41f, -0.04f, 0).Turn(0, 0, 35);
   m.Ellipsoid({0.2f, 0.11f, 0.05f}, kGold).At(-0.08f, -0.19f, -0.2f);
-  m.Ball(0.22f, kYellow).At(0.14f, 0.2f, 0);
+  m.Ball(0.22f, color).At(0.14f, 0.2f, 0);
   m.Ellipsoid({0.15f, 0.06f, 0.1f}, kOrange).At(0.42f, 0.16f, 0);
   m.Ball(0.04f, kSnow).At(0.2f, 0.26f, -0.2f);
 }
+
+void Duck(Model& m) { RubberDuck(m, kYellow); }
 
 void Trainer(Model& m) {
   Slab(m,
@@ -126,13 +128,4 @@ void Teddy(Model& m) {
   m.Ball(0.03f, kSnow).At(0.085f, 0.27f, -0.2f).Mirror();
 }
 
-}  // namespace
-
-const std::vector<Good>& Belongings() {
-  static const std::vector<Good> goods{{91, Shirt},      {92, Headphones}, {93, Snapper},    {94, Sunglasses},
-                                       {95, Laptop},     {96, RubberDuck}, {97, Trainer},    {98, Socks},
-                                       {99, Toothbrush}, {100, Banana},    {106, HairDryer}, {702, Teddy}};
-  return goods;
-}
-
-}  // namespace kestrow::XrayBaggage
+}  // namespace kestrow::items
