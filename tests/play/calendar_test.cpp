@@ -59,6 +59,14 @@ TEST_F(Calendar, ComesAfterALevelUntilTodaysCellIsClaimedAndPaysItOnce) {
   EXPECT_TRUE(GameManager::GetButtonState(DailyReward::RewardType::Heli));
 }
 
+TEST_F(Calendar, AClaimIsSavedWholeWhereverAKillFalls) {
+  OpenAfter(0);
+  ExpectWholeAtEveryKill(
+      {"GoldCount", "HasTakenDailyReward", "DailyRewardWillGivenRewardID", "DailyRewardTimer"},
+      [&] { driver.Tap("Day1"); });
+  EXPECT_EQ(DataModel::DailyRewardWillGivenRewardID, 1);
+}
+
 TEST_F(Calendar, ATapWhereAGrowingCellWillStandClaimsItOnceItStands) {
   OpenAfter(0);
   const Vec2 dayOne = RectOf(*Scenes::FindNamed("Day1")).ScreenRect().Center();

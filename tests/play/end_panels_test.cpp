@@ -1,4 +1,5 @@
 #include "play/end_panels_fixture.h"
+#include "support/game/kill_points.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -68,6 +69,50 @@ TEST_F(EndPanelsTest, BoostsApplyEitherWayButDoubleXpOnlyOnNext) {
   EXPECT_THAT(Balances(), ElementsAre(300 + 1500, 40 + 100, 1 + 5));
   EXPECT_EQ(Saved("CurrentLevel").Int(), kLevel + 2);
   EXPECT_THAT(calls.Lines("analytics", "event"), Contains(HasSubstr("multiply_x5")));
+}
+
+TEST_F(EndPanelsTest, APaymentIsSavedWholeWhereverAKillFallsInIt) {
+  Win();
+  const KillPoints next = KillAtEachWrite(Platform::Current().store, [&] { HammerSuccess({"NextButton"}); });
+  EXPECT_TRUE(next.FindWholeOrNone({"GoldCount", "XP", "DiamondCount"}));
+  EXPECT_THAT(Balances(), ElementsAre(150, 10, 1));
+}
+
+TEST_F(EndPanelsTest, LeavingTheGameOnThePanelPaysWhatNextWouldAndOnlyTheRestLater) {
+  features->boost = 2;
+  driver.Set("DoubleExpPurchased", "true");
+  Win();
+  driver.SetFocus(false);
+  EXPECT_THAT(Balances(), ElementsAre(300, 40, 1)) << "what a kill in the background keeps";
+  driver.SetFocus(false);
+  driver.SetFocus(true);
+  HammerSuccess({"NextButton"});
+  EXPECT_THAT(Balances(), ElementsAre(300, 40, 1));
+
+  OpenLevel();
+  Win();
+  driver.SetFocus(false);
+  driver.SetFocus(true);
+  AwaitArrowOn(5);
+  HammerSuccess({"MultiplyButton"});
+  EXPECT_THAT(Balances(), ElementsAre(300 + 1500, 40 + 100, 1 + 5)) << "the video's five times, not six";
+
+  OpenLevel();
+  Win();
+  driver.Quit();
+  EXPECT_THAT(Balances(), ElementsAre(300 + 1500 + 300, 40 + 100 + 40, 1 + 5 + 1));
+}
+
+TEST_F(EndPanelsTest, AHugeRewardTimesTheVideoStopsAtTheLargestBalance) {
+  for (const char* reward : {"SuccessGoldReward", "SuccessDiamondReward", "SuccessXPReward"}) {
+    driver.Set(reward, "1500000000");
+  }
+  Hub().ShowSuccessPanel(1, 0);  // Its ten digits are wider than the labels.
+  driver.Until("SuccessPanel/NextButton", 5);
+  AwaitArrowOn(2);
+  HammerSuccess({"MultiplyButton"});
+  const int most = std::numeric_limits<int>::max();
+  EXPECT_THAT(Balances(), ElementsAre(most, most, most));
 }
 
 TEST_F(EndPanelsTest, ASkippedVideoPaysNothingAndLeavesTheOfferWhereItStopped) {

@@ -73,6 +73,14 @@ class InventoryTest : public ShellFixture {
   Handle<QuestLog> quests;
 };
 
+TEST_F(InventoryTest, AnOfficerIsBoughtWholeWhereverAKillFalls) {
+  driver.Set("GoldCount", "5000");
+  Open();
+  ExpectWholeAtEveryKill({"GoldCount", "UsedGoldCount", "InventoryStates"}, [&] { TapCard(kCharacters, 1); });
+  EXPECT_EQ(DataModel::GoldCount, 3800);
+  EXPECT_TRUE(Data::GetSkinItemState(kCharacters, 1));
+}
+
 TEST_F(InventoryTest, TheLastCoinBuysAnOfficerWhoThenStandsOnTheHomePage) {
   driver.Set("GoldCount", "1400");
   Open();

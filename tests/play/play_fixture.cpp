@@ -7,7 +7,9 @@
 
 #include "core/localization/localizator.h"
 #include "engine/data/assets.h"
+#include "platform/platform.h"
 #include "shell/flow/transition.h"
+#include "support/game/kill_points.h"
 
 namespace kestrow::playtest {
 
@@ -30,6 +32,11 @@ void PlayFixture::CloseGame() {
   game->Quit();
   EXPECT_THAT(Localizator::MissingIds(), IsEmpty()) << "these text ids are missing";
   game.reset();
+}
+
+void PlayFixture::ExpectWholeAtEveryKill(const std::vector<std::string>& keys,
+                                         const std::function<void()>& action) {
+  EXPECT_TRUE(KillAtEachWrite(Platform::Current().store, action).FindWholeOrNone(keys));
 }
 
 Record PlayFixture::Saved(std::string_view key) const {

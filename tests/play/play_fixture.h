@@ -38,6 +38,11 @@ class PlayFixture : public testing::Test {
   /// How often any take of that cue has played since `calls.Forget()`.
   int Heard(std::string_view cue);
 
+  /// Runs `action` with the save copied as a kill would leave it at each of its writes, and checks that each
+  /// copy holds `keys` either all as before or all as after, and that the action changed all of them.
+  static void ExpectWholeAtEveryKill(const std::vector<std::string>& keys,
+                                     const std::function<void()>& action);
+
   /// Runs until the level is ready and the curtain has lifted.
   void AwaitLevelUp(const std::function<bool()>& isReady);
 

@@ -98,6 +98,14 @@ TEST_F(Profile, APlayerOneCoinShortIsRefusedUntilAnAdHasPaid) {
                           AllOf(HasSubstr("'buy_avatar'"), HasSubstr("=-500"), HasSubstr("=749"))));
 }
 
+TEST_F(Profile, AnAvatarIsBoughtWholeWhereverAKillFalls) {
+  OpenWith(750);
+  ScrollToTheEnd();
+  Press("Avatar31");
+  ExpectWholeAtEveryKill({"GoldCount", "UnlockedAvatars", "AvatarIndex"}, [&] { Press("UnlockButton"); });
+  EXPECT_EQ(GoldCount, 250);
+}
+
 TEST_F(Profile, TheOfferOfGoldCanBeLeftEitherWay) {
   OpenWith(0);
   Press("FramesTab");

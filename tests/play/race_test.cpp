@@ -97,6 +97,18 @@ TEST_F(Race, IsWonByFinishingEvenAfterTwoBotsAndPaysOnce) {
   EXPECT_FALSE(Manager().mainRaceBtnObj->IsActive());
 }
 
+TEST_F(Race, TheClaimIsSavedWholeWhereverAKillFalls) {
+  Join();
+  Pass(14);
+  EnterLevel();
+  WinAndGoHome();
+  Skip(30 * kHour);
+  OpenLanes();
+  ExpectWholeAtEveryKill({"GoldCount", "RaceIndex", "RaceEventStarted", "RaceEventFinished", "IsJoinedRace"},
+                         [&] { driver.Tap("Race/ClaimButton"); });
+  EXPECT_EQ(RaceIndex, 1);
+}
+
 TEST_F(Race, IsLostToThreeFinishersAndStaysLost) {
   Join();
   OpenLanes();

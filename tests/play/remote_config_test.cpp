@@ -155,6 +155,14 @@ TEST_F(RemoteConfigTest, APartialEconomyTakesTheRecordsDefaultsAndKeepsMissingTh
   EXPECT_EQ(Value("RankXPs"), "[0,10,20,180,260,400,540,720,920,1150,1450,1800,2000]");
 }
 
+TEST_F(RemoteConfigTest, AnEconomyThatWouldTakeMoneyAwayIsRefusedWhole) {
+  driver.Remote("game_economy", R"({"successGoldReward": -200000, "rankXPTargets": [0, 10]})");
+  Boot();
+  EXPECT_EQ(Value("SuccessGoldReward"), "150");
+  EXPECT_EQ(Saved("RankXPs").Dump(), "[0,40,100,180,260,400,540,720,920,1150,1450,1800,2000]");
+  EXPECT_THAT(logged, Contains(AllOf(HasSubstr("game_economy"), HasSubstr("money away"))));
+}
+
 TEST_F(RemoteConfigTest, TheCaptainsPlacesAreOnlyEverClosed) {
   driver.Set("IsCaptainShowedCrimeboard", "true");
   driver.Remote("captain_showplace", R"({"crimeboard": true, "levels": [true, false, true]})");

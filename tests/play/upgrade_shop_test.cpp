@@ -50,6 +50,13 @@ TEST_F(UpgradeShopTest, TheLastCoinBuysALevelAndThenNothingIsAffordable) {
   EXPECT_TRUE(CanTouch("PlayButton"));
 }
 
+TEST_F(UpgradeShopTest, ALevelIsBoughtWholeWhereverAKillFalls) {
+  Enter(600);
+  Tap("CarPlusButton");
+  ExpectWholeAtEveryKill({"GoldCount", "SelectedCar"}, [&] { Tap("CarBuyButton"); });
+  EXPECT_EQ(DataModel::SelectedCar, 1);
+}
+
 TEST_F(UpgradeShopTest, AnItemAtItsTopLevelNeverOffersAPlusAgain) {
   driver.Set("SelectedDog", "8");
   Enter(9000);

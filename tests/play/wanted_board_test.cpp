@@ -6,6 +6,14 @@ namespace {
 
 using WantedBoard = PlayFixture;
 
+TEST_F(WantedBoard, ABountyIsPaidWholeWhereverAKillFalls) {
+  Driver& driver = Launch("WantedBoard");
+  driver.Set("WantedPersonCaptured", "[0,0,0,1,0,0,0,0,0]");
+  driver.Until("Poster3/ClaimButton");
+  ExpectWholeAtEveryKill({"GoldCount", "WantedPersonCaptured"}, [&] { driver.Tap("Poster3/ClaimButton"); });
+  EXPECT_EQ(Saved("GoldCount").Int(), 900);
+}
+
 TEST_F(WantedBoard, OpensAndPaysOnlyAWaitingBountyAndOnlyOnce) {
   Driver& driver = Launch("WantedBoard");
   driver.Set("WantedPersonCaptured", "[0,2,0,1,0,0,0,0,0]");

@@ -1,6 +1,7 @@
 #include "core/persistence/data_manipulation.h"
 
 #include <map>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -10,9 +11,13 @@ namespace {
 struct CodecState {
   /// By key, a shared_ptr to the value last saved, or to the first default given for a missing key.
   std::map<std::string, std::any, std::less<>> defaults;
+  int openTransactions = 0;
+  /// What puts the cache back as it was when the outermost transaction began, in the order of the changes.
+  std::vector<std::function<void()>> undo;
 };
 
-auto& Defaults() { return RunState<CodecState>().defaults; }
+CodecState& State() { return RunState<CodecState>(); }
+auto& Defaults() { return State().defaults; }
 
 }  // namespace
 
@@ -30,7 +35,7 @@ const StoredValue* DataManipulation::Find(std::string_view key) {
 void DataManipulation::Store(std::string_view key, StoredValue value) {
   KeyValueStore& store = Platform::Current().store;
   store.Set(key, std::move(value));
-  store.Flush();
+  if (!InTransaction()) store.Flush();
 }
 
 const std::any* DataManipulation::FindCached(std::string_view key) {
@@ -39,7 +44,45 @@ const std::any* DataManipulation::FindCached(std::string_view key) {
 }
 
 void DataManipulation::Cache(std::string_view key, std::any entry) {
-  Defaults()[std::string(key)] = std::move(entry);
+  auto& defaults = Defaults();
+  const auto earlier = defaults.find(key);
+  if (InTransaction()) {
+    if (earlier == defaults.end()) {
+      RememberToUndo([key = std::string(key)] { Defaults().erase(key); });
+    } else {
+      RememberToUndo([key = std::string(key), held = earlier->second] { Defaults()[key] = held; });
+    }
+  }
+  defaults[std::string(key)] = std::move(entry);
 }
+
+void DataManipulation::BeginTransaction() {
+  // Whatever an earlier write left unflushed (a deleted key) is not this action's to undo.
+  if (!InTransaction()) Platform::Current().store.Flush();
+  ++State().openTransactions;
+}
+
+void DataManipulation::EndTransaction(bool failed) {
+  if (--State().openTransactions > 0) return;
+  if (failed) return Undo();
+  try {
+    Platform::Current().store.Flush();
+  } catch (const StoreError&) {
+    Undo();  // The store has put back its own values; the cache follows.
+    throw;
+  }
+  State().undo.clear();
+}
+
+void DataManipulation::Undo() {
+  Platform::Current().store.Discard();
+  auto& undo = State().undo;
+  for (auto step = undo.rbegin(); step != undo.rend(); ++step) (*step)();
+  undo.clear();
+}
+
+bool DataManipulation::InTransaction() { return State().openTransactions > 0; }
+
+void DataManipulation::RememberToUndo(std::function<void()> undo) { State().undo.push_back(std::move(undo)); }
 
 }  // namespace kestrow

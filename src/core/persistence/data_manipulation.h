@@ -1,11 +1,13 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/persistence/stored_form.h"
 
@@ -20,11 +22,24 @@ T SaturatedSum(T a, T b) {
   return a + b;
 }
 
+/// The same for a product, which a reward times a multiplier can overflow.
+template <SavedNumber T>
+T SaturatedProduct(T a, T b) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return a * b;
+  } else {
+    T product{};
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
+  }
+}
+
 /// The codec between typed values and the platform's store, with a cache of what was saved in this run.
 /// Game code does not call it: it reads and writes the fields of DataModel.
 ///
 /// Nothing is caught here. A stored value that does not parse throws FormatError naming its key; a write
 /// that fails throws StoreError and changes nothing; one key used as two types throws std::bad_any_cast.
+/// Inside a SaveTransaction the writes wait for its end, and a failure there undoes all of them.
 class DataManipulation {
  public:
   /// Stores and flushes. `isIncrement` adds what the store holds; `isDefault` leaves the cache alone.
@@ -79,8 +94,15 @@ class DataManipulation {
   template <Savable T>
   static void SaveShared(std::string_view key, const std::shared_ptr<T>& shared, const T& value) {
     Store(key, stored_form::Encode(value));
+    if (InTransaction()) RememberToUndo([shared, earlier = *shared] { *shared = earlier; });
     *shared = value;
     Cache(key, shared);
+  }
+
+  /// Keeps `place` as it is now, to be put back if the open transaction fails. Outside one it does nothing.
+  template <class T>
+  static void Remember(T& place) {
+    if (InTransaction()) RememberToUndo([&place, earlier = place] { place = earlier; });
   }
 
   static bool HasKey(std::string_view key) { return Find(key) != nullptr; }
@@ -102,6 +124,14 @@ class DataManipulation {
     const std::any* entry = FindCached(key);
     return entry ? std::any_cast<std::shared_ptr<T>>(*entry) : nullptr;
   }
+
+  friend class SaveTransaction;
+  static void BeginTransaction();
+  /// Commits, or undoes when `failed`, once the outermost transaction ends.
+  static void EndTransaction(bool failed);
+  static void Undo();
+  static bool InTransaction();
+  static void RememberToUndo(std::function<void()> undo);
 
   static const StoredValue* Find(std::string_view key);
   static void Store(std::string_view key, StoredValue value);

@@ -79,7 +79,7 @@ KESTROW_SAVED(QuorInt, NotiCheckEveryHour, 24);
 KESTROW_SAVED(QuorString, DiscordLink, "https://kestrow.example/discord");
 KESTROW_SAVED(QuorString, InstagramLink, "https://kestrow.example/instagram");
 KESTROW_SAVED(QuorString, TiktokLink, "https://kestrow.example/tiktok");
-KESTROW_SAVED(QuorPassword, CheatPassword, build_settings::kCheatPassword);
+KESTROW_SAVED(QuorPassword, CheatPassword, build_settings::kCheatPasswordHash);
 
 // Character, profile and selections.
 KESTROW_SAVED(QuorBool, CharacterSelectionEnded, false);
@@ -165,11 +165,12 @@ KESTROW_SAVED(QuorIntArray, FrameCosts, {0, 50, 100, 150, 200, 250, 500, 500, 50
 KESTROW_SAVED(QuorIntArray, AvatarCosts, AvatarPrices());
 KESTROW_SAVED(QuorBoolArray, CrimeBoardPayedCase, FirstFlags(0, 5));
 KESTROW_SAVED(QuorBool2DArray, InventoryStates, FirstOfEachInventoryTab());
-KESTROW_SAVED(QuorBoolArray, UnlockedAvatars, FirstFlags(30, 35));
-KESTROW_SAVED(QuorBoolArray, UnlockedFrames, FirstFlags(6, 11));
-KESTROW_SAVED(QuorIntArray, OwnedGameItems, Zeros(9));                ///< By GameItemType.
-KESTROW_SAVED(QuorBoolArray, RankGiftVerilenler, FirstFlags(1, 13));  ///< By rank: its gift was given.
-KESTROW_SAVED(QuorIntArray, QuestDatas, {-1, -1, -1});                ///< Progress of the daily quests.
+KESTROW_SAVED(QuorBoolArray, UnlockedAvatars, FirstFlags(30, kAvatarCount));
+KESTROW_SAVED(QuorBoolArray, UnlockedFrames, FirstFlags(6, kFrameCount));
+KESTROW_SAVED(QuorIntArray, OwnedGameItems, Zeros(9));  ///< By GameItemType.
+KESTROW_SAVED(QuorBoolArray, RankGiftVerilenler,
+              FirstFlags(1, kRankCount));               ///< By rank: its gift was given.
+KESTROW_SAVED(QuorIntArray, QuestDatas, {-1, -1, -1});  ///< Progress of the daily quests.
 KESTROW_SAVED(QuorIntArray, SelectedQuestIDs, {-1, -1, -1});
 KESTROW_SAVED(QuorInt, WeeklyQuestData, 0);
 KESTROW_SAVED(QuorInt, WeeklyClaimedData, -1);  ///< Unused.

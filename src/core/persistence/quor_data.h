@@ -32,6 +32,7 @@ class QuorData final : public SavedFieldOf<T> {
 
   QuorData& operator=(const T& value) {
     SaveIt(value);
+    DataManipulation::Remember(data_);
     data_ = value;
     return *this;
   }

@@ -39,9 +39,9 @@ QuorPassword& QuorPassword::operator=(std::string_view password) {
   return *this;
 }
 
-void QuorPassword::Load(const std::string& defaultValue) {
+void QuorPassword::Load(const std::string& defaultHash) {
   const std::optional<std::string> stored = DataManipulation::Read<std::string>(Key());
-  Keep(stored ? *stored : Hash(defaultValue));
+  Keep(stored ? *stored : defaultHash);
 }
 
 void QuorPassword::Keep(std::string hash) {

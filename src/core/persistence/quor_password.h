@@ -8,6 +8,7 @@
 namespace kestrow {
 
 /// A saved password. The store holds only a salted hash, so it can be replaced and tested but never read.
+/// Its default is a hash too: the game carries no password.
 class QuorPassword final : public SavedFieldOf<std::string> {
  public:
   using SavedFieldOf::SavedFieldOf;
@@ -20,7 +21,7 @@ class QuorPassword final : public SavedFieldOf<std::string> {
   QuorPassword& operator=(std::string_view password);
 
  private:
-  void Load(const std::string& defaultValue) override;
+  void Load(const std::string& defaultHash) override;
   void Keep(std::string hash);
 
   std::string hash_;

@@ -4,16 +4,30 @@
 
 #include <fmt/core.h>
 
+#include "core/persistence/data_manipulation.h"
 #include "core/persistence/saved_field.h"
 #include "engine/base/fatal_error.h"
 #include "platform/platform.h"
 
 namespace kestrow {
 
+namespace {
+
+void VerifyRange(const SavedRange& range) {
+  const std::optional<int> stored = DataManipulation::Read<int>(range.key);
+  if (stored && (*stored < range.lowest || *stored > range.highest)) {
+    throw FormatError(fmt::format("the value of \"{}\" is {}, outside {} to {}", range.key, *stored,
+                                  range.lowest, range.highest));
+  }
+}
+
+}  // namespace
+
 void Schema::VerifyAll() try {
   for (const Schema* schema : All()) {
     for (const SavedField* field : schema->fields_) field->Verify();
   }
+  for (const SavedRange& range : Ranges()) VerifyRange(range);
 } catch (const FormatError& error) {
   const std::string file = Platform::Current().store.File();
   throw FatalError(fmt::format("cannot use the save file {}: {}", file, error.what()));

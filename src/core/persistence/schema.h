@@ -8,14 +8,21 @@ namespace kestrow {
 
 class SavedField;
 
+/// A saved int that indexes a table or counts levels, and the values that a save may hold in it.
+struct SavedRange {
+  std::string_view key;
+  int lowest, highest;
+};
+
 /// A group of saved fields that are loaded together, in the order of their declaration, when the first of
 /// them is touched.
 class Schema {
  public:
   static std::span<Schema* const> All();
-  /// Throws FatalError, naming the key and the file, if a stored value of any schema does not parse. It
-  /// writes nothing, so start-up calls it first and a damaged save stays as it was.
+  /// Throws FatalError, naming the key and the file, if a stored value of any schema does not parse or lies
+  /// outside its range. It writes nothing, so start-up calls it first and a damaged save stays as it was.
   static void VerifyAll();
+  static std::span<const SavedRange> Ranges();
   /// Null when no schema declares the key.
   static Schema* Declaring(std::string_view key);
 

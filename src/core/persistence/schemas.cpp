@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <vector>
 
 #include "build_settings.h"
@@ -15,6 +16,9 @@ using Ints = std::vector<int>;
 using Flags = std::vector<bool>;
 
 using QuorDateUtils::Now;
+
+constexpr int kAvatarCount = 35, kFrameCount = 11;
+constexpr int kRankCount = 13;  ///< The thresholds of RankXPs, one for each rank.
 
 Ints Zeros(int count) { return Ints(count); }
 
@@ -75,6 +79,32 @@ std::vector<Ints> RacePaceClasses() {
 #include "core/persistence/side_models.h"
 
 namespace kestrow {
+
+namespace {
+
+/// As far as the cheat panel goes: what counts ahead of the level, as the roadmap does, cannot overflow.
+constexpr int kMostLevels = 1'000'000'000;
+
+int LastOf(std::size_t count) { return static_cast<int>(count) - 1; }
+
+}  // namespace
+
+std::span<const SavedRange> Schema::Ranges() {
+  // A selection names one of the items that the save keeps a flag for.
+  static const std::vector<Ints> tabs = InventoryPrices();
+  static const std::vector<SavedRange> ranges = {
+      {"CurrentLevel", 0, kMostLevels},
+      {"SelectedCharacter", 0, LastOf(tabs[0].size())},
+      {"SelectedDog", 0, LastOf(tabs[1].size())},
+      {"SelectedCar", 0, LastOf(tabs[2].size())},
+      {"SelectedGun", 0, LastOf(tabs[3].size())},
+      {"AvatarIndex", 0, kAvatarCount - 1},
+      {"FrameIndex", 0, kFrameCount - 1},
+      {"RankIndex", 0, kRankCount - 1},
+      {"DailyRewardWillGivenRewardID", 0, INT_MAX},
+  };
+  return ranges;
+}
 
 std::span<Schema* const> Schema::All() {
   static constexpr std::array kAll = {&DataModel::schema, &TribuneUIDataModel::schema,

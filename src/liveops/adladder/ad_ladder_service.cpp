@@ -1,6 +1,7 @@
 #include "liveops/adladder/ad_ladder_service.h"
 
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/base/log.h"
 #include "platform/platform.h"
@@ -60,6 +61,7 @@ std::optional<AdLadderRewardDefinition> AdLadderService::GetRewardAtDisplayIndex
 }
 
 void AdLadderService::ClaimHeadReward() {
+  const SaveTransaction claim;
   if (!CanClaimHead()) return;
   for (const AdLadderComponent& component : GetRewardAtDisplayIndex(0)->Components()) Grant(component);
   if (const auto mainPage = MainPageManager::Instance()) mainPage->RefreshMoney();
@@ -85,10 +87,9 @@ void AdLadderService::ResetProgress() {
 }
 
 void AdLadderService::Save(int currentIndex, int totalClaimedCount) {
-  KeyValueStore& store = Platform::Current().store;
-  store.Set(CURRENT_INDEX_KEY, currentIndex);
-  store.Set(CLAIMED_COUNT_KEY, totalClaimedCount);
-  store.Flush();
+  // Through the codec, so that a claim's transaction holds these with its rewards.
+  DataManipulation::Save(CURRENT_INDEX_KEY, currentIndex);
+  DataManipulation::Save(CLAIMED_COUNT_KEY, totalClaimedCount);
   currentIndex_ = currentIndex;
   totalClaimedCount_ = totalClaimedCount;
 }

@@ -3,6 +3,7 @@
 #include "art/ui/card.h"
 #include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "core/util/quor_date_utils.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -200,6 +201,7 @@ void Calendar::OnItemClicked(int itemId) {
 }
 
 void Calendar::ChangeWillGivenReward(int currentItemId) {
+  const SaveTransaction claim;
   DataModel::HasTakenDailyReward = true;
   GivePrize(currentItemId);
   ++DataModel::DailyRewardWillGivenRewardID;

@@ -1,6 +1,7 @@
 #include "liveops/league/lead_manager.h"
 
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "core/util/math/arrays.h"
 #include "core/util/quor_date_utils.h"
 #include "engine/base/log.h"
@@ -108,6 +109,7 @@ void LeadManager::WriteData() const {
 // ---- The prize
 
 void LeadManager::ShowRewardPopup() {
+  const SaveTransaction prize;
   const League& tier = CurrentLeague();
   rewardPopup->Init(tier.goldReward, tier.localID, tier.sprite);
   rewardPopup->GetNode().SetActive(true);

@@ -3,6 +3,7 @@
 #include "core/localization/localizator.h"
 #include "core/localization/text_arguments.h"
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "core/util/math/arrays.h"
 #include "core/util/quor_date_utils.h"
 #include "engine/frame/time.h"
@@ -140,6 +141,7 @@ void QuestSystem::LogQuest(QuestEnum questID) {
 }
 
 void QuestSystem::Button_OnClaimClicked(int questIndex) {
+  const SaveTransaction claim;
   const int reward = currentDailyQuests_.at(questIndex).rewardAmount;
   DataModel::QuestDatas.Set(questIndex, DataModel::QuestDatas[questIndex] + 1);
   ++DataModel::CompletedQuestAmount;
@@ -148,6 +150,7 @@ void QuestSystem::Button_OnClaimClicked(int questIndex) {
 }
 
 void QuestSystem::Button_OnWeeklyClaimClicked(int questIndex) {
+  const SaveTransaction claim;
   const Quest& quest = currentWeeklyQuest_;
   ++DataModel::WeeklyQuestData;
   Pay(quest.questReward, quest.rewardAmount, "weekly", questIndex);
@@ -168,6 +171,7 @@ void QuestSystem::Pay(QuestRewardType currency, int amount, const std::string& p
 }
 
 void QuestSystem::Button_ClaimDiamond() {
+  const SaveTransaction claim;
   DataModel::ClaimedQuestDiamond = 1;
   DataModel::DiamondCount += QuestBonusBar::kDiamonds;
   GameManager::PlayButtonClick();

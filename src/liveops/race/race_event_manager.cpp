@@ -3,6 +3,7 @@
 #include "core/localization/localizator.h"
 #include "core/localization/shared_texts.h"
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "core/persistence/side_models.h"
 #include "core/util/quor_date_utils.h"
 #include "core/util/text/text_helpers.h"
@@ -197,6 +198,7 @@ void RaceEventManager::OnRaceCloseBtnClick() {
 }
 
 void RaceEventManager::OnClaimBtnClick() {
+  const SaveTransaction claim;
   GiveReward();
   CloseRace();
 }

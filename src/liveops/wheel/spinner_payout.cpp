@@ -1,6 +1,7 @@
 #include "liveops/wheel/spinner_payout.h"
 
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "engine/scene/node.h"
 #include "progression/inventory/game_item.h"
 #include "services/analytics/event_catalogue.h"
@@ -26,6 +27,7 @@ void PayItem(GameItemType item, int amount) {
 }  // namespace
 
 void SpinnerPayout::DeliverRewardWithFeedback(const SpinnerReward& reward) const {
+  const SaveTransaction prize;
   if (reward.amount <= 0) return;
   Grant(reward.type, reward.amount);
   mainPage->RefreshMoney();

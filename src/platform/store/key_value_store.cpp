@@ -44,10 +44,14 @@ std::string KeyValueStore::GetString(std::string_view key, std::string fallback)
 }
 
 void KeyValueStore::Set(std::string_view key, StoredValue value) {
+  if (watcher_) watcher_(key);
   pending_[std::string(key)] = std::move(value);
 }
 
-void KeyValueStore::DeleteKey(std::string_view key) { pending_[std::string(key)].reset(); }
+void KeyValueStore::DeleteKey(std::string_view key) {
+  if (watcher_) watcher_(key);
+  pending_[std::string(key)].reset();
+}
 
 void KeyValueStore::DeleteAll() {
   pending_.clear();

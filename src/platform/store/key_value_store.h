@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ class KeyValueStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  /// Called with the key of every change, before it is made; for tests that stop an action at each write.
+  void WatchChanges(std::function<void(std::string_view key)> watcher) { watcher_ = std::move(watcher); }
+
+  /// Forgets the changes made since the last flush.
+  void Discard() { pending_.clear(); }
+
   /// Once this returns, the changes outlive even a killed process. When it throws StoreError (a full disk),
   /// they are all undone and the earlier values stand, in memory as in the file.
   void Flush();
@@ -40,6 +47,7 @@ class KeyValueStore {
   StoredValues flushed_;
   StoreChanges pending_;
   SaveFile file_;
+  std::function<void(std::string_view)> watcher_;
 };
 
 }  // namespace kestrow

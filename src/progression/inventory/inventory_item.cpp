@@ -3,6 +3,7 @@
 #include "art/ui/plate.h"
 #include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "progression/inventory/inventory_data_manager.h"
@@ -116,6 +117,7 @@ void InventoryItem::OnButtonClick() {
 }
 
 void InventoryItem::OnPurchaseBtnClick() {
+  const SaveTransaction purchase;
   GameManager::PlayButtonClick();
   if (screen->inventoryTabs.at(item_.tabIndex).fakeIndex == item_.itemIndex) isSelected_ = false;
   // A prize may have brought the item since the card was filled in, and it must not be paid for again.
@@ -157,6 +159,7 @@ void InventoryItem::WatchAd() {
   report::AdContext(report::AdReason::UnlockSkin);
   AdManager::ShowRewarded([self = Handle(this)](const RewardedResponse& response) {
     if (!self) return;
+    const SaveTransaction unlock;
     if (!response.isRewardedCompleted) return self->Refuse(Localizator::Localize(kTextAdFailed));
     self->AfterClickButtonCheck(Progress::AdWatched);
   });

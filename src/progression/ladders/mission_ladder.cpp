@@ -1,6 +1,7 @@
 #include "progression/ladders/mission_ladder.h"
 
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "engine/scene/scenes.h"
 #include "services/ads/ad_manager.h"
 #include "shell/flow/first_time.h"
@@ -93,6 +94,7 @@ void MissionLadder::SetMissions() {
 }
 
 void MissionLadder::OnPlayBtnClick() {
+  const SaveTransaction payment;
   GameManager::PlayButtonClick();
   const std::optional<MissionNeed> need = NeedOf(CurrentMissionIndex());
   if (!need || Pay(*need)) AfterClickPlay();

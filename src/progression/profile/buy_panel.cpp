@@ -1,5 +1,6 @@
 #include "progression/profile/buy_panel.h"
 
+#include "core/persistence/save_transaction.h"
 #include "engine/ui/label.h"
 #include "progression/inventory/inventory_tab_manager.h"
 #include "progression/profile/avatar_manager.h"
@@ -40,6 +41,7 @@ void BuyPanel::OnUnlockButtonEVENT() {
 }
 
 void BuyPanel::Unlock() {
+  const SaveTransaction purchase;
   const ProfileChoice choice = ProfileChoice::Of(isAvatar_);
   choice.unlocked.Set(index_, true);
   choice.chosen = index_;

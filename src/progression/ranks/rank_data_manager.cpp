@@ -1,6 +1,7 @@
 #include "progression/ranks/rank_data_manager.h"
 
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "progression/inventory/inventory_data_manager.h"
 #include "services/analytics/event_catalogue.h"
 #include "shell/flow/game_manager.h"
@@ -35,6 +36,7 @@ int TotalOf(const std::vector<RankGift>& gifts, RankRoadEnums::GiftType type) {
 }  // namespace
 
 void RankDataManager::OnOpenEvent(const std::vector<RankGift>& gifts, int index) {
+  const SaveTransaction gift;
   if (DataModel::RankGiftVerilenler[index]) return;
   for (const RankGift& gift : gifts) Pay(gift);
   FlyTotals(TotalOf(gifts, Gold), TotalOf(gifts, Diamond));

@@ -1,6 +1,7 @@
 #include "progression/upgrades/upgrade_manager.h"
 
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "services/analytics/event_catalogue.h"
@@ -82,6 +83,7 @@ void UpgradeManager::OnUpgradeButtonClick(int index) {
 }
 
 void UpgradeManager::Buy(UpgradeItem& item) {
+  const SaveTransaction purchase;
   const int price = item.upgradeLevels.at(LevelOf(item) + 1).price;
   DataModel::GoldCount -= price;
   report::ResourceChange(report::Resource::Coin, -price, DataModel::GoldCount, report::Source::UpgradeShop);

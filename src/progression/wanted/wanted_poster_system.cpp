@@ -1,6 +1,7 @@
 #include "progression/wanted/wanted_poster_system.h"
 
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "services/analytics/event_catalogue.h"
@@ -57,6 +58,7 @@ void WantedPosterSystem::Button_ClosePanel() {
 }
 
 void WantedPosterSystem::OnClaimObject(int objectID) {
+  const SaveTransaction claim;
   if (DataModel::WantedPersonCaptured[objectID] != kCaptured) return;
   DataModel::WantedPersonCaptured.Set(objectID, kClaimed);
   const int bounty = wantedPeoples.at(objectID).personCapturedMoney;

@@ -6,6 +6,7 @@
 
 #include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "core/util/debug_utils.h"
 #include "platform/ads/ad_network.h"
 #include "platform/platform.h"
@@ -97,6 +98,7 @@ bool ShowInterstitialIfReady(const Action& callback) {
 }
 
 void PayWithTickets(const RewardedCallback& callback, int ticketCount) {
+  const SaveTransaction payment;
   const Handle<ISkipItTickets> tickets = GameLinks::Current().tickets;
   const int left = std::max(DataModel::OwnedSkipItCount - ticketCount, 0);
   if (tickets) {

@@ -19,11 +19,16 @@ DailyReward::RewardType ReadRewardType(const Record& type) {
   return static_cast<DailyReward::RewardType>(number);
 }
 
+int ReadReward(const Record& amount, int fallback) {
+  const int reward = amount.Int(fallback);
+  if (reward < 0) amount.Fail("a reward cannot take money away");
+  return reward;
+}
+
 DailyReward ReadDailyReward(const Record& day) {
   RequireObject(day);
-  const Record amount = day["rewardAmount"];
-  if (amount.Int(0) < 0) amount.Fail("a reward cannot take money away");
-  return {.rewardType = ReadRewardType(day["rewardType"]), .rewardAmount = amount.Int(0)};
+  return {.rewardType = ReadRewardType(day["rewardType"]),
+          .rewardAmount = ReadReward(day["rewardAmount"], 0)};
 }
 
 /// The calendar goes round and round the list, so after seven rounds every entry has met each of its
@@ -41,9 +46,9 @@ bool HasCharacterBeforeDaySeven(const std::vector<DailyReward>& days) {
 GameEconomy GameEconomy::Read(const Record& record) {
   RequireObject(record);
   GameEconomy economy;
-  economy.successGoldReward = record["successGoldReward"].Int(economy.successGoldReward);
-  economy.successDiamondReward = record["successDiamondReward"].Int(economy.successDiamondReward);
-  economy.successXPReward = record["successXPReward"].Int(economy.successXPReward);
+  economy.successGoldReward = ReadReward(record["successGoldReward"], economy.successGoldReward);
+  economy.successDiamondReward = ReadReward(record["successDiamondReward"], economy.successDiamondReward);
+  economy.successXPReward = ReadReward(record["successXPReward"], economy.successXPReward);
   if (const Record targets = record["rankXPTargets"]; targets.Exists())
     economy.rankXPTargets = targets.Ints();
   if (const Record prices = record["skinPrices"]; prices.Exists()) {

@@ -3,6 +3,7 @@
 #include "art/ui/counters.h"
 #include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/ad_context.h"
 #include "services/analytics/event_catalogue.h"
@@ -33,6 +34,8 @@ void ReportGain(report::Resource resource, int amount, std::int64_t balance) {
 void SuccessPanelManager::Show(float successPercentage, bool isMainLevel) {
   multiplyManager->OnSuccessPanelOpen();
   isMainLevel_ = isMainLevel;
+  paid_ = {};
+  isUnpaid_ = true;
   ShowAmount(kGold, DataModel::SuccessGoldReward, successPercentage);
   ShowAmount(kXp, DataModel::SuccessXPReward, successPercentage);
   ShowAmount(kDiamonds, DataModel::SuccessDiamondReward, successPercentage);
@@ -52,7 +55,7 @@ void SuccessPanelManager::ShowAmount(Reward reward, int base, float successPerce
   const bool reduced = successPercentage < 1 && earned != base;
   const RewardView& view = rewards[reward];
   view.amountTxt->Show(0);
-  view.amountTxt->CountTo((reduced ? base : earned) * dailyActionMultiplier_, kCountSeconds);
+  view.amountTxt->CountTo(SaturatedProduct(reduced ? base : earned, dailyActionMultiplier_), kCountSeconds);
   view.amountTxt->GetNode().Require<Label>().color = reduced ? failColor : view.successColor;
   view.lessTxt->SetText(kit::WithCommas(earned));
   view.lessSection->SetActive(reduced);
@@ -69,8 +72,8 @@ void SuccessPanelManager::PlayLeague(float successPercentage) {
 void SuccessPanelManager::SetMultiplyValues(int multiplyer) {
   videoBtnTxt->SetText("x" + std::to_string(multiplyer));
   for (int reward = 0; reward < kRewardCount; ++reward) {
-    rewards[reward].multiplyTxt->SetText(
-        kit::WithCommas(multiplyer * amounts_[reward] * dailyActionMultiplier_));
+    rewards[reward].multiplyTxt->SetText(kit::WithCommas(
+        SaturatedProduct(SaturatedProduct(multiplyer, amounts_[reward]), dailyActionMultiplier_)));
   }
 }
 
@@ -88,8 +91,7 @@ void SuccessPanelManager::OnNextButonClick() {
 
 void SuccessPanelManager::OnNextAnswered() {
   OfferButtons(false);
-  if (DataModel::DoubleExpPurchased) amounts_[kXp] *= 2;
-  Pay(1);
+  PayNextsReward();
   HideSuccessScreen();
   if (GameManager::instance->CheckSkinsAvailable()) SkinFocuser::instance->ShowSkinFocuser();
 }
@@ -107,7 +109,7 @@ void SuccessPanelManager::OnVideoButonClick() {
 
 void SuccessPanelManager::OnVideoAnswered(const RewardedResponse& response) {
   if (response.isRewardedCompleted) {
-    Pay(multiplyManager->multiplyAmount);
+    Pay(multiplyManager->multiplyAmount, false);
     HideSuccessScreen();
   } else {
     OfferButtons(true);
@@ -115,29 +117,49 @@ void SuccessPanelManager::OnVideoAnswered(const RewardedResponse& response) {
   }
 }
 
-void SuccessPanelManager::Pay(int multiplier) {
-  for (int& amount : amounts_) amount *= multiplier * dailyActionMultiplier_;
+void SuccessPanelManager::OnPause(bool isPaused) {
+  if (isPaused) PayNextsRewardIfOpen();
+}
+
+void SuccessPanelManager::PayNextsRewardIfOpen() {
+  if (isUnpaid_) PayNextsReward();
+}
+
+void SuccessPanelManager::PayNextsReward() { Pay(1, DataModel::DoubleExpPurchased); }
+
+void SuccessPanelManager::Pay(int multiplier, bool doubleXp) {
+  std::array<int, kRewardCount> due = amounts_;
+  for (int& amount : due)
+    amount = SaturatedProduct(amount, SaturatedProduct(multiplier, dailyActionMultiplier_));
+  if (doubleXp) due[kXp] = SaturatedProduct(due[kXp], 2);
   if (IBoosts::current) {
-    amounts_[kGold] *= IBoosts::current->CoinMultiplier();
-    amounts_[kXp] *= IBoosts::current->ExpMultiplier();
+    due[kGold] = SaturatedProduct(due[kGold], IBoosts::current->CoinMultiplier());
+    due[kXp] = SaturatedProduct(due[kXp], IBoosts::current->ExpMultiplier());
   }
-  DataModel::GoldCount += amounts_[kGold];
-  DataModel::XP += amounts_[kXp];
-  DataModel::DiamondCount += amounts_[kDiamonds];
+  // What an earlier payment on leaving the game gave is not given again.
+  const auto rest = [&](Reward reward) { return std::max(due[reward] - paid_[reward], 0); };
+  {
+    const SaveTransaction payment;
+    DataModel::GoldCount += rest(kGold);
+    DataModel::XP += rest(kXp);
+    DataModel::DiamondCount += rest(kDiamonds);
+  }
+  for (int reward = 0; reward < kRewardCount; ++reward) paid_[reward] = std::max(due[reward], paid_[reward]);
+  isUnpaid_ = false;
 }
 
 void SuccessPanelManager::HideSuccessScreen() {
-  mainPage->goldUFO->rewardAmount = amounts_[kGold];
-  mainPage->xpUFO->rewardAmount = amounts_[kXp];
-  mainPage->diamondUFO->rewardAmount = amounts_[kDiamonds];
+  mainPage->goldUFO->rewardAmount = paid_[kGold];
+  mainPage->xpUFO->rewardAmount = paid_[kXp];
+  mainPage->diamondUFO->rewardAmount = paid_[kDiamonds];
   HomeLayoutManager::PopupIsOpen = false;
   Transition::Instance()->Show(Transition::LoadType::Unload, [this] { OnTransitionMidpoint(); });
 }
 
 void SuccessPanelManager::OnTransitionMidpoint() {
-  ReportGain(report::Resource::Coin, amounts_[kGold], DataModel::GoldCount);
-  ReportGain(report::Resource::Star, amounts_[kXp], DataModel::XP);
-  ReportGain(report::Resource::Diamond, amounts_[kDiamonds], DataModel::DiamondCount);
+  ReportGain(report::Resource::Coin, paid_[kGold], DataModel::GoldCount);
+  ReportGain(report::Resource::Star, paid_[kXp], DataModel::XP);
+  ReportGain(report::Resource::Diamond, paid_[kDiamonds], DataModel::DiamondCount);
   GetNode().SetActive(false);
 
   LevelManager& levels = *LevelManager::instance;

@@ -14,7 +14,8 @@ class DunsoMultiplyManager;
 class MainPageManager;
 struct RewardedResponse;
 
-/// Ends a won level: works out its rewards, and pays them once, plain (Next) or multiplied (the video).
+/// Ends a won level: works out its rewards, and pays them once, plain (Next) or multiplied (the video). A
+/// player who leaves the game with the panel open is paid what Next would pay, and later only the rest.
 class SuccessPanelManager : public Component {
  public:
   /// Badges ("rozet") are shown and multiplied like the rest, but nothing keeps them.
@@ -56,10 +57,17 @@ class SuccessPanelManager : public Component {
   void OfferButtons(bool offered);
   void OnVideoAnswered(const RewardedResponse& response);
   void OnNextAnswered();
-  void Pay(int multiplier);
+  void OnPause(bool isPaused) override;
+  void OnQuit() override { PayNextsRewardIfOpen(); }
+  void PayNextsRewardIfOpen();
+  void PayNextsReward();
+  /// Pays what is due and has not been paid yet.
+  void Pay(int multiplier, bool doubleXp);
   void OnTransitionMidpoint();
 
-  std::array<int, kRewardCount> amounts_{};
+  std::array<int, kRewardCount> amounts_{};  ///< Earned, before any multiplier.
+  std::array<int, kRewardCount> paid_{};
+  bool isUnpaid_ = false;
   int dailyActionMultiplier_ = 1;
   bool canDown_ = false;
   bool isMainLevel_ = false;

@@ -57,6 +57,35 @@ TEST_F(DataModelTest, AValueThatDoesNotParseEndsStartUpWithTheSaveAsItWas) {
   EXPECT_TRUE(DataFolder(folder.Path()).Read("save.db") == before);
 }
 
+TEST_F(DataModelTest, AnImpossibleIndexOrLevelEndsStartUpWithTheSaveAsItWas) {
+  const std::pair<const char*, int> impossible[] = {
+      {"CurrentLevel", -1},      {"CurrentLevel", INT_MIN},
+      {"CurrentLevel", INT_MAX}, {"SelectedCharacter", -1},
+      {"SelectedCharacter", 17}, {"SelectedDog", 10},
+      {"SelectedCar", 12},       {"SelectedGun", -1},
+      {"AvatarIndex", 9999},     {"AvatarIndex", 35},
+      {"FrameIndex", -7},        {"FrameIndex", 11},
+      {"RankIndex", 13},         {"DailyRewardWillGivenRewardID", -8}};
+  for (const auto& [key, value] : impossible) {
+    Store().Set(key, value);
+    Reopen();
+    EXPECT_THAT([] { DataModel::GoldCount.Value(); },
+                testing::ThrowsMessage<FatalError>(AllOf(HasSubstr(fmt::format("\"{}\" is {},", key, value)),
+                                                         HasSubstr(Store().File().string()))));
+    EXPECT_FALSE(Store().HasKey("GoldCount")) << "nothing is written, as for a value that does not parse";
+    Store().DeleteKey(key);
+  }
+  for (const auto& [key, value] : {std::pair{"CurrentLevel", 1'000'000'000},
+                                   {"SelectedCharacter", 16},
+                                   {"AvatarIndex", 34},
+                                   {"FrameIndex", 10},
+                                   {"RankIndex", 12}}) {
+    Store().Set(key, value);
+  }
+  Reopen();
+  EXPECT_EQ(DataModel::CurrentLevel, 1'000'000'000) << "the highest values that can be reached still load";
+}
+
 TEST_F(DataModelTest, TheCheatPasswordIsKeptOnlyAsASaltedHash) {
   EXPECT_FALSE(DataModel::CheatPassword.Matches(""));
   EXPECT_THAT(Store().GetString("CheatPassword"), testing::StartsWith("$argon2")) << "the default too";

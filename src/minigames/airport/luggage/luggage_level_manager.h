@@ -40,7 +40,6 @@ class LuggageLevelManager final : public Component, public ILevel {
   void Judge(bool right);
   void LevelEnd();
 
-  /// Its tally holds `correctCount`, the right answers, and its table what the end does.
   LevelSkeleton level_{kLuggageTable};
   std::vector<LuggageLevelDataSO> levelData_;
   LuggageLevelDataSO currentLevel_;

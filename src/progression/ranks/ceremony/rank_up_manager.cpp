@@ -3,6 +3,7 @@
 #include "core/events/event_names.h"
 #include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "core/util/debug_utils.h"
 #include "core/util/device/haptics.h"
 #include "core/util/sound/sound_manager.h"
@@ -153,6 +154,7 @@ void RankUpManager::OnAdAnswered(const RewardedResponse& response) {
 }
 
 void RankUpManager::PayReward() {
+  const SaveTransaction reward;
   DataModel::GoldCount += kRewardGold;
   report::ResourceChange(report::Resource::Coin, kRewardGold, DataModel::GoldCount, report::Source::RankUp);
   CloseRankUp();

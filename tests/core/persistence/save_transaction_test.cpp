@@ -1,0 +1,104 @@
+#include "core/persistence/save_transaction.h"
+
+#include "core/persistence/quor_data.h"
+#include "core/persistence/quor_data_array.h"
+#include "support/game/full_disk.h"
+#include "support/game/kill_points.h"
+#include "support/game/platform_fixture.h"
+
+namespace kestrow {
+namespace {
+
+using testing::ElementsAre;
+
+class SaveTransactionTest : public PlatformFixture {
+ protected:
+  SaveTransactionTest() { owned.Set(0, true); }
+
+  /// A purchase: the price, the count of purchases and the item, in three writes.
+  void Buy() {
+    const SaveTransaction purchase;
+    gold -= 1200;
+    ++bought;
+    owned.Set(1, true);
+    EXPECT_EQ(gold.Value(), 3800) << "a write shows at once";
+  }
+
+  QuorInt gold{5000, "Gold"};
+  QuorInt bought{0, "Bought"};
+  QuorBoolArray owned{{true, false}, "Owned"};
+};
+
+TEST_F(SaveTransactionTest, AKillAtAnyWriteFindsAllOfTheActionOrNone) {
+  const KillPoints points = KillAtEachWrite(Store(), [&] { Buy(); });
+  EXPECT_EQ(points.writes.size(), 3u);
+  EXPECT_TRUE(points.FindWholeOrNone());
+  EXPECT_EQ(std::get<int>(points.after.at("Gold")), 3800);
+  EXPECT_EQ(std::get<std::string>(points.after.at("Owned")), "1,1");
+}
+
+TEST_F(SaveTransactionTest, WithoutOneAKillCanFindHalfOfIt) {
+  const KillPoints points = KillAtEachWrite(Store(), [&] {
+    gold -= 1200;
+    owned.Set(1, true);
+  });
+  EXPECT_FALSE(points.FindWholeOrNone()) << "the harness sees what it is there to see";
+}
+
+TEST_F(SaveTransactionTest, AFailedCommitPutsEveryValueBackInMemoryAsInTheFile) {
+  const std::vector<bool>* live = &owned.Value();
+  EXPECT_THROW(
+      {
+        const FullDisk full;
+        Buy();
+      },
+      StoreError);
+  EXPECT_EQ(gold.Value(), 5000);
+  EXPECT_EQ(gold.ToString(), "5000");
+  EXPECT_EQ(bought.Value(), 0);
+  EXPECT_THAT(owned.Value(), ElementsAre(true, false));
+  EXPECT_EQ(&owned.Value(), live) << "the same live array, as it was";
+  Reopen();
+  const QuorInt goldAfter(0, "Gold");
+  const QuorBoolArray ownedAfter({false}, "Owned");
+  EXPECT_EQ(goldAfter.Value(), 5000);
+  EXPECT_THAT(ownedAfter.Value(), ElementsAre(true, false));
+}
+
+TEST_F(SaveTransactionTest, AnExceptionLeavingTheScopeWritesNothing) {
+  EXPECT_THROW(
+      {
+        const SaveTransaction purchase;
+        gold -= 1200;
+        owned.Set(-1, true);
+      },
+      std::out_of_range);
+  EXPECT_EQ(gold.Value(), 5000);
+  Reopen();
+  EXPECT_EQ(Store().GetInt("Gold"), 5000);
+}
+
+TEST_F(SaveTransactionTest, NestedScopesCommitOnceAtTheOutermost) {
+  const KillPoints points = KillAtEachWrite(Store(), [&] {
+    const SaveTransaction outer;
+    Buy();
+    EXPECT_EQ(Store().GetInt("Gold"), 3800);
+    bought += 10;
+  });
+  EXPECT_TRUE(points.FindWholeOrNone());
+  EXPECT_EQ(std::get<int>(points.after.at("Bought")), 11);
+  gold = 1;
+  Reopen();
+  EXPECT_EQ(Store().GetInt("Gold"), 1) << "outside a scope each write is on disk at once";
+}
+
+TEST(SaturatedProduct, StopsAtTheEndsOfTheRange) {
+  EXPECT_EQ(SaturatedProduct(1'500'000'000, 2), INT_MAX);
+  EXPECT_EQ(SaturatedProduct(-1'500'000'000, 2), INT_MIN);
+  EXPECT_EQ(SaturatedProduct(-1'500'000'000, -2), INT_MAX);
+  EXPECT_EQ(SaturatedProduct(300, 5), 1500);
+  EXPECT_EQ(SaturatedProduct(2.5f, 2.0f), 5.0f);
+}
+
+}  // namespace
+}  // namespace kestrow
