@@ -89,7 +89,7 @@ Animator& BuildRider(Node& body) {
 
 }  // namespace
 
-ScooterActing& BuildScooter(Node& root, DetectionDogController& controller) {
+Scooter BuildScooter(Node& root, DetectionDogController& controller) {
   Node& scooter = root.AddChild("Scooter");
   auto& acting = scooter.Add<ScooterActing>();
   acting.controller = controller;
@@ -102,11 +102,9 @@ ScooterActing& BuildScooter(Node& root, DetectionDogController& controller) {
   acting.wheelRadius = kWheelRadius;
   acting.dog = AddDog(body, DataModel::SelectedDog, {.position = kSidecarAt + kUp * 0.09f});
 
-  controller.segvay = scooter;
-  controller.segvayAnimator = acting.chassis->Add<Animator>(ScooterGraph());
-  controller.CopAnimator = BuildRider(body);
-  controller.laser = BuildLaser(body);
-  return acting;
+  Animator& chassis = acting.chassis->Add<Animator>(ScooterGraph());
+  Animator& rider = BuildRider(body);
+  return {acting, scooter, chassis, rider, BuildLaser(body)};
 }
 
 }  // namespace kestrow::SnifferDog

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/animation/animator.h"
 
 namespace kestrow::SnifferDog {
 
@@ -10,7 +10,15 @@ class ScooterActing;
 /// From its middle, the room that the scooter needs with its sidecar.
 inline constexpr float kScooterRadius = 0.85f;
 
-/// The scooter with the player's officer and dog aboard, wired to `controller`.
-ScooterActing& BuildScooter(Node& root, DetectionDogController& controller);
+struct Scooter {
+  ScooterActing& acting;
+  Node& node;
+  Animator& animator;
+  Animator& rider;
+  Node& laser;
+};
+
+/// The scooter with the player's officer and dog aboard, acting on what `controller` does.
+Scooter BuildScooter(Node& root, DetectionDogController& controller);
 
 }  // namespace kestrow::SnifferDog

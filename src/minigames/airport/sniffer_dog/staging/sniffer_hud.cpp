@@ -13,7 +13,12 @@ constexpr int kTextLookInside = 16501;
 
 constexpr float kStickLift = kit::kBannerStrip - 90;
 
-void BuildIndicator(Node& hud, DetectionDogController& controller) {
+struct Indicator {
+  Node& panel;
+  std::array<Handle<Node>, 3> bars;
+};
+
+Indicator BuildIndicator(Node& hud) {
   constexpr kit::Tone kTones[] = {kit::kGreen, kit::kGold, kit::kRed};
   Node& panel = kit::AddPlate(hud, "Distance", {anchor::kTop, {0, -150}, {500, 220}},
                               {.tone = kit::kNavy, .radius = 60, .gloss = false})
@@ -22,14 +27,15 @@ void BuildIndicator(Node& hud, DetectionDogController& controller) {
   AddShape(panel, "Disc", {.at = {-135, 6}, .size = {170, 170}},
            {.fill = palette::kSky, .radius = kFullyRound});
   kit::AddIcon(panel, "Dog", {.at = {-135, 10}, .size = {190, 190}}, DogPortrait(DataModel::SelectedDog));
+  std::array<Handle<Node>, 3> bars;
   for (int i = 0; i < std::ssize(kTones); ++i) {
     const Placement place{.at = {20 + 82.0f * i, -70}, .size = {68, 72 + 42.0f * i}, .pivot = {0.5f, 0}};
     AddShape(panel, "Socket", place, {.fill = palette::kInk, .radius = 20});
     Node& bar = kit::AddPlate(panel, "Bar", place, kit::Matte(kTones[i], 20)).GetNode();
     bar.SetLocalScale(0).SetActive(false).Add<DistanceUI>();
-    controller.distImages.at(i) = bar;
+    bars.at(i) = bar;
   }
-  controller.distCanvas = panel;
+  return {panel, bars};
 }
 
 Node& BuildTutorial(Node& hud, const Joystick& joystick) {
@@ -51,19 +57,19 @@ Node& BuildArrestPanel(Node& hud, DetectionDogUIController& ui) {
 
 }  // namespace
 
-DetectionDogUIController& BuildHud(Node& root, DetectionDogController& controller, int line) {
+SnifferHud BuildHud(Node& root, DetectionDogController& controller, int line) {
   Node& hud = AddLevelHud(root);
   auto& ui = hud.Add<DetectionDogUIController>();
   ui.Controller = controller;
   ui.joystick = kit::AddJoystick(hud, "Joystick", Stretched({.bottom = kStickLift}));
-  BuildIndicator(hud, controller);
+  const Indicator indicator = BuildIndicator(hud);
   ui.TutorialPanel = BuildTutorial(hud, *ui.joystick);
   ui.ArrestPanel = BuildArrestPanel(hud, ui);
   ui.GuiltyBaloon = kit::AddSpeechBubble(hud, "Balloon", {.at = {0, 650}, .size = {880, 180}},
                                          {.text = line, .textSize = 52})
                         .node;
   ui.GuiltyBaloon->SetActive(false);
-  return ui;
+  return {ui, indicator.panel, indicator.bars};
 }
 
 }  // namespace kestrow::SnifferDog

@@ -5,7 +5,13 @@
 
 namespace kestrow::SnifferDog {
 
-/// Also gives `controller` its distance indicator. `line` is the text that the suspect says.
-DetectionDogUIController& BuildHud(Node& root, DetectionDogController& controller, int line);
+struct SnifferHud {
+  DetectionDogUIController& ui;
+  Node& distCanvas;
+  std::array<Handle<Node>, 3> distImages;
+};
+
+/// `line` is the text that the suspect says.
+SnifferHud BuildHud(Node& root, DetectionDogController& controller, int line);
 
 }  // namespace kestrow::SnifferDog

@@ -42,15 +42,6 @@ WalkableArea FloorLeftFree(Node& root) {
   return area;
 }
 
-void WireSuspect(DetectionDogController& search, const Suspect& suspect, const CustomsRoom& room) {
-  search.Guilty = suspect.figure.GetNode();
-  search.GuiltyFaceAnimator = suspect.figure.FaceAnimator();
-  search.GuiltySuitCase = suspect.suitcase;
-  search.GuiltyOpenSuitCase = room.suitcase;
-  search.GuiltyCamPos = kBeforeTheSuspect;
-  search.DefaultGuiltyTransforms = room.node.AddChild("SuspectsPlace", kFacingTheCamera);
-}
-
 void AddActing(DetectionDogManager& level, Camera& camera, Figure& suspect, const CustomsRoom& room) {
   auto& acting = level.GetNode().Add<SuspectActing>();
   acting.level = level;
@@ -76,24 +67,37 @@ void BuildSnifferDogScene(Scene& scene) {
 
   auto& level = root.Add<DetectionDogManager>();
   auto& search = root.AddChild("Search").Add<DetectionDogController>();
-  BuildScooter(root, search).scent = suspect.scent;
-  BuildTravellers(root, records.travellers, *search.segvay);
-  WireSuspect(search, suspect, room);
-  search.walkable = FloorLeftFree(root);
-  search.Manager = level;
-  search.UIController = BuildHud(root, search, variant.line);
-  search.UIController->gameManager = level;
+  const Scooter scooter = BuildScooter(root, search);
+  scooter.acting.scent = suspect.scent;
+  BuildTravellers(root, records.travellers, scooter.node);
+  const SnifferHud hud = BuildHud(root, search, variant.line);
+  hud.ui.gameManager = level;
+  search.Configure({.Manager = level,
+                    .UIController = hud.ui,
+                    .segvay = scooter.node,
+                    .segvayAnimator = scooter.animator,
+                    .CopAnimator = scooter.rider,
+                    .laser = scooter.laser,
+                    .walkable = FloorLeftFree(root),
+                    .distCanvas = hud.distCanvas,
+                    .distImages = hud.distImages,
+                    .Guilty = suspect.figure.GetNode(),
+                    .GuiltyFaceAnimator = suspect.figure.FaceAnimator(),
+                    .GuiltySuitCase = suspect.suitcase,
+                    .GuiltyOpenSuitCase = room.suitcase,
+                    .GuiltyCamPos = kBeforeTheSuspect,
+                    .DefaultGuiltyTransforms = room.node.AddChild("SuspectsPlace", kFacingTheCamera)});
 
   level.levelType = variant.type;
   level.arrestAnimationCounter = variant.arrestCounter;
   level.detectionDogController = search;
-  level.detectionDogUIController = search.UIController;
+  level.detectionDogUIController = hud.ui;
   level.detectionArrestAnimationController =
       AddTakeDowns(room.node, {.spot = kFacingTheCamera,
                                .camera = &camera,
                                .rotation = take_down_rotations::kSnifferDog,
                                .counter = level.arrestAnimationCounter});
-  BuildCameras(root, room.node, level, *search.segvay);
+  BuildCameras(root, room.node, level, scooter.node);
   AddActing(level, camera, suspect.figure, room);
 }
 
