@@ -16,32 +16,41 @@ struct Passage {
   Spot entry, scanner, exit;
 };
 
-/// The belt ("band"). Plays one passenger's step: the scan, and after the decision the way out or the arrest.
-class BandController final : public Component, public IResetable {
- public:
-  // Seconds.
-  float moveXrayDuration = 1.2f;
-  float exitXrayDuration = 0.6f;
-  float charMoveDuration = 1.7f;
+/// What the scene gives the belt. The scene builds and owns everything named here. The belt moves the
+/// passenger, the bag, the picture and the scan bar, turns the camera, and shows and places the officer
+/// through the take-downs. Times are in seconds, all above 0; places are in the world, or in the HUD's units
+/// for those on the screen.
+struct BandSettings {
+  float moveXrayDuration = 1.2f;  ///< The bag's ride into the scanner, and the camera's turn to it.
+  float exitXrayDuration = 0.6f;  ///< Out of the scanner, and the camera's turns after the decision.
+  float charMoveDuration = 1.7f;  ///< The passenger's walk from the queue to the belt.
+  /// Each of the passenger's turns. The walk off after a let-go takes half `charMoveDuration`.
   float charRotateDuration = 0.15f;
 
-  Handle<XrayBaggageLevelManager> levelManager;
+  Handle<XrayBaggageLevelManager> levelManager;  ///< Which step it is, and whose.
   Handle<XrayBaggageCharacterManager> charManager;
   Handle<XrayBaggageManager> baggageManager;
-  Handle<XrayManager> xrayManager;
+  Handle<XrayManager> xrayManager;  ///< The X-ray pictures.
   Handle<XrayUIManager> uiManager;
 
   Handle<Animator> policeAnim;                  ///< Its node is hidden except after a decision.
   Handle<ArrestAnimationController> takeDowns;  ///< With `policeAnim` as the partner.
-  Handle<Animator> alert;
-  Handle<RectTransform> scanUI;  ///< Its parent is one unit high.
-  Handle<Node> cam;
+  Handle<Animator> alert;                       ///< The good/bad light: "Default", "Good", "Bad".
+  Handle<RectTransform> scanUI;                 ///< The scan bar, whose parent is one unit high.
+  Handle<Node> cam;                             ///< What the camera turns on.
 
-  Passage<Vec3> camTargetRots;  ///< Euler angles in the world.
-  Passage<Vec3> bandPosses;
-  Passage<Vec2> xrayPosses;
-  Vec3 charLineEnd;
-  Vec3 charLineExit;
+  Passage<Vec3> camTargetRots;  ///< Euler angles in the world: the overview, the scanner, the way out.
+  Passage<Vec3> bandPosses;     ///< The bag's: the belt's start, inside the scanner, the belt's end.
+  Passage<Vec2> xrayPosses;     ///< Anchored positions of the picture.
+  Vec3 charLineEnd;             ///< Where the passenger waits at the belt.
+  Vec3 charLineExit;            ///< Where a passenger who is let go walks to.
+};
+
+/// The belt ("band"). Plays one passenger's step: the scan, and after the decision the way out or the arrest.
+/// Its settings are its own fields, given once by the scene.
+class BandController final : public Component, public BandSettings, public IResetable {
+ public:
+  void Configure(const BandSettings& settings) { static_cast<BandSettings&>(*this) = settings; }
 
   Event<> scanStarted;
   Event<> scanFinished;

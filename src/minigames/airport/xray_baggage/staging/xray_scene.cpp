@@ -28,37 +28,33 @@ Node& BuildCamera(Node& root) {
   return AddLevelCamera(head, {.fieldOfView = 53, .shadowReach = 13}).GetNode();
 }
 
-BandController& BuildBand(Node& root, Node& camera, const Checkpoint& checkpoint, const XrayHud& hud) {
-  auto& band = root.AddChild("Band").Add<BandController>();
-  band.cam = camera.Parent();
-  band.camTargetRots = {.entry = {13, -6, 0}, .scanner = {11.5f, 28.5f, 0}, .exit = {13, 39, 0}};
-  band.bandPosses = {kInScanner - kRight * 1.45f, kInScanner, kInScanner + kRight * 1.45f};
-  band.charLineEnd = kLineEnd;
-  band.charLineExit = kLineExit;
-  band.alert = checkpoint.alert;
-  band.uiManager = hud.ui;
-  band.xrayManager = hud.pictures;
-  band.xrayPosses = hud.pictureSpots;
-  band.scanUI = hud.scanBar;
-  return band;
-}
+struct Pools {
+  XrayBaggageCharacterManager& passengers;
+  XrayBaggageManager& bags;
+};
 
-XrayBaggageLevelManager& BuildQueue(Node& root, const XrayRecords& records, BandController& band) {
-  const float pace = Distance(kQueue.front(), kLineEnd) / band.charMoveDuration;
-  band.charManager = BuildPassengers(root, records.people, *band.cam, pace);
-  band.baggageManager = BuildBags(root, records.bags);
-
+XrayBaggageLevelManager& BuildQueue(Node& root, const XrayRecords& records, const Pools& pools,
+                                    XrayUIManager& ui, BandController& band) {
   auto& level = root.AddChild("Level").Add<XrayBaggageLevelManager>();
   level.levels = records.levels;
   level.baggagesPosses = records.baggagesPosses;
   level.startPoses = kQueue;
   level.characterStartRot = {0, 135, 0};
-  level.charManager = band.charManager;
-  level.baggageManager = band.baggageManager;
-  level.uiManager = band.uiManager;
+  level.charManager = pools.passengers;
+  level.baggageManager = pools.bags;
+  level.uiManager = ui;
   level.controller = band;
-  band.levelManager = level;
   return level;
+}
+
+ArrestAnimationController& BuildTakeDowns(Node& root, Animator& officer, XrayBaggageGameManager& game) {
+  officer.On("ShakeCam", game, &XrayBaggageGameManager::ShakeCam);
+  officer.On("PlayPunchSound", game, &XrayBaggageGameManager::PlayPunchSound);
+  return AddTakeDowns(root, {.rotation = take_down_rotations::kXrayBaggage,
+                             .counter = DataModel::BaggageAnimationCounter,
+                             .options = {.partnerFade = 0.05f, .suspectFade = 0.05f},
+                             .partner = officer,
+                             .stances = LineStances()});
 }
 
 void BuildActing(Node& root, BandController& band, const Checkpoint& checkpoint, const XrayHud& hud) {
@@ -82,19 +78,32 @@ void BuildXrayBaggageScene(Scene& scene) {
 
   auto& game = root.Add<XrayBaggageGameManager>();
   game.levelCamera = BuildCamera(root);
-  BandController& band = BuildBand(root, *game.levelCamera, checkpoint, hud);
+  auto& band = root.AddChild("Band").Add<BandController>();
   game.controller = band;
-  game.levelManager = BuildQueue(root, records, band);
-  game.levelManager->gameManager = hud.ui.gameManager = game;
 
-  band.policeAnim = BuildOfficer(root).BodyAnimator();
-  band.policeAnim->On("ShakeCam", game, &XrayBaggageGameManager::ShakeCam);
-  band.policeAnim->On("PlayPunchSound", game, &XrayBaggageGameManager::PlayPunchSound);
-  band.takeDowns = AddTakeDowns(root, {.rotation = take_down_rotations::kXrayBaggage,
-                                       .counter = DataModel::BaggageAnimationCounter,
-                                       .options = {.partnerFade = 0.05f, .suspectFade = 0.05f},
-                                       .partner = band.policeAnim,
-                                       .stances = LineStances()});
+  Node& tripodHead = *game.levelCamera->Parent();
+  // The scene leaves the belt's times as they are; the passengers walk to its pace.
+  const float pace = Distance(kQueue.front(), kLineEnd) / BandSettings{}.charMoveDuration;
+  const Pools pools{BuildPassengers(root, records.people, tripodHead, pace), BuildBags(root, records.bags)};
+  game.levelManager = BuildQueue(root, records, pools, hud.ui, band);
+  game.levelManager->gameManager = hud.ui.gameManager = game;
+  Animator& officer = BuildOfficer(root).BodyAnimator();
+
+  band.Configure({.levelManager = game.levelManager,
+                  .charManager = pools.passengers,
+                  .baggageManager = pools.bags,
+                  .xrayManager = hud.pictures,
+                  .uiManager = hud.ui,
+                  .policeAnim = officer,
+                  .takeDowns = BuildTakeDowns(root, officer, game),
+                  .alert = checkpoint.alert,
+                  .scanUI = hud.scanBar,
+                  .cam = tripodHead,
+                  .camTargetRots = {.entry = {13, -6, 0}, .scanner = {11.5f, 28.5f, 0}, .exit = {13, 39, 0}},
+                  .bandPosses = {kInScanner - kRight * 1.45f, kInScanner, kInScanner + kRight * 1.45f},
+                  .xrayPosses = hud.pictureSpots,
+                  .charLineEnd = kLineEnd,
+                  .charLineExit = kLineExit});
   BuildActing(root, band, checkpoint, hud);
 }
 
