@@ -1,6 +1,7 @@
 #include "art/ui/attention.h"
 
 #include "art/ui/motion.h"
+#include "art/ui/plate.h"
 #include "engine/frame/time.h"
 #include "engine/ui/shape.h"
 
@@ -93,6 +94,23 @@ Image& AddSunburst(Node& parent, const Placement& placement, Color color) {
 
 Image& AddGlow(Node& parent, const Placement& placement, Color color) {
   return AddLight(parent, "Glow", placement, GlowSprite(), color, Pulse);
+}
+
+Node& AddSight(Node& parent, std::string name, Vec2 at) {
+  const auto ring = [](float width, Color color) {
+    return BoxStyle{.fill = kClear, .radius = kFullyRound, .outline = width, .outlineColor = color};
+  };
+  Node& sight = AddRect(parent, std::move(name), {.at = at, .size = {150, 150}});
+  AddShape(sight, "Edge", Stretched(-5), ring(21, palette::kInk));
+  AddShape(sight, "Ring", Stretched(), ring(11, kWhite));
+  const BoxStyle tick = Capsule(palette::kGold, 5);
+  AddShape(sight, "Dot", {.size = {26, 26}}, tick);
+  for (const float way : {-70.0f, 70.0f}) {
+    AddShape(sight, "Tick", {.at = {way, 0}, .size = {58, 22}}, tick);
+    AddShape(sight, "Tick", {.at = {0, way}, .size = {22, 58}}, tick);
+  }
+  sight.Add<PlayWhenShown>(Pulse);
+  return sight;
 }
 
 }  // namespace kestrow::kit

@@ -39,5 +39,8 @@ PointingHand& AddHand(Node& parent, const Placement& placement = {}, HandMove mo
 Image& AddSunburst(Node& parent, const Placement& placement, Color color = palette::kYellow);
 /// A soft light that breathes.
 Image& AddGlow(Node& parent, const Placement& placement, Color color = palette::kYellow);
+/// Cross hairs in a ring, 150 units across, that pulse each time they are shown: where a finger aims or
+/// holds.
+Node& AddSight(Node& parent, std::string name, Vec2 at = {});
 
 }  // namespace kestrow::kit

@@ -22,24 +22,6 @@ constexpr int kTextSwipeToDodge = 14507;
 
 const Vec2 kHintAt{0, -250};
 
-BoxStyle Ring(float width, Color color) {
-  return {.fill = kClear, .radius = kFullyRound, .outline = width, .outlineColor = color};
-}
-
-Node& AddSight(Node& parent, std::string name) {
-  Node& sight = AddRect(parent, std::move(name), {.size = {150, 150}});
-  AddShape(sight, "Edge", Stretched(-5), Ring(21, palette::kInk));
-  AddShape(sight, "Ring", Stretched(), Ring(11, kWhite));
-  const BoxStyle tick = kit::Capsule(palette::kGold, 5);
-  AddShape(sight, "Dot", {.size = {26, 26}}, tick);
-  for (const float way : {-70.0f, 70.0f}) {
-    AddShape(sight, "Tick", {.at = {way, 0}, .size = {58, 22}}, tick);
-    AddShape(sight, "Tick", {.at = {0, way}, .size = {22, 58}}, tick);
-  }
-  sight.Add<kit::PlayWhenShown>(kit::Pulse);
-  return sight;
-}
-
 Graphic& AddFillRing(Node& parent, std::string name, float size) {
   Graphic& fill = kit::AddRing(parent, std::move(name), {.size = Vec2(size)}, {.band = 22, .hollow = true});
   fill.GetNode().Parent()->Add<kit::PlayWhenShown>(kit::Bump);
@@ -48,7 +30,7 @@ Graphic& AddFillRing(Node& parent, std::string name, float size) {
 
 void BuildRadar(Node& hud, StreetCop_UIManager& ui) {
   ui.holderHitMarker = AddRect(hud, "Radar", {});
-  ui.hitmarker = AddSight(*ui.holderHitMarker, "Marker");
+  ui.hitmarker = kit::AddSight(*ui.holderHitMarker, "Marker");
   ui.hitFillBarImage = AddFillRing(*ui.holderHitMarker, "HitBar", 290);
   ui.hitFillBar = ui.hitFillBarImage->GetNode().Parent();
   ui.fillbarFillSpeed = 1.25f;
@@ -76,7 +58,7 @@ void BuildStart(Node& hud, PatrolHud& parts) {
 void BuildSearch(Node& hud, PatrolHud& parts) {
   StreetCop_UIManager& ui = *parts.ui;
   Node& guide = AddRect(hud, "SearchGuide").SetActive(false);
-  parts.searchSight = AddSight(guide, "Sight");
+  parts.searchSight = kit::AddSight(guide, "Sight");
   kit::AddHint(guide, "Hint", kTextDragToSearch, anchor::kTop, kHintAt);
   parts.searchHand = kit::AddHand(guide, {.at = {260, -120}}, kit::HandMove::Swipe, {0, -260}).GetNode();
   parts.searchGuide = guide;
