@@ -21,15 +21,17 @@ const auto& VariantOf(const LevelTable& table, const List& variants) {
 /// rewards, moves the saved counter on by the table's policy and ends the level through the shell's door
 /// (`ILevelDoor::current`; without one, as in a test of rules alone, the shell's part is left out).
 ///
-/// The level's root keeps one, with its table, and calls `Begin` as it starts, `Tally` for each decision,
-/// `End` once, and `Close` as the shell unloads it:
+/// Who owns what: the level's root keeps one as a member, and it keeps a copy of the table. The saved counter
+/// belongs to the level, and only the skeleton moves it on. Shares run from 0 to 1, but for a fixed one,
+/// which may be above 1; delays are scaled seconds. The root calls `Begin` as a play starts, `Tally` for each
+/// decision, `End` once, and `Close` as the shell unloads the level:
 ///
-///     LevelSkeleton level{kLuggage};
-///     const Bags& bags = level.Variant(records.levels);
-///     level.Begin(std::ssize(bags));
+///     LevelSkeleton level_{kLuggageTable};
+///     currentLevel_ = level_.Variant(levels);
+///     level_.Begin(std::ssize(currentLevel_.luggages));
 ///     ...
-///     level.Tally(right);
-///     if (level.Decided() == std::ssize(bags)) level.End(level.Passed());
+///     level_.Tally(right);
+///     if (lastBag) level_.End(level_.Passed());
 class LevelSkeleton {
  public:
   explicit LevelSkeleton(const LevelTable& table) : table_(table) {}
@@ -49,6 +51,7 @@ class LevelSkeleton {
   /// Records the next decision, or the one at `index`.
   void Tally(bool right);
   void Tally(int index, bool right);
+  /// One past the last decision tallied.
   int Decided() const { return decided_; }
   int Right() const;
   /// By decision, in their order; a decision not yet taken is not right.

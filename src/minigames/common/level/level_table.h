@@ -10,10 +10,11 @@
 #include "services/analytics/user_properties.h"
 #include "shell/flow/level_feedback.h"
 
-// The table of what differs between the ends of two levels. Each game declares one, as a constant beside its
-// root, and hands it to its `LevelSkeleton`, which does the rest the same way for every game:
+// The table of what differs between the ends of two levels. Each game declares one, as a constant in a header
+// of its own beside its root, and hands it to its `LevelSkeleton`, which does the rest the same way for every
+// game. A field left out does nothing: no counter, no panel, no sound. Luggage's:
 //
-//     constexpr LevelTable kLuggage{
+//     inline constexpr LevelTable kLuggageTable{
 //         .counter = {.counter = &DataModel::LuggageLevel, .advance = Advance::OnWin},
 //         .rightToWin = 3,
 //         .win = {.panel = Panel::Success, .delay = 1, .hapticBefore = VibrationType::Success},
