@@ -88,6 +88,11 @@ void StepMarkers::MarkFailed(int index) {
   Show();
 }
 
+void StepMarkers::Decide(int index, bool right) {
+  if (!right) MarkFailed(index);
+  SetCurrent(index + 1);
+}
+
 void StepMarkers::Show() {
   for (int i = 0; i < std::ssize(steps_); ++i) {
     const Step& step = steps_[i];

@@ -43,6 +43,8 @@ class StepMarkers final : public Component {
   void SetCurrent(int index);
   /// Shows a step as lost, until an earlier one becomes current.
   void MarkFailed(int index);
+  /// The step at `index` is decided: lost unless `right`, and the one after it becomes current.
+  void Decide(int index, bool right);
 
   int Count() const { return static_cast<int>(steps_.size()); }
   Node& Marker(int index) const { return steps_.at(index).dot->GetNode(); }

@@ -41,10 +41,7 @@ void LuggageUIManager::ChangeWeightLabel(int weight) {
   tween::Value(*this, 0, weight, 0.8f, [this](float kilograms) { WeightWriter(kilograms); });
 }
 
-void LuggageUIManager::ChangeGuideColor(bool right) {
-  if (!right) quoteSprites->MarkFailed(currentGuide_);
-  quoteSprites->SetCurrent(++currentGuide_);
-}
+void LuggageUIManager::ChangeGuideColor(bool right) { quoteSprites->Decide(currentGuide_++, right); }
 
 void LuggageUIManager::OpenButtons() {
   GrowIn(approveButton->GetNode(), 0.5f);
