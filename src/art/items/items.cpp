@@ -77,7 +77,7 @@ const Item& ItemNamed(std::string_view key) { return Find(key, &Item::key, "key"
 const Item& ItemWithText(int nameId) { return Find(nameId, &Item::nameId, "name"); }
 
 Node& AddItem(Node& parent, const Item& item, float size, const Pose& pose) {
-  const auto make = [&item, size](Model& m) {
+  const auto make = [item, size](Model& m) {
     Model probe;
     item.make(probe);
     const Vec3 sides = probe.Build().ComputeBounds().Size();
@@ -88,7 +88,7 @@ Node& AddItem(Node& parent, const Item& item, float size, const Pose& pose) {
 
 Sprite ItemPicture(const Item& item) {
   const PictureOptions threeQuarter{.width = 256, .height = 256, .yaw = 200, .pitch = 12, .margin = 0.06f};
-  const auto build = [&item](Node& node) { AddItem(node, item).Require<MeshRenderer>().castsShadow = false; };
+  const auto build = [item](Node& node) { AddItem(node, item).Require<MeshRenderer>().castsShadow = false; };
   return PictureOf(fmt::format("items/{}", item.key), build, threeQuarter);
 }
 
