@@ -29,7 +29,9 @@ struct TakeDownOptions {
   bool hidesPassenger = false;  ///< With the last officer. Otherwise the passenger stays on the floor.
   float passengerFade = 0;      ///< Into each of the passenger's states.
   float kneeLandsAfter = 1.32f;
-  float dyingFrom = 0.2f;  ///< The share of "Dying" that is skipped: a shudder on the spot.
+  /// The share of "Dying" that the knee skips, a shudder on the spot; without it the passenger cross-fades
+  /// into the state as it stands.
+  std::optional<float> dyingFrom = 0.2f;
 
   // The triple jump's.
   float passengerAnimationDelay = 1;
@@ -66,6 +68,10 @@ struct TakeDownTarget {
 /// The take-downs of a level: it picks the next move by the level's counter and plays it, with the officers
 /// that `take_down_stage.h` enlists. Every routine runs on this component, and the suspect is held by
 /// handle, so a level that is unloaded mid-move, or a suspect who goes, ends the move silently.
+///
+/// It is the sniffer dog's `DetectionArrestAnimationController` and the breath test's
+/// `AirportArrestAnimationController`; the passport check's `AnimationOne` and `AnimationTwo` are its kick
+/// and knee, with the knee landing after 1.28 s there.
 class ArrestAnimationController final : public Component {
  public:
   TakeDownOptions options;
