@@ -82,6 +82,14 @@ TEST_F(AdLadderTest, PaysEachStepOnceThroughItsLoopPoint) {
   EXPECT_FALSE(Card(37).freeButton->IsInteractable());
 }
 
+TEST_F(AdLadderTest, AClaimIsSavedWholeWhereverAKillFalls) {
+  driver.Set("adladder_CurrentIndex", "29");
+  Open();
+  ExpectWholeAtEveryKill({"GoldCount", "DiamondCount", "adladder_CurrentIndex", "adladder_ClaimedCount"},
+                         [&] { Claim(); });
+  EXPECT_EQ(Saved("adladder_CurrentIndex").Int(), 30);
+}
+
 TEST_F(AdLadderTest, ASkippedAdChangesNothingAndATicketIsSpentOnce) {
   driver.Set("adladder_CurrentIndex", "3");
   driver.Service("ads", R"({"auto": "skip"})");
@@ -94,7 +102,7 @@ TEST_F(AdLadderTest, ASkippedAdChangesNothingAndATicketIsSpentOnce) {
   SkipItTickets::Instance()->SetSkipItTicketCount(2);
   driver.Tap("AdLadderButton");
   driver.Wait(0.5f);
-  Claim();
+  ExpectWholeAtEveryKill({"GoldCount", "OwnedSkipItCount", "adladder_CurrentIndex"}, [&] { Claim(); });
   EXPECT_EQ(DataModel::GoldCount, 250);
   EXPECT_EQ(DataModel::OwnedSkipItCount, 1);
 }

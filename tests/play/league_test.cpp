@@ -103,6 +103,16 @@ TEST_F(LeagueTest, WinsLiftThePlayerUntilTheTopPaysOnce) {
   EXPECT_NE(Platform::Current().files.Read(kFile), oldTable);
 }
 
+TEST_F(LeagueTest, ThePrizeIsSavedWholeWhereverAKillFalls) {
+  LigSiram = 80;
+  EnterLevel();
+  ExpectWholeAtEveryKill({"GoldCount", "WhichLig"}, [&] {
+    Hub().ShowSuccessPanel(1, 0);
+    ASSERT_TRUE(driver.WaitFor([] { return WhichLig == 1; }, 5));
+  });
+  EXPECT_EQ(GoldCount, 300);
+}
+
 TEST_F(LeagueTest, OnceTimeIsUpPlaceOneHundredIsEnough) {
   LigSiram = 101;
   driver.AdvanceClock(25 * kHour);

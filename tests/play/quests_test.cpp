@@ -72,6 +72,17 @@ TEST_F(Quests, CountUpToTheirTotalsAndPayOnceEach) {
   EXPECT_THAT(Reported("DailyQuest"), ElementsAre(HasSubstr("weekly_0")));
 }
 
+TEST_F(Quests, AClaimIsSavedWholeWhereverAKillFalls) {
+  Start();
+  for (const QuestEnum id : {QuestID_0, QuestID_1, QuestID_2, QuestID_3, QuestID_4, QuestID_12}) Log(id, 5);
+  OpenPanel();
+  ExpectWholeAtEveryKill({"QuestDatas", "CompletedQuestAmount", "GoldCount"},
+                         [&] { DoubleTap("Quest1/ClaimButton"); });
+  for (const std::string row : {"Quest2", "Quest3"}) DoubleTap(row + "/ClaimButton");
+  ExpectWholeAtEveryKill({"ClaimedQuestDiamond", "DiamondCount"}, [&] { DoubleTap("Bonus/ClaimButton"); });
+  ExpectWholeAtEveryKill({"WeeklyQuestData", "DiamondCount"}, [&] { DoubleTap("WeeklyQuest/ClaimButton"); });
+}
+
 TEST_F(Quests, RollOnlyAtHomeAndOnceThePanelHasBeenOpened) {
   Start();
   Log(QuestID_1, 1);

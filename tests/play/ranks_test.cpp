@@ -134,6 +134,17 @@ TEST_F(Ranks, TheRewardNeedsAFinishedAd) {
   EXPECT_THAT(Reported("ResourceChange"), Contains(AllOf(HasSubstr("rank_up"), HasSubstr("=1350"))));
 }
 
+TEST_F(Ranks, AGiftAndATicketsRewardAreSavedWholeWhereverAKillFalls) {
+  StartAs(0, 30);
+  Win();
+  ASSERT_TRUE(driver.WaitFor([] { return DataModel::GoldCount == 150; }, 3)) << "the level's own pay";
+  ExpectWholeAtEveryKill({"GoldCount", "RankGiftVerilenler"}, [&] { AwaitCeremony(); });
+  driver.Set("OwnedSkipItCount", "1");
+  driver.Until("RewardButton");
+  ExpectWholeAtEveryKill({"GoldCount", "OwnedSkipItCount"}, [&] { driver.Tap("RewardButton"); });
+  EXPECT_EQ(Saved("GoldCount").Int(), 1350);
+}
+
 TEST_F(Ranks, ATicketBuysTheRewardAtOnce) {
   StartAs(0, 30);
   Win();
@@ -156,6 +167,22 @@ TEST_F(Ranks, ALevelCutsTheCeremonyShortAndTheMenusComeBackAfterIt) {
   driver.Home();
   EXPECT_FALSE(Ceremony().policeStation->IsActive() || Ceremony().canvas->IsActive());
   for (const Handle<Node>& menu : Ceremony().closeObjects) EXPECT_TRUE(menu->IsActive()) << menu->name;
+}
+
+TEST_F(Ranks, AWinOrAContinueIsSavedWholeWhereverAKillFalls) {
+  StartAs(2, 150);
+  StartLevel();
+  Hub().ShowFailPanel(0, true);
+  driver.Until("FailPanel/ContinueButton");
+  ExpectWholeAtEveryKill({"XP", "RankGiftVerilenler", "RankIndex"}, [&] {
+    driver.Tap("FailPanel/ContinueButton");
+    driver.Home();
+  });
+  StartLevel();
+  ExpectWholeAtEveryKill({"CurrentLevel", "CheckCurrentCount"}, [&] {
+    Hub().ShowSuccessPanel(1, 0);
+    driver.Until("NextButton");
+  });
 }
 
 TEST_F(Ranks, ADemotionTakesARankWhoseGiftCanBeEarnedAgain) {

@@ -1,5 +1,6 @@
 #include "liveops/adladder/ad_ladder_reward_item.h"
 
+#include "core/persistence/save_transaction.h"
 #include "core/util/device/haptics.h"
 #include "engine/tween/tweens.h"
 #include "liveops/adladder/ad_ladder_icons.h"
@@ -88,9 +89,8 @@ void AdLadderRewardItem::OnAdButtonClicked() {
 
 void AdLadderRewardItem::OnTicketButtonClicked() {
   if (!MayClaim() || SkipItTickets::SkipItTicketCount() <= 0) return;
-  SkipItTickets::Instance()->SetSkipItTicketCount(SkipItTickets::SkipItTicketCount() - 1);
   service->Play(&AdLadderSoundConfig::adClaim);
-  AnimateClaim();
+  AnimateClaim(true);
 }
 
 void AdLadderRewardItem::OnInfoButtonClicked() {
@@ -99,7 +99,7 @@ void AdLadderRewardItem::OnInfoButtonClicked() {
 }
 
 // A tween runs on while its node is hidden, so the step is paid even if the panel is closed meanwhile.
-void AdLadderRewardItem::AnimateClaim() {
+void AdLadderRewardItem::AnimateClaim(bool byTicket) {
   claimStarted.Fire();
   claimParticle->Play();
   const Sequence claim(*this);
@@ -114,7 +114,11 @@ void AdLadderRewardItem::AnimateClaim() {
     claim.AppendCallback([this, component = components[i], at] { SpawnChip(component, at); })
         .AppendInterval(kChipGap);
   }
-  claim_ = claim.AppendInterval(kPauseAfterChips).OnComplete([this] { service->ClaimHeadReward(); });
+  claim_ = claim.AppendInterval(kPauseAfterChips).OnComplete([this, byTicket] {
+    const SaveTransaction claim;  // The ticket is spent with the step that it buys, so a kill keeps both.
+    if (byTicket) SkipItTickets::Instance()->SetSkipItTicketCount(SkipItTickets::SkipItTicketCount() - 1);
+    service->ClaimHeadReward();
+  });
 }
 
 void AdLadderRewardItem::SpawnChip(const AdLadderComponent& component, Vec2 at) {

@@ -45,7 +45,8 @@ class AdLadderRewardItem final : public Component {
   void OnAdButtonClicked();
   void OnTicketButtonClicked();
   void OnInfoButtonClicked();
-  void AnimateClaim();
+  /// Pays the step once it has played, with the ticket that bought it if `byTicket`.
+  void AnimateClaim(bool byTicket = false);
   void SpawnChip(const AdLadderComponent& component, Vec2 at);
 
   int displayIndex_ = 0;

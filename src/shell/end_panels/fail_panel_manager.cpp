@@ -3,6 +3,7 @@
 #include "core/events/quor_bus.h"
 #include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "engine/math/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -78,6 +79,7 @@ bool FailPanelManager::AcceptPress(bool replay) {
 
 void FailPanelManager::OnContinueButtonClick() {
   if (!AcceptPress(false)) return;
+  const SaveTransaction passed;  // The level, with the rank that it costs.
   if (levelType == GameLevelType::MainLevel) {
     ++DataModel::CurrentLevel;
   } else if (IRace::current) {

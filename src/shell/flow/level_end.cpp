@@ -1,6 +1,7 @@
 // GameManager: how a level ends, and what it may ask for while it runs.
 
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "core/util/device/haptics.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/ad_context.h"
@@ -35,6 +36,7 @@ void ReportLevelEnd(bool won) {
 }
 
 void PassMainLevel() {
+  const SaveTransaction passed;
   ++DataModel::CurrentLevel;
   RoadmapView::WriteLevelTypeBubbles(DataModel::CurrentLevel - 1, true);
   if (IRace::current) IRace::current->IncreaseCurrentCount();

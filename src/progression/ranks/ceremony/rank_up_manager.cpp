@@ -140,6 +140,7 @@ void RankUpManager::DisarmContinueButton() {
 void RankUpManager::OnGetRewardButtonClicked() {
   Helper::Vibrate(VibrationType::Light);
   if (const int tickets = SkipItTickets::SkipItTicketCount(); tickets > 0) {
+    const SaveTransaction payment;  // The reward and the ticket that bought it.
     PayReward();
     return SkipItTickets::Instance()->SetSkipItTicketCount(tickets - 1);
   }
