@@ -14,7 +14,8 @@ enum class TakeDownMove {
   FlyingKick,
   FlyingKnee,
   TripleJump,  ///< Three officers. No level has it in its rotation.
-  // Clips for two, in which officer and suspect play states of the same name. Written for the X-ray's line.
+  // Clips for two, in which officer and suspect play states of the same name; every move from here on is one.
+  // Written for the X-ray's line.
   Brutal,
   Hell,
   Shackle,

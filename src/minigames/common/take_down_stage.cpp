@@ -1,5 +1,7 @@
 #include "minigames/common/take_down_stage.h"
 
+#include <algorithm>
+
 #include "art/effects/effects.h"
 #include "art/people/cast.h"
 #include "core/util/sound/sound_manager.h"
@@ -65,6 +67,17 @@ ArrestAnimationController& AddTakeDowns(Node& parent, const TakeDownStage& stage
 
 TakeDownStance BesideSuspect(const ClipBook& book, TakeDownMove move, float scale) {
   return {.pose = {.position = book.PartnerPose(StateOf(move)).position * -scale}, .besideSuspect = true};
+}
+
+std::vector<float> BlowsOf(const ClipBook& book, TakeDownMove move, std::string_view event) {
+  const clips::Script& officer = book.ScriptOf(StateOf(move));
+  std::vector<float> blows;
+  for (const clips::Script* side : {&officer, &book.ScriptOf(officer.partner.value().clip)}) {
+    for (const ClipEvent& each : side->events)
+      if (each.name == event) blows.push_back(each.time);
+  }
+  std::ranges::sort(blows);
+  return blows;
 }
 
 void PrepareForTakeDowns(Figure& passenger, const std::vector<StateClip>& ownNames) {

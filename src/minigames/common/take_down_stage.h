@@ -33,6 +33,9 @@ ArrestAnimationController& AddTakeDowns(Node& parent, const TakeDownStage& stage
 /// level that draws its people `scale` times as large.
 TakeDownStance BesideSuspect(const ClipBook& book, TakeDownMove move, float scale = 1);
 
+/// When the blows of a clip for two of `book` land: the times of its events named `event`, on either figure.
+std::vector<float> BlowsOf(const ClipBook& book, TakeDownMove move, std::string_view event);
+
 /// Gives a figure the states that an airport take-down plays, after the level's own names for clips of the
 /// library.
 void PrepareForTakeDowns(Figure& passenger, const std::vector<StateClip>& ownNames = {});

@@ -69,6 +69,7 @@ void ArrestAnimationController::PlayForTwo(TakeDownMove move, const TakeDownTarg
   partner->CrossFade(state, options.partnerFade, {.from = 0});
   began.Fire();
   CrossFade(suspect.body, state, options.suspectFade);
+  for (const float blow : stances.at(move).blowsAt) After(blow, [this] { struck.Fire(); });
 
   partnerLeaves_.Stop();
   if (!options.partnerStays) {

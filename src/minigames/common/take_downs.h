@@ -53,7 +53,8 @@ struct TakeDownStance {
   /// The pose's position is in the suspect's space and the partner faces the way that the suspect does;
   /// otherwise the pose is in the world.
   bool besideSuspect = false;
-  float seconds = 0;  ///< How long the move lasts, where the options do not say.
+  float seconds = 0;           ///< How long the move lasts, where the options do not say.
+  std::vector<float> blowsAt;  ///< Seconds into the move; see `BlowsOf` in take_down_stage.h.
 };
 
 /// Who is taken down.
@@ -89,7 +90,8 @@ class ArrestAnimationController final : public Component {
   std::map<TakeDownMove, TakeDownStance> stances;
 
   Event<> began;  ///< An officer of a clip for two has come.
-  /// With the shake of an airport move. A clip for two marks its blows with events of its own.
+  /// With the shake of an airport move, and at each of the stance's `blowsAt` of a clip for two, whose own
+  /// events shake and sound.
   Event<> struck;
   /// 2.5 s after a kick began and 3.74 s after a knee, unless the options say otherwise; as a partner goes.
   Event<> finished;

@@ -9,6 +9,7 @@ namespace {
 
 using enum TakeDownMove;
 using namespace take_down_rotations;
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 struct Turns {
@@ -55,6 +56,11 @@ TEST_F(TakeDownsTest, ASavedCounterIsStoredAtEveryMove) {
   EXPECT_EQ(takeDowns.Next(), FlyingKnee);
   EXPECT_EQ(takeDowns.Next(), FlyingKick);
   EXPECT_EQ(Store().GetInt("PassportAnimationCounter"), 2);
+}
+
+TEST_F(TakeDownsTest, AClipForTwoLandsItsBlowsAtItsOwnEventsOnEitherFigure) {
+  EXPECT_THAT(BlowsOf(Clips("xray_baggage"), Brutal, "ShakeCam"), ElementsAre(1.05f, 1.6f, 2.45f));
+  EXPECT_THAT(BlowsOf(Clips("street_patrol"), Boot, "Hit"), ElementsAre(0.38f)) << "the suspect's";
 }
 
 class AirportMoves : public TakeDownsTest {
@@ -121,6 +127,7 @@ class MovesForTwo : public TakeDownsTest {
     partner.GetNode().SetActive(false);
     suspect.GetNode().SetPosition({4, 0, 2}).SetEuler({0, 90, 0});
     takeDowns.began.Add([this] { ++comings; });
+    takeDowns.struck.Add([this] { ++blows; });
     takeDowns.finished.Add([this] { ++goings; });
   }
 
@@ -129,14 +136,15 @@ class MovesForTwo : public TakeDownsTest {
   Figure& suspect = AddPerson(level, "granny");
   Figure& partner = AddOfficer(level, 0);
   int counter = 4;
-  ArrestAnimationController& takeDowns =
-      AddTakeDowns(level, {.rotation = kStreetPatrol,
-                           .counter = counter,
-                           .options = {.suspectFade = 0.1f, .partnerStays = 5.25f},
-                           .partner = partner.BodyAnimator(),
-                           .stances = {{Bonk, {.pose = {.position = kBeside}, .besideSuspect = true}},
-                                       {Sweep, {.pose = {{1, 0, 1}, {0, 30, 0}}, .seconds = 2}}}});
-  int comings = 0, goings = 0;
+  ArrestAnimationController& takeDowns = AddTakeDowns(
+      level,
+      {.rotation = kStreetPatrol,
+       .counter = counter,
+       .options = {.suspectFade = 0.1f, .partnerStays = 5.25f},
+       .partner = partner.BodyAnimator(),
+       .stances = {{Bonk, {.pose = {.position = kBeside}, .besideSuspect = true, .blowsAt = {0.4f, 1}}},
+                   {Sweep, {.pose = {{1, 0, 1}, {0, 30, 0}}, .seconds = 2}}}});
+  int comings = 0, blows = 0, goings = 0;
 };
 
 TEST_F(MovesForTwo, ThePartnerStandsWhereTheMoveBeginsAndGoesWhenItsTimeIsUp) {
@@ -145,7 +153,13 @@ TEST_F(MovesForTwo, ThePartnerStandsWhereTheMoveBeginsAndGoesWhenItsTimeIsUp) {
   EXPECT_THAT(partner.GetNode().Forward(), IsNear(suspect.GetNode().Forward()));
   EXPECT_TRUE(partner.GetNode().IsActive());
   EXPECT_EQ(comings, 1);
-  RunSeconds(5.2f);
+  RunSeconds(0.35f);
+  EXPECT_EQ(blows, 0);
+  RunSeconds(0.1f);
+  EXPECT_EQ(blows, 1);
+  RunSeconds(0.6f);
+  EXPECT_EQ(blows, 2);
+  RunSeconds(4.15f);
   EXPECT_EQ(goings, 0);
   RunSeconds(0.1f);
   EXPECT_EQ(goings, 1);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "minigames/common/take_down_stage.h"
+
 namespace kestrow::XrayBaggage {
 
 const TakeDown& TakeDownOf(TakeDownMove move) {
@@ -15,7 +17,9 @@ std::map<TakeDownMove, TakeDownStance> LineStances() {
   std::map<TakeDownMove, TakeDownStance> stances;
   for (const TakeDownMove move : take_down_rotations::kXrayBaggage.moves) {
     const TakeDown& takeDown = TakeDownOf(move);
-    stances[move] = {.pose = {takeDown.position, {0, takeDown.yaw, 0}}, .seconds = takeDown.seconds};
+    stances[move] = {.pose = {takeDown.position, {0, takeDown.yaw, 0}},
+                     .seconds = takeDown.seconds,
+                     .blowsAt = BlowsOf(Clips("xray_baggage"), move, "ShakeCam")};
   }
   return stances;
 }

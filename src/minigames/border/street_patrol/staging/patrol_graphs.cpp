@@ -75,8 +75,10 @@ AnimationGraph CrewGraph() { return Book().Graph(); }
 
 std::map<TakeDownMove, TakeDownStance> TakeDownStances() {
   std::map<TakeDownMove, TakeDownStance> stances;
-  for (const TakeDownMove move : take_down_rotations::kStreetPatrol.moves)
+  for (const TakeDownMove move : take_down_rotations::kStreetPatrol.moves) {
     stances[move] = BesideSuspect(Book(), move, kTownScale);
+    stances[move].blowsAt = BlowsOf(Book(), move, "Hit");
+  }
   return stances;
 }
 
