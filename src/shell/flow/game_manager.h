@@ -75,6 +75,7 @@ class GameManager final : public Component, public ILevelDoor {
   void RequestEndGame(bool isRunning) override;
   /// Levels report their wanted persons here; nothing keeps count of them.
   void SetWantedPersonCaptured(WantedPersonEnum) override {}
+  void ButtonClick() override { PlayButtonClick(); }
   bool IsCaptainSpeaking() const override;
   LevelPlay Played() const override;
   void EnterChase() override;

@@ -42,6 +42,8 @@ class ILevelDoor : public Need<ILevelDoor> {
   /// Opens the chase offer.
   virtual void RequestEndGame(bool isRunning) = 0;
   virtual void SetWantedPersonCaptured(WantedPersonEnum person) = 0;
+  /// The click of a level's own button, with a light vibration.
+  virtual void ButtonClick() = 0;
   /// Levels hold their first step while the captain speaks.
   virtual bool IsCaptainSpeaking() const = 0;
   virtual LevelPlay Played() const = 0;

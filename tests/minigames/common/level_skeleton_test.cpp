@@ -41,6 +41,7 @@ class FakeDoor final : public Component, public ILevelDoor {
   void ShowRadioFeedback(RadioFeedback feedback) override { Note("radio {}", int(feedback)); }
   void RequestEndGame(bool isRunning) override { Note("chase offer{}", isRunning ? ", running" : ""); }
   void SetWantedPersonCaptured(WantedPersonEnum) override { Note("wanted"); }
+  void ButtonClick() override { Note("click"); }
   bool IsCaptainSpeaking() const override { return false; }
   LevelPlay Played() const override { return played; }
   void EnterChase() override { Note("enter chase"); }
@@ -188,7 +189,10 @@ TEST_F(LevelSkeletonTest, TheEndUsesTheTallysShareAndPassesAtTheTablesMark) {
   level.End(level.Passed());
   level.Begin(4);
   level.End(false);
-  EXPECT_THAT(door.calls, ElementsAre("success 0.5 after 2", "headline 8", "fail after 4", "radio 1"));
+  level.Begin(4);
+  level.End(true, 0.25f, 1.5f);
+  EXPECT_THAT(door.calls, ElementsAre("success 0.5 after 2", "headline 8", "fail after 4", "radio 1",
+                                      "success 0.25 after 1.5"));
 }
 
 TEST_F(LevelSkeletonTest, ASideGameReportsItsPlayTimeToItsOwnSum) {

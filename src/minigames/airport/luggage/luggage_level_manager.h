@@ -40,6 +40,7 @@ class LuggageLevelManager final : public Component, public ILevel {
   void Judge(bool right);
   void LevelEnd();
 
+  /// Its tally holds `correctCount`, the right answers, and its table what the end does.
   LevelSkeleton level_{kLuggageTable};
   std::vector<LuggageLevelDataSO> levelData_;
   LuggageLevelDataSO currentLevel_;

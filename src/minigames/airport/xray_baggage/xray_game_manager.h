@@ -34,6 +34,7 @@ class XrayBaggageGameManager final : public Component, public ILevel {
   void FinishStep(bool isLetGo);
   void CheckIsGuilty(bool playerPressedGo);
 
+  /// Its tally holds `correctDecisions`, whose share of the passengers scales the pay.
   LevelSkeleton level_{kXrayBaggageTable};
 };
 

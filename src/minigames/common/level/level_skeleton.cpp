@@ -13,14 +13,13 @@ void Knock(Call call) {
   if (ILevelDoor* door = ILevelDoor::current.Get()) call(*door);
 }
 
-void OpenPanel(ILevelDoor& door, const Ending& ending, float share) {
+void OpenPanel(ILevelDoor& door, const Ending& ending, float share, float delay) {
   switch (ending.panel) {
     case Panel::None: return;
-    case Panel::Success: return door.ShowSuccessPanel(share, ending.delay);
-    case Panel::Fail: return door.ShowFailPanel(ending.delay, ending.isMainLevel, {});
-    case Panel::OperationSuccess:
-      return door.ShowOperationSuccessPanel(ending.isShooting, share, ending.delay);
-    case Panel::OperationFail: return door.ShowOperationFailPanel(ending.isShooting, ending.delay, {});
+    case Panel::Success: return door.ShowSuccessPanel(share, delay);
+    case Panel::Fail: return door.ShowFailPanel(delay, ending.isMainLevel, {});
+    case Panel::OperationSuccess: return door.ShowOperationSuccessPanel(ending.isShooting, share, delay);
+    case Panel::OperationFail: return door.ShowOperationFailPanel(ending.isShooting, delay, {});
   }
 }
 
@@ -50,31 +49,38 @@ void LevelSkeleton::Tally(int index, bool right) {
 
 int LevelSkeleton::Right() const { return static_cast<int>(std::ranges::count(answers_, true)); }
 
-float LevelSkeleton::Share() const {
-  const ShareRule& rule = table_.share;
+float ShareOf(const ShareRule& rule, const std::vector<bool>& answers) {
+  const auto right = std::ranges::count(answers, true);
   switch (rule.kind) {
     case ShareRule::Kind::Fixed: return rule.fixed;
     case ShareRule::Kind::RightShare:
-      return answers_.empty() ? 0 : static_cast<float>(Right()) / std::ssize(answers_);
+      return answers.empty() ? 0 : static_cast<float>(right) / std::ssize(answers);
     case ShareRule::Kind::Scored: {
       float sum = 0;
-      for (const bool right : answers_)
-        sum += right ? 1.0f / answers_.size() + rule.rightBonus : -rule.wrongPenalty;
+      for (const bool isRight : answers) {
+        sum += isRight ? 1.0f / answers.size() + rule.rightBonus : -rule.wrongPenalty;
+      }
       return Clamp01(sum);
     }
   }
   return 0;
 }
 
+float LevelSkeleton::Share() const { return ShareOf(table_.share, answers_); }
+
 bool LevelSkeleton::End(bool won) { return End(won, Share()); }
 
 bool LevelSkeleton::End(bool won, float share) {
+  return End(won, share, (won ? table_.win : table_.loss).delay);
+}
+
+bool LevelSkeleton::End(bool won, float share, float showDelay) {
   if (std::exchange(ended_, true)) return false;
   const Ending& ending = won ? table_.win : table_.loss;
   const Advance advance = table_.counter.advance;
   ReportSideGame(won);
   ended.Fire(won);
-  Announce(ending, share);
+  Announce(ending, share, showDelay);
   if (advance == Advance::OnEither || (won && advance == Advance::OnWin)) MoveCounterOn();
   if (ending.radio) Radio(*ending.radio);
   if (ending.hapticAfter) Helper::Vibrate(*ending.hapticAfter);
@@ -86,12 +92,12 @@ void LevelSkeleton::Close() {
   if (table_.counter.advance == Advance::ClearOnClose && table_.counter.counter) *table_.counter.counter = -1;
 }
 
-void LevelSkeleton::Announce(const Ending& ending, float share) const {
+void LevelSkeleton::Announce(const Ending& ending, float share, float showDelay) const {
   if (ending.hapticBefore) Helper::Vibrate(*ending.hapticBefore);
   if (ending.sound) SoundManager::Play(*ending.sound);
   Knock([&](ILevelDoor& door) {
     if (ending.headline) door.SetNewspaperTitle(*ending.headline, "");
-    OpenPanel(door, ending, share);
+    OpenPanel(door, ending, share, showDelay);
   });
   CountPlayTime();
 }
@@ -129,6 +135,9 @@ void LevelSkeleton::Radio(RadioFeedback feedback) {
 }
 void LevelSkeleton::OfferChase(bool isRunning) {
   Knock([=](ILevelDoor& door) { door.RequestEndGame(isRunning); });
+}
+void LevelSkeleton::ButtonClick() {
+  Knock([](ILevelDoor& door) { door.ButtonClick(); });
 }
 void LevelSkeleton::Captured(WantedPersonEnum person) {
   Knock([=](ILevelDoor& door) { door.SetWantedPersonCaptured(person); });

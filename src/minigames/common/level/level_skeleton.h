@@ -17,6 +17,9 @@ const auto& VariantOf(const LevelTable& table, const List& variants) {
   return VariantAt(variants, table.counter.counter ? int(*table.counter.counter) : 0, table.counter.loopFrom);
 }
 
+/// The success percentage that `rule` makes of a tally, by decision.
+float ShareOf(const ShareRule& rule, const std::vector<bool>& answers);
+
 /// What every level shares, done once: it picks the variant, tallies the decisions, makes the share of the
 /// rewards, moves the saved counter on by the table's policy and ends the level through the shell's door
 /// (`ILevelDoor::current`; without one, as in a test of rules alone, the shell's part is left out).
@@ -64,8 +67,9 @@ class LevelSkeleton {
   /// Ends the level: the table's ending for a win or a loss, with the share of the tally. Only the first call
   /// counts; it returns whether this was it. `ended` fires with the result before the shell hears of it.
   bool End(bool won);
-  /// The same with a share that the level has worked out itself.
+  /// The same with a share that the level has worked out itself, and perhaps a delay of its own.
   bool End(bool won, float share);
+  bool End(bool won, float share, float showDelay);
   bool HasEnded() const { return ended_; }
 
   /// As the shell unloads the level: a counter that moves on at the close does so now.
@@ -80,13 +84,14 @@ class LevelSkeleton {
   /// Positive for a right decision, negative for a wrong one.
   static void Radio(bool right) { Radio(right ? RadioFeedback::Positive : RadioFeedback::Negative); }
   static void OfferChase(bool isRunning);
+  static void ButtonClick();
   static void Captured(WantedPersonEnum person);
   static bool IsCaptainSpeaking();
   static void EnterChase();
   static void LeaveChase();
 
  private:
-  void Announce(const Ending& ending, float share) const;
+  void Announce(const Ending& ending, float share, float showDelay) const;
   report::SideGame SideGameNow() const;
   void ReportSideGame(bool won) const;
   void CountPlayTime() const;
