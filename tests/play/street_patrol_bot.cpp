@@ -30,8 +30,8 @@ class StreetPatrolBot final : public Bot {
     camera_ = Level<CamController>();
     cop_ = Level<CharController>();
     ui_ = Level<StreetCop_UIManager>();
-    if (ui_->underCoverButtonObject->IsActive()) co_await Tap("UndercoverButton");
-    while (ui_->handTutorialOBJ->IsActive()) co_await TapAt(kThumb);
+    if (ui_->settings.underCoverButtonObject->IsActive()) co_await Tap("UndercoverButton");
+    while (ui_->settings.handTutorialOBJ->IsActive()) co_await TapAt(kThumb);
     while (!cop_->IsOnRun()) {
       co_await Find();
       co_await Check(dynamic_cast<NpcController*>(camera_->GetCurrentNpc().Get()));
@@ -39,7 +39,7 @@ class StreetPatrolBot final : public Bot {
     co_await Chase();
   }
 
-  Vec2 OnScreen(Vec3 point) const { return camera_->mCamera->WorldToScreen(point); }
+  Vec2 OnScreen(Vec3 point) const { return camera_->settings.mCamera->WorldToScreen(point); }
   float Ahead(const Component& thing) const {
     return thing.GetNode().Position().z - cop_->GetNode().Position().z;
   }
@@ -57,7 +57,7 @@ class StreetPatrolBot final : public Bot {
     while (!camera_->GetCurrentNpc()) {
       if (const Component* next = NextSuspect()) {
         const Vec2 miss = OnScreen(next->GetNode().Position() + kUp * 1.8f) -
-                          OnScreen(camera_->verticalTrackedObject->Position());
+                          OnScreen(camera_->settings.verticalTrackedObject->Position());
         MoveTo(finger =
                    glm::clamp(finger + glm::clamp(miss * 0.06f, -14.0f, 14.0f), Vec2(0), Screen::Size()));
       }
@@ -95,7 +95,7 @@ class StreetPatrolBot final : public Bot {
     const auto rank = [&liking](const SelectableDialog& choice) {
       return std::ranges::find(liking, choice.selectionType);
     };
-    const auto choices = ui_->dialogController->CurrentStep().selectableDialog;
+    const auto choices = ui_->settings.dialogController->CurrentStep().selectableDialog;
     return rank(choices[1]) < rank(choices[0]) ? "ReplyButton1" : "ReplyButton0";
   }
 
@@ -120,11 +120,11 @@ class StreetPatrolBot final : public Bot {
       co_await Until([] { return CanTouch("ChaseButton"); });
       co_await Choose("ChaseButton");
     }
-    const bool isTutorial = cop_->currentCharCatherController->IsTutorialActive();
+    const bool isTutorial = cop_->settings.currentCharCatherController->IsTutorialActive();
     for (const Handle<DodgeItemController>& obstacle : Level<RandomizedRunRoadManager>().PlacedItems()) {
       if (Ahead(*obstacle) < 0) continue;
       if (isTutorial) {
-        co_await Until([this] { return ui_->dragTutorialHolder->IsActive(); });
+        co_await Until([this] { return ui_->settings.dragTutorialHolder->IsActive(); });
         co_await RealSeconds(kReadingSeconds);
       } else {
         co_await Until([&] { return Ahead(*obstacle) < 4.6f; });

@@ -125,12 +125,12 @@ TEST_F(StreetPatrolTest, LookingAwayEmptiesTheBarAndWhoeverIsPassedCountsAsWrong
   Open(kWithoutRunner);
   PlayUntil(Goal::Win,
             [] { return Rules().ConversCount() == 1 && !Patrol().camController->GetCurrentNpc(); });
-  PlayUntil(Goal::Win, [] { return Hud().hitFillBarImage->fillAmount > 0.3f; });
+  PlayUntil(Goal::Win, [] { return Hud().settings.hitFillBarImage->fillAmount > 0.3f; });
   driver.Down(kAimingThumb);
   driver.Move(kAimingThumb + Vec2(400, 0), 0.1f);
   driver.Wait(0.4f);
   driver.Up();
-  EXPECT_EQ(Hud().hitFillBarImage->fillAmount, 0);
+  EXPECT_EQ(Hud().settings.hitFillBarImage->fillAmount, 0);
   EXPECT_NEAR(Paid(), 0.632f, 0.05f);
 }
 

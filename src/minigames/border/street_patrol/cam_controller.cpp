@@ -19,9 +19,9 @@ constexpr float kFlightDelay = 0.15f;
 }  // namespace
 
 void CamController::OnLevelInit() {
-  mCamera->fieldOfView = kPatrolFieldOfView;
-  characterFindCollider->OnCharArrestNLetgo();
-  searchHandsAnimator->GetNode().SetActive(false);
+  settings.mCamera->fieldOfView = kPatrolFieldOfView;
+  settings.characterFindCollider->OnCharArrestNLetgo();
+  settings.searchHandsAnimator->GetNode().SetActive(false);
   startParent_ = GetNode().Parent();
   startPosRot_ = PositionRotationValues(GetNode(), /*isLocal=*/true);
   isActive_ = true;
@@ -29,7 +29,7 @@ void CamController::OnLevelInit() {
 }
 
 void CamController::OnLevelReset() {
-  isActive_ = isDragMovementActive_ = characterFindCollider->isOnSearch = false;
+  isActive_ = isDragMovementActive_ = settings.characterFindCollider->isOnSearch = false;
   StopAllRoutines();
   tween::Kill(GetNode());
 }
@@ -37,7 +37,7 @@ void CamController::OnLevelReset() {
 void CamController::OnUpdate() {
   if (isDragMovementActive_) {
     dragMovement_->MyUpdate();
-    searchHandsAnimator->SetBool("SetSearch", dragMovement_->IsInputDown());
+    settings.searchHandsAnimator->SetBool("SetSearch", dragMovement_->IsInputDown());
   }
   if (isActive_) Follow();
 }
@@ -48,14 +48,14 @@ void CamController::OnPhysicsStep() {
 
 void CamController::Follow() {
   Node& node = GetNode();
-  const Vec3 wanted = Normalized(trackedObject->Position() - node.Position());
-  node.SetRotation(LookRotation(Lerp(node.Forward(), wanted, trackSpeed * Time::Delta())));
-  const Vec3 aim = verticalTrackedObject->Position();
-  characterFindCollider->GetNode().LookAt(aim);
-  markerRtra->SetPosition({Vec2(mCamera->WorldToScreen(aim)), 0});
+  const Vec3 wanted = Normalized(trackedObject_->Position() - node.Position());
+  node.SetRotation(LookRotation(Lerp(node.Forward(), wanted, settings.trackSpeed * Time::Delta())));
+  const Vec3 aim = settings.verticalTrackedObject->Position();
+  settings.characterFindCollider->GetNode().LookAt(aim);
+  settings.markerRtra->SetPosition({Vec2(settings.mCamera->WorldToScreen(aim)), 0});
 }
 
-Handle<NpcControllerBase> CamController::GetCurrentNpc() const { return rules->Suspect(); }
+Handle<NpcControllerBase> CamController::GetCurrentNpc() const { return settings.rules->Suspect(); }
 
 void CamController::OnFound(NpcControllerBase& npc) {
   isActive_ = false;
@@ -66,20 +66,20 @@ void CamController::OnFound(NpcControllerBase& npc) {
 void CamController::FocusOnChar(NpcControllerBase& npc) {
   Node& node = GetNode();
   onCameraFocusPosRot_ = PositionRotationValues(node, /*isLocal=*/true);
-  node.SetParent(*levelRef);
-  const Vec3 way = npc.GetNode().Position() + kUp * focusUpOffset - node.Position();
-  const float flight = Length(Vec2(way.x, way.z)) - distanceOffset;
+  node.SetParent(*settings.levelRef);
+  const Vec3 way = npc.GetNode().Position() + kUp * settings.focusUpOffset - node.Position();
+  const float flight = Length(Vec2(way.x, way.z)) - settings.distanceOffset;
   charOpenUIRoutine_.Stop();
-  charOpenUIRoutine_ = After(movementTime + kFlightDelay, [this] { Arrive(); });
-  tween::Move(node, node.Position() + Normalized(way) * flight, movementTime).SetDelay(kFlightDelay);
-  tween::RotateTo(node, LookRotation(way), movementTime).SetDelay(kFlightDelay);
+  charOpenUIRoutine_ = After(settings.movementTime + kFlightDelay, [this] { Arrive(); });
+  tween::Move(node, node.Position() + Normalized(way) * flight, settings.movementTime).SetDelay(kFlightDelay);
+  tween::RotateTo(node, LookRotation(way), settings.movementTime).SetDelay(kFlightDelay);
 }
 
 void CamController::Arrive() {
   const Handle<NpcControllerBase> npc = GetCurrentNpc();
   if (!npc) return Log::Error("Selected NPC is NULL Something is went wrong_1");
   npc->OnCamFocused();
-  rules->Arrived();
+  settings.rules->Arrived();
   arrived.Fire();
 }
 
@@ -97,7 +97,7 @@ Tween CamController::ReturnTo(const PositionRotationValues& pose, float seconds)
   return tween::RotateLocal(GetNode(), pose.Rotation, seconds);
 }
 
-void CamController::ComeBack() { rules->Returned(); }
+void CamController::ComeBack() { settings.rules->Returned(); }
 
 void CamController::OnLettingGo() {
   // It leaves the suspect before they turn back to their own affairs.
@@ -109,28 +109,27 @@ void CamController::OnLettingGo() {
 void CamController::OnWalkingOn() {
   const Handle<NpcControllerBase> npc = GetCurrentNpc();
   if (std::exchange(hasCuffed_, false) && npc) npc->SetPartner();
-  characterFindCollider->OnNPCExit();
-  characterFindCollider->OnCharArrestNLetgo();
+  settings.characterFindCollider->OnNPCExit();
+  settings.characterFindCollider->OnCharArrestNLetgo();
   isActive_ = true;
 }
 
 void CamController::SetToSearchSuspect() {
   Node& node = GetNode();
-  searchHandsAnimator->GetNode().SetActive(true);
+  settings.searchHandsAnimator->GetNode().SetActive(true);
   GetCurrentNpc()->SetToSearch();
   talkPositionRef_ = node.Position();
-  tween::Move(node, talkPositionRef_ + node.Forward() * handCloseupDistance, 0.5f).OnComplete([this] {
-    BeginSearchDrag();
-  });
+  tween::Move(node, talkPositionRef_ + node.Forward() * settings.handCloseupDistance, 0.5f)
+      .OnComplete([this] { BeginSearchDrag(); });
 }
 
 void CamController::BeginSearchDrag() {
   const Vec3 at = GetNode().LocalPosition();
   if (!dragMovement_) {
     // The suspect faces the camera, so their right is the screen's left.
-    dragMovement_.emplace(GetNode(), DragMovement::Options{.xMin = at.x - searchXOffset,
-                                                           .xMax = at.x + searchXOffset,
-                                                           .yMin = at.y - minY,
+    dragMovement_.emplace(GetNode(), DragMovement::Options{.xMin = at.x - settings.searchXOffset,
+                                                           .xMax = at.x + settings.searchXOffset,
+                                                           .yMin = at.y - settings.minY,
                                                            .yMax = at.y,
                                                            .interpolationDivider = 100,
                                                            .interpolationSpeed = 3,
@@ -139,9 +138,9 @@ void CamController::BeginSearchDrag() {
   dragMovement_->objectNextPos = at;
   Pointer::IsHeld() ? dragMovement_->OnMouseInputDown() : dragMovement_->OnMouseInputUp();
   isDragMovementActive_ = true;
-  characterFindCollider->GetNode().SetLocalEuler({});
-  characterFindCollider->isOnNPC = false;
-  characterFindCollider->isOnSearch = true;
+  settings.characterFindCollider->GetNode().SetLocalEuler({});
+  settings.characterFindCollider->isOnNPC = false;
+  settings.characterFindCollider->isOnSearch = true;
   searching.Fire(true);
 }
 
@@ -152,17 +151,17 @@ void CamController::EndSearchDrag() {
 void CamController::OnContrabandBarFilled(ContrabandItemController& item) {
   selectedContraband_ = item;
   EndSearchDrag();
-  characterFindCollider->isOnSearch = false;
+  settings.characterFindCollider->isOnSearch = false;
   item.ChangeObjectToParent(GetNode());
-  searchHandsAnimator->GetNode().SetActive(false);
-  streetCop_UIManager->HideContrabandBar();
+  settings.searchHandsAnimator->GetNode().SetActive(false);
+  settings.streetCop_UIManager->HideContrabandBar();
   tween::Move(GetNode(), talkPositionRef_, 1.75f).OnComplete([this] {
-    streetCop_UIManager->SetSearchContrabandSelections();
+    settings.streetCop_UIManager->SetSearchContrabandSelections();
   });
 }
 
 void CamController::CloseContraband() {
-  characterFindCollider->OnContrabandExit();
+  settings.characterFindCollider->OnContrabandExit();
   selectedContraband_ ? selectedContraband_->CloseObject() : GetCurrentNpc()->CloseContraband();
   selectedContraband_ = nullptr;
 }

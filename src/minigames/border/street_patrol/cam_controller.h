@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "core/util/motion/drag_movement.h"
 #include "core/util/motion/position_rotation_values.h"
@@ -29,26 +30,38 @@ inline constexpr float kPatrolFieldOfView = 60;
 /// the arrest and the two ends of a chase. It tells the rules when it has arrived and when it is back.
 class CamController final : public Component, public ILevelItem, public IPatrolListener {
  public:
-  Handle<PatrolRules> rules;
-  Handle<StreetCop_UIManager> streetCop_UIManager;
-  Handle<Node> levelRef;  ///< The variant, which holds the camera while it flies to a suspect.
-  Handle<Camera> mCamera;
-  Handle<CharFindCollider> characterFindCollider;
-  Handle<CameraPositionByCharacter> positionByCharacter;
+  /// All that the scene gives the camera, once, as it makes it; it owns none of it. Distances are the
+  /// town's (an officer stands 2.8 tall) and times are in scaled seconds. Every handle is required.
+  struct Settings {
+    Handle<PatrolRules> rules;
+    Handle<StreetCop_UIManager> streetCop_UIManager;
+    Handle<Node> levelRef;   ///< The variant, which holds the camera while it flies to a suspect.
+    Handle<Camera> mCamera;  ///< On this node.
+    Handle<CharFindCollider> characterFindCollider;         ///< On a child, which turns to the aim.
+    Handle<CameraPositionByCharacter> positionByCharacter;  ///< On this node.
 
-  Handle<Node> trackedObject;          ///< The camera turns towards it.
-  Handle<Node> verticalTrackedObject;  ///< The finder points at it.
-  Handle<Node> markerRtra;             ///< Drawn over it.
-  float trackSpeed = 1;
+    // ---- Following the aim
+    Handle<Node> trackedObject;          ///< The camera turns towards it,
+    float trackSpeed = 1;                ///< by this share of the way a second.
+    Handle<Node> verticalTrackedObject;  ///< The finder points at it,
+    Handle<Node> markerRtra;             ///< and this marker of the screen is drawn over it.
 
-  float focusUpOffset = 0;   ///< The height on a suspect that it flies towards,
-  float distanceOffset = 0;  ///< and how far short it stops.
-  float movementTime = 1;
+    // ---- Flying to a suspect
+    float focusUpOffset = 0;   ///< The height on the suspect that it flies towards,
+    float distanceOffset = 0;  ///< and how far short of the suspect it stops.
+    float movementTime = 1;    ///< Of the flight, after a pause of 0.15.
 
-  Handle<Animator> searchHandsAnimator;
-  float handCloseupDistance = 0;
-  float searchXOffset = 0;  ///< A search reaches this far to each side,
-  float minY = 0;           ///< and this far down.
+    // ---- A search
+    Handle<Animator> searchHandsAnimator;  ///< The player's hands, before the lens.
+    float handCloseupDistance = 0;         ///< How far it moves in.
+    float searchXOffset = 0;               ///< The player's drag reaches this far to each side,
+    float minY = 0;                        ///< and this far down.
+  };
+
+  explicit CamController(Settings given)
+      : settings(std::move(given)), trackedObject_(settings.trackedObject) {}
+
+  const Settings settings;
 
   Event<> arrived;
   Event<bool> searching;  ///< As the player's hands go to work, and as they leave off.
@@ -59,6 +72,8 @@ class CamController final : public Component, public ILevelItem, public IPatrolL
 
   /// The suspect in hand, as the rules have it.
   Handle<NpcControllerBase> GetCurrentNpc() const;
+  /// Turns towards something else for a while; answers what it turned towards before.
+  Handle<Node> Track(Handle<Node> target) { return std::exchange(trackedObject_, std::move(target)); }
 
   // ---- A search
   void SetToSearchSuspect();
@@ -100,6 +115,7 @@ class CamController final : public Component, public ILevelItem, public IPatrolL
   void SetToJumpCatch();
   void SetToJumpFail();
 
+  Handle<Node> trackedObject_;
   Handle<ContrabandItemController> selectedContraband_;
   Handle<Node> startParent_;
   PositionRotationValues startPosRot_;

@@ -42,8 +42,8 @@ void CamController::TakeAway() {
 
 void CamController::ArrestRunner() {
   GetCurrentNpc()->SetToRunStart();
-  const bool hasOwnSpot = positionByCharacter->IsActiveForSelectedCharacter();
-  const Vec3 spot = hasOwnSpot ? positionByCharacter->CameraPosition() : startPosRot_.Position;
+  const bool hasOwnSpot = settings.positionByCharacter->IsActiveForSelectedCharacter();
+  const Vec3 spot = hasOwnSpot ? settings.positionByCharacter->CameraPosition() : startPosRot_.Position;
   ReturnTo({spot, startPosRot_.Rotation}, kRunnerReturnSeconds).OnComplete([=, this] {
     startPosRot_.ReSetTransformValues(GetNode(), /*isLocal=*/true);
     if (hasOwnSpot) tween::MoveLocal(GetNode(), spot, kRunnerReturnSeconds);
@@ -67,7 +67,7 @@ void CamController::SetToJumpCatch() {
 void CamController::SetToJumpFail() {
   GetCurrentNpc()->OnJumpEscaped();
   kCinematicCamPosRot.ApplyTo(GetNode());
-  tween::Field(*mCamera, &Camera::fieldOfView, 90.0f, 0.6f);
+  tween::Field(*settings.mCamera, &Camera::fieldOfView, 90.0f, 0.6f);
 }
 
 }  // namespace kestrow::CopPatrol

@@ -25,31 +25,32 @@ constexpr float kSwipeLock = 0.5f;
 }  // namespace
 
 void CharController::OnLevelInit() {
-  horizontalDragObject->SetLocalPosition(kFirstAim);
-  verticalDragObject->SetLocalPosition({});
+  settings.horizontalDragObject->SetLocalPosition(kFirstAim);
+  settings.verticalDragObject->SetLocalPosition({});
   MakeDrags();
-  myRunCollider->SetEnabled(false);
-  policeMover->OnLevelInit();
+  settings.myRunCollider->SetEnabled(false);
+  settings.policeMover->OnLevelInit();
   SetSpeedStatus(SpeedStatus::Stop);
-  policeMover->MoveOnPath();
-  currentCharCatherController->OnCharCatcherINIT();
-  currentPoliceAnimator->Play("Idle");
+  settings.policeMover->MoveOnPath();
+  settings.currentCharCatherController->OnCharCatcherINIT();
+  settings.currentPoliceAnimator->Play("Idle");
 }
 
 void CharController::OnLevelReset() {
   SetActive(false);
   coCurrentRunRoutine_.Stop();
-  swipeDetector->isActive = false;
+  settings.swipeDetector->isActive = false;
   // The level may close in the middle of the swipe tutorial's slow motion.
   Time::SetScale(1);
 }
 
 void CharController::MakeDrags() {
   const auto within = [this](Vec2 x, Vec2 y) {
-    return DragMovement::Options{x[0], x[1], y[0], y[1], interpolationDivider, interpolationSpeed};
+    return DragMovement::Options{
+        x[0], x[1], y[0], y[1], settings.interpolationDivider, settings.interpolationSpeed};
   };
-  drags_ = {{horizontalDragObject, within(horizontalMinMax, Vec2(kFirstAim.y))},
-            {verticalDragObject, within({}, verticalMinMax)}};
+  drags_ = {{settings.horizontalDragObject, within(settings.horizontalMinMax, Vec2(kFirstAim.y))},
+            {settings.verticalDragObject, within({}, settings.verticalMinMax)}};
 }
 
 void CharController::LockDrags(bool locked) {
@@ -57,13 +58,13 @@ void CharController::LockDrags(bool locked) {
 }
 
 void CharController::OnCloseTutorial() {
-  currentPoliceAnimator->CrossFade("Walk", 0.15f);
+  settings.currentPoliceAnimator->CrossFade("Walk", 0.15f);
   SetSpeedStatus(SpeedStatus::Full);
   SetActive(true);
 }
 
 void CharController::SetActive(bool active) {
-  policeMover->isActive = isActive_ = active;
+  settings.policeMover->isActive = isActive_ = active;
   if (!active) return;
   LockDrags(false);
   // The drags saw nothing of the pointer meanwhile, and must not go on from the press that found the suspect.
@@ -80,12 +81,12 @@ void CharController::SetSpeedStatus(SpeedStatus status) {
   switch (status) {
     case SpeedStatus::Stop: tempMoveSpeed_ = 0; break;
     case SpeedStatus::Slow:
-      tempMoveSpeed_ = Lerp(tempMoveSpeed_, tempMoveMinSpeed, kSlowingRate * Time::Delta());
+      tempMoveSpeed_ = Lerp(tempMoveSpeed_, settings.tempMoveMinSpeed, kSlowingRate * Time::Delta());
       break;
-    case SpeedStatus::Full: tempMoveSpeed_ = tempMoveMaxSpeed; break;
+    case SpeedStatus::Full: tempMoveSpeed_ = settings.tempMoveMaxSpeed; break;
   }
-  policeMover->currentSpeed = tempMoveSpeed_;
-  currentPoliceAnimator->SetFloat(kWalkBlend, tempMoveSpeed_ * kBlendPerSpeed);
+  settings.policeMover->currentSpeed = tempMoveSpeed_;
+  settings.currentPoliceAnimator->SetFloat(kWalkBlend, tempMoveSpeed_ * kBlendPerSpeed);
 }
 
 void CharController::DisgueseCurrentPolice() {
@@ -95,21 +96,21 @@ void CharController::DisgueseCurrentPolice() {
 }
 
 void CharController::PuffDust() {
-  dustNode->SetPosition(charHips->Position());
-  dustEffect->Play();
+  settings.dustNode->SetPosition(settings.charHips->Position());
+  settings.dustEffect->Play();
 }
 
 void CharController::Step() {
-  policeMover->MyUpdate();
+  settings.policeMover->MyUpdate();
   for (DragMovement& drag : drags_) drag.MyUpdate();
 }
 
 void CharController::OnUpdate() {
   if (!isActive_) return;
   Step();
-  const float completed = policeMover->CompletedAmount();
+  const float completed = settings.policeMover->CompletedAmount();
   if (onRun_) {
-    if (completed >= completedCheckAmount) rules->Leap();
+    if (completed >= settings.completedCheckAmount) settings.rules->Leap();
   } else if (!isJumped_ && completed >= std::min(lastNpcFill_, 1.0f)) {
     EndWalk();
   }
@@ -123,7 +124,7 @@ void CharController::OnPhysicsStep() {
 void CharController::EndWalk() {
   isActive_ = false;
   SetSpeedStatus(SpeedStatus::Stop);
-  rules->WalkedPast();
+  settings.rules->WalkedPast();
 }
 
 void CharController::OnArrested(bool runs) {
@@ -131,48 +132,48 @@ void CharController::OnArrested(bool runs) {
 }
 
 void CharController::OnArrest() {
-  onRun_ = swipeDetector->isActive = true;
-  policeMover->SetRunPath();
+  onRun_ = settings.swipeDetector->isActive = true;
+  settings.policeMover->SetRunPath();
   SetActive(false);
   LockDrags(true);
-  myRunCollider->SetEnabled(true);
+  settings.myRunCollider->SetEnabled(true);
   coCurrentRunRoutine_ = StartRoutine(WindDown());
-  currentCharRig->weight = 0;
-  currentCharCatherController->OnCharCatcherStart();
+  settings.currentCharRig->weight = 0;
+  settings.currentCharCatherController->OnCharCatcherStart();
 }
 
 Routine CharController::WindDown() {
   for (float elapsed = 0; elapsed < kWindDownSeconds; elapsed += Time::Delta()) {
-    currentPoliceAnimator->SetFloat(kWalkBlend, 1 - elapsed / kWindDownSeconds);
+    settings.currentPoliceAnimator->SetFloat(kWalkBlend, 1 - elapsed / kWindDownSeconds);
     co_await NextFrame();
   }
-  currentPoliceAnimator->SetFloat(kWalkBlend, 0);
+  settings.currentPoliceAnimator->SetFloat(kWalkBlend, 0);
 }
 
 void CharController::OnLevelContinuePressed() {
   // The offer can be answered before he has wound down.
   coCurrentRunRoutine_.Stop();
-  policeMover->currentSpeed = kRunSpeed;
-  currentPoliceAnimator->SetFloat(kWalkBlend, 1);
+  settings.policeMover->currentSpeed = kRunSpeed;
+  settings.currentPoliceAnimator->SetFloat(kWalkBlend, 1);
   SetActive(true);
 }
 
 void CharController::PlayDodgeAnim(SwiperDir dir) {
-  currentCharCatherController->SetPoliceSwipe(dir, kSwipeLock);
+  settings.currentCharCatherController->SetPoliceSwipe(dir, kSwipeLock);
 }
 
 void CharController::OnLeapt(bool catches) {
-  onRun_ = swipeDetector->isActive = false;
+  onRun_ = settings.swipeDetector->isActive = false;
   isJumped_ = true;
-  policeMover->currentSpeed = kJumpSpeed;
-  currentPoliceAnimator->SetBool("Catches", catches);
-  currentCharCatherController->SetJump();
+  settings.policeMover->currentSpeed = kJumpSpeed;
+  settings.currentPoliceAnimator->SetBool("Catches", catches);
+  settings.currentCharCatherController->SetJump();
   catches ? Catch() : Miss();
 }
 
 void CharController::Catch() {
   SoundManager::PlayRandom(WhichSound::Attack);
-  After(jumpDustTimer, [this] {
+  After(settings.jumpDustTimer, [this] {
     isActive_ = false;
     PuffDust();
   });

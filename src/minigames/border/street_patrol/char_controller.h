@@ -31,28 +31,44 @@ enum class SpeedStatus {
 /// whoever is found and walks on when the rules say so; he tells them when he has walked the road or run it.
 class CharController final : public Component, public ILevelItem, public IPatrolListener {
  public:
-  Handle<PatrolRules> rules;
-  Handle<PoliceMovementRoadController> policeMover;
-  Handle<Animator> currentPoliceAnimator;
-  Handle<Rig> currentCharRig;  ///< Turns his head and arm to the aim.
-  Handle<Node> charHips;
-  Handle<ParticleEffect> dustEffect;
-  Handle<Node> dustNode;
+  /// All that the scene gives the officer, once, as it makes him; he owns none of it. Distances are the
+  /// town's (an officer stands 2.8 tall), speeds are in units a second and times in scaled seconds. Every
+  /// handle is required.
+  struct Settings {
+    Handle<PatrolRules> rules;
 
-  Handle<Node> horizontalDragObject;
-  Handle<Node> verticalDragObject;  ///< A child of the horizontal one, so it is the aim itself.
-  Vec2 horizontalMinMax;
-  Vec2 verticalMinMax;
-  float interpolationDivider = 1;
-  float interpolationSpeed = 1;
-  float tempMoveMinSpeed = 1;
-  float tempMoveMaxSpeed = 2;
+    // ---- Parts on his node, which he drives
+    Handle<PoliceMovementRoadController>
+        policeMover;                         ///< Carries him along the walk path, then the run path.
+    Handle<Animator> currentPoliceAnimator;  ///< His body; "Multiplayer_Walk" is his pace.
+    Handle<Rig> currentCharRig;              ///< Turns his head and arm to the aim; off in a chase.
+    Handle<CharCatherController> currentCharCatherController;  ///< His dodges in a chase.
+    Handle<SwipeDetector> swipeDetector;                       ///< Switched on for a chase only.
+    Handle<Collider> myRunCollider;                            ///< Meets the obstacles; on in a chase only.
+    Handle<Node> charHips;                                     ///< Where the dust puffs.
+    Handle<ParticleEffect> dustEffect;
+    Handle<Node> dustNode;  ///< The effect's, which is moved to the hips.
 
-  Handle<CharCatherController> currentCharCatherController;
-  Handle<SwipeDetector> swipeDetector;
-  Handle<Collider> myRunCollider;
-  float completedCheckAmount = 1;  ///< The share of the run path at which he jumps.
-  float jumpDustTimer = 1;         ///< Seconds from a good jump to its landing.
+    // ---- The aim: two targets that the player drags
+    Handle<Node> horizontalDragObject;  ///< Moves along his x, at a fixed height ahead of him.
+    Handle<Node> verticalDragObject;    ///< A child of the horizontal one, so it is the aim itself.
+    Vec2 horizontalMinMax{-1, 1};       ///< From and to, of the horizontal target's local x.
+    Vec2 verticalMinMax{-1, 1};         ///< From and to, of the vertical target's local y.
+    float interpolationDivider = 100;   ///< Screen pixels that drag a target one unit.
+    float interpolationSpeed = 10;      ///< How fast a target catches up with the finger: a share a second.
+
+    // ---- His pace
+    float tempMoveMinSpeed = 1;  ///< While the finder rests on a suspect, towards which he slows.
+    float tempMoveMaxSpeed = 2;  ///< Walking on; a chase runs at its own speed.
+
+    // ---- A chase
+    float completedCheckAmount = 1;  ///< The share of the run path at which he leaps, 0 to 1.
+    float jumpDustTimer = 1;         ///< From a leap that catches to its landing.
+  };
+
+  explicit CharController(Settings given) : settings(std::move(given)) {}
+
+  const Settings settings;
 
   Event<> disguised;
 

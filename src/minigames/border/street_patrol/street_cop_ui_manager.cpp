@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
-#include "minigames/border/street_patrol/char_controller.h"
 #include "minigames/border/street_patrol/suspects/id_cart_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_controller_base.h"
 #include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
@@ -28,8 +27,8 @@ void StreetCop_UIManager::OnLevelInit() {
   SetHitRadar(true);
   HideContrabandBar();
   SetDragDirTutorial(false);
-  underCoverButtonObject->SetActive(isUnderCoverTutorial);
-  handTutorialOBJ->SetActive(!isUnderCoverTutorial);
+  settings.underCoverButtonObject->SetActive(settings.isUnderCoverTutorial);
+  settings.handTutorialOBJ->SetActive(!settings.isUnderCoverTutorial);
 }
 
 void StreetCop_UIManager::OnLevelReset() {
@@ -38,72 +37,75 @@ void StreetCop_UIManager::OnLevelReset() {
 }
 
 void StreetCop_UIManager::OnUpdate() {
-  if (!handTutorialOBJ->IsActiveSelf() || CaptainController::IsSpeaking() || !Pointer::WentDown()) return;
-  handTutorialOBJ->SetActive(false);
-  cop->OnCloseTutorial();
+  if (!settings.handTutorialOBJ->IsActiveSelf() || CaptainController::IsSpeaking() || !Pointer::WentDown())
+    return;
+  settings.handTutorialOBJ->SetActive(false);
+  firstPress.Fire();
 }
 
 void StreetCop_UIManager::Button_OnUndercover() {
   GameManager::PlayButtonClick();
-  underCoverButtonObject->SetActive(false);
-  cop->DisgueseCurrentPolice();
-  handTutorialOBJ->SetActive(true);
+  settings.underCoverButtonObject->SetActive(false);
+  undercover.Fire();
+  settings.handTutorialOBJ->SetActive(true);
 }
 
 void StreetCop_UIManager::SetHitRadar(bool shown) {
-  holderHitMarker->SetActive(shown);
+  settings.holderHitMarker->SetActive(shown);
   if (!shown) return;
-  hitFillBarImage->fillAmount = hitFillbarFilledAmount_ = 0;
-  hitmarker->SetActive(true);
-  hitFillBar->SetActive(false);
+  settings.hitFillBarImage->fillAmount = hitFillbarFilledAmount_ = 0;
+  settings.hitmarker->SetActive(true);
+  settings.hitFillBar->SetActive(false);
 }
 
 void StreetCop_UIManager::OpenHitFillBar() {
-  holderHitMarker->SetActive(true);
-  hitFillBar->SetActive(true);
-  hitmarker->SetActive(false);
+  settings.holderHitMarker->SetActive(true);
+  settings.hitFillBar->SetActive(true);
+  settings.hitmarker->SetActive(false);
 }
 
 bool StreetCop_UIManager::Fill(Graphic& bar, float& amount) const {
-  amount += fillbarFillSpeed * Time::Delta();
+  amount += settings.fillbarFillSpeed * Time::Delta();
   bar.fillAmount = Clamp01(amount);
   SoundManager::PlaySeries(WhichSound::BarFill, kFillSoundGap);
   return amount >= 1;
 }
 
-bool StreetCop_UIManager::UpFillBarAmount() { return Fill(*hitFillBarImage, hitFillbarFilledAmount_); }
+bool StreetCop_UIManager::UpFillBarAmount() {
+  return Fill(*settings.hitFillBarImage, hitFillbarFilledAmount_);
+}
 
 void StreetCop_UIManager::OnFound(NpcControllerBase& /*npc*/) { SetHitRadar(false); }
 
 void StreetCop_UIManager::ShowContrabandBar(const std::string& itemName) {
-  holderContraband->SetActive(true);
-  for (const Handle<Label>& label : contrabandNameTexts) {
+  settings.holderContraband->SetActive(true);
+  for (const Handle<Label>& label : settings.contrabandNameTexts) {
     label->SetText(itemName);
-    label->color = rules->IsGuilty() ? kGuiltyItem : kInnocentItem;
+    label->color = settings.rules->IsGuilty() ? kGuiltyItem : kInnocentItem;
   }
 }
 
 void StreetCop_UIManager::HideContrabandBar() {
-  holderContraband->SetActive(false);
-  contrabandFillBarImage->fillAmount = contrabandBarFilledAmount_ = 0;
+  settings.holderContraband->SetActive(false);
+  settings.contrabandFillBarImage->fillAmount = contrabandBarFilledAmount_ = 0;
 }
 
 bool StreetCop_UIManager::UpContrabandFillBar() {
-  if (!Fill(*contrabandFillBarImage, contrabandBarFilledAmount_)) return false;
+  if (!Fill(*settings.contrabandFillBarImage, contrabandBarFilledAmount_)) return false;
   SoundManager::Play(WhichSound::FindItem);
   return true;
 }
 
-void StreetCop_UIManager::SetSelections(bool isActive) { selectionsHolder->SetActive(isActive); }
+void StreetCop_UIManager::SetSelections(bool isActive) { settings.selectionsHolder->SetActive(isActive); }
 
-void StreetCop_UIManager::SetSearchContrabandSelections() { contrabandSelections->SetActive(true); }
+void StreetCop_UIManager::SetSearchContrabandSelections() { settings.contrabandSelections->SetActive(true); }
 
 void StreetCop_UIManager::CloseCheck() {
   SetSelections(false);
-  contrabandSelections->SetActive(false);
-  holderVideoUI->SetActive(false);
-  idCartController->CloseIDCard();
-  dialogController->SetConversationHolder(false);
+  settings.contrabandSelections->SetActive(false);
+  settings.holderVideoUI->SetActive(false);
+  settings.idCartController->CloseIDCard();
+  settings.dialogController->SetConversationHolder(false);
 }
 
 void StreetCop_UIManager::OnOffered(Offer offer) {
@@ -115,9 +117,9 @@ void StreetCop_UIManager::OnOffered(Offer offer) {
 }
 
 void StreetCop_UIManager::OpenTalk() {
-  idCartController->CloseIDCard();
-  dialogController->SetConversationHolder(true);
-  rules->Suspect()->OnStartTalk();
+  settings.idCartController->CloseIDCard();
+  settings.dialogController->SetConversationHolder(true);
+  settings.rules->Suspect()->OnStartTalk();
 }
 
 void StreetCop_UIManager::Button_OnOpenTalk() {
@@ -128,11 +130,11 @@ void StreetCop_UIManager::Button_OnOpenTalk() {
 
 void StreetCop_UIManager::SetRemainingVipTalk() { OpenTalk(); }
 
-void StreetCop_UIManager::SetVipUI() { holderVideoUI->SetActive(true); }
+void StreetCop_UIManager::SetVipUI() { settings.holderVideoUI->SetActive(true); }
 
 void StreetCop_UIManager::Button_OnPressedNOVideo() {
-  rules->VideoDeclined();
-  vidIcon->SetActive(false);
+  settings.rules->VideoDeclined();
+  settings.vidIcon->SetActive(false);
 }
 
 void StreetCop_UIManager::Button_OnPressedWatchVideo() {
@@ -140,18 +142,18 @@ void StreetCop_UIManager::Button_OnPressedWatchVideo() {
   AdManager::ShowRewarded([self = Handle(this)](const RewardedResponse& response) {
     if (self && response.isRewardedCompleted) self->OnVideoWatched();
   });
-  vidIcon->SetActive(false);
+  settings.vidIcon->SetActive(false);
 }
 
 void StreetCop_UIManager::OnVideoWatched() {
-  if (!holderVideoUI->IsActiveSelf()) return;
-  holderVideoUI->SetActive(false);
-  rules->VideoWatched();
+  if (!settings.holderVideoUI->IsActiveSelf()) return;
+  settings.holderVideoUI->SetActive(false);
+  settings.rules->VideoWatched();
 }
 
 void StreetCop_UIManager::SetDragDirTutorial(bool shown, SwiperDir dir) {
-  dragTutorialHolder->SetActive(shown);
-  for (const auto& [arrowDir, arrow] : dragDirArrows) arrow->SetActive(arrowDir == dir);
+  settings.dragTutorialHolder->SetActive(shown);
+  for (const auto& [arrowDir, arrow] : settings.dragDirArrows) arrow->SetActive(arrowDir == dir);
 }
 
 void StreetCop_UIManager::OnLettingGo() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "core/util/sound/which_sound.h"
 #include "engine/base/event.h"
@@ -16,36 +17,49 @@ class Label;
 
 namespace kestrow::CopPatrol {
 
-class CharController;
 class IDCartController;
 class NpcDialogController;
 
 /// The patrol's screen: the bars of the finder, and the panels that the rules offer.
 class StreetCop_UIManager final : public Component, public ILevelItem, public IPatrolListener {
  public:
-  Handle<PatrolRules> rules;
-  Handle<CharController> cop;
-  Handle<Node> vidIcon;  ///< The badge over a suspect whose check costs a video.
-  Handle<NpcDialogController> dialogController;
-  Handle<IDCartController> idCartController;
+  /// All that the scene gives the screen, once, as it makes it; the screen owns none of it, and shows and
+  /// hides what it is given. Every handle is required.
+  struct Settings {
+    Handle<PatrolRules> rules;
+    Handle<Node> vidIcon;  ///< The badge over a suspect whose check costs a video; in the street.
+    Handle<NpcDialogController> dialogController;
+    Handle<IDCartController> idCartController;
 
-  Handle<Node> holderHitMarker;  ///< Holds the marker, and the bar that replaces it over a suspect.
-  Handle<Node> hitmarker;
-  Handle<Node> hitFillBar;
-  Handle<Graphic> hitFillBarImage;
-  Handle<Node> holderContraband;
-  Handle<Graphic> contrabandFillBarImage;
-  std::vector<Handle<Label>> contrabandNameTexts;
-  float fillbarFillSpeed = 1;  ///< Bar lengths a second, for both bars.
+    // ---- The finder's bars
+    float fillbarFillSpeed = 1;    ///< Of both bars, in bar lengths a second.
+    Handle<Node> holderHitMarker;  ///< The marker, and the bar that replaces it over a suspect.
+    Handle<Node> hitmarker;
+    Handle<Node> hitFillBar;
+    Handle<Graphic> hitFillBarImage;
+    Handle<Node> holderContraband;  ///< The bar over an item of a search, and its name.
+    Handle<Graphic> contrabandFillBarImage;
+    std::vector<Handle<Label>> contrabandNameTexts;  ///< Red for a guilty suspect's, green for another's.
 
-  Handle<Node> selectionsHolder;
-  Handle<Node> contrabandSelections;
-  Handle<Node> holderVideoUI;
-  Handle<Node> handTutorialOBJ;
-  Handle<Node> underCoverButtonObject;
-  bool isUnderCoverTutorial = false;
-  Handle<Node> dragTutorialHolder;
-  std::map<SwiperDir, Handle<Node>> dragDirArrows;
+    // ---- Panels
+    Handle<Node> selectionsHolder;      ///< Talk, let go, arrest.
+    Handle<Node> contrabandSelections;  ///< Let go or arrest, over what a search found.
+    Handle<Node> holderVideoUI;         ///< The offer of a video, before a check that costs one.
+
+    // ---- Hints
+    Handle<Node> handTutorialOBJ;       ///< Waits for the press that starts the walk.
+    bool isUnderCoverTutorial = false;  ///< The undercover button comes first.
+    Handle<Node> underCoverButtonObject;
+    Handle<Node> dragTutorialHolder;  ///< The first chase's swipe hints, one for each way but down:
+    std::map<SwiperDir, Handle<Node>> dragDirArrows;
+  };
+
+  explicit StreetCop_UIManager(Settings given) : settings(std::move(given)) {}
+
+  const Settings settings;
+
+  Event<> firstPress;  ///< Starts the walk.
+  Event<> undercover;  ///< The undercover button.
 
   void OnLevelInit() override;
   void OnLevelReset() override;

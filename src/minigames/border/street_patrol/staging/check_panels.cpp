@@ -51,7 +51,7 @@ IDCartController& BuildIdCard(Node& hud) {
   return card;
 }
 
-Node& AddVerdictPanel(Node& hud, std::string name, StreetCop_UIManager& ui) {
+Node& AddVerdictPanel(Node& hud, std::string name, const StreetCop_UIManager::Settings& ui) {
   Node& panel = AddRect(hud, std::move(name));
   const DecisionParts buttons = AddArrestButtons(panel, kTextStreetArrest, kTextStreetLetGo);
   buttons.no.button->clicked.Add(*ui.rules, &PatrolRules::Arrest);
@@ -59,29 +59,31 @@ Node& AddVerdictPanel(Node& hud, std::string name, StreetCop_UIManager& ui) {
   return panel;
 }
 
-void BuildVerdicts(Node& hud, StreetCop_UIManager& ui) {
+/// Answers the talk button.
+Handle<Button> BuildVerdicts(Node& hud, StreetCop_UIManager::Settings& ui) {
   ui.selectionsHolder = AddVerdictPanel(hud, "Selections", ui);
   const auto talk = kit::AddButton(
       *ui.selectionsHolder, "TalkButton", {anchor::kBottom, {0, kUpperRow}, {560, 150}},
       {.tone = kit::kBlue, .text = kTextTalk, .icon = EmojiSprite("💬"), .textSize = 62, .pulse = true});
-  talk.button->clicked.Add(ui, &StreetCop_UIManager::Button_OnOpenTalk);
 
   ui.contrabandSelections = AddVerdictPanel(hud, "ContrabandSelections", ui);
   ui.contrabandNameTexts.push_back(
       AddEvidenceTag(*ui.contrabandSelections, {0, kUpperRow - 15}, anchor::kBottom));
+  return talk.button;
 }
 
-void BuildVideoOffer(Node& hud, StreetCop_UIManager& ui) {
+void BuildVideoOffer(Node& hud, StreetCop_UIManager::Settings& ui, CheckButtons& buttons) {
   Node& panel = AddRect(hud, "VideoOffer");
   const kit::ButtonParts watch = AddRewardedButton(
       panel, "WatchVideoButton", {anchor::kBottom, {0, kUpperRow - 40}, {760, 190}}, kTextCheckVip);
-  watch.button->clicked.Add(ui, &StreetCop_UIManager::Button_OnPressedWatchVideo);
+  buttons.watchVideo = watch.button;
   SkipAdSceneHolder& tickets = *watch.icon->GetNode().Find<SkipAdSceneHolder>(Among::All);
   tickets.plusWhenUnlimited = true;
   tickets.UpdateSkipIUIShowers();
-  kit::AddTextButton(panel, "NoVideoButton", {anchor::kBottom, {0, kButtonRow - 30}, {620, 110}}, kTextWalkOn,
-                     kit::Outlined(56))
-      .button->clicked.Add(ui, &StreetCop_UIManager::Button_OnPressedNOVideo);
+  buttons.noVideo =
+      kit::AddTextButton(panel, "NoVideoButton", {anchor::kBottom, {0, kButtonRow - 30}, {620, 110}},
+                         kTextWalkOn, kit::Outlined(56))
+          .button;
   ui.holderVideoUI = panel;
 }
 
@@ -124,11 +126,18 @@ Label& AddEvidenceTag(Node& parent, Vec2 at, Anchors anchors) {
   return *tag.label;
 }
 
-void BuildCheckPanels(Node& hud, StreetCop_UIManager& ui) {
+CheckButtons BuildCheckPanels(Node& hud, StreetCop_UIManager::Settings& ui) {
   ui.idCartController = BuildIdCard(hud);
   ui.dialogController = BuildDialog(hud, *ui.rules);
-  BuildVerdicts(hud, ui);
-  BuildVideoOffer(hud, ui);
+  CheckButtons buttons{.talk = BuildVerdicts(hud, ui)};
+  BuildVideoOffer(hud, ui, buttons);
+  return buttons;
+}
+
+void BindCheckButtons(const CheckButtons& buttons, StreetCop_UIManager& ui) {
+  buttons.talk->clicked.Add(ui, &StreetCop_UIManager::Button_OnOpenTalk);
+  buttons.watchVideo->clicked.Add(ui, &StreetCop_UIManager::Button_OnPressedWatchVideo);
+  buttons.noVideo->clicked.Add(ui, &StreetCop_UIManager::Button_OnPressedNOVideo);
 }
 
 }  // namespace kestrow::CopPatrol

@@ -1,15 +1,26 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+
+namespace kestrow {
+class Button;
+}
 
 namespace kestrow::CopPatrol {
-
-class StreetCop_UIManager;
 
 /// For the name of what a search has found, in red or in green.
 Label& AddEvidenceTag(Node& parent, Vec2 at, Anchors anchors = anchor::kCenter);
 
+/// The buttons of the check panels that the screen answers itself; the verdicts go to the rules.
+struct CheckButtons {
+  Handle<Button> talk;
+  Handle<Button> watchVideo;
+  Handle<Button> noVideo;
+};
+
 /// All that opens once a suspect is found: the ID card, the video offer, the dialogue and the verdicts.
-void BuildCheckPanels(Node& hud, StreetCop_UIManager& ui);
+CheckButtons BuildCheckPanels(Node& hud, StreetCop_UIManager::Settings& ui);
+void BindCheckButtons(const CheckButtons& buttons, StreetCop_UIManager& ui);
 
 }  // namespace kestrow::CopPatrol

@@ -46,7 +46,7 @@ void PatrolActing::OnUpdate() {
   const CamController& camera = *game_->camController;
   hasFoundSomeone_ |= static_cast<bool>(game_->rules->Suspect());
   hud_.aimHint->SetActive(!hasFoundSomeone_ && game_->charControllerRef->IsActive());
-  hud_.searchSight->SetActive(!hud_.ui->holderContraband->IsActiveSelf());
+  hud_.searchSight->SetActive(!hud_.ui->settings.holderContraband->IsActiveSelf());
   if (!camera.IsSearching() || !Pointer::IsHeld()) return;
   hud_.searchHand->SetActive(false);
   SoundManager::PlayRandomSeries(WhichSound::BodySearch, 0.4f);
@@ -59,7 +59,7 @@ void PatrolActing::FollowChecks() {
     hud_.searchGuide->SetActive(searching);
     hud_.searchHand->SetActive(searching);
   });
-  hud_.ui->dialogController->chosen.Add(*this, &PatrolActing::OnChosen);
+  hud_.ui->settings.dialogController->chosen.Add(*this, &PatrolActing::OnChosen);
 }
 
 void PatrolActing::OnChosen(DialogSelectionType choice) {
@@ -108,7 +108,7 @@ void PatrolActing::FollowTakeDowns() {
   crew.loaded.Add(*this, [this] {
     SoundManager::PlayRandom(WhichSound::Ugh);
     SoundManager::Play(WhichSound::Woosh);
-    ShakeCamera(*game_->camController->mCamera, 0.6f);
+    ShakeCamera(*game_->camController->settings.mCamera, 0.6f);
   });
   for (const Handle<NpcController>& npc : cast_.suspects) {
     npc->figure->BodyAnimator().On("Hit", *this, [this, npc] { Blow(*npc->figure); });
@@ -122,16 +122,15 @@ void PatrolActing::FollowTakeDowns() {
 void PatrolActing::ZoomOnTakeDown() {
   CamController& camera = *game_->camController;
   const auto zoom = [&camera](float to, float seconds) {
-    return tween::Field(*camera.mCamera, &Camera::fieldOfView, to, seconds);
+    return tween::Field(*camera.settings.mCamera, &Camera::fieldOfView, to, seconds);
   };
   zoom_.Complete();
   const Vec3 scene = game_->rules->Suspect()->GetNode().ToWorld({0, 1.6f, 0.7f});
-  const Handle<Node> aim =
-      std::exchange(camera.trackedObject, GetNode().AddChild("TakeDown", {.position = scene}));
+  const Handle<Node> aim = camera.Track(GetNode().AddChild("TakeDown", {.position = scene}));
   zoom_ = Sequence(camera)
               .Append(zoom(kZoomedFieldOfView, 0.35f))
               .AppendInterval(1.35f)
-              .AppendCallback([&camera, aim] { camera.trackedObject = aim; })
+              .AppendCallback([&camera, aim] { camera.Track(aim); })
               .Append(zoom(kPatrolFieldOfView, 0.7f).SetEase(Ease::InOutSine));
 }
 
@@ -139,14 +138,14 @@ void PatrolActing::Blow(Figure& victim) {
   PlayEffect(GetNode(), Effect::HitStars, PlaceOf(victim, Bone::Neck), kTownScale);
   SoundManager::PlayRandom(WhichSound::Punches);
   SoundManager::Play(victim.GetOutfit().female ? WhichSound::FemaleHit : WhichSound::MaleHit);
-  ShakeCamera(*game_->camController->mCamera, 0.9f);
+  ShakeCamera(*game_->camController->settings.mCamera, 0.9f);
   Helper::Vibrate(VibrationType::Medium);
 }
 
 void PatrolActing::Land(Figure& fallen) {
   PlayEffect(GetNode(), Effect::Dust, PlaceOf(fallen, Bone::Hips) * Vec3(1, 0, 1), kTownScale);
   SoundManager::Play(WhichSound::Tekme);
-  ShakeCamera(*game_->camController->mCamera, 0.6f);
+  ShakeCamera(*game_->camController->settings.mCamera, 0.6f);
 }
 
 // The radio call takes the hint's place at the top of the screen for as long as it speaks.
@@ -158,8 +157,8 @@ Routine PatrolActing::ShowChaseHint() {
 
 void PatrolActing::FollowChase() {
   CharController& cop = *game_->charControllerRef;
-  cop.currentCharCatherController->crashed.Add(*this, &PatrolActing::Crash);
-  cop.currentCharCatherController->dodged.Add([] { SoundManager::Play(WhichSound::Woosh); });
+  cop.settings.currentCharCatherController->crashed.Add(*this, &PatrolActing::Crash);
+  cop.settings.currentCharCatherController->dodged.Add([] { SoundManager::Play(WhichSound::Woosh); });
 }
 
 void PatrolActing::OnChaseContinued() {
@@ -200,7 +199,7 @@ void PatrolActing::Crash(DodgeItemController& obstacle) {
   PlayEffect(GetNode(), Effect::HitStars, prop.Position() + kUp * 2.0f, kTownScale * 1.4f);
   SoundManager::Play(WhichSound::CarCrash2);
   SoundManager::PlayRandom(WhichSound::Ugh);
-  ShakeCamera(*game_->camController->mCamera, 1.6f);
+  ShakeCamera(*game_->camController->settings.mCamera, 1.6f);
 }
 
 }  // namespace kestrow::CopPatrol

@@ -97,8 +97,8 @@ void Dress(NpcController& npc, const SuspectRecord& record) {
 NpcController& AddSuspect(Node& patrol, StreetCop_GameManager& game, const SuspectRecord& record) {
   Node& node = patrol.AddChild("Suspect", {record.position, {0, record.position.x < 0 ? 125 : -125, 0}});
   auto& npc = node.Add<NpcController>();
-  npc.idCard = game.streetCop_UIManager->idCartController;
-  npc.dialog = game.streetCop_UIManager->dialogController;
+  npc.idCard = game.streetCop_UIManager->settings.idCartController;
+  npc.dialog = game.streetCop_UIManager->settings.dialogController;
   npc.videoBadge = game.vidIcon->GetNode();
   npc.officer = game.charControllerRef->GetNode();
   npc.myID = record.card;

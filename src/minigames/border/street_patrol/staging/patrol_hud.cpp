@@ -2,7 +2,6 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/emoji.h"
-#include "minigames/border/street_patrol/char_controller.h"
 #include "minigames/border/street_patrol/staging/check_panels.h"
 #include "minigames/border/street_patrol/street_cop_game_manager.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
@@ -28,16 +27,15 @@ Graphic& AddFillRing(Node& parent, std::string name, float size) {
   return fill;
 }
 
-void BuildRadar(Node& hud, StreetCop_UIManager& ui) {
+void BuildRadar(Node& hud, StreetCop_UIManager::Settings& ui) {
   ui.holderHitMarker = AddRect(hud, "Radar", {});
   ui.hitmarker = kit::AddSight(*ui.holderHitMarker, "Marker");
   ui.hitFillBarImage = AddFillRing(*ui.holderHitMarker, "HitBar", 290);
   ui.hitFillBar = ui.hitFillBarImage->GetNode().Parent();
-  ui.fillbarFillSpeed = 1.25f;
 }
 
-void BuildStart(Node& hud, PatrolHud& parts) {
-  StreetCop_UIManager& ui = *parts.ui;
+/// Answers the undercover button.
+Handle<Button> BuildStart(Node& hud, StreetCop_UIManager::Settings& ui, PatrolHud& parts) {
   ui.handTutorialOBJ = AddRect(hud, "StartHint");
   kit::AddHint(*ui.handTutorialOBJ, "Hint", kTextDragToLook, anchor::kTop, kHintAt);
   kit::AddHand(*ui.handTutorialOBJ, {anchor::kBottom, {0, 520}}, kit::HandMove::Scrub, {280, 0});
@@ -51,12 +49,11 @@ void BuildStart(Node& hud, PatrolHud& parts) {
                       .icon = EmojiSprite("🥸"),
                       .textSize = 68,
                       .pulse = true});
-  undercover.button->clicked.Add(ui, &StreetCop_UIManager::Button_OnUndercover);
   ui.underCoverButtonObject = undercover.node;
+  return undercover.button;
 }
 
-void BuildSearch(Node& hud, PatrolHud& parts) {
-  StreetCop_UIManager& ui = *parts.ui;
+void BuildSearch(Node& hud, StreetCop_UIManager::Settings& ui, PatrolHud& parts) {
   Node& guide = AddRect(hud, "SearchGuide").SetActive(false);
   parts.searchSight = kit::AddSight(guide, "Sight");
   kit::AddHint(guide, "Hint", kTextDragToSearch, anchor::kTop, kHintAt);
@@ -68,7 +65,7 @@ void BuildSearch(Node& hud, PatrolHud& parts) {
   ui.contrabandNameTexts.push_back(AddEvidenceTag(*ui.holderContraband, {0, 260}));
 }
 
-void AddSwipeHint(StreetCop_UIManager& ui, SwiperDir dir, int text, Vec2 way) {
+void AddSwipeHint(StreetCop_UIManager::Settings& ui, SwiperDir dir, int text, Vec2 way) {
   Node& hint = AddRect(*ui.dragTutorialHolder, "Swipe");
   kit::AddText(hint, "Order", {.at = {0, 470}, .size = {980, 160}}, text,
                kit::Outlined(kit::kBannerText, palette::kYellow));
@@ -83,7 +80,7 @@ void AddSwipeHint(StreetCop_UIManager& ui, SwiperDir dir, int text, Vec2 way) {
   ui.dragDirArrows[dir] = hint;
 }
 
-void BuildChase(Node& hud, PatrolHud& parts) {
+void BuildChase(Node& hud, StreetCop_UIManager::Settings& ui, PatrolHud& parts) {
   parts.chaseStrip = AddRect(hud, "ChaseStrip").SetActive(false);
   Node& chances = AddShape(*parts.chaseStrip, "Chances", {anchor::kTop, {0, -105}, {420, 130}},
                            {.fill = kit::kSmoke, .radius = kFullyRound})
@@ -94,7 +91,6 @@ void BuildChase(Node& hud, PatrolHud& parts) {
   }
   parts.chaseHint = kit::AddHint(*parts.chaseStrip, "Hint", kTextSwipeToDodge, anchor::kTop, kHintAt).node;
 
-  StreetCop_UIManager& ui = *parts.ui;
   ui.dragTutorialHolder = AddRect(hud, "SwipeTutorial");
   AddSwipeHint(ui, SwiperDir::up, kTextSwipeUp, {0, 1});
   AddSwipeHint(ui, SwiperDir::left, kTextSwipeLeft, {-1, 0});
@@ -105,16 +101,23 @@ void BuildChase(Node& hud, PatrolHud& parts) {
 
 PatrolHud BuildHud(Node& patrol, StreetCop_GameManager& game, const VariantRecord& variant) {
   Node& hud = AddLevelHud(patrol);
-  PatrolHud parts{.ui = hud.Add<StreetCop_UIManager>()};
-  parts.ui->rules = game.rules;
-  parts.ui->vidIcon = game.vidIcon->GetNode();
-  parts.ui->isUnderCoverTutorial = variant.isUnderCoverTutorial;
-  BuildRadar(hud, *parts.ui);
+  PatrolHud parts;
+  StreetCop_UIManager::Settings ui{
+      .rules = game.rules,
+      .vidIcon = game.vidIcon->GetNode(),
+      .fillbarFillSpeed = 1.25f,
+      .isUnderCoverTutorial = variant.isUnderCoverTutorial,
+  };
+  BuildRadar(hud, ui);
   parts.markers = kit::AddStepMarkers(hud, "Markers", static_cast<int>(variant.suspects.size()));
-  BuildStart(hud, parts);
-  BuildSearch(hud, parts);
-  BuildCheckPanels(hud, *parts.ui);
-  BuildChase(hud, parts);
+  const Handle<Button> undercover = BuildStart(hud, ui, parts);
+  BuildSearch(hud, ui, parts);
+  const CheckButtons checks = BuildCheckPanels(hud, ui);
+  BuildChase(hud, ui, parts);
+
+  parts.ui = hud.Add<StreetCop_UIManager>(std::move(ui));
+  undercover->clicked.Add(*parts.ui, &StreetCop_UIManager::Button_OnUndercover);
+  BindCheckButtons(checks, *parts.ui);
   return parts;
 }
 

@@ -50,13 +50,10 @@ PoliceMovementRoadController& AddRoadMover(Node& patrol, Node& officer, float la
   return mover;
 }
 
-void BuildAim(CharController& cop, Figure& figure) {
-  cop.horizontalDragObject = cop.GetNode().AddChild("HorizontalAim");
+/// The two targets that the player drags, which his head and right arm follow.
+void BuildAim(CharController::Settings& cop, Node& node, Figure& figure) {
+  cop.horizontalDragObject = node.AddChild("HorizontalAim");
   cop.verticalDragObject = cop.horizontalDragObject->AddChild("VerticalAim");
-  cop.horizontalMinMax = {-7, 7};
-  cop.verticalMinMax = {-2.4f, 0.6f};
-  cop.interpolationDivider = 95;
-  cop.interpolationSpeed = 14;
   AddLookAt(figure, *cop.verticalDragObject);
   AddArmIk(figure, BodySide::Right).target = cop.verticalDragObject;
   AddModel(figure.Point(Attachment::RightHand), "Magnifier", Magnifier,
@@ -64,8 +61,7 @@ void BuildAim(CharController& cop, Figure& figure) {
   cop.currentCharRig = RigOf(figure);
 }
 
-void BuildRunningGear(CharController& cop, StreetCop_GameManager& game) {
-  Node& node = cop.GetNode();
+void BuildRunningGear(CharController::Settings& cop, Node& node, StreetCop_GameManager& game) {
   auto& dodger = node.Add<CharCatherController>();
   dodger.rules = game.rules;
   dodger.ui = game.streetCop_UIManager;
@@ -73,31 +69,38 @@ void BuildRunningGear(CharController& cop, StreetCop_GameManager& game) {
   dodger.isPolice = true;
   cop.currentCharCatherController = dodger;
   cop.myRunCollider = node.Add<SphereCollider>(0.9f);
-  cop.completedCheckAmount = kLeapShare;
-  cop.jumpDustTimer = 0.6f;
   cop.swipeDetector = node.Add<SwipeDetector>(SwipeSettings{.throwForce = 120, .waitTime = 0.22f});
-  cop.swipeDetector->swiped.Add(cop, &CharController::PlayDodgeAnim);
 }
 
 CharController& BuildOfficer(Node& patrol, StreetCop_GameManager& game, float lastSuspect) {
   Node& node = patrol.AddChild("Officer");
   Figure& figure = AddPlayerOfficer(node, TownPose({}));
   figure.BodyAnimator().SetGraph(OfficerGraph());
-  auto& cop = node.Add<CharController>();
-  cop.rules = game.rules;
-  cop.policeMover = AddRoadMover(patrol, node, lastSuspect);
-  cop.currentPoliceAnimator = figure.BodyAnimator();
-  cop.charHips = figure.BoneNode(Bone::Hips);
+  PoliceMovementRoadController& mover = AddRoadMover(patrol, node, lastSuspect);
   ParticleEmitter& dust = AddEffect(patrol, Effect::Poof, {.scale = Vec3(1.15f)});
-  cop.dustEffect = dust;
-  cop.dustNode = dust.GetNode();
-  BuildAim(cop, figure);
-  BuildRunningGear(cop, game);
-  return cop;
+  CharController::Settings cop{
+      .rules = game.rules,
+      .policeMover = mover,
+      .currentPoliceAnimator = figure.BodyAnimator(),
+      .charHips = figure.BoneNode(Bone::Hips),
+      .dustEffect = dust,
+      .dustNode = dust.GetNode(),
+      .horizontalMinMax = {-7, 7},
+      .verticalMinMax = {-2.4f, 0.6f},
+      .interpolationDivider = 95,
+      .interpolationSpeed = 14,
+      .completedCheckAmount = kLeapShare,
+      .jumpDustTimer = 0.6f,
+  };
+  BuildAim(cop, node, figure);
+  BuildRunningGear(cop, node, game);
+  auto& officer = node.Add<CharController>(std::move(cop));
+  officer.settings.swipeDetector->swiped.Add(officer, &CharController::PlayDodgeAnim);
+  return officer;
 }
 
-CharFindCollider& BuildFinder(CamController& camera, StreetCop_GameManager& game) {
-  Node& node = camera.GetNode().AddChild("Finder");
+CharFindCollider& BuildFinder(Node& lens, StreetCop_GameManager& game) {
+  Node& node = lens.AddChild("Finder");
   auto& beam = node.Add<CapsuleCollider>(0.06f, kFinderReach);
   beam.axis = Axis::Z;
   beam.center = kForward * (kFinderReach / 2);
@@ -110,35 +113,42 @@ CharFindCollider& BuildFinder(CamController& camera, StreetCop_GameManager& game
   return finder;
 }
 
+/// Over the shoulder of an officer in a plumed helmet, which would fill the view from the usual place.
+CameraPositionByCharacter& AddPlumeView(Node& lens, Vec3 overShoulder) {
+  auto& overPlume = lens.Add<CameraPositionByCharacter>();
+  overPlume.targetCharacterId = kOfficerInPlumedHelmet;
+  overPlume.cameraPosition = overShoulder + kUp * 0.6f;
+  overPlume.useLocalPosition = true;
+  return overPlume;
+}
+
 CamController& BuildCamera(StreetCop_GameManager& game) {
   const CharController& cop = *game.charControllerRef;
   // The mount is ahead of the officer, so that the shot from the side is centred on him and his catch.
   Node& mount = cop.GetNode().AddChild("CameraMount", {.position = {0, 0, 1.3f}});
   const Vec3 overShoulder{0, 5.8f, -8.1f};
   Camera& lens = AddLevelCamera(mount, {.pose = {overShoulder, {15, 0, 0}}, .shadowReach = 30, .haze = 88});
-  auto& camera = lens.GetNode().Add<CamController>();
-  camera.rules = game.rules;
-  camera.streetCop_UIManager = game.streetCop_UIManager;
-  camera.levelRef = game.rules->GetNode();
-  camera.mCamera = lens;
-  camera.characterFindCollider = BuildFinder(camera, game);
-  camera.characterFindCollider->contrabandFound.Add(camera, &CamController::OnContrabandBarFilled);
-  camera.trackedObject = cop.horizontalDragObject->AddChild("Gaze", {.position = {0, -0.75f, 0}});
-  camera.verticalTrackedObject = cop.verticalDragObject;
-  camera.markerRtra = game.streetCop_UIManager->holderHitMarker;
-  camera.trackSpeed = 3;
-  camera.focusUpOffset = 1.8f;
-  camera.distanceOffset = 4.5f;
-  camera.searchHandsAnimator = AddSearchHands(lens.GetNode());
-  camera.handCloseupDistance = 1.6f;
-  camera.searchXOffset = 0.9f;
-  camera.minY = 1.7f;
-
-  auto& overPlume = lens.GetNode().Add<CameraPositionByCharacter>();
-  overPlume.targetCharacterId = kOfficerInPlumedHelmet;
-  overPlume.cameraPosition = overShoulder + kUp * 0.6f;
-  overPlume.useLocalPosition = true;
-  camera.positionByCharacter = overPlume;
+  Node& node = lens.GetNode();
+  CharFindCollider& finder = BuildFinder(node, game);
+  auto& camera = node.Add<CamController>(CamController::Settings{
+      .rules = game.rules,
+      .streetCop_UIManager = game.streetCop_UIManager,
+      .levelRef = game.rules->GetNode(),
+      .mCamera = lens,
+      .characterFindCollider = finder,
+      .positionByCharacter = AddPlumeView(node, overShoulder),
+      .trackedObject = cop.settings.horizontalDragObject->AddChild("Gaze", {.position = {0, -0.75f, 0}}),
+      .trackSpeed = 3,
+      .verticalTrackedObject = cop.settings.verticalDragObject,
+      .markerRtra = game.streetCop_UIManager->settings.holderHitMarker,
+      .focusUpOffset = 1.8f,
+      .distanceOffset = 4.5f,
+      .searchHandsAnimator = AddSearchHands(node),
+      .handCloseupDistance = 1.6f,
+      .searchXOffset = 0.9f,
+      .minY = 1.7f,
+  });
+  finder.contrabandFound.Add(camera, &CamController::OnContrabandBarFilled);
   return camera;
 }
 
@@ -159,10 +169,12 @@ void ListenToRules(PatrolRules& rules, StreetCop_GameManager& game) {
 /// The parts that the HUD's buttons and the officer's dodges reach, once all are built.
 void WireParts(StreetCop_GameManager& game) {
   StreetCop_UIManager& ui = *game.streetCop_UIManager;
-  ui.cop = game.charControllerRef;
-  ui.dialogController->camController = game.camController;
-  game.charControllerRef->currentCharCatherController->crashed.Add(*game.camController,
-                                                                   &CamController::CameraShake);
+  CharController& cop = *game.charControllerRef;
+  ui.firstPress.Add(cop, &CharController::OnCloseTutorial);
+  ui.undercover.Add(cop, &CharController::DisgueseCurrentPolice);
+  ui.settings.dialogController->camController = game.camController;
+  game.charControllerRef->settings.currentCharCatherController->crashed.Add(*game.camController,
+                                                                            &CamController::CameraShake);
 }
 
 void BuildVariant(Node& patrol, StreetCop_GameManager& game, const VariantRecord& variant,
