@@ -3,10 +3,19 @@
 
 #include "engine/data/record.h"
 #include "minigames/border/street_patrol/patrol_records.h"
-#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "minigames/border/street_patrol/patrol_table.h"
+#include "minigames/common/level/level_skeleton.h"
 
 namespace kestrow::CopPatrol {
 namespace {
+
+/// The share that the patrol's table gives these decisions.
+float ScoreOf(const std::vector<bool>& rightDecisions) {
+  LevelSkeleton level{kStreetPatrolTable};
+  level.Begin(std::ssize(rightDecisions));
+  for (int i = 0; i < std::ssize(rightDecisions); ++i) level.Tally(i, rightDecisions[i]);
+  return level.Share();
+}
 
 TEST(StreetPatrolRules, RightDecisionsOutweighWrongOnesWithinTheLimits) {
   EXPECT_EQ(ScoreOf({true, true, true}), 1);

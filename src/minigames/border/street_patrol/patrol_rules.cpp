@@ -1,34 +1,25 @@
 #include "minigames/border/street_patrol/patrol_rules.h"
 
+#include <algorithm>
+
 #include "core/persistence/data_model.h"
 #include "core/util/sound/sound_manager.h"
-#include "engine/math/scalar.h"
 #include "minigames/border/street_patrol/suspects/npc_controller_base.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/event_catalogue.h"
-#include "shell/flow/game_manager.h"
 #include "shell/needs/quests.h"
 
 namespace kestrow::CopPatrol {
 namespace {
 
-constexpr float kRightBonus = 0.05f;
-constexpr float kWrongPenalty = 0.135f;
-
 // From the end to the panel.
-constexpr float kBackDelay = 0.25f;  ///< Once the camera is back from the last suspect.
+constexpr float kBackDelay =
+    kStreetPatrolTable.win.delay;  ///< Once the camera is back from the last suspect.
 constexpr float kWalkedPastDelay = 1;
 constexpr float kCaughtDelay = 1.5f;
 constexpr float kEscapedDelay = 2;
 
 }  // namespace
-
-float ScoreOf(const std::vector<bool>& rightDecisions) {
-  float sum = 0;
-  for (const bool right : rightDecisions)
-    sum += right ? 1.0f / rightDecisions.size() + kRightBonus : -kWrongPenalty;
-  return Clamp01(sum);
-}
 
 template <class... Params, class... Args>
 void PatrolRules::Tell(void (IPatrolListener::*heard)(Params...), Args&&... args) const {
@@ -37,11 +28,17 @@ void PatrolRules::Tell(void (IPatrolListener::*heard)(Params...), Args&&... args
   }
 }
 
+void PatrolRules::Listen(IPatrolListener& listener) {
+  std::erase_if(listeners_, [](const Handle<IPatrolListener>& known) { return !known; });
+  if (std::ranges::find(listeners_, Handle(&listener)) == listeners_.end())
+    listeners_.emplace_back(&listener);
+}
+
 void PatrolRules::Begin(int suspects) {
+  level_.Begin(suspects);
   step_ = Step::Patrolling;
   suspect_ = nullptr;
   conversCount_ = -1;
-  conversData_.assign(suspects, false);
   dodgeFailCounter_ = 0;
 }
 
@@ -102,14 +99,14 @@ void PatrolRules::Arrest() {
 
 void PatrolRules::Record(bool right, WhichSound soundWhenWrong) {
   if (conversCount_ < 0) return;
-  conversData_.at(conversCount_) = right;
+  level_.Tally(conversCount_, right);
   if (!right) SoundManager::PlayRandom(soundWhenWrong);
-  GameManager::instance->ShowRadioFeedback(right ? RadioFeedback::Positive : RadioFeedback::Negative);
+  LevelSkeleton::Radio(right ? RadioFeedback::Positive : RadioFeedback::Negative);
   Tell(&IPatrolListener::OnDecided, conversCount_, right);
 }
 
 void PatrolRules::ReportWanted() const {
-  if (suspect_->wantedID) GameManager::instance->SetWantedPersonCaptured(*suspect_->wantedID);
+  if (suspect_->wantedID) LevelSkeleton::Captured(*suspect_->wantedID);
 }
 
 void PatrolRules::Returned() {
@@ -135,7 +132,7 @@ void PatrolRules::WalkOn() {
 
 void PatrolRules::OfferChase() {
   step_ = Step::ChaseOffered;
-  GameManager::instance->RequestEndGame(/*isRunning=*/true);
+  LevelSkeleton::OfferChase(/*isRunning=*/true);
   if (DataModel::FtueStreetCopEndGameSelected) return;
   DataModel::FtueStreetCopEndGameSelected = true;
   report::Ftue(report::FtueStep::StreetCopEndGameSelect);
@@ -169,13 +166,13 @@ void PatrolRules::Leap() {
 void PatrolRules::End(float share, float showDelay, Step ending) {
   step_ = ending;
   suspect_ = nullptr;
-  GameManager::instance->ShowSuccessPanel(share, showDelay);
+  level_.End(/*won=*/true, share, showDelay);
   Tell(&IPatrolListener::OnEnded);
 }
 
 float PatrolRules::GetSuccessAmount() const {
   if (DataModel::StreetCopLevelData == 0) report::StreetCopSpecial(conversCount_ >= 0);
-  return ScoreOf(conversData_);
+  return level_.Share();
 }
 
 }  // namespace kestrow::CopPatrol

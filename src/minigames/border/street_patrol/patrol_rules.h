@@ -4,6 +4,8 @@
 
 #include "core/util/sound/which_sound.h"
 #include "engine/scene/component.h"
+#include "minigames/border/street_patrol/patrol_table.h"
+#include "minigames/common/level/level_skeleton.h"
 
 namespace kestrow::CopPatrol {
 
@@ -11,9 +13,6 @@ class NpcControllerBase;
 
 /// That many failed dodges let the runner escape.
 inline constexpr int kDodgesToLose = 3;
-
-/// The share of the rewards that these decisions earn. A suspect who was walked past counts as a wrong one.
-float ScoreOf(const std::vector<bool>& rightDecisions);
 
 /// What the screen offers once the camera has reached a suspect.
 enum class Offer {
@@ -53,6 +52,7 @@ class IPatrolListener {
 
 /// The rules of a patrol: who is in hand, what was decided about each suspect, the score, and when and how
 /// the level ends. It never moves anything: the staging tells it what has happened, and does what it says.
+/// It lives on the level's root, and keeps the level's skeleton; each variant that is built listens afresh.
 ///
 /// Each suspect found takes the next decision slot as their check opens; a check ends in a let-go or an
 /// arrest. Once the camera is back, the officer walks on, the level ends after the last suspect, or a runner
@@ -72,11 +72,19 @@ class PatrolRules final : public Component {
     Escaped,  ///< Ended, with the runner gone.
   };
 
-  /// In the order in which they hear.
-  void Listen(IPatrolListener& listener) { listeners_.emplace_back(&listener); }
+  /// In the order in which they hear; one that has gone is forgotten, and one that listens already stays
+  /// where it is.
+  void Listen(IPatrolListener& listener);
 
+  /// The variant that the saved counter stands at.
+  template <class List>
+  const auto& Variant(const List& variants) const {
+    return level_.Variant(variants);
+  }
   /// A new play, with a decision slot for each suspect.
   void Begin(int suspects);
+  /// As the shell unloads the level.
+  void Close() { level_.Close(); }
 
   // ---- What the staging reports
   void Find(NpcControllerBase& npc);
@@ -117,11 +125,11 @@ class PatrolRules final : public Component {
   void OfferChase();
   void End(float share, float showDelay, Step ending = Step::Ended);
 
+  LevelSkeleton level_{kStreetPatrolTable};
   std::vector<Handle<IPatrolListener>> listeners_;
   Step step_ = Step::Patrolling;
   Handle<NpcControllerBase> suspect_;
   int conversCount_ = -1;
-  std::vector<bool> conversData_;
   int dodgeFailCounter_ = 0;
 };
 

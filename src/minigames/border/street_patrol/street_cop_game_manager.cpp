@@ -7,7 +7,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "minigames/border/street_patrol/chase/randomized_run_road_manager.h"
 #include "minigames/border/street_patrol/street_cop_level_manager.h"
-#include "minigames/common/variants.h"
 #include "services/ads/gadsme_ads_bootstrap.h"
 #include "shell/tickets/skip_it_tickets.h"
 
@@ -15,7 +14,7 @@ namespace kestrow::CopPatrol {
 
 void StreetCop_GameManager::OnLevelInit() {
   constexpr std::array kChaseMusic{WhichSound::Chase1, WhichSound::Chase2, WhichSound::Chase3};
-  const NodeTemplate& variant = VariantAt(streetCop_LevelManagers, DataModel::StreetCopLevelData);
+  const NodeTemplate& variant = rules->Variant(streetCop_LevelManagers);
   levelManager_ = GetNode().Spawn("Patrol", variant).Require<StreetCop_LevelManager>();
   loopSound_ = Random().Pick(kChaseMusic);
   tutorialID_ = 0;
@@ -32,7 +31,7 @@ void StreetCop_GameManager::ParkVideoBadge() {
 }
 
 void StreetCop_GameManager::OnLevelClose() {
-  DataModel::StreetCopLevelData += 1;
+  rules->Close();
   ResetVariant();
 }
 

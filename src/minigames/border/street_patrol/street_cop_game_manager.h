@@ -32,7 +32,7 @@ class StreetCop_GameManager final : public Component,
  public:
   /// Each builds a variant on a node that gets a StreetCop_LevelManager, and wires the handles below.
   std::vector<NodeTemplate> streetCop_LevelManagers;
-  Handle<PatrolRules> rules;
+  Handle<PatrolRules> rules;  ///< On this node, for every variant.
   Handle<StreetCop_UIManager> streetCop_UIManager;
   Handle<CharController> charControllerRef;
   Handle<CamController> camController;

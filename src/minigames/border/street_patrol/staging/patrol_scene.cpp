@@ -122,7 +122,7 @@ CameraPositionByCharacter& AddPlumeView(Node& lens, Vec3 overShoulder) {
   return overPlume;
 }
 
-CamController& BuildCamera(StreetCop_GameManager& game) {
+CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game) {
   const CharController& cop = *game.charControllerRef;
   // The mount is ahead of the officer, so that the shot from the side is centred on him and his catch.
   Node& mount = cop.GetNode().AddChild("CameraMount", {.position = {0, 0, 1.3f}});
@@ -133,7 +133,7 @@ CamController& BuildCamera(StreetCop_GameManager& game) {
   auto& camera = node.Add<CamController>(CamController::Settings{
       .rules = game.rules,
       .streetCop_UIManager = game.streetCop_UIManager,
-      .levelRef = game.rules->GetNode(),
+      .levelRef = patrol,
       .mCamera = lens,
       .characterFindCollider = finder,
       .positionByCharacter = AddPlumeView(node, overShoulder),
@@ -181,13 +181,12 @@ void BuildVariant(Node& patrol, StreetCop_GameManager& game, const VariantRecord
                   const RoadRecord& road) {
   const float lastSuspect = variant.suspects.back().position.z;
   const bool hasRunner = variant.suspects.back().isrunner;
-  game.rules = patrol.Add<PatrolRules>();
   BuildSet(patrol, road, variant.suspects, lastSuspect + (hasRunner ? kLeap : 0));
   BuildMarkers(patrol, game);
   const PatrolHud hud = BuildHud(patrol, game, variant);
   game.streetCop_UIManager = hud.ui;
   game.charControllerRef = BuildOfficer(patrol, game, lastSuspect);
-  game.camController = BuildCamera(game);
+  game.camController = BuildCamera(patrol, game);
   if (hasRunner) game.randomizedRunRoadManager = BuildChaseCourse(patrol, lastSuspect);
   WireParts(game);
   ListenToRules(*game.rules, game);
@@ -206,7 +205,9 @@ void BuildVariant(Node& patrol, StreetCop_GameManager& game, const VariantRecord
 
 void BuildStreetPatrolScene(Scene& scene) {
   const PatrolRecords records = LoadPatrolRecords();
-  auto& game = scene.AddRoot("StreetPatrol").Add<StreetCop_GameManager>();
+  Node& root = scene.AddRoot("StreetPatrol");
+  auto& game = root.Add<StreetCop_GameManager>();
+  game.rules = root.Add<PatrolRules>();
   for (const VariantRecord& variant : records.variants) {
     game.streetCop_LevelManagers.push_back([&game, variant, road = records.roads.at(variant.roadID)](
                                                Node& patrol) { BuildVariant(patrol, game, variant, road); });

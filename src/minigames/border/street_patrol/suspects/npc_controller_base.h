@@ -8,8 +8,8 @@
 
 namespace kestrow::CopPatrol {
 
-/// Whatever the finder can find, as the camera sees it. It shares its node with the collider that is aimed
-/// at.
+/// Whatever the finder can find, as the rules and the camera see it. It shares its node with the collider
+/// that is aimed at. What it does at each step of a check is up to the kind; here it does nothing.
 class NpcControllerBase : public Component, public ILevelItem {
  public:
   bool isVIDEO = false;      ///< The check costs a rewarded ad.
@@ -19,28 +19,28 @@ class NpcControllerBase : public Component, public ILevelItem {
   bool isLastNPC = false;    ///< Set by the variant as it starts.
   float myLastPosition = 1;  ///< For the last one: the share of the road past which the level ends.
 
-  virtual bool IsCriminal() const = 0;
+  virtual bool IsCriminal() const { return false; }
 
   // ---- A check
-  virtual void SetToTalkPosition(const Node& cam) = 0;
-  virtual void OnCamFocused() = 0;
-  virtual void OnStartTalk() = 0;
-  virtual void SetToSearch() = 0;
-  virtual void CloseContraband() = 0;
-  virtual void SetToIdle() = 0;
+  virtual void SetToTalkPosition(const Node& /*cam*/) {}
+  virtual void OnCamFocused() {}
+  virtual void OnStartTalk() {}
+  virtual void SetToSearch() {}
+  virtual void CloseContraband() {}
+  virtual void SetToIdle() {}
 
   // ---- An arrest
-  virtual void OnRemainingArrest() = 0;
-  virtual void OnHandCuffs() = 0;
-  virtual void SendCartMoverCop() = 0;
+  virtual void OnRemainingArrest() {}
+  virtual void OnHandCuffs() {}
+  virtual void SendCartMoverCop() {}
   /// Their companion leaves.
-  virtual void SetPartner() = 0;
+  virtual void SetPartner() {}
 
   // ---- A chase
-  virtual void SetToRunStart() = 0;
-  virtual void SetToRun() = 0;
-  virtual void OnJumpCatched() = 0;
-  virtual void OnJumpEscaped() = 0;
+  virtual void SetToRunStart() {}
+  virtual void SetToRun() {}
+  virtual void OnJumpCatched() {}
+  virtual void OnJumpEscaped() {}
 };
 
 }  // namespace kestrow::CopPatrol

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/scene/component.h"
+#include "shell/flow/level_door.h"
+
+namespace kestrow {
+
+/// A shell that writes down what a level asked of it, one line a call. Shares have three decimals.
+class FakeDoor final : public Component, public ILevelDoor {
+ public:
+  std::vector<std::string> calls;
+  LevelPlay played{.id = 4, .seconds = 37};
+
+  void ShowSuccessPanel(float share, float delay) override { Note("success {:.3f} after {}", share, delay); }
+  void ShowFailPanel(float delay, bool isMainLevel, DialogResult) override {
+    Note("fail after {}{}", delay, isMainLevel ? ", main" : "");
+  }
+  void ShowOperationSuccessPanel(bool isShooting, float share, float delay) override {
+    Note("operation success {:.3f} after {}{}", share, delay, isShooting ? ", shooting" : "");
+  }
+  void ShowOperationFailPanel(bool isShooting, float delay, DialogResult) override {
+    Note("operation fail after {}{}", delay, isShooting ? ", shooting" : "");
+  }
+  void SetNewspaperTitle(FailNewsTitle title, const std::string&) override {
+    Note("headline {}", int(title));
+  }
+  void ShowRadioFeedback(RadioFeedback feedback) override {
+    Note("radio {}", feedback == RadioFeedback::Positive ? "positive" : "negative");
+  }
+  void RequestEndGame(bool isRunning) override { Note("chase offer{}", isRunning ? ", running" : ""); }
+  void SetWantedPersonCaptured(WantedPersonEnum) override { Note("wanted"); }
+  bool IsCaptainSpeaking() const override { return false; }
+  LevelPlay Played() const override { return played; }
+  void EnterChase() override { Note("enter chase"); }
+  void LeaveChase() override { Note("leave chase"); }
+
+ private:
+  template <class... Args>
+  void Note(fmt::format_string<Args...> format, Args&&... args) {
+    calls.push_back(fmt::format(format, std::forward<Args>(args)...));
+  }
+};
+
+}  // namespace kestrow
