@@ -11,10 +11,7 @@ namespace {
 
 /// The share that the patrol's table gives these decisions.
 float ScoreOf(const std::vector<bool>& rightDecisions) {
-  LevelSkeleton level{kStreetPatrolTable};
-  level.Begin(std::ssize(rightDecisions));
-  for (int i = 0; i < std::ssize(rightDecisions); ++i) level.Tally(i, rightDecisions[i]);
-  return level.Share();
+  return ShareOf(kStreetPatrolTable.share, rightDecisions);
 }
 
 TEST(StreetPatrolRules, RightDecisionsOutweighWrongOnesWithinTheLimits) {

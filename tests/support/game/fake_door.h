@@ -36,6 +36,7 @@ class FakeDoor final : public Component, public ILevelDoor {
   void SetWantedPersonCaptured(WantedPersonEnum) override { Note("wanted"); }
   bool IsCaptainSpeaking() const override { return false; }
   LevelPlay Played() const override { return played; }
+  void ButtonClick() override { Note("click"); }
   void EnterChase() override { Note("enter chase"); }
   void LeaveChase() override { Note("leave chase"); }
 

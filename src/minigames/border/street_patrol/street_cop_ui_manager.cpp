@@ -8,10 +8,9 @@
 #include "minigames/border/street_patrol/suspects/id_cart_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_controller_base.h"
 #include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
+#include "minigames/common/level/level_skeleton.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/ad_context.h"
-#include "shell/captain/captain_controller.h"
-#include "shell/flow/game_manager.h"
 
 namespace kestrow::CopPatrol {
 namespace {
@@ -37,14 +36,14 @@ void StreetCop_UIManager::OnLevelReset() {
 }
 
 void StreetCop_UIManager::OnUpdate() {
-  if (!settings.handTutorialOBJ->IsActiveSelf() || CaptainController::IsSpeaking() || !Pointer::WentDown())
+  if (!settings.handTutorialOBJ->IsActiveSelf() || LevelSkeleton::IsCaptainSpeaking() || !Pointer::WentDown())
     return;
   settings.handTutorialOBJ->SetActive(false);
   firstPress.Fire();
 }
 
 void StreetCop_UIManager::Button_OnUndercover() {
-  GameManager::PlayButtonClick();
+  LevelSkeleton::ButtonClick();
   settings.underCoverButtonObject->SetActive(false);
   undercover.Fire();
   settings.handTutorialOBJ->SetActive(true);
@@ -125,7 +124,7 @@ void StreetCop_UIManager::OpenTalk() {
 void StreetCop_UIManager::Button_OnOpenTalk() {
   SetSelections(false);
   OpenTalk();
-  GameManager::PlayButtonClick();
+  LevelSkeleton::ButtonClick();
 }
 
 void StreetCop_UIManager::SetRemainingVipTalk() { OpenTalk(); }
@@ -159,7 +158,7 @@ void StreetCop_UIManager::SetDragDirTutorial(bool shown, SwiperDir dir) {
 void StreetCop_UIManager::OnLettingGo() {
   CloseCheck();
   SetHitRadar(true);
-  GameManager::PlayButtonClick();
+  LevelSkeleton::ButtonClick();
 }
 
 void StreetCop_UIManager::OnArresting() {

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "minigames/border/street_patrol/cam_controller.h"
 #include "minigames/border/street_patrol/patrol_rules.h"
-#include "shell/flow/game_manager.h"
+#include "minigames/common/level/level_skeleton.h"
 
 namespace kestrow::CopPatrol {
 namespace {
@@ -56,7 +56,7 @@ void NpcDialogController::Button_OnPoliceSelectionPressed(int selectionID) {
     case DialogSelectionType::ARREST: rules->Arrest(); break;
     case DialogSelectionType::SEARCH: camController->SetToSearchSuspect(); break;
   }
-  GameManager::PlayButtonClick();
+  LevelSkeleton::ButtonClick();
 }
 
 }  // namespace kestrow::CopPatrol
