@@ -9,6 +9,7 @@
 #include "minigames/airport/sniffer_dog/sniffer_table.h"
 #include "minigames/airport/xray_baggage/xray_table.h"
 #include "shell/flow/level_door.h"
+#include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
 
 namespace kestrow {
@@ -18,41 +19,6 @@ using LuggageAiport::kLuggageTable;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-/// Writes down what the level asked of the shell, one line a call.
-class FakeDoor final : public Component, public ILevelDoor {
- public:
-  std::vector<std::string> calls;
-  LevelPlay played{.id = 4, .seconds = 37};
-
-  void ShowSuccessPanel(float share, float delay) override { Note("success {} after {}", share, delay); }
-  void ShowFailPanel(float delay, bool isMainLevel, DialogResult) override {
-    Note("fail after {}{}", delay, isMainLevel ? ", main" : "");
-  }
-  void ShowOperationSuccessPanel(bool isShooting, float share, float delay) override {
-    Note("operation success {} after {}{}", share, delay, isShooting ? ", shooting" : "");
-  }
-  void ShowOperationFailPanel(bool isShooting, float delay, DialogResult) override {
-    Note("operation fail after {}{}", delay, isShooting ? ", shooting" : "");
-  }
-  void SetNewspaperTitle(FailNewsTitle title, const std::string&) override {
-    Note("headline {}", int(title));
-  }
-  void ShowRadioFeedback(RadioFeedback feedback) override { Note("radio {}", int(feedback)); }
-  void RequestEndGame(bool isRunning) override { Note("chase offer{}", isRunning ? ", running" : ""); }
-  void SetWantedPersonCaptured(WantedPersonEnum) override { Note("wanted"); }
-  void ButtonClick() override { Note("click"); }
-  bool IsCaptainSpeaking() const override { return false; }
-  LevelPlay Played() const override { return played; }
-  void EnterChase() override { Note("enter chase"); }
-  void LeaveChase() override { Note("leave chase"); }
-
- private:
-  template <class... Args>
-  void Note(fmt::format_string<Args...> format, Args&&... args) {
-    calls.push_back(fmt::format(format, std::forward<Args>(args)...));
-  }
-};
 
 class LevelSkeletonTest : public PlatformFixture {
  protected:

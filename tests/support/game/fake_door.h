@@ -10,18 +10,18 @@
 
 namespace kestrow {
 
-/// A shell that writes down what a level asked of it, one line a call. Shares have three decimals.
+/// A shell that writes down what a level asked of it, one line a call. Shares have three digits at most.
 class FakeDoor final : public Component, public ILevelDoor {
  public:
   std::vector<std::string> calls;
   LevelPlay played{.id = 4, .seconds = 37};
 
-  void ShowSuccessPanel(float share, float delay) override { Note("success {:.3f} after {}", share, delay); }
+  void ShowSuccessPanel(float share, float delay) override { Note("success {:.3g} after {}", share, delay); }
   void ShowFailPanel(float delay, bool isMainLevel, DialogResult) override {
     Note("fail after {}{}", delay, isMainLevel ? ", main" : "");
   }
   void ShowOperationSuccessPanel(bool isShooting, float share, float delay) override {
-    Note("operation success {:.3f} after {}{}", share, delay, isShooting ? ", shooting" : "");
+    Note("operation success {:.3g} after {}{}", share, delay, isShooting ? ", shooting" : "");
   }
   void ShowOperationFailPanel(bool isShooting, float delay, DialogResult) override {
     Note("operation fail after {}{}", delay, isShooting ? ", shooting" : "");
@@ -29,9 +29,7 @@ class FakeDoor final : public Component, public ILevelDoor {
   void SetNewspaperTitle(FailNewsTitle title, const std::string&) override {
     Note("headline {}", int(title));
   }
-  void ShowRadioFeedback(RadioFeedback feedback) override {
-    Note("radio {}", feedback == RadioFeedback::Positive ? "positive" : "negative");
-  }
+  void ShowRadioFeedback(RadioFeedback feedback) override { Note("radio {}", int(feedback)); }
   void RequestEndGame(bool isRunning) override { Note("chase offer{}", isRunning ? ", running" : ""); }
   void SetWantedPersonCaptured(WantedPersonEnum) override { Note("wanted"); }
   bool IsCaptainSpeaking() const override { return false; }
