@@ -172,5 +172,15 @@ TEST_F(CheatTest, TheConsoleShowsTheEndOfTheLog) {
   EXPECT_TRUE(CanTouch("WipeButton"));
 }
 
+TEST_F(CheatTest, GoingHomeFoldsTheConsoleAway) {
+  StartAtHome();
+  Unlock(kNewer, "ToolsTab");
+  Press("Console/Toggle");
+  Press("Console/Apply");
+  driver.Home();
+  EXPECT_TRUE(CanTouch("HomePage/PlayButton"));
+  EXPECT_TRUE(IsShown("LogConsole")) << "folded, not closed";
+}
+
 }  // namespace
 }  // namespace kestrow::playtest

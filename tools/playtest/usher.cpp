@@ -74,6 +74,7 @@ bool Usher::GoHome(float seconds) {
 void Usher::StepHomewards() {
   if (PassSystemScreen()) return;
   if (IsLevelOpen()) return PlayLevel(Goal::Win);
+  if (FoldLogConsole()) return;
   if (!PassTutorial() && !Touch("CaptainButton") && !PassCreation() && !PassPopup()) TryBackWhenStuck();
 }
 
@@ -122,6 +123,14 @@ bool Usher::PassPopup() {
     if (AndroidBackButtonHandler::IsCloseName(node.name) && Touch(AimAt(node))) return true;
   }
   return std::ranges::any_of(kWaysOn, [this](std::string_view name) { return Touch(name); });
+}
+
+// The cheat panel's log console lies over the bottom of the screen, the Play button too, until its tab folds
+// it away; neither a close button nor the Back key closes it.
+bool Usher::FoldLogConsole() {
+  Node* const console = Scenes::FindNamed("LogConsole");
+  Node* const board = console ? console->FindNamed("Board", Among::Active) : nullptr;
+  return board && Touch(AimAt(console->Named("FoldButton")));
 }
 
 void Usher::TryBackWhenStuck() {

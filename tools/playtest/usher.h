@@ -27,6 +27,7 @@ class Usher {
   bool PassTutorial();
   bool PassCreation();
   bool PassPopup();
+  bool FoldLogConsole();
   void TryBackWhenStuck();
 
   bool Touch(const Aim& aim);

@@ -1,5 +1,8 @@
 #include "core/persistence/save_transaction.h"
 
+#include <chrono>
+#include <iostream>
+
 #include "core/persistence/quor_data.h"
 #include "core/persistence/quor_data_array.h"
 #include "support/game/full_disk.h"
@@ -90,6 +93,30 @@ TEST_F(SaveTransactionTest, NestedScopesCommitOnceAtTheOutermost) {
   gold = 1;
   Reopen();
   EXPECT_EQ(Store().GetInt("Gold"), 1) << "outside a scope each write is on disk at once";
+}
+
+TEST_F(SaveTransactionTest, AnActionOfFiveWritesCostsAboutOneFlushedWrite) {
+  QuorInt xp(0, "Xp");
+  QuorInt diamonds(0, "Diamonds");
+  std::vector<double> micros;
+  for (int i = 0; i < 2000; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+      const SaveTransaction payment;
+      gold += 1;
+      xp += 1;
+      diamonds += 1;
+      ++bought;
+      owned.Set(1, i % 2 == 0);
+    }
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::sort(micros);
+  const double median = micros[micros.size() / 2];
+  std::cout << "microseconds for five writes in one transaction: median " << median << ", worst "
+            << micros.back() << "\n";
+  EXPECT_LT(median, 100) << "the budget of one flushed write";
 }
 
 TEST(SaturatedProduct, StopsAtTheEndsOfTheRange) {
