@@ -26,7 +26,8 @@ class LuggageLevelManager final : public Component, public ILevel {
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override {}
   void OnLevelRefresh() override { Init(); }
-  void OnLevelClose() override {}
+  /// A counter that moves on at the close would do so here; luggage's moves on with a win.
+  void OnLevelClose() override { level_.Close(); }
 
   /// Of the bag that is to be decided next.
   bool IsWithinLimit() const;
