@@ -12,9 +12,8 @@
 namespace kestrow::CopPatrol {
 namespace {
 
-// From the end to the panel.
-constexpr float kBackDelay =
-    kStreetPatrolTable.win.delay;  ///< Once the camera is back from the last suspect.
+// From the end to the panel. Once the camera is back from the last suspect, the table's own.
+constexpr float kBackDelay = kStreetPatrolTable.win.delay;
 constexpr float kWalkedPastDelay = 1;
 constexpr float kCaughtDelay = 1.5f;
 constexpr float kEscapedDelay = 2;

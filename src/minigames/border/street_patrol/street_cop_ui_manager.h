@@ -73,10 +73,7 @@ class StreetCop_UIManager final : public Component, public ILevelItem, public IP
   bool UpContrabandFillBar();
 
   // ---- Panels
-  void SetSelections(bool isActive);
   void SetSearchContrabandSelections();
-  /// Takes away all that a check has put on the screen.
-  void CloseCheck();
   void SetDragDirTutorial(bool shown, SwiperDir dir = SwiperDir::left);
 
   void Button_OnOpenTalk();
@@ -93,6 +90,9 @@ class StreetCop_UIManager final : public Component, public ILevelItem, public IP
   void OnArresting() override;
 
   bool Fill(Graphic& bar, float& amount) const;
+  void SetSelections(bool isActive);
+  /// Takes away all that a check has put on the screen.
+  void CloseCheck();
   void SetVipUI();
   void SetRemainingVipTalk();
   void OpenTalk();
