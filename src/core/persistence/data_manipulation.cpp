@@ -1,6 +1,7 @@
 #include "core/persistence/data_manipulation.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -12,6 +13,7 @@ struct CodecState {
   /// By key, a shared_ptr to the value last saved, or to the first default given for a missing key.
   std::map<std::string, std::any, std::less<>> defaults;
   int openTransactions = 0;
+  bool isDoomed = false;  ///< An inner scope failed: the outermost puts everything back.
   /// What puts the cache back as it was when the outermost transaction began, in the order of the changes.
   std::vector<std::function<void()>> undo;
 };
@@ -63,8 +65,9 @@ void DataManipulation::BeginTransaction() {
 }
 
 void DataManipulation::EndTransaction(bool failed) {
+  State().isDoomed |= failed;
   if (--State().openTransactions > 0) return;
-  if (failed) return Undo();
+  if (std::exchange(State().isDoomed, false)) return Undo();
   try {
     Platform::Current().store.Flush();
   } catch (const StoreError&) {

@@ -14,7 +14,8 @@ namespace kestrow {
 /// Reads see the writes at once. The outermost scope commits them in one flush when it ends, so they are on
 /// disk before the action returns, as every write is outside a transaction. If that commit fails, it throws
 /// StoreError; if an exception leaves the scope, it writes nothing. Either way the saved values, in memory as
-/// in the file, are then what they were when it began. Scopes nest: only the outermost commits.
+/// in the file, are then what they were when it began. Scopes nest: only the outermost commits, and an
+/// exception that leaves an inner one undoes all of the outermost, even if something between catches it.
 class SaveTransaction {
  public:
   SaveTransaction();

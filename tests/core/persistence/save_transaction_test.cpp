@@ -95,6 +95,23 @@ TEST_F(SaveTransactionTest, NestedScopesCommitOnceAtTheOutermost) {
   EXPECT_EQ(Store().GetInt("Gold"), 1) << "outside a scope each write is on disk at once";
 }
 
+TEST_F(SaveTransactionTest, AnInnerScopeThatFailsUndoesTheWholeActionThoughItIsCaught) {
+  {
+    const SaveTransaction tickets;
+    bought += 1;
+    try {
+      const SaveTransaction reward;
+      gold += 100;
+      throw std::runtime_error("the reward cannot be given");
+    } catch (const std::runtime_error&) {
+    }
+  }
+  EXPECT_EQ(gold.Value(), 5000);
+  EXPECT_EQ(bought.Value(), 0);
+  Buy();
+  EXPECT_EQ(Store().GetInt("Bought"), 1) << "the next action is itself again";
+}
+
 TEST_F(SaveTransactionTest, AnActionOfFiveWritesCostsAboutOneFlushedWrite) {
   QuorInt xp(0, "Xp");
   QuorInt diamonds(0, "Diamonds");
