@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/ad_context.h"
+#include "shell/flow/level.h"
 #include "shell/flow/level_manager.h"
 #include "shell/flow/transition.h"
 #include "shell/toasts/in_game_noti_manager.h"

@@ -11,15 +11,6 @@ class Image;
 class Label;
 struct RewardedResponse;
 
-/// The root of a level whose fleeing suspect can be run down on foot.
-class IFootChase {
- public:
-  virtual void OnLevelContinue() = 0;
-
- protected:
-  ~IFootChase() = default;
-};
-
 /// The offer when a suspect flees: follow on foot or by car, or by tank for an ad.
 class EndGameSelection : public Singleton<EndGameSelection> {
  public:

@@ -19,4 +19,14 @@ class ILevel {
   virtual void OnLevelClose() = 0;
 };
 
+/// The root of a level whose fleeing suspect can be run down on foot: the chase offer's foot chase goes on
+/// with it.
+class IFootChase {
+ public:
+  virtual void OnLevelContinue() = 0;
+
+ protected:
+  ~IFootChase() = default;
+};
+
 }  // namespace kestrow

@@ -5,7 +5,6 @@
 #include "core/util/sound/which_sound.h"
 #include "engine/scene/node.h"
 #include "minigames/border/street_patrol/patrol_rules.h"
-#include "shell/end_panels/end_game_selection.h"
 #include "shell/flow/level.h"
 
 namespace kestrow {
