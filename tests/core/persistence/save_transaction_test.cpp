@@ -113,6 +113,9 @@ TEST_F(SaveTransactionTest, AnInnerScopeThatFailsUndoesTheWholeActionThoughItIsC
 }
 
 TEST_F(SaveTransactionTest, AnActionOfFiveWritesCostsAboutOneFlushedWrite) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the budget is a release build's; the address checker slows the codec some threefold";
+#endif
   QuorInt xp(0, "Xp");
   QuorInt diamonds(0, "Diamonds");
   std::vector<double> micros;
