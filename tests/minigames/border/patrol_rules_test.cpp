@@ -83,12 +83,12 @@ class PatrolRulesTest : public PlatformFixture, public testing::WithParamInterfa
     std::istringstream words(script);
     std::size_t met = 0;
     for (std::string word; words >> word;) {
-      if (word == "find") rules.Find(*suspects.at(met++));
+      if (word == "find") rules.OnFillBarFilled(*suspects.at(met++));
       if (word == "arrive") rules.Arrived();
       if (word == "watch") rules.VideoWatched();
       if (word == "decline") rules.VideoDeclined();
-      if (word == "letgo") rules.LetGo();
-      if (word == "arrest") rules.Arrest();
+      if (word == "letgo") rules.OnLetGoPressed();
+      if (word == "arrest") rules.Button_OnArrestPressed();
       if (word == "back") rules.Returned();
       if (word == "past") rules.WalkedPast();
       if (word == "chase") rules.ContinueChase();

@@ -99,7 +99,7 @@ Tween CamController::ReturnTo(const PositionRotationValues& pose, float seconds)
 
 void CamController::ComeBack() { settings.rules->Returned(); }
 
-void CamController::OnLettingGo() {
+void CamController::SetToLetGo() {
   // It leaves the suspect before they turn back to their own affairs.
   ReturnTo(onCameraFocusPosRot_, 1).OnComplete([this] { ComeBack(); });
   GetCurrentNpc()->SetToIdle();

@@ -91,14 +91,18 @@ class CamController final : public Component, public ILevelItem, public IPatrolL
 
   void OnFound(NpcControllerBase& npc) override;
   void OnOffered(Offer offer) override;
-  void OnLettingGo() override;
+  void OnLettingGo() override { SetToLetGo(); }
   void OnArresting() override { Attach(); }
-  void OnArrested(bool runs) override;
+  void OnArrested(bool runs) override { SetToArrest(runs); }
   void OnWalkingOn() override;
   void OnChaseContinued() override;
   void OnLeapt(bool catches) override;
 
   void Follow();
+  /// Back to where the camera was before it flew to the suspect who is let go.
+  void SetToLetGo();
+  /// The handcuffs, or a runner who sprints off while the camera goes back to its start.
+  void SetToArrest(bool runs);
   void FocusOnChar(NpcControllerBase& npc);
   void Arrive();
   void Attach();

@@ -16,7 +16,7 @@ const PositionRotationHolder kCinematicCamPosRot{{-6.34f, 4.62f, 1.87f}, {30, 10
 
 }  // namespace
 
-void CamController::OnArrested(bool runs) {
+void CamController::SetToArrest(bool runs) {
   isActive_ = false;
   CloseContraband();
   if (runs) return ArrestRunner();

@@ -48,7 +48,7 @@ void CharFindCollider::Touch(NpcControllerBase& npc) {
 void CharFindCollider::StayOnNpc() {
   if (!ui->UpFillBarAmount()) return cop->SetSpeedStatus(SpeedStatus::Slow);
   isOnSearch = false;
-  rules->Find(*selectedNpc_);
+  rules->OnFillBarFilled(*selectedNpc_);
 }
 
 void CharFindCollider::OnNPCExit() {

@@ -43,7 +43,7 @@ void PatrolRules::Begin(int suspects) {
 
 bool PatrolRules::IsGuilty() const { return suspect_ && suspect_->IsCriminal(); }
 
-void PatrolRules::Find(NpcControllerBase& npc) {
+void PatrolRules::OnFillBarFilled(NpcControllerBase& npc) {
   if (step_ != Step::Patrolling) return;
   step_ = Step::Approaching;
   suspect_ = npc;
@@ -72,19 +72,19 @@ void PatrolRules::VideoWatched() {
 void PatrolRules::VideoDeclined() {
   if (step_ != Step::Deciding) return;
   TakeSlot();
-  LetGo();
+  OnLetGoPressed();
 }
 
-void PatrolRules::LetGo() {
+void PatrolRules::OnLetGoPressed() {
   if (step_ != Step::Deciding) return;
   step_ = Step::LettingGo;
   Tell(&IPatrolListener::OnLettingGo);
-  Record(!IsGuilty(), WhichSound::BadLaugh);
+  OnLetGO();
   // Not after the first suspect, whom a new player meets a few seconds into the game.
   if (conversCount_ > 0) AdManager::ShowIntersititial({.inLevelAds = true});
 }
 
-void PatrolRules::Arrest() {
+void PatrolRules::Button_OnArrestPressed() {
   if (step_ != Step::Deciding) return;
   const bool runs = suspect_->isrunner;
   step_ = runs ? Step::RunnerArrested : Step::TakingAway;
@@ -103,6 +103,8 @@ void PatrolRules::Record(bool right, WhichSound soundWhenWrong) {
   LevelSkeleton::Radio(right ? RadioFeedback::Positive : RadioFeedback::Negative);
   Tell(&IPatrolListener::OnDecided, conversCount_, right);
 }
+
+void PatrolRules::OnLetGO() { Record(!IsGuilty(), WhichSound::BadLaugh); }
 
 void PatrolRules::ReportWanted() const {
   if (suspect_->wantedID) LevelSkeleton::Captured(*suspect_->wantedID);

@@ -87,13 +87,16 @@ class PatrolRules final : public Component {
   void Close() { level_.Close(); }
 
   // ---- What the staging reports
-  void Find(NpcControllerBase& npc);
+  /// The finder's bar is full over the suspect.
+  void OnFillBarFilled(NpcControllerBase& npc);
   /// The camera has reached the suspect.
   void Arrived();
   void VideoWatched();
   void VideoDeclined();
-  void LetGo();
-  void Arrest();
+  /// The let-go of the panel, the dialogue or a declined video.
+  void OnLetGoPressed();
+  /// The arrest of the panel or the dialogue.
+  void Button_OnArrestPressed();
   /// The camera is back from a let-go or an arrest.
   void Returned();
   /// The officer has walked past the point where the last suspect stands.
@@ -120,6 +123,8 @@ class PatrolRules final : public Component {
 
   void TakeSlot();
   void Record(bool right, WhichSound soundWhenWrong);
+  /// Records the let-go of the suspect in hand.
+  void OnLetGO();
   void ReportWanted() const;
   void WalkOn();
   void OfferChase();

@@ -54,8 +54,8 @@ IDCartController& BuildIdCard(Node& hud) {
 Node& AddVerdictPanel(Node& hud, std::string name, const StreetCop_UIManager::Settings& ui) {
   Node& panel = AddRect(hud, std::move(name));
   const DecisionParts buttons = AddArrestButtons(panel, kTextStreetArrest, kTextStreetLetGo);
-  buttons.no.button->clicked.Add(*ui.rules, &PatrolRules::Arrest);
-  buttons.yes.button->clicked.Add(*ui.rules, &PatrolRules::LetGo);
+  buttons.no.button->clicked.Add(*ui.rules, &PatrolRules::Button_OnArrestPressed);
+  buttons.yes.button->clicked.Add(*ui.rules, &PatrolRules::OnLetGoPressed);
   return panel;
 }
 

@@ -52,8 +52,8 @@ void NpcDialogController::Button_OnPoliceSelectionPressed(int selectionID) {
   chosen.Fire(type);
   switch (type) {
     case DialogSelectionType::None: NextStep(); break;
-    case DialogSelectionType::LETGO: rules->LetGo(); break;
-    case DialogSelectionType::ARREST: rules->Arrest(); break;
+    case DialogSelectionType::LETGO: rules->OnLetGoPressed(); break;
+    case DialogSelectionType::ARREST: rules->Button_OnArrestPressed(); break;
     case DialogSelectionType::SEARCH: camController->SetToSearchSuspect(); break;
   }
   LevelSkeleton::ButtonClick();
