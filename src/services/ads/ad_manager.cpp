@@ -178,10 +178,12 @@ void AdManager::ShowIntersititialAfterEndGame(const std::string& adContext, Acti
   ShowIntersititial({}, std::move(callback));
 }
 
+bool AdManager::PaysWithTickets() {
+  return DataModel::OwnedSkipItCount > 0 || DataModel::IsPurchasedUnlimitedSkipIt;
+}
+
 void AdManager::ShowRewarded(RewardedCallback callback, int ticketCount) {
-  if (DataModel::OwnedSkipItCount > 0 || DataModel::IsPurchasedUnlimitedSkipIt) {
-    return PayWithTickets(callback, ticketCount);
-  }
+  if (PaysWithTickets()) return PayWithTickets(callback, ticketCount);
   ++DataModel::PressedRVCount;
   if (!IsRewardedReady()) return Answer(callback, kFailRewardedResponse);
   Backend()->ShowRewarded(kNoAdData, std::move(callback));

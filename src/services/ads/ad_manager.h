@@ -45,6 +45,8 @@ class AdManager {
   static void ForceShowIntersititial(Action callback);
   static void ShowIntersititialAfterEndGame(const std::string& adContext, Action callback);
 
+  /// Whether a rewarded press now pays with skip-it tickets rather than an ad: some are owned, or unlimited.
+  static bool PaysWithTickets();
   /// A player who owns skip-it tickets pays `ticketCount` of them instead, without being asked.
   static void ShowRewarded(RewardedCallback callback, int ticketCount = 1);
   /// Never uses a ticket; the ad's response carries `data`.

@@ -7,8 +7,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "minigames/border/street_patrol/chase/randomized_run_road_manager.h"
 #include "minigames/border/street_patrol/street_cop_level_manager.h"
+#include "services/ads/ad_manager.h"
 #include "services/ads/gadsme_ads_bootstrap.h"
-#include "shell/tickets/skip_it_tickets.h"
 
 namespace kestrow::CopPatrol {
 
@@ -25,8 +25,7 @@ void StreetCop_GameManager::OnLevelInit() {
 }
 
 void StreetCop_GameManager::ParkVideoBadge() {
-  const bool hasTicket = SkipItTickets::SkipItTicketCount() > 0 || DataModel::IsPurchasedUnlimitedSkipIt;
-  vidIcon->sprite = kit::IconSprite(hasTicket ? kit::Icon::Ticket : kit::Icon::Video);
+  vidIcon->sprite = kit::IconSprite(AdManager::PaysWithTickets() ? kit::Icon::Ticket : kit::Icon::Video);
   vidIcon->GetNode().SetPosition(kParked);
 }
 
