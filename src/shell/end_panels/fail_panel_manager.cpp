@@ -78,8 +78,9 @@ bool FailPanelManager::AcceptPress(bool replay) {
 }
 
 void FailPanelManager::OnContinueButtonClick() {
+  // The level, with the rank that it costs and whatever the level's own answer moves on.
+  const SaveTransaction passed;
   if (!AcceptPress(false)) return;
-  const SaveTransaction passed;  // The level, with the rank that it costs.
   if (levelType == GameLevelType::MainLevel) {
     ++DataModel::CurrentLevel;
   } else if (IRace::current) {

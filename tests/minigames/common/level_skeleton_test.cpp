@@ -161,6 +161,78 @@ TEST_F(LevelSkeletonTest, TheEndUsesTheTallysShareAndPassesAtTheTablesMark) {
                                       "success 0.25 after 1.5"));
 }
 
+TEST_F(LevelSkeletonTest, WrongCountsOnlyWhatWasTalliedAndAViewReadsTheTallyAsItStands) {
+  TallyView view;
+  EXPECT_EQ(view.Right() + view.Wrong() + view.Decided(), 0) << "a view of no skeleton";
+  {
+    LevelSkeleton level(kLuggageTable);
+    view = level.View();
+    level.Begin(5);
+    level.Tally(false);
+    level.Tally(3, true);
+    level.Tally(2, false);
+    EXPECT_EQ(level.Wrong(), 2) << "decision 1 was never taken";
+    EXPECT_EQ(level.Right(), 1);
+    EXPECT_EQ(view.Wrong(), 2);
+    EXPECT_EQ(view.Decided(), 4);
+    level.Tally(2, true);
+    EXPECT_EQ(view.Wrong(), 1) << "a decision tallied again is replaced";
+    level.Tally(6, false);
+    EXPECT_EQ(view.Wrong(), 2) << "past the decisions that Begin was told of";
+    level.Begin(3);
+    EXPECT_EQ(view.Decided(), 0) << "the next play";
+    level.Tally(true);
+  }
+  EXPECT_EQ(view.Right(), 1) << "still readable once the skeleton is gone";
+}
+
+TEST_F(LevelSkeletonTest, AnEndMayNameItsOwnHeadlineDelayAndShareInPlaceOfTheTables) {
+  const LevelTable table{.share = {.kind = ShareRule::Kind::RightShare},
+                         .loss = {.panel = Panel::Fail, .delay = 4, .headline = FailNewsTitle::Drug}};
+  LevelSkeleton level(table);
+  level.Begin(2);
+  level.Tally(true);
+  level.End(false, {.headline = FailNewsTitle::Innocent});
+  level.Begin(2);
+  level.End(false, {.showDelay = 1, .headline = FailNewsTitle::Injury});
+  level.Begin(2);
+  level.End(false);
+  EXPECT_THAT(door.calls, ElementsAre("headline 6", "fail after 4, main", "headline 7", "fail after 1, main",
+                                      "headline 2", "fail after 4, main"));
+}
+
+TEST_F(LevelSkeletonTest, ACounterMovedOnByContinueStaysForAReplayAndMovesOnAfterTheLevelIsGone) {
+  const LevelTable table{
+      .counter = {.counter = &DataModel::LuggageLevel, .advance = Advance::OnWinOrContinue, .wrapAt = 3},
+      .win = {.panel = Panel::Success},
+      .loss = {.panel = Panel::Fail, .delay = 1, .headline = FailNewsTitle::Injury}};
+  struct Row {
+    int before;
+    bool replay;
+    int after;
+  };
+  for (const auto& [before, replay, after] : {Row{1, true, 1}, Row{1, false, 2}, Row{2, false, 0}}) {
+    SCOPED_TRACE(fmt::format("from {}, replay {}", before, replay));
+    DataModel::LuggageLevel = before;
+    door.calls.clear();
+    {
+      LevelSkeleton level(table);
+      level.End(false);
+      EXPECT_EQ(DataModel::LuggageLevel, before) << "not at the end";
+      level.Close();
+    }
+    ASSERT_TRUE(door.answer);
+    door.answer(replay);
+    EXPECT_EQ(DataModel::LuggageLevel, after);
+    EXPECT_THAT(door.calls, ElementsAre("headline 7", "fail after 1, main, asks"));
+  }
+  DataModel::LuggageLevel = 2;
+  LevelSkeleton(table).End(true);
+  EXPECT_EQ(DataModel::LuggageLevel, 0) << "a win moves it on at once";
+  LevelSkeleton(kLuggageTable).End(false);
+  EXPECT_FALSE(door.answer) << "a table that does not move on by Continue asks nothing";
+}
+
 TEST_F(LevelSkeletonTest, ASideGameReportsItsPlayTimeToItsOwnSum) {
   const LevelTable table{.sideGame = {.name = "seat_jam",
                                       .playTime = &DataModel::SeatJamLevelTime,

@@ -15,16 +15,21 @@ class FakeDoor final : public Component, public ILevelDoor {
  public:
   std::vector<std::string> calls;
   LevelPlay played{.id = 4, .seconds = 37};
+  /// What the last fail panel would be told of the player's answer: true for Replay.
+  DialogResult answer;
 
   void ShowSuccessPanel(float share, float delay) override { Note("success {:.3g} after {}", share, delay); }
-  void ShowFailPanel(float delay, bool isMainLevel, DialogResult) override {
-    Note("fail after {}{}", delay, isMainLevel ? ", main" : "");
+  void ShowFailPanel(float delay, bool isMainLevel, DialogResult onDialogResult) override {
+    Note("fail after {}{}{}", delay, isMainLevel ? ", main" : "", onDialogResult ? ", asks" : "");
+    answer = std::move(onDialogResult);
   }
   void ShowOperationSuccessPanel(bool isShooting, float share, float delay) override {
     Note("operation success {:.3g} after {}{}", share, delay, isShooting ? ", shooting" : "");
   }
-  void ShowOperationFailPanel(bool isShooting, float delay, DialogResult) override {
-    Note("operation fail after {}{}", delay, isShooting ? ", shooting" : "");
+  void ShowOperationFailPanel(bool isShooting, float delay, DialogResult onDialogResult) override {
+    Note("operation fail after {}{}{}", delay, isShooting ? ", shooting" : "",
+         onDialogResult ? ", asks" : "");
+    answer = std::move(onDialogResult);
   }
   void SetNewspaperTitle(FailNewsTitle title, const std::string&) override {
     Note("headline {}", int(title));

@@ -9,7 +9,7 @@ namespace kestrow::LuggageAiport {
 
 void LuggageLevelManager::SetLevels(std::vector<LuggageLevelDataSO> levels) {
   levelData_ = std::move(levels);
-  currentLevel_ = level_.Variant(levelData_);
+  currentLevel_ = VariantOf(kLuggageTable, levelData_);
 }
 
 void LuggageLevelManager::Init() {

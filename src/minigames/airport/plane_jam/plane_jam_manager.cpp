@@ -10,7 +10,7 @@ int PlaneJamManager::LevelOfMission(int mission, int levelCount) {
 
 void PlaneJamManager::OnLevelInit() {
   level_.Begin();
-  levelID = level_.VariantIndex(std::ssize(LevelData));
+  levelID = VariantIndexOf(kPlaneJamTable, std::ssize(LevelData));
   firstTouch = false;
   firstLevelTutorial = levelID == 0 && !DataModel::FtuePlaneTutorial;
   if (firstLevelTutorial) uiManager->TapToStart(false);

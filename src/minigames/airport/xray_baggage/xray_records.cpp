@@ -1,6 +1,7 @@
 #include "minigames/airport/xray_baggage/xray_records.h"
 
 #include "engine/data/record.h"
+#include "minigames/common/wanted_records.h"
 
 namespace kestrow::XrayBaggage {
 namespace {
@@ -26,9 +27,10 @@ XrayPictureData ReadPicture(const Record& picture) {
 }
 
 XrayCharacters ReadCharacter(const Record& passenger) {
+  const std::optional<WantedPersonEnum> wanted = ReadWanted(passenger["wanted"]);
   return {.isGuilty = passenger["guilty"].Bool(false),
-          .isWanted = passenger["wanted"].Exists(),
-          .wantedPersonEnum = static_cast<WantedPersonEnum>(passenger["wanted"].Int(0)),
+          .isWanted = wanted.has_value(),
+          .wantedPersonEnum = wanted.value_or(WantedPersonEnum{}),
           .characterIndex = passenger["person"].Int(),
           .line = passenger["line"].Int()};
 }

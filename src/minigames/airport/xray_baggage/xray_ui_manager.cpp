@@ -2,17 +2,11 @@
 
 #include "core/localization/localizator.h"
 #include "minigames/airport/xray_baggage/xray_game_manager.h"
-#include "services/ads/ad_manager.h"
 
 namespace kestrow::XrayBaggage {
-namespace {
-
-constexpr int kDecisionsBeforeAd = 1;
-
-}  // namespace
 
 void XrayUIManager::Reseting() {
-  inLevelAdCounter_ = 0;
+  adGate_.Reset();
   arrestPanel->SetActive(false);
   dailyQuataPanel->SetActive(false);
 }
@@ -25,10 +19,8 @@ void XrayUIManager::Decide(void (XrayBaggageGameManager::*decision)()) {
   const auto decide = [game = gameManager, decision] {
     if (game) ((*game).*decision)();
   };
-  if (inLevelAdCounter_++ != kDecisionsBeforeAd) return decide();
   // A second tap before the ad has opened would judge the same passenger again.
-  SetActiveArrestCanvas(false);
-  AdManager::ShowIntersititial({.inLevelAds = true}, decide);
+  adGate_.Decide(decide, [this] { SetActiveArrestCanvas(false); });
 }
 
 void XrayUIManager::SetObjectNames(int index) {

@@ -3,6 +3,7 @@
 #include "art/ui/progress.h"
 #include "core/util/scene/resetable.h"
 #include "minigames/airport/xray_baggage/xray_records.h"
+#include "minigames/common/in_level_ad.h"
 
 namespace kestrow::XrayBaggage {
 
@@ -39,7 +40,7 @@ class XrayUIManager final : public Component, public IResetable {
  private:
   void Decide(void (XrayBaggageGameManager::*decision)());
 
-  int inLevelAdCounter_ = 0;
+  InLevelAdGate adGate_;  ///< The ad before the second decision; its count is the level's `inLevelAdCounter`.
 };
 
 }  // namespace kestrow::XrayBaggage

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/record.h"
+#include "minigames/common/wanted_records.h"
 
 namespace kestrow::CopPatrol {
 namespace {
@@ -20,16 +21,6 @@ QuestionAnswerDoubles ReadStep(const Record& step) {
 
 ContrabandRecord ReadItem(const Record& item) {
   return {item["model"].Text(), item["name"].Int(), item["place"].Text()};
-}
-
-std::optional<WantedPersonEnum> ReadWanted(const Record& name) {
-  using enum WantedPersonEnum;
-  if (!name.Exists()) return std::nullopt;
-  return name.Choice<WantedPersonEnum>({{"Brezzan", LevelStreetCop_Brezzan},
-                                        {"Bodyguard", LevelStreetCop_Bodyguard},
-                                        {"lsdMan", LevelStreetCop_lsdMan},
-                                        {"Thief", LevelStreetCop_Thief},
-                                        {"Holvik", LevelStreetCop_Holvik}});
 }
 
 bool Offers(const QuestionAnswerDoubles& step, DialogSelectionType type) {

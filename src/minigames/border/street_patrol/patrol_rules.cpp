@@ -5,7 +5,7 @@
 #include "core/persistence/data_model.h"
 #include "core/util/sound/sound_manager.h"
 #include "minigames/border/street_patrol/suspects/npc_controller_base.h"
-#include "services/ads/ad_manager.h"
+#include "minigames/common/in_level_ad.h"
 #include "services/analytics/event_catalogue.h"
 #include "shell/needs/quests.h"
 
@@ -81,7 +81,7 @@ void PatrolRules::OnLetGoPressed() {
   Tell(&IPatrolListener::OnLettingGo);
   OnLetGO();
   // Not after the first suspect, whom a new player meets a few seconds into the game.
-  if (conversCount_ > 0) AdManager::ShowIntersititial({.inLevelAds = true});
+  if (conversCount_ > 0) InLevelAdGate::Ask();
 }
 
 void PatrolRules::Button_OnArrestPressed() {
@@ -100,7 +100,7 @@ void PatrolRules::Record(bool right, WhichSound soundWhenWrong) {
   if (conversCount_ < 0) return;
   level_.Tally(conversCount_, right);
   if (!right) SoundManager::PlayRandom(soundWhenWrong);
-  LevelSkeleton::Radio(right ? RadioFeedback::Positive : RadioFeedback::Negative);
+  LevelSkeleton::Radio(right);
   Tell(&IPatrolListener::OnDecided, conversCount_, right);
 }
 
@@ -116,7 +116,7 @@ void PatrolRules::Returned() {
     case Step::LettingGo: wasLast ? End(GetSuccessAmount(), kBackDelay) : WalkOn(); break;
     case Step::TakingAway:
       if (wasLast) return End(GetSuccessAmount(), kBackDelay);
-      AdManager::ShowIntersititial({.inLevelAds = true}, [self = Handle(this)] {
+      InLevelAdGate::Ask([self = Handle(this)] {
         if (self && self->step_ == Step::TakingAway) self->WalkOn();
       });
       break;

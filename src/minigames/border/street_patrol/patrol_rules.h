@@ -76,11 +76,6 @@ class PatrolRules final : public Component {
   /// where it is.
   void Listen(IPatrolListener& listener);
 
-  /// The variant that the saved counter stands at.
-  template <class List>
-  const auto& Variant(const List& variants) const {
-    return level_.Variant(variants);
-  }
   /// A new play, with a decision slot for each suspect.
   void Begin(int suspects);
   /// As the shell unloads the level.

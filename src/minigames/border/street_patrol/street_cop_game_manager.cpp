@@ -14,7 +14,7 @@ namespace kestrow::CopPatrol {
 
 void StreetCop_GameManager::OnLevelInit() {
   constexpr std::array kChaseMusic{WhichSound::Chase1, WhichSound::Chase2, WhichSound::Chase3};
-  const NodeTemplate& variant = rules->Variant(streetCop_LevelManagers);
+  const NodeTemplate& variant = VariantOf(kStreetPatrolTable, streetCop_LevelManagers);
   levelManager_ = GetNode().Spawn("Patrol", variant).Require<StreetCop_LevelManager>();
   loopSound_ = Random().Pick(kChaseMusic);
   tutorialID_ = 0;

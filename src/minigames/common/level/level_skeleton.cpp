@@ -13,41 +13,71 @@ void Knock(Call call) {
   if (ILevelDoor* door = ILevelDoor::current.Get()) call(*door);
 }
 
-void OpenPanel(ILevelDoor& door, const Ending& ending, float share, float delay) {
+void OpenPanel(ILevelDoor& door, const Ending& ending, float share, float delay, DialogResult answer) {
   switch (ending.panel) {
     case Panel::None: return;
     case Panel::Success: return door.ShowSuccessPanel(share, delay);
-    case Panel::Fail: return door.ShowFailPanel(delay, ending.isMainLevel, {});
+    case Panel::Fail: return door.ShowFailPanel(delay, ending.isMainLevel, std::move(answer));
     case Panel::OperationSuccess: return door.ShowOperationSuccessPanel(ending.isShooting, share, delay);
-    case Panel::OperationFail: return door.ShowOperationFailPanel(ending.isShooting, delay, {});
+    case Panel::OperationFail:
+      return door.ShowOperationFailPanel(ending.isShooting, delay, std::move(answer));
+  }
+}
+
+void MoveCounterOn(const CounterPolicy& policy) {
+  QuorInt* counter = policy.counter;
+  if (!counter) return;
+  const int next = *counter + 1;
+  *counter = policy.wrapAt > 0 && next >= policy.wrapAt ? 0 : next;
+}
+
+bool MovesOnAtTheEnd(Advance advance, bool won) {
+  switch (advance) {
+    case Advance::OnEither: return true;
+    case Advance::OnWin:
+    case Advance::OnWinOrContinue: return won;
+    default: return false;
   }
 }
 
 }  // namespace
 
-int LevelSkeleton::CounterValue() const { return table_.counter.counter ? int(*table_.counter.counter) : 0; }
-
-int LevelSkeleton::VariantIndex(int variantCount) const {
-  return kestrow::VariantIndex(variantCount, CounterValue(), table_.counter.loopFrom);
+int VariantIndexOf(const LevelTable& table, int variantCount) {
+  return VariantIndex(variantCount, table.counter.counter ? int(*table.counter.counter) : 0,
+                      table.counter.loopFrom);
 }
 
+int LevelTally::Right() const { return static_cast<int>(std::ranges::count(answers, true)); }
+
+int LevelTally::Wrong() const {
+  int wrong = 0;
+  for (std::size_t i = 0; i < answers.size(); ++i) wrong += taken[i] && !answers[i];
+  return wrong;
+}
+
+int LevelSkeleton::CounterValue() const { return table_.counter.counter ? int(*table_.counter.counter) : 0; }
+
 void LevelSkeleton::Begin(int decisions) {
-  answers_.assign(decisions, false);
-  decided_ = 0;
+  tally_->answers.assign(decisions, false);
+  tally_->taken.assign(decisions, false);
+  tally_->decided = 0;
   ended_ = false;
   if (table_.sideGame.name.empty() || !table_.sideGame.reportsStart || !ILevelDoor::current) return;
   report::SideGameStart(SideGameNow());
 }
 
-void LevelSkeleton::Tally(bool right) { Tally(decided_, right); }
+void LevelSkeleton::Tally(bool right) { Tally(tally_->decided, right); }
 
 void LevelSkeleton::Tally(int index, bool right) {
-  if (index >= std::ssize(answers_)) answers_.resize(index + 1, false);
-  answers_.at(index) = right;
-  decided_ = std::max(decided_, index + 1);
+  LevelTally& tally = *tally_;
+  if (index >= std::ssize(tally.answers)) {
+    tally.answers.resize(index + 1, false);
+    tally.taken.resize(index + 1, false);
+  }
+  tally.answers.at(index) = right;
+  tally.taken.at(index) = true;
+  tally.decided = std::max(tally.decided, index + 1);
 }
-
-int LevelSkeleton::Right() const { return static_cast<int>(std::ranges::count(answers_, true)); }
 
 float ShareOf(const ShareRule& rule, const std::vector<bool>& answers) {
   const auto right = std::ranges::count(answers, true);
@@ -66,40 +96,51 @@ float ShareOf(const ShareRule& rule, const std::vector<bool>& answers) {
   return 0;
 }
 
-float LevelSkeleton::Share() const { return ShareOf(table_.share, answers_); }
+float LevelSkeleton::Share() const { return ShareOf(table_.share, tally_->answers); }
 
-bool LevelSkeleton::End(bool won) { return End(won, Share()); }
+bool LevelSkeleton::End(bool won) { return End(won, EndOptions{}); }
 
-bool LevelSkeleton::End(bool won, float share) {
-  return End(won, share, (won ? table_.win : table_.loss).delay);
-}
+bool LevelSkeleton::End(bool won, float share) { return End(won, {.share = share}); }
 
 bool LevelSkeleton::End(bool won, float share, float showDelay) {
+  return End(won, {.share = share, .showDelay = showDelay});
+}
+
+bool LevelSkeleton::End(bool won, const EndOptions& options) {
   if (std::exchange(ended_, true)) return false;
-  const Ending& ending = won ? table_.win : table_.loss;
-  const Advance advance = table_.counter.advance;
+  Ending ending = won ? table_.win : table_.loss;
+  if (options.showDelay) ending.delay = *options.showDelay;
+  if (options.headline) ending.headline = options.headline;
   ReportSideGame(won);
   ended.Fire(won);
-  Announce(ending, share, showDelay);
-  if (advance == Advance::OnEither || (won && advance == Advance::OnWin)) MoveCounterOn();
+  Announce(ending, options.share.value_or(Share()));
+  if (MovesOnAtTheEnd(table_.counter.advance, won)) MoveCounterOn(table_.counter);
   if (ending.radio) Radio(*ending.radio);
   if (ending.hapticAfter) Helper::Vibrate(*ending.hapticAfter);
   return true;
 }
 
 void LevelSkeleton::Close() {
-  if (table_.counter.advance == Advance::OnClose) MoveCounterOn();
+  if (table_.counter.advance == Advance::OnClose) MoveCounterOn(table_.counter);
   if (table_.counter.advance == Advance::ClearOnClose && table_.counter.counter) *table_.counter.counter = -1;
 }
 
-void LevelSkeleton::Announce(const Ending& ending, float share, float showDelay) const {
+void LevelSkeleton::Announce(const Ending& ending, float share) const {
   if (ending.hapticBefore) Helper::Vibrate(*ending.hapticBefore);
   if (ending.sound) SoundManager::Play(*ending.sound);
   Knock([&](ILevelDoor& door) {
     if (ending.headline) door.SetNewspaperTitle(*ending.headline, "");
-    OpenPanel(door, ending, share, showDelay);
+    OpenPanel(door, ending, share, ending.delay, ContinueAnswer());
   });
   CountPlayTime();
+}
+
+DialogResult LevelSkeleton::ContinueAnswer() const {
+  if (table_.counter.advance != Advance::OnWinOrContinue || !table_.counter.counter) return {};
+  // The level is gone by the time the player answers, so the answer keeps its own copy of the policy.
+  return [policy = table_.counter](bool replay) {
+    if (!replay) MoveCounterOn(policy);
+  };
 }
 
 report::SideGame LevelSkeleton::SideGameNow() const {
@@ -121,13 +162,6 @@ void LevelSkeleton::CountPlayTime() const {
   if (!sideGame.playTime || !ILevelDoor::current) return;
   *sideGame.playTime += ILevelDoor::current->Played().seconds;
   report::Update(sideGame.playTimeProperty);
-}
-
-void LevelSkeleton::MoveCounterOn() const {
-  QuorInt* counter = table_.counter.counter;
-  if (!counter) return;
-  const int next = *counter + 1;
-  *counter = table_.counter.wrapAt > 0 && next >= table_.counter.wrapAt ? 0 : next;
 }
 
 void LevelSkeleton::Radio(RadioFeedback feedback) {

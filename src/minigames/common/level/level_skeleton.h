@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -10,63 +12,112 @@ namespace kestrow {
 
 enum class WantedPersonEnum;
 
-/// The variant that the table's saved counter stands at, by its loop: for staging that builds the place
-/// before the rules start. The one pick of a level's variant; `LevelSkeleton::Variant` is the same.
+/// The variant that the table's saved counter stands at, by its loop: the one way a level picks its variant,
+/// in the rules or in staging that builds the place before the rules start. Throws for an empty list.
 template <class List>
 const auto& VariantOf(const LevelTable& table, const List& variants) {
   return VariantAt(variants, table.counter.counter ? int(*table.counter.counter) : 0, table.counter.loopFrom);
 }
+/// The index of that variant among `variantCount`, for a level that keeps its variants elsewhere.
+int VariantIndexOf(const LevelTable& table, int variantCount);
 
 /// The success percentage that `rule` makes of a tally, by decision.
 float ShareOf(const ShareRule& rule, const std::vector<bool>& answers);
 
-/// What every level shares, done once: it picks the variant, tallies the decisions, makes the share of the
-/// rewards, moves the saved counter on by the table's policy and ends the level through the shell's door
-/// (`ILevelDoor::current`; without one, as in a test of rules alone, the shell's part is left out).
+/// The decisions of one play, as `LevelSkeleton::Tally` records them.
+struct LevelTally {
+  std::vector<bool> answers;  ///< By decision, in their order; a decision not yet taken is not right.
+  std::vector<bool> taken;    ///< Beside `answers`: which have been tallied.
+  int decided = 0;            ///< One past the last decision tallied.
+
+  int Right() const;
+  /// Tallied and not right; a decision not yet taken is neither.
+  int Wrong() const;
+};
+
+/// A look at a skeleton's tally that the level's other parts may keep, a UI manager's counts of right and
+/// wrong decisions, say. It reads the tally as it is now, and still reads the last one after the skeleton is
+/// gone; a view made with no skeleton reads an empty tally.
+class TallyView {
+ public:
+  TallyView() = default;
+
+  int Decided() const { return tally_ ? tally_->decided : 0; }
+  int Right() const { return tally_ ? tally_->Right() : 0; }
+  int Wrong() const { return tally_ ? tally_->Wrong() : 0; }
+
+ private:
+  friend class LevelSkeleton;
+  explicit TallyView(std::shared_ptr<const LevelTally> tally) : tally_(std::move(tally)) {}
+
+  std::shared_ptr<const LevelTally> tally_;
+};
+
+/// What one end does otherwise than its ending in the table; a field left out keeps the table's.
+struct EndOptions {
+  std::optional<float> share;      ///< In place of the tally's share by the table's rule.
+  std::optional<float> showDelay;  ///< Scaled seconds to the panel, in place of the ending's `delay`.
+  /// The fail panel's headline for this end, when the kind depends on how it was lost (the breath test's
+  /// `Innocent` or `Alcohol`); it is set where the table's `headline` would be.
+  std::optional<FailNewsTitle> headline;
+};
+
+/// What every level shares, done once: it tallies the decisions, makes the share of the rewards, moves the
+/// saved counter on by the table's policy and ends the level through the shell's door (`ILevelDoor::current`;
+/// without one, as in a test of rules alone, the shell's part is left out). The variant is `VariantOf` the
+/// same table.
 ///
 /// Who owns what: the level's root keeps one as a member, and it keeps a copy of the table. The saved counter
 /// belongs to the level, and only the skeleton moves it on. Shares run from 0 to 1, but for a fixed one,
-/// which may be above 1; delays are scaled seconds. The root calls `Begin` as a play starts, `Tally` for each
-/// decision, `End` once, and `Close` as the shell unloads the level:
+/// which may be above 1; delays are scaled seconds. The root starts a play with `Begin` in its `OnLevelInit`
+/// (the shell's start of every play), calls `Tally` for each decision, `End` once, and `Close` from its
+/// `OnLevelClose`:
 ///
 ///     LevelSkeleton level_{kLuggageTable};
-///     currentLevel_ = level_.Variant(levels);
+///     currentLevel_ = VariantOf(kLuggageTable, levels);
 ///     level_.Begin(std::ssize(currentLevel_.luggages));
 ///     ...
 ///     level_.Tally(right);
 ///     if (lastBag) level_.End(level_.Passed());
+///
+/// The level's other parts read the tally through a `TallyView` (`level_.View()`), and reach the shell
+/// through the statics below.
 class LevelSkeleton {
  public:
   explicit LevelSkeleton(const LevelTable& table) : table_(table) {}
+  LevelSkeleton(const LevelSkeleton&) = delete;
+  LevelSkeleton& operator=(const LevelSkeleton&) = delete;
 
-  /// The variant that the saved counter stands at, by the table's loop.
-  template <class List>
-  const auto& Variant(const List& variants) const {
-    return VariantOf(table_, variants);
-  }
-  int VariantIndex(int variantCount) const;
   /// The saved counter as it stands; 0 for a level without one.
   int CounterValue() const;
 
   /// A new play of `decisions` decisions (0 for a level without a tally). A side game reports its start.
   void Begin(int decisions = 0);
 
-  /// Records the next decision, or the one at `index`.
+  /// Records the next decision, or the one at `index` (from 0; the tally grows to hold it). Tallying one
+  /// decision again replaces its answer.
   void Tally(bool right);
   void Tally(int index, bool right);
   /// One past the last decision tallied.
-  int Decided() const { return decided_; }
-  int Right() const;
+  int Decided() const { return tally_->decided; }
+  int Right() const { return tally_->Right(); }
+  /// Tallied and not right; a decision not yet taken is neither right nor wrong.
+  int Wrong() const { return tally_->Wrong(); }
   /// By decision, in their order; a decision not yet taken is not right.
-  const std::vector<bool>& Answers() const { return answers_; }
-  /// At least the table's `rightToWin` are right.
+  const std::vector<bool>& Answers() const { return tally_->answers; }
+  /// `Right()` against the table's `rightToWin`: at least that many are right, whatever the rest.
   bool Passed() const { return Right() >= table_.rightToWin; }
   /// The success percentage by the table's rule.
   float Share() const;
+  /// The tally for the level's other parts to read, which follows this skeleton's from play to play.
+  TallyView View() const { return TallyView(tally_); }
 
   /// Ends the level: the table's ending for a win or a loss, with the share of the tally. Only the first call
   /// counts; it returns whether this was it. `ended` fires with the result before the shell hears of it.
   bool End(bool won);
+  /// The same with what this end does otherwise than the table:
+  ///     level_.End(false, {.headline = drunk ? FailNewsTitle::Innocent : FailNewsTitle::Alcohol});
+  bool End(bool won, const EndOptions& options);
   /// The same with a share that the level has worked out itself, and perhaps a delay of its own.
   bool End(bool won, float share);
   bool End(bool won, float share, float showDelay);
@@ -91,15 +142,14 @@ class LevelSkeleton {
   static void LeaveChase();
 
  private:
-  void Announce(const Ending& ending, float share, float showDelay) const;
+  void Announce(const Ending& ending, float share) const;
   report::SideGame SideGameNow() const;
   void ReportSideGame(bool won) const;
   void CountPlayTime() const;
-  void MoveCounterOn() const;
+  DialogResult ContinueAnswer() const;
 
   LevelTable table_;
-  std::vector<bool> answers_;
-  int decided_ = 0;
+  std::shared_ptr<LevelTally> tally_ = std::make_shared<LevelTally>();
   bool ended_ = false;
 };
 

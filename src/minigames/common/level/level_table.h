@@ -24,11 +24,15 @@ namespace kestrow {
 
 /// When the level's saved counter moves on to the next variant.
 enum class Advance {
-  Never,     ///< Somebody else moves it: a chase, say.
+  Never,     ///< The skeleton never moves it: a level of one variant, or whose counter is moved elsewhere.
   OnWin,     ///< A lost level comes back as it was.
   OnEither,  ///< A replay after a loss brings the next variant.
-  OnClose,   ///< As the shell unloads the level, however it ended.
-  /// Back to -1, none, as the shell unloads the level: a chase, which the chase offer picks.
+  /// On a win, and after a loss once the player answers the fail panel with Continue; Replay brings the same
+  /// variant back. Only a loss through `Panel::Fail` or `Panel::OperationFail` can hear the answer.
+  OnWinOrContinue,
+  OnClose,  ///< As the shell unloads the level, however it ended.
+  /// Back to -1, none, as the shell unloads the level: a chase, whose variant the chase offer picks each
+  /// time.
   ClearOnClose,
 };
 
@@ -50,7 +54,9 @@ struct ShareRule {
   };
   Kind kind = Kind::Fixed;
   float fixed = 1;  ///< May be above 1, which raises the rewards.
+  /// Of `Scored`, on the 0..1 scale of the share: added for each right decision, on top of its 1 / decisions.
   float rightBonus = 0;
+  /// Of `Scored`, on the same scale: taken off for each decision that is not right (or not taken).
   float wrongPenalty = 0;
 };
 
@@ -63,13 +69,17 @@ enum class Panel {
   OperationFail,
 };
 
-/// One way to end: the panel, and what the player sees and feels around it. In this order: `hapticBefore`,
-/// `sound`, `headline`, the panel's call, the side game's play time, the counter, `radio`, `hapticAfter`.
+/// One way to end: the panel, and what the player sees and feels around it. `LevelSkeleton::End` does, always
+/// in this order: the side game's report, its own `ended` event, `hapticBefore`, `sound`, `headline`, the
+/// panel's call, the side game's play time, the counter, `radio`, `hapticAfter`. The order is the same for
+/// every level.
 struct Ending {
   Panel panel = Panel::None;
   float delay = 0;          ///< Scaled seconds from the end to the panel.
   bool isMainLevel = true;  ///< Of `Fail`: continuing a main level passes it.
-  bool isShooting = false;  ///< Of the operation panels: the headline of a lost one.
+  /// Of `OperationFail`, which tells a shooting from a bomb: the lost one's headline is then `Weapon` rather
+  /// than `Injury`, and the fail panel opens as a shooting's. `OperationSuccess` passes it on and ignores it.
+  bool isShooting = false;
   std::optional<VibrationType> hapticBefore;
   std::optional<WhichSound> sound;
   std::optional<FailNewsTitle> headline;
@@ -79,17 +89,21 @@ struct Ending {
 
 /// The side games report their own start and end, and some keep a sum of the time played.
 struct SideGameReport {
-  std::string_view name;  ///< Empty for a level that is no side game.
-  bool reportsStart = true;
-  bool isSeatJam = false;
+  std::string_view name;     ///< The name in the side game's start and end events; empty for a main level.
+  bool reportsStart = true;  ///< Whether `Begin` sends the start event; the end is always sent.
+  bool isSeatJam = false;  ///< Written into both events, which the seat puzzle's analysis tells apart by it.
+  /// The result word of a lost play in the end event (a win is always `Win`).
   report::SideGameResult lossWord = report::SideGameResult::Lose;
-  QuorInt* playTime = nullptr;  ///< Seconds played, summed over every end; none to keep no sum.
-  report::Property playTimeProperty{};
+  QuorInt* playTime = nullptr;          ///< Whole seconds played, summed over every end; none to keep no sum.
+  report::Property playTimeProperty{};  ///< The user property that shows the sum, updated at each end.
 };
 
 struct LevelTable {
   CounterPolicy counter;
-  int rightToWin = 0;  ///< Of the tally, for `LevelSkeleton::Passed`.
+  /// Of the tally, for `LevelSkeleton::Passed`: the right decisions that a pass needs, however many are wrong
+  /// or not yet taken. A level that is lost by its count of wrong ones (the second wrong decision, say) ends
+  /// itself with `End(false)` when `Wrong()` reaches it; no field of the table says that.
+  int rightToWin = 0;
   ShareRule share;
   Ending win;
   Ending loss;
