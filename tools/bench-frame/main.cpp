@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "bench-frame/busy_scene.h"
+#include "bench-frame/rope_board.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 
@@ -15,6 +16,9 @@ namespace {
 constexpr int kFrames = 2000;
 constexpr double kBusyBudgetMs = 1;
 constexpr double kIdleBudgetMs = 0.01;
+/// The whole logic frame's: the ropes at their worst, and every one awake, only while a plug is dragged its
+/// fastest.
+constexpr double kRopesBudgetMs = 1;
 
 /// Judges by the median, which other programs on the machine disturb least.
 bool Measure(std::string_view name, double budgetMs, const NodeTemplate& build) {
@@ -46,5 +50,6 @@ int main() {
   const bool empty = Measure("empty", kIdleBudgetMs, [](Node&) {});
   const bool hidden = Measure("inactive", kIdleBudgetMs, BuildHidden);
   const bool busy = Measure("busy", kBusyBudgetMs, BuildBusyScene);
-  return empty && hidden && busy ? 0 : 1;
+  const bool ropes = Measure("ropes", kRopesBudgetMs, BuildRopeBoard);
+  return empty && hidden && busy && ropes ? 0 : 1;
 }

@@ -22,9 +22,12 @@ class Collider : public Component {
   RigidBody* Body() const;
   /// As of now.
   ConvexShape WorldShape() const;
+  /// A rope moves it, so the simulation of rigid bodies leaves it alone.
+  bool IsRopeLink() const { return ropeLink_; }
 
  private:
   friend class ContactTracker;
+  friend class Rope;
 
   void OnEnable() final;
   void OnDisable() final;
@@ -41,6 +44,7 @@ class Collider : public Component {
   const Found& Lookup() const;
 
   mutable Found found_;
+  bool ropeLink_ = false;
   int serial_ = 0;  ///< New each time it is enabled, which makes it a stranger to all that it touched.
   std::optional<Vec3> stepStart_;
 };

@@ -74,7 +74,9 @@ bool ContactTracker::MayTouch(const Placed& a, const Placed& b) {
   }
   const Node& first = a.collider->GetNode();
   const Node& second = b.collider->GetNode();
-  return &first != &second && !(a.body && a.body == b.body) &&
+  const bool sameRope =
+      a.collider->IsRopeLink() && b.collider->IsRopeLink() && first.Parent() == second.Parent();
+  return &first != &second && !(a.body && a.body == b.body) && !sameRope &&
          Physics::LayersCollide(first.layer, second.layer);
 }
 
@@ -92,7 +94,9 @@ std::optional<ContactTracker::Touch> ContactTracker::Meet(const Placed& first, c
       return touch;
     }
   }
-  const Gap gap = GapBetween(first.shape, second.shape);
+  const bool rounded = first.collider->IsRopeLink() && second.collider->IsRopeLink();
+  const Gap gap =
+      rounded ? GapBetweenRounded(first.shape, second.shape) : GapBetween(first.shape, second.shape);
   if (gap.distance > (first.collider->isTrigger || second.collider->isTrigger ? 0 : kContactSkin)) return {};
   touch.point = gap.point;
   touch.normal = gap.normal;

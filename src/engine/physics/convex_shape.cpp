@@ -67,6 +67,39 @@ Gap GapBetween(const ConvexShape& first, const ConvexShape& second) {
   return GapFromBullet(PartNear(first, second), PartNear(second, first));
 }
 
+std::pair<float, float> NearestFractions(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+  const Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+  const float a = Dot(d1, d1), e = Dot(d2, d2), f = Dot(d2, r);
+  constexpr float kTiny = 1e-12f;
+  if (a <= kTiny && e <= kTiny) return {0, 0};
+  if (a <= kTiny) return {0, Clamp01(f / e)};
+  const float c = Dot(d1, r);
+  if (e <= kTiny) return {Clamp01(-c / a), 0};
+  const float b = Dot(d1, d2), denominator = a * e - b * b;
+  float s = denominator > kTiny ? Clamp01((b * f - c * e) / denominator) : 0;
+  float t = (b * s + f) / e;
+  if (t < 0) {
+    t = 0, s = Clamp01(-c / a);
+  } else if (t > 1) {
+    t = 1, s = Clamp01((b - c) / a);
+  }
+  return {s, t};
+}
+
+Gap GapBetweenRounded(const ConvexShape& first, const ConvexShape& second) {
+  const auto ends = [](const ConvexShape& shape) {
+    const Vec3 half = shape.rotation * Vec3(0, shape.halfExtents.y, 0);
+    return std::pair(shape.center - half, shape.center + half);
+  };
+  const auto [a, b] = ends(first);
+  const auto [c, d] = ends(second);
+  const auto [s, t] = NearestFractions(a, b, c, d);
+  const Vec3 onFirst = LerpUnclamped(a, b, s), onSecond = LerpUnclamped(c, d, t);
+  const float apart = Distance(onFirst, onSecond);
+  const Vec3 normal = apart > 1e-7f ? (onFirst - onSecond) / apart : kUp;
+  return {apart - first.radius - second.radius, onSecond + normal * second.radius, normal};
+}
+
 // Both shapes are convex, so the mover can always advance to the plane through the nearest point.
 std::optional<SweepHit> Sweep(ConvexShape mover, Vec3 direction, float maxDistance,
                               const ConvexShape& obstacle) {

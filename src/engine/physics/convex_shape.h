@@ -28,6 +28,10 @@ struct Gap {
 };
 
 Gap GapBetween(const ConvexShape& first, const ConvexShape& second);
+/// The same, exactly and cheaply, for two spheres or capsules: shapes with no extent but along y.
+Gap GapBetweenRounded(const ConvexShape& first, const ConvexShape& second);
+/// The fractions along segments ab and cd at which they come nearest.
+std::pair<float, float> NearestFractions(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
 
 struct SweepHit {
   float travelled = 0;  ///< 0 when the shapes touch from the start.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/dynamics.h"
+#include "engine/physics/rope_solver.h"
 
 namespace kestrow {
 
@@ -10,6 +11,7 @@ PhysicsWorld::PhysicsWorld() = default;
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::FinishStep(float seconds) {
+  Guard("the ropes", nullptr, [&] { StepRopes(seconds); });
   Guard("the physics simulation", nullptr, [&] { Simulate(seconds); });
   Guard("the search for contacts", nullptr, [&] { contacts_.FinishStep(colliders.Members()); });
 }
@@ -23,12 +25,20 @@ void PhysicsWorld::Simulate(float seconds) {
   Dynamics::Cast cast;
   for (RigidBody* body : bodies.Members()) cast.bodies.push_back({body, body->IsFree(), body->mass});
   for (Collider* each : colliders.Members()) {
-    if (!each->isTrigger)
+    if (!each->isTrigger && !each->IsRopeLink())
       cast.solids.push_back({each, each->Body(), each->GetNode().layer, each->WorldShape()});
   }
   cast.joints.assign(joints.Members().begin(), joints.Members().end());
   if (!dynamics_ || !dynamics_->Fits(cast)) dynamics_ = std::make_unique<Dynamics>(std::move(cast));
   dynamics_->Step(seconds);
+}
+
+void PhysicsWorld::StepRopes(float seconds) {
+  std::vector<Rope*> running;
+  ropes.ForEach([&](Rope& rope) {
+    if (rope.LinkCount() >= 2) running.push_back(&rope);
+  });
+  if (!running.empty()) RopeSolver::Step(running, seconds);
 }
 
 }  // namespace kestrow

@@ -7,6 +7,7 @@
 #include "engine/base/current.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/rope.h"
 #include "engine/scene/roster.h"
 
 namespace kestrow {
@@ -23,7 +24,7 @@ class PhysicsWorld : public CurrentInstance<PhysicsWorld> {
 
   /// Before the step's hooks.
   void BeginStep() { contacts_.BeginStep(colliders.Members()); }
-  /// After them: moves the free bodies, then reports touches.
+  /// After them: moves the ropes and the free bodies, then reports touches.
   void FinishStep(float seconds);
 
   int NewSerial() { return ++serials_; }
@@ -31,9 +32,11 @@ class PhysicsWorld : public CurrentInstance<PhysicsWorld> {
   Roster<Collider> colliders;
   Roster<RigidBody> bodies;
   Roster<RagdollJoint> joints;
+  Roster<Rope> ropes;
   std::array<std::bitset<kLayerCount>, kLayerCount> layersApart;
 
  private:
+  void StepRopes(float seconds);
   void Simulate(float seconds);
 
   ContactTracker contacts_;

@@ -23,6 +23,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/static_merge.h"
+#include "engine/render/tube_renderer.h"
 #include "engine/render/world_cover.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -652,6 +653,22 @@ TEST_F(RendererTest, LinesTrailsAndRadialSpritesCoverWhatTheyShould) {
   RunSeconds(trail.seconds);
   DrawFrame();
   EXPECT_THAT(At(0, -3), LooksLike(kBlack));
+}
+
+TEST_F(RendererTest, ATubeRunsThroughTheChildrenOfItsNodeAndOnToItsEnd) {
+  Node& rope = root.AddChild("Rope");
+  auto& tube = rope.Add<TubeRenderer>();
+  tube.radius = 0.3f;
+  tube.material = Flat(kWhite);
+  rope.AddChild("Link 0", {.position = {-2, 1, 0}});
+  rope.AddChild("Link 1", {.position = {0, 1, 0}});
+  rope.AddChild("Hidden", {.position = {3, 3, 0}}).SetActive(false);
+  tube.end = root.AddChild("Plug", {.position = {0, -1, 0}});
+  DrawFrame();
+  EXPECT_THAT(At(-1, 1.2f), LooksLike(kWhite));
+  EXPECT_THAT(At(0.1f, 0), LooksLike(kWhite));
+  EXPECT_THAT(At(-1, 1.5f), LooksLike(kBlack));
+  EXPECT_THAT(At(1.5f, 2), LooksLike(kBlack));
 }
 
 TEST_F(RendererTest, SpritesWhollyTooNearOrTooFarToBeSeenAreLeftOutButStillCountInTheWorld) {
