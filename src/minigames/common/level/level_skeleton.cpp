@@ -28,7 +28,11 @@ void MoveCounterOn(const CounterPolicy& policy) {
   QuorInt* counter = policy.counter;
   if (!counter) return;
   const int next = *counter + 1;
-  *counter = policy.wrapAt > 0 && next >= policy.wrapAt ? 0 : next;
+  if (policy.wrapAt > 0 && next >= policy.wrapAt) {
+    *counter = 0;
+  } else {
+    *counter = policy.holdAt > 0 ? std::min(next, policy.holdAt - 1) : next;
+  }
 }
 
 bool MovesOnAtTheEnd(Advance advance, bool won) {
@@ -145,11 +149,12 @@ DialogResult LevelSkeleton::ContinueAnswer() const {
 
 report::SideGame LevelSkeleton::SideGameNow() const {
   const LevelPlay played = ILevelDoor::current->Played();
-  return {.name = std::string(table_.sideGame.name),
-          .id = played.id,
-          .missionIndex = CounterValue(),
-          .isSeatJam = table_.sideGame.isSeatJam,
-          .seconds = played.seconds};
+  return {
+      .name = std::string(table_.sideGame.name),
+      .id = played.id,
+      .missionIndex = table_.sideGame.missionCounter ? int(*table_.sideGame.missionCounter) : CounterValue(),
+      .isSeatJam = table_.sideGame.isSeatJam,
+      .seconds = played.seconds};
 }
 
 void LevelSkeleton::ReportSideGame(bool won) const {

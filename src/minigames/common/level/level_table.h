@@ -40,6 +40,8 @@ struct CounterPolicy {
   QuorInt* counter = nullptr;  ///< The saved counter that picks the variant; none for a level of one.
   Advance advance = Advance::Never;
   int wrapAt = 0;  ///< A counter that reaches it goes back to 0; 0 lets it grow.
+  /// A counter that would reach it stays one below: the last of so many variants is replayed from then on.
+  int holdAt = 0;
   /// Of a ladder of missions: past the last variant, play goes round again from this one (see
   /// `VariantIndex`).
   std::optional<int> loopFrom;
@@ -96,6 +98,8 @@ struct SideGameReport {
   report::SideGameResult lossWord = report::SideGameResult::Lose;
   QuorInt* playTime = nullptr;          ///< Whole seconds played, summed over every end; none to keep no sum.
   report::Property playTimeProperty{};  ///< The user property that shows the sum, updated at each end.
+  /// Whose value the reports carry as the mission; none for the level's own counter.
+  QuorInt* missionCounter = nullptr;
 };
 
 struct LevelTable {
