@@ -1,6 +1,7 @@
 #include "minigames/common/level/level_skeleton.h"
 
 #include "core/persistence/data_model.h"
+#include "minigames/action/rescue/rescue_table.h"
 #include "minigames/action/tank/tank_table.h"
 #include "minigames/action/tribune/tribune_table.h"
 #include "minigames/airport/luggage/luggage_table.h"
@@ -82,6 +83,9 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"boarding", kPlaneJamTable, 13, false, 13, 13, {"operation fail after 3"}},
       {"tribune", kTribuneTable, 3, true, 4, 4, {"operation success 1 after 1, shooting"}},
       {"tribune", kTribuneTable, 3, false, 3, 3, {"operation fail after 2, shooting"}},
+      {"rescue", Rescue::kRescueTable, 2, true, 3, 3, {"operation success 1 after 2.5, shooting"}},
+      {"rescue", Rescue::kRescueTable, 7, true, 4, 4, {"operation success 1 after 2.5, shooting"}},
+      {"rescue", Rescue::kRescueTable, 4, false, 4, 4, {"operation fail after 1.4, shooting"}},
       {"tank", kTankTable, 1, true, 1, -1, {"success 1 after 1"}},
       {"tank", kTankTable, 1, false, 1, -1, {"headline 8", "fail after 0"}},
   };

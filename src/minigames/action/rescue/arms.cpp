@@ -1,0 +1,281 @@
+#include "minigames/action/rescue/arms.h"
+
+#include "core/persistence/data_model.h"
+#include "core/util/device/haptics.h"
+#include "engine/physics/physics.h"
+#include "engine/tween/tweens.h"
+#include "minigames/action/rescue/path_controller.h"
+#include "minigames/action/rescue/player.h"
+#include "minigames/action/rescue/weapons.h"
+
+namespace kestrow::Rescue {
+
+// ---- The arms
+
+void ArmHandler::OnCreate() {
+  if (!armAnimator) return;
+  // The clips' own events close the cycles: without "Reload" the gun would never fire again.
+  armAnimator->On("Fire", *this, &ArmHandler::CheckAmmo);
+  armAnimator->On("Reload", *this, &ArmHandler::OnReloadCompleted);
+}
+
+float ArmHandler::ReloadSeconds() const { return activeWeapon ? activeWeapon->GetReloadSpeed() : 0; }
+
+void ArmHandler::EquipWeapon(RescueWeaponHolder& weapon) {
+  GetNode().SetLocalPosition({-0.04f, -1.418f, -0.096f});
+  UnEquipWeapon();
+  for (Node* pivot : {rHandPivot.Get(), lHandPivot.Get()}) {
+    if (pivot) pivot->SetLocalPose({});
+  }
+  activeWeapon = weapon;
+  weapon.Init();
+  if (armAnimator) {
+    armAnimator->SetGraph(weapon.runtimeAnimatorController);
+    if (armAnimator->HasState("Reload")) lengthOfReloadAnimation = armAnimator->ClipLength("Reload");
+    // The record gives the reload's seconds, which the inventory's cards draw; the clip is played to fit
+    // them.
+    armAnimator->SetFloat("reloadSpeed", lengthOfReloadAnimation / std::max(weapon.GetReloadSpeed(), 0.05f));
+    if (AnimatorRuns()) armAnimator->Play("Equip");
+  }
+  SetWeaponPivot();
+  TakeCoverAnimation();
+  isFirstAmmoFired = false;
+  movingInPoint = false;
+  isStand = isStandAndCanFire = true;
+  isInFireCooldown = isReloading = false;
+}
+
+void ArmHandler::UnEquipWeapon() {
+  RescueWeaponHolder* weapon = activeWeapon.Get();
+  if (!weapon) return;
+  weapon->GetNode().SetActive(false);
+  if (armAnimator) armAnimator->SetGraph({});
+  OnUnEquip.Fire();
+  activeWeapon = {};
+}
+
+void ArmHandler::SetWeaponPivot() {
+  RescueWeaponHolder& weapon = *activeWeapon;
+  Node* pivot = (weapon.IsLeftHand() ? lHandPivot : rHandPivot).Get();
+  if (pivot) weapon.GetNode().SetParent(*pivot, Keep::LocalPose);
+  weapon.GetNode().SetLocalPose({.position = weapon.weaponData.startPosition,
+                                 .euler = weapon.weaponData.startRotation,
+                                 .scale = weapon.weaponData.startScale});
+}
+
+bool ArmHandler::ShouldHoldWeaponFire() const {
+  if (!activeWeapon) return true;
+  if (!armAnimator) return false;
+  const std::string_view state = armAnimator->CurrentState();
+  if (state == "Idle") return false;
+  return state != "Cover" && !activeWeapon->CanRapidFire();
+}
+
+void ArmHandler::WeaponFire() {
+  if (movingInPoint || ShouldHoldWeaponFire()) return;
+  RescueWeaponHolder& weapon = *activeWeapon;
+  if (weapon.GetAmmo() <= 0) {
+    if (!isReloading) WeaponReload();
+    return;
+  }
+  if (isInFireCooldown || isReloading) return;
+  coverDelay.Stop();
+  UnTakeCoverAnimation();
+  if (!isStandAndCanFire) return;
+  isInFireCooldown = true;
+  fireCooldown = After(weapon.GetReFireDuration(), [this] { isInFireCooldown = false; });
+  OnWeaponFire.Fire(weapon);
+  Helper::VibrateSeries(VibrationType::Medium, 0.5f);
+  weapon.FireWeapon();
+  weapon.PlaySound(false);
+  if (!std::exchange(isFirstAmmoFired, true)) FirstAmmoFired();
+  if (!weapon.CanRapidFire()) {
+    if (armAnimator) armAnimator->SetTrigger("Fire");
+    return;
+  }
+  if (AnimatorRuns()) armAnimator->Play("Fire");
+  CheckAmmo();
+}
+
+void ArmHandler::FirstAmmoFired() { OnFirstAmmoFired.Fire(); }
+
+void ArmHandler::CheckAmmo() {
+  RescueWeaponHolder* weapon = activeWeapon.Get();
+  if (!weapon) return;
+  OnAmmoCountChanged.Fire(weapon->GetAmmo(), weapon->GetAmmoPercentage());
+  if (weapon->GetAmmo() <= 0) WeaponReload();
+}
+
+void ArmHandler::WeaponReload() {
+  RescueWeaponHolder* weapon = activeWeapon.Get();
+  if (!weapon || isReloading || !weapon->IsAmmoUsed()) return;
+  if (armAnimator && armAnimator->CurrentState() == "Reload") return;
+  weapon->StopSound();
+  TakeCoverAnimation();
+  isReloading = true;
+  if (!weapon->isReloadLeftHand() && rHandPivot) weapon->GetNode().SetParent(*rHandPivot, Keep::WorldPose);
+  if (weapon->needReloadPositionChange()) {
+    weapon->GetNode().SetLocalPosition(weapon->weaponData.r_startPosition);
+    weapon->GetNode().SetLocalEuler(weapon->weaponData.r_startRotation);
+  }
+  OnWeaponReloadStart.Fire();
+  weapon->FillMagazine();  // At the start, as the cards' magazine does; firing waits for the clip's end.
+  if (armAnimator) armAnimator->SetTrigger("Reload");
+  OnWeaponReload_Withspeed.Fire(ReloadSeconds());
+}
+
+void ArmHandler::OnReloadCompleted() {
+  if (!activeWeapon || !isReloading) return;
+  SetWeaponPivot();
+  isReloading = false;
+  OnWeaponReloadCompleted.Fire();
+  OnAmmoCountChanged.Fire(activeWeapon->GetAmmo(), activeWeapon->GetAmmoPercentage());
+}
+
+bool ArmHandler::HasCover() const { return pathController && pathController->HasPointCover(); }
+
+void ArmHandler::TweenHeight(float y, float seconds) {
+  coverTween.Kill();
+  if (!coverTransform) return;
+  coverTween = tween::MoveLocal(*coverTransform, Axis::Y, y, seconds).SetEase(Ease::OutCubic);
+}
+
+void ArmHandler::TakeCoverAnimation() {
+  if (!HasCover() || !isStand) return;
+  if (armAnimator) armAnimator->SetBool("Cover", true);
+  if (playerRotator) playerRotator->PlayerCover();
+  isStand = isStandAndCanFire = false;
+  TweenHeight(coverY, 0.3f);
+}
+
+void ArmHandler::UnTakeCoverAnimation() {
+  if (isStand) return;
+  isStand = true;
+  if (playerRotator) playerRotator->PlayerUnCover();
+  isStandAndCanFire = false;
+  if (armAnimator) armAnimator->SetBool("Cover", false);
+  TweenHeight(standY, 0.25f);
+  coverTween.OnComplete([this] { isStandAndCanFire = true; });
+}
+
+void ArmHandler::TakeCoverForced() {
+  if (activeWeapon) activeWeapon->StopSound();
+  if (!HasCover() || !isStand) return;
+  coverDelay.Stop();
+  coverDelay = After(coverCoolDown, [this] { TakeCoverAnimation(); });
+}
+
+void ArmHandler::MovingFromPointToPoint() {
+  isStand = isStandAndCanFire = true;
+  TweenHeight(standY, 0.15f);
+}
+
+void ArmHandler::OnStartMovingPoint() {
+  if (activeWeapon) activeWeapon->StopSound();
+  movingInPoint = true;
+  isStand = false;
+  coverDelay.Stop();
+  if (AnimatorRuns()) armAnimator->SetBool("Running", true);
+  TweenHeight(standY, 0.15f);
+}
+
+void ArmHandler::OnCompletedMovingPoint() {
+  if (AnimatorRuns()) armAnimator->SetBool("Running", false);
+  movingInPoint = false;
+}
+
+void ArmHandler::OnDeath() {
+  if (AnimatorRuns() && armAnimator->HasState("UnEquip")) armAnimator->Play("UnEquip");
+}
+
+// ---- The aim ray
+
+void RayManager::ResetSystem(RescueWeaponHolder& weapon) { weaponPivot = weapon.GetPivotTransform(); }
+
+void RayManager::CastRay() {
+  if (!weaponPivot || !aimTransform) return;
+  const Vec3 from = weaponPivot->Position();
+  const Vec3 toward = aimTransform->Position() - from;
+  if (Length(toward) < 0.0001f) return;
+  if (const std::optional<CastHit> hit = Physics::Raycast({from, toward})) {
+    OnHitEnemy.Fire(hit->GetNode().tag == "Enemy");
+  }
+}
+
+// ---- The player
+
+void RescuePlayer::ResetPlayer(const RescueSkinData& data) {
+  humanoidData = data;
+  deathTween.Kill();
+  if (fpsCam) fpsCam->SetLocalRotation({});
+}
+
+void RescuePlayer::EquipWeapon(RescueWeaponHolder& weapon) {
+  if (RescueWeaponHolder* previous = currentWeapon.Get(); previous && previous != &weapon)
+    previous->BreakWeapon();
+  currentWeapon = weapon;
+  OnWeaponEquipt.Fire(weapon);
+}
+
+void RescuePlayer::UnEquipWeapon() {
+  if (RescueWeaponHolder* previous = currentWeapon.Get()) previous->BreakWeapon();
+  currentWeapon = {};
+}
+
+void RescuePlayer::Death() {
+  if (!fpsCam) return;
+  const Vec3 euler = fpsCam->LocalEuler();
+  deathTween = tween::RotateLocal(*fpsCam, {euler.x, euler.y, 90}, 0.8f);
+}
+
+// ---- The officer walking in
+
+void RescueSkinController::OnCreate() {
+  for (const Handle<Node>& gun : weaponTransforms) {
+    if (auto* holder = gun->Get<RescueWeaponHolder>()) transformsDictionary[holder->GetWeaponID()] = gun;
+  }
+}
+
+void RescueSkinController::SetStartWeapon(int id) {
+  startWeapID = id;
+  for (const Handle<Node>& gun : weaponTransforms) gun->SetActive(false);
+  auto found = transformsDictionary.find(id);
+  if (found == transformsDictionary.end()) found = transformsDictionary.begin();
+  if (found == transformsDictionary.end()) return;
+  selectedWeaponTransform = found->second;
+  selectedWeaponTransform->SetActive(true);
+}
+
+void RescueSkinController::SetActiveSkin() {
+  for (const Handle<Animator>& model : animators) model->GetNode().SetActive(false);
+  if (animators.empty()) return;
+  const int index = std::clamp(int(DataModel::SelectedCharacter), 0, static_cast<int>(animators.size()) - 1);
+  activeAnimator = animators[index];
+  Node& model = activeAnimator->GetNode();
+  model.SetActive(true);
+  model.SetLocalEuler({0, 180, 0});
+  if (selectedWeaponTransform && index < std::ssize(weaponPivotTrasnforms)) {
+    selectedWeaponTransform->SetParent(*weaponPivotTrasnforms[index], Keep::LocalPose);
+  }
+  activeAnimator->SetTrigger("ChangeWeapon");
+  activeAnimator->SetInt("Weapon", startWeapID);
+  TurnSkin();
+}
+
+void RescueSkinController::TurnSkin() {
+  turnCor.Stop();
+  turnCor = After(0.4f, [this] {
+    if (activeAnimator && activeAnimator->HasState("Turn")) activeAnimator->Play("Turn");
+    turnCor = After(0.4f, [this] { OnTurningComplete.Fire(); });
+  });
+}
+
+void RescueSkinController::WalkSkin() {
+  if (activeAnimator && activeAnimator->HasState("Walk")) activeAnimator->CrossFadeNormalized("Walk", 0.01f);
+}
+
+void RescueSkinController::StopSkin() {
+  if (activeAnimator && activeAnimator->HasState("Idle")) activeAnimator->Play("Idle");
+}
+
+}  // namespace kestrow::Rescue

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/tween/tween.h"
+#include "minigames/action/rescue/rescue_bot.h"
+
+// The player's side of the shooting: the first-person arms that fire, reload and duck, the player that holds
+// the gun, the aim ray that colours the cross hair, and the officer seen walking in before the first point.
+namespace kestrow::Rescue {
+
+class PathController;
+class PlayerRotator;
+class RescueWeaponHolder;
+
+/// The arms' animator plays "Equip", "UnEquip", "Fire", "Reload", "Idle" and "Cover", and its clips call
+/// back: "Fire" at the end of a shot (`CheckAmmo`), "Reload" at the end of a reload (`OnReloadCompleted`).
+class ArmHandler final : public Component {
+ public:
+  Handle<Animator> armAnimator;
+  Handle<Node> rHandPivot, lHandPivot;
+  Handle<PathController> pathController;
+  Handle<PlayerRotator> playerRotator;
+  Handle<Node> coverTransform;  ///< Lowered while in cover.
+  float coverCoolDown = 0.1f;
+  float standY = 2.8f;
+  float coverY = 1.45f;
+
+  Event<RescueWeaponHolder&> OnWeaponFire;
+  Event<> OnUnEquip;
+  Event<> OnFirstAmmoFired;
+  Event<> OnWeaponReloadStart;
+  Event<> OnWeaponReloadCompleted;
+  Event<int, float> OnAmmoCountChanged;
+  Event<float> OnWeaponReload_Withspeed;  ///< The reload's seconds.
+
+  void EquipWeapon(RescueWeaponHolder& weapon);
+  void UnEquipWeapon();
+  void WeaponFire();
+  void WeaponReload();
+  void OnReloadCompleted();
+  void CheckAmmo();
+  void TakeCoverForced();
+  void TakeCoverAnimation();
+  void UnTakeCoverAnimation();
+  void MovingFromPointToPoint();
+  void OnStartMovingPoint();
+  void OnCompletedMovingPoint();
+  void OnDeath();
+  void FirstAmmoFired();
+
+  bool IsStand() const { return isStand; }
+  bool IsStandAndCanFire() const { return isStandAndCanFire; }
+  bool IsReloading() const { return isReloading; }
+  RescueWeaponHolder* ActiveWeapon() const { return activeWeapon.Get(); }
+  /// Seconds that a reload of the held gun lasts.
+  float ReloadSeconds() const;
+
+ private:
+  void OnCreate() override;
+  bool ShouldHoldWeaponFire() const;
+  bool HasCover() const;
+  void SetWeaponPivot();
+  void TweenHeight(float y, float seconds);
+  bool AnimatorRuns() const { return armAnimator && armAnimator->IsRunning(); }
+
+  Handle<RescueWeaponHolder> activeWeapon;
+  float lengthOfReloadAnimation = 1;
+  bool isInFireCooldown = false;
+  bool isReloading = false;
+  bool isFirstAmmoFired = false;
+  bool movingInPoint = false;
+  bool isStand = true;
+  bool isStandAndCanFire = true;
+  Tween coverTween;
+  RoutineHandle coverDelay, fireCooldown;
+  float lastVibration = -1;
+};
+
+/// Casts from the muzzle to the aim point as the finger drags, and says whether a bot is under the cross
+/// hair.
+class RayManager final : public Component {
+ public:
+  Handle<Node> aimTransform;
+  Event<bool> OnHitEnemy;
+
+  void ResetSystem(RescueWeaponHolder& weapon);
+  void OnMouseDragEvent() { CastRay(); }
+  void OnMouseUpEvent() { OnHitEnemy.Fire(false); }
+
+ private:
+  void CastRay();
+  Handle<Node> weaponPivot;
+};
+
+class RescuePlayer final : public RescueHumanoid {
+ public:
+  Handle<Node> fpsCam;
+  Event<RescueWeaponHolder&> OnWeaponEquipt;
+  Event<> OnWeaponFire;
+
+  void ResetPlayer(const RescueSkinData& data);
+  void EquipWeapon(RescueWeaponHolder& weapon);
+  void UnEquipWeapon();
+  void Attack() override { OnWeaponFire.Fire(); }
+  /// The view tips over.
+  void Death() override;
+  RescueWeaponHolder* CurrentWeapon() const { return currentWeapon.Get(); }
+
+ private:
+  Handle<RescueWeaponHolder> currentWeapon;
+  Tween deathTween;
+};
+
+/// The officer whom the player has chosen, seen from behind as they turn and walk to the first point. Each of
+/// `animators` is one officer's model, by `DataModel.SelectedCharacter`; its animator plays "Turn", "Walk"
+/// and "Idle".
+class RescueSkinController final : public Component {
+ public:
+  std::vector<Handle<Animator>> animators;
+  std::vector<Handle<Node>> weaponTransforms;       ///< The third-person guns, each with its holder.
+  std::vector<Handle<Node>> weaponPivotTrasnforms;  ///< Each model's right hand.
+  Event<> OnTurningComplete;
+
+  void SetStartWeapon(int id);
+  void SetActiveSkin();
+  void TurnSkin();
+  void OnTurningCompleted() { OnTurningComplete.Fire(); }
+  void WalkSkin();
+  void StopSkin();
+  Animator* ActiveAnimator() const { return activeAnimator.Get(); }
+
+ private:
+  void OnCreate() override;
+
+  std::map<int, Handle<Node>> transformsDictionary;
+  Handle<Animator> activeAnimator;
+  Handle<Node> selectedWeaponTransform;
+  int startWeapID = 1;
+  RoutineHandle turnCor;  ///< A restart cancels a turn still to come.
+};
+
+}  // namespace kestrow::Rescue

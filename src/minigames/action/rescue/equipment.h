@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/physics/rigid_body.h"
+#include "minigames/action/rescue/rescue_bot.h"
+
+// What a bot carries: a gun from the arsenal and perhaps a helmet or chest armour from the equipment pool.
+namespace kestrow::Rescue {
+
+class ArsenalController;
+class RescueWeaponHolder;
+
+/// A pooled helmet or vest. It takes the bullets that hit it until it has absorbed its amount, then drops.
+class BotArmorHolder final : public Component, public IDamagable {
+ public:
+  static constexpr float kDropSeconds = 2;
+
+  ArmorData armorData;
+  Handle<Node> model;
+  Handle<RigidBody> rb;
+
+  void Init(std::function<void(BotArmorHolder&)> returnPool) { ReturnPoolEvent = std::move(returnPool); }
+  void SetTransform(Node& parent, const TransformData& pose);
+  void EquipArmor();
+  void ResetItem();
+  void GetDamage(int damage) override;
+  BulletMuzzleType GetMuzzleType() const override { return BulletMuzzleType::metal; }
+  /// Shot through: it falls, and goes back to the pool 2 s later.
+  void OnArmorBreak();
+  /// Its wearer died: the same fall.
+  void OnArmorBreakForce() { OnArmorBreak(); }
+  /// Its wearer was recalled: straight back to the pool.
+  void Recall();
+  bool IsActive() const { return isActive; }
+  int Remaining() const { return tmpArmorAmount; }
+
+ private:
+  std::function<void(BotArmorHolder&)> ReturnPoolEvent;
+  bool isActive = false;
+  int tmpArmorAmount = 0;
+  RoutineHandle breakCor;
+};
+
+class EquipmentController final : public Component {
+ public:
+  Handle<ArsenalController> arsenal;
+  Handle<Node> helmetTransform, chestArmorTransform, rightHandTransform;
+  TransformData helmetData, chestData, pistolTransformData, rifleTransformData;
+  /// Puts a piece of the type on the given bone, in the given pose.
+  std::function<BotArmorHolder*(Node&, ArmorType, const TransformData&)> GetEquipmentFromPool;
+
+  /// Wired before the behaviour's restart, since a bot that starts in combat takes its weapon at once.
+  void WearEquipment(const BotProfileScriptable& profile);
+  /// At death: the armour falls and the gun goes back.
+  void BreakAllEquipments();
+  /// At a recall: both go straight back, with nothing left to fall.
+  void ReturnAllEquipments();
+  RescueWeaponHolder* ActiveWeapon() const;
+  /// The piece that this bot still wears; none once it has been shot off.
+  BotArmorHolder* WornArmor() const;
+
+ private:
+  Handle<RescueWeaponHolder> weapon;
+  Handle<BotArmorHolder> armorHolder;  ///< The piece that this bot wears, as the pool gave it.
+};
+
+}  // namespace kestrow::Rescue

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "minigames/action/rescue/rescue_records.h"
+
+namespace kestrow {
+class Camera;
+}
+
+// What the player of the rescue shooter touches: health, the aim by dragging, the touch itself, the level's
+// tick, and the camera's flight from behind the officer into first person.
+namespace kestrow::Rescue {
+
+class ArmHandler;
+class PathController;
+
+/// Bullets never fly at the player: a bot's draw decides a hit, and reports its damage here.
+class PlayerVitality final : public Component {
+ public:
+  Handle<ArmHandler> armHandler;
+  Handle<Node> cam;  ///< Shaken by each hit.
+  Event<> OnGetHit;
+  Event<> OnDeath;
+  Event<float> ChangeHealthBar;  ///< 0 to 1.
+
+  void VitalityReset(const RescueSkinData&);
+  /// A standing player takes a sixth of it, rounded down; one in cover takes all of it.
+  void GetHit(int damage);
+  void Healing(int amount) { healthPoints += amount; }
+  int GetHP() const { return healthPoints; }
+  bool IsDead() const { return isDead; }
+
+ private:
+  Tween shakeTween;
+  int baseHealthPoints = 100;
+  int healthPoints = 100;
+  bool isDead = false;
+};
+
+/// Turns the view by dragging, and keeps the cross hair on the aim point.
+class PlayerRotator final : public Component {
+ public:
+  struct RotationRestrictions {
+    float xMin = -40, xMax = 40;      ///< Of the yaw, degrees.
+    float yMin = -20, yMax = 15;      ///< Of the pitch, degrees.
+    float interpolationDivider = 12;  ///< Screen units a degree.
+    float interpolationSpeed = 12;    ///< A second.
+  };
+
+  Handle<Camera> cam;
+  std::vector<Handle<Node>> cameraTransforms;  ///< The aiming camera, and the holder lowered in cover.
+  Handle<Node> lookatTarget, lookatFollower, lookatLeanTransform, crosshairTransform;
+  Vec3 lookatOffSet;
+  float rotationSpeed = 5;
+  float leanSpeed = 5;
+  RotationRestrictions inputs;
+  Handle<Node> rotatingObject;
+
+  void OnMouseInputDown();
+  void OnMouseInputDrag();
+  /// Each physics step.
+  void AimStep();
+  void OnMovingPoint();
+  void PlayerCover();
+  void PlayerUnCover();
+  Vec3 Aim() const { return objNextRot; }
+
+ private:
+  void VisionStep(float step);
+
+  Vec2 inputStartPos;
+  Vec3 objNextRot, objStartRot;
+  Vec3 screenPos;
+  Tween recentre, coverTween;
+};
+
+/// The primary pointer, once a frame while the level lets the player act.
+class RescueInputManager final : public Component {
+ public:
+  Event<> OnMouseDown, OnMouseDrag, OnMouseUp;
+
+  void ActivateSystem() { isActive = true; }
+  void DeactivateSystem() { isActive = false; }
+  /// Each frame of the level's tick (`RescueUpdate::OnUpdateEvent`).
+  void Tick();
+  /// A reload ends the touch: the finger must come down again to fire.
+  void OnWeaponReload();
+  bool IsActive() const { return isActive; }
+
+ private:
+  void HandleInputs();
+  bool isActive = false;
+  bool isInputDown = false;
+};
+
+/// The level's own tick, which runs only while play goes on.
+class RescueUpdate final : public Component {
+ public:
+  Event<> OnUpdateEvent;
+  Event<> OnPhysicsStepEvent;
+
+  void ActivateSystem() { isActive = true; }
+  void DeactivateSystem() { isActive = false; }
+
+ private:
+  void OnUpdate() override;
+  void OnPhysicsStep() override;
+  bool isActive = false;
+};
+
+/// From behind the officer at the start into the first-person camera once they have walked in.
+class RescueCameraController final : public Component {
+ public:
+  Handle<PathController> pathController;
+  Handle<Node> mainCamera, weaponCamera;
+  Vec3 startPosition, startRotation, toPosition;
+  float transitionDuration = 2;
+
+  void OnLevelStart();
+  void TransitionToFps();
+
+ private:
+  Tween move, turn;
+  RoutineHandle handOver;
+};
+
+}  // namespace kestrow::Rescue

@@ -1,0 +1,271 @@
+#include "minigames/action/rescue/pools.h"
+
+#include "engine/base/log.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "minigames/action/rescue/equipment.h"
+#include "minigames/action/rescue/weapons.h"
+
+namespace kestrow::Rescue {
+
+// ---- Bullets
+
+void BulletProjectile::Open(const RescueWeaponHolder& weapon) {
+  returned = false;
+  GetNode().SetActive(true);
+  damage = weapon.GetDamage();
+  AutoClosing();
+  CastRay();
+}
+
+void BulletProjectile::CastRay() {
+  const Node& node = GetNode();
+  const std::optional<CastHit> hit = Physics::Raycast(Ray{node.Position(), Normalized(node.Forward())});
+  if (!hit) return Return();
+  const Vec3 point = hit->point, normal = hit->normal;
+  const Handle<Node> target = hit->GetNode();
+  flight.Kill();
+  flight = tween::Move(GetNode(), point, 1 / std::max(speed, 0.01f))
+               .SetEase(Ease::OutCubic)
+               .OnComplete([this, point, normal, target] { OnHit(point, normal, target); });
+}
+
+void BulletProjectile::OnHit(Vec3 point, Vec3 normal, Handle<Node> target) {
+  if (IDamagable* damagable = target ? DamagableOn(*target) : nullptr) {
+    const BulletMuzzleType muzzle = damagable->GetMuzzleType();
+    damagable->GetDamage(damage);
+    if (impact) impact->Fire(point, normal, muzzle);
+  }
+  Return();
+}
+
+void BulletProjectile::AutoClosing() {
+  if (!GetNode().IsActive()) return;
+  autoClose.Stop();
+  autoClose = After(5, [this] { Close(); });
+}
+
+void BulletProjectile::Return() {
+  if (std::exchange(returned, true)) return;
+  if (OnReturnToPool) OnReturnToPool(*this);
+}
+
+void BulletPool::OnCreate() {
+  for (int i = 0; i < poolSize; ++i) bulletPool.emplace_back(CreateBullet());
+}
+
+BulletProjectile& BulletPool::CreateBullet() {
+  Node& node = bulletTemplate ? bulletTemplate(GetNode()) : GetNode().AddChild("Bullet");
+  BulletProjectile& bullet = node.GetOrAdd<BulletProjectile>();
+  bullet.aimTransform = aimTransform;
+  bullet.impact = &impact;
+  bullet.OnReturnToPool = [this](BulletProjectile& back) { ReturnBulletToPool(back); };
+  node.SetActive(false);
+  return bullet;
+}
+
+void BulletPool::ReturnBulletToPool(BulletProjectile& bullet) {
+  bullet.Close();
+  bulletPool.emplace_back(bullet);
+}
+
+void BulletPool::Shoot(const RescueWeaponHolder& weapon, Vec3 direction) {
+  if (bulletPool.empty()) bulletPool.emplace_back(CreateBullet());
+  BulletProjectile& bullet = *bulletPool.front();
+  bulletPool.pop_front();
+  const Node& muzzle = weapon.GetPivotTransform();
+  bullet.GetNode().SetPosition(muzzle.Position());
+  bullet.GetNode().SetRotation(LookRotation(direction, muzzle.Up()));
+  bullet.Open(weapon);
+}
+
+void BulletPool::GetBulletFromPool(RescueWeaponHolder& weapon) {
+  const Node& muzzle = weapon.GetPivotTransform();
+  if (!weapon.IsBuckShot()) return Shoot(weapon, muzzle.Forward());
+  // One pellet straight on, and one strayed into each quarter by 1/99 to 1/30 of a unit along either axis.
+  const Vec3 u = Normalized(muzzle.Up()), r = Normalized(muzzle.Right());
+  int stray[8];
+  for (int& each : stray) each = Random().Range(30, 100);
+  const auto part = [&](int i) { return 1.0f / static_cast<float>(stray[i]); };
+  const Vec3 offsets[5] = {{},
+                           r * part(0) - u * part(1),
+                           u * part(2) + r * part(3),
+                           -r * part(4) - u * part(5),
+                           u * part(6) - r * part(7)};
+  for (const Vec3 offset : offsets) {
+    const Vec3 sum = muzzle.Forward() + offset;
+    Shoot(weapon, Length(sum) < 0.00001f ? muzzle.Forward() : Normalized(sum));
+  }
+}
+
+// ---- Armour
+
+void EquipmentPool::OnCreate() {
+  for (ArmorPoolData* pool : {&helmetEquiptmentPool, &chestEquiptmentPool}) {
+    for (int i = 0; i < pool->poolSize; ++i) pool->armorPool.emplace_back(CreatePiece(*pool));
+  }
+}
+
+BotArmorHolder& EquipmentPool::CreatePiece(ArmorPoolData& pool) {
+  Node& parent = pool.instantiateTransform ? *pool.instantiateTransform : GetNode();
+  BotArmorHolder& piece = pool.armorTemplate(parent);
+  piece.Init([this](BotArmorHolder& back) { ReturnEquipmentToPool(back); });
+  piece.ResetItem();
+  return piece;
+}
+
+ArmorPoolData* EquipmentPool::PoolOf(ArmorType type) {
+  if (type == ArmorType::helmet) return &helmetEquiptmentPool;
+  if (type == ArmorType::chestArmor) return &chestEquiptmentPool;
+  return nullptr;
+}
+
+BotArmorHolder* EquipmentPool::GetArmorFromPool(Node& parent, ArmorType type, const TransformData& pose) {
+  ArmorPoolData* pool = PoolOf(type);
+  if (!pool || !pool->armorTemplate) return nullptr;
+  if (pool->armorPool.empty()) pool->armorPool.emplace_back(CreatePiece(*pool));
+  BotArmorHolder& piece = *pool->armorPool.front();
+  pool->armorPool.pop_front();
+  piece.SetTransform(parent, pose);
+  return &piece;
+}
+
+void EquipmentPool::ReturnEquipmentToPool(BotArmorHolder& piece) {
+  ArmorPoolData* pool = PoolOf(piece.armorData.armorType);
+  if (!pool) return;
+  piece.GetNode().SetParent(pool->instantiateTransform ? pool->instantiateTransform.Get() : &GetNode());
+  piece.ResetItem();
+  if (std::ranges::find(pool->armorPool, Handle<BotArmorHolder>(piece)) == pool->armorPool.end()) {
+    pool->armorPool.emplace_back(piece);
+  }
+}
+
+int EquipmentPool::Idle(ArmorType type) const {
+  const ArmorPoolData& pool = type == ArmorType::helmet ? helmetEquiptmentPool : chestEquiptmentPool;
+  return static_cast<int>(pool.armorPool.size());
+}
+
+// ---- Bots
+
+void RescueBotPool::OnCreate() {
+  for (BotPoolData& kind : botPool) {
+    for (const Handle<RescueEnemyBot>& bot : kind.bots) {
+      bot->Init([this](RescueEnemyBot& dead) { ReturnBotToPool(dead); });
+      bot->GetNode().SetActive(false);
+      kind.botPool.push_back(bot);
+    }
+  }
+}
+
+RescueEnemyBot* RescueBotPool::GetBotFromPool(const BotProfileScriptable& profile) {
+  if (profile.BotId < 0 || profile.BotId >= std::ssize(botPool) || botPool[profile.BotId].botPool.empty()) {
+    Log::Error("[RescueBotPool] no idle bot of kind {} to place", profile.BotId);
+    return nullptr;
+  }
+  RescueEnemyBot& bot = *botPool[profile.BotId].botPool.front();
+  botPool[profile.BotId].botPool.pop_front();
+  activeBots.emplace_back(bot);
+  placed.Fire(bot);
+  bot.SetBot(profile);
+  return &bot;
+}
+
+void RescueBotPool::ReturnBotToPool(RescueEnemyBot& bot) {
+  std::erase(activeBots, Handle<RescueEnemyBot>(bot));
+  if (bot.BotId < 0 || bot.BotId >= std::ssize(botPool))
+    return Log::Error("[RescueBotPool] no pool {}", bot.BotId);
+  bot.ForceClose();
+  std::deque<Handle<RescueEnemyBot>>& queue = botPool[bot.BotId].botPool;
+  if (std::ranges::find(queue, Handle<RescueEnemyBot>(bot)) == queue.end()) queue.emplace_back(bot);
+}
+
+void RescueBotPool::OnReset() {
+  while (!activeBots.empty()) ReturnBotToPool(*activeBots.back());
+}
+
+void RescueBotPool::WeaponFired() {
+  for (const Handle<RescueEnemyBot>& bot : std::vector(activeBots)) bot->PlayerWeaponFired();
+}
+
+// ---- Effects
+
+void VfxPool::OnCreate() {
+  for (ParticlePoolData* pool : {&bloodPool, &woodPool, &stonePool, &metalPool}) {
+    if (!pool->particleTemplate) continue;
+    for (int i = 0; i < pool->poolSize; ++i)
+      pool->particlePool.emplace_back(pool->particleTemplate(GetNode()));
+  }
+}
+
+void VfxPool::PlayParticle(Vec3 position, Vec3 normal, BulletMuzzleType type) {
+  using enum BulletMuzzleType;
+  ParticlePoolData& pool = type == wood    ? woodPool
+                           : type == stone ? stonePool
+                           : type == metal ? metalPool
+                                           : bloodPool;
+  if (pool.particlePool.empty()) return;
+  ParticleEmitter& effect = *pool.particlePool[pool.currentParticle++ % pool.particlePool.size()];
+  Node& node = effect.GetNode();
+  node.SetPosition(position);
+  if (Length(normal) > 0.0001f)
+    node.SetRotation(LookRotation(normal, std::abs(normal.y) > 0.99f ? kForward : kUp));
+  effect.Play();
+}
+
+// ---- Damage texts
+
+void WorldDamageText::OpenText(const WorldTextData& textData) {
+  GetNode().SetActive(true);
+  GetNode().Require<RectTransform>().CenterOn({textData.startPos.x, textData.startPos.y});
+  damageText->SetText(std::to_string(textData.Damage));
+  damageText->color = textData.isHeadShot ? kHeadShot : kBody;
+  damageText->GetNode().SetLocalPosition({0, 25, 0});
+  rise.Kill();
+  rise = tween::MoveLocal(damageText->GetNode(), Axis::Y, 260, 0.5f)
+             .SetEase(Ease::OutQuart)
+             .SetOnPhysicsSteps()
+             .OnComplete([this] {
+               if (returnToPoolEvent) returnToPoolEvent(*this);
+             });
+}
+
+void WorldTextPool::OnCreate() {
+  for (int i = 0; i < poolSize; ++i) textPool.emplace_back(CreateText());
+}
+
+WorldDamageText& WorldTextPool::CreateText() {
+  WorldDamageText& text = textTemplate(instantiateParent ? *instantiateParent : GetNode());
+  text.returnToPoolEvent = [this](WorldDamageText& back) { ReturnTextToPool(back); };
+  text.GetNode().SetActive(false);
+  return text;
+}
+
+void WorldTextPool::GetTextFromPool(const WorldTextData& textData) {
+  if (textPool.empty()) textPool.emplace_back(CreateText());
+  if (weaponType != WeaponType::shotgun) return ShowText(textData);
+  // The pellets of one shot come up one after another. A late text reads its zone's record as it then stands.
+  const WorldTextData* record = &textData;
+  After(appearDuration, [this, record] { ShowText(*record); });
+  appearDuration += 0.05f;
+  if (appearDuration >= 0.4f) appearDuration = 0;
+}
+
+void WorldTextPool::ShowText(WorldTextData textData) {
+  textData.startPos.x += static_cast<float>(Random().Range(-50, 50));
+  if (textPool.empty()) textPool.emplace_back(CreateText());
+  WorldDamageText& text = *textPool.front();
+  textPool.pop_front();
+  text.OpenText(textData);
+  if (textData.isKilledEntity && textData.isHeadShot) ShowHeadShotKill.Fire();
+}
+
+void WorldTextPool::ReturnTextToPool(WorldDamageText& text) {
+  text.GetNode().SetActive(false);
+  textPool.emplace_back(text);
+}
+
+}  // namespace kestrow::Rescue

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "engine/math/color.h"
+#include "engine/tween/tween.h"
+#include "minigames/action/rescue/rescue_bot.h"
+
+namespace kestrow {
+class Label;
+class ParticleEmitter;
+}  // namespace kestrow
+
+// Nothing is made during play: bullets, armour, bots, effects and damage texts are made as the scene starts
+// and used again. Bullets, armour and texts grow by one when they run dry; bots and effects never do.
+namespace kestrow::Rescue {
+
+class BotArmorHolder;
+class RescueWeaponHolder;
+
+/// Where a bullet struck, and what it struck.
+using ImpactEvent = Event<Vec3, Vec3, BulletMuzzleType>;
+
+/// One shot: a ray cast as it leaves the muzzle, and a short flight to what it found.
+class BulletProjectile final : public Component {
+ public:
+  float speed = 12;  ///< Flights a second, however far.
+  Handle<Node> aimTransform;
+
+  void Open(const RescueWeaponHolder& weapon);
+  void Close() { GetNode().SetActive(false); }
+
+ private:
+  friend class BulletPool;
+  void CastRay();
+  void OnHit(Vec3 point, Vec3 normal, Handle<Node> target);
+  void AutoClosing();
+  void Return();
+
+  int damage = 0;
+  const ImpactEvent* impact = nullptr;
+  std::function<void(BulletProjectile&)> OnReturnToPool;
+  RoutineHandle autoClose;
+  Tween flight;
+  bool returned = true;
+};
+
+class BulletPool final : public Component {
+ public:
+  std::function<Node&(Node& parent)> bulletTemplate;
+  Handle<Node> aimTransform;
+  int poolSize = 20;
+  ImpactEvent impact;
+
+  void GetBulletFromPool(RescueWeaponHolder& weapon);
+  void ReturnBulletToPool(BulletProjectile& bullet);
+  int Idle() const { return static_cast<int>(bulletPool.size()); }
+
+ private:
+  void OnCreate() override;
+  BulletProjectile& CreateBullet();
+  void Shoot(const RescueWeaponHolder& weapon, Vec3 direction);
+
+  std::deque<Handle<BulletProjectile>> bulletPool;
+};
+
+/// Helmets and vests of one type.
+struct ArmorPoolData {
+  std::function<BotArmorHolder&(Node& parent)> armorTemplate;
+  int poolSize = 10;
+  std::deque<Handle<BotArmorHolder>> armorPool;
+  Handle<Node> instantiateTransform;
+};
+
+class EquipmentPool final : public Component {
+ public:
+  ArmorPoolData helmetEquiptmentPool, chestEquiptmentPool;
+
+  BotArmorHolder* GetArmorFromPool(Node& parent, ArmorType type, const TransformData& pose);
+  void ReturnEquipmentToPool(BotArmorHolder& piece);
+  int Idle(ArmorType type) const;
+
+ private:
+  void OnCreate() override;
+  BotArmorHolder& CreatePiece(ArmorPoolData& pool);
+  ArmorPoolData* PoolOf(ArmorType type);
+};
+
+/// The bots of one kind.
+struct BotPoolData {
+  std::string name;
+  std::vector<Handle<RescueEnemyBot>> bots;
+  std::deque<Handle<RescueEnemyBot>> botPool;
+};
+
+/// Places the bots of a level. A bot is back in the queue as it dies, but its body lies for 2 s, so each kind
+/// holds as many as one level places (`RescueRecords::BotsOfEachKind`).
+class RescueBotPool final : public Component {
+ public:
+  std::vector<BotPoolData> botPool;
+  /// Hears each bot placed, for the path's count of deaths.
+  Event<RescueEnemyBot&> placed;
+
+  /// Null, with an error in the log, when the kind has no idle bot.
+  RescueEnemyBot* GetBotFromPool(const BotProfileScriptable& profile);
+  void ReturnBotToPool(RescueEnemyBot& bot);
+  /// Recalls every placed bot, the last placed first.
+  void OnReset();
+  void WeaponFired();
+  const std::vector<Handle<RescueEnemyBot>>& ActiveBots() const { return activeBots; }
+
+ private:
+  void OnCreate() override;
+
+  std::vector<Handle<RescueEnemyBot>> activeBots;
+};
+
+/// The effects of one surface, played in turn: the oldest starts again when all are busy.
+struct ParticlePoolData {
+  std::function<ParticleEmitter&(Node& parent)> particleTemplate;
+  int poolSize = 10;
+  std::vector<Handle<ParticleEmitter>> particlePool;
+  int currentParticle = 0;
+};
+
+class VfxPool final : public Component {
+ public:
+  ParticlePoolData metalPool, stonePool, woodPool, bloodPool;
+
+  void PlayParticle(Vec3 position, Vec3 normal, BulletMuzzleType type);
+
+ private:
+  void OnCreate() override;
+};
+
+/// A number that rises from where a bot was hit.
+class WorldDamageText final : public Component {
+ public:
+  static constexpr Color kHeadShot{1, 0, 0, 1};
+  static constexpr Color kBody{1, 0.9215686f, 0.0156863f, 1};
+
+  Handle<Label> damageText;
+
+  void OpenText(const WorldTextData& textData);
+
+ private:
+  friend class WorldTextPool;
+  std::function<void(WorldDamageText&)> returnToPoolEvent;
+  Tween rise;
+};
+
+class WorldTextPool final : public Component {
+ public:
+  std::function<WorldDamageText&(Node& parent)> textTemplate;
+  Handle<Node> instantiateParent;
+  int poolSize = 20;
+  WeaponType weaponType = WeaponType::pistol;
+  Event<> ShowHeadShotKill;
+
+  void GetTextFromPool(const WorldTextData& textData);
+  void SetSelectedWeaponType(WeaponType type) { weaponType = type; }
+  void ReturnTextToPool(WorldDamageText& text);
+
+ private:
+  void OnCreate() override;
+  WorldDamageText& CreateText();
+  void ShowText(WorldTextData textData);
+
+  std::deque<Handle<WorldDamageText>> textPool;
+  float appearDuration = 0;
+};
+
+}  // namespace kestrow::Rescue

@@ -1,0 +1,96 @@
+#include "minigames/action/rescue/rescue_hud.h"
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/label.h"
+#include "minigames/action/rescue/weapons.h"
+
+namespace kestrow::Rescue {
+namespace {
+
+/// White when full, red when empty.
+Color Fading(float fraction) {
+  const float c = Clamp01(fraction);
+  return {1, c, c, 1};
+}
+
+}  // namespace
+
+void RescueDamageEffectController::ResetDamageEffects() {
+  crackCounter = 0;
+  for (const Handle<Node>& crack : crackObjects) crack->SetActive(false);
+  Node* rad = radObject ? radObject.Get() : radAnimator ? &radAnimator->GetNode() : nullptr;
+  if (rad) rad->SetActive(false);
+}
+
+void RescueDamageEffectController::OnDamaged() {
+  Node* rad = radObject ? radObject.Get() : radAnimator ? &radAnimator->GetNode() : nullptr;
+  if (rad) rad->SetActive(true);
+  if (radAnimator && radAnimator->HasState("A_RadFadeOut")) radAnimator->Play("A_RadFadeOut");
+  if (crackObjects.empty()) return;
+  Node& crack = *crackObjects[crackCounter];
+  crack.SetActive(false);
+  crack.SetActive(true);
+  crackCounter = (crackCounter + 1) % static_cast<int>(crackObjects.size());
+}
+
+void RescueUIManager::OnReset() {
+  if (damageEffectController) damageEffectController->ResetDamageEffects();
+  UpdatePlayerHealthUI(1);
+  ammoText->SetText("0");
+  ammoText->color = ammoTextColor = kWhite;
+}
+
+void RescueUIManager::SetEnemyCount(const std::string& total) {
+  enemyTotalCountText->SetText("/" + total);
+  killedEnemyText->SetText("0");
+  ammoText->SetText("0");
+}
+
+void RescueUIManager::IncreaseKilledEnemyCount() {
+  killedEnemyText->SetText(std::to_string(std::stoi(killedEnemyText->Text()) + 1));
+  if (!deathIcon) return;
+  skullTween.Kill();
+  deathIcon->SetLocalScale(0);
+  skullTween = Sequence(*deathIcon)
+                   .Append(tween::Scale(*deathIcon, 1, 0.3f).SetEase(Ease::InOutCubic))
+                   .AppendInterval(0.1f)
+                   .Append(tween::Scale(*deathIcon, 0, 0.3f).SetEase(Ease::InOutCubic));
+}
+
+void RescueUIManager::UpdatePlayerHealthUI(float fraction) {
+  if (!playerHealth) return;
+  playerHealth->color = Fading(fraction);
+  playerHealth->fillAmount = Clamp01(fraction);
+}
+
+void RescueUIManager::OnWeaponEquipt(RescueWeaponHolder& weapon) {
+  UpdateAmmoText(weapon.GetAmmo(), weapon.GetAmmoPercentage());
+}
+
+void RescueUIManager::UpdateAmmoText(int count, float percentage) {
+  ammoText->SetText(std::to_string(count));
+  ammoText->color = ammoTextColor = Fading(percentage / 100);
+}
+
+void RescueUIManager::ReloadFillBarAnimation(float seconds) {
+  if (!reloadImage) return;
+  reloadTween.Kill();
+  reloadImage->fillAmount = 0;
+  reloadTween = tween::Field(*reloadImage, &Graphic::fillAmount, 1.0f, seconds)
+                    .SetEase(Ease::Linear)
+                    .OnComplete([this] { reloadImage->fillAmount = 0; });
+}
+
+void RescueUIManager::OpenHeadShotUI() {
+  if (hsAnimator && hsAnimator->HasState("HsOpen")) hsAnimator->Play("HsOpen");
+}
+
+void RescueUIManager::GetHit() {
+  if (damageEffectController) damageEffectController->OnDamaged();
+}
+
+void RescueUIManager::OnAimCrossHairColorChange(bool onEnemy) {
+  if (crossHairAnimator) crossHairAnimator->SetBool("isOnEnemy", onEnemy);
+}
+
+}  // namespace kestrow::Rescue

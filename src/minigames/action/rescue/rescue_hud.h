@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphic.h"
+
+namespace kestrow {
+class Label;
+}
+
+// The rescue shooter's HUD, as rules: what it shows of the kills, the ammunition, the reload and the player's
+// health, and how a hit cracks the screen. Its looks are staging's (staging/rescue_hud).
+namespace kestrow::Rescue {
+
+class RescueWeaponHolder;
+
+/// A red flash from the edges, and a crack that stays, a different one for each hit in turn.
+class RescueDamageEffectController final : public Component {
+ public:
+  std::vector<Handle<Node>> crackObjects;
+  Handle<Animator> radAnimator;  ///< Plays "A_RadFadeOut".
+  Handle<Node> radObject;
+
+  void ResetDamageEffects();
+  void OnDamaged();
+  int CrackCounter() const { return crackCounter; }
+
+ private:
+  int crackCounter = 0;
+};
+
+class RescueUIManager final : public Component {
+ public:
+  Handle<Label> ammoText, killedEnemyText, enemyTotalCountText;
+  Handle<Graphic> reloadImage, playerHealth;
+  Handle<Node> deathIcon;       ///< The skull that pops at each kill.
+  Handle<Animator> hsAnimator;  ///< The head-shot banner, "HsOpen".
+  Handle<RescueDamageEffectController> damageEffectController;
+  Handle<Animator> crossHairAnimator;  ///< Its bool "isOnEnemy".
+
+  void OnReset();
+  void SetEnemyCount(const std::string& total);
+  void IncreaseKilledEnemyCount();
+  void UpdatePlayerHealthUI(float fraction);
+  void OnWeaponEquipt(RescueWeaponHolder& weapon);
+  void UpdateAmmoText(int count, float percentage);
+  void ReloadFillBarAnimation(float seconds);
+  void OpenHeadShotUI();
+  void GetHit();
+  void OnAimCrossHairColorChange(bool onEnemy);
+  Color AmmoTextColor() const { return ammoTextColor; }
+
+ private:
+  Tween reloadTween, skullTween;
+  Color ammoTextColor = kWhite;
+};
+
+}  // namespace kestrow::Rescue

@@ -1,0 +1,165 @@
+#include "minigames/action/rescue/rescue_level_manager.h"
+
+#include "core/persistence/data_model.h"
+#include "core/util/sound/sound_manager.h"
+#include "core/util/view/camera_helpers.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "minigames/action/rescue/arms.h"
+#include "minigames/action/rescue/pools.h"
+#include "minigames/action/rescue/rescue_hud.h"
+#include "minigames/action/rescue/weapons.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/ad_context.h"
+
+namespace kestrow::Rescue {
+namespace {
+
+bool IsFemale(int character) { return character >= 7 && character <= 9; }
+
+}  // namespace
+
+// ---- The root
+
+void RescueLevelManager::OnLevelInit() {
+  level_.Begin();  // Reports the start.
+  ResetGame();
+}
+
+void RescueLevelManager::ResetGame() {
+  levelIndex_ = VariantIndexOf(kRescueTable, static_cast<int>(levels.size()));
+  if (transitionGO) transitionGO->SetActive(false);
+  OpenEnvirements();
+  LevelStart();
+}
+
+void RescueLevelManager::OpenEnvirements() {
+  for (const Handle<Node>& place : EnvGO) place->SetActive(false);
+  if (levelIndex_ < std::ssize(EnvGO)) EnvGO[levelIndex_]->SetActive(true);
+}
+
+void RescueLevelManager::LevelStart() {
+  SoundManager::Play(WhichSound::ShooterBackground);
+  const int weaponID = WeaponOfID(DataModel::SelectedWeaponID).weaponID;
+  if (skinController) skinController->SetStartWeapon(weaponID);
+  if (textPool) {
+    const bool isShotgun = weaponID == 4 || weaponID == 41 || weaponID == 42;
+    textPool->SetSelectedWeaponType(isShotgun ? WeaponType::shotgun : WeaponType::pistol);
+  }
+  const LevelData& level = CurrentLevel();
+  OnReset.Fire();
+  OnLevelStart_LevelData.Fire(level);
+  OnLevelStart.Fire();
+  OnLevelStartHumanoidData.Fire(currentSkinData);
+  if (rescueUI)
+    rescueUI->SetEnemyCount(std::to_string(enemyTotal.value_or(static_cast<int>(level.botProfiles.size()))));
+}
+
+void RescueLevelManager::ActivateSystems() {
+  OnActivateSystems.Fire();
+  TransitionToFPSMode();
+}
+
+void RescueLevelManager::TransitionToFPSMode() {
+  if (!arsenalController) return;
+  if (RescueWeaponHolder* weapon =
+          arsenalController->GetWeaponHolder(WeaponOfID(DataModel::SelectedWeaponID))) {
+    OnFP_EquipWeapon.Fire(*weapon);
+  }
+}
+
+void RescueLevelManager::LevelCompleted(bool isSuccess) {
+  if (level_.HasEnded()) return;
+  if (botPool) botPool->OnReset();
+  if (isSuccess) {
+    level_.End(true);
+    transitionCor = After(0.8f, [this] {
+      if (transitionGO) transitionGO->SetActive(true);
+      SoundManager::Stop(WhichSound::ShooterBackground);
+    });
+    return;
+  }
+  SoundManager::Play(IsFemale(DataModel::SelectedCharacter) ? WhichSound::FemaleHit : WhichSound::MaleHit);
+  SoundManager::Stop(WhichSound::ShooterBackground);
+  level_.End(false);
+}
+
+// ---- The offer
+
+void SwatGunPopup::OnEnable() {
+  _noThanksCor.Stop();
+  noThanksBtnObj->SetActive(false);
+  if (weaponImg) weaponImg->sprite = weapon.sprite;
+  const WeaponData& data = weapon.weaponData;
+  // The inventory's cards draw the same four bars against the same maxima.
+  damageSlider->SetValue(Clamp01(data.damage / WeaponData::kMaxDamage));
+  firerateSlider->SetValue(
+      Clamp01((WeaponData::kMaxReFireDuration - data.reFireDuration) / WeaponData::kMaxReFireDuration));
+  reloadSlider->SetValue(Clamp01((WeaponData::kMaxReload - data.reloadSpeed) / WeaponData::kMaxReload));
+  magazineSlider->SetValue(Clamp01(data.maxAmmo / WeaponData::kMaxMagazine));
+  _noThanksCor = After(3, [this] { noThanksBtnObj->SetActive(true); });
+}
+
+void SwatGunPopup::OpenMiniGun() {
+  report::AdContext(report::AdReason::GetMinigun);
+  // Whatever the ad's answer, even none, play begins; the offer grants nothing of its own.
+  AdManager::ShowRewarded([self = Handle(this)](const RewardedResponse&) {
+    if (self) self->Answer();
+  });
+}
+
+void SwatGunPopup::OnNoThanksBtnClick() { Answer(); }
+
+void SwatGunPopup::Answer() {
+  if (!GetNode().IsActive()) return;
+  GetNode().SetActive(false);
+  if (rescueLvManager) rescueLvManager->LevelStart();
+}
+
+// ---- The tutorial
+
+void RescueDummy::ResetDummy() {
+  fall.Kill();
+  if (pivot) pivot->SetLocalEuler({90, 0, 0});
+  dummyHealth = dummyStartHealth;
+}
+
+void RescueDummy::GetDamage(WorldTextData& textData) {
+  if (dummyHealth <= 0) return;
+  if (textData.isHeadShot) textData.Damage *= 4;
+  dummyHealth -= textData.Damage;
+  if (cam)
+    textData.startPos = MHelper::GetCanvasPositionOfWorldObject(*cam, GetNode().Position() + kUp * 1.2f);
+  textData.isKilledEntity = dummyHealth <= 0;
+  if (textData.isKilledEntity) DummyDeath();
+  if (textPool) textPool->GetTextFromPool(textData);
+}
+
+void RescueDummy::DummyDeath() {
+  if (uiController) uiController->IncreaseKilledEnemyCount();
+  if (pivot) fall = tween::RotateLocal(*pivot, {179, 0, 0}, 0.3f).SetEase(Ease::InQuad);
+  if (tutoManager) tutoManager->OnPuppetDown();
+}
+
+void RescueTutorial::OnLevelStart() {
+  downPuppetCount = 0;
+  showCor.Stop();
+  if (canvasObject) {
+    canvasObject->SetActive(false);
+    showCor = After(3, [this] { canvasObject->SetActive(true); });
+  }
+  for (const Handle<RescueDummy>& dummy : dummies) dummy->ResetDummy();
+}
+
+void RescueTutorial::OnPuppetDown() {
+  ++downPuppetCount;
+  showCor.Stop();
+  if (canvasObject) canvasObject->SetActive(false);
+  if (downPuppetCount > 2) LevelCompleted();
+}
+
+void RescueTutorial::LevelCompleted() {
+  if (lvManager) lvManager->LevelCompleted(true);
+}
+
+}  // namespace kestrow::Rescue

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/texture.h"
+#include "engine/ui/controls/slider.h"
+#include "minigames/action/rescue/rescue_records.h"
+#include "minigames/action/rescue/rescue_table.h"
+#include "minigames/common/level/level_skeleton.h"
+#include "shell/flow/level.h"
+
+namespace kestrow {
+class Camera;
+class Image;
+}  // namespace kestrow
+
+// The root of the rescue shooter, the weapon offered before play, and the practice stand that the tutorial
+// puts in place of the bots.
+namespace kestrow::Rescue {
+
+class ArsenalController;
+class RescueBotPool;
+class RescueSkinController;
+class RescueUIManager;
+class RescueWeaponHolder;
+class WorldTextPool;
+
+/// Picks the level by the mission counter, restarts every part of the scene through its events, and ends the
+/// level through the kit. A restart (the offer's answer) may come while the first start still plays.
+class RescueLevelManager final : public Component, public ILevel {
+ public:
+  Handle<Node> transitionGO;        ///< Over a won level, from 0.8 s after its end.
+  std::vector<Handle<Node>> EnvGO;  ///< One place for each level, by its index.
+  std::vector<LevelData> levels;
+  Handle<RescueBotPool> botPool;
+  Handle<WorldTextPool> textPool;
+  Handle<RescueUIManager> rescueUI;
+  Handle<RescueSkinController> skinController;
+  RescueSkinData currentSkinData;
+  Handle<ArsenalController> arsenalController;
+  /// What the HUD counts down to; the level's bots when not given (the tutorial gives its dummies).
+  std::optional<int> enemyTotal;
+
+  Event<> OnReset;
+  Event<> OnLevelStart;
+  Event<const LevelData&> OnLevelStart_LevelData;
+  Event<const RescueSkinData&> OnLevelStartHumanoidData;
+  Event<> OnFirstAmmoFired;
+  Event<> OnActivateSystems;
+  Event<RescueWeaponHolder&> OnFP_EquipWeapon;
+  /// With true for a win.
+  Event<bool>& Completed() { return level_.ended; }
+
+  Node& levelObj() override { return GetNode(); }
+  void OnLevelInit() override;
+  void OnLevelClose() override { level_.Close(); }
+
+  void ResetGame();
+  void OpenEnvirements();
+  void LevelStart();
+  void ActivateSystems();
+  void TransitionToFPSMode();
+  void FirstAmmoFired() { OnFirstAmmoFired.Fire(); }
+  void LevelCompleted(bool isSuccess);
+
+  const LevelData& CurrentLevel() const { return levels.at(levelIndex_); }
+  int LevelIndex() const { return levelIndex_; }
+  bool HasEnded() const { return level_.HasEnded(); }
+
+ private:
+  LevelSkeleton level_{kRescueTable};
+  int levelIndex_ = 0;
+  RoutineHandle transitionCor;
+};
+
+/// The weapon offered before play for an ad or a ticket. It grants nothing: the level is played with the
+/// selected gun whatever the answer. The decline appears after 3 s.
+class SwatGunPopup final : public Component {
+ public:
+  struct Weapon {
+    int dataIndex = 0;
+    WeaponData weaponData;
+    Sprite sprite;
+  };
+
+  Handle<RescueLevelManager> rescueLvManager;
+  Weapon weapon;
+  Handle<Image> weaponImg;
+  Handle<Node> noThanksBtnObj;
+  Handle<Slider> damageSlider, firerateSlider, reloadSlider, magazineSlider;
+
+  void OpenMiniGun();
+  void OnNoThanksBtnClick();
+
+ private:
+  void OnEnable() override;
+  void Answer();
+
+  RoutineHandle _noThanksCor;
+};
+
+class RescueTutorial;
+
+/// A practice target: it stands, takes hits (four times as hard on the head), and falls at 0.
+class RescueDummy final : public Component {
+ public:
+  int dummyStartHealth = 100;
+  Handle<Camera> cam;
+  Handle<RescueUIManager> uiController;
+  Handle<RescueTutorial> tutoManager;
+  Handle<WorldTextPool> textPool;
+  Handle<Node> pivot;  ///< Turned about x: 90 stands, 179 lies.
+
+  void ResetDummy();
+  void GetDamage(WorldTextData& textData);
+  void DummyDeath();
+  int Health() const { return dummyHealth; }
+
+ private:
+  int dummyHealth = 100;
+  Tween fall;
+};
+
+/// Three targets to knock down before the real thing, with a word of how.
+class RescueTutorial final : public Component {
+ public:
+  std::vector<Handle<RescueDummy>> dummies;
+  Handle<Node> canvasObject;  ///< The instruction.
+  Handle<RescueLevelManager> lvManager;
+
+  void OnLevelStart();
+  void OnPuppetDown();
+  void LevelCompleted();
+  int DownPuppetCount() const { return downPuppetCount; }
+
+ private:
+  void OnEnable() override { OnLevelStart(); }
+  int downPuppetCount = 0;
+  RoutineHandle showCor;
+};
+
+}  // namespace kestrow::Rescue

@@ -1,0 +1,101 @@
+#include "minigames/action/rescue/weapons.h"
+
+#include "core/util/math/remap.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/base/log.h"
+#include "engine/math/random.h"
+#include "engine/render/particle_effect.h"
+#include "engine/tween/tweens.h"
+
+namespace kestrow::Rescue {
+
+void RescueWeaponHolder::Init() {
+  GetNode().SetActive(true);
+  ammo = weaponData.maxAmmo;
+}
+
+void RescueWeaponHolder::FireWeapon() {
+  if (fireParticle) fireParticle->Play();
+  --ammo;
+  if (!model) return;
+  // The kick: back and up, more for a heavier gun, and home again before the next shot can come.
+  const float kick = 0.02f + 0.05f * weaponData.recoilAmount;
+  tween::PunchPosition(*model, {0, kick * 0.4f, -kick}, std::min(weaponData.reFireDuration, 0.2f) + 0.05f,
+                       {.vibrato = 2, .elasticity = 0.2f});
+  tween::PunchRotation(*model, {-12 * weaponData.recoilAmount - 3, 0, 0}, 0.2f,
+                       {.vibrato = 2, .elasticity = 0.2f});
+}
+
+void RescueWeaponHolder::PlaySound(bool isBot) const {
+  if (!isBot) return SoundManager::PlaySeries(weaponData.shootSound, 0.03f);
+  const float volume = Random().Range(0.1f, 0.3f);
+  if (weaponData.shootSound == WhichSound::ShooterBot_Rifle) {
+    SoundManager::PlaySeries(WhichSound::ShooterBot_Rifle, 0.05f, volume);
+  } else if (weaponData.shootSound == WhichSound::Pistol) {
+    SoundManager::PlaySeries(WhichSound::ShooterBot_Pistol, 0.05f, volume);
+  }
+}
+
+void RescueWeaponHolder::StopSound() const { SoundManager::Stop(weaponData.shootSound); }
+
+void RescueWeaponHolder::BreakWeapon() {
+  if (returnWeaponToPool) returnWeaponToPool(*this);
+}
+
+float RescueWeaponHolder::GetAmmoPercentage() const {
+  return MHelper::GetPercentage(static_cast<float>(ammo), 0,
+                                static_cast<float>(std::max(weaponData.maxAmmo, 1)));
+}
+
+void ArsenalController::OnCreate() {
+  Collect(pistolParent.Get(), 1);
+  Collect(rifleParent.Get(), 2);
+  Collect(smgParent.Get(), 3);
+  Collect(shotgunParent.Get(), 4);
+  Collect(skinedWeaponParent.Get(), 0);
+}
+
+void ArsenalController::Collect(Node* parent, int key) {
+  if (!parent) return;
+  for (RescueWeaponHolder* weapon : parent->FindAll<RescueWeaponHolder>(Among::All)) {
+    weapon->SetReturnEvent([this](RescueWeaponHolder& returned) { ReturnWeapon(returned); });
+    if (key == 0) {
+      skinedArsenal[weapon->GetWeaponID()] = *weapon;
+    } else {
+      basicArsenal[key].push_back(*weapon);
+    }
+  }
+}
+
+RescueWeaponHolder* ArsenalController::GetWeaponHolder(int weaponID) {
+  if (weaponID >= 6 || weaponID < 1) {
+    const auto found = skinedArsenal.find(weaponID);
+    if (found != skinedArsenal.end()) return found->second.Get();
+    Log::Error("[Arsenal] no gun has the id {}", weaponID);
+    return skinedArsenal.empty() ? nullptr : skinedArsenal.begin()->second.Get();
+  }
+  std::deque<Handle<RescueWeaponHolder>>& queue = basicArsenal[weaponID];
+  if (queue.empty()) {
+    Log::Error("[Arsenal] every gun of id {} is out", weaponID);
+    return nullptr;
+  }
+  RescueWeaponHolder* weapon = queue.front().Get();
+  queue.pop_front();
+  return weapon;
+}
+
+void ArsenalController::ReturnWeapon(RescueWeaponHolder& weapon) {
+  weapon.GetNode().SetParent(GetNode(), Keep::LocalPose);
+  weapon.GetNode().SetActive(false);
+  if (weapon.GetWeaponID() >= 6) return;
+  std::deque<Handle<RescueWeaponHolder>>& queue = basicArsenal[weapon.GetWeaponID()];
+  // A gun is never lent twice at once, however often it is handed back.
+  if (std::ranges::find(queue, Handle<RescueWeaponHolder>(weapon)) == queue.end()) queue.emplace_back(weapon);
+}
+
+int ArsenalController::Idle(int weaponID) const {
+  const auto found = basicArsenal.find(weaponID);
+  return found == basicArsenal.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+}  // namespace kestrow::Rescue

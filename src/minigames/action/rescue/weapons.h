@@ -1,0 +1,79 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "engine/animation/animation_graph.h"
+#include "engine/scene/node.h"
+#include "minigames/action/rescue/rescue_records.h"
+
+namespace kestrow {
+class ParticleEffect;
+}
+
+// The guns of the rescue shooter: each instance a node with its record, and the arsenal that lends them out
+// to the player and the bots.
+namespace kestrow::Rescue {
+
+class RescueWeaponHolder final : public Component {
+ public:
+  WeaponData weaponData;
+  Handle<Node> bulletPivot;                  ///< At the muzzle, facing the way it shoots.
+  AnimationGraph runtimeAnimatorController;  ///< What the first-person arms play with it.
+  Handle<ParticleEffect> fireParticle;
+  /// Recoil: the model's own node, kicked back at each shot.
+  Handle<Node> model;
+
+  void Init();
+  void FireWeapon();
+  void PlaySound(bool isBot) const;
+  void StopSound() const;
+  void ReloadWeapon() { ammo = weaponData.maxAmmo; }
+  void FillMagazine() { ammo = weaponData.maxAmmo; }
+  void BreakWeapon();
+  void SetReturnEvent(std::function<void(RescueWeaponHolder&)> event) {
+    returnWeaponToPool = std::move(event);
+  }
+
+  Node& GetPivotTransform() const { return bulletPivot ? *bulletPivot : GetNode(); }
+  WeaponType GetWeaponType() const { return weaponData.type; }
+  int GetWeaponID() const { return weaponData.weaponID; }
+  int GetDamage() const { return weaponData.damage; }
+  int GetAmmo() const { return ammo; }
+  float GetReFireDuration() const { return weaponData.reFireDuration; }
+  float GetReloadSpeed() const { return weaponData.reloadSpeed; }
+  bool IsLeftHand() const { return weaponData.isLeftHand; }
+  bool isReloadLeftHand() const { return weaponData.isReloadLeftHand; }
+  bool needReloadPositionChange() const { return weaponData.hasReloadRotation; }
+  bool IsBuckShot() const { return weaponData.isBuckShot; }
+  bool CanRapidFire() const { return weaponData.CanRapidFire; }
+  bool IsAmmoUsed() const { return ammo < weaponData.maxAmmo; }
+  float GetAmmoPercentage() const;
+
+ private:
+  int ammo = 0;
+  std::function<void(RescueWeaponHolder&)> returnWeaponToPool;
+};
+
+/// Lends the basic guns, several of each, from queues, and the skinned guns, one of each, by id.
+class ArsenalController final : public Component {
+ public:
+  Handle<Node> pistolParent, smgParent, rifleParent, shotgunParent, skinedWeaponParent;
+
+  /// Null, with an error in the log, when a basic gun's queue is empty. An id that no gun has gives the
+  /// first skinned gun.
+  RescueWeaponHolder* GetWeaponHolder(int weaponID);
+  RescueWeaponHolder* GetWeaponHolder(const WeaponData& weapon) { return GetWeaponHolder(weapon.weaponID); }
+  void ReturnWeapon(RescueWeaponHolder& weapon);
+  /// Idle basic guns of an id.
+  int Idle(int weaponID) const;
+
+ private:
+  void OnCreate() override;
+  void Collect(Node* parent, int key);
+
+  std::map<int, std::deque<Handle<RescueWeaponHolder>>> basicArsenal;
+  std::map<int, Handle<RescueWeaponHolder>> skinedArsenal;
+};
+
+}  // namespace kestrow::Rescue
