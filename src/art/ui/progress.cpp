@@ -76,29 +76,35 @@ Graphic& AddRing(Node& parent, std::string name, const Placement& placement, con
   return ring;
 }
 
-void StepMarkers::SetCurrent(int index) {
-  const bool moved = std::exchange(current_, index) != index;
-  for (int i = std::max(index, 0); i < std::ssize(steps_); ++i) steps_[i].failed &= i == index;
-  Show();
-  if (moved && index >= 0 && index < std::ssize(steps_)) Bump(steps_[index].dot->GetNode());
-}
+void StepMarkers::SetCurrent(int index) { MoveTo(index, /*waits=*/false); }
 
 void StepMarkers::MarkFailed(int index) {
   steps_.at(index).failed = true;
   Show();
 }
 
-void StepMarkers::Decide(int index, bool right) {
-  if (!right) MarkFailed(index);
-  SetCurrent(index + 1);
+void StepMarkers::Decide(int index, bool right, bool nextWaits) {
+  if (index < 0 || index >= std::ssize(steps_)) return;
+  steps_[index].failed |= !right;
+  MoveTo(index + 1, nextWaits);
+}
+
+void StepMarkers::MoveTo(int index, bool waits) {
+  const bool movedOn = std::exchange(current_, index) != index;
+  const bool stoppedWaiting = std::exchange(currentWaits_, waits) && !waits;
+  for (int i = std::max(index, 0); i < std::ssize(steps_); ++i) steps_[i].failed &= i == index;
+  Show();
+  if ((movedOn || stoppedWaiting) && !waits && index >= 0 && index < std::ssize(steps_))
+    Bump(steps_[index].dot->GetNode());
 }
 
 void StepMarkers::Show() {
   for (int i = 0; i < std::ssize(steps_); ++i) {
     const Step& step = steps_[i];
     const bool done = i < current_ && !step.failed;
-    step.dot->style.tone = step.failed ? kRed : done ? kGreen : i == current_ ? kGold : kSlate;
-    step.dot->GetRect().SetSize(Vec2(i == current_ ? kCurrentDotSize : kDotSize));
+    const bool current = i == current_ && !currentWaits_;
+    step.dot->style.tone = step.failed ? kRed : done ? kGreen : current ? kGold : kSlate;
+    step.dot->GetRect().SetSize(Vec2(current ? kCurrentDotSize : kDotSize));
     step.number->SetActive(!done && !step.failed);
     step.check->SetActive(done);
     step.cross->SetActive(step.failed);

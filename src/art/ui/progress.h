@@ -43,14 +43,19 @@ class StepMarkers final : public Component {
   void SetCurrent(int index);
   /// Shows a step as lost, until an earlier one becomes current.
   void MarkFailed(int index);
-  /// The step at `index` is decided: lost unless `right`, and the one after it becomes current.
-  void Decide(int index, bool right);
+  /// The step at `index` is decided: lost unless `right`. The one after it becomes current at once, or with
+  /// `nextWaits` only as `SetCurrent` names it (when the next person has come, say). An index that is no step
+  /// changes nothing, so a level may go on deciding once every step is used.
+  void Decide(int index, bool right, bool nextWaits = false);
 
   int Count() const { return static_cast<int>(steps_.size()); }
   Node& Marker(int index) const { return steps_.at(index).dot->GetNode(); }
 
  private:
   friend StepMarkers& AddStepMarkers(Node&, std::string, int, Anchors, Vec2);
+
+  /// `index` becomes current; with `waits` it looks like a step to come until `SetCurrent` names it.
+  void MoveTo(int index, bool waits);
 
   struct Step {
     Handle<Plate> dot;
@@ -66,6 +71,7 @@ class StepMarkers final : public Component {
 
   std::vector<Step> steps_;
   int current_ = 0;
+  bool currentWaits_ = false;  ///< The current step looks like one to come, until `SetCurrent`.
 };
 
 /// As wide as its steps need, and 104 units high.

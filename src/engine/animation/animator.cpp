@@ -10,6 +10,13 @@ void Animator::SetGraph(AnimationGraph graph) {
   ++restarts_;
 }
 
+void Animator::SetGraphKeepingParameters(AnimationGraph graph) {
+  const std::span<const CompiledGraph::Parameter> set = player_.Parameters();
+  const std::vector<CompiledGraph::Parameter> kept(set.begin(), set.end());
+  SetGraph(std::move(graph));
+  for (const auto& [name, value] : kept) player_.Set(name, value);
+}
+
 void Animator::SetDefaultState(std::string_view state, float from) {
   if (const std::optional<int> found = FindState(state)) player_.SetDefault(*found, from);
 }

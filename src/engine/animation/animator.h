@@ -42,6 +42,8 @@ class Animator final : public Component {
 
   /// Starts afresh with the new graph's default states.
   void SetGraph(AnimationGraph graph);
+  /// The same, but the parameters keep the values that they have been set to.
+  void SetGraphKeepingParameters(AnimationGraph graph);
   const AnimationGraph& Graph() const { return player_.Graph(); }
   /// Plays this, from `from` passes in, now and whenever the node is shown. Works while hidden too.
   void SetDefaultState(std::string_view state, float from = 0);

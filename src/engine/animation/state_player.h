@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -41,6 +42,8 @@ class StatePlayer {
 
   void Set(std::string_view parameter, float value);
   float Get(std::string_view parameter) const;
+  /// Every parameter that has a value: the graph's, and those set since.
+  std::span<const CompiledGraph::Parameter> Parameters() const { return parameters_; }
 
   const AnimationState* Current(int layer) const;
   bool IsFading(int layer) const { return layers_.at(layer).size() > 1; }

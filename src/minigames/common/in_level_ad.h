@@ -9,9 +9,10 @@ namespace kestrow {
 /// with the level; each click that counts goes through `Decide`, and a click that the level leaves out of the
 /// count through `Skip`:
 ///
-///     InLevelAdGate adGate_;  // the second click of a play
-///     adGate_.Decide([self = Handle(this)] { if (self) self->OnArrestPressed(); }, [this] { HideButtons();
-///     }); resists ? adGate_.Skip(resist) : adGate_.Decide(arrest);  // a resisting arrest is not counted
+///     InLevelAdGate adGate_;  // before the second click of a play
+///     const auto arrest = [self = Handle(this)] { if (self) self->OnArrestPressed(); };
+///     adGate_.Decide(arrest, [this] { HideButtons(); });
+///     if (resists) adGate_.Skip(resist);  // a resisting arrest is not counted
 class InLevelAdGate {
  public:
   /// The ad comes before the counted click `adBefore`, from 0.

@@ -80,9 +80,10 @@ std::vector<float> BlowsOf(const ClipBook& book, TakeDownMove move, std::string_
   return blows;
 }
 
-void PrepareForTakeDowns(Figure& passenger, const std::vector<StateClip>& ownNames) {
+void PrepareForTakeDowns(Figure& passenger, const std::vector<StateClip>& ownNames,
+                         std::vector<AnimationState> ownStates) {
   Animator& clips = passenger.BodyAnimator();
-  clips.SetGraph(Book().Graph(ownNames));
+  clips.SetGraphKeepingParameters(Book().Graph(ownNames).With(std::move(ownStates)));
   clips.On("Squashed", passenger, [&passenger] { PlayAtHips(passenger, Effect::HitStars, 1.2f); });
   // It hides the going of the officer who has landed on the passenger's head.
   clips.On("Poof", passenger, [&passenger] { PlayAtHips(passenger, Effect::Poof, 2); });

@@ -6,11 +6,13 @@
 
 namespace kestrow {
 
-/// What a scene says of its take-downs.
+/// What a scene says of its take-downs. The breath test's, whose arrested passenger is hidden rather than
+/// walked away:
 ///
 ///     level.takeDowns = AddTakeDowns(room, {.spot = kFacingTheCamera, .camera = camera,
 ///                                           .rotation = take_down_rotations::kBreathTest,
-///                                           .counter = level.arrestAnimationCounter});
+///                                           .counter = level.arrestAnimationCounter,
+///                                           .options = {.hidesPassenger = true}});
 struct TakeDownStage {
   /// Where the suspect of the airport moves stands, facing the camera along its +z. Their officers come from
   /// the sides and from behind, so keep the floor clear for 3 units to either side and 2 behind.
@@ -36,8 +38,16 @@ TakeDownStance BesideSuspect(const ClipBook& book, TakeDownMove move, float scal
 /// When the blows of a clip for two of `book` land: the times of its events named `event`, on either figure.
 std::vector<float> BlowsOf(const ClipBook& book, TakeDownMove move, std::string_view event);
 
-/// Gives a figure the states that an airport take-down plays, after the level's own names for clips of the
-/// library.
-void PrepareForTakeDowns(Figure& passenger, const std::vector<StateClip>& ownNames = {});
+/// Gives a figure the states that an airport take-down plays. This replaces the body's whole graph with one
+/// of the take-down book's, so the states that the level plays itself come in here: `ownNames`, the level's
+/// names for clips of the library ("Idle", "Walk"), and `ownStates`, states that are more than a clip, which
+/// replace those of their name (an "Idle" that blends on the float "Drunkness", say). The parameters that the
+/// body has been given keep their values; hiding the figure still takes them back to their starting values,
+/// so a level that sets them as the figure is shown sets them after this as well.
+///
+///     PrepareForTakeDowns(figure, {{"Walk", "Walk"}},
+///                         {{.name = "Idle", .blend = {"Drunkness", {{0, sober}, {1, swaying}}}}});
+void PrepareForTakeDowns(Figure& passenger, const std::vector<StateClip>& ownNames = {},
+                         std::vector<AnimationState> ownStates = {});
 
 }  // namespace kestrow

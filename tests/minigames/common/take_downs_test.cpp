@@ -63,6 +63,23 @@ TEST_F(TakeDownsTest, AClipForTwoLandsItsBlowsAtItsOwnEventsOnEitherFigure) {
   EXPECT_THAT(BlowsOf(Clips("street_patrol"), Boot, "Hit"), ElementsAre(0.38f)) << "the suspect's";
 }
 
+TEST_F(TakeDownsTest, ASuspectReadiedForTakeDownsKeepsTheLevelsOwnStatesAndFloats) {
+  Figure& passenger = AddPerson(root, "granny");
+  Animator& body = passenger.BodyAnimator();
+  body.SetFloat("Drunkness", 1);
+  const SharedClip sober = Clips().Get("Idle"), swaying = Clips().Get("Walk");
+  PrepareForTakeDowns(passenger, {{"Wait", "Idle"}},
+                      {{.name = "Idle", .blend = {"Drunkness", {{0, sober}, {1, swaying}}}}});
+  EXPECT_EQ(body.GetFloat("Drunkness"), 1);
+  const auto state = [&](std::string_view name) {
+    return std::ranges::find(body.Graph().States(), name, &AnimationState::name);
+  };
+  ASSERT_NE(state("Idle"), body.Graph().States().end());
+  EXPECT_EQ(state("Idle")->blend.parameter, "Drunkness");
+  EXPECT_NE(state("Wait"), body.Graph().States().end());
+  EXPECT_NE(state("Dying"), body.Graph().States().end()) << "and the take-downs' own";
+}
+
 class AirportMoves : public TakeDownsTest {
  protected:
   AirportMoves() {
