@@ -2,13 +2,13 @@
 
 #include "art/effects/ui_effects.h"
 #include "art/ui/kit.h"
+#include "art/ui/rewarded_button.h"
 #include "core/localization/localized_text.h"
 #include "liveops/boosts/boost_hud.h"
 #include "liveops/boosts/boost_manager.h"
 #include "liveops/boosts/boost_popup.h"
 #include "shell/flow/game_manager.h"
 #include "shell/home/home_slots.h"
-#include "shell/tickets/ticket_views.h"
 
 namespace kestrow {
 namespace {

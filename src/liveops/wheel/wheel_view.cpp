@@ -2,6 +2,7 @@
 
 #include "art/effects/ui_effects.h"
 #include "art/ui/kit.h"
+#include "art/ui/rewarded_button.h"
 #include "core/localization/localized_text.h"
 #include "core/localization/shared_texts.h"
 #include "liveops/wheel/spinner_controller.h"
@@ -11,7 +12,6 @@
 #include "shell/flow/level_manager.h"
 #include "shell/home/flyer_view.h"
 #include "shell/home/home_slots.h"
-#include "shell/tickets/ticket_views.h"
 
 namespace kestrow {
 namespace {

@@ -16,11 +16,11 @@ kit::ButtonParts AddDecisionButton(Node& row, float x, kit::Tone tone, const Dec
 
 Node& AddLevelHud(Node& root) { return AddCanvas(root, "Hud", layers::kLevelHud); }
 
-DecisionParts AddDecisionButtons(Node& hud, const DecisionOption& no, const DecisionOption& yes) {
+DecisionParts AddDecisionButtons(Node& hud, const DecisionOption& stop, const DecisionOption& pass) {
   Node& row = AddRect(hud, "Decision", {anchor::kBottom, {0, kButtonRow}, {1080, 190}});
   return {.node = row,
-          .no = AddDecisionButton(row, -258, kit::kRed, no),
-          .yes = AddDecisionButton(row, 258, kit::kGreen, yes)};
+          .stop = AddDecisionButton(row, -258, kit::kRed, stop),
+          .pass = AddDecisionButton(row, 258, kit::kGreen, pass)};
 }
 
 DecisionParts AddArrestButtons(Node& hud, int arrestText, int letGoText) {

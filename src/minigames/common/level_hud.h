@@ -19,19 +19,20 @@ struct DecisionOption {
   Sprite icon;
 };
 
+/// The two buttons of a judgement, named for what they do to the person or thing judged.
 struct DecisionParts {
   Handle<Node> node;
-  kit::ButtonParts no;   ///< Red, on the left.
-  kit::ButtonParts yes;  ///< Green, on the right.
+  kit::ButtonParts stop;  ///< Red, on the left: arrest, reject.
+  kit::ButtonParts pass;  ///< Green, on the right: let go, approve.
 };
 
 /// The two buttons by which the player passes judgement. Stopping someone is always on the same side.
-DecisionParts AddDecisionButtons(Node& hud, const DecisionOption& no, const DecisionOption& yes);
+DecisionParts AddDecisionButtons(Node& hud, const DecisionOption& stop, const DecisionOption& pass);
 
 inline constexpr int kTextLetGo = 0;
 inline constexpr int kTextArrest = 1;
 
-/// The decision on a person: "ArrestButton" is `no` and "LetGoButton" is `yes`. They pop in when shown.
+/// The decision on a person: "ArrestButton" is `stop` and "LetGoButton" is `pass`. They pop in when shown.
 DecisionParts AddArrestButtons(Node& hud, int arrestText = kTextArrest, int letGoText = kTextLetGo);
 
 /// How a side game has ended, on a green or a red ribbon. A win brings confetti.

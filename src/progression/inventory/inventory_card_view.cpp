@@ -2,8 +2,8 @@
 
 #include "art/effects/ui_effects.h"
 #include "art/ui/kit.h"
+#include "art/ui/rewarded_button.h"
 #include "shell/flow/game_manager.h"
-#include "shell/tickets/ticket_views.h"
 
 namespace kestrow {
 namespace {

@@ -1,9 +1,9 @@
 #include "progression/ladders/mission_card_view.h"
 
 #include "art/ui/kit.h"
+#include "art/ui/rewarded_button.h"
 #include "core/localization/shared_texts.h"
 #include "progression/ladders/mission_pictures.h"
-#include "shell/tickets/ticket_views.h"
 
 namespace kestrow {
 namespace {

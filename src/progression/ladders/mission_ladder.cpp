@@ -4,7 +4,7 @@
 #include "core/persistence/save_transaction.h"
 #include "engine/scene/scenes.h"
 #include "services/ads/ad_manager.h"
-#include "shell/flow/first_time.h"
+#include "services/analytics/first_time.h"
 #include "shell/flow/game_manager.h"
 #include "shell/home/button_rail.h"
 #include "shell/home/layout/home_layout_manager.h"

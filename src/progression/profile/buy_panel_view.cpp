@@ -2,11 +2,11 @@
 
 #include "art/props/prizes.h"
 #include "art/ui/kit.h"
+#include "art/ui/rewarded_button.h"
 #include "progression/profile/avatar_manager.h"
 #include "progression/profile/buy_panel.h"
 #include "shell/flow/game_manager.h"
 #include "shell/home/main_page_manager.h"
-#include "shell/tickets/ticket_views.h"
 
 namespace kestrow {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "shell/flow/first_time.h"
+#include "services/analytics/first_time.h"
 
 namespace kestrow {
 namespace {

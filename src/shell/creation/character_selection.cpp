@@ -6,8 +6,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "services/analytics/event_catalogue.h"
+#include "services/analytics/first_time.h"
 #include "services/service_events.h"
-#include "shell/flow/first_time.h"
 #include "shell/flow/game_manager.h"
 #include "shell/flow/level_manager.h"
 

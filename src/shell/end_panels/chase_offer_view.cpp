@@ -1,12 +1,12 @@
 #include "art/ui/banner_strip.h"
 #include "art/ui/kit.h"
+#include "art/ui/rewarded_button.h"
 #include "art/vehicles/tank.h"
 #include "art/vehicles/vehicles.h"
 #include "shell/end_panels/end_panel_views.h"
 #include "shell/end_panels/officer_pictures.h"
 #include "shell/flow/game_manager.h"
 #include "shell/layers.h"
-#include "shell/tickets/ticket_views.h"
 
 namespace kestrow {
 namespace {

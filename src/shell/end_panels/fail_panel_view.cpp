@@ -1,10 +1,10 @@
+#include "art/ui/rewarded_button.h"
 #include "core/localization/text_ids.h"
 #include "shell/end_panels/backdrop.h"
 #include "shell/end_panels/end_panel_views.h"
 #include "shell/end_panels/newspaper.h"
 #include "shell/flow/game_manager.h"
 #include "shell/layers.h"
-#include "shell/tickets/ticket_views.h"
 
 namespace kestrow {
 namespace {

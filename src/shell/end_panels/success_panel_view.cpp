@@ -1,4 +1,5 @@
 #include "art/effects/ui_effects.h"
+#include "art/ui/rewarded_button.h"
 #include "core/util/sound/sound_manager.h"
 #include "shell/end_panels/backdrop.h"
 #include "shell/end_panels/end_panel_views.h"
@@ -6,7 +7,6 @@
 #include "shell/end_panels/officer_pictures.h"
 #include "shell/flow/game_manager.h"
 #include "shell/layers.h"
-#include "shell/tickets/ticket_views.h"
 
 namespace kestrow {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "shell/tickets/skip_ad_noti_manager.h"
 
@@ -10,9 +9,7 @@ namespace kestrow {
 
 int SkipItTickets::SkipItTicketCount() { return DataModel::OwnedSkipItCount; }
 
-std::string SkipItTickets::CountText() {
-  return DataModel::IsPurchasedUnlimitedSkipIt ? "∞" : std::to_string(SkipItTicketCount());
-}
+std::string SkipItTickets::CountText() { return TicketCountText(); }
 
 void SkipItTickets::OnCreate() {
   Singleton::OnCreate();
@@ -30,21 +27,6 @@ void SkipItTickets::RefreshSkipItUI() {
   QuorBus::Publish(OnSkipAdUpdatedEvent);
   for (const Handle<Label>& label : countTexts) {
     if (label) label->SetText(CountText());
-  }
-}
-
-void SkipAdSceneHolder::OnCreate() {
-  UpdateSkipIUIShowers();
-  QuorBus::Subscribe(OnSkipAdUpdatedEvent, this, &SkipAdSceneHolder::UpdateSkipIUIShowers);
-}
-
-void SkipAdSceneHolder::UpdateSkipIUIShowers() {
-  const bool unlimited = DataModel::IsPurchasedUnlimitedSkipIt;
-  const bool held = unlimited || SkipItTickets::SkipItTicketCount() > 0;
-  for (const Handle<Image>& image : rvButtonImages) image->sprite = held ? skipItSprite : rvSprite;
-  for (const Handle<Label>& badge : rvSkipAmountTxts) {
-    badge->SetText((unlimited && !plusWhenUnlimited ? "" : "+") + SkipItTickets::CountText());
-    badge->GetNode().SetActive(held);
   }
 }
 

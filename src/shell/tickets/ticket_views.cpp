@@ -33,23 +33,4 @@ SkipItTickets& BuildTickets(Scene& scene) {
   return canvas.Add<SkipItTickets>();
 }
 
-void FollowTickets(Image& videoSign) {
-  // Spawned, so that it is wired before it first shows the count even under a button that is already up.
-  videoSign.GetNode().Spawn("Tickets", [&videoSign](Node& node) {
-    node.Add<RectTransform>(Placement{anchor::kBottomRight, {-14, 14}, {96, 48}});
-    auto& holder = node.Add<SkipAdSceneHolder>();
-    holder.rvButtonImages = {videoSign};
-    holder.rvSkipAmountTxts = {kit::AddText(node, "TicketCount", Stretched(), "", kit::Outlined(40))};
-    holder.skipItSprite = kit::IconSprite(kit::Icon::Ticket);
-    holder.rvSprite = kit::IconSprite(kit::Icon::Video);
-  });
-}
-
-kit::ButtonParts AddRewardedButton(Node& parent, std::string name, const Placement& placement,
-                                   const kit::Text& text, const kit::Text& caption, kit::Tone tone) {
-  kit::ButtonParts parts = kit::AddVideoButton(parent, std::move(name), placement, text, caption, tone);
-  FollowTickets(*parts.icon);
-  return parts;
-}
-
 }  // namespace kestrow

@@ -5,7 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "minigames/airport/plane_jam/plane_jam_manager.h"
-#include "shell/flow/first_time.h"
+#include "services/analytics/first_time.h"
 
 namespace kestrow::PlaneJam {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/persistence/data_model.h"
 #include "minigames/airport/seat_jam/jam_manager.h"
 #include "minigames/common/variants.h"
-#include "shell/flow/first_time.h"
+#include "services/analytics/first_time.h"
 
 namespace kestrow::AirportJam {
 

@@ -5,7 +5,7 @@
 #include "minigames/airport/seat_jam/char_movements.h"
 #include "minigames/airport/seat_jam/jam_sub_level.h"
 #include "minigames/airport/seat_jam/jam_texts.h"
-#include "shell/flow/first_time.h"
+#include "services/analytics/first_time.h"
 
 namespace kestrow::AirportJam {
 

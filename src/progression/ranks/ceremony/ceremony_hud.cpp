@@ -2,12 +2,12 @@
 
 #include "art/ui/banner_strip.h"
 #include "art/ui/kit.h"
+#include "art/ui/rewarded_button.h"
 #include "engine/animation/animator.h"
 #include "progression/ranks/ceremony/rank_up_manager.h"
 #include "progression/ranks/gift_list.h"
 #include "progression/ranks/rank_manager.h"
 #include "shell/layers.h"
-#include "shell/tickets/ticket_views.h"
 
 namespace kestrow {
 namespace {

@@ -1,8 +1,8 @@
 #include "progression/ranks/page/road_map_ui_controller.h"
 
 #include "core/persistence/data_model.h"
+#include "services/analytics/first_time.h"
 #include "shell/captain/captain_controller.h"
-#include "shell/flow/first_time.h"
 #include "shell/home/layout/home_layout_manager.h"
 
 namespace kestrow {

@@ -4,13 +4,13 @@
 #include "art/people/cast.h"
 #include "art/people/portraits.h"
 #include "art/ui/kit.h"
+#include "art/ui/rewarded_button.h"
 #include "art/vehicles/vehicles.h"
 #include "engine/text/emoji.h"
 #include "shell/flow/game_manager.h"
 #include "shell/home/home_slots.h"
 #include "shell/home/overlays/popup_manager.h"
 #include "shell/home/widgets/video_skin_pop_up_ui.h"
-#include "shell/tickets/ticket_views.h"
 #include "shell/tutorials/skin_focuser.h"
 
 namespace kestrow {

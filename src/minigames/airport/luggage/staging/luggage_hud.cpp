@@ -17,14 +17,14 @@ LuggageUIManager& BuildHud(Node& root, Label& weight) {
   const auto buttons =
       AddDecisionButtons(hud, {"RejectButton", kTextReject, kit::IconSprite(kit::Icon::Cross)},
                          {"ApproveButton", kTextApprove, kit::IconSprite(kit::Icon::Tick)});
-  buttons.no.node->SetActive(false);
-  buttons.yes.node->SetActive(false);
+  buttons.stop.node->SetActive(false);
+  buttons.pass.node->SetActive(false);
 
   auto& ui = hud.Add<LuggageUIManager>();
   ui.quoteSprites = kit::AddStepMarkers(hud, "Markers", kBagsPerLevel);
   ui.weightLabel = weight;
-  ui.rejectButton = buttons.no.button;
-  ui.approveButton = buttons.yes.button;
+  ui.rejectButton = buttons.stop.button;
+  ui.approveButton = buttons.pass.button;
   ui.tutorialTransform = kit::AddHint(hud, "Hint", kTextHint, anchor::kTop, {0, -250}).node;
   return ui;
 }

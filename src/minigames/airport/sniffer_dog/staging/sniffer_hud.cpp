@@ -49,8 +49,8 @@ Node& BuildTutorial(Node& hud, const Joystick& joystick) {
 Node& BuildArrestPanel(Node& hud, DetectionDogUIController& ui) {
   Node& panel = AddRect(hud, "ArrestPanel");
   const DecisionParts buttons = AddArrestButtons(panel);
-  buttons.no.button->clicked.Add(ui, &DetectionDogUIController::ArrestButtonEvent);
-  buttons.yes.button->clicked.Add(ui, &DetectionDogUIController::LetGoButtonEvent);
+  buttons.stop.button->clicked.Add(ui, &DetectionDogUIController::ArrestButtonEvent);
+  buttons.pass.button->clicked.Add(ui, &DetectionDogUIController::LetGoButtonEvent);
   kit::AddHint(panel, "Hint", kTextLookInside, anchor::kTop, {0, -110});
   return panel.SetActive(false);
 }

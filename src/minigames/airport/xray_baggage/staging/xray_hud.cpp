@@ -65,8 +65,8 @@ Label& BuildContentsList(Node& monitor) {
 
 Node& BuildDecision(Node& hud, XrayUIManager& ui) {
   const DecisionParts buttons = AddArrestButtons(hud);
-  buttons.no.button->clicked.Add(ui, &XrayUIManager::ArrestButtonEvent);
-  buttons.yes.button->clicked.Add(ui, &XrayUIManager::LetGoButtonEvent);
+  buttons.stop.button->clicked.Add(ui, &XrayUIManager::ArrestButtonEvent);
+  buttons.pass.button->clicked.Add(ui, &XrayUIManager::LetGoButtonEvent);
   return *buttons.node;
 }
 

@@ -1,12 +1,12 @@
 #include "minigames/border/street_patrol/staging/check_panels.h"
 
+#include "art/ui/rewarded_button.h"
 #include "engine/text/emoji.h"
 #include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/border/street_patrol/suspects/id_cart_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
 #include "minigames/common/level_hud.h"
-#include "shell/tickets/ticket_views.h"
 
 namespace kestrow::CopPatrol {
 namespace {
@@ -54,8 +54,8 @@ IDCartController& BuildIdCard(Node& hud) {
 Node& AddVerdictPanel(Node& hud, std::string name, const StreetCop_UIManager::Settings& ui) {
   Node& panel = AddRect(hud, std::move(name));
   const DecisionParts buttons = AddArrestButtons(panel, kTextStreetArrest, kTextStreetLetGo);
-  buttons.no.button->clicked.Add(*ui.rules, &PatrolRules::Button_OnArrestPressed);
-  buttons.yes.button->clicked.Add(*ui.rules, &PatrolRules::OnLetGoPressed);
+  buttons.stop.button->clicked.Add(*ui.rules, &PatrolRules::Button_OnArrestPressed);
+  buttons.pass.button->clicked.Add(*ui.rules, &PatrolRules::OnLetGoPressed);
   return panel;
 }
 
