@@ -54,7 +54,7 @@ SpeechParts AddSpeechBubble(Node& parent, std::string name, const Placement& pla
     node.Add<ColumnLayout>(LineOptions{.padding = kBubblePadding});
     node.Add<SizeFitter>(FitOptions{.height = true});
   }
-  node.Add<PlayWhenShown>(PopIn);
+  if (options.popsWhenShown) node.Add<PlayWhenShown>(PopIn);
   return {node, balloon, label};
 }
 

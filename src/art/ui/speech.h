@@ -24,7 +24,8 @@ struct BubbleOptions {
   float tailAt = 0.5f;
   Color fill;
   float textSize = kBodyText;
-  bool fitHeight = false;  ///< Grows with its text instead of shrinking the text.
+  bool fitHeight = false;     ///< Grows with its text instead of shrinking the text.
+  bool popsWhenShown = true;  ///< Off for a bubble whose owner times its own pop-in.
 };
 
 struct SpeechParts {
