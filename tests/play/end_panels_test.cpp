@@ -1,4 +1,5 @@
 #include "play/end_panels_fixture.h"
+#include "shell/flow/level.h"
 #include "support/game/kill_points.h"
 
 namespace kestrow::playtest {
