@@ -1,6 +1,7 @@
 #include "minigames/airport/xray_baggage/staging/xray_hud.h"
 
 #include "art/effects/ui_effects.h"
+#include "core/localization/shared_texts.h"
 #include "engine/ui/group.h"
 #include "engine/ui/shape.h"
 #include "minigames/airport/xray_baggage/staging/xray_pictures.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kTextDailyQuota = 2;
 constexpr int kTextComplete = 3;
-constexpr int kTextHint = 16000;
 constexpr int kTextContents = 16001;
 
 const Vec2 kMonitorSize{1020, 590};
@@ -112,15 +112,14 @@ XrayHud BuildHud(Node& root, const std::vector<XrayPictureData>& pictures) {
       kit::AddSpeechBubble(hud, "Plea", {.at = {-240, -130}, .size = {530, 170}},
                            {.text = "", .tail = kit::TailSide::Right, .tailAt = 0.6f});
   bubble.node->SetActive(false);
-  return {
-      .ui = ui,
-      .pictures = BuildPictures(screen.GetNode(), pictures),
-      .pictureSpots = {{-kScreenSize.x, 0}, {}, {kScreenSize.x, 0}},
-      .scanBar = BuildScanBar(screen.GetNode()),
-      .monitor = monitor.SetActive(false),
-      .hint =
-          kit::AddHint(hud, "Hint", kTextHint, anchor::kBottom, {0, kButtonRow + 170}).node->SetActive(false),
-      .bubble = bubble};
+  return {.ui = ui,
+          .pictures = BuildPictures(screen.GetNode(), pictures),
+          .pictureSpots = {{-kScreenSize.x, 0}, {}, {kScreenSize.x, 0}},
+          .scanBar = BuildScanBar(screen.GetNode()),
+          .monitor = monitor.SetActive(false),
+          .hint = kit::AddHint(hud, "Hint", kTextRedOrGreen, anchor::kBottom, {0, kButtonRow + 170})
+                      .node->SetActive(false),
+          .bubble = bubble};
 }
 
 }  // namespace kestrow::XrayBaggage
