@@ -4,6 +4,7 @@
 #include "minigames/action/rescue/rescue_table.h"
 #include "minigames/action/tank/tank_table.h"
 #include "minigames/action/tribune/tribune_table.h"
+#include "minigames/airport/breath_test/breath_table.h"
 #include "minigames/airport/luggage/luggage_table.h"
 #include "minigames/airport/plane_jam/plane_jam_table.h"
 #include "minigames/airport/seat_jam/jam_table.h"
@@ -64,6 +65,7 @@ struct PolicyRow {
 
 TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSays) {
   using AirportJam::kAirportJamTable;
+  using BreathTest::kBreathTestTable;
   using PlaneJam::kPlaneJamTable;
   using SnifferDog::kSnifferDogTable;
   using TankLevel::kTankTable;
@@ -75,6 +77,8 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"sniffer dog", kSnifferDogTable, 5, true, 6, 6, {"success 1 after 2"}},
       {"sniffer dog", kSnifferDogTable, 6, true, 0, 0, {"success 1 after 2"}},
       {"sniffer dog", kSnifferDogTable, 6, false, 0, 0, {"headline 6", "fail after 4, main", "radio 1"}},
+      {"breath test", kBreathTestTable, 11, true, 12, 12, {"success 1 after 1"}},
+      {"breath test", kBreathTestTable, 11, false, 12, 12, {"fail after 4, main"}},
       {"x-ray", kXrayBaggageTable, 5, true, 6, 6, {"success 1 after 2"}},
       {"x-ray", kXrayBaggageTable, 6, true, 0, 0, {"success 1 after 2"}},
       {"seat puzzle", kAirportJamTable, 13, true, 14, 14, {"operation success 1 after 1, shooting"}},

@@ -1,0 +1,74 @@
+#include "minigames/airport/breath_test/air_port_character.h"
+
+#include "core/localization/localizator.h"
+#include "engine/math/random.h"
+
+namespace kestrow::BreathTest {
+namespace {
+
+constexpr float kLatestStart = 0.4f;
+
+}  // namespace
+
+void AirPortCharacter::SetData(const PassengerData& data) {
+  talkID = data.talkID;
+  drunkNess = data.drunkNess;
+  isWanted = data.wantedPersonID.has_value();
+  wantedPersonID = data.wantedPersonID.value_or(WantedPersonEnum{});
+}
+
+void AirPortCharacter::SetAtt() {
+  Node& node = GetNode();
+  mouthPosition = node.FindNamed("Tongue");
+  animator = node.Require<Animator>();
+  for (Animator* each : node.FindAll<Animator>(Among::All)) {
+    if (each != animator.Get()) {
+      headAnimator = *each;
+      break;
+    }
+  }
+  charRig = node.Find<Rig>(Among::All);
+}
+
+// A passenger's own stream, since it is only a look: a seeded run plays the same with or without it.
+void AirPortCharacter::OnEnable() {
+  RandomSource phases(std::hash<std::string>()(GetNode().Path()) + timesShown_++);
+  randomAnimStarter_ = phases.Range(0.0f, kLatestStart);
+  Sway(static_cast<float>(drunkNess));
+  PlayAnim("Idle");
+  ResetRigs();
+}
+
+void AirPortCharacter::PlayAnim(std::string_view state) {
+  animator->Play(state, {.from = randomAnimStarter_, .layer = 0});
+}
+
+void AirPortCharacter::PlayFaceAnimation(std::string_view state) {
+  ResetRigs();
+  headAnimator->Play(state);
+}
+
+void AirPortCharacter::SetFaceNormal() {
+  if (charRig) charRig->weight = 1;
+  Sway(0);
+}
+
+void AirPortCharacter::PlayBlowFace() { headAnimator->Play("Exale"); }
+
+void AirPortCharacter::DizzMeterOut() {
+  Sway(static_cast<float>(drunkNess));
+  ResetRigs();
+}
+
+void AirPortCharacter::ResetRigs() {
+  if (charRig) charRig->weight = 0;
+}
+
+std::string AirPortCharacter::GetTalkingString() const { return Localizator::Localize(talkID); }
+
+void AirPortCharacter::Sway(float drunkness) {
+  animator->SetFloat("Drunkness", drunkness);
+  headAnimator->SetFloat("Drunkess", drunkness);
+}
+
+}  // namespace kestrow::BreathTest

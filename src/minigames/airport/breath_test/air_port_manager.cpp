@@ -1,0 +1,141 @@
+#include "minigames/airport/breath_test/air_port_manager.h"
+
+#include "core/events/event_names.h"
+#include "core/events/quor_bus.h"
+#include "engine/input/input.h"
+#include "engine/tween/tweens.h"
+#include "minigames/airport/breath_test/air_port_que_manager.h"
+#include "minigames/airport/breath_test/air_port_ui_manager.h"
+#include "minigames/airport/breath_test/dizzy_meter_manager.h"
+
+namespace kestrow::BreathTest {
+namespace {
+
+constexpr float kFaceFirst = 0.3f;
+constexpr float kLookCloser = 3;
+constexpr float kZoomSeconds = 0.6f;
+constexpr float kZoomBackSeconds = 0.85f;
+/// The field of view shrinks by this share of itself.
+constexpr float kZoom = 1 / 7.142857f;
+/// Both take-downs are over by then.
+constexpr float kNextAfterArrest = 4;
+const Vec3 kFacingTheExit{0, 90, 0};
+constexpr float kTurnSeconds = 0.3f;
+constexpr float kWalkAfter = 0.2f;
+constexpr float kWalkSeconds = 1;
+constexpr float kWalkOff = 5;
+
+}  // namespace
+
+void AirPortManager::SetDays(std::vector<QueueCharsByDay> days) {
+  queueCharsByDay_ = std::move(days);
+  currentDay_ = VariantOf(kBreathTestTable, queueCharsByDay_);
+}
+
+void AirPortManager::OnLevelInit() {
+  uiManager->Reset();
+  isGameOn_ = false;
+  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, true);
+  activeCam->GetNode().SetActive(true);
+  Init();
+}
+
+void AirPortManager::Init() {
+  level_.Begin(kPassengersPerDay);
+  uiManager->tally = level_.View();
+  queManager->SetQueue(tmpLevelChars);
+  dizzyMeter->ResetDizzyMeter();
+  isStarted_ = true;
+}
+
+void AirPortManager::OnLevelClose() {
+  for (const Handle<AirPortCharacter>& passenger : tmpLevelChars) {
+    if (passenger) passenger->GetNode().SetActive(false);
+  }
+  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, false);
+  activeCam->GetNode().SetActive(false);
+  level_.Close();
+}
+
+void AirPortManager::OnUpdate() {
+  if (!isStarted_ || isGameOn_ || LevelSkeleton::IsCaptainSpeaking() || !Pointer::WentDown()) return;
+  PressedToStartQueue();
+}
+
+void AirPortManager::PressedToStartQueue() {
+  isGameOn_ = true;
+  queManager->MoveCharacters();
+  if (uiManager->tutorial->IsActive()) uiManager->CloseTutorial();
+}
+
+void AirPortManager::OpenDizzyMeter(AirPortCharacter& passenger) {
+  passenger.PlayFaceAnimation("Shock");
+  After(kFaceFirst, [this, who = Handle(passenger)] {
+    if (!who) return;
+    dizzyMeter->OpenDizzyMeter(*who);
+    CamFowAnimation(kLookCloser);
+  });
+}
+
+void AirPortManager::DizzyMeterResultsOut(AirPortCharacter& passenger) {
+  uiManager->OpenButtons(passenger);
+  uiManager->OpenButtonEnables();
+  passenger.DizzMeterOut();
+  spoke.Fire(passenger);
+}
+
+void AirPortManager::OpenBubble(const kit::Text& text) {
+  talkBubble->GetNode().SetActive(true);
+  talkBubble->OpenBubble(text);
+}
+
+void AirPortManager::CloseBubble() { talkBubble->CloseBubble(); }
+
+void AirPortManager::CamFowAnimation(float delayDuration) {
+  Camera& camera = *activeCam;
+  const float wide = camera.fieldOfView;
+  tween::Field(camera, &Camera::fieldOfView, wide - wide * kZoom, kZoomSeconds);
+  tween::Field(camera, &Camera::fieldOfView, wide, kZoomBackSeconds).SetDelay(delayDuration);
+}
+
+void AirPortManager::ArrestPassenger(AirPortCharacter& passenger, int failRate, int successRate) {
+  judged.Fire(passenger, true);
+  dizzyMeter->SetActiveness(false);
+  airportArrestAnimationController->PlayNext({.body = passenger.animator, .rig = passenger.charRig});
+  if (failRate >= kWrongToLose) return EndGame(false, passenger.drunkNess);
+  After(kNextAfterArrest, [this, failRate, successRate, drunkness = passenger.drunkNess] {
+    queManager->MoveCharacters();
+    uiManager->SetCurrentTopUI();
+    if (failRate + successRate >= kPassengersPerDay) EndGame(successRate > failRate, drunkness);
+  });
+}
+
+void AirPortManager::LetGoPassenger(AirPortCharacter& passenger, int failRate, int successRate) {
+  judged.Fire(passenger, false);
+  if (failRate >= kWrongToLose) return EndGame(false, passenger.drunkNess);
+  MovePassengerOutScreen(passenger);
+  queManager->MoveCharacters();
+  uiManager->SetCurrentTopUI();
+  if (failRate + successRate >= kPassengersPerDay) EndGame(successRate > failRate, passenger.drunkNess);
+}
+
+void AirPortManager::MovePassengerOutScreen(AirPortCharacter& passenger) {
+  Node& node = passenger.GetNode();
+  tween::Rotate(node, kFacingTheExit, kTurnSeconds);
+  tween::Move(node, Axis::X, kWalkOff, kWalkSeconds)
+      .SetRelative()
+      .SetDelay(kWalkAfter)
+      .SetEase(Ease::Linear)
+      .OnStart([who = Handle(passenger)] { who->PlayAnim("Walk"); })
+      .OnComplete([&node] { node.SetActive(false); });
+}
+
+void AirPortManager::EndGame(bool isSuccess, int drunkness) {
+  if (isSuccess) {
+    level_.End(true);
+  } else {
+    level_.End(false, {.headline = drunkness != 0 ? FailNewsTitle::Innocent : FailNewsTitle::Alcohol});
+  }
+}
+
+}  // namespace kestrow::BreathTest

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "minigames/airport/breath_test/air_port_character.h"
+#include "minigames/airport/breath_test/breath_table.h"
+#include "minigames/common/level/level_skeleton.h"
+#include "minigames/common/take_downs.h"
+#include "minigames/common/talk_bubble.h"
+#include "shell/flow/level.h"
+
+namespace kestrow::BreathTest {
+
+class AirPortDizzyMeterManager;
+class AirPortQueManager;
+class AirPortUIManager;
+
+/// The breath test's root: a tap starts the queue, each passenger blows into the analyser and says a line,
+/// and the player arrests or lets go. A second wrong decision loses at once; three decisions end it.
+class AirPortManager final : public Component, public ILevel {
+ public:
+  Handle<AirPortQueManager> queManager;
+  Handle<AirPortUIManager> uiManager;
+  Handle<PullOverTalkBubble> talkBubble;
+  Handle<ArrestAnimationController> airportArrestAnimationController;
+  Handle<AirPortDizzyMeterManager> dizzyMeter;
+  Handle<Camera> activeCam;
+  /// Arrests made in this play, from 0: even is the flying kick, odd the flying knee.
+  int arrestAnimationCounter = 0;
+
+  /// Takes the records and picks, once, the day that the saved counter stands at.
+  void SetDays(std::vector<QueueCharsByDay> days);
+  /// The day in play; staging makes its passengers.
+  const QueueCharsByDay& CurrentDay() const { return currentDay_; }
+  /// The day's passengers, in queue order, as staging has made them; they wait hidden.
+  std::vector<Handle<AirPortCharacter>> tmpLevelChars;
+
+  Node& levelObj() override { return GetNode(); }
+  void OnLevelInit() override;
+  void OnLevelClose() override;
+  void OnLevelRefresh() override {}
+  Camera* GetLevelCamera() const { return activeCam.Get(); }
+
+  void PressedToStartQueue();
+  void OpenDizzyMeter(AirPortCharacter& passenger);
+  void DizzyMeterResultsOut(AirPortCharacter& passenger);
+  void OpenBubble(const kit::Text& text);
+  void CloseBubble();
+  /// Narrows the view for a closer look, and widens it again `delayDuration` seconds later.
+  void CamFowAnimation(float delayDuration);
+  /// Records a decision; the UI reads the counts back through its tally.
+  void Tally(bool right) { level_.Tally(right); }
+  void ArrestPassenger(AirPortCharacter& passenger, int failRate, int successRate);
+  void LetGoPassenger(AirPortCharacter& passenger, int failRate, int successRate);
+  void MovePassengerOutScreen(AirPortCharacter& passenger);
+  /// A loss's headline is by the last passenger judged: a drunk one let go, or a sober one arrested.
+  void EndGame(bool isSuccess, int drunkness);
+
+  bool IsGameOn() const { return isGameOn_; }
+
+  /// As a passenger's line pops up.
+  Event<AirPortCharacter&> spoke;
+  /// With whether the passenger was arrested, as the decision is carried out.
+  Event<AirPortCharacter&, bool> judged;
+
+ private:
+  void OnUpdate() override;
+  void Init();
+
+  LevelSkeleton level_{kBreathTestTable};
+  std::vector<QueueCharsByDay> queueCharsByDay_;
+  QueueCharsByDay currentDay_;
+  bool isGameOn_ = false;
+  bool isStarted_ = false;  ///< The shell has begun the play.
+};
+
+}  // namespace kestrow::BreathTest

@@ -1,0 +1,113 @@
+#include "minigames/airport/breath_test/air_port_ui_manager.h"
+
+#include "engine/tween/tweens.h"
+#include "minigames/airport/breath_test/air_port_manager.h"
+
+namespace kestrow::BreathTest {
+namespace {
+
+constexpr float kHintAfter = 0.8f;
+constexpr float kHintSeconds = 0.4f;
+constexpr float kHintScale = 1.75f;
+constexpr float kTickSeconds = 0.3f;
+constexpr float kTickStagger = 0.2f;
+
+}  // namespace
+
+void AirPortUIManager::Reset() {
+  currentTopUI_ = 0;
+  adGate_.Reset();
+  isCurrentPassengerDrunk_ = false;
+  buttons->SetActive(false);
+  OpenTutorial();
+  OpenTopUI();
+}
+
+void AirPortUIManager::OpenTutorial() {
+  tutorial->SetActive(true).SetLocalScale(0);
+  tween::Scale(*tutorial, kHintScale, kHintSeconds).SetDelay(kHintAfter).SetEase(Ease::OutBack);
+}
+
+void AirPortUIManager::CloseTutorial() {
+  tween::Kill(*tutorial);
+  tutorial->SetActive(false);
+}
+
+void AirPortUIManager::OpenTopUI() {
+  for (int i = 0; i < tickUI->Count(); ++i) {
+    Node& tick = tickUI->Marker(i).SetActive(true).SetLocalScale(0);
+    tween::Scale(tick, 1, kTickSeconds).SetDelay(kTickStagger * i).SetEase(Ease::OutBack);
+  }
+  tickUI->SetCurrent(-1);
+  SetCurrentTopUI();
+}
+
+void AirPortUIManager::SetCurrentTopUI() {
+  if (currentTopUI_ < tickUI->Count()) tickUI->SetCurrent(currentTopUI_);
+}
+
+// The next tick becomes current only as the next passenger comes, with `SetCurrentTopUI`.
+void AirPortUIManager::ChangeTopUI(bool isCorrect) {
+  if (currentTopUI_ >= tickUI->Count()) return;
+  tickUI->Decide(currentTopUI_++, isCorrect, true);
+}
+
+void AirPortUIManager::OpenButtons(AirPortCharacter& passenger) {
+  airPortManager->OpenBubble(passenger.talkID);
+  currentPassenger_ = passenger;
+  isCurrentPassengerDrunk_ = passenger.IsDrunk();
+  buttons->SetActive(true);
+}
+
+void AirPortUIManager::OpenButtonEnables() {
+  for (Node* button : buttons->Children()) button->SetActive(true);
+}
+
+void AirPortUIManager::CloseButtonEnables() { buttons->SetActive(false); }
+
+void AirPortUIManager::OnArrestButtonClick() {
+  PlayButtonSoundVibration();
+  adGate_.Decide(
+      [self = Handle(this)] {
+        if (self) self->OnArrestPressed();
+      },
+      [this] { CloseButtonEnables(); });
+}
+
+void AirPortUIManager::OnLetGoButtonClick() {
+  PlayButtonSoundVibration();
+  adGate_.Decide(
+      [self = Handle(this)] {
+        if (self) self->OnLetGOPressed();
+      },
+      [this] { CloseButtonEnables(); });
+}
+
+void AirPortUIManager::OnArrestPressed() {
+  CloseButtonEnables();
+  airPortManager->CloseBubble();
+  AirPortCharacter& passenger = *currentPassenger_;
+  const bool right = isCurrentPassengerDrunk_;
+  LevelSkeleton::Radio(right);
+  passenger.PlayFaceAnimation("Shock");
+  ChangeTopUI(right);
+  airPortManager->Tally(right);
+  airPortManager->ArrestPassenger(passenger, failRate(), succcessRate());
+  if (right && passenger.isWanted) LevelSkeleton::Captured(passenger.wantedPersonID);
+}
+
+void AirPortUIManager::OnLetGOPressed() {
+  airPortManager->CloseBubble();
+  CloseButtonEnables();
+  AirPortCharacter& passenger = *currentPassenger_;
+  const bool right = !isCurrentPassengerDrunk_;
+  LevelSkeleton::Radio(right);
+  passenger.PlayFaceAnimation("Idle");
+  ChangeTopUI(right);
+  airPortManager->Tally(right);
+  airPortManager->LetGoPassenger(passenger, failRate(), succcessRate());
+}
+
+void AirPortUIManager::PlayButtonSoundVibration() { LevelSkeleton::ButtonClick(); }
+
+}  // namespace kestrow::BreathTest

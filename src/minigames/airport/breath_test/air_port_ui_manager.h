@@ -1,0 +1,54 @@
+#pragma once
+
+#include "art/ui/progress.h"
+#include "minigames/airport/breath_test/air_port_character.h"
+#include "minigames/common/in_level_ad.h"
+#include "minigames/common/level/level_skeleton.h"
+
+namespace kestrow::BreathTest {
+
+class AirPortManager;
+
+/// The decision buttons, the row of three result ticks, the tap-to-start hint and the in-level ad before the
+/// second decision. Its counts of right and wrong decisions are the level's tally.
+class AirPortUIManager final : public Component {
+ public:
+  /// One tick for each decision; their tones are the four colours: right, wrong, current and to come.
+  Handle<kit::StepMarkers> tickUI;
+  Handle<Node> buttons;  ///< The decision panel, "ArrestButton" and "LetGoButton".
+  Handle<AirPortManager> airPortManager;
+  Handle<Node> tutorial;  ///< Built small: it grows to 1.75 as it is shown.
+  TallyView tally;
+
+  void Reset();
+  void OpenTutorial();
+  void CloseTutorial();
+  void OpenTopUI();
+  void SetCurrentTopUI();
+  void ChangeTopUI(bool isCorrect);
+
+  void OpenButtons(AirPortCharacter& passenger);
+  void OpenButtonEnables();
+  void CloseButtonEnables();
+
+  void OnArrestButtonClick();
+  void OnLetGoButtonClick();
+  void OnArrestPressed();
+  void OnLetGOPressed();
+  void PlayButtonSoundVibration();
+
+  int succcessRate() const { return tally.Right(); }
+  int failRate() const { return tally.Wrong(); }
+  int inLevelAdCounter() const { return adGate_.Count(); }
+  bool IsCurrentPassengerDrunk() const { return isCurrentPassengerDrunk_; }
+  /// A decision may be taken.
+  bool ButtonsShown() const { return buttons->IsActive(); }
+
+ private:
+  InLevelAdGate adGate_;
+  Handle<AirPortCharacter> currentPassenger_;
+  bool isCurrentPassengerDrunk_ = false;
+  int currentTopUI_ = 0;
+};
+
+}  // namespace kestrow::BreathTest

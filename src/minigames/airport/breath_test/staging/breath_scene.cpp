@@ -1,0 +1,97 @@
+#include "minigames/airport/breath_test/staging/breath_scene.h"
+
+#include "art/sets/sets.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "minigames/airport/breath_test/air_port_manager.h"
+#include "minigames/airport/breath_test/air_port_que_manager.h"
+#include "minigames/airport/breath_test/dizzy_meter_manager.h"
+#include "minigames/airport/breath_test/staging/breath_acting.h"
+#include "minigames/airport/breath_test/staging/breath_cast.h"
+#include "minigames/airport/breath_test/staging/breath_hud.h"
+#include "minigames/airport/breath_test/staging/breath_props.h"
+#include "minigames/common/level_stage.h"
+#include "minigames/common/take_down_stage.h"
+#include "minigames/common/talk_bubble.h"
+
+namespace kestrow::BreathTest {
+namespace {
+
+/// Where each passenger blows, facing the camera; the take-downs' officers come in from either side.
+const Pose kBlowSpot{{2, 0, 0}, {0, 180, 0}};
+/// The queue comes up from behind on the camera's left, so that nobody meets a passenger let go, who walks
+/// off to the right.
+const std::vector<Pose> kQueue{kBlowSpot,
+                               {{1.4f, 0, 1.6f}, {0, 160, 0}},
+                               {{0.85f, 0, 2.75f}, {0, 160, 0}},
+                               {{0.3f, 0, 3.9f}, {0, 160, 0}}};
+const Pose kCamera{{2, 2.15f, -4.6f}, {10, 0, 0}};
+constexpr float kFieldOfView = 46;
+/// The analyser waits at the passenger's left hand, between them and the camera.
+const Pose kAnalyserAt{{2.55f, 1.15f, -0.9f}};
+const Pose kAnalyserRest{.euler = {285, 195, 0}};
+
+const Vec2 kBubbleUnits{760, 300};
+/// About as large as the screen's own texts at the spot.
+constexpr float kBubbleUnit = 1 / 500.0f;
+
+void BuildCheckpoint(Node& root) {
+  Node& set = root.AddChild("Checkpoint");
+  sets::AddPiece(set, {"BreathBooth"}, {{3.3f, 0, 2.9f}, {0, -30, 0}}, BreathBooth);
+  sets::AddPiece(set, {.name = "BreathSpot", .castsShadow = false}, kBlowSpot, BlowSpot);
+  sets::AddQueueBarrier(set, {{2.05f, 0, 1.6f}, {1.5f, 0, 2.9f}, {1.0f, 0, 4.2f}});
+  sets::AddQueueBarrier(set, {{0.6f, 0, 0.9f}, {0.1f, 0, 2.3f}, {-0.4f, 0, 3.7f}});
+  MergeStatic(set);
+}
+
+PullOverTalkBubble& BuildBubble(Node& root) {
+  const Vec3 overTheHead = kBlowSpot.position + Vec3(0.45f, 2.05f, -0.1f);
+  Node& canvas =
+      AddWorldCanvas(root, "Speech", kBubbleUnits, {.position = overTheHead, .scale = Vec3(kBubbleUnit)});
+  auto& bubble = AddTalkBubble(canvas, "Bubble", {.size = kBubbleUnits, .pivot = {0.5f, 0}},
+                               {.text = "", .tailAt = 0.15f, .textSize = 50});
+  bubble.GetNode().SetActive(false);
+  return bubble;
+}
+
+AirPortDizzyMeterManager& BuildAnalyserStation(Node& root, AirPortManager& level) {
+  const Analyser analyser = BuildAnalyser(root, kAnalyserAt, kAnalyserRest);
+  auto& meter = root.AddChild("AnalyserStation").Add<AirPortDizzyMeterManager>();
+  meter.airportManager = level;
+  meter.dizzyMeter = analyser.node;
+  meter.dizzyMeterTransform = analyser.body;
+  meter.dizzMeterText = analyser.verdict;
+  meter.dizzyMeterAnimator = analyser.animator;
+  meter.openRotationPosition = {kAnalyserRest.position, kAnalyserRest.euler};
+  return meter;
+}
+
+}  // namespace
+
+void BuildBreathTestScene(Scene& scene) {
+  const BreathRecords records = LoadBreathRecords();
+  Node& root = scene.AddRoot("BreathTest");
+  auto& level = root.Add<AirPortManager>();
+  level.SetDays(records.days);
+  level.activeCam = AddLevelCamera(root, {.pose = kCamera, .fieldOfView = kFieldOfView, .shadowReach = 12});
+  BuildCheckpoint(root);
+
+  auto& queue = root.AddChild("Queue").Add<AirPortQueManager>();
+  queue.queuePositions = kQueue;
+  queue._manager = level;
+  level.queManager = queue;
+  level.tmpLevelChars = BuildPassengers(root, level.CurrentDay(), level.activeCam->GetNode());
+  level.dizzyMeter = BuildAnalyserStation(root, level);
+  level.talkBubble = BuildBubble(root);
+  level.airportArrestAnimationController = AddTakeDowns(root, {.spot = kBlowSpot,
+                                                               .camera = level.activeCam.Get(),
+                                                               .rotation = take_down_rotations::kBreathTest,
+                                                               .counter = level.arrestAnimationCounter,
+                                                               .options = {.hidesPassenger = true}});
+  auto& ui = BuildHud(root);
+  ui.airPortManager = level;
+  level.uiManager = ui;
+  AddActing(level);
+}
+
+}  // namespace kestrow::BreathTest

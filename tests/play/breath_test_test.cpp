@@ -1,0 +1,187 @@
+#include <set>
+
+#include "core/localization/localizator.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "minigames/airport/breath_test/air_port_manager.h"
+#include "minigames/airport/breath_test/air_port_que_manager.h"
+#include "minigames/airport/breath_test/air_port_ui_manager.h"
+#include "minigames/airport/breath_test/breath_records.h"
+#include "play/play_fixture.h"
+#include "shell/captain/captain_controller.h"
+#include "shell/end_panels/fail_panel_manager.h"
+#include "shell/flow/game_manager.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace BreathTest;
+
+/// The texts of a kind of headline, as the fail panel holds them.
+std::vector<std::string> Headlines(FailNewsTitle kind) {
+  std::vector<std::string> texts;
+  for (const int id : GameManager::instance->failPanel->headlineIds.at(kind))
+    texts.push_back(Localizator::Localize(id));
+  return texts;
+}
+
+class BreathTestTest : public PlayFixture {
+ protected:
+  BreathTestTest() { driver.Service("ads", R"({"auto": "finish"})"); }
+
+  void Open(int day) {
+    driver.Set("AirportDizzyMeter", std::to_string(day));
+    driver.WaitFor([] { return Scenes::Find<AirPortManager>() != nullptr; }, 10);
+    driver.Wait(1.5f);
+  }
+  void Start() { driver.Tap(Vec2(540, 1100)); }
+  /// One letter for each passenger: A arrests and L lets go.
+  void Decide(std::string_view decisions) {
+    for (const char decision : decisions) {
+      const char* button = decision == 'A' ? "ArrestButton" : "LetGoButton";
+      driver.Until(button, 12);
+      driver.Wait(0.6f);
+      driver.Tap(button);
+    }
+  }
+
+  int Day() const { return Saved("AirportDizzyMeter").Int(); }
+  static AirPortManager& Level() { return *Scenes::Find<AirPortManager>(); }
+  static AirPortUIManager& Ui() { return *Scenes::Find<AirPortUIManager>(); }
+  static std::string FirstInLine() { return Level().tmpLevelChars.front()->GetNode().name; }
+  static std::string Headline() { return GameManager::instance->failPanel->newTitle->Text(); }
+
+  const BreathRecords records = LoadBreathRecords();
+  Driver& driver = Launch("Level_AirportAlcohol");
+};
+
+TEST(BreathTestRecords, EveryDayHasThreePassengersWithALineOfTheirOwnAndOnlyDrunksAreWanted) {
+  const BreathRecords records = LoadBreathRecords();
+  EXPECT_EQ(records.days.size(), 6u);
+  std::set<int> lines;
+  for (const QueueCharsByDay& day : records.days) {
+    ASSERT_EQ(day.chars.size(), 3u);
+    for (const PassengerData& passenger : day.chars) {
+      SCOPED_TRACE(passenger.person);
+      EXPECT_TRUE(lines.insert(passenger.talkID).second);
+      if (passenger.wantedPersonID) {
+        EXPECT_EQ(passenger.drunkNess, 1) << "a wanted person is caught by arrest";
+      }
+    }
+  }
+}
+
+TEST_F(BreathTestTest, TheBotWinsEveryDayInTurnAndTheFirstComesRoundAgain) {
+  const int days = std::ssize(records.days);
+  for (int won = 1; won <= days + 1; ++won) {
+    SCOPED_TRACE(won);
+    calls.Forget();
+    driver.Play(Goal::Win);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+    EXPECT_EQ(Day(), won);
+    driver.Home();
+    EXPECT_EQ(Saved("CurrentLevel").Int(), won);
+    if (won == 1) {
+      EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
+    }
+    driver.Tap("PlayButton");
+  }
+}
+
+// The second passenger is the second wrong decision: a drunk let go reads as the wrong person freed, a sober
+// one arrested as a breath test gone wrong.
+TEST_F(BreathTestTest, TheBotLosesEveryDayAtTheSecondWrongDecisionUnderTheRightHeadline) {
+  Open(0);
+  for (int day = 0; day < std::ssize(records.days); ++day) {
+    SCOPED_TRACE(day);
+    calls.Forget();
+    driver.Play(Goal::Lose);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+    EXPECT_EQ(Day(), day + 1) << "a loss moves the day on too";
+    const bool drunk = records.days[day].chars[1].drunkNess == 1;
+    EXPECT_THAT(Headlines(drunk ? FailNewsTitle::Innocent : FailNewsTitle::Alcohol), Contains(Headline()));
+    driver.Until("ContinueButton");
+    driver.Home();
+    driver.Tap("PlayButton");
+  }
+  EXPECT_EQ(Saved("XP").Int(), 0);
+}
+
+TEST_F(BreathTestTest, AReplayAfterALossBringsTheNextDay) {
+  Open(5);
+  driver.Play(Goal::Lose);
+  driver.Tap("ReplayButton");
+  driver.WaitFor([] { return Scenes::Find<AirPortManager>() != nullptr; }, 10);
+  EXPECT_EQ(FirstInLine(), records.days[0].chars[0].person);
+}
+
+// Day 1: sober, drunk, sober.
+TEST_F(BreathTestTest, OneWrongDecisionStillPaysInFullAndTheAdComesOnlyBeforeTheSecond) {
+  driver.Set("CurrentLevel", "20");
+  Open(1);
+  EXPECT_TRUE(GameManager::instance->mainSceneAirport->IsActive());
+  Start();
+  std::vector<int> adsBefore;
+  for (const char decision : std::string("AAL")) {
+    driver.Until("ArrestButton", 12);
+    driver.Set("InLevelAds", "1");
+    driver.AdvanceClock(600);
+    calls.Forget();
+    Decide(std::string(1, decision));
+    adsBefore.push_back(std::ranges::count(calls.Lines("ads"), "show interstitial"));
+  }
+  EXPECT_THAT(adsBefore, ElementsAre(0, 1, 0));
+  driver.Home();
+  EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
+  EXPECT_FALSE(GameManager::instance->mainSceneAirport->IsActive());
+}
+
+// Day 2: drunk, drunk, sober.
+TEST_F(BreathTestTest, ArrestsGoKickKneeKickAndEachPassengerIsHiddenAfterwards) {
+  Open(2);
+  Start();
+  Decide("AAA");
+  driver.Wait(3);
+  for (const Handle<AirPortCharacter>& passenger : Level().tmpLevelChars)
+    EXPECT_FALSE(passenger->GetNode().IsActive()) << passenger->GetNode().name;
+  driver.Until("NextButton");
+  std::vector<std::string> blows = calls.Names("sound", "play");
+  std::erase_if(blows, [](const std::string& cue) { return !cue.starts_with("Arrest"); });
+  EXPECT_THAT(blows, ElementsAre(HasSubstr("Arrest2"), HasSubstr("Arrest1"), HasSubstr("Arrest2")));
+}
+
+TEST_F(BreathTestTest, TheFirstTapStartsTheQueueAndHidesTheHintAndLaterTapsDoNothing) {
+  Open(0);
+  EXPECT_TRUE(Ui().tutorial->IsActive());
+  EXPECT_FALSE(Level().IsGameOn());
+  Start();
+  EXPECT_FALSE(Ui().tutorial->IsActive());
+  driver.Wait(0.2f);
+  Start();
+  driver.Wait(1);
+  const auto slots = [] {
+    std::vector<int> slots;
+    for (const Handle<AirPortCharacter>& passenger : Level().tmpLevelChars)
+      slots.push_back(passenger->currentQueuePositions);
+    return slots;
+  };
+  EXPECT_THAT(slots(), ElementsAre(0, 1, 2));
+  driver.Until("ArrestButton");
+  EXPECT_THAT(slots(), ElementsAre(0, 1, 2));
+}
+
+TEST_F(BreathTestTest, TheCaptainIntroducesTheBreathTestAndTheQueueWaitsForHim) {
+  driver.Set("IsCaptainShowedLevels",
+             "[false,false,false,false,false,false,false,false,false,false,false,"
+             "false,false,false]");
+  driver.Until("CaptainButton", 10);
+  EXPECT_THAT(CaptainController::Instance()->captainReferences.messageBox->Text(), HasSubstr("tipsy"));
+  Start();
+  EXPECT_FALSE(Level().IsGameOn());
+  driver.Play(Goal::Win);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+  EXPECT_TRUE(Saved("IsCaptainShowedLevels")[3].Bool());
+}
+
+}  // namespace
+}  // namespace kestrow::playtest
