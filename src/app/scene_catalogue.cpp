@@ -8,6 +8,7 @@
 #include "engine/base/fatal_error.h"
 #include "engine/scene/scenes.h"
 #include "minigames/action/tribune/staging/tribune_scene.h"
+#include "minigames/airport/breath_test/staging/breath_scene.h"
 #include "minigames/airport/luggage/staging/luggage_scene.h"
 #include "minigames/airport/plane_jam/staging/plane_jam_scene.h"
 #include "minigames/airport/seat_jam/staging/jam_scene.h"
@@ -35,6 +36,7 @@ std::vector<CatalogueEntry> Catalogue() {
       MainLevel(LevelShowItem::Level_AirportBaggage, LuggageAiport::BuildLuggageScene),
       MainLevel(LevelShowItem::Level_DogDetection, SnifferDog::BuildSnifferDogScene),
       MainLevel(LevelShowItem::Level_XrayBaggage, XrayBaggage::BuildXrayBaggageScene),
+      MainLevel(LevelShowItem::Level_AirportAlcohol, BreathTest::BuildBreathTestScene),
   };
 }
 
