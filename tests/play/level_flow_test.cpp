@@ -1,5 +1,6 @@
 #include "core/persistence/data_model.h"
 #include "engine/frame/time.h"
+#include "minigames/common/level/level_skeleton.h"
 #include "play/shell_fixture.h"
 #include "shell/flow/button_colors.h"
 #include "shell/flow/transition.h"
@@ -216,6 +217,10 @@ TEST_F(LevelFlowTest, OnlyToolsHaveFreeUses) {
     EXPECT_EQ(GameManager::GetButtonState(type), type == RewardType::Tazer);
   }
   EXPECT_EQ(driver.Get("VideoButtonFreeStates"), "[false,true,false,false,false,false,false,false,false]");
+  // A level reads and spends it through the kit, and so through the shell's door.
+  EXPECT_TRUE(LevelSkeleton::GetButtonState(RewardType::Tazer));
+  LevelSkeleton::SetButtonState(RewardType::Tazer, false);
+  EXPECT_FALSE(GameManager::GetButtonState(RewardType::Tazer));
 }
 
 TEST_F(LevelFlowTest, TabsWithSomethingAffordableAreMarked) {

@@ -166,7 +166,7 @@ Routine ArrestAnimationController::DropIn(Handle<Animator> passenger) {
 
 void ArrestAnimationController::Strike(ParticleEffect& impact) {
   ShakeCam();
-  impact.Play();
+  if (options.impactEffects) impact.Play();
   struck.Fire();
 }
 

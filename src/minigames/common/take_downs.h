@@ -28,7 +28,10 @@ struct AnimationData {
 struct TakeDownOptions {
   bool hidesPassenger = false;  ///< With the last officer. Otherwise the passenger stays on the floor.
   float passengerFade = 0;      ///< Into each of the passenger's states.
+  /// From the knee's officer showing to the blow; the officer stays 1.32 s after it.
   float kneeLandsAfter = 1.32f;
+  /// The kick's and the knee's bursts where the blow lands. The camera shakes either way.
+  bool impactEffects = true;
   /// The share of "Dying" that the knee skips, a shudder on the spot; without it the passenger cross-fades
   /// into the state as it stands.
   std::optional<float> dyingFrom = 0.2f;
@@ -60,7 +63,8 @@ struct TakeDownStance {
 /// Who is taken down.
 struct TakeDownTarget {
   Handle<Animator> body;
-  Handle<Rig> rig = {};    ///< Switched on as the blow of an airport move lands; may be null.
+  /// Switched on as the kick's officer comes in, and as the knee lands; may be null.
+  Handle<Rig> rig = {};
   Handle<Node> node = {};  ///< Whom a partner stands by: the body's node unless set.
 
   Node& Suspect() const { return node ? *node : body->GetNode(); }
@@ -72,7 +76,9 @@ struct TakeDownTarget {
 ///
 /// It is the sniffer dog's `DetectionArrestAnimationController` and the breath test's
 /// `AirportArrestAnimationController`; the passport check's `AnimationOne` and `AnimationTwo` are its kick
-/// and knee, with the knee landing after 1.28 s there.
+/// and knee, without a rig, bursts or the skipped shudder, and with the knee landing after 1.28 s:
+///
+///     .options = {.kneeLandsAfter = 1.28f, .impactEffects = false, .dyingFrom = std::nullopt}
 class ArrestAnimationController final : public Component {
  public:
   TakeDownOptions options;

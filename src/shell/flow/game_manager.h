@@ -80,6 +80,10 @@ class GameManager final : public Component, public ILevelDoor {
   LevelPlay Played() const override;
   void EnterChase() override;
   void LeaveChase() override;
+  bool FreeButtonState(DailyReward::RewardType tool) const override { return GetButtonState(tool); }
+  void SetFreeButtonState(DailyReward::RewardType tool, bool isFree) override {
+    SetButtonState(tool, isFree);
+  }
 
   /// Whether the player holds a free use of a tool. Prizes that are no tool have none.
   static bool GetButtonState(DailyReward::RewardType rewardType);

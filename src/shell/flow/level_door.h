@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "services/analytics/daily_reward.h"
 #include "shell/flow/level_feedback.h"
 #include "shell/needs/need.h"
 
@@ -47,6 +48,11 @@ class ILevelDoor : public Need<ILevelDoor> {
   /// Levels hold their first step while the captain speaks.
   virtual bool IsCaptainSpeaking() const = 0;
   virtual LevelPlay Played() const = 0;
+  /// Whether the tool's daily free use is there to be spent (the calendar gives it; only the rewarded tools
+  /// have one).
+  virtual bool FreeButtonState(DailyReward::RewardType tool) const = 0;
+  /// A level spends the free use with false.
+  virtual void SetFreeButtonState(DailyReward::RewardType tool, bool isFree) = 0;
 
   // ---- A chase, which is entered from the chase offer rather than from the home page
 

@@ -123,6 +123,22 @@ TEST_F(AirportMoves, TheKickAndTheKneeStrikeOnTimeAndTakeTheirOfficerAndSuspectA
   EXPECT_EQ(counter, 2);
 }
 
+TEST_F(AirportMoves, ThePassportsKneeLandsSoonerWithoutItsBurstAndTheRigIsSwitchedOnAtTheBlow) {
+  counter = 1;  // the knee
+  takeDowns.options = {.kneeLandsAfter = 1.28f, .impactEffects = false, .dyingFrom = std::nullopt};
+  Rig& rig = suspect.GetNode().Add<Rig>();
+  rig.weight = 0;
+  takeDowns.PlayNext({suspect.BodyAnimator(), rig});
+  RunSeconds(2.33f);
+  EXPECT_EQ(blows, 0);
+  EXPECT_EQ(rig.weight, 0);
+  RunSeconds(0.1f);
+  EXPECT_EQ(blows, 1);
+  EXPECT_EQ(rig.weight, 1);
+  EXPECT_FALSE(takeDowns.particleKnee->IsPlaying());
+  EXPECT_EQ(suspect.BodyAnimator().CurrentState(), "Dying");
+}
+
 TEST_F(AirportMoves, AMoveEndsSilentlyWhenItsLevelIsUnloadedOrItsSuspectGoesMidway) {
   takeDowns.PlayNext({suspect.BodyAnimator()});
   RunSeconds(1.2f);

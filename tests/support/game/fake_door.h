@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class FakeDoor final : public Component, public ILevelDoor {
   LevelPlay played{.id = 4, .seconds = 37};
   /// What the last fail panel would be told of the player's answer: true for Replay.
   DialogResult answer;
+  /// The tools whose daily free use the player holds.
+  std::set<DailyReward::RewardType> freeTools;
 
   void ShowSuccessPanel(float share, float delay) override { Note("success {:.3g} after {}", share, delay); }
   void ShowFailPanel(float delay, bool isMainLevel, DialogResult onDialogResult) override {
@@ -40,6 +43,11 @@ class FakeDoor final : public Component, public ILevelDoor {
   bool IsCaptainSpeaking() const override { return false; }
   LevelPlay Played() const override { return played; }
   void ButtonClick() override { Note("click"); }
+  bool FreeButtonState(DailyReward::RewardType tool) const override { return freeTools.contains(tool); }
+  void SetFreeButtonState(DailyReward::RewardType tool, bool isFree) override {
+    Note("free {} {}", int(tool), isFree);
+    if (!isFree) freeTools.erase(tool);
+  }
   void EnterChase() override { Note("enter chase"); }
   void LeaveChase() override { Note("leave chase"); }
 

@@ -29,6 +29,10 @@ void TribuneCleanupController::OnLevelClose() {
   crowdSpawner->Clear();
 }
 
+const TribuneJerseyCombo* TribuneCleanupController::Combo() const {
+  return levelData ? levelData->PickComboForMission(level_.CounterValue()) : nullptr;
+}
+
 void TribuneCleanupController::StartLevel(const TribuneLevelData& data) {
   const TribuneLevelData::SubLevel subLevel = data.GetSubLevelFor(level_.CounterValue());
   const TribuneJerseyCombo* combo = data.PickComboForMission(level_.CounterValue());

@@ -41,6 +41,9 @@ class TribuneCleanupController final : public Component, public ILevel {
   void OnLevelClose() override;
 
   void StartLevel(const TribuneLevelData& data);
+  /// The combo of `levelData` that a play starts with, for staging that dresses the stadium before it starts:
+  /// the same pick as `StartLevel`'s, by the same counter. None without data or combos.
+  const TribuneJerseyCombo* Combo() const;
   bool IsLevelActive() const { return isLevelActive_; }
 
   /// "01:05".

@@ -184,6 +184,12 @@ void LevelSkeleton::Captured(WantedPersonEnum person) {
 bool LevelSkeleton::IsCaptainSpeaking() {
   return ILevelDoor::current && ILevelDoor::current->IsCaptainSpeaking();
 }
+bool LevelSkeleton::GetButtonState(DailyReward::RewardType tool) {
+  return ILevelDoor::current && ILevelDoor::current->FreeButtonState(tool);
+}
+void LevelSkeleton::SetButtonState(DailyReward::RewardType tool, bool isFree) {
+  Knock([=](ILevelDoor& door) { door.SetFreeButtonState(tool, isFree); });
+}
 void LevelSkeleton::EnterChase() {
   Knock([](ILevelDoor& door) { door.EnterChase(); });
 }

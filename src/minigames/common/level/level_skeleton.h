@@ -7,6 +7,7 @@
 #include "engine/base/event.h"
 #include "minigames/common/level/level_table.h"
 #include "minigames/common/variants.h"
+#include "services/analytics/daily_reward.h"
 
 namespace kestrow {
 
@@ -138,6 +139,10 @@ class LevelSkeleton {
   static void ButtonClick();
   static void Captured(WantedPersonEnum person);
   static bool IsCaptainSpeaking();
+  /// Whether the tool's daily free use is there to be spent; never without a door.
+  static bool GetButtonState(DailyReward::RewardType tool);
+  /// With false as a level spends the free use.
+  static void SetButtonState(DailyReward::RewardType tool, bool isFree);
   static void EnterChase();
   static void LeaveChase();
 

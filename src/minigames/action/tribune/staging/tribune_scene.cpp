@@ -52,7 +52,9 @@ void BuildTribuneScene(Scene& scene) {
   Node& root = scene.AddRoot("TribuneCleanup");
   auto& level = root.Add<TribuneCleanupController>();
   const TribuneLevelData& data = level.levelData.emplace(LoadTribuneLevelData());
-  const TribuneJerseyCombo& match = VariantOf(kTribuneTable, data.availableCombos);
+  const TribuneJerseyCombo* combo = level.Combo();
+  if (!combo) throw std::out_of_range("levels/tribune.json: no combos to dress the stadium in");
+  const TribuneJerseyCombo& match = *combo;
   const SeatingPlan plan(kSeating, data.rows, data.cols);
 
   level.inputHandler = root.Add<TribuneInputHandler>();
