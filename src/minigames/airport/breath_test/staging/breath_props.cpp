@@ -15,6 +15,8 @@ constexpr float kCanvasUnit = 1 / 1600.0f;
 const Vec3 kBodyCentre{0, -0.27f, -0.07f};
 const Vec3 kRotorAt{0.25f, -0.13f, -0.07f};
 constexpr Color kScreenIdle = Rgb(0x2c5db8);
+/// Of the models as written: large enough that its verdict reads at a glance.
+constexpr float kDroneScale = 1.2f;
 constexpr Color kScreenRed = Rgb(0xff2a35);
 constexpr Color kScreenGreen = Rgb(0x3ee05c);
 
@@ -93,15 +95,28 @@ AnimationGraph AnalyserGraph() {
 Label& AddVerdict(Node& screen) {
   Node& face = AddWorldCanvas(screen, "Readout", kScreen / kCanvasUnit,
                               {.position = {0, 0, -0.004f}, .scale = Vec3(kCanvasUnit)});
-  return kit::AddText(face, "Verdict", {.size = kScreen / kCanvasUnit - Vec2(30, 30)}, "",
-                      kit::Outlined(130));
+  // One word, as large as the screen allows; the longest languages' take less than half of that.
+  TextStyle style = kit::Outlined(130);
+  style.format.shrinkTo = 0.35f;
+  return kit::AddText(face, "Verdict", {.size = kScreen / kCanvasUnit - Vec2(30, 30)}, "", style);
 }
 
-void Tint(Animator& animator, MeshRenderer& screen) {
-  const auto show = [&screen](float verdict) {
+MeshRenderer& AddLitPanel(Node& parent, std::string_view name, Vec2 size, Vec3 at) {
+  Node& panel = AddModel(parent, name, [size](Model& m) { sets::Panel(m, size, kSnow); }, {.position = at});
+  auto& lit = panel.Require<MeshRenderer>();
+  lit.Slot(0).shading = Shading::Unlit;
+  lit.castsShadow = false;
+  return lit;
+}
+
+/// The screen and the bezel round it take the verdict's colour, the bezel at full strength.
+void Tint(Animator& animator, MeshRenderer& screen, MeshRenderer& bezel) {
+  const auto show = [&screen, &bezel](float verdict) {
     const Color lit = verdict < 0 ? kScreenRed : kScreenGreen;
-    screen.Slot(0).color = Lerp(kScreenIdle, lit, std::abs(verdict));
-    screen.Slot(0).glow = lit.WithAlpha(0.35f * std::abs(verdict));
+    const float strength = std::abs(verdict);
+    screen.Slot(0).color = Lerp(kScreenIdle, lit, strength);
+    screen.Slot(0).glow = lit.WithAlpha(0.35f * strength);
+    bezel.Slot(0).color = Lerp(kInk, Lighter(lit, 0.3f), strength);
   };
   show(0);
   animator.Bind("verdict", show);
@@ -113,7 +128,7 @@ Analyser BuildAnalyser(Node& parent, const Pose& where, const Pose& rest) {
   Node& node = parent.AddChild("Analyser", where);
   Node& body = node.AddChild("Drone", rest);
   // Turned so that the drone hangs upright below the tip at the mouth; its bob and shakes go on inside.
-  Node& frame = body.AddChild("Frame");
+  Node& frame = body.AddChild("Frame", {.scale = Vec3(kDroneScale)});
   frame.SetLocalRotation(Inverse(FromEuler(kAnalyserAtTheMouth)));
   Node& bob = frame.AddChild("Bob");
   AddModel(bob, "BreathDrone", DroneBody);
@@ -121,14 +136,13 @@ Analyser BuildAnalyser(Node& parent, const Pose& where, const Pose& rest) {
     AddModel(bob, side < 0 ? "RotorL" : "RotorR", Rotor,
              {.position = {kRotorAt.x * side, kRotorAt.y + 0.035f, kRotorAt.z}});
   }
-  Node& screen = AddModel(bob, "BreathDroneScreen", [](Model& m) { sets::Panel(m, kScreen, kSnow); },
-                          {.position = kBodyCentre + Vec3(0, 0.02f, -0.087f)});
-  auto& glass = screen.Require<MeshRenderer>();
-  glass.Slot(0).shading = Shading::Unlit;
-  glass.castsShadow = false;
+  const Vec3 screenAt = kBodyCentre + Vec3(0, 0.02f, -0.087f);
+  MeshRenderer& bezel =
+      AddLitPanel(bob, "BreathDroneBezel", kScreen + Vec2(0.035f), screenAt + kForward * 0.003f);
+  MeshRenderer& glass = AddLitPanel(bob, "BreathDroneScreen", kScreen, screenAt);
   auto& animator = body.Add<Animator>(AnalyserGraph());
-  Tint(animator, glass);
-  return {node, body, animator, AddVerdict(screen)};
+  Tint(animator, glass, bezel);
+  return {node, body, animator, AddVerdict(glass.GetNode())};
 }
 
 void BreathBooth(Model& m) {
@@ -137,14 +151,21 @@ void BreathBooth(Model& m) {
   desk.Box({1.58f, 0.08f, 0.78f}, kPaper).At(0, 0.52f, 0).Round(0.04f);
   desk.Box({1.52f, 0.06f, 0.72f}, kGold).At(0, 0.2f, 0).Round(0.03f);
   desk.Add(sets::Crest).Scale(0.34f).At(0, 0.02f, -0.36f);
-  // A pole with the sign of a crossed-out bottle.
-  Model& pole = m.Cylinder(0.05f, 2.3f, kSteel).At(-0.95f, 1.15f, 0.1f);
-  Model& sign = pole.Cylinder(0.42f, 0.06f, kRed).Aim(kForward).At(0, 1.25f, -0.06f);
-  sign.Cylinder(0.34f, 0.07f, kSnow).At(0, 0, 0);
-  Model& bottle = sign.Group().At(0, -0.05f, 0).Turn(-90, 0, 0);
-  bottle.Capsule(0.09f, 0.34f, kForest).At(0, 0, -0.06f);
-  bottle.Cylinder(0.04f, 0.16f, kForest).At(0, 0, -0.26f).Aim(kForward);
-  sign.Box({0.64f, 0.07f, 0.08f}, kRed).Turn(0, 0, 45).At(0, 0.01f, 0).Round(0.03f);
+  desk.Add(sets::Monitor).Scale(0.8f).At(0.35f, 0.54f, 0.1f).Turn(0, -15, 0);
+}
+
+void NoDrinkSign(Model& m) {
+  constexpr float kHeight = 2.45f;
+  m.Cylinder(0.05f, kHeight, kSteel).At(0, kHeight / 2, 0.06f);
+  m.Cylinder(0.22f, 0.05f, kSteel).At(0, 0.025f, 0.06f);
+  Model& sign = m.Group().At(0, kHeight, 0);
+  sign.Cylinder(0.42f, 0.05f, kSnow).Aim(kForward).Brighten(0.4f);
+  sign.Torus(0.39f, 0.05f, kRed).Turn(90, 0, 0).At(0, 0, -0.03f);
+  const Outline bottle{{-0.085f, -0.22f}, {0.085f, -0.22f}, {0.085f, 0.04f}, {0.03f, 0.11f},
+                       {0.03f, 0.23f},    {-0.03f, 0.23f},  {-0.03f, 0.11f}, {-0.085f, 0.04f}};
+  sign.Extrude(RoundCorners(bottle, 0.02f), 0.03f, kForest).At(0, -0.02f, -0.04f);
+  sign.Box({0.11f, 0.07f, 0.032f}, kCream).At(0, -0.1f, -0.05f).Round(0.01f);
+  sign.Box({0.7f, 0.07f, 0.03f}, kRed).Turn(0, 0, -45).At(0, 0, -0.07f).Round(0.02f);
 }
 
 void BlowSpot(Model& m) {

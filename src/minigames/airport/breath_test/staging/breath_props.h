@@ -24,9 +24,10 @@ struct Analyser {
 /// upright below the tip, with its screen towards -z.
 Analyser BuildAnalyser(Node& parent, const Pose& where, const Pose& rest);
 
-/// The booth of the checkpoint, standing on its origin and facing -z: a desk, a pole with a "no drink" sign
-/// and a lit panel behind.
+/// The checkpoint's desk, standing on its origin and facing -z, with its screen.
 void BreathBooth(Model& m);
+/// A round sign on a pole, a bottle struck through, facing -z.
+void NoDrinkSign(Model& m);
 
 /// Where the passenger being tested stands: footprints in a box, flat on the floor.
 void BlowSpot(Model& m);

@@ -28,16 +28,17 @@ const std::vector<Pose> kQueue{kBlowSpot,
 const Pose kCamera{{2, 2.15f, -4.6f}, {10, 0, 0}};
 constexpr float kFieldOfView = 46;
 /// The analyser waits at the passenger's left hand, between them and the camera.
-const Pose kAnalyserAt{{2.55f, 1.15f, -0.9f}};
+const Pose kAnalyserAt{{2.55f, 1.4f, -1.1f}};
 const Pose kAnalyserRest{.euler = {285, 195, 0}};
 
-const Vec2 kBubbleUnits{760, 300};
+const Vec2 kBubbleUnits{680, 270};
 /// About as large as the screen's own texts at the spot.
 constexpr float kBubbleUnit = 1 / 500.0f;
 
 void BuildCheckpoint(Node& root) {
   Node& set = root.AddChild("Checkpoint");
   sets::AddPiece(set, {"BreathBooth"}, {{3.3f, 0, 2.9f}, {0, -30, 0}}, BreathBooth);
+  sets::AddPiece(set, {"NoDrinkSign"}, {.position = {2.75f, 0, 2.6f}}, NoDrinkSign);
   sets::AddPiece(set, {.name = "BreathSpot", .castsShadow = false}, kBlowSpot, BlowSpot);
   sets::AddQueueBarrier(set, {{2.05f, 0, 1.6f}, {1.5f, 0, 2.9f}, {1.0f, 0, 4.2f}});
   sets::AddQueueBarrier(set, {{0.6f, 0, 0.9f}, {0.1f, 0, 2.3f}, {-0.4f, 0, 3.7f}});
@@ -45,11 +46,11 @@ void BuildCheckpoint(Node& root) {
 }
 
 PullOverTalkBubble& BuildBubble(Node& root) {
-  const Vec3 overTheHead = kBlowSpot.position + Vec3(0.45f, 2.05f, -0.1f);
+  const Vec3 overTheHead = kBlowSpot.position + Vec3(0.2f, 2.05f, -0.1f);
   Node& canvas =
       AddWorldCanvas(root, "Speech", kBubbleUnits, {.position = overTheHead, .scale = Vec3(kBubbleUnit)});
   auto& bubble = AddTalkBubble(canvas, "Bubble", {.size = kBubbleUnits, .pivot = {0.5f, 0}},
-                               {.text = "", .tailAt = 0.15f, .textSize = 50});
+                               {.text = "", .tailAt = 0.25f, .textSize = 48});
   bubble.GetNode().SetActive(false);
   return bubble;
 }
