@@ -71,10 +71,13 @@ void Rope::Write() {
     const bool last = i + 1 == links_.size();
     const Vec3 span = last ? at_[i] - at_[i - 1] : at_[i + 1] - at_[i];
     if (Length(span) > 1e-6f) link.SetRotation(FromToRotation(kForward, span));
+    // The rope's measures are the world's, whatever the scale of the board that it lies on.
     if (CapsuleCollider* capsule = capsules_[i].Get()) {
-      const float length = last ? 0.0f : Length(span) / std::max(std::abs(link.Scale().z), 1e-6f);
+      const float scale = std::max(std::abs(link.Scale().z), 1e-6f);
+      const float length = last ? 0.0f : Length(span) / scale;
+      capsule->radius = radius / scale;
       capsule->center = {0, 0, length / 2};
-      capsule->height = length + 2 * radius;
+      capsule->height = length + 2 * capsule->radius;
     }
     written_[i] = link.Position();
   }

@@ -22,7 +22,8 @@ class Rope final : public Component {
   Handle<Node> start;  ///< Holds the first link, if set.
   Handle<Node> end;    ///< Holds the last link, if set.
   int linkCount = 16;  ///< At least 2; read by Regenerate.
-  float radius = 0.05f;
+  float radius =
+      0.05f;  ///< In the world's units, as all of a rope's measures are, whatever its node's scale.
   /// Its length over the distance between the anchors when it is made; without both anchors each link is one
   /// unit.
   float slack = 1.05f;

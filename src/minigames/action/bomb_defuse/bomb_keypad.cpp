@@ -1,0 +1,131 @@
+#include "minigames/action/bomb_defuse/bomb_keypad.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "core/util/device/haptics.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/label.h"
+#include "minigames/action/bomb_defuse/rope_game_manager.h"
+
+namespace kestrow::BombDefuseLevel {
+namespace {
+
+constexpr float kKeyRay = 200;
+constexpr float kKeyScale = 100;
+constexpr float kPressedScale = 90;
+constexpr float kPressSeconds = 0.15f;
+constexpr int kTries = 4;
+const Color kWrong = Rgb(0xf0483e);
+const Color kRight = Rgb(0x4cd964);
+
+}  // namespace
+
+void BombDefuseManager::SetBombDefuse() {
+  if (bgText) bgText->SetText("");
+  if (!passwords.empty()) {
+    const std::string& code = Random().Pick(passwords);
+    for (std::size_t i = 0; i < currentPassword.size(); ++i) currentPassword[i] = code.substr(i, 1);
+    if (passwordText) passwordText->SetText(code);
+  }
+  enteredPassword.fill("*");
+  UpdateFront();
+  if (frontText) frontText->color = kWhite;
+  currentCounter = wrongCount = 0;
+  defuseStart = true;
+}
+
+void BombDefuseManager::OnUpdate() {
+  if (!defuseStart || !Pointer::WentDown() || !gameCamera) return;
+  const auto hit = Physics::Raycast(gameCamera->ScreenRay(Pointer::Position()), {kKeyRay, keyLayers});
+  if (hit && hit->collider->HasTag("Button")) Press(hit->GetNode());
+}
+
+void BombDefuseManager::Press(Node& key) {
+  BombButton* button = key.FindUpwards<BombButton>();
+  if (!button) return;
+  KeyPressed(button->id);
+  Node& pressed = button->GetNode();
+  tween::Scale(pressed, kPressedScale, kPressSeconds).OnComplete([key = Handle<Node>(pressed)] {
+    if (key) tween::Scale(*key, kKeyScale, kPressSeconds);
+  });
+}
+
+void BombDefuseManager::KeyPressed(int id) {
+  SoundManager::Play(WhichSound::BombButton);
+  Helper::Vibrate(VibrationType::Light);
+  if (id == BombButton::kDelete) {
+    if (currentCounter == 0) return;
+    enteredPassword[--currentCounter] = "*";
+    return UpdateFront();
+  }
+  if (id == BombButton::kEnter) return CheckPasswordCorrect();
+  if (currentCounter >= std::ssize(enteredPassword)) return;
+  enteredPassword[currentCounter++] = std::to_string(id);
+  if (currentCounter == std::ssize(enteredPassword)) CheckPasswordCorrect();
+  UpdateFront();
+}
+
+// A wrong code stays on the display in red, and the next digits overwrite it from the first place.
+void BombDefuseManager::CheckPasswordCorrect() {
+  if (enteredPassword != currentPassword) {
+    if (frontAnimator && frontAnimator->HasState("Shake")) frontAnimator->CrossFade("Shake", 0.1f);
+    if (frontText) frontText->color = kWrong;
+    currentCounter = 0;
+    if (++wrongCount == kTries && ropeGameManager) ropeGameManager->GameFailed();
+    return;
+  }
+  if (frontText) frontText->color = kRight;
+  if (ropeGameManager) ropeGameManager->GameFinished();
+}
+
+void BombDefuseManager::UpdateFront() {
+  if (frontText)
+    frontText->SetText(fmt::format("{}{}{}{}", enteredPassword[0], enteredPassword[1], enteredPassword[2],
+                                   enteredPassword[3]));
+}
+
+void BombDefuseManager::ResetAfterWrong() {
+  if (bgText) bgText->SetText("");
+  enteredPassword.fill("*");
+  UpdateFront();
+  if (frontText) frontText->color = kWhite;
+  currentCounter = 0;
+  defuseStart = true;
+}
+
+std::string BombUIManager::Format(float seconds) {
+  const int minutes = static_cast<int>(std::floor(seconds / 60));
+  const int rest = static_cast<int>(std::floor(std::fmod(seconds, 60.0f)));
+  return fmt::format("{:02}:{:02}", minutes, rest);
+}
+
+void BombUIManager::UpdateText(float seconds) {
+  if (!timer) return;
+  timer->SetText(Format(seconds));
+  timer->color = seconds <= 6 ? lateColor : normalColor;
+}
+
+Routine BombUIManager::FailCor() {
+  float remaining = 1.5f, step = 0.1f;
+  bool visible = false;
+  while (true) {
+    remaining -= step;
+    co_await Seconds(step);
+    if (remaining <= 0.5f) step = 0.05f;
+    if (timer) timer->GetNode().SetActive(visible);
+    SoundManager::PlaySeries(WhichSound::Beep, 0);
+    Helper::Vibrate(VibrationType::Light);
+    visible = !visible;
+    if (remaining <= 0) break;
+  }
+  SoundManager::Stop(WhichSound::Beep);
+}
+
+}  // namespace kestrow::BombDefuseLevel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/persistence/side_models.h"
+#include "minigames/common/level/level_table.h"
+
+namespace kestrow::BombDefuseLevel {
+
+/// What the bomb defuse's end does that another's does not: an operation of the bomb's ladder, which climbs
+/// on a win, reports nothing of its own, and names its loss as no shooting.
+inline constexpr LevelTable kBombDefuseTable{
+    .counter = {.counter = &BombUIDataModel::BusCurrentMissionIndex, .advance = Advance::OnWin},
+    .share = {.kind = ShareRule::Kind::Fixed, .fixed = 1},
+    .win = {.panel = Panel::OperationSuccess, .delay = 0.5f},
+    .loss = {.panel = Panel::OperationFail, .delay = 2},
+};
+
+}  // namespace kestrow::BombDefuseLevel

@@ -1,0 +1,62 @@
+#include "minigames/action/bomb_defuse/rope_collision.h"
+
+#include "engine/frame/time.h"
+#include "minigames/action/bomb_defuse/rope_game_manager.h"
+
+namespace kestrow::BombDefuseLevel {
+
+void RopeCollisionCalculator::Reseting() {
+  anySelected = false;
+  std::erase_if(checks_, [](const Handle<RopeCollisionCheck>& check) { return !check; });
+  collidingRopeCount = 0;
+  for (const Handle<RopeCollisionCheck>& check : checks_) collidingRopeCount += check->Touches();
+  nothingCollidedTimer = collideEndedTime;
+}
+
+void RopeCollisionCalculator::OnUpdate() {
+  if (!gameManager || !gameManager->IsThatState(RopeGameState::Play) || isLevelCreate) return;
+  if (collidingRopeCount != 0) {
+    nothingCollidedTimer = collideEndedTime;
+  } else if (!anySelected) {
+    nothingCollidedTimer -= Time::Delta();
+    if (nothingCollidedTimer <= 0) gameManager->GetDefuseState();
+  }
+}
+
+// Links are "Untagged", as every collider is that nobody has named: the board's parts all carry names of
+// their own, so a link can only be counted against a link.
+bool RopeCollisionCheck::IsOtherRope(const Collider& other) const {
+  return other.HasTag("Untagged") && other.GetNode().Parent() != GetNode().Parent();
+}
+
+void RopeCollisionCheck::OnEnable() {
+  if (calculator) calculator->checks_.emplace_back(*this);
+}
+
+void RopeCollisionCheck::OnContactEnter(const Contact& contact) {
+  if (!IsOtherRope(contact.other) || !calculator) return;
+  touching_.emplace_back(contact.other);
+  calculator->CollidersContacted();
+}
+
+void RopeCollisionCheck::OnContactExit(const Contact& contact) {
+  const auto found = std::ranges::find(touching_, Handle<Collider>(contact.other));
+  if (found != touching_.end()) Release(found - touching_.begin());
+}
+
+void RopeCollisionCheck::OnPhysicsStep() {
+  for (std::size_t i = touching_.size(); i-- > 0;) {
+    if (!touching_[i] || !touching_[i]->IsRunning()) Release(i);
+  }
+}
+
+void RopeCollisionCheck::OnDisable() {
+  while (!touching_.empty()) Release(touching_.size() - 1);
+}
+
+void RopeCollisionCheck::Release(std::size_t index) {
+  touching_.erase(touching_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (calculator) calculator->CollidersUnContacted();
+}
+
+}  // namespace kestrow::BombDefuseLevel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "core/util/scene/resetable.h"
+#include "engine/physics/listeners.h"
+
+namespace kestrow::BombDefuseLevel {
+
+class RopeCollisionCheck;
+class RopeGameManager;
+
+/// Says when the ropes have lain apart long enough: after `collideEndedTime` without a touch between links of
+/// different ropes while every plug is seated, the keypad opens.
+class RopeCollisionCalculator final : public Component, public IResetable {
+ public:
+  float collideEndedTime = 1;
+  Handle<RopeGameManager> gameManager;
+  bool isLevelCreate = false;  ///< The root's authoring flag: the test waits while it is set.
+
+  bool anySelected = false;  ///< A plug is lifted or on its way.
+  int collidingRopeCount = 0;
+  float nothingCollidedTimer = 1;
+
+  void CollidersContacted() { ++collidingRopeCount; }
+  void CollidersUnContacted() { --collidingRopeCount; }
+  void AnySelected() { anySelected = true; }
+  void AnyReleased() { anySelected = false; }
+  /// Starts the count again from the touches that the links hold now, so that a touch still going on counts
+  /// and one that ends later is not taken off twice.
+  void Reseting() override;
+
+ private:
+  friend class RopeCollisionCheck;
+
+  void OnUpdate() override;
+
+  std::vector<Handle<RopeCollisionCheck>> checks_;
+};
+
+/// On every link of every rope: counts its touches with the links of other ropes. Each touch it counted is
+/// taken back once, when it ends, when the other link goes, or when this one does, so the count never drifts.
+class RopeCollisionCheck final : public Component, public ContactListener {
+ public:
+  Handle<RopeCollisionCalculator> calculator;
+
+  int Touches() const { return static_cast<int>(touching_.size()); }
+
+ private:
+  void OnEnable() override;
+  void OnContactEnter(const Contact& contact) override;
+  void OnContactExit(const Contact& contact) override;
+  void OnPhysicsStep() override;
+  void OnDisable() override;
+  bool IsOtherRope(const Collider& other) const;
+  void Release(std::size_t index);
+
+  std::vector<Handle<Collider>> touching_;
+};
+
+}  // namespace kestrow::BombDefuseLevel

@@ -1,0 +1,140 @@
+#include "minigames/action/bomb_defuse/rope_level_editor.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/tube_renderer.h"
+#include "minigames/action/bomb_defuse/rope_collision.h"
+#include "minigames/action/bomb_defuse/rope_movement_controller.h"
+
+namespace kestrow::BombDefuseLevel {
+namespace {
+
+void ShowFirst(const std::vector<Handle<Node>>& nodes, int count) {
+  for (int i = 0; i < std::ssize(nodes); ++i) nodes[i]->SetActive(i < count);
+}
+
+void Apply(Node& node, const ETransform& pose) {
+  node.SetLocalPosition(pose.pos).SetLocalEuler(pose.rot).SetLocalScale(pose.sca);
+}
+
+}  // namespace
+
+void ObjectLayoutManager::ArrangeObjects() {
+  std::vector<Node*> shown;
+  for (Node* child : GetNode().Children()) {
+    if (child->IsActive()) shown.push_back(child);
+  }
+  const int count = static_cast<int>(shown.size());
+  totalWidth = spacing * static_cast<float>(count - 1);
+  startX = -spacing * static_cast<float>(count / 2) + (count % 2 == 0 ? spacing / 2 : 0);
+  // The first `count` children by index, shown or not, as the row has always been laid out.
+  for (int i = 0; i < count && i < GetNode().ChildCount(); ++i) {
+    Node& child = GetNode().Child(i);
+    Vec3 at = child.LocalPosition();
+    at.x = startX + spacing * static_cast<float>(i);
+    child.SetLocalPosition(at);
+  }
+}
+
+void RopeLevelEditor::ShowRopeLevel(const RopeData& data) { StartRoutine(ShowRopeLevelCor(data)); }
+
+Routine RopeLevelEditor::ShowRopeLevelCor(RopeData data) {
+  building_ = true;
+  for (const auto* group : {&endSlots, &topSlots}) ShowFirst(*group, 0);
+  for (const Handle<Rope>& rope : ropes) rope->GetNode().SetActive(false);
+  for (const Handle<RopeMovementController>& plug : plugs) plug->GetNode().SetActive(false);
+  ShowFirst(topSlots, data.startSlotCount);
+  ShowFirst(endSlots, data.endSlotCount);
+  botArrange->ArrangeObjects();
+  topArrange->ArrangeObjects();
+
+  for (int i = 0; i < data.ropeCount; ++i) {
+    co_await NextFrame();
+    MakeRope(data, i);
+  }
+  Paint(data);
+  co_await NextFrame();
+  for (const Handle<Node>& each : colliders) each->SetActive(true);
+
+  std::size_t most = 0;
+  for (const SingleRopeData& rope : data.datas) most = std::max(most, rope.linkPosses.size());
+  for (int i = 0; i < data.ropeCount; ++i) {
+    Rope& rope = *ropes[i];
+    Node* start = rope.start.Get();
+    if (start && rope.LinkCount() > 0) rope.Link(0).SetPosition(start->Position());
+    for (std::size_t j = 1; j < most; ++j) {
+      co_await NextFrame();
+      PoseLinks(data, static_cast<int>(j));
+    }
+  }
+  LetGo(data);
+  building_ = false;
+}
+
+// Each link is "Untagged", and counts its touches with the links of other ropes.
+void RopeLevelEditor::MakeRope(const RopeData& data, int i) {
+  Rope& rope = *ropes[i];
+  rope.Regenerate();
+  if (Node* slot = StartSlotOf(data.datas[i].startSlotID)) rope.start = *slot->FindNamed("Hook");
+  rope.end = plugEnds[i];
+  plugs[i]->GetNode().SetActive(true);
+  rope.GetNode().SetActive(true);
+  Apply(plugs[i]->GetNode(), data.datas[i].plugEndTransform);
+  rope.Regenerate();
+  if (colCalc) colCalc->Reseting();
+  rope.SetSimulated(false);
+  for (int link = 0; link < rope.LinkCount(); ++link) {
+    Node& node = rope.Link(link);
+    node.tag = "Untagged";
+    if (!node.Get<RopeCollisionCheck>()) node.Add<RopeCollisionCheck>().calculator = colCalc;
+  }
+}
+
+void RopeLevelEditor::Paint(const RopeData& data) {
+  for (int k = 0; k < data.ropeCount; ++k) {
+    const Color color = ropeColors.at(static_cast<int>(data.datas[k].startColor));
+    if (auto* tube = ropes[k]->GetNode().Get<TubeRenderer>()) tube->color = color;
+    for (MeshRenderer* body : plugs[k]->GetNode().FindAll<MeshRenderer>()) {
+      if (body->GetNode().name == "Sleeve") body->color = color;
+    }
+  }
+}
+
+// Every rope's poses again at each index, as the records have always been applied: the last pass leaves them.
+void RopeLevelEditor::PoseLinks(const RopeData& data, int index) {
+  for (int k = 0; k < data.ropeCount; ++k) {
+    const std::vector<ETransform>& poses = data.datas[k].linkPosses;
+    if (index < std::ssize(poses) && index < ropes[k]->LinkCount())
+      Apply(ropes[k]->Link(index), poses[index]);
+  }
+}
+
+void RopeLevelEditor::LetGo(const RopeData& data) {
+  for (int k = 0; k < data.ropeCount; ++k) {
+    ropes[k]->SetSimulated(true);
+    RopeMovementController& plug = *plugs[k];
+    plug.canGoUp = true;
+    plug.isDrag = false;
+    plug.plugTargetUpPosition = {data.datas[k].plugEndTransform.pos.x, plug.yUpPos, plug.zPos};
+    plug.keepMoving = false;
+  }
+}
+
+void RopeLevelEditor::CloseRopes() {
+  for (const auto* group : {&topSlots, &endSlots}) ShowFirst(*group, 0);
+  for (const Handle<RopeMovementController>& plug : plugs) plug->GetNode().SetActive(false);
+  for (const Handle<Rope>& rope : ropes) rope->GetNode().SetActive(false);
+}
+
+Node* RopeLevelEditor::StartSlotOf(int slotID) const {
+  Node* found = nullptr;
+  for (const Handle<SlotData>& slot : startSlots) {
+    if (slot->slotID == slotID) found = &slot->GetNode();
+  }
+  return found;
+}
+
+ETransform RopeLevelEditor::ETransformConverter(const Node& node) {
+  return {.pos = node.LocalPosition(), .rot = node.LocalEuler(), .sca = node.LocalScale()};
+}
+
+}  // namespace kestrow::BombDefuseLevel

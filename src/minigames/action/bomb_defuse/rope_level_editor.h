@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/physics/rope.h"
+#include "minigames/action/bomb_defuse/rope_records.h"
+
+namespace kestrow {
+class MeshRenderer;
+class TubeRenderer;
+}  // namespace kestrow
+
+namespace kestrow::BombDefuseLevel {
+
+class RopeCollisionCalculator;
+class RopeMovementController;
+
+/// On each start slot.
+class SlotData final : public Component {
+ public:
+  int slotID = 0;
+};
+
+/// A row of children laid out along local x from its middle, counting only those that are shown.
+class ObjectLayoutManager final : public Component {
+ public:
+  float spacing = 1;
+  float startX = 0;
+  float totalWidth = 0;
+
+  void ArrangeObjects();
+};
+
+/// Turns a record into a board: shows the slots that it uses, then makes, places and colours its ropes one a
+/// frame, poses their links one index a frame, and lets them go.
+class RopeLevelEditor final : public Component {
+ public:
+  std::vector<Handle<Rope>> ropes;
+  std::vector<Handle<RopeMovementController>> plugs;
+  std::vector<Handle<Node>> plugEnds;  ///< Where each plug's rope leaves it.
+  std::vector<Handle<SlotData>> startSlots;
+  std::vector<Handle<Node>> topSlots, endSlots, colliders;
+  std::vector<Color> ropeColors;  ///< By `RopeColor`.
+  Handle<ObjectLayoutManager> topArrange, botArrange;
+  Handle<RopeCollisionCalculator> colCalc;
+
+  /// Starts the build; its first step runs at once.
+  void ShowRopeLevel(const RopeData& data);
+  void CloseRopes();
+  bool IsBuilding() const { return building_; }
+  /// For authoring records: a node's local pose, its angles in [0, 360).
+  static ETransform ETransformConverter(const Node& node);
+
+ private:
+  Routine ShowRopeLevelCor(RopeData data);
+  void MakeRope(const RopeData& data, int i);
+  void Paint(const RopeData& data);
+  void PoseLinks(const RopeData& data, int index);
+  void LetGo(const RopeData& data);
+  Node* StartSlotOf(int slotID) const;
+
+  bool building_ = false;
+};
+
+}  // namespace kestrow::BombDefuseLevel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "minigames/action/bomb_defuse/bomb_table.h"
+#include "minigames/action/bomb_defuse/rope_records.h"
+#include "minigames/common/level/level_skeleton.h"
+#include "shell/flow/level.h"
+
+namespace kestrow {
+class Camera;
+class IResetable;
+}  // namespace kestrow
+
+namespace kestrow::BombDefuseLevel {
+
+class RopeGameManager;
+class RopeLevelEditor;
+
+/// The level's root: picks the board from the bomb ladder's counter, builds it, starts the flow, and ends the
+/// level through its skeleton.
+class RopeLevelManager final : public Component, public ILevel {
+ public:
+  bool isTest = false;  ///< Loads itself as it starts, and runs no clock.
+  bool isLevelCreate = false;
+  int afterLoopLevelStart = 5;
+  std::vector<RopeData> levels;
+  Handle<RopeLevelEditor> editor;
+  Handle<RopeGameManager> gameManager;
+  Handle<Camera> gameCamera;
+  std::vector<IResetable*> resetables;
+  int fakeLevelValue = 0;
+
+  Node& levelObj() override { return GetNode(); }
+  void OnLevelInit() override { LoadLevel(); }
+  void OnLevelRefresh() override {}
+  void OnLevelClose() override { level_.Close(); }
+  Camera& GetLevelCamera() const { return *gameCamera; }
+
+  void LoadLevel();
+  void CloseRopes();
+  /// The result, as the flow shows it: the level ends through the shell.
+  void End(bool won) { level_.End(won); }
+  bool HasEnded() const { return level_.HasEnded(); }
+
+  /// Past the last record, play goes on from `afterLoopLevelStart` by the counter's remainder, held to the
+  /// last.
+  static int LevelIndexFor(int missionIndex, int levelCount, int afterLoopLevelStart);
+
+ private:
+  void OnStart() override;
+  void CollectResetables();
+
+  LevelSkeleton level_{kBombDefuseTable};
+};
+
+}  // namespace kestrow::BombDefuseLevel

@@ -1,0 +1,125 @@
+#include "minigames/action/bomb_defuse/rope_movement_controller.h"
+
+#include <numbers>
+
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "minigames/action/bomb_defuse/rope_collision.h"
+#include "minigames/action/bomb_defuse/rope_game_manager.h"
+#include "minigames/action/bomb_defuse/rope_input_handler.h"
+
+namespace kestrow::BombDefuseLevel {
+namespace {
+
+constexpr float kDownRay = 10;
+constexpr float kMostDragPerFrame = 0.5f;
+/// The pointer's units for one of the "mouse movement" that the sensitivity is meant for, about ten pixels.
+constexpr float kPointerUnitsPerMouseUnit = 10;
+
+}  // namespace
+
+void RopeMovementController::MoveTop() {
+  if (!canGoUp) return;
+  plugOldPosition = GetNode().LocalPosition();
+  isDrag = goingUp = true;
+  if (calculator) calculator->AnySelected();
+}
+
+// Slides at the lifted height whatever the plug's height now: a slot tapped while it still rises makes it
+// finish the rise first, rather than slide at the height it had reached and hang there.
+void RopeMovementController::DropDown(Vec3 target) {
+  if (input) input->selectedPlug = {};
+  plugTargetClickDropPosition = {target.x, yUpPos, zPos};
+  keepMoving = true;
+  isDrag = false;
+}
+
+void RopeMovementController::SetTargetUpPosition(float x) {
+  keepMoving = false;
+  plugTargetUpPosition = {x, yUpPos, zPos};
+  canGoUp = true;
+  isDrag = false;
+}
+
+void RopeMovementController::ResetInGame() {
+  keepMoving = isDrag = isSwipe = false;
+  canGoUp = true;
+  plugOldPosition = plugTargetSwipeDropPosition = {};
+}
+
+void RopeMovementController::Reseting() {
+  keepMoving = false;
+  canGoUp = true;
+  isDrag = false;
+}
+
+void RopeMovementController::OnUpdate() {
+  if (!gameManager || !gameManager->IsThatState(RopeGameState::Play)) return;
+  if (Pointer::WentDown() && myRope && ropeEnd) myRope->end = ropeEnd;
+  if (Pointer::IsHeld() && !goingUp && isDrag) Drag();
+  if (Pointer::WentUp()) {
+    isDrag = false;
+    if (isSwipe) DropDown(plugTargetSwipeDropPosition);
+  }
+  if (keepMoving && !goingUp) Slide();
+  if (goingDown) Descend();
+  if (goingUp) Rise();
+}
+
+void RopeMovementController::Drag() {
+  raycastHit = CastDown();
+  Node& node = GetNode();
+  Vec3 at = node.LocalPosition();
+  const float moved =
+      Pointer::Delta().x / kPointerUnitsPerMouseUnit * sensitivity * across * std::numbers::pi_v<float> / 180;
+  at.x = Clamp(at.x + Clamp(moved, -kMostDragPerFrame, kMostDragPerFrame), -kPlugReach, kPlugReach);
+  at.z = zPos;
+  node.SetLocalPosition(at);
+  if (at.x == plugOldPosition.x) return;
+  isSwipe = true;
+  if (!raycastHit) {
+    plugTargetSwipeDropPosition = plugOldPosition;
+  } else if (raycastHit->collider->HasTag("PlugEnter")) {
+    plugTargetSwipeDropPosition = node.Parent()->ToLocal(raycastHit->GetNode().Position());
+  }
+}
+
+void RopeMovementController::Slide() {
+  Node& node = GetNode();
+  node.SetLocalPosition(MoveTowards(node.LocalPosition(), plugTargetClickDropPosition, Speed()));
+  if (!Approximately(node.LocalPosition(), plugTargetClickDropPosition)) return;
+  const std::optional<CastHit> below = CastDown();
+  if (below && below->collider->HasTag("Plug")) return DropDown(plugOldPosition);
+  keepMoving = false;
+  goingDown = canGoUp = true;
+  isDrag = isSwipe = false;
+  plugOldPosition = plugTargetSwipeDropPosition = {};
+  plugTargetDownPosition = {node.LocalPosition().x, yStartPos, zPos};
+}
+
+void RopeMovementController::Descend() {
+  Node& node = GetNode();
+  node.SetLocalPosition(MoveTowards(node.LocalPosition(), plugTargetDownPosition, Speed()));
+  if (!Approximately(node.LocalPosition(), plugTargetDownPosition)) return;
+  goingDown = false;
+  plugTargetDownPosition = plugTargetClickDropPosition = {};
+  plugTargetUpPosition = {node.LocalPosition().x, yUpPos, zPos};
+  if (calculator) calculator->AnyReleased();
+}
+
+void RopeMovementController::Rise() {
+  Node& node = GetNode();
+  node.SetLocalPosition(MoveTowards(node.LocalPosition(), plugTargetUpPosition, Speed()));
+  if (!Approximately(node.LocalPosition(), plugTargetUpPosition)) return;
+  canGoUp = goingUp = false;
+}
+
+std::optional<CastHit> RopeMovementController::CastDown() const {
+  const Node& node = GetNode();
+  const Vec3 down = node.Parent() ? -node.Parent()->Up() : -kUp;
+  return Physics::Raycast({node.Position(), down}, {.maxDistance = kDownRay, .layers = boardLayers});
+}
+
+float RopeMovementController::Speed() const { return (input ? input->plugMoveSpeed : 5.0f) * Time::Delta(); }
+
+}  // namespace kestrow::BombDefuseLevel

@@ -1,0 +1,168 @@
+#include "minigames/action/bomb_defuse/staging/bomb_scene.h"
+
+#include "art/clips/clip_book.h"
+#include "art/effects/effects.h"
+#include "art/people/cast.h"
+#include "art/people/rigging.h"
+#include "art/sets/sets.h"
+#include "core/persistence/side_models.h"
+#include "core/util/motion/ragdoll_controller.h"
+#include "engine/physics/physics.h"
+#include "minigames/action/bomb_defuse/rope_collision.h"
+#include "minigames/action/bomb_defuse/rope_game_manager.h"
+#include "minigames/action/bomb_defuse/rope_input_handler.h"
+#include "minigames/action/bomb_defuse/rope_level_manager.h"
+#include "minigames/action/bomb_defuse/rope_movement_controller.h"
+#include "minigames/action/bomb_defuse/staging/bomb_board.h"
+#include "minigames/action/bomb_defuse/staging/bomb_hud.h"
+#include "minigames/common/level_stage.h"
+
+namespace kestrow::BombDefuseLevel {
+namespace {
+
+/// Who may be wearing the bomb, one after another by the ladder's counter: men and women by turns.
+constexpr std::array<std::string_view, 4> kWearers{"tourist", "diva", "banker", "florist"};
+/// The board, face to the camera and leaning back, as it hangs on the chest and as it is played.
+const Vec3 kBoardEuler{-70, 0, 0};
+const Vec3 kCameraEuler{20, 0, 0};
+constexpr float kFieldOfView = 40;
+constexpr float kFarDistance = 4.4f;
+constexpr float kNearDistance = 1.5f;
+/// From the chest's front to the board's face, and from the face to the board's origin, which lies over it.
+constexpr float kFaceOut = 0.16f;
+constexpr float kOriginOverFace = -kFaceY * kBoardScale;
+
+Vec3 Out() { return FromEuler(kBoardEuler) * kUp; }
+Vec3 CameraForward() { return FromEuler(kCameraEuler) * kForward; }
+
+/// Ropes touch only ropes: the board and everything else are on layers that they do not meet.
+void KeepRopesToThemselves() {
+  for (int layer = 0; layer < 32; ++layer) {
+    if (layer != kRopeLayer) Physics::SetLayersCollide(kRopeLayer, layer, false);
+  }
+}
+
+void BuildHall(Node& root) {
+  Node& hall = root.AddChild("Hall");
+  sets::AddAirportHall(hall, {}, {.ahead = 7, .behind = 8, .halfWidth = 7});
+  sets::AddQueueBarrier(hall, {{-2.6f, 0, 1.4f}, {-1.4f, 0, 2.2f}, {1.4f, 0, 2.2f}, {2.6f, 0, 1.4f}});
+  sets::AddTrolley(hall, {.position = {2.3f, 0, 0.9f}, .euler = {0, -35, 0}});
+  MergeStatic(hall);
+}
+
+/// Each wearer with a chest to hang the bomb on, a ragdoll for the blast, and states by the flow's names.
+void BuildWearers(Node& root, RopeGameManager& game) {
+  Node& people = root.AddChild("People");
+  for (const std::string_view id : kWearers) {
+    Figure& figure = AddPerson(people, id, {.euler = {0, 180, 0}});
+    figure.BodyAnimator().SetGraph(Clips().Graph({{"Scare", "Scared"}, {"Idle", "HandsUp"}, {"Win", "Win"}}));
+    figure.FaceAnimator().SetGraph(
+        FaceGraph({{"Calm", Expression::Nervous}, {"Fail", Expression::Shock}, {"Win", Expression::Laugh}}));
+    AddRagdoll(figure);
+    figure.GetNode().Add<RagdollController>();
+    Node& chest = figure.BoneNode(Bone::Spine2).AddChild("ChestBomb");
+    chest.SetPosition(figure.BoneNode(Bone::Spine2).Position() + kForward * -0.17f);
+    chest.SetRotation(FromEuler(kBoardEuler));
+    game.chars.emplace_back(figure.GetNode());
+    game.isMaleOrdered.push_back(!figure.GetOutfit().female);
+    game.chestBombTarget.emplace_back(chest);
+    game.heads.emplace_back(figure.FaceAnimator());
+  }
+}
+
+/// The bomb's home while it is played is where it hangs on the chest at rest, so taking it there shows no
+/// jump.
+void PlaceHome(Node& root, RopeGameManager& game) {
+  const Node& chest = *game.chestBombTarget.front();
+  const Quat onChest = chest.Rotation() * FromEuler({-3.32f, 180, 0});
+  Node& home = root.AddChild("BombHome", {.position = chest.Position()});
+  home.SetRotation(onChest);
+  game.bombOrjParent = home;
+  game.gameAreaFollowValue = Out() * (kFaceOut + kOriginOverFace);
+  const Vec3 origin = chest.Position() + game.gameAreaFollowValue;
+  const Quat local = Inverse(onChest) * FromEuler(kBoardEuler);
+  game.gameAreaPlayPose = {Inverse(onChest) * (origin - home.Position()), ToEuler(local), Vec3(kBoardScale)};
+  game.gameAreaWinPose = {{0, 0.05f, 0.1f}, {-20, 0, 0}, Vec3(kBoardScale * 0.6f)};
+}
+
+Camera& BuildCamera(Node& root, RopeGameManager& game) {
+  const Node& chest = *game.chestBombTarget.front();
+  const Vec3 face = chest.Position() + Out() * kFaceOut;
+  game.camStartPos = chest.Position() - CameraForward() * kFarDistance;
+  game.camEndPos = face - CameraForward() * kNearDistance;
+  Camera& camera = AddLevelCamera(
+      root, {.pose = {game.camStartPos, kCameraEuler}, .fieldOfView = kFieldOfView, .shadowReach = 8});
+  game.cam = camera.GetNode();
+  return camera;
+}
+
+void BuildEffects(Node& root, RopeGameManager& game) {
+  const Vec3 chest = game.chestBombTarget.front()->Position();
+  for (const float side : {-1.0f, 1.0f}) {
+    Node& burst =
+        AddEffect(root, Effect::Confetti, {.position = {side * 0.9f, 0.2f, -0.6f}}, EffectStart::OnEnable)
+            .GetNode();
+    burst.SetActive(false);
+    game.confetti.emplace_back(burst);
+  }
+  Node& blast = AddEffect(root, Effect::Explosion, {.position = chest}, EffectStart::OnEnable).GetNode();
+  blast.SetActive(false);
+  game.bomEffect = blast;
+}
+
+RopeLevelEditor& BuildBomb(Node& root, RopeGameManager& game, BombDefuseManager& keypad) {
+  Node& bomb = AddModel(root, "BombVest", BombVest);
+  bomb.name = "Bomb";
+  game.bomb = bomb;
+  Node& board = root.AddChild("Board", {.scale = Vec3(kBoardScale)});
+  game.gameArea = board;
+  auto& editor = root.Add<RopeLevelEditor>();
+  BuildBoard(board, editor, keypad);
+  return editor;
+}
+
+}  // namespace
+
+void BuildBombDefuseScene(Scene& scene) {
+  const BombDefuseRecords records = LoadBombDefuseRecords();
+  KeepRopesToThemselves();
+  Node& root = scene.AddRoot("BombDefuse");
+  BuildHall(root);
+  auto& level = root.Add<RopeLevelManager>();
+  auto& game = root.Add<RopeGameManager>();
+  auto& keypad = root.Add<BombDefuseManager>();
+  auto& input = root.Add<RopeInputHandler>();
+  auto& calculator = root.Add<RopeCollisionCalculator>();
+  BuildWearers(root, game);
+  PlaceHome(root, game);
+  Camera& camera = BuildCamera(root, game);
+  BuildEffects(root, game);
+  RopeLevelEditor& editor = BuildBomb(root, game, keypad);
+
+  level.levels = records.levels;
+  level.editor = editor;
+  level.gameManager = game;
+  level.gameCamera = camera;
+  editor.ropeColors = records.ropeColors;
+  editor.colCalc = calculator;
+  calculator.gameManager = game;
+  input.gameCamera = camera;
+  input.gameManager = game;
+  input.boardLayers = MaskOf(kBoardLayer);
+  keypad.passwords = records.passwords;
+  keypad.ropeGameManager = game;
+  keypad.gameCamera = camera;
+  game.defuseManager = keypad;
+  game.levelManager = level;
+  for (const Handle<RopeMovementController>& plug : editor.plugs) {
+    plug->myRope = editor.ropes[&plug - editor.plugs.data()];
+    plug->ropeEnd = editor.plugEnds[&plug - editor.plugs.data()];
+    plug->input = input;
+    plug->calculator = calculator;
+    plug->gameManager = game;
+  }
+  game.arrange = {editor.topArrange, editor.botArrange};
+  game.uiManager = BuildHud(root, game);
+}
+
+}  // namespace kestrow::BombDefuseLevel
