@@ -39,8 +39,8 @@ class SnifferDogBot final : public Bot {
   Routine Play() override {
     co_await Seconds(1);
     const DetectionDogController& search = Level<DetectionDogController>();
-    if (search.GuiltySuitCase->IsActive()) co_await Search();
-    const auto suitcaseIsOpen = [&search] { return search.GuiltyOpenSuitCase->IsActive(); };
+    if (search.settings.GuiltySuitCase->IsActive()) co_await Search();
+    const auto suitcaseIsOpen = [&search] { return search.settings.GuiltyOpenSuitCase->IsActive(); };
     co_await Until(suitcaseIsOpen);
     co_await Seconds(1.5f);
     co_await Tap(Level<DetectionDogManager>().IsGuilty() == WantsToWin() ? "ArrestButton" : "LetGoButton");
@@ -54,8 +54,8 @@ class SnifferDogBot final : public Bot {
     co_await Seconds(0.1f);
     // Travellers stroll into the way, so it is planned anew now and then.
     for (int frame = 0; search.IsSearching(); ++frame) {
-      const Vec3 here = search.segvay->Position();
-      if (frame % 180 == 0) way = FindWay(search.walkable, here, search.Guilty->Position());
+      const Vec3 here = search.settings.segvay->Position();
+      if (frame % 180 == 0) way = FindWay(search.settings.walkable, here, search.settings.Guilty->Position());
       while (way.size() > 1 && Distance(way.front(), here) < 0.9f) way.pop_front();
       const Vec3 ahead = Normalized(way.front() - here);
       MoveTo(thumb + Vec2(ahead.x, ahead.z) * 140.0f);

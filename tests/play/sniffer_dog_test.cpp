@@ -30,7 +30,7 @@ class SnifferDogTest : public PlayFixture {
   }
   /// Puts the scooter that far short of the suspect.
   static void StandOff(float distance) {
-    Search().segvay->SetPosition(Search().Guilty->Position() - kForward * distance);
+    Search().settings.segvay->SetPosition(Search().settings.Guilty->Position() - kForward * distance);
   }
   void GoToTheTable(int counter) {
     Open(counter);
@@ -43,7 +43,7 @@ class SnifferDogTest : public PlayFixture {
 
   int Counter() const { return Saved("DetectionDogLevelCounter").Int(); }
   static int Bars() {
-    return std::ranges::count_if(Search().distImages,
+    return std::ranges::count_if(Search().settings.distImages,
                                  [](const Handle<Node>& bar) { return bar->IsActive(); });
   }
   static bool RadioSays(RadioFeedback feedback) {
@@ -79,7 +79,7 @@ TEST_F(SnifferDogTest, ALossAdvancesTheCounterSoAReplayBringsTheNextSuspect) {
 
   driver.Tap("ReplayButton");
   driver.Until("Joystick");
-  EXPECT_EQ(Search().Guilty->name, "granny");
+  EXPECT_EQ(Search().settings.Guilty->name, "granny");
   driver.Play(Goal::Lose);
   driver.Home();
   EXPECT_EQ(Counter(), 1);
@@ -91,10 +91,10 @@ TEST_F(SnifferDogTest, TheSensorWaitsForTheFirstTouchAndThenFollowsTheDistance) 
   StandOff(7);
   driver.Wait(1);
   EXPECT_EQ(Bars() + Heard("SegvayBip"), 0);
-  EXPECT_TRUE(Search().UIController->TutorialPanel->IsActive());
+  EXPECT_TRUE(Search().settings.UIController->TutorialPanel->IsActive());
   driver.Tap(kThumb);
   driver.Wait(0.1f);
-  EXPECT_FALSE(Search().UIController->TutorialPanel->IsActive());
+  EXPECT_FALSE(Search().settings.UIController->TutorialPanel->IsActive());
 
   struct Band {
     float distance;
@@ -108,15 +108,15 @@ TEST_F(SnifferDogTest, TheSensorWaitsForTheFirstTouchAndThenFollowsTheDistance) 
     calls.Forget();
     driver.Wait(12);
     EXPECT_EQ(Bars(), band.bars);
-    EXPECT_EQ(Search().distCanvas->IsActive(), band.bars > 0);
+    EXPECT_EQ(Search().settings.distCanvas->IsActive(), band.bars > 0);
     EXPECT_NEAR(Heard("SegvayBip"), band.beepsIn12Seconds, band.beepsIn12Seconds ? 1 : 0);
   }
 }
 
 TEST_F(SnifferDogTest, TheScooterSlidesAlongWhatIsInItsWayAndNeverGetsIntoIt) {
   Open(3);
-  const Node& scooter = *Search().segvay;
-  const WalkableArea& floor = Search().walkable;
+  const Node& scooter = *Search().settings.segvay;
+  const WalkableArea& floor = Search().settings.walkable;
   driver.Down(kThumb);
   driver.Move(kThumb + Vec2(8, 8));
   driver.Wait(0.5f);
@@ -165,7 +165,7 @@ TEST_F(SnifferDogTest, TheConcourseIsNotDrawnBehindTheWallOfTheCustomsRoom) {
 class TakeDownTest : public SnifferDogTest {
  protected:
   static ArrestAnimationController& TakeDowns() { return *Scenes::Find<ArrestAnimationController>(); }
-  static Figure& Suspect() { return Search().Guilty->Require<Figure>(); }
+  static Figure& Suspect() { return Search().settings.Guilty->Require<Figure>(); }
 
   /// Runs until the blow, which `limb` of the officer must land in view.
   void ExpectBlow(float seconds, const AnimationData& scene, Bone limb, Bone target) {
@@ -215,7 +215,7 @@ TEST_F(TakeDownTest, TheTripleJumpBringsThreeOfficersAndClearsThemAway) {
   driver.Wait(2.1f);
   EXPECT_EQ(officers(), 3u);
   EXPECT_LT(Distance(TakeDowns().firstAnimationData.pupetList[2].transform->Position(),
-                     Search().Guilty->Position()),
+                     Search().settings.Guilty->Position()),
             0.1f);
   driver.Wait(1.2f);
   EXPECT_EQ(officers(), 0u);

@@ -90,13 +90,13 @@ TEST_F(XrayBaggageTest, TheScreenTellsEachBagAndTwoRightAnswersPayTwoThirds) {
   EXPECT_TRUE(AirportIsShown());
   EXPECT_EQ(Ui().objectsName->Text(), "Rubber duck<br>Camera<br>Sunglasses");
   EXPECT_EQ(Ui().screenImage->color, Ui().greenColor);
-  EXPECT_EQ(Band().alert->CurrentState(), "Good");
+  EXPECT_EQ(Band().settings.alert->CurrentState(), "Good");
   driver.Tap("LetGoButton");
 
   AwaitScan();
   EXPECT_EQ(Ui().objectsName->Text(), "Pistol");
   EXPECT_EQ(Ui().screenImage->color, Ui().redColor);
-  EXPECT_EQ(Band().alert->CurrentState(), "Bad");
+  EXPECT_EQ(Band().settings.alert->CurrentState(), "Bad");
   driver.Tap("LetGoButton");
 
   Decide("ArrestButton");
@@ -157,7 +157,7 @@ TEST_P(XrayTakeDownTest, TheBodiesMeetInViewAtEveryBlow) {
   const TakeDown& takeDown = kTakeDowns.at(GetParam());
   driver.Set("BaggageAnimationCounter", std::to_string(GetParam()));
   Decide("ArrestButton");
-  Figure& officer = Band().policeAnim->GetNode().Require<Figure>();
+  Figure& officer = Band().settings.policeAnim->GetNode().Require<Figure>();
   Figure& passenger = Band().CurrentCharacter().GetNode().Require<Figure>();
   const Vec3 writtenFor =
       officer.GetNode().ToWorld(Clips("xray_baggage").PartnerPose(takeDown.state).position);

@@ -16,49 +16,50 @@ constexpr float kDeadZone = 0.1f;
 
 void DetectionDogController::OnLevelInit() {
   firstTouch_ = isCatching_ = false;
-  CopAnimator->SetBool("Idle", true);
+  settings.CopAnimator->SetBool("Idle", true);
   PlayFaceAnimation("Idle");
   DistanceImage(true, 0);
-  segvay->SetLocalPose({});
-  laser->SetLocalScale(1);
-  GuiltySuitCase->SetActive(true);
-  GuiltyOpenSuitCase->SetActive(false);
+  settings.segvay->SetLocalPose({});
+  settings.laser->SetLocalScale(1);
+  settings.GuiltySuitCase->SetActive(true);
+  settings.GuiltyOpenSuitCase->SetActive(false);
 }
 
 void DetectionDogController::OnLevelReset() {
   StopAllRoutines();
   giveHaptic_ = true;
-  Guilty->SetLocalPose({});
-  GuiltySuitCase->SetLocalPose({});
+  settings.Guilty->SetLocalPose({});
+  settings.GuiltySuitCase->SetLocalPose({});
   OnLevelInit();
 }
 
 void DetectionDogController::OnPhysicsStep() {
   if (IsSearching()) CalculateGuiltyDist();
   if (isCatching_) return;
-  if (!firstTouch_ && UIController->OnClick()) {
+  if (!firstTouch_ && settings.UIController->OnClick()) {
     firstTouch_ = true;
-    UIController->SetTutorial(false);
+    settings.UIController->SetTutorial(false);
   }
   Movement();
 }
 
 void DetectionDogController::Movement() {
-  const Vec2 direction = UIController->GetJoystickDirection();
+  const Vec2 direction = settings.UIController->GetJoystickDirection();
   if (Length(direction) < kDeadZone) return;
   PlayOnUnit("Idle");
-  segvay->SetEuler({0, std::atan2(direction.x, direction.y) * kRadToDeg, 0});
-  segvay->SetPosition(walkable.Move(segvay->Position(), segvay->Forward() * speed * Time::Delta()));
+  settings.segvay->SetEuler({0, std::atan2(direction.x, direction.y) * kRadToDeg, 0});
+  settings.segvay->SetPosition(settings.walkable.Move(
+      settings.segvay->Position(), settings.segvay->Forward() * settings.speed * Time::Delta()));
 }
 
 // Between the near distance and the catch the bars stay as they are, and the sensor is silent.
 void DetectionDogController::CalculateGuiltyDist() {
   const float distance = GuiltyDistance();
-  if (distance >= veryfarDistance) return DistanceImage(false, 0);
-  if (distance >= farDistance) return Signal(1, 1.2f);
-  if (distance >= middleDistance) return Signal(2, 1);
-  if (distance >= nearDistance) return Signal(3, 0.8f);
-  if (distance < catchDistance) Catch();
+  if (distance >= settings.veryfarDistance) return DistanceImage(false, 0);
+  if (distance >= settings.farDistance) return Signal(1, 1.2f);
+  if (distance >= settings.middleDistance) return Signal(2, 1);
+  if (distance >= settings.nearDistance) return Signal(3, 0.8f);
+  if (distance < settings.catchDistance) Catch();
 }
 
 void DetectionDogController::Signal(int bars, float period) {
@@ -67,8 +68,8 @@ void DetectionDogController::Signal(int bars, float period) {
 }
 
 void DetectionDogController::DistanceImage(bool shown, int bars) {
-  for (int i = 0; i < std::ssize(distImages); ++i) distImages[i]->SetActive(i < bars);
-  distCanvas->SetActive(shown);
+  for (int i = 0; i < std::ssize(settings.distImages); ++i) settings.distImages[i]->SetActive(i < bars);
+  settings.distCanvas->SetActive(shown);
 }
 
 Routine DetectionDogController::SetHaptic(float period) {
@@ -83,22 +84,23 @@ void DetectionDogController::Catch() {
   isCatching_ = true;
   if (giveHaptic_) StartRoutine(SetHaptic(0.6f));
   PlayOnUnit("Stop");
-  tween::Face(*segvay, Guilty->Position(), 0.2f);
-  tween::Scale(*laser, 0, 0.2f);
+  tween::Face(*settings.segvay, settings.Guilty->Position(), 0.2f);
+  tween::Scale(*settings.laser, 0, 0.2f);
   DistanceImage(false, 0);
 
-  const float side = segvay->Position().x > Guilty->Position().x ? -1 : 1;
-  Manager->StartRoutine(Manager->ChangeDogCam(GuiltyCamPos * Vec3(side, 1, 1), Guilty));
+  const float side = settings.segvay->Position().x > settings.Guilty->Position().x ? -1 : 1;
+  settings.Manager->StartRoutine(
+      settings.Manager->ChangeDogCam(settings.GuiltyCamPos * Vec3(side, 1, 1), settings.Guilty));
   caught.Fire();
 }
 
 Routine DetectionDogController::LookGuilty() {
-  Guilty->Require<Animator>().SetTrigger("Catch");
+  settings.Guilty->Require<Animator>().SetTrigger("Catch");
   startled.Fire();
-  tween::MoveLocal(*GuiltySuitCase, Axis::Y, 0, 0.3f).SetEase(Ease::InBounce);
+  tween::MoveLocal(*settings.GuiltySuitCase, Axis::Y, 0, 0.3f).SetEase(Ease::InBounce);
   co_await Seconds(0.3f);
-  tween::MoveLocal(*GuiltySuitCase, Axis::Y, 0.2f, 0.3f).SetEase(Ease::InBounce);
-  tween::RotateLocal(*GuiltySuitCase, {90, 0, 0}, 0.3f);
+  tween::MoveLocal(*settings.GuiltySuitCase, Axis::Y, 0.2f, 0.3f).SetEase(Ease::InBounce);
+  tween::RotateLocal(*settings.GuiltySuitCase, {90, 0, 0}, 0.3f);
   co_await Seconds(0.3f);
   StartRoutine(Interrogate());
 }
@@ -106,29 +108,30 @@ Routine DetectionDogController::LookGuilty() {
 Routine DetectionDogController::Interrogate() {
   co_await Seconds(2);
   SoundManager::PlayRandom(WhichSound::Talk);
-  Manager->CameraSetter(DetectionDogCamType::Table);
-  GuiltySuitCase->SetActive(false);
-  GuiltyOpenSuitCase->SetActive(true);
-  Guilty->SetPosition(DefaultGuiltyTransforms->Position()).SetRotation(DefaultGuiltyTransforms->Rotation());
-  Guilty->Require<Animator>().SetTrigger("Idle");
+  settings.Manager->CameraSetter(DetectionDogCamType::Table);
+  settings.GuiltySuitCase->SetActive(false);
+  settings.GuiltyOpenSuitCase->SetActive(true);
+  settings.Guilty->SetPosition(settings.DefaultGuiltyTransforms->Position())
+      .SetRotation(settings.DefaultGuiltyTransforms->Rotation());
+  settings.Guilty->Require<Animator>().SetTrigger("Idle");
   PlayFaceAnimation("Nervous");
-  UIController->SetJoystick(false);
-  UIController->SetArrest(true);
+  settings.UIController->SetJoystick(false);
+  settings.UIController->SetArrest(true);
   questioned.Fire();
 }
 
 void DetectionDogController::PlayFaceAnimation(std::string_view name) {
-  GuiltyFaceAnimator->CrossFade(name, 0.1f);
+  settings.GuiltyFaceAnimator->CrossFade(name, 0.1f);
 }
 
 void DetectionDogController::FinalGuiltyAnimation(bool arrested) {
   PlayFaceAnimation(arrested ? "Angry" : "SigmaFace");
-  Guilty->Require<Animator>().SetTrigger(arrested ? "Arrest" : "Letgo");
+  settings.Guilty->Require<Animator>().SetTrigger(arrested ? "Arrest" : "Letgo");
 }
 
 void DetectionDogController::PlayOnUnit(std::string_view state) {
-  segvayAnimator->Play(state);
-  CopAnimator->Play(state);
+  settings.segvayAnimator->Play(state);
+  settings.CopAnimator->Play(state);
 }
 
 }  // namespace kestrow::SnifferDog

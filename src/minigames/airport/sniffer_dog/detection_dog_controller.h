@@ -47,15 +47,14 @@ struct DetectionDogSettings {
   Handle<Node> DefaultGuiltyTransforms;  ///< The suspect's place at the table.
 };
 
-/// The search: steers the scooter, tells how near the suspect is, and takes a caught one to the table. Its
-/// settings are its own fields, given once by the scene:
+/// The search: steers the scooter, tells how near the suspect is, and takes a caught one to the table. The
+/// scene gives it its settings once, after the parts that they name:
 ///
 ///     search.Configure({.Manager = level, .segvay = scooter.node, ..., .catchDistance = 1.2f});
-class DetectionDogController final : public Component, public DetectionDogSettings {
+class DetectionDogController final : public Component {
  public:
-  void Configure(const DetectionDogSettings& settings) {
-    static_cast<DetectionDogSettings&>(*this) = settings;
-  }
+  void Configure(DetectionDogSettings given) { settings = std::move(given); }
+  DetectionDogSettings settings;
 
   Event<> caught;
   Event<> startled;
@@ -68,7 +67,7 @@ class DetectionDogController final : public Component, public DetectionDogSettin
   void PlayFaceAnimation(std::string_view name);
   void FinalGuiltyAnimation(bool arrested);
 
-  float GuiltyDistance() const { return Distance(segvay->Position(), Guilty->Position()); }
+  float GuiltyDistance() const { return Distance(settings.segvay->Position(), settings.Guilty->Position()); }
   bool IsSearching() const { return firstTouch_ && !isCatching_; }
 
  private:

@@ -21,7 +21,7 @@ void DetectionDogUIController::SetArrest(bool shown) {
 void DetectionDogUIController::ArrestButtonEvent() {
   Decide(/*arrest=*/true);
   Controller->PlayFaceAnimation("Shock");
-  Node& suspect = *Controller->Guilty;
+  Node& suspect = *Controller->settings.Guilty;
   gameManager->ArrestPassenger(suspect.Require<Animator>(), suspect.Find<Rig>());
   LevelSkeleton::Radio(/*right=*/gameManager->IsGuilty());
 }

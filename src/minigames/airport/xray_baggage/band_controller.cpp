@@ -17,30 +17,32 @@ constexpr float kSweepSeconds = 0.3f;
 }  // namespace
 
 void BandController::Reseting() {
-  uiManager->ClearObjectNames();
-  cam->SetEuler(camTargetRots.entry);
+  settings.uiManager->ClearObjectNames();
+  settings.cam->SetEuler(settings.camTargetRots.entry);
 }
 
 void BandController::SetCurrents() {
-  const int step = levelManager->GetCurrentStep();
-  currentCharacter_ = charManager->GetController(levelManager->GetCharacterIndex(step));
-  currentBaggage_ = baggageManager->GetBaggage(levelManager->GetBaggageIndex(step));
-  currentXray_ = RectOf(xrayManager->GetXrayPanel(levelManager->GetXrayItemIndex(step)));
-  uiManager->ClearObjectNames();
+  const int step = settings.levelManager->GetCurrentStep();
+  currentCharacter_ = settings.charManager->GetController(settings.levelManager->GetCharacterIndex(step));
+  currentBaggage_ = settings.baggageManager->GetBaggage(settings.levelManager->GetBaggageIndex(step));
+  currentXray_ = RectOf(settings.xrayManager->GetXrayPanel(settings.levelManager->GetXrayItemIndex(step)));
+  settings.uiManager->ClearObjectNames();
 }
 
 void BandController::GoToXray() {
   CharacterGoToEnd();
   currentCharacter_->rig->weight = 0;
-  policeAnim->GetNode().SetActive(false);
-  tween::Rotate(cam->SetEuler(camTargetRots.entry), camTargetRots.scanner, moveXrayDuration)
+  settings.policeAnim->GetNode().SetActive(false);
+  tween::Rotate(settings.cam->SetEuler(settings.camTargetRots.entry), settings.camTargetRots.scanner,
+                settings.moveXrayDuration)
       .SetEase(Ease::InOutSine);
 
   currentXray_->GetNode().SetActive(true);
-  currentXray_->SetAnchoredPosition(xrayPosses.entry);
-  tween::MoveAnchored(*currentXray_, xrayPosses.scanner, moveXrayDuration).SetEase(Ease::InOutSine);
-  scanUI->SetAnchoredPosition(kScanTop);
-  scanUI->GetNode().SetLocalEuler({});
+  currentXray_->SetAnchoredPosition(settings.xrayPosses.entry);
+  tween::MoveAnchored(*currentXray_, settings.xrayPosses.scanner, settings.moveXrayDuration)
+      .SetEase(Ease::InOutSine);
+  settings.scanUI->SetAnchoredPosition(kScanTop);
+  settings.scanUI->GetNode().SetLocalEuler({});
   RunBagThroughScanner();
   scanStarted.Fire();
 }
@@ -48,77 +50,83 @@ void BandController::GoToXray() {
 void BandController::CharacterGoToEnd() {
   Node& passenger = currentCharacter_->GetNode();
   currentCharacter_->body->CrossFade("Walk", 0.1f);
-  tween::Rotate(passenger, kAlongTheBelt, charRotateDuration);
-  tween::Move(passenger, charLineEnd, charMoveDuration).SetEase(Ease::Linear).OnComplete([this, &passenger] {
-    tween::Rotate(passenger, kFacingThePlayer, charRotateDuration);
-    currentCharacter_->body->CrossFade("Idle", 0.1f);
-  });
+  tween::Rotate(passenger, kAlongTheBelt, settings.charRotateDuration);
+  tween::Move(passenger, settings.charLineEnd, settings.charMoveDuration)
+      .SetEase(Ease::Linear)
+      .OnComplete([this, &passenger] {
+        tween::Rotate(passenger, kFacingThePlayer, settings.charRotateDuration);
+        currentCharacter_->body->CrossFade("Idle", 0.1f);
+      });
 }
 
 void BandController::RunBagThroughScanner() {
   Sequence(*this)
-      .Append(tween::Jump(*currentBaggage_, bandPosses.entry, 0.2f, {.height = 0.2f}))
+      .Append(tween::Jump(*currentBaggage_, settings.bandPosses.entry, 0.2f, {.height = 0.2f}))
       .AppendCallback([] { SoundManager::Play(WhichSound::Xray); })
-      .Append(tween::Move(*currentBaggage_, bandPosses.scanner, moveXrayDuration).SetEase(Ease::Linear))
-      .Append(tween::MoveAnchored(*scanUI, -kScanTop, kSweepSeconds))
+      .Append(tween::Move(*currentBaggage_, settings.bandPosses.scanner, settings.moveXrayDuration)
+                  .SetEase(Ease::Linear))
+      .Append(tween::MoveAnchored(*settings.scanUI, -kScanTop, kSweepSeconds))
       .AppendCallback([this] {
-        scanUI->GetNode().SetLocalEuler({180, 0, 0});
+        settings.scanUI->GetNode().SetLocalEuler({180, 0, 0});
       })
-      .Append(tween::MoveAnchored(*scanUI, kScanTop, kSweepSeconds))
+      .Append(tween::MoveAnchored(*settings.scanUI, kScanTop, kSweepSeconds))
       .OnComplete([this] { ShowVerdict(); });
 }
 
 void BandController::ShowVerdict() {
-  uiManager->SetObjectNames(levelManager->GetXrayItemIndex(levelManager->GetCurrentStep()));
-  uiManager->SetScreenUI(levelManager->CheckCurrentCharacterGuilty());
-  uiManager->SetActiveArrestCanvas(true);
-  alert->CrossFade(levelManager->CheckCurrentCharacterGuilty() ? "Bad" : "Good", 0.1f);
+  settings.uiManager->SetObjectNames(
+      settings.levelManager->GetXrayItemIndex(settings.levelManager->GetCurrentStep()));
+  settings.uiManager->SetScreenUI(settings.levelManager->CheckCurrentCharacterGuilty());
+  settings.uiManager->SetActiveArrestCanvas(true);
+  settings.alert->CrossFade(settings.levelManager->CheckCurrentCharacterGuilty() ? "Bad" : "Good", 0.1f);
   scanFinished.Fire();
 }
 
 void BandController::FinishStep(bool isGood) {
   if (!GetNode().IsActive()) return;
-  tween::Rotate(*cam, camTargetRots.exit, exitXrayDuration);
+  tween::Rotate(*settings.cam, settings.camTargetRots.exit, settings.exitXrayDuration);
   currentCharacter_->body->CrossFade(isGood ? "Happy Idle" : "Sad Idle", 0.05f);
   currentCharacter_->GetNode().SetEuler(kFacingThePlayer);
-  tween::MoveAnchored(*currentXray_, xrayPosses.exit, exitXrayDuration);
-  tween::Move(*currentBaggage_, bandPosses.exit, exitXrayDuration);
-  uiManager->ResetScreenUI();
+  tween::MoveAnchored(*currentXray_, settings.xrayPosses.exit, settings.exitXrayDuration);
+  tween::Move(*currentBaggage_, settings.bandPosses.exit, settings.exitXrayDuration);
+  settings.uiManager->ResetScreenUI();
   StartRoutine(StartEndAnimations(isGood));
   decided.Fire();
 }
 
 Routine BandController::StartEndAnimations(bool isGood) {
-  uiManager->SetActiveArrestCanvas(false);
+  settings.uiManager->SetActiveArrestCanvas(false);
   // Letting someone go uses a move up too, and the officer comes either way.
-  const TakeDownMove move = takeDowns->Next();
+  const TakeDownMove move = settings.takeDowns->Next();
   currentCharacter_->lookAt->weight = 0;
-  takeDowns->Stand(move, currentCharacter_->GetNode());
+  settings.takeDowns->Stand(move, currentCharacter_->GetNode());
   co_await Seconds(0.3f);
 
-  uiManager->ClearObjectNames();
+  settings.uiManager->ClearObjectNames();
   if (isGood) {
     co_await LetGo();
   } else {
     co_await Arrest(move);
   }
 
-  const bool wasLast = levelManager->GetCurrentStep() == kPassengersPerLevel - 1;
-  tween::Rotate(*cam, wasLast ? camTargetRots.scanner : camTargetRots.entry, exitXrayDuration);
-  levelManager->GetNewCharacters();
+  const bool wasLast = settings.levelManager->GetCurrentStep() == kPassengersPerLevel - 1;
+  tween::Rotate(*settings.cam, wasLast ? settings.camTargetRots.scanner : settings.camTargetRots.entry,
+                settings.exitXrayDuration);
+  settings.levelManager->GetNewCharacters();
   co_await Seconds(0.5f);
 
-  levelManager->LoadNextStep();
+  settings.levelManager->LoadNextStep();
   currentCharacter_->GetNode().SetActive(false);
   currentBaggage_->SetActive(false);
-  policeAnim->GetNode().SetActive(false);
+  settings.policeAnim->GetNode().SetActive(false);
 }
 
 Routine BandController::LetGo() {
   Node& passenger = currentCharacter_->GetNode();
   Sequence(passenger)
-      .Append(tween::Rotate(passenger, kAlongTheBelt, charRotateDuration))
-      .Append(tween::Move(passenger, charLineExit, charMoveDuration / 2).SetEase(Ease::Linear));
+      .Append(tween::Rotate(passenger, kAlongTheBelt, settings.charRotateDuration))
+      .Append(
+          tween::Move(passenger, settings.charLineExit, settings.charMoveDuration / 2).SetEase(Ease::Linear));
   currentCharacter_->head->CrossFade("Smile", 0.1f);
   walkingOff.Fire();
   co_await Seconds(1);
@@ -126,10 +134,10 @@ Routine BandController::LetGo() {
 
 Routine BandController::Arrest(TakeDownMove move) {
   const TakeDown& takeDown = TakeDownOf(move);
-  takeDowns->Play(move, {currentCharacter_->body});
+  settings.takeDowns->Play(move, {currentCharacter_->body});
   if (takeDown.cameraRotation) {
     const auto turn = takeDown.cameraInWorld ? tween::Rotate : tween::RotateLocal;
-    turn(*cam, *takeDown.cameraRotation, 2 * exitXrayDuration);
+    turn(*settings.cam, *takeDown.cameraRotation, 2 * settings.exitXrayDuration);
   }
   co_await Seconds(takeDown.seconds + 0.2f);
 }

@@ -47,10 +47,11 @@ struct BandSettings {
 };
 
 /// The belt ("band"). Plays one passenger's step: the scan, and after the decision the way out or the arrest.
-/// Its settings are its own fields, given once by the scene.
-class BandController final : public Component, public BandSettings, public IResetable {
+/// The scene gives it its settings once, after the parts that they name.
+class BandController final : public Component, public IResetable {
  public:
-  void Configure(const BandSettings& settings) { static_cast<BandSettings&>(*this) = settings; }
+  void Configure(BandSettings given) { settings = std::move(given); }
+  BandSettings settings;
 
   Event<> scanStarted;
   Event<> scanFinished;
@@ -63,7 +64,7 @@ class BandController final : public Component, public BandSettings, public IRese
   void GoToXray();
   /// `isGood` lets the passenger go.
   void FinishStep(bool isGood);
-  void ButtonPressed() { alert->CrossFade("Default", 0.1f); }
+  void ButtonPressed() { settings.alert->CrossFade("Default", 0.1f); }
 
   BaggageCharacterController& CurrentCharacter() const { return *currentCharacter_; }
 

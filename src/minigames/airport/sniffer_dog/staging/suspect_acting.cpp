@@ -27,14 +27,15 @@ void SuspectActing::OnStart() {
 
 void SuspectActing::OnUpdate() {
   const DetectionDogController& search = *level->detectionDogController;
-  suspect->SetDistant(search.GuiltySuitCase->IsActive() && search.GuiltyDistance() > kDetailWithin);
+  suspect->SetDistant(search.settings.GuiltySuitCase->IsActive() && search.GuiltyDistance() > kDetailWithin);
 }
 
 Vec3 SuspectActing::Overhead() const { return suspect->GetNode().Position() + kUp * 1.7f; }
 
 void SuspectActing::Catch() {
   // The scooter may have come from any side, and the shot must hold it too.
-  const Vec3 toScooter = level->detectionDogController->segvay->Position() - suspect->GetNode().Position();
+  const Vec3 toScooter =
+      level->detectionDogController->settings.segvay->Position() - suspect->GetNode().Position();
   level->GuiltyCam->lookOffset = toScooter * 0.8f + kUp * 0.6f;
   SoundManager::Play(WhichSound::FindItem);
   PlayEffect(GetNode(), Effect::Sparkle, Overhead());
@@ -45,7 +46,7 @@ void SuspectActing::Startle() {
   SoundManager::PlayRandom(suspect->GetOutfit().female ? WhichSound::FemaleScreamR : WhichSound::MaleScreamR);
   After(0.6f, [this] {
     PlayEffect(GetNode(), Effect::Dust,
-               level->detectionDogController->GuiltySuitCase->ToWorld({0, 0.25f, 0.2f}), 0.6f);
+               level->detectionDogController->settings.GuiltySuitCase->ToWorld({0, 0.25f, 0.2f}), 0.6f);
   });
 }
 
@@ -80,7 +81,7 @@ Routine SuspectActing::GetAway() {
   SoundManager::PlayRandom(WhichSound::BadLaugh);
   co_await Seconds(2.1f);
   Node& node = suspect->GetNode();
-  Node& suitcase = *level->detectionDogController->GuiltyOpenSuitCase;
+  Node& suitcase = *level->detectionDogController->settings.GuiltyOpenSuitCase;
   SoundManager::Play(WhichSound::Woosh);
   suitcase.SetParent(suspect->Point(Attachment::Head));
   tween::JumpLocal(suitcase, kUp * 0.1f, 0.35f, {.height = 0.5f});

@@ -39,7 +39,8 @@ Figure& XrayActing::Passenger() const { return band->CurrentCharacter().GetNode(
 
 void XrayActing::StartScan() {
   kit::PopIn(*monitor).SetDelay(0.3f);
-  RunBelt(band->bandPosses.entry, band->bandPosses.scanner, band->moveXrayDuration);
+  RunBelt(band->settings.bandPosses.entry, band->settings.bandPosses.scanner,
+          band->settings.moveXrayDuration);
 }
 
 void XrayActing::Plead() {
@@ -57,12 +58,14 @@ void XrayActing::BringOfficer() {
   bubble.node->SetActive(false);
   hint->SetActive(false);
   After(0.25f, [this] { kit::PopOut(*monitor); });
-  RunBelt(band->bandPosses.scanner, band->bandPosses.exit, band->exitXrayDuration);
+  RunBelt(band->settings.bandPosses.scanner, band->settings.bandPosses.exit, band->settings.exitXrayDuration);
   PlayEffect(GetNode(), Effect::Poof, officer->GetNode().Position() + kUp * 0.7f, 0.8f);
 }
 
 void XrayActing::WalkOff() {
-  Stride(Passenger(), "Run", Distance(band->charLineEnd, band->charLineExit) / (band->charMoveDuration / 2));
+  Stride(Passenger(), "Run",
+         Distance(band->settings.charLineEnd, band->settings.charLineExit) /
+             (band->settings.charMoveDuration / 2));
   Passenger().GetFace().Show(level->CurrentCharacter().isGuilty ? Expression::Laugh : Expression::Smile);
   Perform(*officer, "Salute");
 }

@@ -60,9 +60,9 @@ ArrestAnimationController& BuildTakeDowns(Node& root, Animator& officer, XrayBag
 void BuildActing(Node& root, BandController& band, const Checkpoint& checkpoint, const XrayHud& hud) {
   auto& acting = root.AddChild("Acting").Add<XrayActing>();
   acting.band = band;
-  acting.level = band.levelManager;
+  acting.level = band.settings.levelManager;
   acting.belt = checkpoint.belt;
-  acting.officer = band.policeAnim->GetNode().Require<Figure>();
+  acting.officer = band.settings.policeAnim->GetNode().Require<Figure>();
   acting.monitor = hud.monitor;
   acting.hint = hud.hint;
   acting.bubble = hud.bubble;
