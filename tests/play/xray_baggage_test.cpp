@@ -159,8 +159,7 @@ TEST_P(XrayTakeDownTest, TheBodiesMeetInViewAtEveryBlow) {
   Decide("ArrestButton");
   Figure& officer = Band().settings.policeAnim->GetNode().Require<Figure>();
   Figure& passenger = Band().CurrentCharacter().GetNode().Require<Figure>();
-  const Vec3 writtenFor =
-      officer.GetNode().ToWorld(Clips("xray_baggage").PartnerPose(takeDown.state).position);
+  const Vec3 writtenFor = officer.GetNode().ToWorld(Clips("take_downs").PartnerPose(takeDown.state).position);
   EXPECT_LT(Distance(writtenFor, passenger.GetNode().Position()), 0.02f);
 
   int blows = 0;

@@ -167,7 +167,10 @@ const ClipBook& Clips() {
 const ClipBook& Clips(std::string_view file) {
   static std::map<std::string, ClipBook, std::less<>> books;
   if (const auto found = books.find(file); found != books.end()) return found->second;
-  return books.emplace(file, ClipBook({LoadFile(file)}, &Clips())).first->second;
+  const Record record = LoadFile(file);
+  const std::string over = record["over"].Text("");
+  const ClipBook& beneath = over.empty() ? Clips() : Clips(over);
+  return books.emplace(file, ClipBook({record}, &beneath)).first->second;
 }
 
 std::vector<std::string> ClipFiles(std::string_view folder) {

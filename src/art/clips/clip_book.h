@@ -69,7 +69,8 @@ class ClipBook {
 
 /// The library: everything in assets/clips/library. Every figure starts out with its graph.
 const ClipBook& Clips();
-/// The library and a level's own file, "luggage" for assets/clips/luggage.json. Read once.
+/// The library and a level's own file, "luggage" for assets/clips/luggage.json. Read once. A file whose
+/// "over" names another lies over that one's book instead, as the street patrol's lies over the take-downs'.
 const ClipBook& Clips(std::string_view file);
 
 /// The names of the files in assets/clips, or in a folder of it, without their extension and in order.

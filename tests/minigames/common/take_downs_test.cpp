@@ -59,8 +59,8 @@ TEST_F(TakeDownsTest, ASavedCounterIsStoredAtEveryMove) {
 }
 
 TEST_F(TakeDownsTest, AClipForTwoLandsItsBlowsAtItsOwnEventsOnEitherFigure) {
-  EXPECT_THAT(BlowsOf(Clips("xray_baggage"), Brutal, "ShakeCam"), ElementsAre(1.05f, 1.6f, 2.45f));
-  EXPECT_THAT(BlowsOf(Clips("street_patrol"), Boot, "Hit"), ElementsAre(0.38f)) << "the suspect's";
+  EXPECT_THAT(BlowsOf(Clips("take_downs"), Brutal, "ShakeCam"), ElementsAre(1.05f, 1.6f, 2.45f));
+  EXPECT_THAT(BlowsOf(Clips("take_downs"), Boot, "Hit"), ElementsAre(0.38f)) << "the suspect's";
 }
 
 TEST_F(TakeDownsTest, ASuspectReadiedForTakeDownsKeepsTheLevelsOwnStatesAndFloats) {

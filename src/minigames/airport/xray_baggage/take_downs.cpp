@@ -19,7 +19,7 @@ std::map<TakeDownMove, TakeDownStance> LineStances() {
     const TakeDown& takeDown = TakeDownOf(move);
     stances[move] = {.pose = {takeDown.position, {0, takeDown.yaw, 0}},
                      .seconds = takeDown.seconds,
-                     .blowsAt = BlowsOf(Clips("xray_baggage"), move, "ShakeCam")};
+                     .blowsAt = BlowsOf(Clips("take_downs"), move, "ShakeCam")};
   }
   return stances;
 }

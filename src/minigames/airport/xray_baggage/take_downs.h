@@ -9,7 +9,7 @@
 namespace kestrow::XrayBaggage {
 
 /// How the line stages each of its moves, in the order of its rotation. A move's clip in
-/// assets/clips/xray_baggage.json is written for an officer who starts at this very spot, and a passenger at
+/// assets/clips/take_downs.json is written for an officer who starts at this very spot, and a passenger at
 /// the end of the line.
 struct TakeDown {
   std::string_view state;  ///< On both animators.

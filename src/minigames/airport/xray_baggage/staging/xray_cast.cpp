@@ -12,7 +12,7 @@ namespace {
 /// Small enough to clear the floor when it hangs from a hand.
 constexpr float kBagScale = 0.8f;
 
-const ClipBook& Book() { return Clips("xray_baggage"); }
+const ClipBook& Book() { return Clips("take_downs"); }
 
 AnimationGraph PassengerGraph(float pace) {
   std::vector<StateClip> states{{"Idle", "Idle"},
