@@ -83,7 +83,8 @@ class ArrestAnimationController final : public Component {
  public:
   TakeDownOptions options;
   TakeDownRotation rotation;
-  std::optional<TakeDownCounter> counter;  ///< Needed by `Next` alone.
+  /// Needed by `Next` and `PlayNext` alone, which throw std::bad_optional_access without one.
+  std::optional<TakeDownCounter> counter;
 
   Handle<Camera> levelCamera;
   Handle<ParticleEffect> particleKick;
@@ -99,7 +100,8 @@ class ArrestAnimationController final : public Component {
   /// With the shake of an airport move, and at each of the stance's `blowsAt` of a clip for two, whose own
   /// events shake and sound.
   Event<> struck;
-  /// 2.5 s after a kick began and 3.74 s after a knee, unless the options say otherwise; as a partner goes.
+  /// 2.5 s after a kick began and 3.74 s after a knee, with the knee's default `kneeLandsAfter`; as a partner
+  /// goes.
   Event<> finished;
 
   /// The move that the counter stands at, which it then moves past.
