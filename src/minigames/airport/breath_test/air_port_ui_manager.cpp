@@ -60,7 +60,7 @@ void AirPortUIManager::OpenButtons(AirPortCharacter& passenger) {
 }
 
 void AirPortUIManager::OpenButtonEnables() {
-  for (Node* button : buttons->Children()) button->SetActive(true);
+  for (const Handle<Node>& button : decideButtons) button->SetActive(true);
 }
 
 void AirPortUIManager::CloseButtonEnables() { buttons->SetActive(false); }

@@ -13,9 +13,11 @@ class AirPortManager;
 /// second decision. Its counts of right and wrong decisions are the level's tally.
 class AirPortUIManager final : public Component {
  public:
-  /// One tick for each decision; their tones are the four colours: right, wrong, current and to come.
+  /// One tick for each decision. The markers' own tones are the four `topUIColors` (right, wrong, current and
+  /// to come), and they change them themselves, so the ticks need no `ChangeImgColor`.
   Handle<kit::StepMarkers> tickUI;
-  Handle<Node> buttons;  ///< The decision panel, "ArrestButton" and "LetGoButton".
+  Handle<Node> buttons;                     ///< The decision panel.
+  std::vector<Handle<Node>> decideButtons;  ///< "ArrestButton" and "LetGoButton", within it.
   Handle<AirPortManager> airPortManager;
   Handle<Node> tutorial;  ///< Built small: it grows to 1.75 as it is shown.
   TallyView tally;

@@ -34,6 +34,7 @@ AirPortUIManager& BuildHud(Node& root) {
   decision.pass.button->clicked.Add(ui, &AirPortUIManager::OnLetGoButtonClick);
   decision.node->SetActive(false);
   ui.buttons = decision.node;
+  ui.decideButtons = {decision.stop.node, decision.pass.node};
 
   ui.tutorial = BuildTutorial(hud);
   return ui;
