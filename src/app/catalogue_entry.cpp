@@ -2,6 +2,7 @@
 
 #include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
+#include "minigames/action/rescue/staging/rescue_scene.h"
 #include "shell/flow/level_manager.h"
 
 namespace kestrow {
@@ -17,6 +18,10 @@ constexpr std::array<std::string_view, kLevelTypeCount> kMainLevels = {
 /// The chase offer always opens the last, whose scene goes by `ChaseLevelIndex`.
 constexpr std::array<std::string_view, 3> kChases = {"Chase_Moto", "Chase_Heli", "Chase_Road"};
 constexpr std::array kPuzzles = {SceneNameOf(SideGame::SeatPuzzle), SceneNameOf(SideGame::BoardingPuzzle)};
+/// The operations that no ladder opens, each with the id that it reports: the rescue shooter takes the one
+/// free between the puzzles and the tribune, its practice stand the one after the tribune.
+constexpr std::array<std::pair<std::string_view, int>, 2> kOperations = {
+    {{Rescue::kRescueSceneName, 20}, {Rescue::kRescueTutorialSceneName, 22}}};
 
 LevelManager& Levels() { return *LevelManager::instance; }
 
@@ -46,6 +51,14 @@ CatalogueEntry SideGameLevel(SideGame game, SceneBuilder build) {
   return {std::string(SceneNameOf(game)), std::move(build), [game] { OpenSideGame(game); }};
 }
 
+CatalogueEntry OperationLevel(std::string name, SceneBuilder build) {
+  return {name, std::move(build), [name] {
+            HearFirstIntro();
+            QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
+            Levels().LoadOperationScene(name);
+          }};
+}
+
 CatalogueEntry ChaseLevel(int slot, SceneBuilder build) {
   return {std::string(kChases.at(slot)), std::move(build), [slot] { OpenChase(slot); }};
 }
@@ -64,6 +77,8 @@ void FillSceneTables(LevelManager& levels) {
   for (const std::string_view name : kChases) levels.catchLevelNames.push_back({std::string(name), ++id});
   for (const std::string_view name : kPuzzles)
     levels.operationLevelNames.push_back({std::string(name), ++id});
+  for (const auto& [name, operationId] : kOperations)
+    levels.operationLevelNames.push_back({std::string(name), operationId});
 }
 
 }  // namespace kestrow

@@ -23,6 +23,8 @@ struct CatalogueEntry {
 /// Opened directly, it is the only level type of that run, so Play brings it again.
 CatalogueEntry MainLevel(LevelShowItem type, SceneBuilder build);
 CatalogueEntry SideGameLevel(SideGame game, SceneBuilder build);
+/// An operation of the shooting slot with a scene of its own, which nothing but the catalogue opens yet.
+CatalogueEntry OperationLevel(std::string name, SceneBuilder build);
 /// `slot` is 0 to 2.
 CatalogueEntry ChaseLevel(int slot, SceneBuilder build);
 inline CatalogueEntry Door(std::string name, Action open) { return {std::move(name), {}, std::move(open)}; }

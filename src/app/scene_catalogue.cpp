@@ -7,6 +7,7 @@
 #include "debug/keys/street_patrol_keys.h"
 #include "engine/base/fatal_error.h"
 #include "engine/scene/scenes.h"
+#include "minigames/action/rescue/staging/rescue_scene.h"
 #include "minigames/action/tribune/staging/tribune_scene.h"
 #include "minigames/airport/breath_test/staging/breath_scene.h"
 #include "minigames/airport/luggage/staging/luggage_scene.h"
@@ -28,6 +29,8 @@ std::vector<CatalogueEntry> Catalogue() {
       SideGameLevel(SideGame::SeatPuzzle, AirportJam::BuildSeatJamScene),
       SideGameLevel(SideGame::Tribune, tribune::BuildTribuneScene),
       SideGameLevel(SideGame::BoardingPuzzle, PlaneJam::BuildPlaneJamScene),
+      OperationLevel(Rescue::kRescueSceneName, Rescue::BuildRescueScene),
+      OperationLevel(Rescue::kRescueTutorialSceneName, Rescue::BuildRescueTutorialScene),
       ChaseLevel(2, BuildRoadChase),
       Door("Home", [] {}),
       Door("WantedBoard", [] { WantedPosterSystem::Instance->Button_OpenPanel(); }),

@@ -189,6 +189,11 @@ void LevelManager::LoadOperationTribune() {
   LoadSideGame({std::string(SceneNameOf(SideGame::Tribune)), kTribuneId}, "tribune_cleanup");
 }
 
+void LevelManager::LoadOperationScene(std::string_view scene) {
+  const auto found = std::ranges::find(operationLevelNames, scene, &LevelScene::name);
+  LoadSideGame(found == operationLevelNames.end() ? operationLevelNames.front() : *found, "seat_jam");
+}
+
 void LevelManager::LoadSideGame(LevelScene scene, std::string gameType) {
   loaded_ = std::move(scene);
   loadedGameType_ = std::move(gameType);

@@ -30,7 +30,7 @@ class LevelManager final : public Component, public ILevelFlow, public LevelStat
 
   std::vector<LevelScene> levelNames;           ///< By level type.
   std::vector<LevelScene> catchLevelNames;      ///< The chases.
-  std::vector<LevelScene> operationLevelNames;  ///< By SideGame.
+  std::vector<LevelScene> operationLevelNames;  ///< By SideGame, then the operations that no ladder opens.
   Handle<Node> closeMiniEventButton;            ///< Shown over a side game.
   Handle<Node> radioPanel;                      ///< Shown over a main level.
   std::vector<Handle<Node>> mainPageObjs;       ///< Hidden while any level is open.
@@ -83,6 +83,9 @@ class LevelManager final : public Component, public ILevelFlow, public LevelStat
   /// The seat puzzle when `isShooting`, otherwise the boarding puzzle.
   void LoadOperationLevel(bool isShooting);
   void LoadOperationTribune();
+  /// An operation of the shooting slot that no ladder opens, by the name of its scene in
+  /// `operationLevelNames`; the first of them for a name that is not there.
+  void LoadOperationScene(std::string_view scene);
   /// Does nothing behind the curtain, or once the game has been decided.
   void OnCloseOperationButtonClicked();
   /// After a side game, reopens its ladder.

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "minigames/action/rescue/arms.h"
 #include "minigames/action/rescue/path_controller.h"
+#include "minigames/action/rescue/rescue_hud.h"
 
 namespace kestrow::Rescue {
 namespace {
@@ -90,7 +91,7 @@ void PlayerRotator::VisionStep(float step) {
   }
   if (!cam || !crosshairTransform) return;
   screenPos = MHelper::GetCanvasPositionOfWorldObject(*cam, lookatTarget->Position());
-  if (auto* rect = crosshairTransform->Get<RectTransform>()) rect->CenterOn({screenPos.x, screenPos.y});
+  PlaceOnScreen(*crosshairTransform, screenPos);
 }
 
 void PlayerRotator::OnMovingPoint() {
@@ -172,10 +173,16 @@ void RescueCameraController::TransitionToFps() {
              .SetDelay(duration * 0.5f)
              .SetEase(Ease::OutCubic);
   handOver.Stop();
-  handOver = After(duration, [this] {
-    mainCamera->SetActive(false);
-    weaponCamera->SetActive(true);
-  });
+  handOver = StartRoutine(HandOver(duration));
+}
+
+Routine RescueCameraController::HandOver(float seconds) {
+  co_await Seconds(seconds);
+  // The first-person rig appears as the walk ends, which its wait may put after the flight's end: until then
+  // the view stays with the camera that flew there.
+  weaponCamera->SetActive(true);
+  co_await Until([this] { return weaponCamera->IsActive(); });
+  mainCamera->SetActive(false);
 }
 
 }  // namespace kestrow::Rescue

@@ -120,6 +120,8 @@ class RescueCameraController final : public Component {
   void TransitionToFps();
 
  private:
+  Routine HandOver(float seconds);
+
   Tween move, turn;
   RoutineHandle handOver;
 };

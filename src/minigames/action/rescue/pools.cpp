@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/action/rescue/equipment.h"
+#include "minigames/action/rescue/rescue_hud.h"
 #include "minigames/action/rescue/weapons.h"
 
 namespace kestrow::Rescue {
@@ -220,7 +221,7 @@ void VfxPool::PlayParticle(Vec3 position, Vec3 normal, BulletMuzzleType type) {
 
 void WorldDamageText::OpenText(const WorldTextData& textData) {
   GetNode().SetActive(true);
-  GetNode().Require<RectTransform>().CenterOn({textData.startPos.x, textData.startPos.y});
+  PlaceOnScreen(GetNode(), textData.startPos);
   damageText->SetText(std::to_string(textData.Damage));
   damageText->color = textData.isHeadShot ? kHeadShot : kBody;
   damageText->GetNode().SetLocalPosition({0, 25, 0});

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "minigames/action/rescue/weapons.h"
 
 namespace kestrow::Rescue {
@@ -14,6 +15,14 @@ Color Fading(float fraction) {
 }
 
 }  // namespace
+
+void PlaceOnScreen(Node& element, Vec3 screenPoint) {
+  auto* rect = element.Get<RectTransform>();
+  if (!rect) return;
+  const Vec3 local =
+      element.Parent() ? element.Parent()->ToLocal({screenPoint.x, screenPoint.y, 0}) : screenPoint;
+  rect->CenterOn({local.x, local.y});
+}
 
 void RescueDamageEffectController::ResetDamageEffects() {
   crackCounter = 0;

@@ -14,6 +14,9 @@ namespace kestrow::Rescue {
 
 class RescueWeaponHolder;
 
+/// Centres a UI element on a point of the virtual screen, whatever its parent's space.
+void PlaceOnScreen(Node& element, Vec3 screenPoint);
+
 /// A red flash from the edges, and a crack that stays, a different one for each hit in turn.
 class RescueDamageEffectController final : public Component {
  public:

@@ -22,7 +22,7 @@ void RescueWeaponHolder::FireWeapon() {
   const float kick = 0.02f + 0.05f * weaponData.recoilAmount;
   tween::PunchPosition(*model, {0, kick * 0.4f, -kick}, std::min(weaponData.reFireDuration, 0.2f) + 0.05f,
                        {.vibrato = 2, .elasticity = 0.2f});
-  tween::PunchRotation(*model, {-12 * weaponData.recoilAmount - 3, 0, 0}, 0.2f,
+  tween::PunchRotation(*model, {-4 * weaponData.recoilAmount - 1, 0, 0}, 0.15f,
                        {.vibrato = 2, .elasticity = 0.2f});
 }
 

@@ -2,22 +2,56 @@
 
 #include "art/ui/kit.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "shell/layers.h"
 
 namespace kestrow::Rescue {
 namespace {
 
 constexpr char kEnemy[] = "Enemy";
+/// Of the player's eyes above the floor, over cover that is 1.05 tall.
+constexpr float kEyeHeight = 1.55f;
+/// How far the arms drop in cover, out of the view.
+constexpr float kArmsDownInCover = -0.04f;
 
 SharedClip Still(float seconds, bool loop = false, std::vector<ClipEvent> events = {}) {
   return Clip{.length = seconds, .loop = loop, .events = std::move(events)};
 }
 
+/// What lies under the cross hair: the first surface straight ahead of the eyes, or a point far off. The
+/// barrel turns to it, so that a shot lands where the cross hair is.
+class AimPoint final : public Component {
+ public:
+  Handle<Node> eyes;
+
+ private:
+  void OnPhysicsStep() override {
+    const Ray ray{eyes->Position(), eyes->Forward()};
+    const std::optional<CastHit> hit = Physics::Raycast(ray, {.maxDistance = kFar});
+    const float reach = hit ? std::clamp(hit->distance, kNear, kFar) : kFar;
+    GetNode().SetPosition(ray.At(reach));
+  }
+
+  static constexpr float kNear = 2, kFar = 40;
+};
+
+SharedClip StillOf(std::string_view state) {
+  const bool loops =
+      state == "Idle" || state == "Walk" || state == "Run" || state == "Crouch" || state == "Aim";
+  return Still(loops ? 1 : state == "Reload" ? 0.8f : 0.3f, loops);
+}
+
 /// The guns of the arsenal: of each basic one, enough for the bots of the busiest level and the player; of
 /// each skinned one, the one that the player may hold.
-void AddArsenal(Node& root, RescueBuild& build, const RescueRecords& records) {
+Node& PlainGun(Node& gun, const WeaponData&) {
+  return gun.AddChild("Muzzle", {.position = {0, 0.05f, 0.5f}});
+}
+
+void AddArsenal(Node& root, RescueBuild& build, const RescueRecords& records, const RescueLooks& looks) {
   Node& node = root.AddChild("Arsenal");
   ArsenalController& arsenal = node.Add<ArsenalController>();
   const AnimationGraph arms = ArmGraph();
@@ -41,7 +75,11 @@ void AddArsenal(Node& root, RescueBuild& build, const RescueRecords& records) {
       gun.SetActive(false);
       auto& holder = gun.Add<RescueWeaponHolder>();
       holder.weaponData = weapon;
-      holder.bulletPivot = gun.AddChild("Muzzle", {.position = {0, 0.05f, 0.5f}});
+      Node& muzzle = looks.gun ? looks.gun(gun, weapon) : PlainGun(gun, weapon);
+      holder.bulletPivot = muzzle;
+      holder.model =
+          gun.ChildCount() > 0 && &gun.Child(0) != &muzzle ? Handle<Node>(gun.Child(0)) : Handle<Node>();
+      if (looks.muzzleFlash) holder.fireParticle = looks.muzzleFlash(muzzle);
       holder.runtimeAnimatorController = arms;
     }
   }
@@ -60,63 +98,104 @@ void AddPaths(Node& root, PathController& path, const RescueRecords& records, bo
 }
 
 /// The officer who walks in, holding the selected gun, and the first-person rig at the eyes.
-void AddPlayer(Node& root, RescueBuild& build) {
-  RescueParts& p = build.parts;
-  Node& officer = root.AddChild("Officer");
-  p.skin = &officer.Add<RescueSkinController>();
+std::pair<Node*, Node*> PlainOfficer(Node& officer) {
   Node& model = officer.AddChild("Model");
   model.Add<Animator>(AnimationGraph({{.name = "Idle", .clip = Still(1, true)},
                                       {.name = "Turn", .clip = Still(0.4f)},
                                       {.name = "Walk", .clip = Still(1, true)}},
                                      {{.from = "Turn", .to = "Idle"}}));
-  p.skin->animators.emplace_back(model.Require<Animator>());
-  Node& hand = model.AddChild("Hand", {.position = {0.25f, 1, 0.3f}});
-  p.skin->weaponPivotTrasnforms.emplace_back(hand);
+  return {&model, &model.AddChild("Hand", {.position = {0.25f, 1, 0.3f}})};
+}
+
+std::array<Node*, 3> PlainArms(Node& eyes) {
+  Node& arms = eyes.AddChild("Arms");
+  return {&arms, &arms.AddChild("HandR"), &arms.AddChild("HandL")};
+}
+
+void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
+  RescueParts& p = build.parts;
+  Node& officer = root.AddChild("Officer");
+  p.skin = &officer.Add<RescueSkinController>();
+  const auto [model, hand] = looks.officer ? looks.officer(officer) : PlainOfficer(officer);
+  p.skin->animators.emplace_back(model->Require<Animator>());
+  p.skin->weaponPivotTrasnforms.emplace_back(*hand);
   for (const WeaponData& weapon : Weapons()) {
-    Node& gun = hand.AddChild(fmt::format("Gun{}", weapon.weaponID));
+    Node& gun = hand->AddChild(fmt::format("Gun{}", weapon.weaponID),
+                               {.position = weapon.startPosition, .euler = weapon.startRotation});
     gun.Add<RescueWeaponHolder>().weaponData = weapon;
+    if (looks.gun) looks.gun(gun, weapon);
     p.skin->weaponTransforms.emplace_back(gun);
   }
 
+  // The rig stands 2.8 above the path, where the path puts it, and the eyes at a person's height above the
+  // floor. The arms copy the view's turn, lag behind the aim a little, and drop out of sight in cover.
   Node& rig = root.AddChild("Rig");
-  Node& turn = rig.AddChild("Turn");
-  Node& cover = turn.AddChild("Cover", {.position = {0, 2.8f, 0}});
-  Node& eyes = cover.AddChild("Eyes");
+  Node& floor = rig.AddChild("Floor", {.position = {0, -2.8f, 0}});
+  Node& head = floor.AddChild("Head", {.position = {0, kEyeHeight, 0}});
+  Node& turn = head.AddChild("Turn");
+  Node& eyes = turn.AddChild("Eyes");
   build.weaponCamera = &eyes.Add<Camera>();
+  build.weaponCamera->fieldOfView = 55;
+  build.weaponCamera->nearDepth = 0.05f;
   p.player = &eyes.Add<RescuePlayer>();
   p.player->fpsCam = eyes;
-  build.aimPoint = &turn.AddChild("Aim", {.position = {0, 2.8f, 25}});
-  Node& arms = eyes.AddChild("Arms");
+  build.aimPoint = &root.AddChild("Aim");
+  build.aimPoint->Add<AimPoint>().eyes = eyes;
+  Node& view = head.AddChild("ArmsView");
+  // At the grip, so that turning to the aim point puts the barrel on it.
+  Node& follow = view.AddChild("Follow", {.position = {0.2f, -0.2f, 0.72f}});
+  Node& lean = follow.AddChild("Lean");
+  Node& lift = lean.AddChild("Lift");
+  const auto [armsModel, handR, handL] = looks.arms ? looks.arms(lift) : PlainArms(lift);
+  Node& arms = *armsModel;
   p.arms = &arms.Add<ArmHandler>();
-  p.arms->armAnimator = arms.Add<Animator>();
-  p.arms->rHandPivot = arms.AddChild("HandR");
-  p.arms->lHandPivot = arms.AddChild("HandL");
-  p.arms->coverTransform = cover;
+  p.arms->armAnimator = arms.GetOrAdd<Animator>();
+  p.arms->rHandPivot = *handR;
+  p.arms->lHandPivot = *handL;
+  p.arms->coverTransform = lift;
+  p.arms->standY = 0;
+  p.arms->coverY = kArmsDownInCover;
   p.ray = &arms.Add<RayManager>();
   p.ray->aimTransform = *build.aimPoint;
 
   p.rotator = &rig.Add<PlayerRotator>();
   p.rotator->cam = *build.weaponCamera;
-  p.rotator->cameraTransforms = {eyes, cover};
+  p.rotator->cameraTransforms = {eyes, view};
   p.rotator->rotatingObject = turn;
   p.rotator->lookatTarget = *build.aimPoint;
-  p.rotator->lookatFollower = arms;
+  p.rotator->lookatFollower = follow;
+  p.rotator->lookatLeanTransform = lean;
+  p.rotator->rotationSpeed = 14;
   p.arms->playerRotator = *p.rotator;
   p.vitality = &rig.Add<PlayerVitality>();
   p.vitality->armHandler = *p.arms;
   p.vitality->cam = eyes;
 
-  Node& mainCamera = root.AddChild("MainCamera");
-  mainCamera.Add<Camera>();
+  // Over the officer's shoulder as they walk in, then into their eyes.
+  Node& mainCamera = officer.AddChild("MainCamera");
+  mainCamera.Add<Camera>().fieldOfView = 50;
   p.camera = &root.Add<RescueCameraController>();
   p.camera->mainCamera = mainCamera;
   p.camera->weaponCamera = eyes;
-  p.camera->startPosition = {0.6f, 2.1f, -9.5f};
-  p.camera->startRotation = {12, 0, 0};
-  p.camera->toPosition = {0.4f, 2, -8.6f};
+  p.camera->startPosition = {0.9f, 2.3f, -3.4f};
+  p.camera->startRotation = {14, -8, 0};
+  p.camera->toPosition = {0.7f, 2.1f, -2.8f};
 }
 
-void AddBot(Node& parent, RescueBuild& build, int kind, const AnimationGraph& graph) {
+BotBody PlainBody(Node& bot, int) {
+  Node& model = bot.AddChild("Model");
+  BotBody body{.model = &model};
+  body.head = &model.AddChild("Head", {.position = {0, 1.5f, 0}});
+  body.head->Add<SphereCollider>(0.22f);
+  body.body = {&model.AddChild("Body", {.position = {0, 0.85f, 0}})};
+  body.body.front()->Add<BoxCollider>(Vec3(0.5f, 1.3f, 0.35f));
+  body.chest = &model.AddChild("Chest", {.position = {0, 1.1f, 0}});
+  body.hand = &model.AddChild("HandR", {.position = {0.25f, 1.05f, 0.3f}});
+  return body;
+}
+
+void AddBot(Node& parent, RescueBuild& build, int kind, const AnimationGraph& graph,
+            const RescueLooks& looks) {
   Node& node = parent.AddChild(fmt::format("Bot{}.{}", kind, parent.ChildCount()));
   node.SetActive(false);
   auto& bot = node.Add<RescueEnemyBot>();
@@ -127,31 +206,34 @@ void AddBot(Node& parent, RescueBuild& build, int kind, const AnimationGraph& gr
   node.Add<BotDeath>();
   auto& vitality = node.Add<VitalitySystem>();
   auto& equipment = node.Add<EquipmentController>();
-  Node& model = node.AddChild("Model");
+  const BotBody body = looks.botBody ? looks.botBody(node, kind) : PlainBody(node, kind);
+  Node& model = *body.model;
   bot.model = model;
-  Animator& animator = model.Add<Animator>(graph);
-  node.Add<RagdolController>().animator = animator;
+  Animator& animator = model.GetOrAdd<Animator>();
+  if (!looks.botBody) animator.SetGraph(graph);
+  auto& ragdoll = node.Add<RagdolController>();
+  ragdoll.animator = animator;
+  if (body.limp) ragdoll.limp.Add(node, body.limp);
 
-  Node& head = model.AddChild("Head", {.position = {0, 1.5f, 0}});
-  head.tag = kEnemy;
-  head.Add<SphereCollider>(0.22f);
-  auto& headZone = head.Add<HumanoidCollider>();
-  headZone.isHead = true;
-  Node& body = model.AddChild("Body", {.position = {0, 0.85f, 0}});
-  body.tag = kEnemy;
-  body.Add<BoxCollider>(Vec3(0.5f, 1.3f, 0.35f));
-  auto& bodyZone = body.Add<HumanoidCollider>();
-  bot.colliders = {headZone, bodyZone};
-  equipment.helmetTransform = head;
-  equipment.chestArmorTransform = model.AddChild("Chest", {.position = {0, 1.1f, 0}});
-  equipment.rightHandTransform = model.AddChild("HandR", {.position = {0.25f, 1.05f, 0.3f}});
-  bot.indicator = model.AddChild("HitFlash", {.position = {0, 1.9f, 0}});
+  const auto zone = [&](Node& where, bool isHead) -> HumanoidCollider& {
+    where.tag = kEnemy;
+    auto& hit = where.Add<HumanoidCollider>();
+    hit.isHead = isHead;
+    bot.colliders.emplace_back(hit);
+    return hit;
+  };
+  zone(*body.head, true);
+  for (Node* part : body.body) zone(*part, false);
+  equipment.helmetTransform = *body.head;
+  equipment.chestArmorTransform = *body.chest;
+  equipment.rightHandTransform = *body.hand;
+  bot.indicator = model.AddChild("HitFlash", {.position = {0, 2.05f, 0}});
   model.AddChild("Marker", {.position = {0, 2.3f, 0}}).Add<EnemyIndicator>();
   combat.indicator = bot.indicator;
   combat.equipmentController = equipment;
 
   Node& canvas =
-      AddWorldCanvas(model, "HealthBar", {200, 28}, {.position = {0, 2.05f, 0}, .scale = Vec3(0.004f)});
+      AddWorldCanvas(node, "HealthBar", {200, 28}, {.position = {0, 2.1f, 0}, .scale = Vec3(0.0035f)});
   const kit::BarParts bar = kit::AddBar(canvas, "Bar", Stretched(), {.tone = kit::kRed, .value = 1});
   auto& healthBar = canvas.Add<EnemyHealthBar>();
   healthBar.fillImgParent = bar.node;
@@ -162,16 +244,16 @@ void AddBot(Node& parent, RescueBuild& build, int kind, const AnimationGraph& gr
   build.bots.push_back(&bot);
 }
 
-void AddBots(Node& root, RescueBuild& build, const RescueRecords& records) {
+void AddBots(Node& root, RescueBuild& build, const RescueRecords& records, const RescueLooks& looks) {
   Node& node = root.AddChild("Bots");
   build.parts.botPool = &node.Add<RescueBotPool>();
-  const AnimationGraph graph = BotGraph();
+  const AnimationGraph graph = BotGraph(StillOf);
   const std::vector<int> kinds = records.BotsOfEachKind();
   for (int kind = 0; kind < std::ssize(kinds); ++kind) {
     Node& pool = node.AddChild(fmt::format("Kind{}", kind));
     BotPoolData& data = build.parts.botPool->botPool.emplace_back(BotPoolData{.name = pool.name});
     for (int i = 0; i < kinds[kind]; ++i) {
-      AddBot(pool, build, kind, graph);
+      AddBot(pool, build, kind, graph, looks);
       data.bots.emplace_back(*build.bots.back());
     }
   }
@@ -179,7 +261,7 @@ void AddBots(Node& root, RescueBuild& build, const RescueRecords& records) {
     bot->GetNode().Require<BotCombat>().playerTransform = build.parts.rotator->GetNode();
 }
 
-void AddPools(Node& root, RescueBuild& build, const RescueRecords& records) {
+void AddPools(Node& root, RescueBuild& build, const RescueRecords& records, const RescueLooks& looks) {
   RescueParts& p = build.parts;
   p.bullets = &root.AddChild("Bullets").Add<BulletPool>();
   p.bullets->aimTransform = *build.aimPoint;
@@ -199,7 +281,18 @@ void AddPools(Node& root, RescueBuild& build, const RescueRecords& records) {
     };
   }
   p.effects = &root.AddChild("Effects").Add<VfxPool>();
-  Node& hud = AddCanvas(root, "DamageTexts", 5);
+  if (looks.impact) {
+    using enum BulletMuzzleType;
+    for (const auto [surface, pool] : {std::pair{wood, &p.effects->woodPool},
+                                       {stone, &p.effects->stonePool},
+                                       {metal, &p.effects->metalPool},
+                                       {blood, &p.effects->bloodPool}}) {
+      pool->particleTemplate = [impact = looks.impact, surface](Node& parent) -> ParticleEmitter& {
+        return impact(parent, surface);
+      };
+    }
+  }
+  Node& hud = AddCanvas(root, "DamageTexts", layers::kLevelHud);
   p.texts = &hud.Add<WorldTextPool>();
   p.texts->textTemplate = [](Node& parent) -> WorldDamageText& {
     Node& node = AddRect(parent, "Damage", {.size = {200, 80}});
@@ -209,8 +302,13 @@ void AddPools(Node& root, RescueBuild& build, const RescueRecords& records) {
   };
 }
 
-void AddHud(Node& root, RescueBuild& build) {
-  Node& canvas = AddCanvas(root, "Hud", 3);
+void AddHud(Node& root, RescueBuild& build, const RescueLooks& looks) {
+  if (looks.hud) {
+    looks.hud(root, build);
+    build.parts.rotator->crosshairTransform = build.parts.hud->crossHairAnimator->GetNode();
+    return;
+  }
+  Node& canvas = AddCanvas(root, "Hud", layers::kLevelHud);
   RescueUIManager& hud = canvas.Add<RescueUIManager>();
   hud.ammoText = kit::AddText(canvas, "Ammo", {.size = {200, 80}}, "0");
   hud.killedEnemyText = kit::AddText(canvas, "Kills", {.size = {100, 80}}, "0");
@@ -263,14 +361,45 @@ void AddDummies(Node& root, RescueBuild& build, const RescueRecords& records) {
 }  // namespace
 
 AnimationGraph ArmGraph(float fireSeconds, float reloadSeconds) {
-  return AnimationGraph({{.name = "Equip", .clip = Still(0.25f)},
-                         {.name = "Idle", .clip = Still(1, true)},
-                         {.name = "Fire", .clip = Still(fireSeconds, false, {{fireSeconds * 0.9f, "Fire"}})},
-                         {.name = "Reload",
-                          .clip = Still(reloadSeconds, false, {{reloadSeconds * 0.98f, "Reload"}}),
-                          .speedParameter = "reloadSpeed"},
-                         {.name = "Cover", .clip = Still(1, true)},
-                         {.name = "UnEquip", .clip = Still(0.3f)}},
+  const auto hold = [](std::vector<Keyframe<Vec3>> turn, std::vector<Keyframe<Vec3>> move) {
+    return std::vector<Track>{Track::Turn("Hold", std::move(turn)), Track::Move("Hold", std::move(move))};
+  };
+  const float r = reloadSeconds;
+  const Clip equip{.length = 0.25f,
+                   .tracks = hold({{0, {40, 0, 0}}, {0.25f, {}, Ease::OutCubic}},
+                                  {{0, {0, -0.25f, 0}}, {0.25f, {}, Ease::OutCubic}})};
+  const Clip idle{
+      .length = 2,
+      .loop = true,
+      .tracks = hold({{0, {}}, {1, {0.6f, 0.4f, 0}}, {2, {}}}, {{0, {}}, {1, {0, -0.004f, 0}}, {2, {}}})};
+  const Clip fire{.length = fireSeconds,
+                  .tracks = hold({{0, {}}, {0.04f, {-7, 0, 0}, Ease::OutQuad}, {fireSeconds, {}}},
+                                 {{0, {}}, {0.04f, {0, 0.01f, -0.04f}, Ease::OutQuad}, {fireSeconds, {}}}),
+                  .events = {{fireSeconds * 0.9f, "Fire"}}};
+  // The gun drops and tips inwards, the magazine is swapped, and it comes back up to the aim.
+  const Vec3 tipped{35, -20, -30}, low{-0.05f, -0.12f, -0.05f};
+  const Clip reload{
+      .length = r,
+      .tracks =
+          hold({{0, {}}, {r * 0.25f, tipped, Ease::OutCubic}, {r * 0.7f, tipped}, {r, {}, Ease::InOutCubic}},
+               {{0, {}},
+                {r * 0.25f, low, Ease::OutCubic},
+                {r * 0.45f, low - Vec3(0, 0.03f, 0)},
+                {r * 0.7f, low},
+                {r, {}, Ease::InOutCubic}}),
+      .events = {{r * 0.98f, "Reload"}}};
+  // Lowered but level, since a shot may come from cover: the first after an equip does.
+  const Vec3 ducked{}, down{0, -0.05f, -0.03f};
+  const Clip cover{
+      .length = 2, .loop = true, .tracks = hold({{0, ducked}, {2, ducked}}, {{0, down}, {2, down}})};
+  const Clip unequip{.length = 0.3f,
+                     .tracks = hold({{0, {}}, {0.3f, {50, 0, 0}}}, {{0, {}}, {0.3f, {0, -0.3f, 0}}})};
+  return AnimationGraph({{.name = "Equip", .clip = equip},
+                         {.name = "Idle", .clip = idle},
+                         {.name = "Fire", .clip = fire},
+                         {.name = "Reload", .clip = reload, .speedParameter = "reloadSpeed"},
+                         {.name = "Cover", .clip = cover},
+                         {.name = "UnEquip", .clip = unequip}},
                         {{.to = "Reload", .when = {When::Trigger("Reload")}, .fade = 0.05f},
                          {.to = "Fire", .when = {When::Trigger("Fire")}, .fade = 0.02f},
                          {.from = "Equip", .to = "Idle"},
@@ -282,13 +411,12 @@ AnimationGraph ArmGraph(float fireSeconds, float reloadSeconds) {
                          {.from = "Cover", .to = "Idle", .when = {When::False("Cover")}}});
 }
 
-AnimationGraph BotGraph() {
-  std::vector<AnimationState> states = {
-      {.name = "Idle", .clip = Still(1, true)}, {.name = "Walk", .clip = Still(1, true)},
-      {.name = "Run", .clip = Still(1, true)},  {.name = "Crouch", .clip = Still(1, true)},
-      {.name = "Aim", .clip = Still(1, true)},  {.name = "Shoot", .clip = Still(0.2f)},
-      {.name = "Reload", .clip = Still(0.8f)},  {.name = "Hit0", .clip = Still(0.3f)},
-      {.name = "Hit1", .clip = Still(0.3f)},    {.name = "Hit2", .clip = Still(0.3f)}};
+AnimationGraph BotGraph(const std::function<SharedClip(std::string_view state)>& clipOf) {
+  std::vector<AnimationState> states;
+  for (const char* state :
+       {"Idle", "Walk", "Run", "Crouch", "Aim", "Shoot", "Reload", "Hit0", "Hit1", "Hit2"}) {
+    states.push_back({.name = state, .clip = clipOf(state)});
+  }
   std::vector<AnimationTransition> ways = {
       {.to = "Hit0", .when = {When::Trigger("Hit"), When::Equal("HitAnimationID", 0)}, .fade = 0.05f},
       {.to = "Hit1", .when = {When::Trigger("Hit"), When::Equal("HitAnimationID", 1)}, .fade = 0.05f},
@@ -316,7 +444,8 @@ AnimationGraph BotGraph() {
   return AnimationGraph(std::move(states), std::move(ways));
 }
 
-RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutorial) {
+RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutorial,
+                           const RescueLooks& looks) {
   RescueBuild build;
   RescueParts& p = build.parts;
   p.level = &root.Add<RescueLevelManager>();
@@ -325,16 +454,16 @@ RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutori
   p.path = &root.AddChild("PathController").Add<PathController>();
   p.path->levelManager = *p.level;
   AddPaths(root, *p.path, records, tutorial);
-  AddArsenal(root, build, records);
-  AddPlayer(root, build);
+  AddArsenal(root, build, records, looks);
+  AddPlayer(root, build, looks);
   p.path->playerSkinedTransform = p.skin->GetNode();
   p.path->playerWeaponTransform = build.parts.rotator->GetNode();
   p.arms->pathController = *p.path;
   p.camera->pathController = *p.path;
-  AddPools(root, build, records);
-  AddBots(root, build, records);
+  AddPools(root, build, records, looks);
+  AddBots(root, build, records, looks);
   p.path->botPool = *p.botPool;
-  AddHud(root, build);
+  AddHud(root, build, looks);
   Node& tick = root.AddChild("Tick");
   p.input = &tick.Add<RescueInputManager>();
   p.update = &tick.Add<RescueUpdate>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "minigames/action/rescue/staging/rescue_wiring.h"
 
 // The working parts of a rescue level, made, sized from its records and wired, before any of its looks: the
@@ -9,8 +11,37 @@ namespace kestrow::Rescue {
 /// The first-person arms' states and the clips' events that close the fire and reload cycles. `reload`
 /// is the clip's own length; the arms play it to fit each gun's reload time.
 AnimationGraph ArmGraph(float fireSeconds = 0.22f, float reloadSeconds = 1);
-/// A bot's states: idle, walk, run, crouch, aim, shoot, reload and three hits.
-AnimationGraph BotGraph();
+/// A bot's states: idle, walk, run, crouch, aim, shoot, reload and three hits, each with the clip that
+/// `clipOf` gives for its name.
+AnimationGraph BotGraph(const std::function<SharedClip(std::string_view state)>& clipOf);
+
+/// A bot's body as its looks make it, under the bot's node: the model, whose animator plays the bot's states,
+/// the hit zones, each a node with its collider, and the bones that armour and the gun are put on.
+struct BotBody {
+  Node* model = nullptr;
+  Node* head = nullptr;
+  std::vector<Node*> body;
+  Node* chest = nullptr;
+  Node* hand = nullptr;
+  std::function<void(bool)> limp;  ///< Hands the body to physics, or back.
+};
+
+/// What the scene dresses the parts in; each may be left out, for a test of the rules, and is then a plain
+/// stand-in of the right size.
+struct RescueBuild;
+
+struct RescueLooks {
+  std::function<BotBody(Node& bot, int kind)> botBody;
+  /// Models a gun on its node and gives its muzzle.
+  std::function<Node&(Node& gun, const WeaponData& weapon)> gun;
+  /// The officer who walks in, under `officer`; gives the model, with its animator, and its right hand.
+  std::function<std::pair<Node*, Node*>(Node& officer)> officer;
+  /// The first-person arms under the camera; gives the node that the arms' animator plays on, and the hands.
+  std::function<std::array<Node*, 3>(Node& eyes)> arms;
+  std::function<ParticleEmitter&(Node& parent, BulletMuzzleType surface)> impact;
+  std::function<ParticleEmitter&(Node& muzzle)> muzzleFlash;
+  std::function<RescueUIManager&(Node& root, RescueBuild& build)> hud;
+};
 
 struct RescueBuild {
   RescueParts parts;
@@ -22,6 +53,7 @@ struct RescueBuild {
 
 /// Under `root`, which takes the level's root component. With `tutorial` the practice stand stands in for
 /// the levels: one level with no bots, on the tutorial's path, and its three dummies.
-RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutorial = false);
+RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutorial = false,
+                           const RescueLooks& looks = {});
 
 }  // namespace kestrow::Rescue

@@ -1,0 +1,74 @@
+#include "minigames/action/rescue/staging/rescue_scene.h"
+
+#include "art/model/model_cache.h"
+#include "art/model/palette.h"
+#include "art/sets/sky.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "minigames/action/rescue/staging/rescue_cast.h"
+#include "minigames/action/rescue/staging/rescue_places.h"
+#include "minigames/action/rescue/staging/rescue_screen.h"
+
+namespace kestrow::Rescue {
+namespace {
+
+using namespace palette;
+
+/// A plywood gunman on a post, with rings on the chest and the head; the pivot stands it up.
+void Target(Model& m) {
+  // Lying along +z from the pivot, face up, as the pivot's 90 degrees stand it.
+  m.Box({0.6f, 0.05f, 1.1f}, kWood).Round(0.03f).At(0, 0, -0.85f);
+  m.Ellipsoid({0.24f, 0.04f, 0.24f}, kWood).At(0, 0, -1.55f);
+  for (const auto& [z, r] : {std::pair{-0.95f, 0.2f}, {-1.55f, 0.12f}}) {
+    m.Cylinder(r, 0.06f, kSnow).At(0, 0, z);
+    m.Cylinder(r * 0.55f, 0.07f, kRed).At(0, 0, z);
+  }
+  m.Cylinder(0.04f, 0.3f, kCocoa).Turn(90, 0, 0).At(0, 0, -0.15f);
+}
+
+void DressDummies(const RescueBuild& build) {
+  for (RescueDummy* dummy : build.dummies) AddModel(*dummy->pivot, "RescueTarget", Target);
+}
+
+void Light(Scene& scene, const RescueBuild& build) {
+  Lighting& lighting = LightingOf(scene);
+  lighting.toSun = SunOverShoulder(0);
+  lighting.shadowReach = 18;
+  sets::SetHaze(*build.weaponCamera, 70);
+  sets::SetHaze(build.parts.camera->mainCamera->Require<Camera>(), 70);
+}
+
+RescueBuild Build(Scene& scene, const RescueRecords& records, bool tutorial) {
+  Node& root = scene.AddRoot(tutorial ? kRescueTutorialSceneName : kRescueSceneName);
+  RescueLooks looks = ShooterLooks();
+  looks.hud = AddShooterHud;
+  RescueBuild build = AddRescueParts(root, records, tutorial, looks);
+  Light(scene, build);
+  Node& hud = build.parts.hud->GetNode();
+  AddFirstHints(hud, build);
+  AddEnding(hud, *build.parts.level);
+  return build;
+}
+
+}  // namespace
+
+void BuildRescueScene(Scene& scene) {
+  const RescueRecords records = LoadRescueRecords();
+  RescueBuild build = Build(scene, records, false);
+  RescueLevelManager& level = *build.parts.level;
+  level.EnvGO = AddPlaces(level.GetNode(), records);
+  AddGunOffer(level.GetNode(), level, records.offeredWeapon);
+}
+
+void BuildRescueTutorialScene(Scene& scene) {
+  const RescueRecords records = LoadRescueRecords();
+  RescueBuild build = Build(scene, records, true);
+  AddPracticeRange(build.parts.level->GetNode(), records);
+  DressDummies(build);
+  build.parts.tutorial->canvasObject->SetActive(false);
+  build.parts.tutorial->canvasObject = AddTutorialWords(build.parts.hud->GetNode());
+}
+
+}  // namespace kestrow::Rescue

@@ -1,0 +1,232 @@
+#include "minigames/action/rescue/staging/rescue_screen.h"
+
+#include "art/guns/guns.h"
+#include "art/model/palette.h"
+#include "art/ui/kit.h"
+#include "core/persistence/data_model.h"
+#include "engine/math/random.h"
+#include "engine/text/emoji.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "minigames/common/level_hud.h"
+#include "shell/layers.h"
+
+namespace kestrow::Rescue {
+namespace {
+
+using namespace palette;
+
+const kit::Tone kNight{kNavy, kInk};
+
+Node& AddCapsule(Node& hud, std::string name, const Placement& placement) {
+  return AddShape(hud, std::move(name), placement, kit::Capsule(Rgb(0x1d2740))).GetNode();
+}
+
+/// Shows `node` in one state and hides it in the other, popping it in.
+SharedClip ShowClip(std::string_view node, bool shown, float pop = 0) {
+  Clip clip{.length = pop > 0 ? pop : 0.1f, .loop = pop == 0};
+  clip.tracks.push_back(Track::Show(std::string(node), {{0, shown}}));
+  if (pop > 0)
+    clip.tracks.push_back(Track::Scale(std::string(node), {{0, Vec3(1.4f)}, {pop, Vec3(1), Ease::OutBack}}));
+  return clip;
+}
+
+/// White, and red while the aim ray is on a gunman ("isOnEnemy").
+Animator& AddCrosshair(Node& hud) {
+  Node& sight = kit::AddSight(hud, "Crosshair");
+  const BoxStyle ring{.fill = kClear, .radius = kFullyRound, .outline = 12, .outlineColor = kRed};
+  AddShape(sight, "OnEnemy", Stretched(), ring);
+  return sight.Add<Animator>(
+      AnimationGraph({{.name = "Clear", .clip = ShowClip("OnEnemy", false)},
+                      {.name = "Enemy", .clip = ShowClip("OnEnemy", true, 0.15f)}},
+                     {{.from = "Clear", .to = "Enemy", .when = {When::True("isOnEnemy")}, .fade = 0},
+                      {.from = "Enemy", .to = "Clear", .when = {When::False("isOnEnemy")}, .fade = 0}}));
+}
+
+void AddHealth(Node& hud, RescueUIManager& ui) {
+  Node& capsule = AddCapsule(hud, "Health", {anchor::kTopLeft, {300, -100}, {480, 96}});
+  kit::AddIcon(capsule, "Heart", {anchor::kLeft, {50, 2}, {84, 84}}, EmojiSprite("💖"));
+  Node& track =
+      AddShape(capsule, "Track", Stretched({100, 26, 30, 26}), {.fill = kInk, .radius = 22}).GetNode();
+  Shape& fill = AddShape(track, "Fill", Stretched(5), {.fill = kWhite, .radius = 18});
+  fill.fillMethod = FillMethod::FromLeft;
+  ui.playerHealth = fill;
+}
+
+void AddKills(Node& hud, RescueUIManager& ui) {
+  Node& capsule = AddCapsule(hud, "Kills", {anchor::kTopRight, {-200, -100}, {320, 96}});
+  kit::AddIcon(capsule, "Skull", {anchor::kLeft, {48, 2}, {80, 80}}, EmojiSprite("💀"));
+  ui.killedEnemyText = kit::AddText(capsule, "Killed", {anchor::kRight, {-150, -2}, {100, 84}}, "0",
+                                    kit::Outlined(66, kGold, TextAlign::Right));
+  ui.enemyTotalCountText = kit::AddText(capsule, "Total", {anchor::kRight, {-52, -6}, {96, 76}}, "/0",
+                                        kit::Outlined(50, kWhite, TextAlign::Left));
+  // The skull that pops at each kill, under the cross hair.
+  Node& skull = AddRect(hud, "KillSkull", {.at = {0, 190}, .size = {150, 150}});
+  kit::AddIcon(skull, "Picture", Stretched(), EmojiSprite("💀"));
+  skull.SetLocalScale(0);
+  ui.deathIcon = skull;
+}
+
+void AddAmmo(Node& hud, RescueUIManager& ui) {
+  Node& capsule = AddCapsule(hud, "Ammo", {anchor::kBottomRight, {-230, kButtonRow}, {380, 130}});
+  const int gun = std::clamp(
+      static_cast<int>(std::ranges::find(Weapons(), int(WeaponOfID(DataModel::SelectedWeaponID).weaponID),
+                                         &WeaponData::weaponID) -
+                       Weapons().begin()),
+      0, kGunCount - 1);
+  kit::AddIcon(capsule, "Gun", {anchor::kLeft, {100, 0}, {160, 120}}, GunPicture(gun));
+  ui.ammoText =
+      kit::AddText(capsule, "AmmoCount", {anchor::kRight, {-80, -2}, {150, 100}}, "0", kit::Outlined(80));
+  Graphic& ring = kit::AddRing(capsule, "Reload", {anchor::kRight, {-80, 0}, {124, 124}},
+                               {.tone = kit::kGold, .band = 14, .hollow = true});
+  ring.fillAmount = 0;
+  ui.reloadImage = ring;
+}
+
+/// Lines of a broken pane from one spot, a different spot for each.
+void AddCracks(Node& hud, RescueDamageEffectController& damage) {
+  static constexpr std::array<Vec2, 4> kSpots{{{-300, 420}, {330, -260}, {-260, -520}, {280, 560}}};
+  for (int i = 0; i < std::ssize(kSpots); ++i) {
+    Node& crack = AddRect(hud, fmt::format("Crack{}", i), {.at = kSpots[i], .size = {10, 10}});
+    for (int line = 0; line < 7; ++line) {
+      const float angle = line * 51.0f + i * 17.0f, length = 140.0f + 60.0f * ((line * 7 + i) % 4);
+      Node& arm = AddRect(crack, "Line", {.size = {1, 1}}).SetLocalEuler({0, 0, angle});
+      AddShape(arm, "Edge", {.at = {length / 2, 0}, .size = {length, 11}},
+               {.fill = Rgb(0x1d2740, 0.55f), .radius = 5});
+      AddShape(arm, "Shine", {.at = {length / 2, 0}, .size = {length - 8, 5}},
+               {.fill = Rgb(0xffffff, 0.85f), .radius = 3});
+    }
+    crack.SetActive(false);
+    damage.crackObjects.emplace_back(crack);
+  }
+}
+
+/// The red that flares from the edges as a hit lands, and fades ("A_RadFadeOut").
+void AddRedFlash(Node& hud, RescueDamageEffectController& damage) {
+  Shape& edge = AddShape(hud, "RedFlash", Stretched(-40),
+                         {.fill = kClear, .outline = 220, .outlineColor = Rgb(0xd0201a, 0.7f), .blur = 220});
+  Animator& animator = edge.GetNode().Add<Animator>(
+      AnimationGraph({{.name = "Still", .clip = Clip{.tracks = {Track::Value("alpha", {{0, 0}})}}},
+                      {.name = "A_RadFadeOut",
+                       .clip = Clip{.tracks = {Track::Value("alpha", {{0, 1}, {0.6f, 0, Ease::OutQuad}})}}}},
+                     {{.from = "A_RadFadeOut", .to = "Still"}}));
+  animator.Bind("alpha", [shape = Handle(edge)](float alpha) {
+    if (shape) shape->color.a = alpha;
+  });
+  damage.radAnimator = animator;
+  damage.radObject = edge.GetNode();
+}
+
+Animator& AddHeadShotBanner(Node& hud) {
+  Node& holder = AddRect(hud, "HeadShot", {.at = {0, 420}, .size = {620, 130}});
+  Node& banner = AddRect(holder, "Banner", Stretched());
+  kit::AddRibbon(banner, "Ribbon", Stretched(), kTextHeadShot, kit::kRed);
+  Clip open{.length = 1.1f};
+  open.tracks = {Track::Show("Banner", {{0, true}, {1.05f, false}}),
+                 Track::Scale("Banner", {{0, Vec3(0.2f)},
+                                         {0.18f, Vec3(1.1f), Ease::OutBack},
+                                         {0.3f, Vec3(1)},
+                                         {0.9f, Vec3(1)},
+                                         {1.05f, Vec3(0.6f)}})};
+  return holder.Add<Animator>(AnimationGraph(
+      {{.name = "Hidden", .clip = ShowClip("Banner", false)}, {.name = "HsOpen", .clip = open}},
+      {{.from = "HsOpen", .to = "Hidden"}}));
+}
+
+}  // namespace
+
+RescueUIManager& AddShooterHud(Node& root, RescueBuild& build) {
+  Node& hud = AddLevelHud(root);
+  RescueUIManager& ui = hud.Add<RescueUIManager>();
+  auto& damage = hud.Add<RescueDamageEffectController>();
+  AddRedFlash(hud, damage);
+  AddCracks(hud, damage);
+  ui.damageEffectController = damage;
+  ui.crossHairAnimator = AddCrosshair(hud);
+  AddHealth(hud, ui);
+  AddKills(hud, ui);
+  AddAmmo(hud, ui);
+  ui.hsAnimator = AddHeadShotBanner(hud);
+  build.parts.hud = &ui;
+  return ui;
+}
+
+void AddFirstHints(Node& hud, const RescueBuild& build) {
+  RescueLevelManager& level = *build.parts.level;
+  Node& shoot = *kit::AddHint(hud, "HowToShoot", kTextHowToShoot).node;
+  Node& hand = kit::AddHand(hud, {.at = {60, -120}}, kit::HandMove::Hold).GetNode();
+  Node& duck = *kit::AddHint(hud, "HowToDuck", kTextHowToDuck).node;
+  for (Node* node : {&shoot, &hand, &duck}) node->SetActive(false);
+  level.OnActivateSystems.Add(shoot, [&shoot, &hand] {
+    shoot.SetActive(true);
+    hand.SetActive(true);
+  });
+  level.OnFirstAmmoFired.Add(shoot, [&shoot, &hand, &duck, path = Handle(build.parts.path)] {
+    shoot.SetActive(false);
+    hand.SetActive(false);
+    if (path && path->HasPointCover()) duck.SetActive(true);
+  });
+  build.parts.input->OnMouseUp.Add(duck, [&duck] {
+    if (duck.IsActive()) kit::PopOut(duck).SetDelay(1.2f);
+  });
+  level.OnReset.Add(shoot, [&shoot, &hand, &duck] {
+    for (Node* node : {&shoot, &hand, &duck}) node->SetActive(false);
+  });
+  level.Completed().Add(shoot, [&shoot, &hand, &duck](bool) {
+    for (Node* node : {&shoot, &hand, &duck}) node->SetActive(false);
+  });
+}
+
+Node& AddTutorialWords(Node& hud) {
+  Node& words = *kit::AddHint(hud, "KnockDown", kTextKnockDown, anchor::kTop, {0, -330}).node;
+  words.SetActive(false);
+  return words;
+}
+
+Node& AddEnding(Node& hud, RescueLevelManager& level) {
+  Node& rescued = AddRect(hud, "Rescued", Stretched());
+  AddShape(rescued, "Shade", Stretched(), {.fill = Rgb(0x1d2740, 0.35f)});
+  kit::AddRibbon(rescued, "Ribbon", {.at = {0, 200}, .size = {760, 150}}, kTextRescued, kit::kGreen);
+  kit::AddIcon(rescued, "Hostages", {.at = {0, -40}, .size = {260, 260}}, EmojiSprite("🙌"));
+  rescued.Add<kit::PlayWhenShown>(kit::PopIn);
+  rescued.SetActive(false);
+  level.transitionGO = rescued;
+  level.Completed().Add(hud, [&hud](bool won) {
+    if (!won) ShowVerdictRibbon(hud, {.at = {0, 200}, .size = {720, 140}}, false, kTextOfficerDown);
+  });
+  return rescued;
+}
+
+SwatGunPopup& AddGunOffer(Node& root, RescueLevelManager& level, int offered) {
+  Node& canvas = AddCanvas(root, "Offer", layers::kLevelOverlay + 1);
+  const kit::PopupParts popup =
+      kit::AddPopup(canvas, "GunOffer", {.title = kTextOfferTitle, .size = {900, 1240}, .closeName = ""});
+  auto& offer = popup.node->Add<SwatGunPopup>();
+  offer.rescueLvManager = level;
+  const std::vector<WeaponData>& weapons = Weapons();
+  const auto found = std::ranges::find(weapons, offered, &WeaponData::weaponID);
+  const int index = found == weapons.end() ? 0 : static_cast<int>(found - weapons.begin());
+  offer.weapon = {.dataIndex = index, .weaponData = weapons.at(index), .sprite = GunPicture(index)};
+  Node& page = *popup.page;
+  offer.weaponImg = kit::AddIcon(page, "Gun", {anchor::kTop, {0, -180}, {520, 300}});
+  const auto stat = [&page](std::string name, float y, const char* emoji, kit::Tone tone) -> Handle<Slider> {
+    Node& row = AddRect(page, std::move(name), {anchor::kTop, {0, y}, {640, 64}});
+    kit::AddIcon(row, "Icon", {anchor::kLeft, {32, 0}, {58, 58}}, EmojiSprite(emoji));
+    return kit::AddBar(row, "Bar", {anchor::kAcross, {40, 0}, {-90, 40}}, {.tone = tone}).slider;
+  };
+  offer.damageSlider = stat("Damage", -380, "💥", kit::kRed);
+  offer.firerateSlider = stat("FireRate", -460, "⚡", kit::kGold);
+  offer.reloadSlider = stat("Reload", -540, "🔄", kit::kBlue);
+  offer.magazineSlider = stat("Magazine", -620, "🔋", kit::kGreen);
+  const kit::ButtonParts take =
+      kit::AddVideoButton(page, "OfferButton", {anchor::kBottom, {0, 230}, {560, 170}}, kTextTakeIt);
+  take.button->clicked.Add(offer, &SwatGunPopup::OpenMiniGun);
+  const kit::ButtonParts no = kit::AddTextButton(
+      page, "NoThanksButton", {anchor::kBottom, {0, 80}, {420, 90}}, kTextNoThanks, kit::Outlined(48, kMist));
+  no.button->clicked.Add(offer, &SwatGunPopup::OnNoThanksBtnClick);
+  offer.noThanksBtnObj = no.node;
+  return offer;
+}
+
+}  // namespace kestrow::Rescue

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "minigames/action/rescue/staging/rescue_parts.h"
+
+// What the player of the rescue shooter sees over the world: the cross hair, the counts, the health, the
+// cracks and the red flash of a hit, the head-shot banner, a word of how to play, the end, and the weapon
+// offered before the start.
+namespace kestrow::Rescue {
+
+inline constexpr int kTextHowToShoot = 22000;
+inline constexpr int kTextHowToDuck = 22001;
+inline constexpr int kTextKnockDown = 22002;
+inline constexpr int kTextHeadShot = 22003;
+inline constexpr int kTextRescued = 22004;
+inline constexpr int kTextOfficerDown = 22005;
+inline constexpr int kTextOfferTitle = 22006;
+inline constexpr int kTextTakeIt = 22007;
+inline constexpr int kTextNoThanks = 22008;
+
+/// The HUD, for `RescueLooks::hud`.
+RescueUIManager& AddShooterHud(Node& root, RescueBuild& build);
+
+/// Shown while play begins: how to shoot, and at a covered point how to duck; gone with the first shot.
+void AddFirstHints(Node& hud, const RescueBuild& build);
+
+/// The tutorial's word, which the practice stand shows 3 s in.
+Node& AddTutorialWords(Node& hud);
+
+/// The end: the rescued hostages' overlay, which the root shows, and the ribbon of either end.
+Node& AddEnding(Node& hud, RescueLevelManager& level);
+
+/// The pre-start offer of the gun with the record `offered`, over everything; it starts shown.
+SwatGunPopup& AddGunOffer(Node& root, RescueLevelManager& level, int offered);
+
+}  // namespace kestrow::Rescue

@@ -1,0 +1,114 @@
+#include "core/events/event_names.h"
+#include "core/events/quor_bus.h"
+#include "engine/scene/scenes.h"
+#include "minigames/action/rescue/rescue_level_manager.h"
+#include "minigames/action/rescue/staging/rescue_scene.h"
+#include "play/play_fixture.h"
+#include "shell/flow/level_manager.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace Rescue;
+
+/// The four kinds of gun, by their basic ids: pistol, rifle, sub-machine gun and shotgun.
+constexpr std::array kGunTypes = {1, 2, 3, 4};
+
+class RescueTest : public PlayFixture {
+ protected:
+  explicit RescueTest(const char* scene = kRescueSceneName) : driver(Launch(scene)), scene_(scene) {
+    driver.Set("CurrentLevel", "3");
+    driver.Remote("race_showlevel", "999");
+    driver.Service("ads", R"({"auto": "finish"})");
+  }
+
+  void AwaitLevel() {
+    AwaitLevelUp([] { return Scenes::Find<RescueLevelManager>() != nullptr; });
+  }
+
+  /// From the home page, as the shell opens an operation of the shooting slot.
+  void OpenAgain() {
+    driver.Home();
+    QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
+    LevelManager::instance->LoadOperationScene(scene_);
+    AwaitLevel();
+  }
+
+  static const RescueLevelManager& Level() { return *Scenes::Find<RescueLevelManager>(); }
+
+  Driver& driver;
+
+ private:
+  std::string scene_;
+};
+
+TEST_F(RescueTest, TheBotWinsEveryLevelWithEachKindOfGunAndTheLastLevelComesRoundAgain) {
+  bool first = true;
+  for (const int gun : kGunTypes) {
+    for (int mission = 0; mission <= kLevelCount; ++mission) {
+      SCOPED_TRACE(fmt::format("gun {} mission {}", gun, mission));
+      driver.Set("SelectedWeaponID", std::to_string(gun));
+      driver.Set("StadCurrentMissionIndex", std::to_string(mission));
+      if (!std::exchange(first, false)) OpenAgain();
+      AwaitLevel();
+      EXPECT_EQ(Level().LevelIndex(), mission % kLevelCount);
+      const int gold = Saved("GoldCount").Int(), played = Saved("SeatJamLevelTime").Int();
+      calls.Forget();
+      driver.Play(Goal::Win);
+      EXPECT_THAT(Reported("LevelEnd"), ElementsAre(AllOf(HasSubstr("'seat_jam'"), HasSubstr("'plane_jam'"),
+                                                          HasSubstr("'20'"), HasSubstr("'Win'"))));
+      EXPECT_EQ(Saved("StadCurrentMissionIndex").Int(), std::min(mission + 1, kLevelCount - 1));
+      EXPECT_GT(Saved("SeatJamLevelTime").Int(), played);
+      EXPECT_GT(Heard("ShooterSuccess"), 0);
+      driver.Tap("NextButton");
+      driver.Home();
+      EXPECT_GE(Saved("GoldCount").Int(), gold + Saved("SuccessGoldReward").Int());
+    }
+  }
+  EXPECT_EQ(Saved("BusCurrentMissionIndex").Int(), 0) << "the boarding puzzle's counter is only reported";
+}
+
+TEST_F(RescueTest, ItsReportsCarryTheBoardingPuzzlesNumberAndItsStartIsHeardOnce) {
+  driver.Set("BusCurrentMissionIndex", "6");
+  AwaitLevel();
+  EXPECT_THAT(Reported("LevelStart"), ElementsAre(AllOf(HasSubstr("'seat_jam'"), HasSubstr("'plane_jam'"),
+                                                        HasSubstr("level_number=7"))));
+}
+
+TEST_F(RescueTest, LosingTwiceInARowKeepsTheCounterAndTheReplayBringsTheSameLevel) {
+  driver.Set("StadCurrentMissionIndex", "2");
+  for (int loss = 0; loss < 2; ++loss) {
+    SCOPED_TRACE(loss);
+    AwaitLevel();
+    EXPECT_EQ(Level().LevelIndex(), 2);
+    calls.Forget();
+    driver.Play(Goal::Lose);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("'Lose'")));
+    EXPECT_GT(Heard("MaleHit"), 0) << "the default officer is a man";
+    EXPECT_EQ(Saved("StadCurrentMissionIndex").Int(), 2);
+    driver.Wait(1);
+    driver.Tap("ReplayButton");
+  }
+}
+
+class RescueTutorialTest : public RescueTest {
+ protected:
+  RescueTutorialTest() : RescueTest(kRescueTutorialSceneName) {}
+};
+
+TEST_F(RescueTutorialTest, TheBotKnocksTheThreeTargetsDownWithEachKindOfGun) {
+  bool first = true;
+  for (const int gun : kGunTypes) {
+    SCOPED_TRACE(gun);
+    driver.Set("SelectedWeaponID", std::to_string(gun));
+    if (!std::exchange(first, false)) OpenAgain();
+    AwaitLevel();
+    calls.Forget();
+    driver.Play(Goal::Win);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(AllOf(HasSubstr("'22'"), HasSubstr("'Win'"))));
+    driver.Tap("NextButton");
+  }
+}
+
+}  // namespace
+}  // namespace kestrow::playtest
