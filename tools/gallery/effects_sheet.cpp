@@ -25,7 +25,9 @@ constexpr Take kTakes[] = {{"Confetti", Effect::Confetti, 0, 2.4f, 2.2f},
                            {"Twinkle", Effect::Twinkle, 1, 2},
                            {"Dust trail", Effect::DustTrail, 0, 1},
                            {"Smoke", Effect::Smoke, 0.2f, 2.4f},
-                           {"Fire", Effect::Fire, 0.2f, 1.2f}};
+                           {"Fire", Effect::Fire, 0.2f, 1.2f},
+                           {"Pepper spray", Effect::PepperSpray, 1.3f, 0.8f},
+                           {"Electric", Effect::Electric, 0.9f, 0.6f}};
 
 const Sheet kInTheWorld("effects", [](Studio& studio) {
   for (const Take& take : kTakes) {

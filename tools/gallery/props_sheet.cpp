@@ -12,6 +12,7 @@ void PhotographProps(Studio& studio) {
                                                          {"Camera", PhotoCamera},
                                                          {"Doughnut", Doughnut},
                                                          {"Taser", tools::Taser},
+                                                         {"Baton", tools::Baton},
                                                          {"Pepper spray", tools::PepperSpray},
                                                          {"Metal detector", tools::MetalDetector},
                                                          {"Spike strip", tools::SpikeStrip}};

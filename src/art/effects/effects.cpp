@@ -16,10 +16,18 @@ struct Recipe {
 };
 
 /// In the order of Effect.
-constexpr Recipe kRecipes[] = {{"Confetti", Confetti}, {"Sparkle", Sparkle},     {"Dust", Dust},
-                               {"HitStars", HitStars}, {"Poof", Poof},           {"Explosion", Explosion},
-                               {"Twinkle", Twinkle},   {"DustTrail", DustTrail}, {"Smoke", Smoke},
-                               {"Fire", Fire}};
+constexpr Recipe kRecipes[] = {{"Confetti", Confetti},
+                               {"Sparkle", Sparkle},
+                               {"Dust", Dust},
+                               {"HitStars", HitStars},
+                               {"Poof", Poof},
+                               {"Explosion", Explosion},
+                               {"Twinkle", Twinkle},
+                               {"DustTrail", DustTrail},
+                               {"Smoke", Smoke},
+                               {"Fire", Fire},
+                               {"PepperSpray", PepperSpray},
+                               {"Electric", Electric}};
 
 }  // namespace
 

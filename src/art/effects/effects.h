@@ -19,6 +19,8 @@ enum class Effect {
   DustTrail,  ///< At the heels of a runner or behind a wheel.
   Smoke,
   Fire,
+  PepperSpray,  ///< A cone of orange mist along +z, from a can's nozzle.
+  Electric,     ///< Blue sparks and flashes crackling round a person.
 };
 
 /// Whether an effect waits for `Play`, or also plays whenever its node becomes active.

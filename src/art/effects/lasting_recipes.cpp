@@ -76,4 +76,61 @@ Layers Smoke() {
 
 Layers Fire() { return {Flames(0.7f, {kRed, kOrange}), Flames(0.45f, {kGold, kYellow})}; }
 
+Layers PepperSpray() {
+  const ParticleOptions mist{
+      .rate = 40,
+      .loop = true,
+      .lifetime = {0.35f, 0.55f},
+      .speed = {3, 4.2f},
+      .direction = kForward,
+      .spread = 9,
+      .drag = 2.5f,
+      .size = {0.05f, 0.09f},
+      .endSize = 5,
+      .fade = 0.6f,
+      .colors = {kOrange.WithAlpha(0.7f), kCoral.WithAlpha(0.6f), kGold.WithAlpha(0.55f)},
+      .shape = ParticleShape::Soft};
+  ParticleOptions droplets{.rate = 30,
+                           .loop = true,
+                           .lifetime = {0.2f, 0.35f},
+                           .speed = {4.5f, 6},
+                           .direction = kForward,
+                           .spread = 5,
+                           .gravity = 2,
+                           .size = 0.03f,
+                           .endSize = 0.6f,
+                           .colors = {kRed, kOrange},
+                           .stretch = 0.03f};
+  return {mist, droplets};
+}
+
+/// Bolts are stretched sparks that live for a blink, so that they crackle rather than fly.
+Layers Electric() {
+  const ParticleOptions bolts{.rate = 34,
+                              .loop = true,
+                              .lifetime = {0.05f, 0.12f},
+                              .speed = {6, 10},
+                              .area = {0.5f, 1.3f, 0.3f},
+                              .local = true,
+                              .size = {0.04f, 0.07f},
+                              .colors = {kSnow, kCyan, Lighter(kBlue, 0.5f)},
+                              .stretch = 0.025f,
+                              .blend = Blend::Additive};
+  const ParticleOptions flashes{.rate = 9,
+                                .loop = true,
+                                .lifetime = 0.12f,
+                                .speed = 0,
+                                .area = {0.45f, 1.2f, 0.3f},
+                                .local = true,
+                                .size = {0.25f, 0.5f},
+                                .endSize = 1.6f,
+                                .grow = 0.3f,
+                                .fade = 0.6f,
+                                .colors = {kCyan.WithAlpha(0.8f), kSnow.WithAlpha(0.9f)},
+                                .angle = {0, 90},
+                                .shape = ParticleShape::Sparkle,
+                                .blend = Blend::Additive};
+  return {flashes, bolts};
+}
+
 }  // namespace kestrow::effect_recipes

@@ -26,5 +26,7 @@ Layers Twinkle();
 Layers DustTrail();
 Layers Smoke();
 Layers Fire();
+Layers PepperSpray();
+Layers Electric();
 
 }  // namespace kestrow::effect_recipes

@@ -17,6 +17,14 @@ void Taser(Model& m) {
   m.Capsule({0, 0.08f, 0.22f}, {0, 0.08f, 0.26f}, 0.012f, kCyan).Repeat(2, {0, 0.06f, 0});
 }
 
+void Baton(Model& m) {
+  m.Capsule({0, 0, -0.07f}, {0, 0, 0.55f}, 0.028f, kCharcoal);
+  m.Capsule({0, 0, -0.06f}, {0, 0, 0.1f}, 0.033f, kInk);
+  m.Torus(0.034f, 0.007f, kDeepSlate).At(0, 0, -0.04f).Aim(kForward).Repeat(4, kForward * 0.045f);
+  m.Capsule({0, 0, 0.14f}, {0, 0.13f, 0.14f}, 0.024f, kInk);
+  m.Cylinder(0.034f, 0.02f, kGold).At(0, 0, 0.5f).Aim(kForward);
+}
+
 void Handcuffs(Model& m) {
   m.Torus(0.075f, 0.024f, kSilver).At(0.12f, 0, 0).Aim(kForward).Mirror();
   m.Capsule({-0.06f, 0, 0}, {0.06f, 0, 0}, 0.018f, kSteel);
@@ -51,6 +59,8 @@ void SpikeStrip(Model& m) {
 }
 
 Sprite TaserPicture() { return ModelSprite("tools/taser", Taser, {.yaw = 70, .pitch = 10, .roll = 12}); }
+
+Sprite BatonPicture() { return ModelSprite("tools/baton", Baton, {.yaw = 60, .pitch = 14, .roll = 40}); }
 
 Sprite PepperSprayPicture() {
   return ModelSprite("tools/pepper spray", PepperSpray, {.yaw = 15, .pitch = 12, .roll = 14});

@@ -7,6 +7,8 @@
 namespace kestrow::tools {
 
 void Taser(Model& m);
+/// A truncheon about 0.6 long, with a side handle by the grip.
+void Baton(Model& m);
 void PepperSpray(Model& m);
 void MetalDetector(Model& m);
 /// Lies on the ground along x, about 1.1 long.
@@ -16,6 +18,7 @@ void Handcuffs(Model& m);
 
 // Each from its best side.
 Sprite TaserPicture();
+Sprite BatonPicture();
 Sprite PepperSprayPicture();
 Sprite MetalDetectorPicture();
 Sprite SpikeStripPicture();

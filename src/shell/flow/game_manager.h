@@ -77,6 +77,7 @@ class GameManager final : public Component, public ILevelDoor {
   void SetWantedPersonCaptured(WantedPersonEnum) override {}
   void ButtonClick() override { PlayButtonClick(); }
   bool IsCaptainSpeaking() const override;
+  void ShowMessage(const std::string& message) override;
   LevelPlay Played() const override;
   void EnterChase() override;
   void LeaveChase() override;

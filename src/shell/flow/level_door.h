@@ -47,6 +47,8 @@ class ILevelDoor : public Need<ILevelDoor> {
   virtual void ButtonClick() = 0;
   /// Levels hold their first step while the captain speaks.
   virtual bool IsCaptainSpeaking() const = 0;
+  /// A toast over the level, already in the player's language.
+  virtual void ShowMessage(const std::string& message) = 0;
   virtual LevelPlay Played() const = 0;
   /// Whether the tool's daily free use is there to be spent (the calendar gives it; only the rewarded tools
   /// have one).

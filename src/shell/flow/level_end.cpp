@@ -17,6 +17,7 @@
 #include "shell/in_level/police_radio_feedback.h"
 #include "shell/needs/race.h"
 #include "shell/roadmap/roadmap_view.h"
+#include "shell/toasts/in_game_noti_manager.h"
 
 namespace kestrow {
 namespace {
@@ -118,6 +119,10 @@ void GameManager::ShowRadioFeedback(const std::string& str, RadioFeedback feedba
 void GameManager::RequestEndGame(bool isRunning) { endGameSelection->SetEndGame(isRunning); }
 
 bool GameManager::IsCaptainSpeaking() const { return CaptainController::IsSpeaking(); }
+
+void GameManager::ShowMessage(const std::string& message) {
+  if (InGameNotiManager::instance) InGameNotiManager::instance->ShowMessage(message);
+}
 
 LevelPlay GameManager::Played() const {
   return {.id = LevelManager::instance->LoadedLevel().id, .seconds = LevelManager::GetLevelTime()};

@@ -12,8 +12,8 @@ using Effects = EngineFixture;
 
 TEST_F(Effects, ThoseThatPlayOnceClearThemselvesAwayAndTheOthersWhenStopped) {
   using enum Effect;
-  for (const Effect effect :
-       {Confetti, Sparkle, Dust, HitStars, Poof, Explosion, Twinkle, DustTrail, Smoke, Fire}) {
+  for (const Effect effect : {Confetti, Sparkle, Dust, HitStars, Poof, Explosion, Twinkle, DustTrail, Smoke,
+                              Fire, PepperSpray, Electric}) {
     SCOPED_TRACE(static_cast<int>(effect));
     const Handle<ParticleEmitter> played = PlayEffect(root, effect, {});
     RunSeconds(0.25f);

@@ -41,6 +41,7 @@ class FakeDoor final : public Component, public ILevelDoor {
   void RequestEndGame(bool isRunning) override { Note("chase offer{}", isRunning ? ", running" : ""); }
   void SetWantedPersonCaptured(WantedPersonEnum) override { Note("wanted"); }
   bool IsCaptainSpeaking() const override { return false; }
+  void ShowMessage(const std::string& message) override { Note("toast {}", message); }
   LevelPlay Played() const override { return played; }
   void ButtonClick() override { Note("click"); }
   bool FreeButtonState(DailyReward::RewardType tool) const override { return freeTools.contains(tool); }

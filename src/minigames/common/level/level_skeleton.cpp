@@ -1,5 +1,6 @@
 #include "minigames/common/level/level_skeleton.h"
 
+#include "core/localization/localizator.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/math/scalar.h"
 #include "shell/flow/level_door.h"
@@ -180,6 +181,9 @@ void LevelSkeleton::ButtonClick() {
 }
 void LevelSkeleton::Captured(WantedPersonEnum person) {
   Knock([=](ILevelDoor& door) { door.SetWantedPersonCaptured(person); });
+}
+void LevelSkeleton::Toast(int textId) {
+  Knock([=](ILevelDoor& door) { door.ShowMessage(Localizator::Localize(textId, "")); });
 }
 bool LevelSkeleton::IsCaptainSpeaking() {
   return ILevelDoor::current && ILevelDoor::current->IsCaptainSpeaking();

@@ -143,6 +143,8 @@ class LevelSkeleton {
   static bool GetButtonState(DailyReward::RewardType tool);
   /// With false as a level spends the free use.
   static void SetButtonState(DailyReward::RewardType tool, bool isFree);
+  /// The text of `textId` as a toast over the level.
+  static void Toast(int textId);
   static void EnterChase();
   static void LeaveChase();
 

@@ -1,0 +1,178 @@
+#include "minigames/common/arrest/arrest_stage.h"
+
+#include "art/effects/effects.h"
+#include "art/items/items.h"
+#include "art/props/police_tools.h"
+#include "art/ui/attention.h"
+#include "art/ui/kit.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/ui/group.h"
+#include "engine/ui/shape.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int kTextBatonHint = 20400;
+constexpr int kTextSprayHint = 20401;
+constexpr int kTextTaserHint = 20402;
+
+constexpr Color kBlood = Rgb(0xf0483e);
+/// The hints sit above the suspect's knees, where the tools' buttons were.
+constexpr Vec2 kHintAt{0, 520};
+constexpr float kBatonLength = 0.75f;
+constexpr float kCanSize = 1.7f;
+/// The baton's swing, about its grip: raised, drawn back and brought down on the suspect.
+constexpr float kRaised = -55, kDrawnBack = -75, kStruck = 28;
+constexpr float kStrikeAt = 0.3f, kSwingSeconds = 0.46f;
+
+const std::vector<std::string> kFightStates{"bicak", "bicak_swing", "jop0",   "jop1",
+                                            "jop2",  "bibergazi",   "sersem", "elektrik"};
+
+AnimationGraph BatonGraph() {
+  const auto turn = [](float x) { return Vec3(x, 0, 0); };
+  const Clip hit{.loop = true,
+                 .tracks = {Track::Turn("Swing", {{0, turn(kRaised)},
+                                                  {kStrikeAt - 0.12f, turn(kDrawnBack), Ease::OutQuad},
+                                                  {kStrikeAt, turn(kStruck), Ease::InQuad},
+                                                  {kSwingSeconds, turn(kRaised), Ease::InOutSine}})},
+                 .events = {{kStrikeAt, "OnHitPoint"}}};
+  const Clip idle{.loop = true,
+                  .tracks = {Track::Turn("Swing", {{0, turn(kRaised + 10)},
+                                                   {0.8f, turn(kRaised - 4), Ease::InOutSine},
+                                                   {1.6f, turn(kRaised + 10), Ease::InOutSine}})}};
+  return AnimationGraph({{.name = "idle", .clip = idle}, {.name = "hit", .clip = hit}});
+}
+
+/// A hint, and a glove that shows the gesture; hidden until the tool's fight starts.
+Node& AddTutorial(Node& hud, std::string name, int text, kit::HandMove move, Vec2 reach) {
+  Node& tutorial = AddRect(hud, std::move(name), Stretched());
+  kit::AddHint(tutorial, "Hint", text, anchor::kBottom, kHintAt);
+  kit::AddHand(tutorial, {.at = {0, -80}}, move, reach);
+  return tutorial.SetActive(false);
+}
+
+/// A red rim that flashes over the screen and hides itself at the clip's end.
+Node& AddHitFlash(Node& hud) {
+  Node& flash = AddRect(hud, "HitRedPanel", Stretched());
+  auto& group = flash.Add<Group>();
+  AddShape(flash, "Rim", Stretched(-40),
+           {.fill = kBlood.WithAlpha(0.18f),
+            .outline = 130,
+            .outlineColor = kBlood.WithAlpha(0.75f),
+            .blur = 150});
+  const Clip blink{
+      .tracks = {Track::Value("alpha", {{0, 0}, {0.05f, 1, Ease::OutQuad}, {0.45f, 0, Ease::InQuad}})},
+      .events = {{0.45f, "HideIt"}}};
+  auto& animator = flash.Add<Animator>(blink);
+  animator.Bind("alpha", group, &Group::alpha);
+  animator.On("HideIt", [node = Handle(flash)] {
+    if (node) node->SetActive(false);
+  });
+  return flash.SetActive(false);
+}
+
+ResisterHitManager& AddResister(Node& parent, const ArrestToolsSetup& setup) {
+  auto& resister = parent.AddChild("ResisterHitManager").Add<ResisterHitManager>();
+  resister.hitRedPanel = AddHitFlash(*setup.hud);
+  resister.host = setup.host;
+  resister.GetNode().SetActive(false);
+  return resister;
+}
+
+ArrestToolParts PartsOf(const ArrestToolsSetup& setup, ResisterHitManager& resister, Node& tutorial) {
+  return {.camTra = setup.shaken, .tutorial = tutorial, .hitManager = resister, .host = setup.host};
+}
+
+BatonManager& AddBaton(Node& parent, const ArrestToolsSetup& setup, ResisterHitManager& resister) {
+  // The node that the finger drags is where the blows land; the grip, about which the baton swings, is
+  // nearer the camera.
+  Node& node = parent.AddChild("Baton", setup.toolsAt);
+  // It comes in from the right, so that its length shows.
+  const Vec3 toGrip = Vec3(0.45f, -0.15f, -0.75f) * kBatonLength;
+  Node& swing = node.AddChild("Swing", {toGrip, {0, -30, 0}});
+  AddModel(swing, "tools/baton/held",
+           [](Model& m) { m.Group().Scale(kBatonLength / 0.6f).Add(tools::Baton); });
+  auto& baton = parent.AddChild("BatonManager").Add<BatonManager>();
+  baton.parts =
+      PartsOf(setup, resister,
+              AddTutorial(*setup.hud, "BatonTutorial", kTextBatonHint, kit::HandMove::Scrub, {160, 0}));
+  baton.batonAnimator = node.Add<Animator>(BatonGraph());
+  baton.batonAnimator->On("OnHitPoint", baton, &BatonManager::OnHit);
+  for (int i = 0; i < 3; ++i)
+    baton.hitEffects.push_back(AddEffect(parent, Effect::HitStars, {.scale = Vec3(0.3f)}));
+  baton.hitCoordinate = setup.hitCoordinate;
+  baton.box = setup.batonBox;
+  baton.begsWhenSubdued = setup.begsAfterBaton;
+  node.SetActive(false);
+  return baton;
+}
+
+PepperGasManager& AddPepperGas(Node& parent, const ArrestToolsSetup& setup, ResisterHitManager& resister) {
+  Node& can = parent.AddChild("PepperSpray", setup.toolsAt);
+  AddModel(can, "tools/pepper spray/held",
+           [](Model& m) { m.Group().Scale(kCanSize).Add(tools::PepperSpray); }, {.position = {0, -0.2f, 0}});
+  auto& pepper = parent.AddChild("PepperGasManager").Add<PepperGasManager>();
+  pepper.parts = PartsOf(setup, resister,
+                         AddTutorial(*setup.hud, "SprayTutorial", kTextSprayHint, kit::HandMove::Hold, {}));
+  pepper.sprayTra = can;
+  pepper.sprayEffect = AddEffect(can, Effect::PepperSpray,
+                                 {.position = Vec3(0, 0.155f, 0.09f) * kCanSize + Vec3(0, -0.2f, 0)});
+  pepper.hitCoordinate = setup.hitCoordinate;
+  pepper.box = setup.sprayBox;
+  can.SetActive(false);
+  return pepper;
+}
+
+TazerManager& AddTazer(Node& parent, const ArrestToolsSetup& setup, ResisterHitManager& resister) {
+  auto& tazer = parent.AddChild("TazerManager").Add<TazerManager>();
+  tazer.parts =
+      PartsOf(setup, resister,
+              AddTutorial(*setup.hud, "TaserTutorial", kTextTaserHint, kit::HandMove::Swipe, {0, 260}));
+  tazer.aimObj = kit::AddSight(*setup.hud, "TaserAim", {0, 150}).SetActive(false);
+  tazer.hitEffect = AddEffect(parent, Effect::Electric);
+  tazer.hitEffect->GetNode().SetActive(false);
+  tazer.box = setup.reticleBox;
+  tazer.facesAheadWhenSubdued = setup.facesAheadAfterTaser;
+  return tazer;
+}
+
+}  // namespace
+
+ArrestTools AddArrestTools(Node& parent, const ArrestToolsSetup& setup) {
+  Node& tools = parent.AddChild("ArrestTools");
+  ResisterHitManager& resister = AddResister(tools, setup);
+  return {AddBaton(tools, setup, resister), AddPepperGas(tools, setup, resister),
+          AddTazer(tools, setup, resister), resister};
+}
+
+std::vector<StateClip> ResistingStates() {
+  return {{"bicak", "KnifeReady"},
+          {.name = "bicak_swing", .clip = "KnifeSwing", .trigger = "bicak_salla", .then = "bicak"},
+          {.name = "jop0", .clip = "BatonHit0", .then = "bicak"},
+          {.name = "jop1", .clip = "BatonHit1", .then = "bicak"},
+          {.name = "jop2", .clip = "BatonHit2", .then = "bicak"},
+          {"bibergazi", "Sprayed"},
+          {"sersem", "Dazed"},
+          {"elektrik", "Shocked"},
+          {"yalvar", "Pleading"}};
+}
+
+std::vector<AnimationTransition> ResistingTransitions() {
+  std::vector<AnimationTransition> begging;
+  for (const std::string& state : kFightStates)
+    begging.push_back({.from = state, .to = "yalvar", .when = {When::True("yalvar")}, .fade = 0.25f});
+  return begging;
+}
+
+const ClipBook& ResistingClips() { return Clips("arrest"); }
+
+Node& PrepareResister(Figure& suspect, ResisterHitManager& resister) {
+  Animator& body = suspect.BodyAnimator();
+  body.On("Hit", resister, &ResisterHitManager::Hit);
+  body.On("Hit", [] { SoundManager::Play(WhichSound::Woosh); });
+  Node& knife = items::AddItem(suspect.Point(Attachment::RightHand), items::ItemNamed("knife"), 0.5f,
+                               {.position = {0, 0.08f, 0.04f}, .euler = {0, 90, 35}});
+  return knife.SetActive(false);
+}
+
+}  // namespace kestrow

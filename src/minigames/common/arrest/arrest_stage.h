@@ -1,0 +1,56 @@
+#pragma once
+
+#include "art/clips/clip_book.h"
+#include "art/people/figure.h"
+#include "minigames/common/arrest/baton_manager.h"
+#include "minigames/common/arrest/pepper_gas_manager.h"
+#include "minigames/common/arrest/resister_hit_manager.h"
+#include "minigames/common/arrest/tazer_manager.h"
+
+namespace kestrow {
+
+/// What a scene says of its arrest tools. The boxes are where this scene's camera sees the suspect:
+///
+///     AddArrestTools(root, {.host = ui, .shaken = shake, .hud = hud, .toolsAt = {{0.2f, 1.1f, -6.6f}},
+///                           .batonBox = {-6.84f, 0.31f, -6.35f, 1.15f}, .hitCoordinate =
+///                           HitCoordinate::ZY});
+struct ArrestToolsSetup {
+  Handle<IArrestHost> host;
+  Node* shaken = nullptr;  ///< A node of its own below the camera's rig, which the blows and hits shake.
+  Node* hud = nullptr;     ///< The level's canvas: the red flash, the reticle and the hints go there.
+  /// Where the baton and the can wait before the first touch, in the world. Their +z points at the suspect.
+  Pose toolsAt;
+  DragBox batonBox{-6.84f, 0.31f, -6.35f, 1.15f};
+  DragBox sprayBox{-7.19f, 0.333f, -6.04f, 1.6f};
+  HitCoordinate hitCoordinate = HitCoordinate::ZY;
+  DragBox reticleBox{-170, -196, 62, 565};
+  /// Whether a suspect whom the baton subdues turns to face ahead and begs before the host hears.
+  bool begsAfterBaton = true;
+  bool facesAheadAfterTaser = false;
+};
+
+struct ArrestTools {
+  BatonManager& baton;
+  PepperGasManager& pepper;
+  TazerManager& tazer;
+  ResisterHitManager& resister;
+};
+
+/// The three tools, the knife's red flash and their hints under `parent`, each tool hidden until its host
+/// shows it and calls its `Init`.
+ArrestTools AddArrestTools(Node& parent, const ArrestToolsSetup& setup);
+
+/// The states of a suspect who fights, by the names that the tools play: "bicak" (the knife held up),
+/// "bicak_swing" (trigger "bicak_salla"), "jop0" to "jop2", "bibergazi", "sersem", "elektrik" and "yalvar"
+/// (begging, while the bool "yalvar" holds). Put them after a level's own states.
+std::vector<StateClip> ResistingStates();
+/// Into begging from any state of the fight.
+std::vector<AnimationTransition> ResistingTransitions();
+/// The book that these states' clips are in; a level's own states may use the library's too.
+const ClipBook& ResistingClips();
+
+/// Makes the knife's swing reach the resister, and gives the suspect a knife in the right hand, hidden, which
+/// the host shows as the fight starts.
+Node& PrepareResister(Figure& suspect, ResisterHitManager& resister);
+
+}  // namespace kestrow

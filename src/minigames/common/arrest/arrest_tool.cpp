@@ -1,0 +1,85 @@
+#include "minigames/common/arrest/arrest_tool.h"
+
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tweens.h"
+#include "minigames/common/arrest/arrest_host.h"
+#include "minigames/common/arrest/resister_hit_manager.h"
+
+namespace kestrow {
+namespace {
+
+constexpr float kInputBackAfter = 0.5f;
+constexpr float kShakeSeconds = 0.3f;
+constexpr float kShakeStrength = 0.025f;
+/// Screen units of drag that cross a whole box.
+constexpr float kDragAcross = 200;
+
+}  // namespace
+
+float DragEase() { return Clamp01(2 * Time::PhysicsStep()); }
+
+void ArrestTool::StartFight(Animator& suspect) {
+  animator_ = suspect;
+  Node& resister = Resister().GetNode();
+  resister.SetActive(true);
+  Resister().Init(
+      suspect, [this] { OnHitLose(); }, [this] { OnHitted(); });
+  suspect.SetBool("yalvar", false);
+  initialized_ = true;
+  isDown_ = false;
+  hitReady_ = true;
+  hitCor_.Cancel();
+  if (parts.tutorial) parts.tutorial->SetActive(true);
+}
+
+ResisterHitManager& ArrestTool::Resister() const { return *parts.hitManager; }
+
+void ArrestTool::OnHitted() {
+  hitCor_.Cancel();
+  hitReady_ = false;
+  hitCor_ = Delay(kInputBackAfter, [self = Handle(this)] {
+    if (self) self->hitReady_ = true;
+  });
+  ShakeCamera();
+}
+
+void ArrestTool::OnHitLose() {
+  hitReady_ = false;
+  initialized_ = false;
+}
+
+void ArrestTool::ShakeCamera() {
+  camTwe_.Kill();
+  if (parts.camTra) camTwe_ = tween::ShakePosition(*parts.camTra, Vec3(kShakeStrength), kShakeSeconds);
+}
+
+void ArrestTool::BeginDrag(Vec3 toolPosition) {
+  detectorStartPos_ = toolPosition;
+  mouseStartPos_ = Pointer::Position();
+}
+
+void ArrestTool::DragInWorld(Node& tool, const DragBox& box, HitCoordinate axis) {
+  const Vec2 travel = Pointer::Position() - mouseStartPos_;
+  const bool alongZ = axis == HitCoordinate::ZY;
+  const float start = alongZ ? detectorStartPos_.z : detectorStartPos_.x;
+  const float across = Clamp(start + travel.x * (box.xMax - box.xMin) / kDragAcross, box.xMin, box.xMax);
+  const float up =
+      Clamp(detectorStartPos_.y + travel.y * (box.yMax - box.yMin) / kDragAcross, box.yMin, box.yMax);
+  Vec3 target = tool.Position();
+  (alongZ ? target.z : target.x) = across;
+  target.y = up;
+  tool.SetPosition(Lerp(tool.Position(), target, DragEase()));
+}
+
+void ArrestTool::StandDown(bool faceAhead) const {
+  if (faceAhead) animator_->GetNode().SetLocalEuler({});
+  animator_->SetBool("yalvar", true);
+}
+
+void ArrestTool::FinishArrest() const {
+  if (parts.host) parts.host->OnArrestFinish();
+}
+
+}  // namespace kestrow

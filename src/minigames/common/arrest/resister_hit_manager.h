@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/component.h"
+
+namespace kestrow {
+
+class IArrestHost;
+
+/// The suspect's side of a fight: a knife swing at a fixed period, the hits that it lands and the fight that
+/// five of them lose. The swing's clip calls `Hit` when the blade reaches the camera.
+///
+/// Its timer counts drawn frames, not seconds: each adds one physics step (0.02), so a period of 3 is 150
+/// frames at 60 a second. One per level, which every fight of the level shares: the tools call `Init`.
+class ResisterHitManager final : public Component {
+ public:
+  /// The red flash of each hit; its clip hides it again at its end.
+  Handle<Node> hitRedPanel;
+  /// Hears that the fight is lost.
+  Handle<IArrestHost> host;
+  float onCounterHitTotalTime = 3;  ///< In timer units, between swings.
+  int totalHitCount = 5;            ///< Hits that lose the fight.
+
+  /// A fresh fight against this suspect; `onLose` and `onHitted` are the tool's.
+  void Init(Animator& manAnimator, std::function<void()> onLose, std::function<void()> onHitted);
+  /// The knife reaches the player. A hit while the timer is paused counts but cannot lose.
+  void Hit();
+
+  /// While a blow or a spray keeps the suspect busy; the timer keeps its time.
+  void PauseCounter();
+  /// The next swing comes a whole period later.
+  void ResumeCounter();
+  void StopCounter();
+
+  bool IsReady() const { return isReady_; }
+  int HitCount() const { return hitCount_; }
+  float Elapsed() const { return elapsed_; }
+
+ private:
+  void OnUpdate() override;
+  void OnHide() override;
+
+  Handle<Animator> manAnimator_;
+  std::function<void()> onLose_, onHitted_;
+  float elapsed_ = 0;
+  int hitCount_ = 0;
+  bool isReady_ = false;
+};
+
+}  // namespace kestrow

@@ -1,0 +1,76 @@
+#include "minigames/common/arrest/tazer_manager.h"
+
+#include "core/util/device/haptics.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/input/input.h"
+#include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
+#include "minigames/common/arrest/resister_hit_manager.h"
+
+namespace kestrow {
+namespace {
+
+constexpr float kShockSeconds = 3;
+constexpr float kCrackleLingers = 1;
+/// Round the suspect's middle.
+constexpr float kCrackleHeight = 0.95f;
+/// The reticle crosses its box for this much sideways drag, and for 200 units upwards.
+constexpr float kAcross = 600, kUpwards = 200;
+
+}  // namespace
+
+void TazerManager::Init(Animator& suspect) {
+  afterShock_.Cancel();
+  hitEffect->GetNode().SetActive(false).SetPosition(suspect.GetNode().Position() + kUp * kCrackleHeight);
+  aimObj->SetActive(true);
+  StartFight(suspect);
+}
+
+void TazerManager::OnUpdate() {
+  if (!ReadsInput()) return;
+  if (Pointer::WentDown()) {
+    mouseStartPos_ = Pointer::Position();
+    detectorStartPos_ = Vec3(RectOf(*aimObj).AnchoredPosition(), 0);
+    if (parts.tutorial) parts.tutorial->SetActive(false);
+    isDown_ = true;
+  } else if (isDown_ && Pointer::IsHeld()) {
+    Aim();
+  }
+  if (isDown_ && Pointer::WentUp()) Fire();
+}
+
+void TazerManager::Aim() {
+  const Vec2 travel = Pointer::Position() - mouseStartPos_;
+  const Vec2 target{
+      Clamp(detectorStartPos_.x + travel.x * (box.xMax - box.xMin) / kAcross, box.xMin, box.xMax),
+      Clamp(detectorStartPos_.y + travel.y * (box.yMax - box.yMin) / kUpwards, box.yMin, box.yMax)};
+  RectTransform& reticle = RectOf(*aimObj);
+  reticle.SetAnchoredPosition(Lerp(reticle.AnchoredPosition(), target, DragEase()));
+}
+
+void TazerManager::Fire() {
+  isDown_ = false;
+  Resister().StopCounter();
+  SoundManager::PlayRandom(WhichSound::Ugh);
+  initialized_ = false;
+  aimObj->SetActive(false);
+  Suspect().Play("elektrik");
+  hitEffect->GetNode().SetActive(true);
+  hitEffect->Play();
+  Helper::VibrateSeries(VibrationType::Medium, 0.3f);
+  SoundManager::Play(WhichSound::Taser);
+  afterShock_ = Delay(kShockSeconds, [self = Handle(this)] {
+    if (self) self->AfterShock();
+  });
+}
+
+void TazerManager::AfterShock() {
+  afterShock_ = Delay(kCrackleLingers, [effect = hitEffect] {
+    if (effect) effect->GetNode().SetActive(false);
+    SoundManager::Stop(WhichSound::Taser);
+  });
+  StandDown(facesAheadWhenSubdued);
+  FinishArrest();
+}
+
+}  // namespace kestrow

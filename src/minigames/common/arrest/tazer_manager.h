@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/particle_emitter.h"
+#include "minigames/common/arrest/arrest_tool.h"
+
+namespace kestrow {
+
+/// The taser: the player drags a reticle on the screen and lets go to fire. It cannot miss: where the
+/// reticle points does not matter, and the suspect drops at once. The host hears 3 s later.
+class TazerManager final : public ArrestTool {
+ public:
+  Handle<ParticleEmitter> hitEffect;  ///< The electric crackle on the suspect.
+  Handle<Node> aimObj;                ///< The reticle, on the screen's canvas.
+  DragBox box{-170, -196, 62, 565};   ///< Canvas units.
+  /// Whether the suspect also turns to face ahead as he begs.
+  bool facesAheadWhenSubdued = false;
+
+  void Init(Animator& suspect);
+  ParticleEmitter& HitEffect() const { return *hitEffect; }
+
+ private:
+  void OnUpdate() override;
+  void Aim();
+  void Fire();
+  void AfterShock();
+
+  Delay afterShock_;
+};
+
+}  // namespace kestrow

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "services/analytics/ad_context.h"
+#include "services/analytics/daily_reward.h"
+
+namespace kestrow {
+
+/// The text of the toast when a rewarded ad was not watched to its end.
+inline constexpr int kTextAdNotFinished = 746;
+
+/// A tool that an ad pays for: the taser and the pepper spray of a fight.
+struct RewardedTool {
+  DailyReward::RewardType freeState;  ///< Today's free use, a prize of the calendar.
+  report::AdReason reason;            ///< Told to the ad's analytics.
+};
+
+inline constexpr RewardedTool kTazerOffer{DailyReward::RewardType::Tazer, report::AdReason::GetTazer};
+inline constexpr RewardedTool kPepperGasOffer{DailyReward::RewardType::PepperGas,
+                                              report::AdReason::GetPepperGas};
+
+/// Uses the tool for free while today's free use lasts, spending it, or else after a rewarded ad. An ad that
+/// is not watched to its end shows a toast, and the tool is not used. `use` may come after its level is
+/// gone, so it captures handles.
+void OfferRewardedTool(const RewardedTool& tool, std::function<void()> use);
+
+}  // namespace kestrow
