@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "minigames/action/rescue/staging/rescue_scene.h"
 #include "minigames/action/tribune/staging/tribune_scene.h"
+#include "minigames/airport/body_scanner/staging/cabin_scene.h"
 #include "minigames/airport/breath_test/staging/breath_scene.h"
 #include "minigames/airport/luggage/staging/luggage_scene.h"
 #include "minigames/airport/plane_jam/staging/plane_jam_scene.h"
@@ -40,6 +41,7 @@ std::vector<CatalogueEntry> Catalogue() {
       MainLevel(LevelShowItem::Level_DogDetection, SnifferDog::BuildSnifferDogScene),
       MainLevel(LevelShowItem::Level_XrayBaggage, XrayBaggage::BuildXrayBaggageScene),
       MainLevel(LevelShowItem::Level_AirportAlcohol, BreathTest::BuildBreathTestScene),
+      MainLevel(LevelShowItem::Level_XrayBody, XrayKabin::BuildBodyScannerScene),
   };
 }
 

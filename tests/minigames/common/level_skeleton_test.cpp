@@ -4,6 +4,7 @@
 #include "minigames/action/rescue/rescue_table.h"
 #include "minigames/action/tank/tank_table.h"
 #include "minigames/action/tribune/tribune_table.h"
+#include "minigames/airport/body_scanner/cabin_table.h"
 #include "minigames/airport/breath_test/breath_table.h"
 #include "minigames/airport/luggage/luggage_table.h"
 #include "minigames/airport/plane_jam/plane_jam_table.h"
@@ -71,6 +72,7 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
   using TankLevel::kTankTable;
   using tribune::kTribuneTable;
   using XrayBaggage::kXrayBaggageTable;
+  using XrayKabin::kXrayKabinTable;
   const std::vector<PolicyRow> rows = {
       {"luggage", kLuggageTable, 4, true, 5, 5, {"success 1 after 1"}},
       {"luggage", kLuggageTable, 4, false, 4, 4, {"fail after 1, main"}},
@@ -81,6 +83,8 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"breath test", kBreathTestTable, 11, false, 12, 12, {"fail after 4, main"}},
       {"x-ray", kXrayBaggageTable, 5, true, 6, 6, {"success 1 after 2"}},
       {"x-ray", kXrayBaggageTable, 6, true, 0, 0, {"success 1 after 2"}},
+      {"body scanner", kXrayKabinTable, 9, true, 10, 10, {"success 1 after 2"}},
+      {"body scanner", kXrayKabinTable, 9, false, 9, 9, {"headline 7", "fail after 1, main, asks"}},
       {"seat puzzle", kAirportJamTable, 13, true, 14, 14, {"operation success 1 after 1, shooting"}},
       {"seat puzzle", kAirportJamTable, 13, false, 13, 13, {"operation fail after 2, shooting"}},
       {"boarding", kPlaneJamTable, 13, true, 14, 14, {"operation success 2 after 0"}},

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/persistence/data_model.h"
+#include "minigames/common/level/level_table.h"
+
+namespace kestrow::XrayKabin {
+
+/// What the body scanner's end does that another's does not. Wrong decisions lower the share rather than
+/// lose; the one loss is a fight lost to a passenger's knife, and the player who continues past its panel
+/// moves on to the next level, while a replay brings the same one back. A win waits for the last passenger
+/// to leave, which the rules say.
+inline constexpr LevelTable kXrayKabinTable{
+    .counter = {.counter = &DataModel::XrayKabinNumber, .advance = Advance::OnWinOrContinue},
+    .win = {.panel = Panel::Success, .delay = 2},
+    .loss = {.panel = Panel::Fail, .delay = 1, .isMainLevel = true, .headline = FailNewsTitle::Injury},
+};
+
+}  // namespace kestrow::XrayKabin

@@ -1,0 +1,63 @@
+#include "minigames/airport/body_scanner/staging/cabin_cast.h"
+
+#include "art/clips/acting.h"
+#include "art/people/cast.h"
+#include "art/props/police_tools.h"
+#include "engine/physics/collider.h"
+#include "minigames/airport/body_scanner/xray_kabin_hand_search.h"
+#include "minigames/common/arrest/arrest_stage.h"
+
+namespace kestrow::XrayKabin {
+namespace {
+
+/// Deep enough to reach from the front of the body to its back, where some things hide.
+const Vec3 kItemPlace{0.16f, 0.2f, 1.0f};
+/// Round the wrists, which "kelepce" holds behind the back.
+const Vec3 kCuffsAt{0, 0.7f, -0.25f};
+
+AnimationGraph PassengerGraph() {
+  std::vector<StateClip> states{
+      {"idle", "Idle"},
+      {.name = "walk", .clip = "Walk", .groundSpeed = 1, .speedParameter = "pace"},
+      {.name = "elkaldir", .clip = "RaiseHands", .then = "HandsUp"},
+      {"scare", "Scared"},
+      {.name = "kelepce", .clip = "CuffedWalk", .groundSpeed = 1, .speedParameter = "pace"}};
+  std::ranges::copy(ResistingStates(), std::back_inserter(states));
+  return ResistingClips().Graph(states, ResistingTransitions());
+}
+
+Passenger AddPassenger(Node& queue, const PoolPassenger& record, const AnimationGraph& graph,
+                       ResisterHitManager& resister) {
+  Node& body = queue.AddChild("Passenger");
+  if (record.wanted) body.Add<XrayKabinWanted>().wantedPerson = *record.wanted;
+  Figure& figure = AddPerson(body, record.person);
+  figure.BodyAnimator().SetGraph(graph);
+  Node& cuffs = AddModel(figure.GetNode(), "Handcuffs", tools::Handcuffs, {.position = kCuffsAt});
+  Node& knife = PrepareResister(figure, resister);
+  body.SetActive(false);
+  return {figure, cuffs.SetActive(false), knife};
+}
+
+}  // namespace
+
+std::vector<Passenger> BuildPool(Node& queue, const std::vector<PoolPassenger>& pool,
+                                 ResisterHitManager& resister) {
+  const AnimationGraph graph = PassengerGraph();
+  std::vector<Passenger> passengers;
+  for (const PoolPassenger& record : pool) passengers.push_back(AddPassenger(queue, record, graph, resister));
+  return passengers;
+}
+
+std::vector<Handle<XrayKabinCollider>> BuildItemColliders(Node& queue) {
+  std::vector<Handle<XrayKabinCollider>> places;
+  for (int i = 0; i < kMostItems; ++i) {
+    Node& place = queue.AddChild("ItemPlace");
+    place.tag = HandSearch::XrayKabinHandSearch::TargetTag;
+    place.Add<BoxCollider>(kItemPlace).isTrigger = true;
+    places.push_back(place.Add<XrayKabinCollider>());
+    place.SetActive(false);
+  }
+  return places;
+}
+
+}  // namespace kestrow::XrayKabin

@@ -1,0 +1,178 @@
+#include "minigames/airport/body_scanner/staging/cabin_hud.h"
+
+#include "art/effects/ui_effects.h"
+#include "art/props/police_tools.h"
+#include "art/ui/kit.h"
+#include "engine/ui/shape.h"
+#include "minigames/common/level_hud.h"
+
+namespace kestrow::XrayKabin {
+namespace {
+
+using namespace palette;
+
+constexpr int kTextScan = 20000;
+constexpr int kTextSearch = 20001;
+constexpr int kTextFound = 20002;
+constexpr int kTextKnife = 20003;
+constexpr int kTextSubdued = 20004;
+
+const Vec2 kTabletSize{420, 640};
+const Vec2 kScreenSize{370, 530};
+/// The tablet's middle, from the middle of the screen's right edge: beside the cabin, not over it.
+const Vec2 kTabletAt{-235, 420};
+/// The records place things on a body of their own scale, feet 255 below the middle; the tablet draws it
+/// smaller to fit.
+constexpr float kMannequinScale = 0.72f, kRecordsFeetAt = 255;
+constexpr Color kScreenBlue = Rgb(0x0d2149);
+constexpr Color kScanCyan = Rgb(0x4fe8f5);
+
+/// A figure with its hands up, as scanners draw everyone: feet at the bottom of the screen, in metres
+/// times `perMetre`.
+void AddMannequin(Node& screen, float perMetre, float feetAt) {
+  const BoxStyle limb{.fill = kScanCyan.WithAlpha(0.16f),
+                      .radius = kFullyRound,
+                      .outline = 5,
+                      .outlineColor = kScanCyan.WithAlpha(0.8f)};
+  const auto at = [&](float x, float y) { return Vec2(x * perMetre, feetAt + y * perMetre); };
+  const auto bone = [&](std::string name, Vec2 from, Vec2 to, float width) {
+    const Vec2 middle = (from + to) / 2.0f;
+    const Vec2 along = to - from;
+    Node& node = AddShape(screen, std::move(name),
+                          {.at = middle, .size = {width * perMetre, Length(along) + width * perMetre}}, limb)
+                     .GetNode();
+    node.SetLocalEuler({0, 0, -std::atan2(along.x, along.y) * kRadToDeg});
+  };
+  for (const float side : {-1.0f, 1.0f}) {
+    bone("Leg", at(side * 0.09f, 0.04f), at(side * 0.1f, 0.5f), 0.15f);
+    bone("UpperArm", at(side * 0.22f, 1.0f), at(side * 0.4f, 1.2f), 0.11f);
+    bone("Forearm", at(side * 0.4f, 1.2f), at(side * 0.34f, 1.48f), 0.1f);
+  }
+  AddShape(screen, "Torso", {.at = at(0, 0.78f), .size = Vec2(0.44f, 0.6f) * perMetre},
+           {.fill = limb.fill, .radius = 0.12f * perMetre, .outline = 5, .outlineColor = limb.outlineColor});
+  AddShape(screen, "Head", {.at = at(0, 1.36f), .size = Vec2(0.5f, 0.48f) * perMetre}, limb);
+}
+
+Node& BuildTablet(Node& hud, float perMetre, std::vector<Handle<Image>>& silhouettes) {
+  Node& tablet = kit::AddPlate(hud, "RayTablet", {anchor::kRight, kTabletAt, kTabletSize},
+                               {.tone = kit::kNavy, .radius = 50, .gloss = false})
+                     .GetNode();
+  kit::AddText(tablet, "Heading", {anchor::kTop, {0, -34}, {380, 44}}, kTextScan,
+               kit::Plain(kit::kSmallText, kScanCyan));
+  const BoxStyle glass{.fill = Lighter(kScreenBlue, 0.1f), .fillBottom = kScreenBlue, .radius = 28};
+  Node& screen = AddShape(tablet, "Screen", {.at = {0, -22}, .size = kScreenSize}, glass).GetNode();
+  screen.Add<RectClip>(28.0f);
+  constexpr float kCell = 53;
+  const BoxStyle line{.fill = kWhite.WithAlpha(0.06f)};
+  for (float x = -kScreenSize.x / 2 + kCell; x < kScreenSize.x / 2; x += kCell)
+    AddShape(screen, "Grid", {.at = {x, 0}, .size = {3, kScreenSize.y}}, line);
+  for (float y = -kScreenSize.y / 2 + kCell; y < kScreenSize.y / 2; y += kCell)
+    AddShape(screen, "Grid", {.at = {0, y}, .size = {kScreenSize.x, 3}}, line);
+  AddMannequin(screen, perMetre * kMannequinScale, -kScreenSize.y / 2 + 22);
+  Node& items = AddRect(screen, "Items", {.at = {0, 0}, .size = {0, 0}}).SetLocalScale(kMannequinScale);
+  items.SetLocalPosition({0, -kScreenSize.y / 2 + 22 + kRecordsFeetAt * kMannequinScale, 0});
+  for (int i = 0; i < kMostItems; ++i) {
+    Image& silhouette = kit::AddIcon(items, "Silhouette", {.size = {100, 100}});
+    silhouettes.push_back(silhouette);
+  }
+  AddShape(tablet, "Power", {anchor::kBottom, {0, 26}, {22, 22}}, {.fill = kGreen, .radius = kFullyRound});
+  return tablet.SetActive(false);
+}
+
+kit::ButtonParts BuildSearchButton(Node& parent) {
+  return kit::AddButton(parent, "SearchButton", {anchor::kBottomRight, {-258, kButtonRow + 200}, {420, 150}},
+                        {.tone = kit::kBlue, .text = kTextSearch, .icon = EmojiSprite("🔍")});
+}
+
+Node& BuildFirstDecision(Node& hud, XrayKabinUI& ui) {
+  Node& panel = AddRect(hud, "FirstDecision", Stretched());
+  const DecisionParts buttons = AddArrestButtons(panel);
+  buttons.stop.button->clicked.Add(ui, &XrayKabinUI::OnArrestButtonClick);
+  buttons.pass.button->clicked.Add(ui, &XrayKabinUI::OnReleaseButtonClick);
+  const kit::ButtonParts search = BuildSearchButton(panel);
+  search.button->clicked.Add(ui, &XrayKabinUI::OnSearchButtonClick);
+  search.node->Add<kit::PlayWhenShown>(kit::PopIn);
+  ui.searchTxt = search.label;
+  ui.searchIconImg = search.icon;
+  ui.searchBackImg = search.plate;
+  ui.activeColor = kWhite;
+  ui.passiveColor = Rgb(0x8794b8).WithAlpha(0.75f);
+  return panel.SetActive(false);
+}
+
+/// Where the tablet was: each find's picture on red or green, with its name.
+Node& BuildFoundPanel(Node& hud, XrayKabinUI& ui) {
+  Node& panel = AddRect(hud, "FoundPanel", Stretched());
+  Node& card = kit::AddPlate(panel, "Card", {anchor::kRight, kTabletAt, {kTabletSize.x + 40, 660}},
+                             {.tone = kit::kNavy, .radius = 50, .gloss = false})
+                   .GetNode();
+  kit::AddRibbon(card, "Title", {anchor::kTop, {0, 10}, {440, 110}}, kTextFound, kit::kPurple);
+  for (int i = 0; i < kMostItems; ++i) {
+    Node& slot = AddRect(card, "Slot", {anchor::kTop, {0, -170 - i * 170.0f}, {410, 150}});
+    Shape& back = AddShape(slot, "Back", Stretched(),
+                           {.fill = kWhite, .radius = 30, .outline = 6, .outlineColor = kInk});
+    ui.foundItemBackImgs.push_back(back);
+    ui.foundItemImgs.push_back(kit::AddIcon(slot, "Picture", {anchor::kLeft, {85, 0}, {140, 140}}));
+    ui.foundItemTxts.push_back(
+        kit::AddText(slot, "Name", {anchor::kLeft, {170, 0}, {225, 130}, {0, 0.5f}}, "", kit::Outlined(42)));
+  }
+  ui.harmfulBack = Rgb(0xf0483e);
+  ui.harmlessBack = Rgb(0x4cd964);
+  const DecisionParts buttons = AddArrestButtons(panel);
+  buttons.stop.button->clicked.Add(ui, &XrayKabinUI::OnArrestButtonClick);
+  buttons.pass.button->clicked.Add(ui, &XrayKabinUI::OnReleaseButtonClick);
+  card.Add<kit::PlayWhenShown>(kit::PopIn);
+  return panel.SetActive(false);
+}
+
+/// A tool's round button, with the video sign at its corner when it costs an ad.
+Node& AddToolButton(Node& row, std::string name, float x, Sprite picture, Action click,
+                    Handle<Node>* videoMark) {
+  const kit::ButtonParts button =
+      kit::AddIconButton(row, std::move(name), {.at = {x, 0}, .size = {230, 230}},
+                         {.tone = kit::kGold, .icon = std::move(picture), .round = true});
+  button.button->clicked.Add(std::move(click));
+  if (videoMark)
+    *videoMark =
+        kit::AddIcon(*button.face, "Video", {anchor::kTopRight, {-20, -20}, {86, 86}}, kit::Icon::Video)
+            .GetNode();
+  return *button.node;
+}
+
+Node& BuildToolButtons(Node& hud, XrayKabinUI& ui) {
+  Node& row = AddRect(hud, "SuspectButtons", {anchor::kBottom, {0, kButtonRow + 40}, {1000, 240}});
+  AddToolButton(
+      row, "BatonButton", -300, tools::BatonPicture(), [&ui] { ui.OnBatonClick(); }, nullptr);
+  AddToolButton(
+      row, "TaserButton", 0, tools::TaserPicture(), [&ui] { ui.OnTazerGunClick(); }, &ui.tazerVidObj);
+  AddToolButton(
+      row, "PepperButton", 300, tools::PepperSprayPicture(), [&ui] { ui.OnPepperGasClick(); },
+      &ui.pepperVidObj);
+  row.Add<kit::PlayWhenShown>(kit::PopIn);
+  return row.SetActive(false);
+}
+
+Node& BuildSurrender(Node& hud) {
+  Node& surrender = AddRect(hud, "Surrender", {.at = {0, 560}, .size = {760, 150}});
+  kit::AddRibbon(surrender, "Ribbon", {.size = {760, 150}}, kTextSubdued, kit::kGreen);
+  AddUiEffect(surrender, UiEffect::Stars, {}, EffectStart::OnEnable);
+  surrender.Add<kit::PlayWhenShown>(kit::PopIn);
+  return surrender.SetActive(false);
+}
+
+}  // namespace
+
+CabinHud BuildHud(Node& root, float tabletUnitsPerMetre) {
+  Node& hud = AddLevelHud(root);
+  auto& ui = hud.Add<XrayKabinUI>();
+  std::vector<Handle<Image>> silhouettes;
+  Node& tablet = BuildTablet(hud, tabletUnitsPerMetre, silhouettes);
+  ui.ilkKararBtns = BuildFirstDecision(hud, ui);
+  ui.endGamePanel = BuildFoundPanel(hud, ui);
+  ui.suspectBtns = BuildToolButtons(hud, ui);
+  ui.suspectTutorial = kit::AddHint(hud, "KnifeHint", kTextKnife, anchor::kBottom, {0, kButtonRow + 40}).node;
+  ui.surrenderObj = BuildSurrender(hud);
+  return {hud, ui, tablet, std::move(silhouettes)};
+}
+
+}  // namespace kestrow::XrayKabin

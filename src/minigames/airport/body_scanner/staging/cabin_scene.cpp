@@ -1,0 +1,121 @@
+#include "minigames/airport/body_scanner/staging/cabin_scene.h"
+
+#include "art/items/items.h"
+#include "engine/scene/scene.h"
+#include "minigames/airport/body_scanner/staging/cabin_cast.h"
+#include "minigames/airport/body_scanner/staging/cabin_hands.h"
+#include "minigames/airport/body_scanner/staging/cabin_hud.h"
+#include "minigames/airport/body_scanner/staging/cabin_pictures.h"
+#include "minigames/airport/body_scanner/staging/cabin_set.h"
+#include "minigames/airport/body_scanner/xray_kabin_controller.h"
+#include "minigames/airport/body_scanner/xray_kabin_men_manager.h"
+#include "minigames/common/arrest/arrest_stage.h"
+#include "minigames/common/level_stage.h"
+
+namespace kestrow::XrayKabin {
+namespace {
+
+// The camera's poses, in the world. It only ever moves: in the fight it keeps the ray's rotation.
+const Vec3 kRayView = kCabinAt + Vec3(0.25f, 1.6f, -5.7f);
+/// Face to face with the turned suspect, between the posts of the cabin.
+const Vec3 kResistView = kCabinAt + Vec3(0.02f, 1.25f, -2.6f);
+const Vec3 kViewTurn{6, 0, 0};
+
+/// The tools come between the camera and the suspect in the fight, and stay in its view.
+ArrestToolsSetup ToolsSetup(XrayKabinUI& ui, Node& shaken, Node& hud) {
+  const float x = kCabinAt.x, z = kCabinAt.z;
+  return {.host = ui,
+          .shaken = &shaken,
+          .hud = &hud,
+          .toolsAt = {{x + 0.1f, 0.95f, z - 0.45f}},
+          .batonBox = {x - 0.25f, 0.7f, x + 0.35f, 1.2f},
+          .sprayBox = {x - 0.25f, 0.8f, x + 0.5f, 1.35f},
+          .hitCoordinate = HitCoordinate::XY,
+          .begsAfterBaton = false};
+}
+
+/// The items' models, hidden until found, and their two pictures.
+void BuildItems(Node& root, XrayKabinController& controller) {
+  Node& found = root.AddChild("FoundItems");
+  for (const Item& item : controller.itemSet) {
+    controller.itemModels.push_back(items::AddItem(found, *item.catalogue).SetActive(false));
+    controller.tabletPictures.push_back(TabletPicture(*item.catalogue));
+    controller.itemPictures.push_back(items::ItemPicture(*item.catalogue));
+  }
+}
+
+/// Turns a point of the world into the queue's space, in which the rules move the passengers.
+Vec3 InQueue(Vec3 world) {
+  const float turn = -kCabinTurn * kDegToRad;
+  const Vec3 offset = world - kCabinAt;
+  return {offset.x * std::cos(turn) + offset.z * std::sin(turn), 0,
+          -offset.x * std::sin(turn) + offset.z * std::cos(turn)};
+}
+
+XrayKabinMenManager& BuildMen(Node& root, Node& queue, const CabinSet& set, const CabinHud& hud,
+                              Node& camera) {
+  auto& men = root.AddChild("Men").Add<XrayKabinMenManager>();
+  men.camTra = camera;
+  men.distanceBtwLine = 0.95f;
+  men.firstLinePos = -1.05f;
+  men.camRayPos = men.camSearchPos = kRayView;
+  men.camResistPos = kResistView;
+  men.camRayRot = men.camSearchRot = men.camResistRot = kViewTurn;
+  // Out of the picture by the time they vanish: released ones to the right, led ones further right.
+  men.endGoPosSol = InQueue(kCabinAt + Vec3(1.0f, 0, -2.4f));
+  men.endGoPos = InQueue(kCabinAt + Vec3(2.6f, 0, -0.5f));
+  men.ray = set.ray;
+  men.rayTablet = hud.tablet;
+  men.tabletItemImgs = hud.silhouettes;
+  men.itemColliders = BuildItemColliders(queue);
+  set.ray.Require<Animator>().On("OnRayComplete", men, &XrayKabinMenManager::OnRayComplete);
+  return men;
+}
+
+}  // namespace
+
+void BuildBodyScannerScene(Scene& scene) {
+  const CabinRecords records = LoadCabinRecords();
+  Node& root = scene.AddRoot("XrayKabin");
+  auto& controller = root.Add<XrayKabinController>();
+  controller.itemSet = records.itemSet;
+  controller.stages = records.stages;
+  controller.resisterPatterns = records.resisterPatterns;
+  BuildItems(root, controller);
+
+  const CabinSet set = BuildCabinSet(root);
+  controller.airportScenery = set.set;
+  Node& rig = root.AddChild("CameraRig", {kRayView, kViewTurn});
+  Camera& camera = AddLevelCamera(rig, {.fieldOfView = 46, .shadowReach = 12});
+  controller.levelCam = rig;
+
+  const CabinHud hud = BuildHud(root, 270);
+  XrayKabinUI& ui = hud.ui;
+  const ArrestTools tools = AddArrestTools(root, ToolsSetup(ui, camera.GetNode(), hud.hud));
+
+  Node& queue = root.AddChild("Queue", {kCabinAt, {0, kCabinTurn, 0}});
+  XrayKabinMenManager& men = BuildMen(root, queue, set, hud, rig);
+  for (const Passenger& passenger : BuildPool(queue, records.pool, tools.resister)) {
+    men.menAnimators.push_back(passenger.figure.BodyAnimator());
+    men.knives.push_back(passenger.knife);
+    ui.kelepces.push_back(passenger.handcuffs);
+  }
+  const CabinHands hands = BuildHands(root, kCabinAt, kCabinTurn, hud.hud);
+  men.eller = hands.eller;
+  men.ellerSearch = hands.search;
+  hands.search.menManager = men;
+
+  controller.menManager = men;
+  controller.ui = ui;
+  men.kabinController = controller;
+  men.kabinUI = ui;
+  ui.kabinController = controller;
+  ui.menManager = men;
+  ui.batonManager = tools.baton;
+  ui.tazerManager = tools.tazer;
+  ui.pepperGasManager = tools.pepper;
+  ui.AllArrestStuffs = {tools.baton.GetNode(), tools.tazer.GetNode(), tools.pepper.GetNode(),
+                        tools.baton.batonAnimator->GetNode(), *tools.pepper.sprayTra};
+}
+
+}  // namespace kestrow::XrayKabin

@@ -1,0 +1,70 @@
+#include "minigames/airport/body_scanner/xray_kabin_controller.h"
+
+#include <fmt/core.h>
+
+#include "core/events/event_names.h"
+#include "core/events/quor_bus.h"
+#include "minigames/airport/body_scanner/xray_kabin_men_manager.h"
+#include "minigames/airport/body_scanner/xray_kabin_ui.h"
+
+namespace kestrow::XrayKabin {
+namespace {
+
+constexpr float kWrongCosts = 0.3f;
+constexpr float kLeastShare = 0.1f;
+
+}  // namespace
+
+void XrayKabinController::OnCreate() {
+  if (!instance) instance = this;
+}
+
+void XrayKabinController::OnLevelInit() {
+  gameSuccessPercentage_ = 1;
+  level_.Begin(kPassengersPerLevel);
+  if (airportScenery) airportScenery->SetActive(true);
+  for (const Handle<Node>& model : itemModels) model->SetActive(false);
+  ui->Reset();
+  menManager->Init(SelectedStage());
+  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, true);
+  isGameReady_ = true;
+}
+
+void XrayKabinController::OnLevelClose() {
+  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, false);
+  if (airportScenery) airportScenery->SetActive(false);
+  level_.Close();
+}
+
+bool XrayKabinController::SelectedResisterPattern() const {
+  return resisterPatterns[VariantIndexOf(kXrayKabinTable, kResisterPatterns)];
+}
+
+const Item& XrayKabinController::GetItem(FindItem kind) const {
+  const auto item = std::ranges::find(itemSet, kind, &Item::itemType);
+  if (item == itemSet.end())
+    throw std::out_of_range(fmt::format("no item of kind {}", static_cast<int>(kind)));
+  return *item;
+}
+
+void XrayKabinController::SetGameSuccessPercentage(float percentage) {
+  gameSuccessPercentage_ = percentage <= 0 ? kLeastShare : percentage;
+}
+
+void XrayKabinController::Decide(bool right) {
+  level_.Tally(right);
+  if (!right) SetGameSuccessPercentage(gameSuccessPercentage_ - kWrongCosts);
+  LevelSkeleton::Radio(right);
+}
+
+void XrayKabinController::Win(float showDelay) {
+  isGameReady_ = false;
+  level_.End(true, {.share = gameSuccessPercentage_, .showDelay = showDelay});
+}
+
+void XrayKabinController::Lose() {
+  isGameReady_ = false;
+  level_.End(false);
+}
+
+}  // namespace kestrow::XrayKabin

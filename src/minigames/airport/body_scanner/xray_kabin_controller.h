@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+#include "minigames/airport/body_scanner/cabin_records.h"
+#include "minigames/airport/body_scanner/cabin_table.h"
+#include "minigames/common/level/level_skeleton.h"
+#include "shell/flow/level.h"
+
+namespace kestrow::XrayKabin {
+
+class XrayKabinMenManager;
+class XrayKabinUI;
+
+/// The level's root: picks the stage and the resist flag by the saved counter, keeps the success percentage
+/// and ends the level.
+class XrayKabinController final : public Component, public ILevel {
+ public:
+  /// The first controller made, kept while it lives.
+  static inline Handle<XrayKabinController> instance;
+
+  std::vector<Item> itemSet;
+  std::vector<Stage> stages;
+  std::array<bool, kResisterPatterns> resisterPatterns{};
+  // By `itemSet`: the model that a find shows, its silhouette on the tablet, and its picture for the results.
+  std::vector<Handle<Node>> itemModels;
+  std::vector<Sprite> tabletPictures;
+  std::vector<Sprite> itemPictures;
+  Handle<XrayKabinMenManager> menManager;
+  Handle<XrayKabinUI> ui;
+  Handle<Node> airportScenery;  ///< The cabin's own furniture; may be absent.
+  Handle<Node> levelCam;
+
+  Node& levelObj() override { return GetNode(); }
+  void OnLevelInit() override;
+  void OnLevelRefresh() override { OnLevelInit(); }
+  void OnLevelClose() override;
+
+  const Stage& SelectedStage() const { return VariantOf(kXrayKabinTable, stages); }
+  /// Whether this level's harmful passengers pull a knife when arrested.
+  bool SelectedResisterPattern() const;
+  /// The first of the set of that kind.
+  const Item& GetItem(FindItem kind) const;
+  Node& GetItemModel(FindItem kind) const { return *itemModels.at(IndexOf(kind)); }
+  const Sprite& GetTabletPicture(FindItem kind) const { return tabletPictures.at(IndexOf(kind)); }
+  const Sprite& GetItemPicture(FindItem kind) const { return itemPictures.at(IndexOf(kind)); }
+
+  bool IsGameReady() const { return isGameReady_; }
+  /// Of the passenger in the cabin.
+  bool hasHarmful() const { return hasHarmful_; }
+  void SetHasHarmful(bool harmful) { hasHarmful_ = harmful; }
+
+  float GameSuccessPercentage() const { return gameSuccessPercentage_; }
+  /// A share of nothing or less is held at 0.1, so that three mistakes still pay a little.
+  void SetGameSuccessPercentage(float percentage);
+
+  /// A decision on the passenger in the cabin: a wrong one costs 0.3 of the share.
+  void Decide(bool right);
+  /// After the last passenger, once `showDelay` seconds have passed.
+  void Win(float showDelay);
+  /// The knife has won.
+  void Lose();
+
+ private:
+  void OnCreate() override;
+  int IndexOf(FindItem kind) const { return static_cast<int>(&GetItem(kind) - itemSet.data()); }
+
+  LevelSkeleton level_{kXrayKabinTable};
+  float gameSuccessPercentage_ = 1;
+  bool hasHarmful_ = false;
+  bool isGameReady_ = false;
+};
+
+}  // namespace kestrow::XrayKabin

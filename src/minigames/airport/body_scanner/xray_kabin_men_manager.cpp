@@ -1,0 +1,167 @@
+#include "minigames/airport/body_scanner/xray_kabin_men_manager.h"
+
+#include "core/persistence/data_model.h"
+#include "core/util/device/haptics.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/tween/tweens.h"
+#include "minigames/airport/body_scanner/xray_kabin_controller.h"
+#include "minigames/airport/body_scanner/xray_kabin_hand_search.h"
+#include "minigames/airport/body_scanner/xray_kabin_ui.h"
+
+namespace kestrow::XrayKabin {
+namespace {
+
+constexpr float kComeAfter = 1, kStepSeconds = 1;
+constexpr float kTurnSeconds = 0.5f, kGoSeconds = 1.9f;
+/// Released passengers turn one way and handcuffed ones the other, by the short way.
+constexpr float kReleasedTurn = -330, kLedTurn = 330;
+constexpr float kCameraBackSeconds = 1;
+/// Of the walks, in units a second: staging writes them at one unit a second, so that the feet keep pace.
+constexpr std::string_view kPace = "pace";
+// A find pops out of the body toward the hands' camera (a figure faces +z), then slides off to its side.
+const Vec3 kShownOut{0, 0, 0.25f};
+constexpr float kPopSeconds = 0.25f, kSlideAfter = 0.5f, kSlideSeconds = 1, kSlideTo = 2, kFindShownFor = 2;
+
+}  // namespace
+
+int XrayKabinMenManager::WhichMen() const {
+  return (DataModel::XrayKabinNumber * kPassengersPerLevel + menSira_) % std::ssize(menAnimators);
+}
+
+void XrayKabinMenManager::Init(const Stage& stage) {
+  selectedStage_ = &stage;
+  menSira_ = 0;
+  comeCor_.Stop();
+  camTwe_.Kill();
+  ray->SetActive(false);
+  rayTablet->SetActive(false);
+  eller->SetActive(false);
+  camTra->SetActive(true);
+  for (const Handle<Animator>& man : menAnimators) man->GetNode().Parent()->SetActive(false);
+  for (const Handle<Node>& knife : knives) knife->SetActive(false);
+  for (int i = 0; i < kPassengersPerLevel; ++i) {
+    menSira_ = i;
+    Node& body = CurrentBody();
+    body.SetLocalPosition(QueueSpot(i)).SetLocalEuler({}).SetActive(true);
+    CurrentMenAnimator().Play("idle");
+  }
+  menSira_ = 0;
+  camTra->SetLocalPosition(camRayPos).SetLocalEuler(camRayRot);
+  StartMenCome();
+}
+
+void XrayKabinMenManager::StartMenCome() {
+  foundItemCount_ = totalFoundItemCount_ = 0;
+  for (const Handle<Image>& silhouette : tabletItemImgs) silhouette->GetNode().SetActive(false);
+  for (const Handle<XrayKabinCollider>& collider : itemColliders) collider->GetNode().SetActive(false);
+  const ItemGroup& group = CurrentGroup();
+  bool harmful = false;
+  // No more than the stage has passengers, as the tablet and the body have places for three.
+  const int shown = std::min(std::ssize(group.itemTypes), std::ssize(selectedStage_->passengers));
+  for (int i = 0; i < shown; ++i) {
+    const Item& item = kabinController->GetItem(group.itemTypes[i]);
+    Image& silhouette = *tabletItemImgs.at(i);
+    silhouette.sprite = kabinController->GetTabletPicture(item.itemType);
+    silhouette.GetNode()
+        .SetActive(true)
+        .SetLocalPosition(group.position2D[i])
+        .SetLocalEuler(group.rotation2D[i])
+        .SetLocalScale(group.scale2D[i]);
+    XrayKabinCollider& collider = *itemColliders.at(i);
+    collider.GetNode().SetParent(CurrentBody());
+    collider.GetNode().SetActive(true).SetLocalPosition(group.position3D[i]).SetLocalEuler({});
+    collider.Init(item, group.position3D[i]);
+    ++totalFoundItemCount_;
+    harmful = harmful || item.isHarmful;
+  }
+  kabinController->SetHasHarmful(harmful);
+  kabinUI->SetSearchButtonState(totalFoundItemCount_ > 0);
+  comeCor_ = StartRoutine(Come());
+}
+
+Routine XrayKabinMenManager::Come() {
+  co_await Seconds(kComeAfter);
+  for (int i = menSira_ + 1; i < kPassengersPerLevel; ++i) {
+    Animator& waiting = *menAnimators.at((WhichMen() + i - menSira_) % std::ssize(menAnimators));
+    waiting.SetFloat(kPace, 1);
+    waiting.Play("walk");
+    tween::MoveLocal(*waiting.GetNode().Parent(), Axis::Z, QueueSpot(i - 1).z, kStepSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([man = Handle(waiting)] {
+          if (man) man->Play("idle");
+        });
+  }
+  Animator& current = CurrentMenAnimator();
+  Pace(std::abs(kabinCenterPos - CurrentBody().LocalPosition().z), kStepSeconds);
+  current.Play("walk");
+  tween::MoveLocal(CurrentBody(), Axis::Z, kabinCenterPos, kStepSeconds).SetEase(Ease::Linear);
+  co_await Seconds(kStepSeconds);
+  Helper::Vibrate(VibrationType::Medium);
+  ray->SetActive(true);
+  rayTablet->SetActive(true);
+  SoundManager::Play(WhichSound::Xray);
+  current.Play("elkaldir");
+}
+
+void XrayKabinMenManager::OnRayComplete() {
+  ray->SetActive(false);
+  kabinUI->ShowFirstKararPanel();
+}
+
+void XrayKabinMenManager::PassTheSearchPos() {
+  rayTablet->SetActive(false);
+  camTwe_.Kill();
+  camTra->SetActive(false);
+  eller->SetActive(true);
+  ellerSearch->Init(camTra->Position());
+}
+
+bool XrayKabinMenManager::OnRayTriggerEnter(const Item& item, Vec3 showPos, Vec3 camPos) {
+  Node& model = kabinController->GetItemModel(item.itemType);
+  model.SetParent(CurrentBody());
+  model.SetActive(true).SetLocalPosition(showPos + kShownOut).SetLocalEuler({0, 180, 0}).SetLocalScale(0);
+  tween::Scale(model, item.defaultScale, kPopSeconds).SetEase(Ease::OutBack);
+  tween::MoveLocal(model, Axis::X, kSlideTo, kSlideSeconds).SetDelay(kSlideAfter);
+  After(kFindShownFor, [found = Handle(model)] {
+    if (found) found->SetActive(false);
+  });
+
+  if (++foundItemCount_ < totalFoundItemCount_) return true;
+  CurrentMenAnimator().Play("scare");
+  eller->SetActive(false);
+  camTra->SetPosition(camPos);
+  camTra->SetActive(true);
+  CameraToRay(kCameraBackSeconds);
+  kabinUI->ShowAnalyzePanel(totalFoundItemCount_);
+  return false;
+}
+
+void XrayKabinMenManager::MoveCamera(Vec3 localPosition, float seconds) {
+  camTwe_.Kill();
+  camTwe_ = tween::MoveLocal(*camTra, localPosition, seconds);
+}
+
+void XrayKabinMenManager::StartMenGo(const std::string& walkStr) {
+  rayTablet->SetActive(false);
+  const bool released = walkStr == "walk";
+  Node& body = CurrentBody();
+  const Vec3 to = released ? endGoPosSol : endGoPos;
+  Pace(Distance(body.LocalPosition(), to), kGoSeconds);
+  CurrentMenAnimator().Play(walkStr);
+  tween::RotateLocal(body, {0, released ? kReleasedTurn : kLedTurn, 0}, kTurnSeconds).SetEase(Ease::Linear);
+  menGoTween_ = tween::MoveLocal(body, to, kGoSeconds).SetEase(Ease::Linear);
+  After(kGoSeconds, [gone = Handle(body)] {
+    if (gone) gone->SetActive(false);
+  });
+}
+
+void XrayKabinMenManager::Pace(float distance, float seconds) const {
+  CurrentMenAnimator().SetFloat(kPace, distance / seconds);
+}
+
+void XrayKabinMenManager::NextMen() {
+  ++menSira_;
+  StartMenCome();
+}
+
+}  // namespace kestrow::XrayKabin

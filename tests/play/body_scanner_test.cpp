@@ -1,0 +1,256 @@
+#include <set>
+
+#include "core/localization/localizator.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "minigames/airport/body_scanner/cabin_records.h"
+#include "minigames/airport/body_scanner/xray_kabin_controller.h"
+#include "minigames/airport/body_scanner/xray_kabin_hand_search.h"
+#include "minigames/airport/body_scanner/xray_kabin_men_manager.h"
+#include "minigames/airport/body_scanner/xray_kabin_ui.h"
+#include "minigames/common/arrest/resister_hit_manager.h"
+#include "minigames/common/arrest/tazer_manager.h"
+#include "play/play_fixture.h"
+#include "shell/captain/captain_controller.h"
+#include "shell/end_panels/fail_panel_manager.h"
+#include "shell/flow/game_manager.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace XrayKabin;
+
+constexpr int kStages = 10;
+/// By the records: a harmful passenger who resists comes second in stage 0, first and last in stage 3.
+constexpr int kOneFight = 0, kTwoFights = 3, kNoFight = 1;
+
+class BodyScannerTest : public PlayFixture {
+ protected:
+  BodyScannerTest() { driver.Service("ads", R"({"auto": "finish"})"); }
+
+  void Open(int counter) { driver.Set("XrayKabinNumber", std::to_string(counter)); }
+  static XrayKabinUI& Ui() { return *Scenes::Find<XrayKabinUI>(); }
+  static XrayKabinMenManager& Men() { return *Scenes::Find<XrayKabinMenManager>(); }
+  int Counter() const { return Saved("XrayKabinNumber").Int(); }
+  int Haptics(std::string_view kind) {
+    const std::vector<std::string> lines = calls.Lines("device");
+    return static_cast<int>(std::ranges::count_if(lines, [&](const std::string& line) {
+      return line.find("haptic") != std::string::npos && line.find(kind) != std::string::npos;
+    }));
+  }
+
+  void AwaitFirstDecision() {
+    driver.Until("FirstDecision/ArrestButton");
+    driver.Wait(0.3f);
+  }
+  /// Arrests the passenger in the cabin, who pulls a knife, and waits for the tools.
+  void StartFight(std::string_view tool) {
+    AwaitFirstDecision();
+    driver.Tap("FirstDecision/ArrestButton");
+    driver.Until(tool);
+    driver.Wait(0.5f);  // the buttons pop in
+    driver.Tap(tool);
+    driver.Wait(0.2f);
+  }
+  bool HeadlineIs(FailNewsTitle kind) const {
+    const FailPanelManager& panel = *GameManager::instance->failPanel;
+    const std::string shown = panel.newTitle->Text();
+    return std::ranges::any_of(panel.headlineIds.at(kind),
+                               [&](int id) { return Localizator::Localize(id) == shown; });
+  }
+
+  Driver& driver = Launch("Level_XrayBody");
+};
+
+TEST(BodyScannerRecords, TenStagesOfThreeWithEveryKindAndSomeoneEmptyHandedAndAPoolOfSix) {
+  const CabinRecords records = LoadCabinRecords();
+  ASSERT_EQ(std::ssize(records.stages), kStages);
+  EXPECT_EQ(std::ssize(records.pool), 6);
+  EXPECT_EQ(std::ssize(records.itemSet), 18);
+  std::set<FindItem> carried;
+  int emptyHanded = 0;
+  for (const Stage& stage : records.stages) {
+    SCOPED_TRACE(stage.name);
+    ASSERT_EQ(std::ssize(stage.passengers), kPassengersPerLevel);
+    bool anyHarm = false;
+    for (const ItemGroup& group : stage.passengers) {
+      EXPECT_LE(std::ssize(group.itemTypes), kMostItems);
+      EXPECT_EQ(group.position3D.size(), group.itemTypes.size());
+      EXPECT_EQ(group.position2D.size(), group.itemTypes.size());
+      emptyHanded += group.itemTypes.empty();
+      for (const FindItem kind : group.itemTypes) {
+        carried.insert(kind);
+        const auto item = std::ranges::find(records.itemSet, kind, &Item::itemType);
+        anyHarm = anyHarm || item->isHarmful;
+      }
+    }
+    EXPECT_TRUE(anyHarm) << "every level has someone to arrest";
+  }
+  EXPECT_EQ(std::ssize(carried), 18) << "every kind turns up somewhere";
+  EXPECT_GT(emptyHanded, 0);
+  EXPECT_EQ(records.resisterPatterns,
+            (std::array{true, false, false, true, false, false, false, true, true, false}));
+}
+
+TEST_F(BodyScannerTest, TheBotWinsEveryStageInTurnTwiceOver) {
+  for (int won = 1; won <= 2 * kStages; ++won) {
+    SCOPED_TRACE(won);
+    calls.Forget();
+    driver.Play(Goal::Win);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+    EXPECT_EQ(Counter(), won);
+    driver.Home();
+    if (won == 1) {
+      EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
+    }
+    EXPECT_EQ(Saved("CurrentLevel").Int(), won);
+    driver.Tap("PlayButton");
+  }
+}
+
+TEST_F(BodyScannerTest, ThreeWrongDecisionsStillPayATenth) {
+  Open(kNoFight);
+  driver.Play(Goal::Lose);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+  driver.Home();
+  EXPECT_EQ(Counter(), kNoFight + 1);
+  EXPECT_EQ(Saved("XP").Int(), RoundToInt(Saved("SuccessXPReward").Int() * 0.1f));
+}
+
+TEST_F(BodyScannerTest, ALostFightFailsAsAnInjuryAndOnlyContinueMovesTheCounterOn) {
+  Open(kOneFight);
+  driver.Play(Goal::Lose);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+  EXPECT_TRUE(HeadlineIs(FailNewsTitle::Injury));
+  EXPECT_EQ(Counter(), kOneFight);
+  driver.Tap("ReplayButton");
+  driver.Until("FirstDecision/ArrestButton");
+  EXPECT_EQ(Counter(), kOneFight) << "a replay brings the same passengers back";
+  driver.Play(Goal::Lose);
+  driver.Tap("ContinueButton");
+  driver.Home();
+  EXPECT_EQ(Counter(), kOneFight + 1);
+  EXPECT_EQ(Saved("XP").Int(), 0);
+}
+
+TEST_F(BodyScannerTest, BothFightsOfALevelWorkAndTheScanWaitsForTheCaptain) {
+  driver.Set("IsCaptainShowedLevels",
+             "[true,true,true,true,true,false,true,true,true,true,true,true,true,true]");
+  Open(kTwoFights);
+  ASSERT_TRUE(
+      driver.WaitFor([] { return Scenes::Find<XrayKabinUI>() && Ui().ilkKararBtns->IsActive(); }, 10));
+  ASSERT_TRUE(CaptainController::IsSpeaking());
+  EXPECT_THAT(CaptainController::Instance()->captainReferences.messageBox->Text(), HasSubstr("scanner"));
+  calls.Forget();
+  driver.Play(Goal::Win);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+  EXPECT_EQ(Heard("JopAttack"), 20) << "ten blows in each of two fights";
+  EXPECT_EQ(Counter(), kTwoFights + 1);
+}
+
+TEST_F(BodyScannerTest, SearchingSomeoneWhoCarriesNothingOnlySaysSo) {
+  Open(4);
+  AwaitFirstDecision();
+  ASSERT_EQ(Men().TotalFoundItemCount(), 0);
+  calls.Forget();
+  driver.Tap("SearchButton");
+  driver.Wait(0.5f);
+  EXPECT_THAT(Scenes::FindNamed("Toast")->Find<Label>()->Text(), HasSubstr("nothing to search"));
+  EXPECT_TRUE(Ui().ilkKararBtns->IsActive());
+  EXPECT_FALSE(Men().eller->IsActive());
+}
+
+TEST_F(BodyScannerTest, TheSecondCountedDecisionWaitsForAnAdButAFightIsNotCounted) {
+  driver.Set("CurrentLevel", "20");
+  driver.Service("ads", R"({"auto": "off"})");
+  Open(kOneFight);
+  AwaitFirstDecision();
+  driver.Set("InLevelAds", "1");
+  driver.AdvanceClock(600);
+  calls.Forget();
+  driver.Tap("FirstDecision/LetGoButton");
+  EXPECT_THAT(calls.Lines("ads"), Not(Contains("show interstitial")));
+  driver.Until("FirstDecision/ArrestButton");
+  driver.Wait(0.3f);
+  driver.Tap("FirstDecision/ArrestButton");
+  EXPECT_THAT(calls.Lines("ads"), Not(Contains("show interstitial")));
+  EXPECT_EQ(Ui().InLevelAdCounter(), 1);
+  driver.Until("BatonButton");
+}
+
+/// Each tool, by pointer, to a win and to a loss, in the fight of the first stage.
+struct ToolPlay {
+  const char* button;
+  bool wins;
+};
+
+class ArrestToolTest : public BodyScannerTest, public testing::WithParamInterface<ToolPlay> {
+ protected:
+  void Fight(std::string_view button, bool wins) {
+    const Vec2 middle{540, 900};
+    if (button == "BatonButton") {
+      if (!wins) return;
+      driver.Down(middle);
+      for (int swing = 0; swing < 60 && Ui().IsFighting(); ++swing)
+        driver.Move(middle + Vec2(swing % 2 ? 60 : -60, 0), 0.2f);
+      driver.Up();
+    } else if (button == "PepperButton") {
+      driver.Down(middle);
+      driver.Move(middle + Vec2(0, 40), wins ? 3.5f : 0.5f);
+      driver.Up();
+    } else if (wins) {
+      driver.Down(middle);
+      driver.Move(middle + Vec2(30, 80), 0.4f);
+      driver.Up();
+    } else {
+      driver.Down(middle);  // aims for ever and never fires
+    }
+  }
+};
+
+TEST_P(ArrestToolTest, SubduesOrLosesByPointer) {
+  const auto [button, wins] = GetParam();
+  Open(kOneFight);
+  AwaitFirstDecision();
+  driver.Tap("FirstDecision/ArrestButton");  // the first is harmless: a wrong arrest
+  StartFight(button);
+  EXPECT_TRUE(Ui().IsFighting());
+  Fight(button, wins);
+  driver.Wait(wins ? 5 : 20);
+  if (wins) {
+    EXPECT_FALSE(Ui().IsFighting());
+    EXPECT_EQ(Men().MenSira(), 2);
+    EXPECT_LT(Scenes::Find<ResisterHitManager>()->HitCount(), 5);
+  } else {
+    driver.Until("ContinueButton");
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ArrestToolTest,
+                         testing::Values(ToolPlay{"BatonButton", true}, ToolPlay{"BatonButton", false},
+                                         ToolPlay{"PepperButton", true}, ToolPlay{"PepperButton", false},
+                                         ToolPlay{"TaserButton", true}, ToolPlay{"TaserButton", false}),
+                         [](const testing::TestParamInfo<ToolPlay>& play) {
+                           return std::string(play.param.button).substr(0, 5) +
+                                  (play.param.wins ? "Wins" : "Loses");
+                         });
+
+TEST_F(BodyScannerTest, TheLastFindLeavesTheVibrationSeriesWorkingForTheFight) {
+  Open(kOneFight);
+  AwaitFirstDecision();
+  driver.Tap("SearchButton");
+  driver.StartBot(Goal::Win);
+  ASSERT_TRUE(driver.WaitFor([] { return Ui().endGamePanel->IsActive(); }, 30));
+  driver.StopBot();
+  EXPECT_GT(Haptics("medium"), 2) << "the bar pulsed while it filled";
+  driver.Tap("FoundPanel/LetGoButton");
+  StartFight("BatonButton");
+  calls.Forget();
+  driver.StartBot(Goal::Win);
+  ASSERT_TRUE(driver.WaitFor([] { return !Ui().IsFighting(); }, 20));
+  EXPECT_GE(Haptics("medium"), 3) << "the baton's blows pulse in a series of their own";
+}
+
+}  // namespace
+}  // namespace kestrow::playtest
