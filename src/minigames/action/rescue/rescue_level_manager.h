@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/texture.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/controls/slider.h"
 #include "minigames/action/rescue/rescue_records.h"
 #include "minigames/action/rescue/rescue_table.h"
