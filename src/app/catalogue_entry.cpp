@@ -2,6 +2,7 @@
 
 #include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
+#include "minigames/action/bomb_defuse/staging/bomb_scene.h"
 #include "minigames/action/rescue/staging/rescue_scene.h"
 #include "shell/flow/level_manager.h"
 
@@ -19,9 +20,12 @@ constexpr std::array<std::string_view, kLevelTypeCount> kMainLevels = {
 constexpr std::array<std::string_view, 3> kChases = {"Chase_Moto", "Chase_Heli", "Chase_Road"};
 constexpr std::array kPuzzles = {SceneNameOf(SideGame::SeatPuzzle), SceneNameOf(SideGame::BoardingPuzzle)};
 /// The operations that no ladder opens, each with the id that it reports: the rescue shooter takes the one
-/// free between the puzzles and the tribune, its practice stand the one after the tribune.
-constexpr std::array<std::pair<std::string_view, int>, 2> kOperations = {
-    {{Rescue::kRescueSceneName, 20}, {Rescue::kRescueTutorialSceneName, 22}}};
+/// free between the puzzles and the tribune, its practice stand the one after the tribune, and the bomb
+/// defuse the next.
+constexpr std::array<std::pair<std::string_view, int>, 3> kOperations = {
+    {{Rescue::kRescueSceneName, 20},
+     {Rescue::kRescueTutorialSceneName, 22},
+     {BombDefuseLevel::kBombDefuseScene, 23}}};
 
 LevelManager& Levels() { return *LevelManager::instance; }
 

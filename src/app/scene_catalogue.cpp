@@ -7,6 +7,7 @@
 #include "debug/keys/street_patrol_keys.h"
 #include "engine/base/fatal_error.h"
 #include "engine/scene/scenes.h"
+#include "minigames/action/bomb_defuse/staging/bomb_scene.h"
 #include "minigames/action/rescue/staging/rescue_scene.h"
 #include "minigames/action/tribune/staging/tribune_scene.h"
 #include "minigames/airport/body_scanner/staging/cabin_scene.h"
@@ -33,6 +34,7 @@ std::vector<CatalogueEntry> Catalogue() {
       OperationLevel(Rescue::kRescueSceneName, Rescue::BuildRescueScene),
       OperationLevel(Rescue::kRescueTutorialSceneName, Rescue::BuildRescueTutorialScene),
       ChaseLevel(2, BuildRoadChase),
+      OperationLevel(std::string(BombDefuseLevel::kBombDefuseScene), BombDefuseLevel::BuildBombDefuseScene),
       Door("Home", [] {}),
       Door("WantedBoard", [] { WantedPosterSystem::Instance->Button_OpenPanel(); }),
       {kUpgradeShopScene, BuildUpgradeShop, OpenUpgradeShop},

@@ -57,6 +57,10 @@ bool Rope::Absorb() {
   }
   startFrom_ = at_.front(), startTo_ = StartPoint();
   endFrom_ = at_.back(), endTo_ = EndPoint();
+  if (elastic && start && end) {
+    const float length = slack * Distance(startTo_, endTo_) / static_cast<float>(at_.size() - 1);
+    linkLength_ = std::max(length, radius);
+  }
   if (startFrom_ != startTo_ || endFrom_ != endTo_) moved = true;
   if (moved) asleep_ = false, stillSteps_ = 0;
   return moved;

@@ -28,6 +28,11 @@ class Rope final : public Component {
   /// unit.
   float slack = 1.05f;
   Vec3 gravity{0, -9.81f, 0};
+  /// Its length follows the distance between its anchors, times `slack`, as an elastic cord's would, so that
+  /// an anchor brought nearer leaves no loop of spare rope behind.
+  bool elastic = false;
+  /// Takes `gravity` in its node's axes, for a rope that lies on a board however the board is turned.
+  bool gravityIsLocal = false;
   float damping = 3;  ///< The share of its speed that it loses each second, roughly.
   LayerMask restsOn = LayerMask::None;
 

@@ -105,6 +105,7 @@ void RopeSolver::Substep(const std::vector<Rope*>& ropes, float reach, float sec
   for (Rope* rope : ropes) {
     if (!Moves(*rope)) continue;
     const float keep = std::max(0.0f, 1 - rope->damping * seconds);
+    const Vec3 gravity = rope->gravityIsLocal ? rope->GetNode().Rotation() * rope->gravity : rope->gravity;
     for (std::size_t i = 0; i < rope->at_.size(); ++i) {
       Vec3& at = rope->at_[i];
       Vec3& was = rope->before_[i];
@@ -112,7 +113,7 @@ void RopeSolver::Substep(const std::vector<Rope*>& ropes, float reach, float sec
         was = at;
         continue;
       }
-      Vec3 move = (at - was) * keep + rope->gravity * seconds * seconds;
+      Vec3 move = (at - was) * keep + gravity * seconds * seconds;
       if (Length(move) > reach) move = Normalized(move) * reach;
       was = at;
       at += move;

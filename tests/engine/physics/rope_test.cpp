@@ -154,6 +154,23 @@ TEST_F(RopeTest, ARopeDraggedFastOverAnotherSlidesOverItAndNeverThrough) {
   EXPECT_EQ(enters - exits, touching);
 }
 
+// An elastic rope keeps its slack as its anchors come together, and gravity may be its node's.
+TEST_F(RopeTest, AnElasticRopeLeavesNoLoopWhenItsAnchorsNearAndFallsByItsOwnAxes) {
+  Node& start = Anchor("Start", {-1, 0, 0});
+  Node& end = Anchor("End", {1, 0, 0});
+  Rope& rope = MakeRope("Rope", start, end, 1.1f);
+  rope.elastic = true;
+  rope.gravityIsLocal = true;
+  rope.GetNode().SetEuler({90, 0, 0});  // Its down is the world's -z.
+  end.SetPosition({0, 0, 0});
+  RunSeconds(3);
+  EXPECT_NEAR(rope.LinkLength(), 1.1f / 19, 1e-4f);
+  for (int i = 1; i + 1 < rope.LinkCount(); ++i) {
+    const Vec3 at = rope.Link(i).Position();
+    EXPECT_TRUE(at.x > -1.01f && at.x < 0.01f && at.z < 0 && std::abs(at.y) < 0.01f) << i;
+  }
+}
+
 TEST_F(RopeTest, UnsimulatedItKeepsLinksWhereTheyArePutAndHoldsOthersOff) {
   Node& wallLeft = Anchor("WallLeft", {-1, 0, 0});
   Node& wallRight = Anchor("WallRight", {1, 0, 0});

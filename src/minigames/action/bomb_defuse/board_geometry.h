@@ -13,13 +13,15 @@ inline constexpr float kPlugReach = 2.5f;  ///< A plug is dragged within x of -2
 inline constexpr float kStartZ = 1.8f;     ///< The row of start slots.
 inline constexpr float kFaceY = -5.2f;     ///< The top of the plate that the ropes lie on.
 inline constexpr float kSlotSpacing = 1;   ///< Of both rows.
-/// Where a rope leaves its plug, and where it hangs from its start slot, from each one's origin.
+inline constexpr int kLinkCount = 16;
+inline constexpr float kRopeRadius = 0.06f;
+
+/// Where a rope leaves its plug, and where it hangs from its start slot, from each one's origin. It leaves a
+/// seated plug low, on the face, so that a rope over it slides off over its end rather than under it.
+inline constexpr float kPlugTipY = kFaceY + kRopeRadius - kPlugSeatedY;
 inline constexpr float kPlugTipZ = 0.22f;
 inline constexpr float kHookY = 0.12f;
 inline constexpr float kHookZ = -0.18f;
-
-inline constexpr int kLinkCount = 16;
-inline constexpr float kRopeRadius = 0.06f;
 
 /// The x of child `index` of `count` in a row laid out from its middle (`ObjectLayoutManager`): three sit at
 /// -1, 0 and +1 spacing, four at -1.5, -0.5, 0.5 and 1.5.

@@ -29,7 +29,9 @@ bool RopeCollisionCheck::IsOtherRope(const Collider& other) const {
   return other.HasTag("Untagged") && other.GetNode().Parent() != GetNode().Parent();
 }
 
-void RopeCollisionCheck::OnEnable() {
+// Once it has been wired, which its builder does after adding it, and before the first contact that it can
+// hear.
+void RopeCollisionCheck::OnStart() {
   if (calculator) calculator->checks_.emplace_back(*this);
 }
 

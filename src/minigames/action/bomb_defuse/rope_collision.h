@@ -47,7 +47,7 @@ class RopeCollisionCheck final : public Component, public ContactListener {
   int Touches() const { return static_cast<int>(touching_.size()); }
 
  private:
-  void OnEnable() override;
+  void OnStart() override;
   void OnContactEnter(const Contact& contact) override;
   void OnContactExit(const Contact& contact) override;
   void OnPhysicsStep() override;

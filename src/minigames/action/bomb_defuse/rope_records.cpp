@@ -30,7 +30,9 @@ Vec3 PlugOf(const RopeData& data, int endSlot) {
   return {RowX(data.endSlotCount, endSlot), kPlugSeatedY, kPlugZ};
 }
 
-Vec3 TipOf(const RopeData& data, int endSlot) { return PlugOf(data, endSlot) + Vec3(0, 0, kPlugTipZ); }
+Vec3 TipOf(const RopeData& data, int endSlot) {
+  return PlugOf(data, endSlot) + Vec3(0, kPlugTipY, kPlugTipZ);
+}
 
 /// Along the rope's straight line, where it crosses the other's; both run from the start row to the end row.
 float CrossingAt(const RopeData& data, const RopePlan& rope, const RopePlan& other) {
@@ -164,9 +166,11 @@ int EndSlotOf(const RopeData& data, const SingleRopeData& rope) {
   return -1;
 }
 
+std::vector<RopeData> ReadRopeLevels(const Record& file) { return file["levels"].List(ReadLevel); }
+
 BombDefuseRecords LoadBombDefuseRecords() {
   const Record file = Record::Load("levels/bomb_defuse.json");
-  BombDefuseRecords records{.levels = file["levels"].List(ReadLevel), .passwords = file["passwords"].Texts()};
+  BombDefuseRecords records{.levels = ReadRopeLevels(file), .passwords = file["passwords"].Texts()};
   for (const auto& [name, color] : kColorNames) records.ropeColors.push_back(file["colors"][name].Colour());
   for (const std::string& password : records.passwords) {
     if (password.size() < 4 || !std::ranges::all_of(password, [](char c) { return c >= '0' && c <= '9'; }))

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/util/motion/e_transform.h"
+#include "engine/data/record.h"
 #include "engine/math/color.h"
 
 namespace kestrow::BombDefuseLevel {
@@ -63,6 +64,8 @@ struct BombDefuseRecords {
 /// Reads levels/bomb_defuse.json, and refuses a board that could not be untangled or whose crossings the list
 /// does not settle.
 BombDefuseRecords LoadBombDefuseRecords();
+/// The boards of a record's "levels"; throws RecordError as the loader does.
+std::vector<RopeData> ReadRopeLevels(const Record& file);
 
 /// The end slot that a rope's plug first sits in.
 int EndSlotOf(const RopeData& data, const SingleRopeData& rope);

@@ -79,7 +79,7 @@ void BuildPlugs(Node& lid, RopeLevelEditor& editor) {
     auto& controller = plug.Add<RopeMovementController>();
     controller.boardLayers = MaskOf(kBoardLayer);
     editor.plugs.emplace_back(controller);
-    editor.plugEnds.emplace_back(plug.AddChild("Tip", {.position = {0, 0, kPlugTipZ}}));
+    editor.plugEnds.emplace_back(plug.AddChild("Tip", {.position = {0, kPlugTipY, kPlugTipZ}}));
   }
 }
 
@@ -90,8 +90,13 @@ void BuildRopes(Node& lid, RopeLevelEditor& editor) {
     auto& rope = node.Add<Rope>();
     rope.linkCount = kLinkCount;
     rope.radius = kRopeRadius * kBoardScale;
-    rope.slack = 1.06f;
+    rope.slack = 1.04f;
+    rope.elastic = true;
     rope.restsOn = MaskOf(kRestLayer);
+    // The board stands nearly upright on the chest: its ropes are pressed to its face rather than hung down
+    // it.
+    rope.gravity = {0, -9.81f, 0};
+    rope.gravityIsLocal = true;
     auto& tube = node.Add<TubeRenderer>();
     tube.radius = rope.radius;
     tube.end = editor.plugEnds[i];

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "engine/data/assets.h"
+#include "engine/data/record.h"
+#include "minigames/action/bomb_defuse/board_geometry.h"
+#include "minigames/action/bomb_defuse/bomb_keypad.h"
+#include "minigames/action/bomb_defuse/rope_level_manager.h"
+#include "minigames/action/bomb_defuse/rope_records.h"
+
+namespace kestrow::BombDefuseLevel {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(BombDefuseRecordsTest, EveryBoardStartsTangledWithASpareSocketAndAPoseForEveryLink) {
+  const BombDefuseRecords records = LoadBombDefuseRecords();
+  ASSERT_GE(records.levels.size(), 6u);
+  EXPECT_LE(records.levels.size(), 12u);
+  EXPECT_EQ(records.ropeColors.size(), 11u);
+  for (const RopeData& level : records.levels) {
+    EXPECT_GT(level.endSlotCount, level.ropeCount);
+    EXPECT_FALSE(level.over.empty());
+    std::vector<int> starts, ends;
+    for (const SingleRopeData& rope : level.datas) {
+      ASSERT_EQ(rope.linkPosses.size(), static_cast<std::size_t>(kLinkCount));
+      EXPECT_LE(std::abs(rope.plugEndTransform.pos.x), kPlugReach);
+      starts.push_back(rope.startSlotID), ends.push_back(EndSlotOf(level, rope));
+    }
+    EXPECT_FALSE(IsUntangled(level, starts, ends));
+  }
+  for (const std::string& code : records.passwords) EXPECT_GE(code.size(), 4u);
+}
+
+// The rope on top is raised where the two cross, and lies on the face elsewhere.
+TEST(BombDefuseRecordsTest, PosesLiftTheRopeOnTopWhereTwoCross) {
+  const RopeData data{.ropeCount = 2, .startSlotCount = 2, .endSlotCount = 3};
+  const std::vector<RopePlan> ropes{{0, 2}, {1, 0}};
+  ASSERT_THAT(CrossingPairs(data, ropes), ElementsAre(std::pair(0, 1)));
+  const auto poses = LinkPosesOf(data, ropes, {{.over = 1, .under = 0}});
+  float highestOver = 0, highestUnder = 0;
+  for (int j = 3; j < kLinkCount - 3; ++j) {
+    highestOver = std::max(highestOver, poses[1][j].pos.y - kFaceY);
+    highestUnder = std::max(highestUnder, poses[0][j].pos.y - kFaceY);
+  }
+  EXPECT_NEAR(highestUnder, kRopeRadius, 1e-4f);
+  EXPECT_GT(highestOver, 3 * kRopeRadius);
+}
+
+TEST(BombDefuseRecordsTest, ABoardThatDoesNotSaySettleEveryCrossingIsRefused) {
+  const auto read = [](std::string_view over) {
+    const std::string json =
+        R"({"levels": [{"defuseTime": 40, "startSlots": 2, "endSlots": 3, "ropes": [)"
+        R"({"start": 0, "end": 2, "color": "Red"}, {"start": 1, "end": 0, "color": "Blue"}],)"
+        R"("over": )" +
+        std::string(over) + "}]}";
+    return Record::Parse(json, "test");
+  };
+  EXPECT_NO_THROW(ReadRopeLevels(read("[[1, 0]]")));
+  EXPECT_THROW(ReadRopeLevels(read("[]")), RecordError);
+  EXPECT_THROW(ReadRopeLevels(read("[[0, 1], [1, 0], [0, 5]]")), RecordError);
+}
+
+TEST(BombDefuseRecordsTest, RowsAreLaidOutFromTheirMiddle) {
+  EXPECT_FLOAT_EQ(RowX(3, 0), -1);
+  EXPECT_FLOAT_EQ(RowX(3, 2), 1);
+  EXPECT_FLOAT_EQ(RowX(4, 0), -1.5f);
+  EXPECT_FLOAT_EQ(RowX(4, 3), 1.5f);
+}
+
+// With twelve records: 0 to 11 in order, then 5 to 11, then 11 held, and round again with period twelve.
+TEST(BombDefuseRecordsTest, PastTheLastBoardPlayGoesOnFromTheSixth) {
+  std::vector<int> played;
+  for (const int mission : {0, 11, 12, 18, 19, 23, 24})
+    played.push_back(RopeLevelManager::LevelIndexFor(mission, 12, 5));
+  EXPECT_THAT(played, ElementsAre(0, 11, 5, 11, 11, 11, 5));
+  EXPECT_EQ(RopeLevelManager::LevelIndexFor(7, 6, 5), 5);
+}
+
+TEST(BombDefuseRecordsTest, TheCountdownReadsMinutesAndSeconds) {
+  EXPECT_EQ(BombUIManager::Format(65.9f), "01:05");
+  EXPECT_EQ(BombUIManager::Format(6), "00:06");
+  EXPECT_EQ(BombUIManager::Format(0.4f), "00:00");
+}
+
+}  // namespace
+}  // namespace kestrow::BombDefuseLevel

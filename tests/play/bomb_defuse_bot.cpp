@@ -1,0 +1,174 @@
+#include "play/bomb_defuse_bot.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <numbers>
+#include <optional>
+
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "minigames/action/bomb_defuse/board_geometry.h"
+#include "minigames/action/bomb_defuse/bomb_keypad.h"
+#include "minigames/action/bomb_defuse/rope_game_manager.h"
+#include "minigames/action/bomb_defuse/rope_level_editor.h"
+#include "minigames/action/bomb_defuse/rope_level_manager.h"
+#include "minigames/action/bomb_defuse/rope_movement_controller.h"
+#include "playtest/bot.h"
+#include "shell/flow/transition.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace BombDefuseLevel;
+
+/// A board as the bot sees it: the slot of each plug, and for each two ropes that cross, which lies over.
+struct Board {
+  std::vector<int> slots;
+  std::map<std::pair<int, int>, int> over;  ///< By the pair, lower rope first: the rope on top.
+
+  auto operator<=>(const Board&) const = default;
+};
+
+/// A lifted plug passes over the ropes whose plugs it passes: a crossing where it lay over goes, one is made
+/// where there was none, and where it lay under, the two would twist round each other, which it never does.
+std::optional<Board> Moved(const Board& board, int rope, int to) {
+  Board next = board;
+  const int from = board.slots[rope];
+  for (int other = 0; other < std::ssize(board.slots); ++other) {
+    const int at = board.slots[other];
+    if (other == rope || at < std::min(from, to) || at > std::max(from, to)) continue;
+    const auto pair = std::minmax(rope, other);
+    const auto crossing = next.over.find(pair);
+    if (crossing == next.over.end()) {
+      next.over[pair] = rope;
+    } else if (crossing->second == rope) {
+      next.over.erase(crossing);
+    } else {
+      return {};
+    }
+  }
+  next.slots[rope] = to;
+  return next;
+}
+
+/// The fewest moves, each a rope and the slot that its plug goes to, that leave no two ropes crossing.
+std::vector<std::pair<int, int>> Solve(const Board& start, int slotCount) {
+  std::map<Board, std::pair<Board, std::pair<int, int>>> cameFrom;
+  std::deque<Board> queue{start};
+  cameFrom.emplace(start, std::pair(start, std::pair(-1, -1)));
+  while (!queue.empty()) {
+    const Board board = queue.front();
+    queue.pop_front();
+    if (board.over.empty()) {
+      std::vector<std::pair<int, int>> moves;
+      for (Board at = board; at != start; at = cameFrom.at(at).first) moves.push_back(cameFrom.at(at).second);
+      std::ranges::reverse(moves);
+      return moves;
+    }
+    for (int rope = 0; rope < std::ssize(board.slots); ++rope) {
+      for (int slot = 0; slot < slotCount; ++slot) {
+        if (std::ranges::find(board.slots, slot) != board.slots.end()) continue;
+        const std::optional<Board> next = Moved(board, rope, slot);
+        if (next && cameFrom.emplace(*next, std::pair(board, std::pair(rope, slot))).second)
+          queue.push_back(*next);
+      }
+    }
+  }
+  return {};
+}
+
+/// Untangles the board plug by plug, then types the code. To lose it untangles and types four wrong codes.
+class BombDefuseBot final : public Bot {
+  Routine Play() override {
+    co_await While([] { return Transition::Instance()->onTransition; });
+    RopeGameManager& game = Level<RopeGameManager>();
+    co_await Until([&game] { return game.IsThatState(RopeGameState::Play); });
+    co_await Untangle();
+    co_await Until([&game] { return !game.IsThatState(RopeGameState::Play); });
+    co_await Seconds(0.9f);
+    BombDefuseManager& keypad = Level<BombDefuseManager>();
+    std::string code = keypad.passwordText->Text().substr(0, 4);
+    if (!WantsToWin()) {
+      for (int wrong = 0; wrong < 4 && game.IsThatState(RopeGameState::Defuse); ++wrong) {
+        code[0] = code[0] == '9' ? '0' : static_cast<char>(code[0] + 1);
+        co_await Type(code);
+      }
+    } else {
+      co_await Type(code);
+    }
+  }
+
+  Routine Untangle() {
+    RopeLevelManager& level = Level<RopeLevelManager>();
+    RopeLevelEditor& editor = Level<RopeLevelEditor>();
+    const RopeData data = level.levels.at(level.fakeLevelValue);
+    Board board;
+    for (int i = 0; i < data.ropeCount; ++i) board.slots.push_back(SlotUnder(data, *editor.plugs[i]));
+    for (const auto& [pair, top] : data.over) board.over[pair] = top;
+    int moves = 0;
+    for (const auto& [rope, slot] : Solve(board, data.endSlotCount)) {
+      const bool drag =
+          bombDefuseMoves == PlugMoves::Drags || (bombDefuseMoves == PlugMoves::Alternate && moves % 2 == 1);
+      co_await MovePlug(editor.plugs[rope], data.endSlotCount, slot, drag);
+      ++moves;
+    }
+  }
+
+  static int SlotUnder(const RopeData& data, const RopeMovementController& plug) {
+    const float x = plug.GetNode().LocalPosition().x;
+    int nearest = 0;
+    for (int slot = 1; slot < data.endSlotCount; ++slot) {
+      if (std::abs(RowX(data.endSlotCount, slot) - x) < std::abs(RowX(data.endSlotCount, nearest) - x))
+        nearest = slot;
+    }
+    return nearest;
+  }
+
+  Vec2 OnScreen(Vec3 world) const { return Level<RopeLevelManager>().GetLevelCamera().WorldToScreen(world); }
+
+  Routine MovePlug(Handle<RopeMovementController> moved, int slots, int slot, bool drag) {
+    RopeMovementController& plug = *moved;
+    const Vec2 from = OnScreen(plug.GetNode().Position());
+    Node& board = *plug.GetNode().Parent();
+    const float x = RowX(slots, slot);
+    if (drag) {
+      Down(from);
+      co_await Until([&plug] { return !plug.goingUp; });
+      co_await NextFrame();
+      // The plug follows the finger by the pointer's travel, not by where the finger is.
+      const float travel = (x - plug.GetNode().LocalPosition().x) * 10 * 180 /
+                           (plug.sensitivity * plug.across * std::numbers::pi_v<float>);
+      constexpr int kFrames = 20;
+      for (int i = 1; i <= kFrames; ++i) {
+        MoveTo(from + Vec2(travel * static_cast<float>(i) / kFrames, 0));
+        co_await NextFrame();
+      }
+      co_await NextFrame();
+      Up();
+    } else {
+      co_await TapAt(from);
+      co_await Seconds(0.1f);
+      co_await TapAt(OnScreen(board.ToWorld({x, kFaceY + 0.08f, plug.zPos - 0.35f})));
+    }
+    co_await Until([&plug] { return !plug.keepMoving && !plug.goingDown && !plug.goingUp && !plug.isDrag; });
+    co_await Seconds(0.1f);
+  }
+
+  Routine Type(std::string code) {
+    BombDefuseManager& keypad = Level<BombDefuseManager>();
+    for (const char digit : code) {
+      if (!keypad.defuseStart) co_return;
+      for (BombButton* key : keypad.GetNode().GetScene().Top().FindAll<BombButton>()) {
+        if (key->id == digit - '0') co_await TapAt(OnScreen(key->GetNode().Position()));
+      }
+      co_await Seconds(0.2f);
+    }
+    co_await Seconds(0.3f);
+  }
+};
+
+const BotFor<BombDefuseBot> kBot("BombDefuse");
+
+}  // namespace
+}  // namespace kestrow::playtest
