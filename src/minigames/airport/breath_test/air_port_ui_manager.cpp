@@ -53,7 +53,7 @@ void AirPortUIManager::ChangeTopUI(bool isCorrect) {
 }
 
 void AirPortUIManager::OpenButtons(AirPortCharacter& passenger) {
-  airPortManager->OpenBubble(passenger.talkID);
+  airPortManager->OpenBubble(passenger.GetTalkingString());
   currentPassenger_ = passenger;
   isCurrentPassengerDrunk_ = passenger.IsDrunk();
   buttons->SetActive(true);
