@@ -1,6 +1,7 @@
 #include "core/persistence/data_model.h"
 #include "minigames/airport/breath_test/air_port_manager.h"
 #include "minigames/airport/breath_test/air_port_ui_manager.h"
+#include "minigames/airport/breath_test/dizzy_meter_manager.h"
 #include "minigames/airport/breath_test/staging/breath_scene.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
@@ -90,6 +91,23 @@ TEST_P(BreathTestRules, EachDecisionIsToldAndTheLevelEndsByTheSecondWrongOrTheTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, BreathTestRules, testing::ValuesIn(kPlays));
+
+// The queue takes a second to move up and the face its start for 0.3 s; the analyser then needs 3.5 s.
+TEST_F(BreathTestRules,
+       TheAnalyserPopsInForTheFirstPassengerAloneAndEachIsJudged3Point8SecondsAfterArriving) {
+  Open(0);
+  const Node& drone = *level->dizzyMeter->dizzyMeterTransform;
+  for (int passenger = 0; passenger < 2; ++passenger) {
+    SCOPED_TRACE(passenger);
+    RunSeconds(1.35f);
+    EXPECT_EQ(drone.LocalScale().x < 1, passenger == 0) << "only the first sees it bounce in";
+    RunSeconds(3.75f - 0.35f - 0.1f);
+    EXPECT_FALSE(ui->ButtonsShown());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(ui->ButtonsShown());
+    ui->OnLetGOPressed();
+  }
+}
 
 }  // namespace
 }  // namespace kestrow::BreathTest
