@@ -128,12 +128,12 @@ Label& AddCanvasText(Node& parent, std::string name, Vec3 at, Vec2 size, const k
 }
 
 void BuildKeys(Node& base) {
-  // 1 2 3 / 4 5 6 / 7 8 9 / delete 0 enter, a hundredth of the keypad's scale each.
-  Node& keys = base.AddChild("Keys", {.position = {-0.9f, kFaceY - 0.28f, -0.55f}, .scale = Vec3(0.01f)});
+  // 1 2 3 / 4 5 6 / 7 8 9 / delete 0 enter.
+  Node& keys = base.AddChild("Keys", {.position = {-0.9f, kFaceY - 0.28f, -0.55f}});
   constexpr std::array<int, 12> kIds{1, 2, 3, 4, 5, 6, 7, 8, 9, BombButton::kDelete, 0, BombButton::kEnter};
   for (int i = 0; i < 12; ++i) {
     const int id = kIds[i];
-    const Vec3 at{(static_cast<float>(i % 3) - 1) * 85, 0, (1.5f - static_cast<float>(i / 3)) * 80};
+    const Vec3 at{(static_cast<float>(i % 3) - 1) * 0.85f, 0, (1.5f - static_cast<float>(i / 3)) * 0.8f};
     Node& key = keys.AddChild(fmt::format("Key{}", i), {.position = at, .scale = Vec3(100)});
     const Color face = id == BombButton::kDelete  ? palette::kRed
                        : id == BombButton::kEnter ? palette::kGreen

@@ -7,6 +7,7 @@
 #include "art/sets/sets.h"
 #include "core/persistence/side_models.h"
 #include "core/util/motion/ragdoll_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "minigames/action/bomb_defuse/rope_collision.h"
 #include "minigames/action/bomb_defuse/rope_game_manager.h"
@@ -31,6 +32,8 @@ constexpr float kNearDistance = 1.5f;
 /// From the chest's front to the board's face, and from the face to the board's origin, which lies over it.
 constexpr float kFaceOut = 0.16f;
 constexpr float kOriginOverFace = -kFaceY * kBoardScale;
+/// Enough to throw the wearer back a step and down, in view.
+constexpr float kBlastForce = 300;
 
 Vec3 Out() { return FromEuler(kBoardEuler) * kUp; }
 Vec3 CameraForward() { return FromEuler(kCameraEuler) * kForward; }
@@ -48,6 +51,8 @@ void BuildHall(Node& root) {
   sets::AddQueueBarrier(hall, {{-2.6f, 0, 1.4f}, {-1.4f, 0, 2.2f}, {1.4f, 0, 2.2f}, {2.6f, 0, 1.4f}});
   sets::AddTrolley(hall, {.position = {2.3f, 0, 0.9f}, .euler = {0, -35, 0}});
   MergeStatic(hall);
+  // The floor that the wearer falls on when the bomb goes off.
+  root.AddChild("Floor", {.position = {0, -0.5f, 0}}).Add<BoxCollider>(Vec3{14, 1, 14});
 }
 
 /// Each wearer with a chest to hang the bomb on, a ragdoll for the blast, and states by the flow's names.
@@ -82,7 +87,10 @@ void PlaceHome(Node& root, RopeGameManager& game) {
   const Vec3 origin = chest.Position() + game.gameAreaFollowValue;
   const Quat local = Inverse(onChest) * FromEuler(kBoardEuler);
   game.gameAreaPlayPose = {Inverse(onChest) * (origin - home.Position()), ToEuler(local), Vec3(kBoardScale)};
-  game.gameAreaWinPose = {{0, 0.05f, 0.1f}, {-20, 0, 0}, Vec3(kBoardScale * 0.6f)};
+  // Defused, it hangs open on the chest, a little smaller, its face on the vest.
+  constexpr float kWinScale = kBoardScale * 0.6f;
+  game.gameAreaWinPose = {{0, -kFaceY * kWinScale + 0.04f, 0.12f}, {-15, 0, 0}, Vec3(kWinScale)};
+  game.explosionForce = kBlastForce;
 }
 
 Camera& BuildCamera(Node& root, RopeGameManager& game) {
