@@ -23,7 +23,7 @@ const Vec2 kScreenSize{370, 530};
 const Vec2 kTabletAt{-235, 420};
 /// The records place things on a body of their own scale, feet 255 below the middle; the tablet draws it
 /// smaller to fit.
-constexpr float kMannequinScale = 0.72f, kRecordsFeetAt = 255;
+constexpr float kMannequinScale = 0.92f, kRecordsFeetAt = 255;
 constexpr Color kScreenBlue = Rgb(0x0d2149);
 constexpr Color kScanCyan = Rgb(0x4fe8f5);
 
