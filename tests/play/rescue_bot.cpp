@@ -16,7 +16,8 @@ using namespace Rescue;
 class RescueBot final : public Bot {
   Routine Play() override {
     co_await While([] { return Transition::Instance()->onTransition; });
-    if (GetNode().GetScene().Top().FindNamed("NoThanksButton")) co_await Tap("NoThanksButton");
+    const auto* offer = GetNode().GetScene().Top().Find<SwatGunPopup>(Among::All);
+    if (offer && offer->GetNode().IsActive()) co_await Tap("NoThanksButton");
     const RescueLevelManager& level = Level<RescueLevelManager>();
     co_await Until([this] { return Level<RescueInputManager>().IsActive(); });
     if (!WantsToWin()) {

@@ -143,7 +143,7 @@ void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
   build.aimPoint->Add<AimPoint>().eyes = eyes;
   Node& view = head.AddChild("ArmsView");
   // At the grip, so that turning to the aim point puts the barrel on it.
-  Node& follow = view.AddChild("Follow", {.position = {0.2f, -0.2f, 0.72f}});
+  Node& follow = view.AddChild("Follow", {.position = {0.15f, -0.2f, 0.72f}});
   Node& lean = follow.AddChild("Lean");
   Node& lift = lean.AddChild("Lift");
   const auto [armsModel, handR, handL] = looks.arms ? looks.arms(lift) : PlainArms(lift);

@@ -45,7 +45,8 @@ Animator& AddCrosshair(Node& hud) {
 }
 
 void AddHealth(Node& hud, RescueUIManager& ui) {
-  Node& capsule = AddCapsule(hud, "Health", {anchor::kTopLeft, {300, -100}, {480, 96}});
+  // Clear of the shell's close button, which a side game has at the top left.
+  Node& capsule = AddCapsule(hud, "Health", {anchor::kTop, {-40, -100}, {440, 96}});
   kit::AddIcon(capsule, "Heart", {anchor::kLeft, {50, 2}, {84, 84}}, EmojiSprite("💖"));
   Node& track =
       AddShape(capsule, "Track", Stretched({100, 26, 30, 26}), {.fill = kInk, .radius = 22}).GetNode();
