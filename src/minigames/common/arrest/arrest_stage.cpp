@@ -171,7 +171,7 @@ Node& PrepareResister(Figure& suspect, ResisterHitManager& resister) {
   body.On("Hit", resister, &ResisterHitManager::Hit);
   body.On("Hit", [] { SoundManager::Play(WhichSound::Woosh); });
   Node& knife = items::AddItem(suspect.Point(Attachment::RightHand), items::ItemNamed("knife"), 0.5f,
-                               {.position = {0, 0.08f, 0.04f}, .euler = {0, 90, 35}});
+                               {.position = {0, 0.08f, 0.04f}, .euler = {0, 90, 215}});
   return knife.SetActive(false);
 }
 

@@ -18,7 +18,7 @@ namespace {
 // The camera's poses, in the world. It only ever moves: in the fight it keeps the ray's rotation.
 const Vec3 kRayView = kCabinAt + Vec3(0.25f, 1.6f, -5.7f);
 /// Face to face with the turned suspect, between the posts of the cabin.
-const Vec3 kResistView = kCabinAt + Vec3(0.02f, 1.25f, -2.6f);
+const Vec3 kResistView = kCabinAt + Vec3(0.16f, 1.25f, -2.7f);
 const Vec3 kViewTurn{6, 0, 0};
 
 /// The tools come between the camera and the suspect in the fight, and stay in its view.
