@@ -77,6 +77,14 @@ TEST_F(EndPanelsTest, APaymentIsSavedWholeWhereverAKillFallsInIt) {
   const KillPoints next = KillAtEachWrite(Platform::Current().store, [&] { HammerSuccess({"NextButton"}); });
   EXPECT_TRUE(next.FindWholeOrNone({"GoldCount", "XP", "DiamondCount"}));
   EXPECT_THAT(Balances(), ElementsAre(150, 10, 1));
+
+  OpenLevel();
+  driver.Set("OwnedSkipItCount", "2");
+  Win();
+  AwaitArrowOn(2);
+  ExpectWholeAtEveryKill({"OwnedSkipItCount", "UsedSkipItCount", "GoldCount", "XP", "DiamondCount"},
+                         [&] { HammerSuccess({"MultiplyButton"}); });
+  EXPECT_THAT(Balances(), ElementsAre(450, 30, 3)) << "the video's two times paid by a ticket";
 }
 
 TEST_F(EndPanelsTest, LeavingTheGameOnThePanelPaysWhatNextWouldAndOnlyTheRestLater) {
@@ -102,6 +110,41 @@ TEST_F(EndPanelsTest, LeavingTheGameOnThePanelPaysWhatNextWouldAndOnlyTheRestLat
   Win();
   driver.Quit();
   EXPECT_THAT(Balances(), ElementsAre(300 + 1500 + 300, 40 + 100 + 40, 1 + 5 + 1));
+}
+
+TEST_F(EndPanelsTest, APassedLevelIsPaidOnLeavingTheGameBeforeItsPanelOpensAndOnlyOnce) {
+  // A main level is passed before its interstitial, and the panel comes when that closes.
+  EndAds("off");
+  driver.AdvanceClock(3600);
+  Hub().ShowSuccessPanel(1, 0);
+  ASSERT_TRUE(
+      driver.WaitFor([&] { return std::ranges::count(calls.Lines("ads"), "show interstitial") > 0; }, 2));
+  EXPECT_EQ(Saved("CurrentLevel").Int(), kLevel + 1);
+  driver.SetFocus(false);
+  EXPECT_THAT(Balances(), ElementsAre(150, 10, 1));
+  driver.SetFocus(true);
+  EndAds("finish");
+  Await("SuccessPanel/NextButton");
+  HammerSuccess({"NextButton"});
+  EXPECT_THAT(Balances(), ElementsAre(150, 10, 1));
+
+  // A side game's mission moves on when it ends, before its panel's delay.
+  OpenLevel();
+  Hub().ShowOperationSuccessPanel(false, 1, 2);
+  driver.SetFocus(false);
+  EXPECT_THAT(Balances(), ElementsAre(300, 20, 2));
+  driver.SetFocus(true);
+  Await("SuccessPanel/NextButton");
+  HammerSuccess({"NextButton"});
+  EXPECT_THAT(Balances(), ElementsAre(300, 20, 2));
+
+  OpenLevel();
+  EndAds("off");
+  driver.AdvanceClock(3600);
+  Hub().ShowSuccessPanel(1, 0);
+  ASSERT_TRUE(driver.WaitFor([&] { return Saved("CurrentLevel").Int() == kLevel + 2; }, 2));
+  driver.Quit();
+  EXPECT_THAT(Balances(), ElementsAre(450, 30, 3));
 }
 
 TEST_F(EndPanelsTest, AHugeRewardTimesTheVideoStopsAtTheLargestBalance) {

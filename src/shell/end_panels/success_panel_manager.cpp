@@ -2,6 +2,7 @@
 
 #include "art/ui/counters.h"
 #include "core/events/quor_bus.h"
+#include "core/persistence/data_manipulation.h"
 #include "core/persistence/data_model.h"
 #include "core/persistence/save_transaction.h"
 #include "services/ads/ad_manager.h"
@@ -31,11 +32,22 @@ void ReportGain(report::Resource resource, int amount, std::int64_t balance) {
 
 }  // namespace
 
+void SuccessPanelManager::Owe(float successPercentage) {
+  DataManipulation::Remember(amounts_);
+  DataManipulation::Remember(paid_);
+  DataManipulation::Remember(isUnpaid_);
+  const auto earned = [successPercentage](int base) {
+    return RoundToInt(static_cast<float>(base) * successPercentage);
+  };
+  amounts_ = {earned(DataModel::SuccessGoldReward), earned(DataModel::SuccessXPReward),
+              earned(DataModel::SuccessDiamondReward), earned(kBaseBadges)};
+  paid_ = {};
+  isUnpaid_ = true;
+}
+
 void SuccessPanelManager::Show(float successPercentage, bool isMainLevel) {
   multiplyManager->OnSuccessPanelOpen();
   isMainLevel_ = isMainLevel;
-  paid_ = {};
-  isUnpaid_ = true;
   ShowAmount(kGold, DataModel::SuccessGoldReward, successPercentage);
   ShowAmount(kXp, DataModel::SuccessXPReward, successPercentage);
   ShowAmount(kDiamonds, DataModel::SuccessDiamondReward, successPercentage);
@@ -51,7 +63,7 @@ void SuccessPanelManager::Show(float successPercentage, bool isMainLevel) {
 }
 
 void SuccessPanelManager::ShowAmount(Reward reward, int base, float successPercentage) {
-  const int earned = amounts_[reward] = RoundToInt(static_cast<float>(base) * successPercentage);
+  const int earned = amounts_[reward];
   const bool reduced = successPercentage < 1 && earned != base;
   const RewardView& view = rewards[reward];
   view.amountTxt->Show(0);
@@ -117,11 +129,7 @@ void SuccessPanelManager::OnVideoAnswered(const RewardedResponse& response) {
   }
 }
 
-void SuccessPanelManager::OnPause(bool isPaused) {
-  if (isPaused) PayNextsRewardIfOpen();
-}
-
-void SuccessPanelManager::PayNextsRewardIfOpen() {
+void SuccessPanelManager::PayOwed() {
   if (isUnpaid_) PayNextsReward();
 }
 

@@ -15,7 +15,8 @@ class MainPageManager;
 struct RewardedResponse;
 
 /// Ends a won level: works out its rewards, and pays them once, plain (Next) or multiplied (the video). A
-/// player who leaves the game with the panel open is paid what Next would pay, and later only the rest.
+/// player who leaves the game once the level is passed (the panel open, or still to come after its delay or
+/// an interstitial) is paid what Next would pay, and later only the rest.
 class SuccessPanelManager : public Component {
  public:
   /// Badges ("rozet") are shown and multiplied like the rest, but nothing keeps them.
@@ -41,13 +42,20 @@ class SuccessPanelManager : public Component {
 
   Event<> shown;
 
-  /// `successPercentage` is 1 for a full win. It is never clamped: some levels pay more.
+  /// Makes the rewards of a won level owed, from the moment it is passed: call it in the transaction that
+  /// moves the player on, so that a failed commit forgets them too. `successPercentage` is 1 for a full
+  /// win. It is never clamped: some levels pay more.
+  void Owe(float successPercentage);
+  /// Shows what `Owe` made due; `successPercentage` is the same.
   void Show(float successPercentage, bool isMainLevel);
   void OnLeaderboardComplete() { OfferButtons(true); }
   void OnNextButonClick();
   void OnVideoButonClick();
   void HideSuccessScreen();
   void SetMultiplyValues(int multiplyer);
+  /// Pays what Next would pay, if a passed level's reward is still owed: for a player who leaves the game,
+  /// which the hub tells it of, since the panel is hidden until its delay and interstitial are over.
+  void PayOwed();
   /// Lets the login calendar send its prize by the home page's flyers.
   void DailyAttendanceUFO(bool isGold, int amount);
 
@@ -57,9 +65,6 @@ class SuccessPanelManager : public Component {
   void OfferButtons(bool offered);
   void OnVideoAnswered(const RewardedResponse& response);
   void OnNextAnswered();
-  void OnPause(bool isPaused) override;
-  void OnQuit() override { PayNextsRewardIfOpen(); }
-  void PayNextsRewardIfOpen();
   void PayNextsReward();
   /// Pays what is due and has not been paid yet.
   void Pay(int multiplier, bool doubleXp);

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "services/ads/ad_manager.h"
 #include "services/lasting_instance.h"
+#include "shell/end_panels/success_panel_manager.h"
 #include "shell/home/main_page_manager.h"
 #include "shell/needs/inventory.h"
 #include "shell/needs/ranks.h"
@@ -65,6 +66,15 @@ void GameManager::OnStart() {
 
 void GameManager::OnFocus(bool hasFocus) {
   if (hasFocus) AdManager::RepositionBanner();
+}
+
+// A player who leaves the game after a win, on its panel or before it opens, keeps the reward.
+void GameManager::OnPause(bool isPaused) {
+  if (isPaused && successPanel) successPanel->PayOwed();
+}
+
+void GameManager::OnQuit() {
+  if (successPanel) successPanel->PayOwed();
 }
 
 // ---- Sounds

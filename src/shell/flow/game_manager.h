@@ -125,6 +125,8 @@ class GameManager final : public Component, public ILevelDoor {
   void OnCreate() override;
   void OnStart() override;
   void OnFocus(bool hasFocus) override;
+  void OnPause(bool isPaused) override;
+  void OnQuit() override;
 
   void EndAfter(float showDelay, Action end);
 

@@ -36,8 +36,9 @@ void ReportLevelEnd(bool won) {
   report::Update(report::Property::BaseLevelTotalTime);
 }
 
-void PassMainLevel() {
+void PassMainLevel(SuccessPanelManager& panel, float successPercentage) {
   const SaveTransaction passed;
+  panel.Owe(successPercentage);
   ++DataModel::CurrentLevel;
   RoadmapView::WriteLevelTypeBubbles(DataModel::CurrentLevel - 1, true);
   if (IRace::current) IRace::current->IncreaseCurrentCount();
@@ -66,7 +67,7 @@ void GameManager::ShowSuccessPanel(float successPercentage, float showDelay) {
   MarkDecided(true);
   ReportLevelEnd(true);
   EndAfter(showDelay, [=, this] {
-    PassMainLevel();
+    PassMainLevel(*successPanel, successPercentage);
     LeaveFor(successPanel, false, [=](SuccessPanelManager& panel) { panel.Show(successPercentage, true); });
   });
 }
@@ -82,6 +83,8 @@ void GameManager::ShowFailPanel(float showDelay, bool isMainLevel, DialogResult 
 
 void GameManager::ShowOperationSuccessPanel(bool /*isShooting*/, float successPercentage, float showDelay) {
   MarkDecided(true);
+  // The side game's mission has moved on already (in the level's own transaction, when it ends).
+  successPanel->Owe(successPercentage);
   EndAfter(showDelay, [=, this] {
     LeaveFor(successPanel, true, [=](SuccessPanelManager& panel) { panel.Show(successPercentage, false); });
   });

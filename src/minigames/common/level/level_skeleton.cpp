@@ -1,6 +1,7 @@
 #include "minigames/common/level/level_skeleton.h"
 
 #include "core/localization/localizator.h"
+#include "core/persistence/save_transaction.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/math/scalar.h"
 #include "shell/flow/level_door.h"
@@ -113,6 +114,8 @@ bool LevelSkeleton::End(bool won, float share, float showDelay) {
 
 bool LevelSkeleton::End(bool won, const EndOptions& options) {
   if (std::exchange(ended_, true)) return false;
+  // A won side game's counter moves on with the reward that its panel now owes.
+  const SaveTransaction end;
   Ending ending = won ? table_.win : table_.loss;
   if (options.showDelay) ending.delay = *options.showDelay;
   if (options.headline) ending.headline = options.headline;
