@@ -1,7 +1,9 @@
 #include "core/persistence/data_model.h"
 #include "liveops/adladder/ad_ladder_reward_item.h"
+#include "platform/store/stored_value.h"
 #include "play/shell_fixture.h"
 #include "shell/tickets/skip_it_tickets.h"
+#include "support/game/full_disk.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -88,6 +90,24 @@ TEST_F(AdLadderTest, AClaimIsSavedWholeWhereverAKillFalls) {
   ExpectWholeAtEveryKill({"GoldCount", "DiamondCount", "adladder_CurrentIndex", "adladder_ClaimedCount"},
                          [&] { Claim(); });
   EXPECT_EQ(Saved("adladder_CurrentIndex").Int(), 30);
+}
+
+TEST_F(AdLadderTest, AClaimWhoseCommitFailsLeavesTheStepToBeClaimedAgain) {
+  driver.Set("adladder_CurrentIndex", "3");
+  Open();
+  EXPECT_THROW(
+      {
+        const FullDisk full;
+        AdLadderService::Instance()->ClaimHeadReward();
+      },
+      StoreError);
+  EXPECT_EQ(Claims(), 3);
+  EXPECT_EQ(DataModel::GoldCount, 0);
+
+  AdLadderService::Instance()->ClaimHeadReward();
+  EXPECT_EQ(DataModel::GoldCount, 250) << "step 4's reward, not step 5's";
+  EXPECT_EQ(Saved("adladder_CurrentIndex").Int(), 4);
+  EXPECT_EQ(Saved("adladder_ClaimedCount").Int(), 1);
 }
 
 TEST_F(AdLadderTest, ASkippedAdChangesNothingAndATicketIsSpentOnce) {

@@ -82,6 +82,7 @@ void AdLadderService::Grant(const AdLadderComponent& component) {
 }
 
 void AdLadderService::ResetProgress() {
+  const SaveTransaction reset;  // The two counters are always flushed together.
   Save(0, 0);
   OnConfigUpdated.Fire();
 }
@@ -90,6 +91,9 @@ void AdLadderService::Save(int currentIndex, int totalClaimedCount) {
   // Through the codec, so that a claim's transaction holds these with its rewards.
   DataManipulation::Save(CURRENT_INDEX_KEY, currentIndex);
   DataManipulation::Save(CLAIMED_COUNT_KEY, totalClaimedCount);
+  // The copies go back with the store if the commit fails, so that a later claim pays this step again.
+  DataManipulation::Remember(currentIndex_);
+  DataManipulation::Remember(totalClaimedCount_);
   currentIndex_ = currentIndex;
   totalClaimedCount_ = totalClaimedCount;
 }
