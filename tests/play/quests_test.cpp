@@ -116,6 +116,21 @@ TEST_F(Quests, RollOnlyAtHomeAndOnceThePanelHasBeenOpened) {
   EXPECT_EQ(DataModel::WeeklyQuestData, 1) << "The second week has the second weekly quest.";
 }
 
+TEST_F(Quests, ARollIsSavedWholeWhereverAKillFalls) {
+  Start();
+  OpenPanel();
+  for (const QuestEnum id : {QuestID_1, QuestID_2, QuestID_3, QuestID_4, QuestID_12, QuestID_13}) Log(id, 1);
+  DataModel::CompletedQuestAmount = 1;
+  DataModel::ClaimedQuestDiamond = 1;
+  driver.Home();
+  driver.AdvanceClock(8 * 24 * kHour);
+  ExpectWholeAtEveryKill({"QuestDayCounter", "QuestDailyTimer", "ClaimedQuestDiamond", "CompletedQuestAmount",
+                          "SelectedQuestIDs", "QuestDatas", "StandartQuest_1", "StandartQuest_2",
+                          "VipQuest_1", "QuestWeekCounter", "QuestWeeklyTimer", "WeeklyQuestData"},
+                         [&] { driver.Wait(0.1f); });
+  EXPECT_THAT(DataModel::QuestDatas.Value(), ElementsAre(0, 0, 0));
+}
+
 TEST_F(Quests, ComeBackFromTheSaveWithTheirProgressAndTime) {
   driver.SetClock("2026-03-01T12:00:00Z");
   driver.Set("SelectedQuestIDs", "[4, 13, 9]");  // No pool has the last any more.

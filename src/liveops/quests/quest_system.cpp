@@ -2,6 +2,7 @@
 
 #include "core/localization/localizator.h"
 #include "core/localization/text_arguments.h"
+#include "core/persistence/data_manipulation.h"
 #include "core/persistence/data_model.h"
 #include "core/persistence/save_transaction.h"
 #include "core/util/math/arrays.h"
@@ -43,6 +44,7 @@ int SetQuestLogged(const Quest& quest, int progress) {
 
 void QuestSystem::Init() {
   if (DataModel::SelectedQuestIDs[0] == kNeverRolled) {
+    const SaveTransaction firstRoll;
     RollQuests();
     RollWeeklyQuest();
   } else {
@@ -74,6 +76,7 @@ int QuestSystem::CalculateRemainingWeekly() const {
 }
 
 void QuestSystem::RollEndedPeriods() {
+  const SaveTransaction newPeriods;
   if (CalculateRemainingWeekly() == 0) {
     ++DataModel::QuestWeekCounter;
     RollWeeklyQuest();
@@ -82,12 +85,17 @@ void QuestSystem::RollEndedPeriods() {
 }
 
 void QuestSystem::Event_OnCountTimerEnded() {
+  const SaveTransaction newDay;
   ++DataModel::QuestDayCounter;
   RollQuests();
 }
 
+/// A roll is saved whole: a kill in the middle of one could give a new quest the old one's progress, keep a
+/// day's claims for the next, or count a period twice.
 void QuestSystem::RollQuests() {
   using namespace DataModel;
+  const SaveTransaction roll;
+  DataManipulation::Remember(currentDailyQuests_);
   QuestDailyTimer = QuorDateUtils::Now();
   ClaimedQuestDiamond = 0;
   CompletedQuestAmount = 0;
@@ -108,6 +116,8 @@ void QuestSystem::RollQuests() {
 }
 
 void QuestSystem::RollWeeklyQuest() {
+  const SaveTransaction roll;
+  DataManipulation::Remember(currentWeeklyQuest_);
   DataModel::QuestWeeklyTimer = QuorDateUtils::Now();
   DataModel::WeeklyQuestData = 0;
   ReSetWeeklyQuests();
