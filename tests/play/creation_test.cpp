@@ -77,5 +77,15 @@ TEST_F(CreationTest, AWomanReplacesTheDefaultOfficerAndNothingCountsAfterDone) {
   }
 }
 
+TEST_F(CreationTest, AnOfficerIsSavedWholeWhereverAKillFalls) {
+  driver.Tap("FemaleButton");
+  Pick(5);
+  driver.Tap("DoneButton");
+  ExpectWholeAtEveryKill(
+      {"CharacterSelectionEnded", "FtueCharacterSelectionOkPressed", "SelectedCharacter",
+       "CharacterSelectionIndex", "SelectedCharacterColor", "InventoryStates", "InventoryAmounts"},
+      [&] { AwaitLevel(); });
+}
+
 }  // namespace
 }  // namespace kestrow::playtest

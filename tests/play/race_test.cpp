@@ -109,6 +109,20 @@ TEST_F(Race, TheClaimIsSavedWholeWhereverAKillFalls) {
   EXPECT_EQ(RaceIndex, 1);
 }
 
+TEST_F(Race, AnOfferAndAJoinAreSavedWholeWhereverAKillFalls) {
+  CheckCurrentCount = 5;
+  StartAtHome();
+  ExpectWholeAtEveryKill({"CheckCurrentCount", "RaceEventStarted", "RaceLastEnterTime"}, [&] {
+    driver.Tap("PlayButton");
+    driver.Wait(0.4f);
+    driver.Until("StartButton", 3);
+  });
+  ExpectWholeAtEveryKill({"BotAimValues", "IsJoinedRace"}, [&] {
+    driver.Tap("StartButton");
+    driver.Wait(0.1f);
+  });
+}
+
 TEST_F(Race, IsLostToThreeFinishersAndStaysLost) {
   Join();
   OpenLanes();

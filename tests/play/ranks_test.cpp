@@ -174,7 +174,7 @@ TEST_F(Ranks, AWinOrAContinueIsSavedWholeWhereverAKillFalls) {
   StartLevel();
   Hub().ShowFailPanel(0, true);
   driver.Until("FailPanel/ContinueButton");
-  ExpectWholeAtEveryKill({"XP", "RankGiftVerilenler", "RankIndex"}, [&] {
+  ExpectWholeAtEveryKill({"CurrentLevel", "XP", "RankGiftVerilenler", "RankIndex"}, [&] {
     driver.Tap("FailPanel/ContinueButton");
     driver.Home();
   });

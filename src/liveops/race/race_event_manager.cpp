@@ -71,6 +71,8 @@ bool RaceEventManager::ShowStarterPanel() {
 void RaceEventManager::HideStarterPanel() { starterPanel->SetActive(false); }
 
 void RaceEventManager::StartRace() {
+  // Saved whole, or a kill in the middle could put the next offer off by its whole wait.
+  const SaveTransaction start;
   PlayedLevelCount = 0;
   CheckCurrentCount = 0;
   IsJoinedRace = false;
@@ -87,8 +89,11 @@ void RaceEventManager::WriteInfoTexts() {
 
 void RaceEventManager::OnStartBtnClick() {
   if (!std::exchange(awaitsAnswer_, false)) return;
-  CreateBotValues(static_cast<int>(racers.size()), raceCountdown->TotalSeconds);
-  IsJoinedRace = true;
+  {
+    const SaveTransaction join;  // No one joins a race without its rivals.
+    CreateBotValues(static_cast<int>(racers.size()), raceCountdown->TotalSeconds);
+    IsJoinedRace = true;
+  }
   SetRaceSliderValues(true);
   mainRaceBtnObj->SetActive(true);
   mainPage->OnPlayAction();

@@ -2,6 +2,7 @@
 
 #include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "engine/animation/animator.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
@@ -90,9 +91,13 @@ void CharacterSelection::SelectionDone() {
   const int gender = selectedIndex_ / CharsPerGender;
   const int skin = selectedIndex_ % CharsPerGender;
   SetActive(false);
-  DataModel::CharacterSelectionEnded = true;
-  ReportOnce(DataModel::FtueCharacterSelectionOkPressed, report::FtueStep::CharacterSelectOkPressed);
-  StoreOfficer(gender != 0, skin);
+  {
+    // A player who has made an officer always has that officer.
+    const SaveTransaction creation;
+    DataModel::CharacterSelectionEnded = true;
+    ReportOnce(DataModel::FtueCharacterSelectionOkPressed, report::FtueStep::CharacterSelectOkPressed);
+    StoreOfficer(gender != 0, skin);
+  }
   GameManager::instance->ChangeSkins();
   report::CharacterSelection(static_cast<report::Gender>(gender), static_cast<report::Skin>(skin));
   LevelManager::instance->LoadLevel([] { QuorBus::Publish(AdBusEvents::FIRST_LOAD_REWARDED); });

@@ -1,6 +1,7 @@
 #include "shell/home/widgets/video_skin_pop_up_ui.h"
 
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "engine/math/random.h"
 #include "engine/ui/image.h"
 #include "services/ads/ad_manager.h"
@@ -57,6 +58,7 @@ void VideoSkinPopUpUI::OnWatchEvent() {
 }
 
 void VideoSkinPopUpUI::Grant() {
+  const SaveTransaction grant;  // The skin, owned and selected.
   // Closing may open the next offer.
   const int row = Row(), item = OfferedItem();
   DataModel::InventoryStates.Set(row, item, true);
