@@ -22,8 +22,12 @@ class RescueTest : public PlayFixture {
     driver.Service("ads", R"({"auto": "finish"})");
   }
 
+  /// Waits for a level that is playing: after Replay the ended one stays loaded while the replay's ad plays.
   void AwaitLevel() {
-    AwaitLevelUp([] { return Scenes::Find<RescueLevelManager>() != nullptr; });
+    AwaitLevelUp([] {
+      const RescueLevelManager* level = Scenes::Find<RescueLevelManager>();
+      return level != nullptr && !level->HasEnded();
+    });
   }
 
   /// From the home page, as the shell opens an operation of the shooting slot.
