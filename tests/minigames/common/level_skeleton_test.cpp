@@ -145,6 +145,16 @@ TEST_F(LevelSkeletonTest, TheShareIsMadeOfTheTallyByTheTablesRule) {
   EXPECT_FLOAT_EQ(shareOf(scored, {1, 1, 0, 1}, 4), 3 * 0.35f - 0.25f);
   EXPECT_FLOAT_EQ(shareOf(scored, {1, 1, 1, 1}, 4), 1) << "held to 1";
   EXPECT_FLOAT_EQ(shareOf(scored, {0, 0, 1}, 3), 0) << "held to 0";
+  // The body scanner's and the border check's: what is left at 0 or below stands at the floor.
+  const ShareRule lessEachWrong{.kind = LessEachWrong, .wrongPenalty = 0.3f, .floor = 0.1f};
+  EXPECT_FLOAT_EQ(shareOf(lessEachWrong, {1, 0, 1}, 3), 0.7f);
+  EXPECT_NEAR(shareOf(lessEachWrong, {0, 0, 0}, 3), 0.1f, 1e-6f) << "1 - 0.9, a little below 0.1 in floats";
+  EXPECT_FLOAT_EQ(shareOf(lessEachWrong, {0, 0, 0, 0}, 4), 0.1f) << "below 0";
+  EXPECT_FLOAT_EQ(shareOf(lessEachWrong, {1, 0}, 4), 0.7f) << "a decision not taken costs nothing";
+  const ShareRule toNothing{.kind = LessEachWrong, .wrongPenalty = 0.25f, .floor = 0.1f};
+  EXPECT_FLOAT_EQ(shareOf(toNothing, {0, 0, 0}, 3), 0.25f);
+  EXPECT_FLOAT_EQ(shareOf(toNothing, {0, 0, 0, 0}, 4), 0.1f) << "at 0";
+  EXPECT_FLOAT_EQ(ShareOf(toNothing, std::vector<bool>{false, true, false}), 0.5f) << "every answer given";
 }
 
 TEST_F(LevelSkeletonTest, TheEndUsesTheTallysShareAndPassesAtTheTablesMark) {

@@ -8,19 +8,12 @@
 #include "minigames/airport/body_scanner/xray_kabin_ui.h"
 
 namespace kestrow::XrayKabin {
-namespace {
-
-constexpr float kWrongCosts = 0.3f;
-constexpr float kLeastShare = 0.1f;
-
-}  // namespace
 
 void XrayKabinController::OnCreate() {
   if (!instance) instance = this;
 }
 
 void XrayKabinController::OnLevelInit() {
-  gameSuccessPercentage_ = 1;
   level_.Begin(kPassengersPerLevel);
   if (airportScenery) airportScenery->SetActive(true);
   for (const Handle<Node>& model : itemModels) model->SetActive(false);
@@ -47,19 +40,14 @@ const Item& XrayKabinController::GetItem(FindItem kind) const {
   return *item;
 }
 
-void XrayKabinController::SetGameSuccessPercentage(float percentage) {
-  gameSuccessPercentage_ = percentage <= 0 ? kLeastShare : percentage;
-}
-
 void XrayKabinController::Decide(bool right) {
   level_.Tally(right);
-  if (!right) SetGameSuccessPercentage(gameSuccessPercentage_ - kWrongCosts);
   LevelSkeleton::Radio(right);
 }
 
 void XrayKabinController::Win(float showDelay) {
   isGameReady_ = false;
-  level_.End(true, {.share = gameSuccessPercentage_, .showDelay = showDelay});
+  level_.End(true, {.showDelay = showDelay});
 }
 
 void XrayKabinController::Lose() {

@@ -12,8 +12,8 @@ namespace kestrow::XrayKabin {
 class XrayKabinMenManager;
 class XrayKabinUI;
 
-/// The level's root: picks the stage and the resist flag by the saved counter, keeps the success percentage
-/// and ends the level.
+/// The level's root: picks the stage and the resist flag by the saved counter, tallies the decisions and
+/// ends the level.
 class XrayKabinController final : public Component, public ILevel {
  public:
   /// The first controller made, kept while it lives.
@@ -50,9 +50,8 @@ class XrayKabinController final : public Component, public ILevel {
   bool hasHarmful() const { return hasHarmful_; }
   void SetHasHarmful(bool harmful) { hasHarmful_ = harmful; }
 
-  float GameSuccessPercentage() const { return gameSuccessPercentage_; }
-  /// A share of nothing or less is held at 0.1, so that three mistakes still pay a little.
-  void SetGameSuccessPercentage(float percentage);
+  /// The share as the decisions so far make it, by the table's rule.
+  float GameSuccessPercentage() const { return level_.Share(); }
 
   /// A decision on the passenger in the cabin: a wrong one costs 0.3 of the share.
   void Decide(bool right);
@@ -66,7 +65,6 @@ class XrayKabinController final : public Component, public ILevel {
   int IndexOf(FindItem kind) const { return static_cast<int>(&GetItem(kind) - itemSet.data()); }
 
   LevelSkeleton level_{kXrayKabinTable};
-  float gameSuccessPercentage_ = 1;
   bool hasHarmful_ = false;
   bool isGameReady_ = false;
 };

@@ -85,9 +85,24 @@ void LevelSkeleton::Tally(int index, bool right) {
   tally.decided = std::max(tally.decided, index + 1);
 }
 
+float ShareOf(const ShareRule& rule, const LevelTally& tally) {
+  if (rule.kind != ShareRule::Kind::LessEachWrong) return ShareOf(rule, tally.answers);
+  // Taken off one wrong decision at a time, in single precision, as a share kept through the play would be.
+  float share = 1;
+  for (int wrong = tally.Wrong(); wrong > 0; --wrong) {
+    share -= rule.wrongPenalty;
+    if (share <= 0) share = rule.floor;
+  }
+  return share;
+}
+
 float ShareOf(const ShareRule& rule, const std::vector<bool>& answers) {
   const auto right = std::ranges::count(answers, true);
   switch (rule.kind) {
+    case ShareRule::Kind::LessEachWrong:
+      return ShareOf(rule, LevelTally{.answers = answers,
+                                      .taken = std::vector<bool>(answers.size(), true),
+                                      .decided = static_cast<int>(answers.size())});
     case ShareRule::Kind::Fixed: return rule.fixed;
     case ShareRule::Kind::RightShare:
       return answers.empty() ? 0 : static_cast<float>(right) / std::ssize(answers);
@@ -102,7 +117,7 @@ float ShareOf(const ShareRule& rule, const std::vector<bool>& answers) {
   return 0;
 }
 
-float LevelSkeleton::Share() const { return ShareOf(table_.share, tally_->answers); }
+float LevelSkeleton::Share() const { return ShareOf(table_.share, *tally_); }
 
 bool LevelSkeleton::End(bool won) { return End(won, EndOptions{}); }
 

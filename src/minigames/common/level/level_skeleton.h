@@ -22,9 +22,6 @@ const auto& VariantOf(const LevelTable& table, const List& variants) {
 /// The index of that variant among `variantCount`, for a level that keeps its variants elsewhere.
 int VariantIndexOf(const LevelTable& table, int variantCount);
 
-/// The success percentage that `rule` makes of a tally, by decision.
-float ShareOf(const ShareRule& rule, const std::vector<bool>& answers);
-
 /// The decisions of one play, as `LevelSkeleton::Tally` records them.
 struct LevelTally {
   std::vector<bool> answers;  ///< By decision, in their order; a decision not yet taken is not right.
@@ -35,6 +32,11 @@ struct LevelTally {
   /// Tallied and not right; a decision not yet taken is neither.
   int Wrong() const;
 };
+
+/// The success percentage that `rule` makes of a tally.
+float ShareOf(const ShareRule& rule, const LevelTally& tally);
+/// The same of answers that have all been given, by decision.
+float ShareOf(const ShareRule& rule, const std::vector<bool>& answers);
 
 /// A look at a skeleton's tally that the level's other parts may keep, a UI manager's counts of right and
 /// wrong decisions, say. It reads the tally as it is now, and still reads the last one after the skeleton is

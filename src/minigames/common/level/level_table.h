@@ -53,13 +53,19 @@ struct ShareRule {
     Fixed,       ///< `fixed`, however the decisions went.
     RightShare,  ///< Right decisions over all of them: from 0 to 1.
     Scored,  ///< Each right one gives its share and `rightBonus`, each other loses `wrongPenalty`; 0 to 1.
+    /// 1, less `wrongPenalty` for each wrong decision, one after another; a share that comes to 0 or below
+    /// is `floor`. A decision not taken costs nothing.
+    LessEachWrong,
   };
   Kind kind = Kind::Fixed;
   float fixed = 1;  ///< May be above 1, which raises the rewards.
   /// Of `Scored`, on the 0..1 scale of the share: added for each right decision, on top of its 1 / decisions.
   float rightBonus = 0;
-  /// Of `Scored`, on the same scale: taken off for each decision that is not right (or not taken).
+  /// Of `Scored`, on the same scale: taken off for each decision that is not right (or not taken); of
+  /// `LessEachWrong`, for each wrong one.
   float wrongPenalty = 0;
+  /// Of `LessEachWrong`: the share that stands for 0 or less, so that a play of mistakes still pays a little.
+  float floor = 0;
 };
 
 /// Which of the shell's four panels an end opens.
