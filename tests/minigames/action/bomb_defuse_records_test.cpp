@@ -4,7 +4,7 @@
 #include "engine/data/record.h"
 #include "minigames/action/bomb_defuse/board_geometry.h"
 #include "minigames/action/bomb_defuse/bomb_keypad.h"
-#include "minigames/action/bomb_defuse/rope_level_manager.h"
+#include "minigames/action/bomb_defuse/bomb_table.h"
 #include "minigames/action/bomb_defuse/rope_records.h"
 
 namespace kestrow::BombDefuseLevel {
@@ -69,11 +69,13 @@ TEST(BombDefuseRecordsTest, RowsAreLaidOutFromTheirMiddle) {
 
 // With twelve records: 0 to 11 in order, then 5 to 11, then 11 held, and round again with period twelve.
 TEST(BombDefuseRecordsTest, PastTheLastBoardPlayGoesOnFromTheSixth) {
+  const auto boardOf = [](int mission, int boards) {
+    return VariantIndex(boards, mission, kBombDefuseTable.counter.loopFrom, kBombDefuseTable.counter.loop);
+  };
   std::vector<int> played;
-  for (const int mission : {0, 11, 12, 18, 19, 23, 24})
-    played.push_back(RopeLevelManager::LevelIndexFor(mission, 12, 5));
+  for (const int mission : {0, 11, 12, 18, 19, 23, 24}) played.push_back(boardOf(mission, 12));
   EXPECT_THAT(played, ElementsAre(0, 11, 5, 11, 11, 11, 5));
-  EXPECT_EQ(RopeLevelManager::LevelIndexFor(7, 6, 5), 5);
+  EXPECT_EQ(boardOf(7, 6), 5);
 }
 
 TEST(BombDefuseRecordsTest, TheCountdownReadsMinutesAndSeconds) {

@@ -1,6 +1,7 @@
 #include "minigames/common/level/level_skeleton.h"
 
 #include "core/persistence/data_model.h"
+#include "minigames/action/bomb_defuse/bomb_table.h"
 #include "minigames/action/rescue/rescue_table.h"
 #include "minigames/action/tank/tank_table.h"
 #include "minigames/action/tribune/tribune_table.h"
@@ -66,6 +67,7 @@ struct PolicyRow {
 
 TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSays) {
   using AirportJam::kAirportJamTable;
+  using BombDefuseLevel::kBombDefuseTable;
   using BreathTest::kBreathTestTable;
   using PlaneJam::kPlaneJamTable;
   using SnifferDog::kSnifferDogTable;
@@ -94,6 +96,8 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"rescue", Rescue::kRescueTable, 2, true, 3, 3, {"operation success 1 after 2.5, shooting"}},
       {"rescue", Rescue::kRescueTable, 7, true, 4, 4, {"operation success 1 after 2.5, shooting"}},
       {"rescue", Rescue::kRescueTable, 4, false, 4, 4, {"operation fail after 1.4, shooting"}},
+      {"bomb defuse", kBombDefuseTable, 18, true, 19, 19, {"operation success 1 after 0.5"}},
+      {"bomb defuse", kBombDefuseTable, 18, false, 18, 18, {"operation fail after 2"}},
       {"tank", kTankTable, 1, true, 1, -1, {"success 1 after 1"}},
       {"tank", kTankTable, 1, false, 1, -1, {"headline 8", "fail after 0"}},
   };

@@ -6,13 +6,6 @@
 
 namespace kestrow::BombDefuseLevel {
 
-int RopeLevelManager::LevelIndexFor(int missionIndex, int levelCount, int afterLoopLevelStart) {
-  if (levelCount <= 0) return 0;
-  const int index =
-      missionIndex < levelCount ? missionIndex : afterLoopLevelStart + missionIndex % levelCount;
-  return std::clamp(index, 0, levelCount - 1);
-}
-
 void RopeLevelManager::OnStart() {
   CollectResetables();
   if (isTest) LoadLevel();
@@ -20,7 +13,7 @@ void RopeLevelManager::OnStart() {
 
 void RopeLevelManager::LoadLevel() {
   level_.Begin();
-  fakeLevelValue = LevelIndexFor(level_.CounterValue(), static_cast<int>(levels.size()), afterLoopLevelStart);
+  fakeLevelValue = VariantIndexOf(kBombDefuseTable, std::ssize(levels));
   const RopeData& data = levels.at(fakeLevelValue);
   editor->ShowRopeLevel(data);
   gameManager->SetupGame(data.defuseTime);

@@ -23,13 +23,12 @@ class RopeLevelManager final : public Component, public ILevel {
  public:
   bool isTest = false;  ///< Loads itself as it starts, and runs no clock.
   bool isLevelCreate = false;
-  int afterLoopLevelStart = 5;
   std::vector<RopeData> levels;
   Handle<RopeLevelEditor> editor;
   Handle<RopeGameManager> gameManager;
   Handle<Camera> gameCamera;
   std::vector<IResetable*> resetables;
-  int fakeLevelValue = 0;
+  int fakeLevelValue = 0;  ///< The board played, `VariantIndexOf` the table.
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override { LoadLevel(); }
@@ -42,10 +41,6 @@ class RopeLevelManager final : public Component, public ILevel {
   /// The result, as the flow shows it: the level ends through the shell.
   void End(bool won) { level_.End(won); }
   bool HasEnded() const { return level_.HasEnded(); }
-
-  /// Past the last record, play goes on from `afterLoopLevelStart` by the counter's remainder, held to the
-  /// last.
-  static int LevelIndexFor(int missionIndex, int levelCount, int afterLoopLevelStart);
 
  private:
   void OnStart() override;

@@ -5,7 +5,7 @@
 namespace kestrow::PlaneJam {
 
 int PlaneJamManager::LevelOfMission(int mission, int levelCount) {
-  return VariantIndex(levelCount, mission, kPlaneJamTable.counter.loopFrom);
+  return VariantIndex(levelCount, mission, kPlaneJamTable.counter.loopFrom, kPlaneJamTable.counter.loop);
 }
 
 void PlaneJamManager::OnLevelInit() {

@@ -50,7 +50,7 @@ bool MovesOnAtTheEnd(Advance advance, bool won) {
 
 int VariantIndexOf(const LevelTable& table, int variantCount) {
   return VariantIndex(variantCount, table.counter.counter ? int(*table.counter.counter) : 0,
-                      table.counter.loopFrom);
+                      table.counter.loopFrom, table.counter.loop);
 }
 
 int LevelTally::Right() const { return static_cast<int>(std::ranges::count(answers, true)); }

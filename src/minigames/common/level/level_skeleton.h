@@ -17,7 +17,8 @@ enum class WantedPersonEnum;
 /// in the rules or in staging that builds the place before the rules start. Throws for an empty list.
 template <class List>
 const auto& VariantOf(const LevelTable& table, const List& variants) {
-  return VariantAt(variants, table.counter.counter ? int(*table.counter.counter) : 0, table.counter.loopFrom);
+  return VariantAt(variants, table.counter.counter ? int(*table.counter.counter) : 0, table.counter.loopFrom,
+                   table.counter.loop);
 }
 /// The index of that variant among `variantCount`, for a level that keeps its variants elsewhere.
 int VariantIndexOf(const LevelTable& table, int variantCount);

@@ -6,6 +6,7 @@
 #include "core/persistence/quor_data.h"
 #include "core/util/device/haptics.h"
 #include "core/util/sound/which_sound.h"
+#include "minigames/common/variants.h"
 #include "services/analytics/event_catalogue.h"
 #include "services/analytics/user_properties.h"
 #include "shell/flow/level_feedback.h"
@@ -42,9 +43,10 @@ struct CounterPolicy {
   int wrapAt = 0;  ///< A counter that reaches it goes back to 0; 0 lets it grow.
   /// A counter that would reach it stays one below: the last of so many variants is replayed from then on.
   int holdAt = 0;
-  /// Of a ladder of missions: past the last variant, play goes round again from this one (see
+  /// Of a ladder of missions: past the last variant, play goes on from this one, by `loop` (see
   /// `VariantIndex`).
   std::optional<int> loopFrom;
+  LadderLoop loop = LadderLoop::Round;
 };
 
 /// How the tally of decisions becomes the success percentage, which scales the rewards.
