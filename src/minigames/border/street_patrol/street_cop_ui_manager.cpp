@@ -15,7 +15,6 @@
 namespace kestrow::CopPatrol {
 namespace {
 
-constexpr float kFillSoundGap = 0.15f;
 constexpr Color kGuiltyItem{0.9528302f, 0.1483179f, 0.1483179f, 1};
 constexpr Color kInnocentItem{0.09901208f, 0.8396226f, 0.1258125f, 1};
 
@@ -52,7 +51,8 @@ void StreetCop_UIManager::Button_OnUndercover() {
 void StreetCop_UIManager::SetHitRadar(bool shown) {
   settings.holderHitMarker->SetActive(shown);
   if (!shown) return;
-  settings.hitFillBarImage->fillAmount = hitFillbarFilledAmount_ = 0;
+  hitFill_.Empty();
+  settings.hitFillBarImage->fillAmount = 0;
   settings.hitmarker->SetActive(true);
   settings.hitFillBar->SetActive(false);
 }
@@ -63,16 +63,13 @@ void StreetCop_UIManager::OpenHitFillBar() {
   settings.hitmarker->SetActive(false);
 }
 
-bool StreetCop_UIManager::Fill(Graphic& bar, float& amount) const {
-  amount += settings.fillbarFillSpeed * Time::Delta();
-  bar.fillAmount = Clamp01(amount);
-  SoundManager::PlaySeries(WhichSound::BarFill, kFillSoundGap);
-  return amount >= 1;
+bool StreetCop_UIManager::Fill(Graphic& bar, HandSearch::HeldFill& fill) {
+  const bool full = fill.Grow(Time::Delta());
+  bar.fillAmount = fill.amount;
+  return full;
 }
 
-bool StreetCop_UIManager::UpFillBarAmount() {
-  return Fill(*settings.hitFillBarImage, hitFillbarFilledAmount_);
-}
+bool StreetCop_UIManager::UpFillBarAmount() { return Fill(*settings.hitFillBarImage, hitFill_); }
 
 void StreetCop_UIManager::OnFound(NpcControllerBase& /*npc*/) { SetHitRadar(false); }
 
@@ -86,11 +83,12 @@ void StreetCop_UIManager::ShowContrabandBar(const std::string& itemName) {
 
 void StreetCop_UIManager::HideContrabandBar() {
   settings.holderContraband->SetActive(false);
-  settings.contrabandFillBarImage->fillAmount = contrabandBarFilledAmount_ = 0;
+  contrabandFill_.Empty();
+  settings.contrabandFillBarImage->fillAmount = 0;
 }
 
 bool StreetCop_UIManager::UpContrabandFillBar() {
-  if (!Fill(*settings.contrabandFillBarImage, contrabandBarFilledAmount_)) return false;
+  if (!Fill(*settings.contrabandFillBarImage, contrabandFill_)) return false;
   SoundManager::Play(WhichSound::FindItem);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "minigames/border/street_patrol/chase/swiper_dir.h"
 #include "minigames/border/street_patrol/patrol_rules.h"
+#include "minigames/common/hand_search/held_fill.h"
 #include "minigames/common/level_item.h"
 
 namespace kestrow {
@@ -89,7 +90,7 @@ class StreetCop_UIManager final : public Component, public ILevelItem, public IP
   void OnLettingGo() override;
   void OnArresting() override;
 
-  bool Fill(Graphic& bar, float& amount) const;
+  static bool Fill(Graphic& bar, HandSearch::HeldFill& fill);
   void SetSelections(bool isActive);
   /// Takes away all that a check has put on the screen.
   void CloseCheck();
@@ -98,8 +99,9 @@ class StreetCop_UIManager final : public Component, public ILevelItem, public IP
   void OpenTalk();
   void OnVideoWatched();
 
-  float hitFillbarFilledAmount_ = 0;
-  float contrabandBarFilledAmount_ = 0;
+  /// Seen only: the finder is not felt in the hand.
+  HandSearch::HeldFill hitFill_{.speed = settings.fillbarFillSpeed};
+  HandSearch::HeldFill contrabandFill_{.speed = settings.fillbarFillSpeed};
 };
 
 }  // namespace kestrow::CopPatrol

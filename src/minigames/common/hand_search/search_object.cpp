@@ -4,7 +4,7 @@
 
 namespace kestrow::HandSearch {
 
-std::string SearchObject::GetItemName() const { return Localizator::Localize(ItemID, ""); }
+std::string SearchObject::GetItemName() const { return Localizator::Localize(item->nameId, ""); }
 
 void SearchObject::SetOutlined(bool outlined) {
   for (const Handle<MeshRenderer>& outline : itemOutline)

@@ -3,21 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "art/items/items.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace kestrow::HandSearch {
 
-/// One thing hidden on a body that the hands can find: its name, by text id, and whether it is dangerous.
-/// Its trigger collider carries the search's tag.
+/// One thing hidden on a body that the hands can find: an item of the catalogue, whose name is shown and
+/// whose harm decides the label's colour. Its trigger collider, on the same node, carries the search's tag.
 class SearchObject final : public Component {
  public:
+  const items::Item* item = nullptr;
   std::vector<Handle<MeshRenderer>> itemOutline;  ///< Outlined while the hands fill on it.
-  std::string ItemName;                           ///< For the records; the name shown is `ItemID`'s text.
-  bool isDangerous = false;
-  int ItemID = 0;
 
   std::string GetItemName() const;
-  bool GetIsDangerous() const { return isDangerous; }
+  bool GetIsDangerous() const { return item->harmful; }
   void SetOutlined(bool outlined);
 };
 

@@ -1,0 +1,74 @@
+#include "minigames/common/hand_search/searching_hands.h"
+
+#include "core/util/sound/sound_manager.h"
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+
+namespace kestrow::HandSearch {
+
+void SearchingHands::OnCreate() { handAnimator = GetNode().Find<Animator>(Among::All); }
+
+void SearchingHands::Resetter() {
+  fill_.Empty();
+  fillCompleted = false;
+  isDetected = false;
+  searchObject_ = {};
+}
+
+void SearchingHands::SetHandsActiveness(bool active) {
+  for (const Handle<Node>& hand : hands) hand->SetActive(active);
+}
+
+void SearchingHands::BeginDrag() {
+  isActive_ = true;
+  const DragMovementData& data = dragMovementData;
+  const Vec3 at = data.dragObject->LocalPosition();
+  drag.emplace(data.dragObject, DragMovement::Options{.xMin = at.x + data.xMin,
+                                                      .xMax = at.x + data.xMax,
+                                                      .yMin = at.y + data.yMin,
+                                                      .yMax = at.y + data.yMax,
+                                                      .interpolationDivider = data.interpolationDivider,
+                                                      .interpolationSpeed = data.interpolationSpeed,
+                                                      .movementType = data.moveType});
+}
+
+void SearchingHands::OnUpdate() {
+  if (Searching() && drag) drag->MyUpdate();
+}
+
+void SearchingHands::OnPhysicsStep() {
+  if (!Searching() || !drag) return;
+  drag->MyPhysicsStep();
+  if (handAnimator) handAnimator->SetBool("SetSearch", drag->IsInputDown());
+}
+
+void SearchingHands::OnTriggerEnter(Collider& other) {
+  if (!other.HasTag(targetTag_) || !Searching() || !Pointer::IsHeld()) return;
+  isDetected = true;
+  if (searchObject_ && searchObject_.Get() != &other) Highlight(*searchObject_, false);
+  searchObject_ = other;
+  Highlight(other, true);
+  fillBarUI->SetActive(true);
+}
+
+void SearchingHands::OnTriggerStay(Collider& other) {
+  if (!other.HasTag(targetTag_) || !Searching() || !isDetected || !searchObject_) return;
+  fillBarUI->FillImage(fill_.amount);
+  fill_.speed = fillSpeed;
+  if (!fill_.Grow(Time::PhysicsStep())) return;
+  fill_.Empty();
+  fillBarUI->SetActive(false);
+  if (handAnimator) handAnimator->SetBool("SetSearch", false);
+  Filled(other, *searchObject_);
+}
+
+void SearchingHands::OnTriggerExit(Collider& other) {
+  if (!other.HasTag(targetTag_) || !Searching()) return;
+  if (searchObject_) Highlight(*searchObject_, false);
+  fillBarUI->SetActive(false);
+  fill_.Empty();
+  SoundManager::Stop(WhichSound::BarFill);
+}
+
+}  // namespace kestrow::HandSearch

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "core/util/motion/drag_movement.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/listeners.h"
+#include "minigames/common/hand_search/hand_search_ui.h"
+#include "minigames/common/hand_search/held_fill.h"
+
+namespace kestrow::HandSearch {
+
+/// Two gloved hands that the finger drags over a body. While their trigger rests on a hidden thing, with the
+/// finger down as it came on, a bar fills; when it is full the search says what was found, by `Filled`.
+/// It sits on the node that the finger moves, beside the hands' trigger, and the rig's animator plays its
+/// patting while the bool "SetSearch" holds.
+///
+/// The bar goes on filling if the finger is lifted over a thing, and only leaving the thing empties it. Once
+/// a thing has been entered with the finger down, resting on any tagged thing fills on, until another is
+/// entered with the finger down.
+class SearchingHands : public Component, public ContactListener {
+ public:
+  /// How the finger moves the hands: bounds about where the search starts, in their parent's space.
+  struct DragMovementData {
+    Handle<Node> dragObject;
+    float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    float interpolationDivider = 1;  ///< Screen units for one local unit.
+    float interpolationSpeed = 1;    ///< Per second.
+    DragMovement::MovementType moveType = DragMovement::MovementType::XY;
+  };
+
+  std::array<Handle<Node>, 2> hands;  ///< Left and right.
+  float fillSpeed = 1;                ///< Of the bar, a second.
+  Handle<HandSearchUI> fillBarUI;
+  DragMovementData dragMovementData;
+
+  void Resetter();
+  void SetHandsActiveness(bool active);
+
+  bool IsActive() const { return isActive_; }
+  bool IsDetected() const { return isDetected; }
+  float FillTimer() const { return fill_.amount; }
+
+ protected:
+  /// Hidden things carry `targetTag` on their trigger colliders.
+  explicit SearchingHands(std::string_view targetTag) : targetTag_(targetTag) {}
+
+  /// Lets the finger take the hands where they stand, within the data's bounds about there.
+  void BeginDrag();
+  /// Ends the search: the finger is no longer read, until `BeginDrag`.
+  void EndSearch() { isActive_ = false; }
+  /// Marks the bar as full for good: nothing more is filled or read until `Resetter`.
+  void CompleteFill() { fillCompleted = true; }
+  Animator* HandAnimator() const { return handAnimator.Get(); }
+
+  /// The bar is full, and empty again, while resting on `staying`; `entered` is the thing that the finger
+  /// came on last, for which the bar was filling.
+  virtual void Filled(Collider& staying, Collider& entered) = 0;
+  /// The thing's look while it is being filled on.
+  virtual void Highlight(Collider& /*item*/, bool /*on*/) {}
+
+  bool fillCompleted = false;
+  bool isDetected = false;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnPhysicsStep() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+  bool Searching() const { return isActive_ && !fillCompleted; }
+
+  std::string_view targetTag_;
+  HeldFill fill_{.feel = {.tickEvery = 0.15f, .buzzEvery = 0.3f}};
+  Handle<Collider> searchObject_;  ///< Entered last with the finger down.
+  bool isActive_ = false;
+  std::optional<DragMovement> drag;
+  Handle<Animator> handAnimator;
+};
+
+}  // namespace kestrow::HandSearch
