@@ -15,7 +15,9 @@ void PhotographProps(Studio& studio) {
                                                          {"Baton", tools::Baton},
                                                          {"Pepper spray", tools::PepperSpray},
                                                          {"Metal detector", tools::MetalDetector},
-                                                         {"Spike strip", tools::SpikeStrip}};
+                                                         {"Spike strip", tools::SpikeStrip},
+                                                         {"Ticket printer", tools::TicketPrinter},
+                                                         {"Ticket", tools::Ticket}};
   for (const auto& prop : props) {
     const auto build = [&prop](Node& n) { AddModel(n, prop.first, prop.second); };
     studio.Photo(prop.first, build, {.width = 206, .yaw = 45, .floor = false});

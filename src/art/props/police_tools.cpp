@@ -30,6 +30,30 @@ void Handcuffs(Model& m) {
   m.Capsule({-0.06f, 0, 0}, {0.06f, 0, 0}, 0.018f, kSteel);
 }
 
+void TicketPrinter(Model& m) {
+  Model& body = m.Box({0.17f, 0.3f, 0.06f}, kCharcoal).Round(0.025f);
+  body.Box({0.175f, 0.08f, 0.065f}, kYellow).At(0, 0.1f, 0).Round(0.02f);
+  // The screen, a row of keys, and the green key that prints.
+  body.Box({0.13f, 0.075f, 0.01f}, Rgb(0x9fd8c0)).At(0, 0.025f, -0.03f).Round(0.006f);
+  body.Box({0.032f, 0.018f, 0.012f}, kSilver)
+      .At(-0.042f, -0.05f, -0.03f)
+      .Round(0.005f)
+      .Repeat(3, {0.042f, 0, 0});
+  body.Box({0.032f, 0.018f, 0.012f}, kSilver)
+      .At(-0.042f, -0.08f, -0.03f)
+      .Round(0.005f)
+      .Repeat(3, {0.042f, 0, 0});
+  body.Box({0.11f, 0.02f, 0.012f}, kGreen).At(0, -0.112f, -0.03f).Round(0.008f);
+  body.Box({0.14f, 0.012f, 0.03f}, kInk).At(kTicketSlot.x, kTicketSlot.y, kTicketSlot.z);
+}
+
+void Ticket(Model& m) {
+  Model& paper = m.Box({0.12f, 0.2f, 0.003f}, kPaper).At(0, -0.1f, 0).Brighten(0.3f);
+  paper.Box({0.1f, 0.025f, 0.004f}, kRed).At(0, 0.07f, 0);
+  paper.Box({0.09f, 0.006f, 0.004f}, kSlate).At(0, 0.03f, 0).Repeat(5, {0, -0.022f, 0});
+  paper.Box({0.03f, 0.012f, 0.004f}, kInk).At(0.03f, -0.085f, 0);
+}
+
 void PepperSpray(Model& m) {
   m.Cylinder(0.06f, 0.2f, kRed);
   m.Cylinder(0.062f, 0.09f, kSnow);

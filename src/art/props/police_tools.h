@@ -15,6 +15,12 @@ void MetalDetector(Model& m);
 void SpikeStrip(Model& m);
 /// Round two wrists that are held out side by side, along x and 0.3 across.
 void Handcuffs(Model& m);
+/// A handheld ticket printer, 0.17 wide and 0.3 high, its screen and keys to -z and its slot on top at
+/// `kTicketSlot`.
+void TicketPrinter(Model& m);
+inline constexpr Vec3 kTicketSlot{0, 0.15f, 0.005f};
+/// The printed fine, 0.12 wide and 0.2 long, hanging down from its top edge at the origin.
+void Ticket(Model& m);
 
 // Each from its best side.
 Sprite TaserPicture();

@@ -5,16 +5,22 @@
 
 namespace kestrow {
 
-void OfferRewardedTool(const RewardedTool& tool, std::function<void()> use) {
+void OfferRewardedTool(const RewardedTool& tool, std::function<void()> use, AdPause pause) {
   if (LevelSkeleton::GetButtonState(tool.freeState)) {
     LevelSkeleton::SetButtonState(tool.freeState, false);
     return use();
   }
+  if (pause.beforeAd) pause.beforeAd();
   report::AdContext(tool.reason);
-  AdManager::ShowRewarded([use = std::move(use)](const RewardedResponse& response) {
-    if (response.isRewardedCompleted) return use();
-    LevelSkeleton::Toast(kTextAdNotFinished);
-  });
+  AdManager::ShowRewarded(
+      [use = std::move(use), afterAd = std::move(pause.afterAd)](const RewardedResponse& response) {
+        if (response.isRewardedCompleted) {
+          use();
+        } else {
+          LevelSkeleton::Toast(kTextAdNotFinished);
+        }
+        if (afterAd) afterAd();
+      });
 }
 
 }  // namespace kestrow

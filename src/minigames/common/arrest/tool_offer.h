@@ -19,10 +19,17 @@ struct RewardedTool {
 inline constexpr RewardedTool kTazerOffer{DailyReward::RewardType::Tazer, report::AdReason::GetTazer};
 inline constexpr RewardedTool kPepperGasOffer{DailyReward::RewardType::PepperGas,
                                               report::AdReason::GetPepperGas};
+inline constexpr RewardedTool kSpikeOffer{DailyReward::RewardType::Spike, report::AdReason::GetSpike};
+
+/// What a level does round the ad, when one is shown: the pull-over's road stands still meanwhile.
+struct AdPause {
+  std::function<void()> beforeAd;  ///< As the ad is asked for.
+  std::function<void()> afterAd;   ///< Once it has answered, after the tool's use or the toast.
+};
 
 /// Uses the tool for free while today's free use lasts, spending it, or else after a rewarded ad. An ad that
 /// is not watched to its end shows a toast, and the tool is not used. `use` may come after its level is
 /// gone, so it captures handles.
-void OfferRewardedTool(const RewardedTool& tool, std::function<void()> use);
+void OfferRewardedTool(const RewardedTool& tool, std::function<void()> use, AdPause pause = {});
 
 }  // namespace kestrow

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "art/vehicles/vehicles.h"
+
+namespace kestrow {
+
+/// The cars that a driver may be stopped in, by the number that the stop hands on to the chase
+/// (`DataModel::ChaseCarIndex`): the pull-over's road shows them, and the car rush flees in the same one.
+/// From assets/levels/road_cars.json.
+std::vector<CarOptions> LoadRoadCars();
+
+}  // namespace kestrow

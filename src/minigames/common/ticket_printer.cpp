@@ -1,0 +1,91 @@
+#include "minigames/common/ticket_printer.h"
+
+#include "art/model/model_cache.h"
+#include "art/props/police_tools.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/tween/tweens.h"
+
+namespace kestrow {
+namespace {
+
+constexpr float kPrinterPopAfter = 0.3f;
+constexpr float kPrinterPopSeconds = 0.6f;
+constexpr float kPrintsAfter = 1.3f;
+constexpr float kTicketHandOverAfter = 1.5f;
+constexpr float kTicketHandOverSeconds = 0.5f;
+constexpr float kTicketHandOverReach = -0.4f;
+/// Of the ticket, below the slot, before it is printed.
+constexpr float kTicketInside = -0.19f;
+
+/// The ticket feeds out in jerks as each line is printed.
+AnimationGraph TicketSlipGraph() {
+  const Clip idle{.tracks = {Track::Move("Paper", {{0, {0, kTicketInside, 0}}})}};
+  std::vector<Keyframe<Vec3>> feed{{0, {0, kTicketInside, 0}}};
+  constexpr int kLines = 5;
+  for (int line = 1; line <= kLines; ++line) {
+    const float t = 0.25f * line;
+    feed.push_back({t - 0.1f, {0, kTicketInside * (1 - (line - 0.4f) / kLines), 0}, Ease::OutQuad});
+    feed.push_back({t, {0, kTicketInside * (1 - float(line) / kLines), 0}, Ease::OutQuad});
+  }
+  const Clip print{.length = 1.5f, .tracks = {Track::Move("Paper", feed)}};
+  return AnimationGraph({{.name = "Idle", .clip = idle}, {.name = "SlipAnimation", .clip = print}});
+}
+
+}  // namespace
+
+void PullOverSlipController::ResetSlip() {
+  tween::Kill(*slipChild);
+  slipChild->SetLocalPosition({});
+  slipChild->SetActive(false);
+  postMachine->SetActive(false);
+}
+
+void PullOverSlipController::ActivateSlip() {
+  Node& printer = *postMachine;
+  tween::Kill(printer);
+  const Vec3 target = builtScale_.value_or(printer.LocalScale());
+  builtScale_ = target;
+  printer.SetLocalScale(0).SetActive(true);
+  tween::Scale(printer, target, kPrinterPopSeconds)
+      .SetDelay(kPrinterPopAfter)
+      .SetEase(Ease::OutBounce)
+      .OnComplete([ticket = slipChild] {
+        if (ticket) ticket->SetActive(true);
+      });
+  if (!GetNode().IsActive()) return;
+  After(kPrintsAfter, [this] {
+    SoundManager::Play(WhichSound::Pos);
+    SlipAnimation();
+  });
+}
+
+void PullOverSlipController::SlipAnimation() {
+  slipAnimator->Play("SlipAnimation");
+  tween::Move(*slipChild, Axis::X, kTicketHandOverReach, kTicketHandOverSeconds)
+      .SetRelative()
+      .SetDelay(kTicketHandOverAfter)
+      .OnComplete([self = Handle(this)] {
+        if (self) self->CloseSlip();
+      });
+}
+
+void PullOverSlipController::CloseSlip() {
+  ResetSlip();
+  closed.Fire();
+}
+
+PullOverSlipController& AddTicketPrinter(Node& parent, const Pose& pose) {
+  Node& node = parent.AddChild("TicketPrinter", pose);
+  auto& printer = node.Add<PullOverSlipController>();
+  Node& machine = AddModel(node, "TicketPrinter", tools::TicketPrinter);
+  Node& slip = machine.AddChild("Slip", {.position = tools::kTicketSlot});
+  AddModel(slip, "Ticket", tools::Ticket).name = "Paper";
+  static const AnimationGraph graph = TicketSlipGraph();
+  printer.slipAnimator = slip.Add<Animator>(graph);
+  printer.postMachine = machine;
+  printer.slipChild = slip;
+  printer.ResetSlip();
+  return printer;
+}
+
+}  // namespace kestrow

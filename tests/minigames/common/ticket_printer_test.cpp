@@ -1,0 +1,47 @@
+#include "minigames/common/ticket_printer.h"
+
+#include "support/game/platform_fixture.h"
+
+namespace kestrow {
+namespace {
+
+class TicketPrinterTest : public PlatformFixture {
+ protected:
+  TicketPrinterTest() {
+    printer.closed.Add([this] { ++closed; });
+  }
+
+  PullOverSlipController& printer = AddTicketPrinter(root, {});
+  int closed = 0;
+};
+
+TEST_F(TicketPrinterTest, ItPopsUpPrintsHandsTheTicketOverAndPutsItselfAway) {
+  EXPECT_FALSE(printer.postMachine->IsActive());
+  printer.ActivateSlip();
+  EXPECT_TRUE(printer.postMachine->IsActive());
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(printer.postMachine->LocalScale().x, 1);
+  EXPECT_TRUE(printer.slipChild->IsActive());
+  const float x = printer.slipChild->Position().x;
+  RunSeconds(2.25f);
+  EXPECT_LT(printer.slipChild->Position().x, x - 0.3f) << "it is handed over as the print ends";
+  EXPECT_EQ(closed, 0);
+  RunSeconds(0.1f);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(printer.postMachine->IsActive());
+  EXPECT_THAT(printer.slipChild->LocalPosition(), IsNear({}));
+
+  printer.ActivateSlip();
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(printer.postMachine->LocalScale().x, 1) << "it pops up as large the second time";
+}
+
+TEST_F(TicketPrinterTest, APrinterOutOfTheSceneNeverPrintsOrCloses) {
+  printer.GetNode().SetActive(false);
+  printer.ActivateSlip();
+  RunSeconds(5);
+  EXPECT_EQ(closed, 0);
+}
+
+}  // namespace
+}  // namespace kestrow
