@@ -20,15 +20,15 @@ constexpr float kGlanceSeconds = 0.1f;
 class BodyScannerBot final : public Bot {
   Routine Play() override {
     while (true) {
-      if (Ui().suspectBtns->IsActive()) {
+      if (Ui().settings.screen.suspectBtns->IsActive()) {
         co_await Tap("BatonButton");
-      } else if (Ui().batonManager->IsInitialized()) {
+      } else if (Ui().settings.batonManager->IsInitialized()) {
         co_await Swing();
-      } else if (Ui().ilkKararBtns->IsActive()) {
+      } else if (Ui().settings.screen.ilkKararBtns->IsActive()) {
         co_await FirstDecision();
-      } else if (Men().eller->IsActive() && Men().ellerSearch->IsActive()) {
+      } else if (Men().settings.eller->IsActive() && Men().settings.ellerSearch->IsActive()) {
         co_await Search();
-      } else if (Ui().endGamePanel->IsActive()) {
+      } else if (Ui().settings.screen.endGamePanel->IsActive()) {
         co_await Tap(Harmful() == WantsToWin() ? "FoundPanel/ArrestButton" : "FoundPanel/LetGoButton");
       }
       co_await Seconds(kGlanceSeconds);
@@ -51,7 +51,7 @@ class BodyScannerBot final : public Bot {
     if (!WantsToWin()) co_return;
     const Vec2 middle = Screen::Size() / 2.0f;
     Down(middle);
-    for (float x = 0; Ui().batonManager->IsInitialized(); x += 0.5f) {
+    for (float x = 0; Ui().settings.batonManager->IsInitialized(); x += 0.5f) {
       MoveTo(middle + Vec2(std::sin(x) * 60, 0));
       co_await NextFrame();
     }
@@ -67,9 +67,9 @@ class BodyScannerBot final : public Bot {
 
   /// Drags the hands onto each hidden item in turn and rests there until it is found.
   Routine Search() {
-    HandSearch::XrayKabinHandSearch& hands = *Men().ellerSearch;
+    HandSearch::XrayKabinHandSearch& hands = *Men().settings.ellerSearch;
     Node& space = *hands.GetNode().Parent();
-    for (const Handle<XrayKabinCollider>& place : Men().itemColliders) {
+    for (const Handle<XrayKabinCollider>& place : Men().settings.itemColliders) {
       if (!place->GetNode().IsActive() || !hands.IsActive()) continue;
       const Vec3 target = space.ToLocal(place->GetNode().Position());
       const Vec3 from = hands.GetNode().LocalPosition();

@@ -137,8 +137,8 @@ TEST_F(BodyScannerTest, BothFightsOfALevelWorkAndTheScanWaitsForTheCaptain) {
   driver.Set("IsCaptainShowedLevels",
              "[true,true,true,true,true,false,true,true,true,true,true,true,true,true]");
   Open(kTwoFights);
-  ASSERT_TRUE(
-      driver.WaitFor([] { return Scenes::Find<XrayKabinUI>() && Ui().ilkKararBtns->IsActive(); }, 10));
+  ASSERT_TRUE(driver.WaitFor(
+      [] { return Scenes::Find<XrayKabinUI>() && Ui().settings.screen.ilkKararBtns->IsActive(); }, 10));
   ASSERT_TRUE(CaptainController::IsSpeaking());
   EXPECT_THAT(CaptainController::Instance()->captainReferences.messageBox->Text(), HasSubstr("scanner"));
   calls.Forget();
@@ -156,8 +156,8 @@ TEST_F(BodyScannerTest, SearchingSomeoneWhoCarriesNothingOnlySaysSo) {
   driver.Tap("SearchButton");
   driver.Wait(0.5f);
   EXPECT_THAT(Scenes::FindNamed("Toast")->Find<Label>()->Text(), HasSubstr("nothing to search"));
-  EXPECT_TRUE(Ui().ilkKararBtns->IsActive());
-  EXPECT_FALSE(Men().eller->IsActive());
+  EXPECT_TRUE(Ui().settings.screen.ilkKararBtns->IsActive());
+  EXPECT_FALSE(Men().settings.eller->IsActive());
 }
 
 TEST_F(BodyScannerTest, TheSecondCountedDecisionWaitsForAnAdButAFightIsNotCounted) {
@@ -241,7 +241,7 @@ TEST_F(BodyScannerTest, TheLastFindLeavesTheVibrationSeriesWorkingForTheFight) {
   AwaitFirstDecision();
   driver.Tap("SearchButton");
   driver.StartBot(Goal::Win);
-  ASSERT_TRUE(driver.WaitFor([] { return Ui().endGamePanel->IsActive(); }, 30));
+  ASSERT_TRUE(driver.WaitFor([] { return Ui().settings.screen.endGamePanel->IsActive(); }, 30));
   driver.StopBot();
   EXPECT_GT(Haptics("medium"), 2) << "the bar pulsed while it filled";
   driver.Tap("FoundPanel/LetGoButton");

@@ -25,7 +25,7 @@ constexpr float kPopSeconds = 0.25f, kSlideAfter = 0.5f, kSlideSeconds = 1, kSli
 }  // namespace
 
 int XrayKabinMenManager::WhichMen() const {
-  return (DataModel::XrayKabinNumber * kPassengersPerLevel + menSira_) % std::ssize(menAnimators);
+  return (DataModel::XrayKabinNumber * kPassengersPerLevel + menSira_) % std::ssize(settings.menAnimators);
 }
 
 void XrayKabinMenManager::Init(const Stage& stage) {
@@ -33,12 +33,12 @@ void XrayKabinMenManager::Init(const Stage& stage) {
   menSira_ = 0;
   comeCor_.Stop();
   camTwe_.Kill();
-  ray->SetActive(false);
-  rayTablet->SetActive(false);
-  eller->SetActive(false);
-  camTra->SetActive(true);
-  for (const Handle<Animator>& man : menAnimators) man->GetNode().Parent()->SetActive(false);
-  for (const Handle<Node>& knife : knives) knife->SetActive(false);
+  settings.ray->SetActive(false);
+  settings.rayTablet->SetActive(false);
+  settings.eller->SetActive(false);
+  settings.camTra->SetActive(true);
+  for (const Handle<Animator>& man : settings.menAnimators) man->GetNode().Parent()->SetActive(false);
+  for (const Handle<Node>& knife : settings.knives) knife->SetActive(false);
   for (int i = 0; i < kPassengersPerLevel; ++i) {
     menSira_ = i;
     Node& body = CurrentBody();
@@ -46,43 +46,45 @@ void XrayKabinMenManager::Init(const Stage& stage) {
     CurrentMenAnimator().Play("idle");
   }
   menSira_ = 0;
-  camTra->SetLocalPosition(camRayPos).SetLocalEuler(camRayRot);
+  settings.camTra->SetLocalPosition(settings.camRayPos).SetLocalEuler(settings.camRayRot);
   StartMenCome();
 }
 
 void XrayKabinMenManager::StartMenCome() {
   foundItemCount_ = totalFoundItemCount_ = 0;
-  for (const Handle<Image>& silhouette : tabletItemImgs) silhouette->GetNode().SetActive(false);
-  for (const Handle<XrayKabinCollider>& collider : itemColliders) collider->GetNode().SetActive(false);
+  for (const Handle<Image>& silhouette : settings.tabletItemImgs) silhouette->GetNode().SetActive(false);
+  for (const Handle<XrayKabinCollider>& collider : settings.itemColliders)
+    collider->GetNode().SetActive(false);
   const ItemGroup& group = CurrentGroup();
   bool harmful = false;
   // No more than the stage has passengers, as the tablet and the body have places for three.
   const int shown = std::min(std::ssize(group.itemTypes), std::ssize(selectedStage_->passengers));
   for (int i = 0; i < shown; ++i) {
-    const Item& item = kabinController->GetItem(group.itemTypes[i]);
-    Image& silhouette = *tabletItemImgs.at(i);
-    silhouette.sprite = kabinController->GetTabletPicture(item.itemType);
+    const Item& item = settings.kabinController->GetItem(group.itemTypes[i]);
+    Image& silhouette = *settings.tabletItemImgs.at(i);
+    silhouette.sprite = settings.kabinController->GetTabletPicture(item.itemType);
     silhouette.GetNode()
         .SetActive(true)
         .SetLocalPosition(group.position2D[i])
         .SetLocalEuler(group.rotation2D[i])
         .SetLocalScale(group.scale2D[i]);
-    XrayKabinCollider& collider = *itemColliders.at(i);
+    XrayKabinCollider& collider = *settings.itemColliders.at(i);
     collider.GetNode().SetParent(CurrentBody());
     collider.GetNode().SetActive(true).SetLocalPosition(group.position3D[i]).SetLocalEuler({});
     collider.Init(item, group.position3D[i]);
     ++totalFoundItemCount_;
     harmful = harmful || item.isHarmful;
   }
-  kabinController->SetHasHarmful(harmful);
-  kabinUI->SetSearchButtonState(totalFoundItemCount_ > 0);
+  settings.kabinController->SetHasHarmful(harmful);
+  settings.kabinUI->SetSearchButtonState(totalFoundItemCount_ > 0);
   comeCor_ = StartRoutine(Come());
 }
 
 Routine XrayKabinMenManager::Come() {
   co_await Seconds(kComeAfter);
   for (int i = menSira_ + 1; i < kPassengersPerLevel; ++i) {
-    Animator& waiting = *menAnimators.at((WhichMen() + i - menSira_) % std::ssize(menAnimators));
+    Animator& waiting =
+        *settings.menAnimators.at((WhichMen() + i - menSira_) % std::ssize(settings.menAnimators));
     waiting.SetFloat(kPace, 1);
     waiting.Play("walk");
     tween::MoveLocal(*waiting.GetNode().Parent(), Axis::Z, QueueSpot(i - 1).z, kStepSeconds)
@@ -92,32 +94,32 @@ Routine XrayKabinMenManager::Come() {
         });
   }
   Animator& current = CurrentMenAnimator();
-  Pace(std::abs(kabinCenterPos - CurrentBody().LocalPosition().z), kStepSeconds);
+  Pace(std::abs(settings.kabinCenterPos - CurrentBody().LocalPosition().z), kStepSeconds);
   current.Play("walk");
-  tween::MoveLocal(CurrentBody(), Axis::Z, kabinCenterPos, kStepSeconds).SetEase(Ease::Linear);
+  tween::MoveLocal(CurrentBody(), Axis::Z, settings.kabinCenterPos, kStepSeconds).SetEase(Ease::Linear);
   co_await Seconds(kStepSeconds);
   Helper::Vibrate(VibrationType::Medium);
-  ray->SetActive(true);
-  rayTablet->SetActive(true);
+  settings.ray->SetActive(true);
+  settings.rayTablet->SetActive(true);
   SoundManager::Play(WhichSound::Xray);
   current.Play("elkaldir");
 }
 
 void XrayKabinMenManager::OnRayComplete() {
-  ray->SetActive(false);
-  kabinUI->ShowFirstKararPanel();
+  settings.ray->SetActive(false);
+  settings.kabinUI->ShowFirstKararPanel();
 }
 
 void XrayKabinMenManager::PassTheSearchPos() {
-  rayTablet->SetActive(false);
+  settings.rayTablet->SetActive(false);
   camTwe_.Kill();
-  camTra->SetActive(false);
-  eller->SetActive(true);
-  ellerSearch->Init(camTra->Position());
+  settings.camTra->SetActive(false);
+  settings.eller->SetActive(true);
+  settings.ellerSearch->Init(settings.camTra->Position());
 }
 
 bool XrayKabinMenManager::OnRayTriggerEnter(const Item& item, Vec3 showPos, Vec3 camPos) {
-  Node& model = kabinController->GetItemModel(item.itemType);
+  Node& model = settings.kabinController->GetItemModel(item.itemType);
   model.SetParent(CurrentBody());
   model.SetActive(true).SetLocalPosition(showPos + kShownOut).SetLocalEuler({0, 180, 0}).SetLocalScale(0);
   tween::Scale(model, item.defaultScale, kPopSeconds).SetEase(Ease::OutBack);
@@ -128,24 +130,24 @@ bool XrayKabinMenManager::OnRayTriggerEnter(const Item& item, Vec3 showPos, Vec3
 
   if (++foundItemCount_ < totalFoundItemCount_) return true;
   CurrentMenAnimator().Play("scare");
-  eller->SetActive(false);
-  camTra->SetPosition(camPos);
-  camTra->SetActive(true);
+  settings.eller->SetActive(false);
+  settings.camTra->SetPosition(camPos);
+  settings.camTra->SetActive(true);
   CameraToRay(kCameraBackSeconds);
-  kabinUI->ShowAnalyzePanel(totalFoundItemCount_);
+  settings.kabinUI->ShowAnalyzePanel(totalFoundItemCount_);
   return false;
 }
 
 void XrayKabinMenManager::MoveCamera(Vec3 localPosition, float seconds) {
   camTwe_.Kill();
-  camTwe_ = tween::MoveLocal(*camTra, localPosition, seconds);
+  camTwe_ = tween::MoveLocal(*settings.camTra, localPosition, seconds);
 }
 
 void XrayKabinMenManager::StartMenGo(const std::string& walkStr) {
-  rayTablet->SetActive(false);
+  settings.rayTablet->SetActive(false);
   const bool released = walkStr == "walk";
   Node& body = CurrentBody();
-  const Vec3 to = released ? endGoPosSol : endGoPos;
+  const Vec3 to = released ? settings.endGoPosSol : settings.endGoPos;
   Pace(Distance(body.LocalPosition(), to), kGoSeconds);
   CurrentMenAnimator().Play(walkStr);
   tween::RotateLocal(body, {0, released ? kReleasedTurn : kLedTurn, 0}, kTurnSeconds).SetEase(Ease::Linear);

@@ -18,16 +18,11 @@ namespace kestrow::XrayKabin {
 class XrayKabinController;
 class XrayKabinUI;
 
-/// The people of the cabin: lines up the level's three passengers, brings each into the cabin, runs the ray
-/// and the tablet, hides the items on the body for the hand search, shows each find, and walks the passenger
-/// out after the decision.
-///
-/// Positions of the queue and the way out are in the space of the node that holds the pool, along its z:
-/// the cabin's middle at `kabinCenterPos`, the first to wait at `firstLinePos`, and the rest each
-/// `distanceBtwLine` further back. The camera's poses are its local ones. The walks "walk" and "kelepce"
-/// cover a unit a second times the animator's float "pace", which the moves set.
-class XrayKabinMenManager final : public Component {
- public:
+/// What the scene gives the people of the cabin. The scene builds and owns every node and component named
+/// here. Positions of the queue and the way out are in the space of the node that holds the pool, along its
+/// z: the cabin's middle at `kabinCenterPos`, the first to wait at `firstLinePos`, and the rest each
+/// `distanceBtwLine` further back. The camera's poses are its local ones.
+struct XrayKabinMenSettings {
   Handle<XrayKabinController> kabinController;
   Handle<XrayKabinUI> kabinUI;
   /// The pool; each passenger's body is the node above its animator, which moves and turns as a whole.
@@ -46,8 +41,22 @@ class XrayKabinMenManager final : public Component {
   float distanceBtwLine = 1.2f, firstLinePos = -1.2f, kabinCenterPos = 0;
   Handle<Node> ray;  ///< Its clip ends by calling `OnRayComplete`.
   Handle<Node> rayTablet;
+  /// The tablet's silhouettes and the places of items on the body, as many as a passenger carries at most.
   std::vector<Handle<Image>> tabletItemImgs;
   std::vector<Handle<XrayKabinCollider>> itemColliders;
+};
+
+/// The people of the cabin: lines up the level's three passengers, brings each into the cabin, runs the ray
+/// and the tablet, hides the items on the body for the hand search, shows each find, and walks the passenger
+/// out after the decision. The walks "walk" and "kelepce" cover a unit a second times the animator's float
+/// "pace", which the moves set. The ray's clip calls it, so the scene makes it first and gives it its
+/// settings once, after the parts that they name:
+///
+///     men.Configure({.kabinController = controller, .kabinUI = ui, .menAnimators = bodies, ...});
+class XrayKabinMenManager final : public Component {
+ public:
+  void Configure(XrayKabinMenSettings given) { settings = std::move(given); }
+  XrayKabinMenSettings settings;
 
   void Init(const Stage& stage);
   /// Brings passenger `MenSira` in.
@@ -65,7 +74,7 @@ class XrayKabinMenManager final : public Component {
   int MenSira() const { return menSira_; }
   /// The pool's index of passenger `MenSira`.
   int WhichMen() const;
-  Animator& CurrentMenAnimator() const { return *menAnimators.at(WhichMen()); }
+  Animator& CurrentMenAnimator() const { return *settings.menAnimators.at(WhichMen()); }
   Node& CurrentBody() const { return *CurrentMenAnimator().GetNode().Parent(); }
   const ItemGroup& CurrentGroup() const { return selectedStage_->passengers.at(menSira_); }
   int TotalFoundItemCount() const { return totalFoundItemCount_; }
@@ -74,14 +83,14 @@ class XrayKabinMenManager final : public Component {
   /// Moves the camera over `seconds`, stopping the move before it.
   void MoveCamera(Vec3 localPosition, float seconds);
   /// Eases the camera back to the ray's view.
-  void CameraToRay(float seconds) { MoveCamera(camRayPos, seconds); }
+  void CameraToRay(float seconds) { MoveCamera(settings.camRayPos, seconds); }
 
  private:
   Routine Come();
   /// The current passenger's walk keeps pace with a move of `distance` in `seconds`.
   void Pace(float distance, float seconds) const;
   void HideItemsOfLastPassenger();
-  Vec3 QueueSpot(int place) const { return {0, 0, firstLinePos - distanceBtwLine * place}; }
+  Vec3 QueueSpot(int place) const { return {0, 0, settings.firstLinePos - settings.distanceBtwLine * place}; }
 
   const Stage* selectedStage_ = nullptr;
   Tween camTwe_;

@@ -26,29 +26,32 @@ void XrayKabinUI::Reset() {
   endPanelCor_.Stop();
   adGate_.Reset();
   fighting_ = false;
-  for (const Handle<Node>& panel : {ilkKararBtns, suspectTutorial, endGamePanel, suspectBtns, surrenderObj})
+  const CabinScreenParts& screen = settings.screen;
+  for (const Handle<Node>& panel : {screen.ilkKararBtns, screen.suspectTutorial, screen.endGamePanel,
+                                    screen.suspectBtns, screen.surrenderObj})
     panel->SetActive(false);
-  for (const Handle<Node>& cuffs : kelepces) cuffs->SetActive(false);
-  for (const Handle<Node>& stuff : AllArrestStuffs) stuff->SetActive(false);
-  tazerVidObj->SetActive(!LevelSkeleton::GetButtonState(DailyReward::RewardType::Tazer));
-  pepperVidObj->SetActive(!LevelSkeleton::GetButtonState(DailyReward::RewardType::PepperGas));
+  for (const Handle<Node>& cuffs : settings.kelepces) cuffs->SetActive(false);
+  for (const Handle<Node>& stuff : settings.AllArrestStuffs) stuff->SetActive(false);
+  screen.tazerVidObj->SetActive(!LevelSkeleton::GetButtonState(DailyReward::RewardType::Tazer));
+  screen.pepperVidObj->SetActive(!LevelSkeleton::GetButtonState(DailyReward::RewardType::PepperGas));
 }
 
 void XrayKabinUI::OnSearchButtonClick() {
   if (LevelSkeleton::IsCaptainSpeaking()) return;
   LevelSkeleton::ButtonClick();
-  if (menManager->TotalFoundItemCount() <= 0) return LevelSkeleton::Toast(kTextNothingToSearch);
-  ilkKararBtns->SetActive(false);
-  menManager->PassTheSearchPos();
+  if (settings.menManager->TotalFoundItemCount() <= 0) return LevelSkeleton::Toast(kTextNothingToSearch);
+  settings.screen.ilkKararBtns->SetActive(false);
+  settings.menManager->PassTheSearchPos();
 }
 
 void XrayKabinUI::SetSearchButtonState(bool state) {
-  const Color color = state ? activeColor : passiveColor;
-  searchTxt->color = searchIconImg->color = searchBackImg->color = color;
+  const CabinScreenParts& screen = settings.screen;
+  const Color color = state ? screen.activeColor : screen.passiveColor;
+  screen.searchTxt->color = screen.searchIconImg->color = screen.searchBackImg->color = color;
 }
 
 void XrayKabinUI::ShowAnalyzePanel(int totalFoundItemCount) {
-  selectedMan_ = menManager->CurrentMenAnimator();
+  selectedMan_ = settings.menManager->CurrentMenAnimator();
   selectedMan_->ResetTrigger("bicak_sallama");
   selectedMan_->SetBool("yalvar", false);
   endPanelCor_ = StartRoutine(ShowEndPanel(totalFoundItemCount));
@@ -56,19 +59,20 @@ void XrayKabinUI::ShowAnalyzePanel(int totalFoundItemCount) {
 
 Routine XrayKabinUI::ShowEndPanel(int total) {
   co_await Seconds(kEndPanelAfter);
-  const ItemGroup& group = menManager->CurrentGroup();
+  const ItemGroup& group = settings.menManager->CurrentGroup();
+  const CabinScreenParts& screen = settings.screen;
   bool logged = false;
-  for (int i = 0; i < std::ssize(foundItemImgs); ++i) {
+  for (int i = 0; i < std::ssize(screen.foundItemImgs); ++i) {
     const bool shown = i < total;
-    foundItemImgs[i]->GetNode().Parent()->SetActive(shown);
+    screen.foundItemImgs[i]->GetNode().Parent()->SetActive(shown);
     if (!shown) continue;
-    const Item& item = kabinController->GetItem(group.itemTypes.at(i));
-    foundItemBackImgs[i]->color = item.isHarmful ? harmfulBack : harmlessBack;
-    foundItemImgs[i]->sprite = kabinController->GetItemPicture(item.itemType);
-    foundItemTxts[i]->SetText(Localizator::Localize(item.localID, ""));
+    const Item& item = settings.kabinController->GetItem(group.itemTypes.at(i));
+    screen.foundItemBackImgs[i]->color = item.isHarmful ? screen.harmfulBack : screen.harmlessBack;
+    screen.foundItemImgs[i]->sprite = settings.kabinController->GetItemPicture(item.itemType);
+    screen.foundItemTxts[i]->SetText(Localizator::Localize(item.localID, ""));
     if (item.isHarmful && !std::exchange(logged, true)) LogQuest(QuestEnum::QuestID_20);
   }
-  endGamePanel->SetActive(true);
+  screen.endGamePanel->SetActive(true);
 }
 
 void XrayKabinUI::Decide(void (XrayKabinUI::*decision)()) {
@@ -80,8 +84,8 @@ void XrayKabinUI::Decide(void (XrayKabinUI::*decision)()) {
 }
 
 void XrayKabinUI::HideDecisions() {
-  ilkKararBtns->SetActive(false);
-  endGamePanel->SetActive(false);
+  settings.screen.ilkKararBtns->SetActive(false);
+  settings.screen.endGamePanel->SetActive(false);
 }
 
 void XrayKabinUI::OnReleaseButtonClick() {
@@ -91,17 +95,17 @@ void XrayKabinUI::OnReleaseButtonClick() {
 }
 
 void XrayKabinUI::OnCabinRelease() {
-  kabinController->Decide(!kabinController->hasHarmful());
+  settings.kabinController->Decide(!settings.kabinController->hasHarmful());
   HideDecisions();
-  menManager->StartMenGo("walk");
+  settings.menManager->StartMenGo("walk");
   CheckEnding(kPassengerGone);
 }
 
 void XrayKabinUI::OnArrestButtonClick() {
   if (LevelSkeleton::IsCaptainSpeaking()) return;
   LevelSkeleton::ButtonClick();
-  menManager->rayTablet->SetActive(false);
-  if (kabinController->SelectedResisterPattern() && kabinController->hasHarmful()) {
+  settings.menManager->settings.rayTablet->SetActive(false);
+  if (settings.kabinController->SelectedResisterPattern() && settings.kabinController->hasHarmful()) {
     adGate_.Skip([this] { Resist(); });
   } else {
     Decide(&XrayKabinUI::OnCabinArrest);
@@ -111,82 +115,84 @@ void XrayKabinUI::OnArrestButtonClick() {
 
 void XrayKabinUI::Resist() {
   fighting_ = true;
-  selectedMan_ = menManager->CurrentMenAnimator();
+  selectedMan_ = settings.menManager->CurrentMenAnimator();
   selectedMan_->Play("bicak");
-  menManager->knives.at(menManager->WhichMen())->SetActive(true);
-  tween::RotateLocal(menManager->CurrentBody(), {0, kResistTurn, 0}, kResistSeconds);
-  menManager->MoveCamera(menManager->camResistPos, kResistSeconds);
-  tween::RotateLocal(*menManager->camTra, menManager->camResistRot, kResistSeconds);
-  suspectTutorial->SetActive(true);
+  settings.menManager->settings.knives.at(settings.menManager->WhichMen())->SetActive(true);
+  tween::RotateLocal(settings.menManager->CurrentBody(), {0, kResistTurn, 0}, kResistSeconds);
+  settings.menManager->MoveCamera(settings.menManager->settings.camResistPos, kResistSeconds);
+  tween::RotateLocal(*settings.menManager->settings.camTra, settings.menManager->settings.camResistRot,
+                     kResistSeconds);
+  settings.screen.suspectTutorial->SetActive(true);
   After(kToolsAfter, [this] {
-    suspectBtns->SetActive(true);
-    suspectTutorial->SetActive(false);
+    settings.screen.suspectBtns->SetActive(true);
+    settings.screen.suspectTutorial->SetActive(false);
   });
 }
 
 void XrayKabinUI::OnCabinArrest() {
   SoundManager::Play(WhichSound::Kelepce);
-  kelepces.at(menManager->WhichMen())->SetActive(true);
-  kabinController->Decide(kabinController->hasHarmful());
-  menManager->StartMenGo("kelepce");
+  settings.kelepces.at(settings.menManager->WhichMen())->SetActive(true);
+  settings.kabinController->Decide(settings.kabinController->hasHarmful());
+  settings.menManager->StartMenGo("kelepce");
   CheckEnding(kPassengerGone);
 }
 
 void XrayKabinUI::StartTool(Node& tool) {
-  suspectBtns->SetActive(false);
+  settings.screen.suspectBtns->SetActive(false);
   tool.SetActive(true);
 }
 
 void XrayKabinUI::OnBatonClick() {
   LevelSkeleton::ButtonClick();
-  StartTool(batonManager->GetNode());
-  batonManager->Init(*selectedMan_);
+  StartTool(settings.batonManager->GetNode());
+  settings.batonManager->Init(*selectedMan_);
 }
 
 void XrayKabinUI::OnTazerGunClick() {
   LevelSkeleton::ButtonClick();
   OfferRewardedTool(kTazerOffer, [self = Handle(this)] {
     if (!self) return;
-    self->StartTool(self->tazerManager->GetNode());
-    self->tazerManager->Init(*self->selectedMan_);
+    self->StartTool(self->settings.tazerManager->GetNode());
+    self->settings.tazerManager->Init(*self->selectedMan_);
   });
-  tazerVidObj->SetActive(true);
+  settings.screen.tazerVidObj->SetActive(true);
 }
 
 void XrayKabinUI::OnPepperGasClick() {
   LevelSkeleton::ButtonClick();
   OfferRewardedTool(kPepperGasOffer, [self = Handle(this)] {
     if (!self) return;
-    self->StartTool(self->pepperGasManager->GetNode());
-    self->pepperGasManager->Init(*self->selectedMan_);
+    self->StartTool(self->settings.pepperGasManager->GetNode());
+    self->settings.pepperGasManager->Init(*self->selectedMan_);
   });
-  pepperVidObj->SetActive(true);
+  settings.screen.pepperVidObj->SetActive(true);
 }
 
 void XrayKabinUI::OnArrestFinish() {
   fighting_ = false;
-  kabinController->Decide(true);
-  if (const auto* wanted = menManager->CurrentBody().Get<XrayKabinWanted>())
+  settings.kabinController->Decide(true);
+  if (const auto* wanted = settings.menManager->CurrentBody().Get<XrayKabinWanted>())
     LevelSkeleton::Captured(wanted->wantedPerson);
-  if (tazerManager->GetNode().IsActive()) tazerManager->HitEffect().GetNode().SetActive(false);
-  surrenderObj->SetActive(true);
-  After(kSurrenderShownFor, [this] { surrenderObj->SetActive(false); });
+  if (settings.tazerManager->GetNode().IsActive())
+    settings.tazerManager->HitEffect().GetNode().SetActive(false);
+  settings.screen.surrenderObj->SetActive(true);
+  After(kSurrenderShownFor, [this] { settings.screen.surrenderObj->SetActive(false); });
   SoundManager::Play(WhichSound::Kelepce);
-  menManager->knives.at(menManager->WhichMen())->SetActive(false);
-  kelepces.at(menManager->WhichMen())->SetActive(true);
-  menManager->StartMenGo("kelepce");
-  menManager->CameraToRay(kAfterFightCameraBack);
+  settings.menManager->settings.knives.at(settings.menManager->WhichMen())->SetActive(false);
+  settings.kelepces.at(settings.menManager->WhichMen())->SetActive(true);
+  settings.menManager->StartMenGo("kelepce");
+  settings.menManager->CameraToRay(kAfterFightCameraBack);
   CheckEnding(kFightDone);
 }
 
 void XrayKabinUI::OnFightLost() {
   fighting_ = false;
-  kabinController->Lose();
+  settings.kabinController->Lose();
 }
 
 void XrayKabinUI::CheckEnding(float duration) {
-  if (menManager->MenSira() > 1) return kabinController->Win(duration);
-  menManager->NextMen();
+  if (settings.menManager->MenSira() > 1) return settings.kabinController->Win(duration);
+  settings.menManager->NextMen();
 }
 
 }  // namespace kestrow::XrayKabin

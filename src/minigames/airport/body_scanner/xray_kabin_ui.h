@@ -19,32 +19,48 @@ namespace kestrow::XrayKabin {
 class XrayKabinController;
 class XrayKabinMenManager;
 
-/// The cabin's screen and its decisions: Search, Release or Arrest for each passenger, the list of what a
-/// search found, and the tools of a fight with a passenger who pulls a knife.
-class XrayKabinUI final : public Component, public IArrestHost {
- public:
-  Handle<XrayKabinController> kabinController;
-  Handle<XrayKabinMenManager> menManager;
+/// The screen's own parts, which the HUD builds and owns; every panel is hidden at the start.
+struct CabinScreenParts {
   Handle<Node> ilkKararBtns;  ///< The first decision: Search, Release, Arrest.
   Handle<Node> endGamePanel;  ///< What was found, with Release and Arrest.
   Handle<Node> suspectTutorial;
   Handle<Node> suspectBtns;  ///< The baton, the taser and the pepper spray.
   Handle<Node> surrenderObj;
-  std::vector<Handle<Node>> kelepces;  ///< By the pool's index: each passenger's handcuffs.
-  Handle<BatonManager> batonManager;
-  Handle<TazerManager> tazerManager;
-  Handle<PepperGasManager> pepperGasManager;
-  std::vector<Handle<Node>> AllArrestStuffs;  ///< The tools' objects, hidden at the start.
-  Handle<Node> tazerVidObj, pepperVidObj;     ///< The watch-an-ad marks on two of the tools' buttons.
-  // The found items' slots: the picture, its background and the name.
+  Handle<Node> tazerVidObj, pepperVidObj;  ///< The watch-an-ad marks on two of the tools' buttons.
+  // The found items' slots, as many of each: the picture, its background and the name.
   std::vector<Handle<Image>> foundItemImgs;
   std::vector<Handle<Graphic>> foundItemBackImgs;
   std::vector<Handle<Label>> foundItemTxts;
   Color harmfulBack, harmlessBack;
+  // The search button, in `activeColor` while the passenger has something to find, else `passiveColor`.
   Handle<Label> searchTxt;
   Handle<Graphic> searchIconImg;
   Handle<Graphic> searchBackImg;
   Color activeColor, passiveColor;
+};
+
+/// What the scene gives the cabin's screen. The scene builds and owns every node and component named here;
+/// the screen shows and hides them, and starts the tools of a fight.
+struct XrayKabinUISettings {
+  Handle<XrayKabinController> kabinController;
+  Handle<XrayKabinMenManager> menManager;
+  CabinScreenParts screen;
+  std::vector<Handle<Node>> kelepces;  ///< By the pool's index: each passenger's handcuffs, hidden.
+  Handle<BatonManager> batonManager;
+  Handle<TazerManager> tazerManager;
+  Handle<PepperGasManager> pepperGasManager;
+  std::vector<Handle<Node>> AllArrestStuffs;  ///< The tools' objects, hidden at the start.
+};
+
+/// The cabin's screen and its decisions: Search, Release or Arrest for each passenger, the list of what a
+/// search found, and the tools of a fight with a passenger who pulls a knife. Its buttons call it, so the
+/// scene makes it first and gives it its settings once, after the parts that they name:
+///
+///     ui.Configure({.kabinController = controller, .menManager = men, .screen = hud.screen, ...});
+class XrayKabinUI final : public Component, public IArrestHost {
+ public:
+  void Configure(XrayKabinUISettings given) { settings = std::move(given); }
+  XrayKabinUISettings settings;
 
   /// As the level starts.
   void Reset();
@@ -56,7 +72,7 @@ class XrayKabinUI final : public Component, public IArrestHost {
   void OnTazerGunClick();
   void OnPepperGasClick();
 
-  void ShowFirstKararPanel() { ilkKararBtns->SetActive(true); }
+  void ShowFirstKararPanel() { settings.screen.ilkKararBtns->SetActive(true); }
   void SetSearchButtonState(bool state);
   /// Once the hand search has found all.
   void ShowAnalyzePanel(int totalFoundItemCount);

@@ -84,7 +84,7 @@ kit::ButtonParts BuildSearchButton(Node& parent) {
                         {.tone = kit::kBlue, .text = kTextSearch, .icon = EmojiSprite("🔍")});
 }
 
-Node& BuildFirstDecision(Node& hud, XrayKabinUI& ui) {
+Node& BuildFirstDecision(Node& hud, XrayKabinUI& ui, CabinScreenParts& screen) {
   Node& panel = AddRect(hud, "FirstDecision", Stretched());
   const DecisionParts buttons = AddArrestButtons(panel);
   buttons.stop.button->clicked.Add(ui, &XrayKabinUI::OnArrestButtonClick);
@@ -92,16 +92,16 @@ Node& BuildFirstDecision(Node& hud, XrayKabinUI& ui) {
   const kit::ButtonParts search = BuildSearchButton(panel);
   search.button->clicked.Add(ui, &XrayKabinUI::OnSearchButtonClick);
   search.node->Add<kit::PlayWhenShown>(kit::PopIn);
-  ui.searchTxt = search.label;
-  ui.searchIconImg = search.icon;
-  ui.searchBackImg = search.plate;
-  ui.activeColor = kWhite;
-  ui.passiveColor = Rgb(0x8794b8).WithAlpha(0.75f);
+  screen.searchTxt = search.label;
+  screen.searchIconImg = search.icon;
+  screen.searchBackImg = search.plate;
+  screen.activeColor = kWhite;
+  screen.passiveColor = Rgb(0x8794b8).WithAlpha(0.75f);
   return panel.SetActive(false);
 }
 
 /// Where the tablet was: each find's picture on red or green, with its name.
-Node& BuildFoundPanel(Node& hud, XrayKabinUI& ui) {
+Node& BuildFoundPanel(Node& hud, XrayKabinUI& ui, CabinScreenParts& screen) {
   Node& panel = AddRect(hud, "FoundPanel", Stretched());
   Node& card = kit::AddPlate(panel, "Card", {anchor::kRight, kTabletAt, {kTabletSize.x + 40, 660}},
                              {.tone = kit::kNavy, .radius = 50, .gloss = false})
@@ -111,13 +111,13 @@ Node& BuildFoundPanel(Node& hud, XrayKabinUI& ui) {
     Node& slot = AddRect(card, "Slot", {anchor::kTop, {0, -170 - i * 170.0f}, {410, 150}});
     Shape& back = AddShape(slot, "Back", Stretched(),
                            {.fill = kWhite, .radius = 30, .outline = 6, .outlineColor = kInk});
-    ui.foundItemBackImgs.push_back(back);
-    ui.foundItemImgs.push_back(kit::AddIcon(slot, "Picture", {anchor::kLeft, {85, 0}, {140, 140}}));
-    ui.foundItemTxts.push_back(
+    screen.foundItemBackImgs.push_back(back);
+    screen.foundItemImgs.push_back(kit::AddIcon(slot, "Picture", {anchor::kLeft, {85, 0}, {140, 140}}));
+    screen.foundItemTxts.push_back(
         kit::AddText(slot, "Name", {anchor::kLeft, {170, 0}, {225, 130}, {0, 0.5f}}, "", kit::Outlined(42)));
   }
-  ui.harmfulBack = Rgb(0xf0483e);
-  ui.harmlessBack = Rgb(0x4cd964);
+  screen.harmfulBack = Rgb(0xf0483e);
+  screen.harmlessBack = Rgb(0x4cd964);
   const DecisionParts buttons = AddArrestButtons(panel);
   buttons.stop.button->clicked.Add(ui, &XrayKabinUI::OnArrestButtonClick);
   buttons.pass.button->clicked.Add(ui, &XrayKabinUI::OnReleaseButtonClick);
@@ -139,15 +139,15 @@ Node& AddToolButton(Node& row, std::string name, float x, Sprite picture, Action
   return *button.node;
 }
 
-Node& BuildToolButtons(Node& hud, XrayKabinUI& ui) {
+Node& BuildToolButtons(Node& hud, XrayKabinUI& ui, CabinScreenParts& screen) {
   Node& row = AddRect(hud, "SuspectButtons", {anchor::kBottom, {0, kButtonRow + 40}, {1000, 240}});
   AddToolButton(
       row, "BatonButton", -300, tools::BatonPicture(), [&ui] { ui.OnBatonClick(); }, nullptr);
   AddToolButton(
-      row, "TaserButton", 0, tools::TaserPicture(), [&ui] { ui.OnTazerGunClick(); }, &ui.tazerVidObj);
+      row, "TaserButton", 0, tools::TaserPicture(), [&ui] { ui.OnTazerGunClick(); }, &screen.tazerVidObj);
   AddToolButton(
       row, "PepperButton", 300, tools::PepperSprayPicture(), [&ui] { ui.OnPepperGasClick(); },
-      &ui.pepperVidObj);
+      &screen.pepperVidObj);
   row.Add<kit::PlayWhenShown>(kit::PopIn);
   return row.SetActive(false);
 }
@@ -167,12 +167,14 @@ CabinHud BuildHud(Node& root, float tabletUnitsPerMetre) {
   auto& ui = hud.Add<XrayKabinUI>();
   std::vector<Handle<Image>> silhouettes;
   Node& tablet = BuildTablet(hud, tabletUnitsPerMetre, silhouettes);
-  ui.ilkKararBtns = BuildFirstDecision(hud, ui);
-  ui.endGamePanel = BuildFoundPanel(hud, ui);
-  ui.suspectBtns = BuildToolButtons(hud, ui);
-  ui.suspectTutorial = kit::AddHint(hud, "KnifeHint", kTextKnife, anchor::kBottom, {0, kButtonRow + 40}).node;
-  ui.surrenderObj = BuildSurrender(hud);
-  return {hud, ui, tablet, std::move(silhouettes)};
+  CabinScreenParts screen;
+  screen.ilkKararBtns = BuildFirstDecision(hud, ui, screen);
+  screen.endGamePanel = BuildFoundPanel(hud, ui, screen);
+  screen.suspectBtns = BuildToolButtons(hud, ui, screen);
+  screen.suspectTutorial =
+      kit::AddHint(hud, "KnifeHint", kTextKnife, anchor::kBottom, {0, kButtonRow + 40}).node;
+  screen.surrenderObj = BuildSurrender(hud);
+  return {hud, ui, std::move(screen), tablet, std::move(silhouettes)};
 }
 
 }  // namespace kestrow::XrayKabin

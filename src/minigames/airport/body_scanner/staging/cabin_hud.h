@@ -7,7 +7,8 @@ namespace kestrow::XrayKabin {
 
 struct CabinHud {
   Node& hud;
-  XrayKabinUI& ui;
+  XrayKabinUI& ui;  ///< Made first, since its buttons call it; the scene gives it its settings.
+  CabinScreenParts screen;
   Node& tablet;
   std::vector<Handle<Image>> silhouettes;  ///< On the tablet's body, one for each item a passenger can carry.
 };

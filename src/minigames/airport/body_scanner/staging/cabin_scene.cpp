@@ -52,24 +52,24 @@ Vec3 InQueue(Vec3 world) {
           -offset.x * std::sin(turn) + offset.z * std::cos(turn)};
 }
 
-XrayKabinMenManager& BuildMen(Node& root, Node& queue, const CabinSet& set, const CabinHud& hud,
-                              Node& camera) {
-  auto& men = root.AddChild("Men").Add<XrayKabinMenManager>();
-  men.camTra = camera;
-  men.distanceBtwLine = 0.95f;
-  men.firstLinePos = -1.05f;
-  men.camRayPos = men.camSearchPos = kRayView;
-  men.camResistPos = kResistView;
-  men.camRayRot = men.camSearchRot = men.camResistRot = kViewTurn;
-  // Out of the picture by the time they vanish: released ones to the right, led ones further right.
-  men.endGoPosSol = InQueue(kCabinAt + Vec3(1.0f, 0, -2.4f));
-  men.endGoPos = InQueue(kCabinAt + Vec3(2.6f, 0, -0.5f));
-  men.ray = set.ray;
-  men.rayTablet = hud.tablet;
-  men.tabletItemImgs = hud.silhouettes;
-  men.itemColliders = BuildItemColliders(queue);
-  set.ray.Require<Animator>().On("OnRayComplete", men, &XrayKabinMenManager::OnRayComplete);
-  return men;
+/// The men's settings but for the pool, the hands and the other parts of the level.
+XrayKabinMenSettings MenSettings(Node& queue, const CabinSet& set, const CabinHud& hud, Node& camera) {
+  return {.camTra = camera,
+          .camRayPos = kRayView,
+          .camRayRot = kViewTurn,
+          .camSearchPos = kRayView,
+          .camSearchRot = kViewTurn,
+          .camResistPos = kResistView,
+          .camResistRot = kViewTurn,
+          // Out of the picture by the time they vanish: released ones to the right, led ones further right.
+          .endGoPos = InQueue(kCabinAt + Vec3(2.6f, 0, -0.5f)),
+          .endGoPosSol = InQueue(kCabinAt + Vec3(1.0f, 0, -2.4f)),
+          .distanceBtwLine = 0.95f,
+          .firstLinePos = -1.05f,
+          .ray = set.ray,
+          .rayTablet = hud.tablet,
+          .tabletItemImgs = hud.silhouettes,
+          .itemColliders = BuildItemColliders(queue)};
 }
 
 }  // namespace
@@ -94,28 +94,34 @@ void BuildBodyScannerScene(Scene& scene) {
   const ArrestTools tools = AddArrestTools(root, ToolsSetup(ui, camera.GetNode(), hud.hud));
 
   Node& queue = root.AddChild("Queue", {kCabinAt, {0, kCabinTurn, 0}});
-  XrayKabinMenManager& men = BuildMen(root, queue, set, hud, rig);
+  auto& men = root.AddChild("Men").Add<XrayKabinMenManager>();
+  set.ray.Require<Animator>().On("OnRayComplete", men, &XrayKabinMenManager::OnRayComplete);
+  XrayKabinMenSettings menSettings = MenSettings(queue, set, hud, rig);
+  std::vector<Handle<Node>> cuffs;
   for (const Passenger& passenger : BuildPool(queue, records.pool, tools.resister)) {
-    men.menAnimators.push_back(passenger.figure.BodyAnimator());
-    men.knives.push_back(passenger.knife);
-    ui.kelepces.push_back(passenger.handcuffs);
+    menSettings.menAnimators.push_back(passenger.figure.BodyAnimator());
+    menSettings.knives.push_back(passenger.knife);
+    cuffs.push_back(passenger.handcuffs);
   }
   const CabinHands hands = BuildHands(root, kCabinAt, kCabinTurn, hud.hud);
-  men.eller = hands.eller;
-  men.ellerSearch = hands.search;
+  menSettings.eller = hands.eller;
+  menSettings.ellerSearch = hands.search;
   hands.search.menManager = men;
 
   controller.menManager = men;
   controller.ui = ui;
-  men.kabinController = controller;
-  men.kabinUI = ui;
-  ui.kabinController = controller;
-  ui.menManager = men;
-  ui.batonManager = tools.baton;
-  ui.tazerManager = tools.tazer;
-  ui.pepperGasManager = tools.pepper;
-  ui.AllArrestStuffs = {tools.baton.GetNode(), tools.tazer.GetNode(), tools.pepper.GetNode(),
-                        tools.baton.batonAnimator->GetNode(), *tools.pepper.sprayTra};
+  menSettings.kabinController = controller;
+  menSettings.kabinUI = ui;
+  men.Configure(std::move(menSettings));
+  ui.Configure({.kabinController = controller,
+                .menManager = men,
+                .screen = hud.screen,
+                .kelepces = std::move(cuffs),
+                .batonManager = tools.baton,
+                .tazerManager = tools.tazer,
+                .pepperGasManager = tools.pepper,
+                .AllArrestStuffs = {tools.baton.GetNode(), tools.tazer.GetNode(), tools.pepper.GetNode(),
+                                    tools.baton.batonAnimator->GetNode(), *tools.pepper.sprayTra}});
 }
 
 }  // namespace kestrow::XrayKabin
