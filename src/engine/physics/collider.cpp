@@ -34,6 +34,17 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() { PhysicsWorld::Current().colliders.Leave(*this); }
 
+Vec2 BoxCollider::TextureCoordAt(Vec3 localPoint, Vec3 localNormal) const {
+  const Vec3 at = localPoint / glm::max(glm::abs(size), Vec3(1e-6f));  // -0.5 to 0.5 along each axis
+  const Vec3 facing = glm::abs(localNormal);
+  const auto coord = [](float across, float down) {
+    return glm::clamp(Vec2(0.5f + across, 0.5f - down), 0.0f, 1.0f);
+  };
+  if (facing.y >= facing.x && facing.y >= facing.z) return coord(at.x, localNormal.y > 0 ? at.z : -at.z);
+  if (facing.z >= facing.x) return coord(localNormal.z < 0 ? at.x : -at.x, at.y);
+  return coord(localNormal.x < 0 ? -at.z : at.z, at.y);
+}
+
 ConvexShape CapsuleCollider::ScaledShape(Vec3 scale) const {
   const int along = static_cast<int>(axis);
   const float girth = radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);

@@ -24,6 +24,9 @@ class Collider : public Component {
   ConvexShape WorldShape() const;
   /// A rope moves it, so the simulation of rigid bodies leaves it alone.
   bool IsRopeLink() const { return ropeLink_; }
+  /// Where a point on its surface lies on its texture, from (0, 0) at the top left to (1, 1) at the bottom
+  /// right; the point is in the node's space from `center`, and the normal too. None has one but a box.
+  virtual Vec2 TextureCoordAt(Vec3 /*localPoint*/, Vec3 /*localNormal*/) const { return {}; }
 
  private:
   friend class ContactTracker;
@@ -54,6 +57,10 @@ class BoxCollider final : public Collider {
   explicit BoxCollider(Vec3 size = {1, 1, 1}) : size(size) {}
 
   Vec3 size;
+
+  /// Each face shows the whole texture the right way round to one who looks at it from outside: the four
+  /// sides upright, the top with its top edge towards +z, the bottom with its top edge towards -z.
+  Vec2 TextureCoordAt(Vec3 localPoint, Vec3 localNormal) const override;
 
  private:
   ConvexShape ScaledShape(Vec3 scale) const override {

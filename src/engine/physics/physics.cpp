@@ -25,6 +25,21 @@ std::optional<CastHit> Physics::SphereCast(const Ray& ray, float radius, const C
   return nearest;
 }
 
+std::optional<CastHit> Physics::RaycastAgainst(const Collider& collider, const Ray& ray, float maxDistance) {
+  const Vec3 direction = Normalized(ray.direction);
+  const std::optional<SweepHit> hit =
+      Sweep(ConvexShape{.center = ray.origin}, direction, maxDistance, collider.WorldShape());
+  if (!hit || hit->travelled <= 0) return std::nullopt;
+  const Node& node = collider.GetNode();
+  const Vec3 localNormal = Inverse(node.Rotation()) * hit->normal;
+  return CastHit{
+      .collider = const_cast<Collider*>(&collider),
+      .point = hit->point,
+      .normal = hit->normal,
+      .distance = hit->travelled,
+      .textureCoord = collider.TextureCoordAt(node.ToLocal(hit->point) - collider.center, localNormal)};
+}
+
 void Physics::SetLayersCollide(int first, int second, bool collide) {
   auto& apart = PhysicsWorld::Current().layersApart;
   apart.at(first).set(second, !collide);

@@ -29,6 +29,8 @@ struct CastHit {
   Vec3 point;
   Vec3 normal;
   float distance = 0;  ///< That the ray's tip or the sphere's centre travelled.
+  /// Where on the collider's texture the hit lies, for a collider that has one (see `BoxCollider`); else 0.
+  Vec2 textureCoord;
 
   Node& GetNode() const { return collider->GetNode(); }
 };
@@ -41,6 +43,9 @@ class Physics {
     return SphereCast(ray, 0, options);
   }
   static std::optional<CastHit> SphereCast(const Ray& ray, float radius, const CastOptions& options = {});
+  /// Against one collider alone, enabled or not, whatever its layer: a finger drawing on one surface.
+  static std::optional<CastHit> RaycastAgainst(const Collider& collider, const Ray& ray,
+                                               float maxDistance = std::numeric_limits<float>::infinity());
 
   /// Whether colliders on these two layers touch and bump each other. At first all do.
   static void SetLayersCollide(int first, int second, bool collide);
