@@ -13,6 +13,7 @@
 #include "minigames/airport/body_scanner/staging/cabin_scene.h"
 #include "minigames/airport/breath_test/staging/breath_scene.h"
 #include "minigames/airport/luggage/staging/luggage_scene.h"
+#include "minigames/airport/passport/staging/passport_scene.h"
 #include "minigames/airport/plane_jam/staging/plane_jam_scene.h"
 #include "minigames/airport/seat_jam/staging/jam_scene.h"
 #include "minigames/airport/sniffer_dog/staging/sniffer_scene.h"
@@ -44,6 +45,7 @@ std::vector<CatalogueEntry> Catalogue() {
       MainLevel(LevelShowItem::Level_XrayBaggage, XrayBaggage::BuildXrayBaggageScene),
       MainLevel(LevelShowItem::Level_AirportAlcohol, BreathTest::BuildBreathTestScene),
       MainLevel(LevelShowItem::Level_XrayBody, XrayKabin::BuildBodyScannerScene),
+      MainLevel(LevelShowItem::Level_Pasaport, Passport::BuildPassportScene),
   };
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "art/insignia/insignia.h"
+#include "core/persistence/data_model.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "play/shell_fixture.h"

@@ -8,6 +8,7 @@
 #include "minigames/airport/body_scanner/cabin_table.h"
 #include "minigames/airport/breath_test/breath_table.h"
 #include "minigames/airport/luggage/luggage_table.h"
+#include "minigames/airport/passport/passport_table.h"
 #include "minigames/airport/plane_jam/plane_jam_table.h"
 #include "minigames/airport/seat_jam/jam_table.h"
 #include "minigames/airport/sniffer_dog/sniffer_table.h"
@@ -87,6 +88,8 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"x-ray", kXrayBaggageTable, 6, true, 0, 0, {"success 1 after 2"}},
       {"body scanner", kXrayKabinTable, 9, true, 10, 10, {"success 1 after 2"}},
       {"body scanner", kXrayKabinTable, 9, false, 9, 9, {"headline 7", "fail after 1, main, asks"}},
+      {"passport", Passport::kPassportTable, 8, true, 9, 9, {"success 1 after 1"}},
+      {"passport", Passport::kPassportTable, 8, false, 8, 8, {"headline 1", "fail after 1, main, asks"}},
       {"seat puzzle", kAirportJamTable, 13, true, 14, 14, {"operation success 1 after 1, shooting"}},
       {"seat puzzle", kAirportJamTable, 13, false, 13, 13, {"operation fail after 2, shooting"}},
       {"boarding", kPlaneJamTable, 13, true, 14, 14, {"operation success 2 after 0"}},

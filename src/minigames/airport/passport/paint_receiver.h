@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+
+namespace kestrow::Passport {
+
+/// A surface to draw on: a small point-filtered texture on its node's mesh (slot 0), whose texels are stamped
+/// in the paint colour. Its node carries a collider that maps the texture the same way (a `BoxCollider`'s
+/// face). The first stroke since a reset is the player's mark.
+class PaintReceiver final : public Component {
+ public:
+  int m_Width = 28;  ///< Texels; taken at each reset.
+  int m_Height = 28;
+  Color resultColor = kBlack;     ///< The paint.
+  Color m_InitialColor = kWhite;  ///< The blank surface; clear for a layer over something to read.
+
+  /// With the texture, after each upload.
+  Event<const SharedTexture&> OnUpdatedTexture;
+  /// The first stroke since the last reset has been drawn. A single stamp is no stroke.
+  Event<> firstStroke;
+
+  /// A new blank texture on the mesh, nothing painted.
+  void ResetColor();
+  void InitializePaintedPixels();
+  /// One stamp; `strength` is unused, as the stamp paints in full.
+  void CreateSplash(Vec2 uv, float distance, float strength);
+  /// Stamps along a segment, `spacing` brush sizes apart, and counts as a stroke.
+  void DrawLine(Vec2 startUV, Vec2 endUV, float distance, float strength, float spacing);
+  /// Every texel within `distance` (in texels, as a square) of `uv`.
+  void PaintOver(Vec2 uv, float distance);
+  bool IsPainted() const { return isPainted_; }
+  bool IsTexelPainted(int x, int y) const { return m_PaintedPixels.at(y * m_Width + x); }
+  int PaintedCount() const;
+  /// Every painted texel takes the colour at the next refresh.
+  void ChangePaintedColor(Color color);
+  const SharedTexture& Texture() const { return m_NewTexture; }
+
+ private:
+  void OnCreate() override;
+  void OnLateUpdate() override;
+
+  SharedTexture m_NewTexture;
+  Bitmap m_CurrentTexture;
+  std::vector<bool> m_PaintedPixels;
+  bool isPainted_ = false;
+  bool m_Dirty = false;
+};
+
+}  // namespace kestrow::Passport

@@ -1,0 +1,197 @@
+#include "minigames/airport/passport/passport_level_manager.h"
+
+#include "core/events/event_names.h"
+#include "core/events/quor_bus.h"
+#include "core/localization/localizator.h"
+#include "engine/tween/tweens.h"
+#include "minigames/airport/passport/character_manager.h"
+#include "minigames/airport/passport/paint_receiver.h"
+#include "minigames/airport/passport/painter.h"
+#include "minigames/airport/passport/passport_game_manager.h"
+#include "minigames/airport/passport/passport_manager.h"
+#include "minigames/airport/passport/passport_ui_manager.h"
+
+namespace kestrow::Passport {
+namespace {
+
+constexpr float kFillPassport = 0.4f;
+constexpr float kToTheDesk = 0.3f;
+/// Where the passport shows, in the passenger's raised hand, and where it lands on the player's desk.
+const Vec3 kHandedOver{2.527f, 1.972f, 0.162f};
+const Pose kOnTheDesk{{2.6f, 4.22f, -3.75f}, {29.075f, 0, 0}};
+constexpr float kFlight = 0.5f;
+/// The right hand's target, in the passenger's space: at rest, reaching forward, raised to the desk.
+const Pose kHandAtRest{{0.08f, 1.164f, 0.22f}, {45, 180, 180}};
+const Pose kHandReaching{{0.007f, 1.264f, -0.356f}, {325, 314, 210}};
+const Pose kHandRaised{{0.14f, 1.7f, 0.674f}, {317, 105, 68}};
+constexpr float kReach = 0.2f;
+constexpr float kRaise = 0.4f;
+constexpr float kArmWeight = 0.5f;
+
+constexpr float kTurnToLeave = 0.2f;
+const Vec3 kFacingTheExit{0, 90, 0};
+constexpr float kLeaveAfter = 0.1f;
+const Vec3 kExit{5.6f, 0, 0};
+constexpr float kLeave = 0.5f;
+
+constexpr float kShakeSeconds = 0.2f;
+constexpr float kShakeStrength = 5;
+
+Tween MoveHand(Node& target, const Pose& to, float seconds) {
+  tween::RotateLocal(target, to.euler, seconds);
+  return tween::MoveLocal(target, to.position, seconds);
+}
+
+}  // namespace
+
+void PassportLevelManager::SetLevels(PassportRecords records) {
+  records_ = std::move(records);
+  currentLevel_ = VariantOf(kPassportTable, records_.levels);
+}
+
+bool PassportLevelManager::IsFirstLevel() const { return DataModel::PassportCheckLevelNumber == 0; }
+
+void PassportLevelManager::OnLevelInit() {
+  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, true);
+  cam->GetNode().SetActive(true);
+  ResetGame();
+  level_.Begin(kPassengersPerLevel);
+  After(levelLoadDelay, [this] { LoadLevel(); });
+}
+
+void PassportLevelManager::OnLevelClose() {
+  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, false);
+  cam->GetNode().SetActive(false);
+  level_.Close();
+}
+
+void PassportLevelManager::FindAllResetables() { resetables_ = GetNode().FindAll<IResetable>(Among::All); }
+
+void PassportLevelManager::ResetGame() {
+  if (resetables_.empty()) FindAllResetables();
+  for (IResetable* part : resetables_) part->Reseting();
+  SetPainting(false);
+  characterIndex_ = -1;
+}
+
+void PassportLevelManager::SetPainting(bool can) {
+  for (const Handle<Painter>& painter : painters) painter->CanPaint(can);
+}
+
+void PassportLevelManager::LoadLevel() {
+  for (int k = 0; k < std::ssize(currentLevel_.levelCharData); ++k) {
+    Node& body = charController->GetCharacter(currentLevel_.levelCharData[k].characterID).GetNode();
+    const Pose& spot = waitPositions.at(k + 1);
+    body.SetPosition(spot.position).SetEuler(spot.euler).SetActive(true);
+    charController->PlayAnimation("Idle", currentLevel_.levelCharData[k].characterID);
+  }
+  SendNewCharacter();
+}
+
+void PassportLevelManager::SendNewCharacter() {
+  ++characterIndex_;
+  for (const Handle<PaintReceiver>& receiver : paintReceivers) receiver->ResetColor();
+  if (characterIndex_ < std::ssize(currentLevel_.levelCharData)) StartRoutine(SendNewCharacterCor());
+  if (characterIndex_ > 2 && WrongDecisions() < kWrongToLose) {
+    gameManager->Success(std::clamp(1 - WrongDecisions() / 3.0f, 0.0f, 1.0f));
+  }
+  SetPainting(false);
+}
+
+const PassportLevelData& PassportLevelManager::CurrentData() const {
+  return currentLevel_.levelCharData.at(characterIndex_ % std::ssize(currentLevel_.levelCharData));
+}
+
+int PassportLevelManager::GetCurrentCharacterIndex() const { return CurrentData().characterID; }
+
+Figure& PassportLevelManager::GetCurrentCharacter() const {
+  return charController->GetCharacter(GetCurrentCharacterIndex());
+}
+
+Routine PassportLevelManager::SendNewCharacterCor() {
+  const PassportLevelData& data = CurrentData();
+  const int id = data.characterID;
+  passport->SetPassportData(data);
+  co_await Seconds(kFillPassport);
+
+  currentChar_ = GetCurrentCharacter();
+  Node& body = currentChar_->GetNode();
+  const Pose& desk = waitPositions.at(0);
+  charController->PlayAnimation("Walk", id);
+  tween::Move(body, desk.position, kToTheDesk).SetEase(Ease::Linear);
+  tween::Rotate(body, desk.euler, kToTheDesk);
+  talkBubble->talktText->SetText(Localizator::Localize(data.messageLocalID));
+  co_await Seconds(kToTheDesk);
+
+  charController->PlayAnimation("Idle", id);
+  passportTra->SetActive(true).SetPosition(kHandedOver);
+  rigTarget_ = charController->GetRigTargets(id);
+  rigTarget_->SetLocalPosition(kHandAtRest.position).SetLocalEuler(kHandAtRest.euler);
+  charController->SetRigWeight(id, kArmWeight);
+  MoveHand(*rigTarget_, kHandReaching, kReach);
+  co_await Seconds(kReach);
+
+  MoveHand(*rigTarget_, kHandRaised, kRaise);
+  co_await Seconds(kRaise);
+
+  tween::Move(*passportTra, kOnTheDesk.position, kFlight);
+  tween::Rotate(*passportTra, kOnTheDesk.euler, kFlight);
+  MoveHand(*rigTarget_, kHandAtRest, kReach);
+  co_await Seconds(kFlight);
+
+  talkBubbleTra->SetActive(true);
+  talkBubble->OpenBubble(talkBubble->talktText->Text());
+  charController->SetRigWeight(id, 0);
+  isSusTut_ = false;
+  isApproveTut_ = false;
+  uiManager->SetSuspiciousPanel(true);
+  if (IsFirstLevel() && characterIndex_ == 0) {
+    uiManager->ShowButtonTutorial(1);
+    isSusTut_ = true;
+  } else if (IsFirstLevel() && characterIndex_ == 1) {
+    uiManager->ShowButtonTutorial(0);
+    isApproveTut_ = true;
+  }
+  spoke.Fire(data);
+}
+
+void PassportLevelManager::CheckIsGuilty(bool isArrestSelected) {
+  const PassportLevelData& data = CurrentData();
+  const bool right = isArrestSelected == data.isGuilty;
+  LevelSkeleton::Radio(right);
+  level_.Tally(right);
+  judged.Fire(data, isArrestSelected, right);
+  if (WrongDecisions() >= kWrongToLose) gameManager->Fail();
+}
+
+void PassportLevelManager::OnSuspiciousButtonPressed() { gameManager->OnSuspiciousButtonPressed(); }
+
+void PassportLevelManager::SendCharacterToExit() {
+  Node& body = GetCurrentCharacter().GetNode();
+  const int id = GetCurrentCharacterIndex();
+  tween::RotateLocal(body, kFacingTheExit, kTurnToLeave);
+  tween::Move(body, kExit, kLeave)
+      .SetDelay(kLeaveAfter)
+      .SetEase(Ease::Linear)
+      .OnStart([manager = charController, id] {
+        if (manager) manager->PlayAnimation("Walk", id);
+      })
+      .OnComplete([manager = charController, id] {
+        if (manager) manager->PlayAnimation("Idle", id);
+      });
+  SendNewCharacter();
+}
+
+void PassportLevelManager::PlayAnimationOnCurrent(std::string_view name) {
+  charController->PlayAnimation(name, GetCurrentCharacterIndex());
+}
+
+void PassportLevelManager::CloseCurrentCharacter() { GetCurrentCharacter().GetNode().SetActive(false); }
+
+void PassportLevelManager::ShakeCam() {
+  tween::ShakeRotation(cam->GetNode(), Vec3(kShakeStrength), kShakeSeconds);
+}
+
+void PassportLevelManager::End(bool won, float share) { level_.End(won, share); }
+
+}  // namespace kestrow::Passport

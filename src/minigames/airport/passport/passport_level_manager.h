@@ -1,0 +1,97 @@
+#pragma once
+
+#include <vector>
+
+#include "art/people/figure.h"
+#include "core/util/scene/resetable.h"
+#include "engine/render/camera.h"
+#include "minigames/airport/passport/passport_records.h"
+#include "minigames/airport/passport/passport_table.h"
+#include "minigames/common/level/level_skeleton.h"
+#include "minigames/common/talk_bubble.h"
+#include "shell/flow/level.h"
+
+namespace kestrow::Passport {
+
+class CharacterManager;
+class PassportGameManager;
+class PassportManager;
+class PassportUIManager;
+class PaintReceiver;
+class Painter;
+
+/// The passport check's root. Three passengers come to the desk in turn, hand their passport over and say a
+/// line; the player approves them, or marks the passport and arrests or releases them. The second wrong
+/// decision loses at once; after the third passenger, a win pays 1 - wrong / 3.
+class PassportLevelManager final : public Component, public ILevel {
+ public:
+  Handle<CharacterManager> charController;
+  Handle<PassportGameManager> gameManager;
+  Handle<PassportUIManager> uiManager;
+  Handle<Camera> cam;
+  Handle<PassportManager> passport;
+  Handle<Node> passportTra;
+  Handle<Node> talkBubbleTra;
+  Handle<PullOverTalkBubble> talkBubble;
+  std::vector<Handle<PaintReceiver>> paintReceivers;
+  std::vector<Handle<Painter>> painters;
+  std::vector<Pose> waitPositions;  ///< [0] the desk, then a spot in the queue for each passenger.
+  float levelLoadDelay = 0.1f;
+
+  /// Takes the records and picks, once, the level that the saved counter stands at.
+  void SetLevels(PassportRecords records);
+  const PassportRecords& Records() const { return records_; }
+  const PassportLevel& CurrentLevel() const { return currentLevel_; }
+
+  Node& levelObj() override { return GetNode(); }
+  void OnLevelInit() override;
+  void OnLevelClose() override;
+  void OnLevelRefresh() override {}
+  Camera* GetLevelCamera() const { return cam.Get(); }
+
+  void ResetGame();
+  void LoadLevel();
+  void SendNewCharacter();
+  void SendCharacterToExit();
+  /// Tallies the decision on the passenger at the desk; a second wrong one fails the level.
+  void CheckIsGuilty(bool isArrestSelected);
+  void OnSuspiciousButtonPressed();
+  void PlayAnimationOnCurrent(std::string_view name);
+  void CloseCurrentCharacter();
+  void ShakeCam();
+  void SetPainting(bool can);
+  /// Ends the play once; a later call changes nothing.
+  void End(bool won, float share = 1);
+
+  /// The passenger at the desk, from 0; -1 before the first.
+  int CharacterIndex() const { return characterIndex_; }
+  int WrongDecisions() const { return level_.Wrong(); }
+  const PassportLevelData& CurrentData() const;
+  Figure& GetCurrentCharacter() const;
+  int GetCurrentCharacterIndex() const;
+  bool IsSusTutorial() const { return isSusTut_; }
+  bool IsApproveTutorial() const { return isApproveTut_; }
+  /// Whether this is the player's first passport check, whose first two passengers are a tutorial.
+  bool IsFirstLevel() const;
+
+  /// As a passenger reaches the desk and says their line.
+  Event<const PassportLevelData&> spoke;
+  /// With whether the passenger was arrested, and whether that was right.
+  Event<const PassportLevelData&, bool, bool> judged;
+
+ private:
+  Routine SendNewCharacterCor();
+  void FindAllResetables();
+
+  LevelSkeleton level_{kPassportTable};
+  PassportRecords records_;
+  PassportLevel currentLevel_;
+  std::vector<IResetable*> resetables_;
+  Handle<Node> rigTarget_;
+  Handle<Figure> currentChar_;
+  int characterIndex_ = -1;
+  bool isSusTut_ = false;
+  bool isApproveTut_ = false;
+};
+
+}  // namespace kestrow::Passport

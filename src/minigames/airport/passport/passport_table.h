@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/persistence/data_model.h"
+#include "minigames/common/level/level_table.h"
+
+namespace kestrow::Passport {
+
+/// What the passport check's end does that another's does not. The record moves on with a win, and after a
+/// loss only when the player continues; a win pays less for each wrong decision, which the level works out.
+/// The fail panel's headline is the shell's drunk-passenger one, as for the breath test's wrong releases.
+inline constexpr LevelTable kPassportTable{
+    .counter = {.counter = &DataModel::PassportCheckLevelNumber, .advance = Advance::OnWinOrContinue},
+    .win = {.panel = Panel::Success, .delay = 1},
+    .loss = {.panel = Panel::Fail, .delay = 1, .isMainLevel = true, .headline = FailNewsTitle::Alcohol},
+};
+
+/// The second wrong decision loses at once.
+inline constexpr int kWrongToLose = 2;
+
+/// One for each decision; a won play pays 1 - wrong / this.
+inline constexpr int kPassengersPerLevel = 3;
+
+}  // namespace kestrow::Passport

@@ -1,0 +1,37 @@
+#include "minigames/airport/passport/staging/passport_acting.h"
+
+#include "core/util/sound/sound_manager.h"
+#include "minigames/airport/passport/paint_receiver.h"
+
+namespace kestrow::Passport {
+
+void PassportActing::OnStart() {
+  level->spoke.Add(*this, &PassportActing::Arrive);
+  level->judged.Add(*this, &PassportActing::React);
+  page->firstStroke.Add(*this, [] { SoundManager::Play(WhichSound::Chalk); });
+  ticks->SetCurrent(0);
+}
+
+void PassportActing::Arrive(const PassportLevelData&) {
+  SoundManager::PlayRandom(WhichSound::Talk);
+  readHint->SetActive(level->IsFirstLevel() && level->CharacterIndex() == 0);
+  ticks->SetCurrent(level->CharacterIndex());
+}
+
+// A forger who is let go laughs; an honest traveller who is arrested protests.
+void PassportActing::React(const PassportLevelData&, bool arrested, bool right) {
+  readHint->SetActive(false);
+  ticks->Decide(judged_++, right, true);
+  if (right) return SoundManager::Play(WhichSound::Success2);
+  SoundManager::PlayRandom(arrested ? WhichSound::MaleNo : WhichSound::BadLaugh);
+}
+
+void AddActing(PassportLevelManager& level, kit::StepMarkers& ticks, Node& readHint, PaintReceiver& page) {
+  auto& acting = level.GetNode().AddChild("Acting").Add<PassportActing>();
+  acting.level = level;
+  acting.ticks = ticks;
+  acting.readHint = readHint;
+  acting.page = page;
+}
+
+}  // namespace kestrow::Passport

@@ -1,0 +1,60 @@
+#include "minigames/airport/passport/staging/passport_cast.h"
+
+#include "art/people/cast.h"
+#include "art/people/portraits.h"
+#include "art/people/rigging.h"
+#include "minigames/common/take_down_stage.h"
+
+namespace kestrow::Passport {
+namespace {
+
+constexpr float kLookLimit = 30;
+/// Passport photos: a plain pale blue, straight on.
+const PortraitOptions kIdPhoto{
+    .size = 256, .aspect = 0.8f, .yaw = 0, .background = Rgb(0xc9dcef), .kept = false};
+
+void AddPassenger(CharacterManager& pool, Node& parent, const Character& character, int id, Node& camera) {
+  Figure& figure = AddPerson(parent, character.person);
+  PrepareForTakeDowns(figure, {{"Walk", "Walk"}, {"Idle", "Idle"}});
+  AddLookAt(figure, camera).limit = kLookLimit;
+  TwoBoneIk& arm = AddArmIk(figure, BodySide::Right);
+  Node& target = figure.GetNode().AddChild("HandTarget");
+  arm.target = target;
+  arm.targetRotationWeight = 0;
+  Rig& rig = RigOf(figure);
+  rig.weight = 0;
+  figure.GetNode().SetActive(false);
+  pool.characters[id] = figure;
+  pool.animations[id] = figure.BodyAnimator();
+  pool.rigTargets[id] = target;
+  pool.rigs[id] = rig;
+}
+
+}  // namespace
+
+CharacterManager& BuildPassengers(Node& parent, const PassportRecords& records, const PassportLevel& level,
+                                  Node& camera) {
+  Node& queue = parent.AddChild("Passengers");
+  auto& pool = queue.Add<CharacterManager>();
+  const std::size_t count = records.characters.size();
+  pool.characters.resize(count);
+  pool.animations.resize(count);
+  pool.rigTargets.resize(count);
+  pool.rigs.resize(count);
+  for (const PassportLevelData& passenger : level.levelCharData) {
+    const int id = passenger.characterID;
+    if (!pool.characters[id]) AddPassenger(pool, queue, records.characters[id], id, camera);
+  }
+  return pool;
+}
+
+std::map<std::string, Sprite> PassportPhotos(const PassportLevel& level) {
+  std::map<std::string, Sprite> photos;
+  for (const PassportLevelData& passenger : level.levelCharData) {
+    if (!photos.contains(passenger.photo))
+      photos[passenger.photo] = PortraitOf(OutfitNamed(passenger.photo), kIdPhoto);
+  }
+  return photos;
+}
+
+}  // namespace kestrow::Passport

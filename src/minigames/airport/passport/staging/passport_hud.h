@@ -1,0 +1,17 @@
+#pragma once
+
+#include "art/ui/progress.h"
+#include "minigames/airport/passport/passport_ui_manager.h"
+
+namespace kestrow::Passport {
+
+struct PassportHud {
+  PassportUIManager& ui;
+  kit::StepMarkers& ticks;  ///< One for each passenger.
+  Node& readHint;           ///< What to compare, over the first panel on a first passport check.
+};
+
+/// The two panels of the desk, each with its two buttons, and the tutorial's pointers.
+PassportHud BuildHud(Node& root);
+
+}  // namespace kestrow::Passport

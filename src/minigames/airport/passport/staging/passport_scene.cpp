@@ -1,0 +1,121 @@
+#include "minigames/airport/passport/staging/passport_scene.h"
+
+#include "art/sets/sets.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "minigames/airport/passport/painter.h"
+#include "minigames/airport/passport/passport_game_manager.h"
+#include "minigames/airport/passport/passport_level_manager.h"
+#include "minigames/airport/passport/passport_manager.h"
+#include "minigames/airport/passport/staging/passport_acting.h"
+#include "minigames/airport/passport/staging/passport_cast.h"
+#include "minigames/airport/passport/staging/passport_hud.h"
+#include "minigames/airport/passport/staging/passport_props.h"
+#include "minigames/common/level_stage.h"
+#include "minigames/common/take_down_stage.h"
+
+namespace kestrow::Passport {
+namespace {
+
+/// The desk, where each passenger hands the passport up, facing the camera; then the queue, behind and to the
+/// right, where a passenger let go walks off.
+const Pose kDesk{{2.6f, 0, 0.84f}, {0, 180, 0}};
+const std::vector<Pose> kWaitPositions{
+    kDesk, {{3.15f, 0, 2.2f}, {0, 190, 0}}, {{3.6f, 0, 3.1f}, {0, 195, 0}}, {{4.05f, 0, 4.0f}, {0, 200, 0}}};
+/// High over the officer's desk, looking down over the passport to the passenger's face.
+const Pose kCamera{{2.6f, 5.55f, -4.85f}, {44, 0, 0}};
+constexpr float kFieldOfView = 50;
+const Pose kDeskTop{{2.6f, 4.15f, -3.7f}, {29.075f, 0, 0}};
+const Pose kPenAtRest{{2.95f, 4.12f, -3.86f}, {-20, -60, 0}};
+
+const Vec2 kBubbleUnits{680, 250};
+constexpr float kBubbleUnit = 1 / 520.0f;
+
+void BuildControl(Node& root) {
+  Node& set = root.AddChild("Control");
+  sets::AddPiece(set, {"PassportCounter"}, {{2.6f, 0, -0.2f}}, ControlCounter);
+  sets::AddQueueBarrier(set, {{2.7f, 0, 1.7f}, {3.3f, 0, 3.0f}, {3.9f, 0, 4.3f}});
+  sets::AddQueueBarrier(set, {{4.0f, 0, 1.4f}, {4.6f, 0, 2.7f}, {5.2f, 0, 4.0f}});
+  MergeStatic(set);
+  sets::AddPiece(root, {.name = "OfficerDesk", .castsShadow = false}, kDeskTop, OfficerDesk);
+}
+
+PullOverTalkBubble& BuildBubble(Node& root) {
+  const Vec3 overTheHead = kDesk.position + Vec3(0.15f, 2.1f, 0);
+  Node& canvas =
+      AddWorldCanvas(root, "Speech", kBubbleUnits, {.position = overTheHead, .scale = Vec3(kBubbleUnit)});
+  canvas.LookAt(overTheHead + (overTheHead - kCamera.position));
+  auto& bubble = AddTalkBubble(canvas, "Bubble", {.size = kBubbleUnits, .pivot = {0.5f, 0}},
+                               {.text = "", .tailAt = 0.3f, .textSize = 46});
+  canvas.SetActive(false);
+  return bubble;
+}
+
+PassportManager& BuildPassportView(PassportLevelManager& level, const PassportParts& parts) {
+  auto& view = parts.node.Add<PassportManager>();
+  view.tutorial = parts.drawHint;
+  view.tutorialText = parts.drawHintText;
+  view.infoText = parts.labels;
+  view.dataText = parts.values;
+  view.photo = parts.photo;
+  view.photos = PassportPhotos(level.CurrentLevel());
+  parts.node.SetActive(false);
+  return view;
+}
+
+Painter& BuildPainter(Node& root, PassportLevelManager& level, PaintReceiver& page) {
+  auto& painter = root.AddChild("Painter").Add<Painter>();
+  painter.cam = level.cam;
+  painter.reciever = page;
+  painter.pen = BuildPen(root, kPenAtRest);
+  painter.Initialize(page);
+  return painter;
+}
+
+}  // namespace
+
+void BuildPassportScene(Scene& scene) {
+  Node& root = scene.AddRoot("PassportCheck");
+  auto& level = root.Add<PassportLevelManager>();
+  level.SetLevels(LoadPassportRecords());
+  level.cam = AddLevelCamera(root, {.pose = kCamera, .fieldOfView = kFieldOfView, .shadowReach = 12});
+  level.waitPositions = kWaitPositions;
+  BuildControl(root);
+
+  level.charController = BuildPassengers(root, level.Records(), level.CurrentLevel(), level.cam->GetNode());
+  const PassportParts passport = BuildPassport(root);
+  level.passportTra = passport.node;
+  level.passport = BuildPassportView(level, passport);
+  level.paintReceivers = {passport.paint};
+  level.painters = {BuildPainter(root, level, passport.paint)};
+  level.talkBubble = BuildBubble(root);
+  level.talkBubbleTra = *level.talkBubble->GetNode().Parent();
+
+  auto& game = root.AddChild("Game").Add<PassportGameManager>();
+  game.levelManager = level;
+  game.passport = level.passport;
+  game.takeDowns = AddTakeDowns(root, {.spot = kDesk,
+                                       .camera = level.cam.Get(),
+                                       .rotation = take_down_rotations::kPassport,
+                                       .counter = TakeDownCounter(DataModel::PassportAnimationCounter),
+                                       .options = {.hidesPassenger = true,
+                                                   .kneeLandsAfter = 1.28f,
+                                                   .impactEffects = false,
+                                                   .dyingFrom = std::nullopt}});
+  level.gameManager = game;
+
+  const PassportHud hud = BuildHud(root);
+  hud.ui.gameManager = game;
+  hud.ui.levelManager = level;
+  hud.ui.passport = passport.node;
+  hud.ui.talkBubble = level.talkBubbleTra;
+  game.uiManager = hud.ui;
+  level.uiManager = hud.ui;
+  passport.paint.firstStroke.Add(hud.ui, [ui = Handle(hud.ui), game = Handle(game)] {
+    ui->SetArrestPanel(true);
+    game->HideDrawTutorial();
+  });
+  AddActing(level, hud.ticks, hud.readHint, passport.paint);
+}
+
+}  // namespace kestrow::Passport

@@ -1,0 +1,250 @@
+#include "engine/math/scalar.h"
+#include "engine/scene/scenes.h"
+#include "minigames/airport/passport/paint_receiver.h"
+#include "minigames/airport/passport/passport_level_manager.h"
+#include "minigames/airport/passport/passport_manager.h"
+#include "minigames/airport/passport/passport_records.h"
+#include "minigames/airport/passport/passport_ui_manager.h"
+#include "play/play_fixture.h"
+#include "shell/flow/game_manager.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace Passport;
+
+TEST(PassportRecords, EveryGuiltyPassportShowsWhatIsWrongAndNoInnocentOneDoes) {
+  const PassportRecords records = LoadPassportRecords();
+  EXPECT_EQ(records.levels.size(), 6u);
+  for (const PassportLevel& level : records.levels) {
+    ASSERT_EQ(level.levelCharData.size(), 3u) << level.name;
+    for (const PassportLevelData& passenger : level.levelCharData) {
+      SCOPED_TRACE(passenger.name);
+      EXPECT_EQ(ShownMismatch(records, passenger).has_value(), passenger.isGuilty);
+    }
+  }
+  EXPECT_TRUE(records.levels[0].levelCharData[0].isGuilty) << "the tutorial's first is marked";
+  EXPECT_FALSE(records.levels[0].levelCharData[1].isGuilty) << "and its second approved";
+}
+
+TEST(PassportRecords, APassportGivesItsHolderAwayByTheirFaceTheirAgeOrTheirWords) {
+  const PassportRecords records{.characters = {{"granny", 65, 95}}};
+  const PassportLevelData honest{.characterID = 0,
+                                 .photo = "granny",
+                                 .passPortInfo = {{PassportInfoType::Name, "Maud"},
+                                                  {PassportInfoType::Nationality, "", 22603},
+                                                  {PassportInfoType::Age, "78"}}};
+  EXPECT_FALSE(ShownMismatch(records, honest));
+  const auto with = [&](auto change) {
+    PassportLevelData passenger = honest;
+    change(passenger);
+    return ShownMismatch(records, passenger).has_value();
+  };
+  EXPECT_TRUE(with([](PassportLevelData& p) { p.photo = "banker"; }));
+  EXPECT_TRUE(with([](PassportLevelData& p) { p.passPortInfo[2].data = "24"; }));
+  EXPECT_TRUE(with([](PassportLevelData& p) { p.says.nationality = 22601; }));
+  EXPECT_TRUE(with([](PassportLevelData& p) { p.says.name = "Edna"; }));
+  EXPECT_FALSE(with([](PassportLevelData& p) { p.says = {.nationality = 22603, .name = "Maud"}; }));
+  EXPECT_FALSE(with([](PassportLevelData& p) { p.passPortInfo[2].type = PassportInfoType::None; }))
+      << "an age that is not shown cannot give anyone away";
+}
+
+class PassportTest : public PlayFixture {
+ protected:
+  PassportTest() { driver.Service("ads", R"({"auto": "finish"})"); }
+
+  /// A level after the tutorial, unless told otherwise.
+  void Open(int record) {
+    driver.Set("PassportCheckLevelNumber", std::to_string(record));
+    WaitForLevel();
+  }
+  void WaitForLevel() {
+    driver.WaitFor([] { return Scenes::Find<PassportLevelManager>() != nullptr; }, 10);
+    driver.Until("SuspiciousButton", 12);
+    driver.Wait(0.5f);
+  }
+  /// A stroke across the page, as the bot draws one.
+  void Scribble() {
+    const Camera& camera = *Level().cam;
+    const Node& page = *Level().passportTra;
+    const auto onScreen = [&](Vec3 local) { return Vec2(camera.WorldToScreen(page.ToWorld(local))); };
+    driver.Down(onScreen({-0.1f, 0.05f, -0.01f}));
+    driver.Move(onScreen({0.1f, -0.05f, -0.01f}), 0.3f);
+    driver.Up();
+  }
+  /// One letter for each passenger: A marks and arrests, R marks and releases, P approves.
+  void Decide(std::string_view decisions) {
+    for (const char decision : decisions) {
+      driver.Until("SuspiciousButton", 12);
+      driver.Wait(0.5f);
+      if (decision == 'P') {
+        driver.Tap("ApproveButton");
+        continue;
+      }
+      driver.Tap("SuspiciousButton");
+      driver.Wait(0.3f);
+      Scribble();
+      driver.Until("ArrestButton", 3);
+      driver.Tap(decision == 'A' ? "ArrestButton" : "LetGoButton");
+    }
+  }
+
+  int Record() const { return Saved("PassportCheckLevelNumber").Int(); }
+  static PassportLevelManager& Level() { return *Scenes::Find<PassportLevelManager>(); }
+  static PassportUIManager& Ui() { return *Scenes::Find<PassportUIManager>(); }
+  static PaintReceiver& Page() { return *Level().paintReceivers.front(); }
+
+  const PassportRecords records = LoadPassportRecords();
+  Driver& driver = Launch("Level_Pasaport");
+};
+
+TEST_F(PassportTest, TheBotWinsEveryLevelInTurnTutorialFirstAndTheFirstComesRoundAgain) {
+  const int levels = std::ssize(records.levels);
+  for (int won = 1; won <= levels + 1; ++won) {
+    SCOPED_TRACE(won);
+    calls.Forget();
+    driver.Play(Goal::Win);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+    EXPECT_EQ(Record(), won);
+    driver.Home();
+    EXPECT_EQ(Saved("CurrentLevel").Int(), won);
+    if (won == 1) {
+      EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
+    }
+    driver.Tap("PlayButton");
+  }
+}
+
+// The tutorial's locks keep the first level from being lost, so losing starts at the second.
+TEST_F(PassportTest, TheBotLosesEveryLaterLevelAtTheSecondWrongDecisionAndContinueMovesOn) {
+  Open(1);
+  for (int record = 1; record < std::ssize(records.levels); ++record) {
+    SCOPED_TRACE(record);
+    calls.Forget();
+    driver.Play(Goal::Lose);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+    EXPECT_EQ(Record(), record) << "the record waits for the player's answer";
+    driver.Until("ContinueButton");
+    driver.Tap("ContinueButton");
+    driver.Home();
+    EXPECT_EQ(Record(), record + 1);
+    driver.Tap("PlayButton");
+  }
+  EXPECT_EQ(Saved("XP").Int(), 0);
+}
+
+TEST_F(PassportTest, ReplayAfterALossBringsTheSameTravellersBack) {
+  Open(2);
+  driver.Play(Goal::Lose);
+  driver.Tap("ReplayButton");
+  WaitForLevel();
+  EXPECT_EQ(Record(), 2);
+  EXPECT_EQ(Level().CurrentData().name, records.levels[2].levelCharData[0].name);
+}
+
+// A decision that the shell's unload lets through after the second wrong one ends nothing again.
+TEST_F(PassportTest, TheLevelFailsOnceHoweverManyWrongDecisionsFollow) {
+  Open(1);  // innocent, guilty, innocent
+  Decide("A");
+  driver.Until("SuspiciousButton", 12);
+  driver.Wait(0.5f);
+  calls.Forget();
+  Level().CheckIsGuilty(false);
+  Level().CheckIsGuilty(false);
+  EXPECT_EQ(Level().WrongDecisions(), 3);
+  driver.Until("ContinueButton");
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+}
+
+TEST_F(PassportTest, OneWrongDecisionPaysTwoThirdsAndTheAirportShowsOnlyWhileTheDeskDoes) {
+  driver.Set("CurrentLevel", "20");
+  Open(3);  // innocent, guilty, innocent
+  EXPECT_TRUE(GameManager::instance->mainSceneAirport->IsActive());
+  Decide("PPP");
+  driver.Until("NextButton", 10);
+  driver.Home();
+  EXPECT_EQ(Saved("XP").Int(), RoundToInt(Saved("SuccessXPReward").Int() * 2 / 3.0f));
+  EXPECT_EQ(Record(), 4);
+  EXPECT_FALSE(GameManager::instance->mainSceneAirport->IsActive());
+}
+
+TEST_F(PassportTest, TheFirstLevelLeadsTheHandThroughAMarkAndAnApproval) {
+  WaitForLevel();
+  ASSERT_EQ(Record(), 0);
+  EXPECT_TRUE(Level().IsSusTutorial());
+  EXPECT_TRUE(Ui().tutorials[1]->IsActive()) << "pointing at Suspicious";
+  EXPECT_FALSE(Ui().tutorials[0]->IsActive());
+  driver.Tap("ApproveButton");
+  driver.Wait(0.3f);
+  EXPECT_TRUE(Ui().SuspiciousPanelShown()) << "Approve is greyed and does nothing";
+  driver.Tap("SuspiciousButton");
+  EXPECT_TRUE(Level().passport->tutorial->IsActive()) << "the draw hint";
+  Scribble();
+  EXPECT_FALSE(Level().passport->tutorial->IsActive());
+  driver.Until("ArrestButton", 3);
+  driver.Tap("LetGoButton");
+  driver.Wait(0.3f);
+  EXPECT_TRUE(Ui().ArrestPanelShown()) << "Release does nothing either";
+  driver.Tap("ArrestButton");
+
+  driver.Until("SuspiciousButton", 12);
+  EXPECT_TRUE(Level().IsApproveTutorial());
+  EXPECT_TRUE(Ui().tutorials[0]->IsActive()) << "pointing at Approve";
+  driver.Tap("SuspiciousButton");
+  driver.Wait(0.3f);
+  EXPECT_TRUE(Ui().SuspiciousPanelShown());
+  driver.Tap("ApproveButton");
+
+  driver.Until("SuspiciousButton", 12);
+  EXPECT_FALSE(Level().IsSusTutorial() || Level().IsApproveTutorial()) << "the third is the player's own";
+  EXPECT_FALSE(Ui().tutorials[0]->IsActive() || Ui().tutorials[1]->IsActive());
+  EXPECT_EQ(Level().WrongDecisions(), 0);
+}
+
+TEST_F(PassportTest, ATapStampsAStrokeMarksAndEachPassengerGetsABlankPage) {
+  Open(2);
+  driver.Tap("SuspiciousButton");
+  EXPECT_FALSE(Level().passport->tutorial->IsActive()) << "no draw hint after the first level";
+  const Camera& camera = *Level().cam;
+  const Vec2 middle(camera.WorldToScreen(Level().passportTra->ToWorld({0, 0, -0.01f})));
+  driver.Tap(middle);
+  driver.Wait(0.1f);
+  EXPECT_EQ(Page().PaintedCount(), 25) << "a five by five stamp";
+  EXPECT_FALSE(Ui().ArrestPanelShown()) << "a tap is no stroke";
+  driver.Tap(middle + Vec2(0, 700));
+  EXPECT_EQ(Page().PaintedCount(), 25) << "off the page";
+  Scribble();
+  EXPECT_GT(Page().PaintedCount(), 25);
+  EXPECT_TRUE(Ui().ArrestPanelShown());
+  driver.Tap("ArrestButton");
+  driver.Until("SuspiciousButton", 12);
+  EXPECT_EQ(Page().PaintedCount(), 0);
+  EXPECT_FALSE(Page().IsPainted());
+  Page().PaintOver({0, 0}, 2);
+  EXPECT_EQ(Page().PaintedCount(), 9) << "a stamp in the corner keeps to the page";
+}
+
+TEST_F(PassportTest, ThePassportShowsTheRecordsLinesWithTheNationalityInThePlayersLanguage) {
+  Open(4);
+  EXPECT_THAT(Level().passport->ShownLines(),
+              ElementsAre("Name: Sven Haugen", "Nationality: Norwegian", "Age: 38"));
+}
+
+TEST_F(PassportTest, ArrestsAlternateTheKneeAndTheKickAcrossLevels) {
+  driver.Set("PassportAnimationCounter", "0");
+  Open(4);  // innocent, guilty, guilty
+  Decide("PAA");
+  driver.Until("NextButton", 10);
+  driver.Home();
+  driver.Tap("PlayButton");
+  WaitForLevel();
+  Decide("PPA");  // level 5: innocent, innocent, guilty
+  driver.Until("NextButton", 10);
+  std::vector<std::string> blows = calls.Names("sound", "play");
+  std::erase_if(blows, [](const std::string& cue) { return !cue.starts_with("Arrest"); });
+  EXPECT_THAT(blows, ElementsAre(HasSubstr("Arrest1"), HasSubstr("Arrest2"), HasSubstr("Arrest1")));
+  EXPECT_EQ(Saved("PassportAnimationCounter").Int(), 3);
+}
+
+}  // namespace
+}  // namespace kestrow::playtest
