@@ -13,10 +13,10 @@ namespace kestrow::Rescue {
 // ---- The arms
 
 void ArmHandler::OnCreate() {
-  if (!armAnimator) return;
+  if (!settings.armAnimator) return;
   // The clips' own events close the cycles: without "Reload" the gun would never fire again.
-  armAnimator->On("Fire", *this, &ArmHandler::CheckAmmo);
-  armAnimator->On("Reload", *this, &ArmHandler::OnReloadCompleted);
+  settings.armAnimator->On("Fire", *this, &ArmHandler::CheckAmmo);
+  settings.armAnimator->On("Reload", *this, &ArmHandler::OnReloadCompleted);
 }
 
 float ArmHandler::ReloadSeconds() const { return activeWeapon ? activeWeapon->GetReloadSpeed() : 0; }
@@ -24,18 +24,20 @@ float ArmHandler::ReloadSeconds() const { return activeWeapon ? activeWeapon->Ge
 void ArmHandler::EquipWeapon(RescueWeaponHolder& weapon) {
   GetNode().SetLocalPosition({-0.04f, -1.418f, -0.096f});
   UnEquipWeapon();
-  for (Node* pivot : {rHandPivot.Get(), lHandPivot.Get()}) {
+  for (Node* pivot : {settings.rHandPivot.Get(), settings.lHandPivot.Get()}) {
     if (pivot) pivot->SetLocalPose({});
   }
   activeWeapon = weapon;
   weapon.Init();
-  if (armAnimator) {
-    armAnimator->SetGraph(weapon.runtimeAnimatorController);
-    if (armAnimator->HasState("Reload")) lengthOfReloadAnimation = armAnimator->ClipLength("Reload");
+  if (settings.armAnimator) {
+    settings.armAnimator->SetGraph(weapon.runtimeAnimatorController);
+    if (settings.armAnimator->HasState("Reload"))
+      lengthOfReloadAnimation = settings.armAnimator->ClipLength("Reload");
     // The record gives the reload's seconds, which the inventory's cards draw; the clip is played to fit
     // them.
-    armAnimator->SetFloat("reloadSpeed", lengthOfReloadAnimation / std::max(weapon.GetReloadSpeed(), 0.05f));
-    if (AnimatorRuns()) armAnimator->Play("Equip");
+    settings.armAnimator->SetFloat("reloadSpeed",
+                                   lengthOfReloadAnimation / std::max(weapon.GetReloadSpeed(), 0.05f));
+    if (AnimatorRuns()) settings.armAnimator->Play("Equip");
   }
   SetWeaponPivot();
   TakeCoverAnimation();
@@ -49,14 +51,14 @@ void ArmHandler::UnEquipWeapon() {
   RescueWeaponHolder* weapon = activeWeapon.Get();
   if (!weapon) return;
   weapon->GetNode().SetActive(false);
-  if (armAnimator) armAnimator->SetGraph({});
+  if (settings.armAnimator) settings.armAnimator->SetGraph({});
   OnUnEquip.Fire();
   activeWeapon = {};
 }
 
 void ArmHandler::SetWeaponPivot() {
   RescueWeaponHolder& weapon = *activeWeapon;
-  Node* pivot = (weapon.IsLeftHand() ? lHandPivot : rHandPivot).Get();
+  Node* pivot = (weapon.IsLeftHand() ? settings.lHandPivot : settings.rHandPivot).Get();
   if (pivot) weapon.GetNode().SetParent(*pivot, Keep::LocalPose);
   weapon.GetNode().SetLocalPose({.position = weapon.weaponData.startPosition,
                                  .euler = weapon.weaponData.startRotation,
@@ -65,8 +67,8 @@ void ArmHandler::SetWeaponPivot() {
 
 bool ArmHandler::ShouldHoldWeaponFire() const {
   if (!activeWeapon) return true;
-  if (!armAnimator) return false;
-  const std::string_view state = armAnimator->CurrentState();
+  if (!settings.armAnimator) return false;
+  const std::string_view state = settings.armAnimator->CurrentState();
   if (state == "Idle") return false;
   return state != "Cover" && !activeWeapon->CanRapidFire();
 }
@@ -90,10 +92,10 @@ void ArmHandler::WeaponFire() {
   weapon.PlaySound(false);
   if (!std::exchange(isFirstAmmoFired, true)) FirstAmmoFired();
   if (!weapon.CanRapidFire()) {
-    if (armAnimator) armAnimator->SetTrigger("Fire");
+    if (settings.armAnimator) settings.armAnimator->SetTrigger("Fire");
     return;
   }
-  if (AnimatorRuns()) armAnimator->Play("Fire");
+  if (AnimatorRuns()) settings.armAnimator->Play("Fire");
   CheckAmmo();
 }
 
@@ -109,18 +111,19 @@ void ArmHandler::CheckAmmo() {
 void ArmHandler::WeaponReload() {
   RescueWeaponHolder* weapon = activeWeapon.Get();
   if (!weapon || isReloading || !weapon->IsAmmoUsed()) return;
-  if (armAnimator && armAnimator->CurrentState() == "Reload") return;
+  if (settings.armAnimator && settings.armAnimator->CurrentState() == "Reload") return;
   weapon->StopSound();
   TakeCoverAnimation();
   isReloading = true;
-  if (!weapon->isReloadLeftHand() && rHandPivot) weapon->GetNode().SetParent(*rHandPivot, Keep::WorldPose);
+  if (!weapon->isReloadLeftHand() && settings.rHandPivot)
+    weapon->GetNode().SetParent(*settings.rHandPivot, Keep::WorldPose);
   if (weapon->needReloadPositionChange()) {
     weapon->GetNode().SetLocalPosition(weapon->weaponData.r_startPosition);
     weapon->GetNode().SetLocalEuler(weapon->weaponData.r_startRotation);
   }
   OnWeaponReloadStart.Fire();
   weapon->FillMagazine();  // At the start, as the cards' magazine does; firing waits for the clip's end.
-  if (armAnimator) armAnimator->SetTrigger("Reload");
+  if (settings.armAnimator) settings.armAnimator->SetTrigger("Reload");
   OnWeaponReload_Withspeed.Fire(ReloadSeconds());
 }
 
@@ -132,29 +135,31 @@ void ArmHandler::OnReloadCompleted() {
   OnAmmoCountChanged.Fire(activeWeapon->GetAmmo(), activeWeapon->GetAmmoPercentage());
 }
 
-bool ArmHandler::HasCover() const { return pathController && pathController->HasPointCover(); }
+bool ArmHandler::HasCover() const {
+  return settings.pathController && settings.pathController->HasPointCover();
+}
 
 void ArmHandler::TweenHeight(float y, float seconds) {
   coverTween.Kill();
-  if (!coverTransform) return;
-  coverTween = tween::MoveLocal(*coverTransform, Axis::Y, y, seconds).SetEase(Ease::OutCubic);
+  if (!settings.coverTransform) return;
+  coverTween = tween::MoveLocal(*settings.coverTransform, Axis::Y, y, seconds).SetEase(Ease::OutCubic);
 }
 
 void ArmHandler::TakeCoverAnimation() {
   if (!HasCover() || !isStand) return;
-  if (armAnimator) armAnimator->SetBool("Cover", true);
-  if (playerRotator) playerRotator->PlayerCover();
+  if (settings.armAnimator) settings.armAnimator->SetBool("Cover", true);
+  if (settings.playerRotator) settings.playerRotator->PlayerCover();
   isStand = isStandAndCanFire = false;
-  TweenHeight(coverY, 0.3f);
+  TweenHeight(settings.coverY, 0.3f);
 }
 
 void ArmHandler::UnTakeCoverAnimation() {
   if (isStand) return;
   isStand = true;
-  if (playerRotator) playerRotator->PlayerUnCover();
+  if (settings.playerRotator) settings.playerRotator->PlayerUnCover();
   isStandAndCanFire = false;
-  if (armAnimator) armAnimator->SetBool("Cover", false);
-  TweenHeight(standY, 0.25f);
+  if (settings.armAnimator) settings.armAnimator->SetBool("Cover", false);
+  TweenHeight(settings.standY, 0.25f);
   coverTween.OnComplete([this] { isStandAndCanFire = true; });
 }
 
@@ -162,12 +167,12 @@ void ArmHandler::TakeCoverForced() {
   if (activeWeapon) activeWeapon->StopSound();
   if (!HasCover() || !isStand) return;
   coverDelay.Stop();
-  coverDelay = After(coverCoolDown, [this] { TakeCoverAnimation(); });
+  coverDelay = After(settings.coverCoolDown, [this] { TakeCoverAnimation(); });
 }
 
 void ArmHandler::MovingFromPointToPoint() {
   isStand = isStandAndCanFire = true;
-  TweenHeight(standY, 0.15f);
+  TweenHeight(settings.standY, 0.15f);
 }
 
 void ArmHandler::OnStartMovingPoint() {
@@ -175,17 +180,17 @@ void ArmHandler::OnStartMovingPoint() {
   movingInPoint = true;
   isStand = false;
   coverDelay.Stop();
-  if (AnimatorRuns()) armAnimator->SetBool("Running", true);
-  TweenHeight(standY, 0.15f);
+  if (AnimatorRuns()) settings.armAnimator->SetBool("Running", true);
+  TweenHeight(settings.standY, 0.15f);
 }
 
 void ArmHandler::OnCompletedMovingPoint() {
-  if (AnimatorRuns()) armAnimator->SetBool("Running", false);
+  if (AnimatorRuns()) settings.armAnimator->SetBool("Running", false);
   movingInPoint = false;
 }
 
 void ArmHandler::OnDeath() {
-  if (AnimatorRuns() && armAnimator->HasState("UnEquip")) armAnimator->Play("UnEquip");
+  if (AnimatorRuns() && settings.armAnimator->HasState("UnEquip")) settings.armAnimator->Play("UnEquip");
 }
 
 // ---- The aim ray
@@ -231,14 +236,14 @@ void RescuePlayer::Death() {
 // ---- The officer walking in
 
 void RescueSkinController::OnCreate() {
-  for (const Handle<Node>& gun : weaponTransforms) {
+  for (const Handle<Node>& gun : settings.weaponTransforms) {
     if (auto* holder = gun->Get<RescueWeaponHolder>()) transformsDictionary[holder->GetWeaponID()] = gun;
   }
 }
 
 void RescueSkinController::SetStartWeapon(int id) {
   startWeapID = id;
-  for (const Handle<Node>& gun : weaponTransforms) gun->SetActive(false);
+  for (const Handle<Node>& gun : settings.weaponTransforms) gun->SetActive(false);
   auto found = transformsDictionary.find(id);
   if (found == transformsDictionary.end()) found = transformsDictionary.begin();
   if (found == transformsDictionary.end()) return;
@@ -247,15 +252,16 @@ void RescueSkinController::SetStartWeapon(int id) {
 }
 
 void RescueSkinController::SetActiveSkin() {
-  for (const Handle<Animator>& model : animators) model->GetNode().SetActive(false);
-  if (animators.empty()) return;
-  const int index = std::clamp(int(DataModel::SelectedCharacter), 0, static_cast<int>(animators.size()) - 1);
-  activeAnimator = animators[index];
+  for (const Handle<Animator>& model : settings.animators) model->GetNode().SetActive(false);
+  if (settings.animators.empty()) return;
+  const int index =
+      std::clamp(int(DataModel::SelectedCharacter), 0, static_cast<int>(settings.animators.size()) - 1);
+  activeAnimator = settings.animators[index];
   Node& model = activeAnimator->GetNode();
   model.SetActive(true);
   model.SetLocalEuler({0, 180, 0});
-  if (selectedWeaponTransform && index < std::ssize(weaponPivotTrasnforms)) {
-    selectedWeaponTransform->SetParent(*weaponPivotTrasnforms[index], Keep::LocalPose);
+  if (selectedWeaponTransform && index < std::ssize(settings.weaponPivotTrasnforms)) {
+    selectedWeaponTransform->SetParent(*settings.weaponPivotTrasnforms[index], Keep::LocalPose);
   }
   activeAnimator->SetTrigger("ChangeWeapon");
   activeAnimator->SetInt("Weapon", startWeapID);

@@ -12,18 +12,28 @@ class PathController;
 class PlayerRotator;
 class RescueWeaponHolder;
 
-/// The arms' animator plays "Equip", "UnEquip", "Fire", "Reload", "Idle" and "Cover", and its clips call
-/// back: "Fire" at the end of a shot (`CheckAmmo`), "Reload" at the end of a reload (`OnReloadCompleted`).
-class ArmHandler final : public Component {
- public:
+/// What the scene gives the first-person arms; it builds and owns every node and component named here.
+struct ArmSettings {
+  /// Plays "Equip", "UnEquip", "Fire", "Reload", "Idle" and "Cover", and its clips call back: "Fire" at the
+  /// end of a shot (`CheckAmmo`), "Reload" at the end of a reload (`OnReloadCompleted`).
   Handle<Animator> armAnimator;
-  Handle<Node> rHandPivot, lHandPivot;
+  Handle<Node> rHandPivot, lHandPivot;  ///< Where the held gun's hands go.
   Handle<PathController> pathController;
   Handle<PlayerRotator> playerRotator;
   Handle<Node> coverTransform;  ///< Lowered while in cover.
-  float coverCoolDown = 0.1f;
+  float coverCoolDown = 0.1f;   ///< Seconds in cover before a shot may come again.
+  /// The local height of `coverTransform` standing and in cover, in world units.
   float standY = 2.8f;
   float coverY = 1.45f;
+};
+
+/// The arms that fire, reload and duck. Given its settings as it is made, before its node first shows:
+///
+///     arms.Configure({.armAnimator = animator, .rHandPivot = handR, ..., .coverY = kArmsDownInCover});
+class ArmHandler final : public Component {
+ public:
+  void Configure(ArmSettings given) { settings = std::move(given); }
+  ArmSettings settings;
 
   Event<RescueWeaponHolder&> OnWeaponFire;
   Event<> OnUnEquip;
@@ -61,7 +71,7 @@ class ArmHandler final : public Component {
   bool HasCover() const;
   void SetWeaponPivot();
   void TweenHeight(float y, float seconds);
-  bool AnimatorRuns() const { return armAnimator && armAnimator->IsRunning(); }
+  bool AnimatorRuns() const { return settings.armAnimator && settings.armAnimator->IsRunning(); }
 
   Handle<RescueWeaponHolder> activeWeapon;
   float lengthOfReloadAnimation = 1;
@@ -111,14 +121,21 @@ class RescuePlayer final : public RescueHumanoid {
   Tween deathTween;
 };
 
-/// The officer whom the player has chosen, seen from behind as they turn and walk to the first point. Each of
-/// `animators` is one officer's model, by `DataModel.SelectedCharacter`; its animator plays "Turn", "Walk"
-/// and "Idle".
-class RescueSkinController final : public Component {
- public:
+/// What the scene gives the officer who walks in; it builds and owns every node named here.
+struct RescueSkinSettings {
+  /// Each is one officer's model, by `DataModel.SelectedCharacter`; its animator plays "Turn", "Walk" and
+  /// "Idle".
   std::vector<Handle<Animator>> animators;
   std::vector<Handle<Node>> weaponTransforms;       ///< The third-person guns, each with its holder.
   std::vector<Handle<Node>> weaponPivotTrasnforms;  ///< Each model's right hand.
+};
+
+/// The officer whom the player has chosen, seen from behind as they turn and walk to the first point. Given
+/// its settings once the models and their guns are made, before its node first shows.
+class RescueSkinController final : public Component {
+ public:
+  void Configure(RescueSkinSettings given) { settings = std::move(given); }
+  RescueSkinSettings settings;
   Event<> OnTurningComplete;
 
   void SetStartWeapon(int id);

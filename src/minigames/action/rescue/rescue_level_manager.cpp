@@ -27,32 +27,33 @@ void RescueLevelManager::OnLevelInit() {
 }
 
 void RescueLevelManager::ResetGame() {
-  levelIndex_ = VariantIndexOf(kRescueTable, static_cast<int>(levels.size()));
-  if (transitionGO) transitionGO->SetActive(false);
+  levelIndex_ = VariantIndexOf(kRescueTable, static_cast<int>(settings.levels.size()));
+  if (looks.transitionGO) looks.transitionGO->SetActive(false);
   OpenEnvirements();
   LevelStart();
 }
 
 void RescueLevelManager::OpenEnvirements() {
-  for (const Handle<Node>& place : EnvGO) place->SetActive(false);
-  if (levelIndex_ < std::ssize(EnvGO)) EnvGO[levelIndex_]->SetActive(true);
+  for (const Handle<Node>& place : looks.EnvGO) place->SetActive(false);
+  if (levelIndex_ < std::ssize(looks.EnvGO)) looks.EnvGO[levelIndex_]->SetActive(true);
 }
 
 void RescueLevelManager::LevelStart() {
   SoundManager::Play(WhichSound::ShooterBackground);
   const int weaponID = WeaponOfID(DataModel::SelectedWeaponID).weaponID;
-  if (skinController) skinController->SetStartWeapon(weaponID);
-  if (textPool) {
+  if (settings.skinController) settings.skinController->SetStartWeapon(weaponID);
+  if (settings.textPool) {
     const bool isShotgun = weaponID == 4 || weaponID == 41 || weaponID == 42;
-    textPool->SetSelectedWeaponType(isShotgun ? WeaponType::shotgun : WeaponType::pistol);
+    settings.textPool->SetSelectedWeaponType(isShotgun ? WeaponType::shotgun : WeaponType::pistol);
   }
   const LevelData& level = CurrentLevel();
   OnReset.Fire();
   OnLevelStart_LevelData.Fire(level);
   OnLevelStart.Fire();
-  OnLevelStartHumanoidData.Fire(currentSkinData);
-  if (rescueUI)
-    rescueUI->SetEnemyCount(std::to_string(enemyTotal.value_or(static_cast<int>(level.botProfiles.size()))));
+  OnLevelStartHumanoidData.Fire(settings.currentSkinData);
+  if (settings.rescueUI)
+    settings.rescueUI->SetEnemyCount(
+        std::to_string(settings.enemyTotal.value_or(static_cast<int>(level.botProfiles.size()))));
 }
 
 void RescueLevelManager::ActivateSystems() {
@@ -61,20 +62,20 @@ void RescueLevelManager::ActivateSystems() {
 }
 
 void RescueLevelManager::TransitionToFPSMode() {
-  if (!arsenalController) return;
+  if (!settings.arsenalController) return;
   if (RescueWeaponHolder* weapon =
-          arsenalController->GetWeaponHolder(WeaponOfID(DataModel::SelectedWeaponID))) {
+          settings.arsenalController->GetWeaponHolder(WeaponOfID(DataModel::SelectedWeaponID))) {
     OnFP_EquipWeapon.Fire(*weapon);
   }
 }
 
 void RescueLevelManager::LevelCompleted(bool isSuccess) {
   if (level_.HasEnded()) return;
-  if (botPool) botPool->OnReset();
+  if (settings.botPool) settings.botPool->OnReset();
   if (isSuccess) {
     level_.End(true);
     transitionCor = After(0.8f, [this] {
-      if (transitionGO) transitionGO->SetActive(true);
+      if (looks.transitionGO) looks.transitionGO->SetActive(true);
       SoundManager::Stop(WhichSound::ShooterBackground);
     });
     return;

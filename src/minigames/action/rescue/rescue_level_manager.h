@@ -26,21 +26,38 @@ class RescueUIManager;
 class RescueWeaponHolder;
 class WorldTextPool;
 
-/// Picks the level by the mission counter, restarts every part of the scene through its events, and ends the
-/// level through the kit. A restart (the offer's answer) may come while the first start still plays.
-class RescueLevelManager final : public Component, public ILevel {
- public:
-  Handle<Node> transitionGO;        ///< Over a won level, from 0.8 s after its end.
-  std::vector<Handle<Node>> EnvGO;  ///< One place for each level, by its index.
+/// What the rescue's working parts give its root, as they are made (`AddRescueParts`), all of them its
+/// collaborators, which it owns none of.
+struct RescueLevelSettings {
   std::vector<LevelData> levels;
+  /// What the HUD counts down to; the level's bots when not given (the tutorial gives its dummies).
+  std::optional<int> enemyTotal;
   Handle<RescueBotPool> botPool;
   Handle<WorldTextPool> textPool;
   Handle<RescueUIManager> rescueUI;
   Handle<RescueSkinController> skinController;
-  RescueSkinData currentSkinData;
   Handle<ArsenalController> arsenalController;
-  /// What the HUD counts down to; the level's bots when not given (the tutorial gives its dummies).
-  std::optional<int> enemyTotal;
+  RescueSkinData currentSkinData;
+};
+
+/// What the scene's looks add to the root after the parts; a test of the rules leaves them out.
+struct RescueLevelLooks {
+  std::vector<Handle<Node>> EnvGO;  ///< One place for each level, by its index.
+  Handle<Node> transitionGO;        ///< Over a won level, from 0.8 s after its end.
+};
+
+/// Picks the level by the mission counter, restarts every part of the scene through its events, and ends the
+/// level through the kit. A restart (the offer's answer) may come while the first start still plays. The
+/// parts give it its settings once they are all made, and the looks theirs after them:
+///
+///     level.Configure({.levels = records.levels, .botPool = *p.botPool, ...});
+///     level.Dress({.EnvGO = AddPlaces(root, records)});
+class RescueLevelManager final : public Component, public ILevel {
+ public:
+  void Configure(RescueLevelSettings given) { settings = std::move(given); }
+  void Dress(RescueLevelLooks given) { looks = std::move(given); }
+  RescueLevelSettings settings;
+  RescueLevelLooks looks;
 
   Event<> OnReset;
   Event<> OnLevelStart;
@@ -64,7 +81,7 @@ class RescueLevelManager final : public Component, public ILevel {
   void FirstAmmoFired() { OnFirstAmmoFired.Fire(); }
   void LevelCompleted(bool isSuccess);
 
-  const LevelData& CurrentLevel() const { return levels.at(levelIndex_); }
+  const LevelData& CurrentLevel() const { return settings.levels.at(levelIndex_); }
   int LevelIndex() const { return levelIndex_; }
   bool HasEnded() const { return level_.HasEnded(); }
 

@@ -117,15 +117,17 @@ void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
   Node& officer = root.AddChild("Officer");
   p.skin = &officer.Add<RescueSkinController>();
   const auto [model, hand] = looks.officer ? looks.officer(officer) : PlainOfficer(officer);
-  p.skin->animators.emplace_back(model->Require<Animator>());
-  p.skin->weaponPivotTrasnforms.emplace_back(*hand);
+  std::vector<Handle<Node>> guns;
   for (const WeaponData& weapon : Weapons()) {
     Node& gun = hand->AddChild(fmt::format("Gun{}", weapon.weaponID),
                                {.position = weapon.startPosition, .euler = weapon.startRotation});
     gun.Add<RescueWeaponHolder>().weaponData = weapon;
     if (looks.gun) looks.gun(gun, weapon);
-    p.skin->weaponTransforms.emplace_back(gun);
+    guns.emplace_back(gun);
   }
+  p.skin->Configure({.animators = {model->Require<Animator>()},
+                     .weaponTransforms = std::move(guns),
+                     .weaponPivotTrasnforms = {*hand}});
 
   // The rig stands 2.8 above the path, where the path puts it, and the eyes at a person's height above the
   // floor. The arms copy the view's turn, lag behind the aim a little, and drop out of sight in cover.
@@ -149,12 +151,7 @@ void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
   const auto [armsModel, handR, handL] = looks.arms ? looks.arms(lift) : PlainArms(lift);
   Node& arms = *armsModel;
   p.arms = &arms.Add<ArmHandler>();
-  p.arms->armAnimator = arms.GetOrAdd<Animator>();
-  p.arms->rHandPivot = *handR;
-  p.arms->lHandPivot = *handL;
-  p.arms->coverTransform = lift;
-  p.arms->standY = 0;
-  p.arms->coverY = kArmsDownInCover;
+  Animator& armAnimator = arms.GetOrAdd<Animator>();
   p.ray = &arms.Add<RayManager>();
   p.ray->aimTransform = *build.aimPoint;
 
@@ -166,7 +163,14 @@ void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
   p.rotator->lookatFollower = follow;
   p.rotator->lookatLeanTransform = lean;
   p.rotator->rotationSpeed = 14;
-  p.arms->playerRotator = *p.rotator;
+  p.arms->Configure({.armAnimator = armAnimator,
+                     .rHandPivot = *handR,
+                     .lHandPivot = *handL,
+                     .pathController = *p.path,
+                     .playerRotator = *p.rotator,
+                     .coverTransform = lift,
+                     .standY = 0,
+                     .coverY = kArmsDownInCover});
   p.vitality = &rig.Add<PlayerVitality>();
   p.vitality->armHandler = *p.arms;
   p.vitality->cam = eyes;
@@ -449,8 +453,6 @@ RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutori
   RescueBuild build;
   RescueParts& p = build.parts;
   p.level = &root.Add<RescueLevelManager>();
-  p.level->levels = tutorial ? std::vector<LevelData>{LevelData{}} : records.levels;
-  if (tutorial) p.level->enemyTotal = static_cast<int>(records.dummies.size());
   p.path = &root.AddChild("PathController").Add<PathController>();
   p.path->levelManager = *p.level;
   AddPaths(root, *p.path, records, tutorial);
@@ -458,7 +460,6 @@ RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutori
   AddPlayer(root, build, looks);
   p.path->playerSkinedTransform = p.skin->GetNode();
   p.path->playerWeaponTransform = build.parts.rotator->GetNode();
-  p.arms->pathController = *p.path;
   p.camera->pathController = *p.path;
   AddPools(root, build, records, looks);
   AddBots(root, build, records, looks);
@@ -467,11 +468,13 @@ RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutori
   Node& tick = root.AddChild("Tick");
   p.input = &tick.Add<RescueInputManager>();
   p.update = &tick.Add<RescueUpdate>();
-  p.level->botPool = *p.botPool;
-  p.level->textPool = *p.texts;
-  p.level->rescueUI = *p.hud;
-  p.level->skinController = *p.skin;
-  p.level->arsenalController = *p.arsenal;
+  p.level->Configure({.levels = tutorial ? std::vector<LevelData>{LevelData{}} : records.levels,
+                      .enemyTotal = tutorial ? std::optional<int>(std::ssize(records.dummies)) : std::nullopt,
+                      .botPool = *p.botPool,
+                      .textPool = *p.texts,
+                      .rescueUI = *p.hud,
+                      .skinController = *p.skin,
+                      .arsenalController = *p.arsenal});
   if (tutorial) AddDummies(root, build, records);
   WireLevel(p);
   for (RescueEnemyBot* bot : build.bots) WireBot(p, *bot);

@@ -40,7 +40,8 @@ void Light(Scene& scene, const RescueBuild& build) {
   sets::SetHaze(build.parts.camera->mainCamera->Require<Camera>(), 70);
 }
 
-RescueBuild Build(Scene& scene, const RescueRecords& records, bool tutorial) {
+/// The parts in their looks, and the banner over a won level.
+std::pair<RescueBuild, Node*> Build(Scene& scene, const RescueRecords& records, bool tutorial) {
   Node& root = scene.AddRoot(tutorial ? kRescueTutorialSceneName : kRescueSceneName);
   RescueLooks looks = ShooterLooks();
   looks.hud = AddShooterHud;
@@ -48,23 +49,24 @@ RescueBuild Build(Scene& scene, const RescueRecords& records, bool tutorial) {
   Light(scene, build);
   Node& hud = build.parts.hud->GetNode();
   AddFirstHints(hud, build);
-  AddEnding(hud, *build.parts.level);
-  return build;
+  Node& ending = AddEnding(hud, *build.parts.level);
+  return {std::move(build), &ending};
 }
 
 }  // namespace
 
 void BuildRescueScene(Scene& scene) {
   const RescueRecords records = LoadRescueRecords();
-  RescueBuild build = Build(scene, records, false);
+  const auto [build, ending] = Build(scene, records, false);
   RescueLevelManager& level = *build.parts.level;
-  level.EnvGO = AddPlaces(level.GetNode(), records);
+  level.Dress({.EnvGO = AddPlaces(level.GetNode(), records), .transitionGO = *ending});
   AddGunOffer(level.GetNode(), level, records.offeredWeapon);
 }
 
 void BuildRescueTutorialScene(Scene& scene) {
   const RescueRecords records = LoadRescueRecords();
-  RescueBuild build = Build(scene, records, true);
+  auto [build, ending] = Build(scene, records, true);
+  build.parts.level->Dress({.transitionGO = *ending});
   AddPracticeRange(build.parts.level->GetNode(), records);
   DressDummies(build);
   build.parts.tutorial->canvasObject->SetActive(false);

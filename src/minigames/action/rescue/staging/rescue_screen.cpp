@@ -192,7 +192,6 @@ Node& AddEnding(Node& hud, RescueLevelManager& level) {
   kit::AddIcon(rescued, "Hostages", {.at = {0, -40}, .size = {260, 260}}, EmojiSprite("🙌"));
   rescued.Add<kit::PlayWhenShown>(kit::PopIn);
   rescued.SetActive(false);
-  level.transitionGO = rescued;
   level.Completed().Add(hud, [&hud](bool won) {
     if (!won) ShowVerdictRibbon(hud, {.at = {0, 200}, .size = {720, 140}}, false, kTextOfficerDown);
   });
