@@ -97,7 +97,7 @@ TEST_F(BombDefuseTest, TheFourthWrongCodeSetsItOffAndTheCountdownDoesTooTheSecon
   EXPECT_EQ(Keypad().wrongCount, 4);
   driver.Wait(2.2f);
   EXPECT_GE(Heard("Explode"), 1);
-  Node& person = *Game().chars.at(Game().GetCurrentCharIndex());
+  Node& person = *Game().settings.chars.at(Game().GetCurrentCharIndex());
   for (const RigidBody* body : person.FindAll<RigidBody>()) EXPECT_FALSE(body->isKinematic);
   driver.Until("ReplayButton", 10);
   EXPECT_EQ(Mission(), 2);

@@ -35,59 +35,61 @@ Animator* BoardAnimator(const Handle<Node>& gameArea) {
 }  // namespace
 
 int RopeGameManager::GetCurrentCharIndex() const {
-  return chars.empty() ? 0 : BombUIDataModel::BusCurrentMissionIndex % static_cast<int>(chars.size());
+  return settings.chars.empty()
+             ? 0
+             : BombUIDataModel::BusCurrentMissionIndex % static_cast<int>(settings.chars.size());
 }
 
 Animator& RopeGameManager::PersonAnimator() const { return Person().Require<Animator>(); }
 
 void RopeGameManager::SetupGame(int defuseTime) {
   const int c = GetCurrentCharIndex();
-  if (tutorial) tutorial->SetActive(true);
-  if (defuseManager) defuseManager->SetBombDefuse();
+  if (settings.tutorial) settings.tutorial->SetActive(true);
+  if (settings.defuseManager) settings.defuseManager->SetBombDefuse();
   startTimer = false;
-  cam->SetLocalPosition(camStartPos);
-  if (bomEffect) bomEffect->SetActive(false);
-  for (const Handle<Node>& piece : confetti) piece->SetActive(false);
+  settings.cam->SetLocalPosition(settings.camStartPos);
+  if (settings.bomEffect) settings.bomEffect->SetActive(false);
+  for (const Handle<Node>& piece : settings.confetti) piece->SetActive(false);
 
-  LocalteBomb(*chestBombTarget.at(c));
-  gameArea->SetParent(*bombOrjParent);
+  LocalteBomb(*settings.chestBombTarget.at(c));
+  settings.gameArea->SetParent(*settings.bombOrjParent);
 
-  SenkHelper::OpenOne(chars, c);
+  SenkHelper::OpenOne(settings.chars, c);
   if (auto* ragdoll = Person().Get<RagdollController>()) ragdoll->ResetRagdoll();
   PersonAnimator().SetEnabled(true);
   CrossFade(&PersonAnimator(), "Scare");
-  CrossFade(BoardAnimator(gameArea), "CoverDefault");
+  CrossFade(BoardAnimator(settings.gameArea), "CoverDefault");
 
   beepTimer = 1;
   timer = defuseTime <= 10 ? kDefaultTime : static_cast<float>(defuseTime);
-  bomb->SetActive(true);
-  gameArea->SetActive(true);
-  if (uiManager) uiManager->UpdateText(timer);
-  const bool male = c < std::ssize(isMaleOrdered) && isMaleOrdered[c];
+  settings.bomb->SetActive(true);
+  settings.gameArea->SetActive(true);
+  if (settings.uiManager) settings.uiManager->UpdateText(timer);
+  const bool male = c < std::ssize(settings.isMaleOrdered) && settings.isMaleOrdered[c];
   SoundManager::PlayRandom(male ? WhichSound::MaleScreamR : WhichSound::FemaleScreamR);
 
-  for (const Handle<ObjectLayoutManager>& row : arrange) row->ArrangeObjects();
-  MoveCamera(camEndPos, kCloseInDelay, &RopeGameManager::OnCloseUp);
+  for (const Handle<ObjectLayoutManager>& row : settings.arrange) row->ArrangeObjects();
+  MoveCamera(settings.camEndPos, kCloseInDelay, &RopeGameManager::OnCloseUp);
 }
 
 void RopeGameManager::OnCloseUp() {
   startTimer = true;
   CrossFade(&PersonAnimator(), "Idle");
-  bomb->SetParent(*bombOrjParent);
-  bomb->SetLocalPose({});
-  gameArea->SetLocalPose(gameAreaPlayPose);
+  settings.bomb->SetParent(*settings.bombOrjParent);
+  settings.bomb->SetLocalPose({});
+  settings.gameArea->SetLocalPose(settings.gameAreaPlayPose);
   SetState(RopeGameState::Play);
 }
 
 void RopeGameManager::OnPhysicsStep() {
-  if (levelManager && levelManager->isTest) return;
+  if (settings.levelManager && settings.levelManager->isTest) return;
   if ((IsThatState(RopeGameState::Play) || IsThatState(RopeGameState::Defuse)) && startTimer) CountDown();
   if (!startTimer) FollowChest();
 }
 
 void RopeGameManager::CountDown() {
   if (timer > 0) {
-    if (uiManager) uiManager->UpdateText(timer);
+    if (settings.uiManager) settings.uiManager->UpdateText(timer);
     timer -= Time::Delta();
     beepTimer -= Time::Delta();
     if (beepTimer < 0 && timer > 1) {
@@ -99,16 +101,16 @@ void RopeGameManager::CountDown() {
 }
 
 void RopeGameManager::FollowChest() {
-  if (chestBombTarget.empty() || !gameArea) return;
-  const Node& chest = *chestBombTarget.at(GetCurrentCharIndex());
-  gameArea->SetPosition(chest.Position() + gameAreaFollowValue);
-  gameArea->SetRotation(chest.Rotation());
+  if (settings.chestBombTarget.empty() || !settings.gameArea) return;
+  const Node& chest = *settings.chestBombTarget.at(GetCurrentCharIndex());
+  settings.gameArea->SetPosition(chest.Position() + settings.gameAreaFollowValue);
+  settings.gameArea->SetRotation(chest.Rotation());
 }
 
 void RopeGameManager::GetDefuseState() {
   SetState(RopeGameState::Defuse);
-  CrossFade(BoardAnimator(gameArea), "Rotate");
-  if (defuseManager) defuseManager->SetBombDefuse();
+  CrossFade(BoardAnimator(settings.gameArea), "Rotate");
+  if (settings.defuseManager) settings.defuseManager->SetBombDefuse();
   SoundManager::Play(WhichSound::Ufo);
 }
 
@@ -116,62 +118,62 @@ void RopeGameManager::GetDefuseState() {
 void RopeGameManager::GameFailed() {
   if (HasResult()) return;
   SetState(RopeGameState::Fail);
-  if (defuseManager) defuseManager->defuseStart = false;
-  if (uiManager) uiManager->GameFailed();
+  if (settings.defuseManager) settings.defuseManager->defuseStart = false;
+  if (settings.uiManager) settings.uiManager->GameFailed();
   const int c = GetCurrentCharIndex();
-  if (c < std::ssize(heads)) CrossFade(heads[c].Get(), "Fail");
-  if (tutorial) tutorial->SetActive(false);
-  MoveCamera(camStartPos, kBackOutDelayAtLoss, &RopeGameManager::Explode);
+  if (c < std::ssize(settings.heads)) CrossFade(settings.heads[c].Get(), "Fail");
+  if (settings.tutorial) settings.tutorial->SetActive(false);
+  MoveCamera(settings.camStartPos, kBackOutDelayAtLoss, &RopeGameManager::Explode);
 }
 
 void RopeGameManager::Explode() {
-  if (bomEffect) bomEffect->SetActive(true);
+  if (settings.bomEffect) settings.bomEffect->SetActive(true);
   SoundManager::Play(WhichSound::Explode);
   Helper::Vibrate(VibrationType::Fail);
-  if (levelManager) levelManager->CloseRopes();
+  if (settings.levelManager) settings.levelManager->CloseRopes();
   PersonAnimator().SetEnabled(false);
-  bomb->SetActive(false);
-  gameArea->SetActive(false);
+  settings.bomb->SetActive(false);
+  settings.gameArea->SetActive(false);
   if (auto* ragdoll = Person().Get<RagdollController>())
-    ragdoll->ChangeRagdoll(true, explosionForce, kBlastFrom);
+    ragdoll->ChangeRagdoll(true, settings.explosionForce, kBlastFrom);
   finished.Fire(false);
-  if (levelManager) levelManager->End(false);
+  if (settings.levelManager) settings.levelManager->End(false);
 }
 
 void RopeGameManager::GameFinished() {
   if (HasResult()) return;
   SetState(RopeGameState::Success);
-  if (defuseManager) defuseManager->defuseStart = false;
-  if (tutorial) tutorial->SetActive(false);
+  if (settings.defuseManager) settings.defuseManager->defuseStart = false;
+  if (settings.tutorial) settings.tutorial->SetActive(false);
   const int c = GetCurrentCharIndex();
-  const bool male = c < std::ssize(isMaleOrdered) && isMaleOrdered[c];
+  const bool male = c < std::ssize(settings.isMaleOrdered) && settings.isMaleOrdered[c];
   SoundManager::Play(male ? WhichSound::MaleWoho : WhichSound::FemaleWoho);
   Helper::Vibrate(VibrationType::Success);
 
-  LocalteBomb(*chestBombTarget.at(c));
-  bomb->SetLocalPosition({});
-  gameArea->SetParent(*chestBombTarget.at(c));
-  gameArea->SetLocalPose(gameAreaWinPose);
+  LocalteBomb(*settings.chestBombTarget.at(c));
+  settings.bomb->SetLocalPosition({});
+  settings.gameArea->SetParent(*settings.chestBombTarget.at(c));
+  settings.gameArea->SetLocalPose(settings.gameAreaWinPose);
   CrossFade(&PersonAnimator(), "Win");
-  if (c < std::ssize(heads)) CrossFade(heads[c].Get(), "Win");
-  MoveCamera(camStartPos, 0, &RopeGameManager::Celebrate);
+  if (c < std::ssize(settings.heads)) CrossFade(settings.heads[c].Get(), "Win");
+  MoveCamera(settings.camStartPos, 0, &RopeGameManager::Celebrate);
 }
 
 void RopeGameManager::Celebrate() {
   SoundManager::Play(WhichSound::Success2);
-  for (const Handle<Node>& piece : confetti) piece->SetActive(true);
+  for (const Handle<Node>& piece : settings.confetti) piece->SetActive(true);
   finished.Fire(true);
-  if (levelManager) levelManager->End(true);
+  if (settings.levelManager) settings.levelManager->End(true);
 }
 
 void RopeGameManager::LocalteBomb(Node& newParent) {
-  bomb->SetParent(newParent);
-  bomb->SetLocalPosition({});
-  bomb->SetLocalEuler(kBombOnChest);
+  settings.bomb->SetParent(newParent);
+  settings.bomb->SetLocalPosition({});
+  settings.bomb->SetLocalEuler(kBombOnChest);
 }
 
 void RopeGameManager::MoveCamera(Vec3 to, float delay, void (RopeGameManager::*arrived)()) {
-  tween::MoveLocal(*cam, to, kCameraSeconds)
+  tween::MoveLocal(*settings.cam, to, kCameraSeconds)
       .SetDelay(delay)
       .SetEase(Ease::InOutCirc)
       .SetOwner(GetNode())

@@ -23,10 +23,10 @@ void AddClock(Node& hud, BombUIManager& ui) {
 }
 
 /// What to do now: untangle, then type. A first-timer is also shown how a plug moves.
-void AddInstructions(Node& hud, RopeGameManager& game) {
+void AddInstructions(Node& hud, RopeGameManager& game, RopeGameSettings& flow) {
   const bool firstTime = BombUIDataModel::BusCurrentMissionIndex == 0;
   const auto hint = kit::AddHint(hud, "Tutorial", kTextUntangle, anchor::kBottom, {0, kButtonRow + 60});
-  game.tutorial = hint.node;
+  flow.tutorial = hint.node;
   Handle<Node> how;
   if (firstTime) {
     how = kit::AddHint(hud, "HowToMove", kTextHowToMove, anchor::kBottom, {0, kButtonRow - 70}).node;
@@ -47,11 +47,11 @@ void ShowVerdict(Node& hud, bool won) {
 
 }  // namespace
 
-BombUIManager& BuildHud(Node& root, RopeGameManager& game) {
+BombUIManager& BuildHud(Node& root, RopeGameManager& game, RopeGameSettings& flow) {
   Node& hud = AddLevelHud(root);
   auto& ui = hud.Add<BombUIManager>();
   AddClock(hud, ui);
-  AddInstructions(hud, game);
+  AddInstructions(hud, game, flow);
   game.finished.Add(hud, [&hud](bool won) { ShowVerdict(hud, won); });
   return ui;
 }

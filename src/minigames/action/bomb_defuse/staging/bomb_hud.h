@@ -5,7 +5,8 @@
 
 namespace kestrow::BombDefuseLevel {
 
-/// The countdown at the top, what to do at the bottom, and for a first-timer a hand that drags a plug.
-BombUIManager& BuildHud(Node& root, RopeGameManager& game);
+/// The countdown at the top, what to do at the bottom, and for a first-timer a hand that drags a plug. The
+/// HUD listens to the flow, and its hint goes into the flow's settings.
+BombUIManager& BuildHud(Node& root, RopeGameManager& game, RopeGameSettings& flow);
 
 }  // namespace kestrow::BombDefuseLevel

@@ -56,7 +56,7 @@ void BuildHall(Node& root) {
 }
 
 /// Each wearer with a chest to hang the bomb on, a ragdoll for the blast, and states by the flow's names.
-void BuildWearers(Node& root, RopeGameManager& game) {
+void BuildWearers(Node& root, RopeGameSettings& game) {
   Node& people = root.AddChild("People");
   for (const std::string_view id : kWearers) {
     Figure& figure = AddPerson(people, id, {.euler = {0, 180, 0}});
@@ -77,7 +77,7 @@ void BuildWearers(Node& root, RopeGameManager& game) {
 
 /// The bomb's home while it is played is where it hangs on the chest at rest, so taking it there shows no
 /// jump.
-void PlaceHome(Node& root, RopeGameManager& game) {
+void PlaceHome(Node& root, RopeGameSettings& game) {
   const Node& chest = *game.chestBombTarget.front();
   const Quat onChest = chest.Rotation() * FromEuler({-3.32f, 180, 0});
   Node& home = root.AddChild("BombHome", {.position = chest.Position()});
@@ -93,7 +93,7 @@ void PlaceHome(Node& root, RopeGameManager& game) {
   game.explosionForce = kBlastForce;
 }
 
-Camera& BuildCamera(Node& root, RopeGameManager& game) {
+Camera& BuildCamera(Node& root, RopeGameSettings& game) {
   const Node& chest = *game.chestBombTarget.front();
   const Vec3 face = chest.Position() + Out() * kFaceOut;
   game.camStartPos = chest.Position() - CameraForward() * kFarDistance;
@@ -104,7 +104,7 @@ Camera& BuildCamera(Node& root, RopeGameManager& game) {
   return camera;
 }
 
-void BuildEffects(Node& root, RopeGameManager& game) {
+void BuildEffects(Node& root, RopeGameSettings& game) {
   const Vec3 chest = game.chestBombTarget.front()->Position();
   for (const float side : {-1.0f, 1.0f}) {
     Node& burst =
@@ -118,7 +118,7 @@ void BuildEffects(Node& root, RopeGameManager& game) {
   game.bomEffect = blast;
 }
 
-RopeLevelEditor& BuildBomb(Node& root, RopeGameManager& game, BombDefuseManager& keypad) {
+RopeLevelEditor& BuildBomb(Node& root, RopeGameSettings& game, BombDefuseManager& keypad) {
   Node& bomb = AddModel(root, "BombVest", BombVest);
   bomb.name = "Bomb";
   game.bomb = bomb;
@@ -141,11 +141,12 @@ void BuildBombDefuseScene(Scene& scene) {
   auto& keypad = root.Add<BombDefuseManager>();
   auto& input = root.Add<RopeInputHandler>();
   auto& calculator = root.Add<RopeCollisionCalculator>();
-  BuildWearers(root, game);
-  PlaceHome(root, game);
-  Camera& camera = BuildCamera(root, game);
-  BuildEffects(root, game);
-  RopeLevelEditor& editor = BuildBomb(root, game, keypad);
+  RopeGameSettings flow;
+  BuildWearers(root, flow);
+  PlaceHome(root, flow);
+  Camera& camera = BuildCamera(root, flow);
+  BuildEffects(root, flow);
+  RopeLevelEditor& editor = BuildBomb(root, flow, keypad);
 
   level.levels = records.levels;
   level.editor = editor;
@@ -160,8 +161,8 @@ void BuildBombDefuseScene(Scene& scene) {
   keypad.passwords = records.passwords;
   keypad.ropeGameManager = game;
   keypad.gameCamera = camera;
-  game.defuseManager = keypad;
-  game.levelManager = level;
+  flow.defuseManager = keypad;
+  flow.levelManager = level;
   for (const Handle<RopeMovementController>& plug : editor.plugs) {
     plug->myRope = editor.ropes[&plug - editor.plugs.data()];
     plug->ropeEnd = editor.plugEnds[&plug - editor.plugs.data()];
@@ -169,8 +170,9 @@ void BuildBombDefuseScene(Scene& scene) {
     plug->calculator = calculator;
     plug->gameManager = game;
   }
-  game.arrange = {editor.topArrange, editor.botArrange};
-  game.uiManager = BuildHud(root, game);
+  flow.arrange = {editor.topArrange, editor.botArrange};
+  flow.uiManager = BuildHud(root, game, flow);
+  game.Configure(std::move(flow));
 }
 
 }  // namespace kestrow::BombDefuseLevel
