@@ -270,6 +270,10 @@ TEST_F(InventoryTest, TheUnlockerAddsAGameItemAndAnswersOnce) {
   EXPECT_THAT(answers, ElementsAre(false, true));
   EXPECT_EQ(Saved("OwnedGameItems").Dump(), "[0,0,0,0,0,0,2,0,0]");
   EXPECT_FALSE(unlocker.unlockPopup->IsActive());
+  DataModel::OwnedGameItems.Set(static_cast<int>(GameItemType::Spike), INT_MAX);
+  unlocker.AddItem(GameItemType::Spike);
+  EXPECT_EQ(DataModel::OwnedGameItems[static_cast<int>(GameItemType::Spike)], INT_MAX)
+      << "a full stock stays full";
   EXPECT_EQ(ItemUnlocker::GetItemName(GameItemType::Tow), "car_tow");
   for (const int none : {-1, 9}) EXPECT_EQ(ItemUnlocker::GetItemName(static_cast<GameItemType>(none)), "");
 }

@@ -7,6 +7,7 @@
 #include "liveops/wheel/spinner_reward_popup.h"
 #include "liveops/wheel/spinner_wheel.h"
 #include "play/shell_fixture.h"
+#include "progression/inventory/game_item.h"
 #include "shell/home/button_rail.h"
 #include "shell/home/overlays/main_page_organizator.h"
 #include "shell/tickets/skip_it_tickets.h"
@@ -185,6 +186,15 @@ TEST_F(LuckyWheel, EachKindOfRewardReachesItsOwnBalance) {
                                          SkipItTickets::SkipItTicketCount()}),
               ElementsAre(1, 2, 3, 4));
   EXPECT_EQ(Saved("OwnedGameItems").Dump(), "[7,6,8,0,5,0,0,0,0]");
+}
+
+TEST_F(LuckyWheel, APrizeOnAFullStockStopsAtTheLargestCount) {
+  DataModel::OwnedGameItems.Set(static_cast<int>(GameItemType::Pepper), INT_MAX - 1);
+  DataModel::GoldCount = INT_MAX - 1;
+  Controller().payout.DeliverRewardWithFeedback({SpinnerRewardType::Spray, 5});
+  Controller().payout.DeliverRewardWithFeedback({SpinnerRewardType::Coin, 5});
+  EXPECT_EQ(DataModel::OwnedGameItems[static_cast<int>(GameItemType::Pepper)], INT_MAX);
+  EXPECT_EQ(DataModel::GoldCount, INT_MAX);
 }
 
 TEST_F(LuckyWheel, OverridesShortenTheCooldownAndPreviewTheNextWheel) {

@@ -32,6 +32,10 @@ class QuorDataArray final : public SavedList<T> {
   void Add(const T& value) {
     this->Change([&](Array& array) { array.push_back(value); });
   }
+  /// Adds `amount` to one element, stopping at the ends of the type's range as `QuorData`'s `+=` does.
+  void AddTo(int index, T amount) requires SavedNumber<T> {
+    Set(index, SaturatedSum((*this)[index], amount));
+  }
   QuorDataArray& operator=(const Array& value) {
     this->Assign(value);
     return *this;

@@ -102,6 +102,12 @@ std::span<const SavedRange> Schema::Ranges() {
       {"FrameIndex", 0, kFrameCount - 1},
       {"RankIndex", 0, kRankCount - 1},
       {"DailyRewardWillGivenRewardID", 0, INT_MAX},
+      // The quests' places in their pools, wrapped at each roll, and the week, which counts from 1.
+      {"StandartQuest_1", 0, kMostLevels},
+      {"StandartQuest_2", 0, kMostLevels},
+      {"VipQuest_1", 0, kMostLevels},
+      {"QuestWeekCounter", 1, kMostLevels},
+      {"YouIndex", 0, RaceEventDataModel::kRaceLanes - 1},
   };
   return ranges;
 }

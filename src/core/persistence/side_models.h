@@ -46,6 +46,8 @@ KESTROW_SAVED(QuorBool, StadMissionIsFree, false);
 
 namespace kestrow::RaceEventDataModel {
 
+inline constexpr int kRaceLanes = 5;  ///< The player and four bots.
+
 KESTROW_SCHEMA;
 KESTROW_SAVED(QuorDateTime, RaceLastEnterTime, Now());  ///< When the current race began, in local time.
 KESTROW_SAVED(QuorBool, RaceEventStarted, false);
@@ -59,7 +61,7 @@ KESTROW_SAVED(QuorInt, CheckCurrentCount, 0);
 KESTROW_SAVED(QuorInt, YouIndex, 0);                               ///< The player's lane.
 KESTROW_SAVED(QuorInt, RaceIndex, 0);                              ///< Races closed so far.
 KESTROW_SAVED(QuorInt2DArray, BotAimValues, RaceFinishSeconds());  ///< By lane and level.
-KESTROW_SAVED(QuorIntArray, BotCurrentIndex, Zeros(5));            ///< By lane: levels completed.
+KESTROW_SAVED(QuorIntArray, BotCurrentIndex, Zeros(kRaceLanes));   ///< By lane: levels completed.
 KESTROW_SAVED(QuorInt2DArray, BotCharacters, RacePaceClasses());   ///< By race and level: 0, 1 or 2.
 
 }  // namespace kestrow::RaceEventDataModel

@@ -121,7 +121,8 @@ void LeadManager::ShowRewardPopup() {
 }
 
 void LeadManager::PassTheNextLeague() {
-  DataModel::WhichLig = std::min(DataModel::WhichLig + 1, static_cast<int>(leagues.size()) - 1);
+  DataModel::WhichLig =
+      std::min(SaturatedSum(DataModel::WhichLig.Value(), 1), static_cast<int>(leagues.size()) - 1);
   DataModel::IsLigCreated = false;
   GameManager::PlaySuccessSound();
 }

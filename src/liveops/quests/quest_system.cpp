@@ -153,7 +153,7 @@ void QuestSystem::LogQuest(QuestEnum questID) {
 void QuestSystem::Button_OnClaimClicked(int questIndex) {
   const SaveTransaction claim;
   const int reward = currentDailyQuests_.at(questIndex).rewardAmount;
-  DataModel::QuestDatas.Set(questIndex, DataModel::QuestDatas[questIndex] + 1);
+  DataModel::QuestDatas.AddTo(questIndex, 1);
   ++DataModel::CompletedQuestAmount;
   Pay(QuestRewardType::Gold, reward, "daily", questIndex);
   paid.Fire(*questUIElems[questIndex].questCompletedObj, QuestRewardType::Gold, reward);

@@ -20,8 +20,7 @@ void Pay(Balance& balance, report::Resource resource, int amount) {
 }
 
 void PayItem(GameItemType item, int amount) {
-  const int index = static_cast<int>(item);
-  DataModel::OwnedGameItems.Set(index, DataModel::OwnedGameItems[index] + amount);
+  DataModel::OwnedGameItems.AddTo(static_cast<int>(item), amount);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void ItemUnlocker::OnCreate() {
 
 void ItemUnlocker::AddItem(GameItemType type) {
   const int index = static_cast<int>(type);
-  DataModel::OwnedGameItems.Set(index, DataModel::OwnedGameItems[index] + items.at(index).rewardCount);
+  DataModel::OwnedGameItems.AddTo(index, items.at(index).rewardCount);
 }
 
 void ItemUnlocker::UnlockItem() {

@@ -100,7 +100,7 @@ bool ShowInterstitialIfReady(const Action& callback) {
 void PayWithTickets(const RewardedCallback& callback, int ticketCount) {
   const SaveTransaction payment;
   const Handle<ISkipItTickets> tickets = GameLinks::Current().tickets;
-  const int left = std::max(DataModel::OwnedSkipItCount - ticketCount, 0);
+  const int left = std::max(SaturatedSum(DataModel::OwnedSkipItCount.Value(), -ticketCount), 0);
   if (tickets) {
     tickets->SetSkipItTicketCount(left);
   } else {

@@ -65,7 +65,10 @@ TEST_F(DataModelTest, AnImpossibleIndexOrLevelEndsStartUpWithTheSaveAsItWas) {
       {"SelectedCar", 12},       {"SelectedGun", -1},
       {"AvatarIndex", 9999},     {"AvatarIndex", 35},
       {"FrameIndex", -7},        {"FrameIndex", 11},
-      {"RankIndex", 13},         {"DailyRewardWillGivenRewardID", -8}};
+      {"RankIndex", 13},         {"DailyRewardWillGivenRewardID", -8},
+      {"StandartQuest_1", -1},   {"StandartQuest_2", INT_MAX},
+      {"VipQuest_1", -3},        {"QuestWeekCounter", 0},
+      {"YouIndex", 5},           {"YouIndex", -1}};
   for (const auto& [key, value] : impossible) {
     Store().Set(key, value);
     Reopen();
@@ -79,7 +82,10 @@ TEST_F(DataModelTest, AnImpossibleIndexOrLevelEndsStartUpWithTheSaveAsItWas) {
                                    {"SelectedCharacter", 16},
                                    {"AvatarIndex", 34},
                                    {"FrameIndex", 10},
-                                   {"RankIndex", 12}}) {
+                                   {"RankIndex", 12},
+                                   {"StandartQuest_1", 1'000'000'000},
+                                   {"QuestWeekCounter", 1},
+                                   {"YouIndex", 4}}) {
     Store().Set(key, value);
   }
   Reopen();

@@ -76,6 +76,16 @@ TEST_F(QuorDataTest, ABadIndexChangesNothing) {
   EXPECT_EQ(Store().GetString("Rows"), "1,9|3");
 }
 
+TEST_F(QuorDataTest, AddingToAnElementStopsAtTheEndsOfItsRange) {
+  QuorIntArray counts({INT_MAX - 1, INT_MIN + 1, 4}, "Counts");
+  counts.AddTo(0, 5);
+  counts.AddTo(1, -5);
+  counts.AddTo(2, -6);
+  EXPECT_THAT(counts.Value(), ElementsAre(INT_MAX, INT_MIN, -2));
+  EXPECT_EQ(Store().GetString("Counts"), fmt::format("{},{},-2", INT_MAX, INT_MIN));
+  EXPECT_THROW(counts.AddTo(3, 1), std::out_of_range) << "unlike Set, it never appends";
+}
+
 TEST_F(QuorDataTest, AFailedWriteLeavesTheEarlierValue) {
   QuorInt gold(5, "Gold");
   QuorIntArray items({1}, "Items");

@@ -129,6 +129,11 @@ TEST_F(LevelSkeletonTest, ACounterWrapsWhereItsTableSaysAndAtTheCloseIfItMovesOn
     LevelSkeleton(wraps).End(false);
     EXPECT_EQ(DataModel::LuggageLevel, after) << before;
   }
+  DataModel::LuggageLevel = INT_MAX;
+  LevelSkeleton(LevelTable{.counter = {.counter = &DataModel::LuggageLevel, .advance = Advance::OnEither}})
+      .End(true);
+  EXPECT_EQ(DataModel::LuggageLevel, INT_MAX) << "an endless counter stops at its largest";
+  DataModel::LuggageLevel = 0;
   LevelSkeleton level(atClose);
   level.End(true);
   EXPECT_EQ(DataModel::LuggageLevel, 0) << "not at the end";

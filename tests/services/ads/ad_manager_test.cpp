@@ -161,6 +161,9 @@ TEST_F(Ads, TicketsReplaceRewardedAds) {
   EXPECT_EQ(DataModel::PressedRVCount, 0);
   EXPECT_EQ(game.skipNotices, 1);
   EXPECT_THAT(Calls("ads"), IsEmpty());
+  DataModel::OwnedSkipItCount = INT_MIN;
+  EXPECT_TRUE(PaysAfterWatching(0)) << "unlimited tickets pay whatever the count says";
+  EXPECT_EQ(DataModel::OwnedSkipItCount, 0);
 }
 
 TEST_F(Ads, ARewardedAdIsReportedToEverySink) {

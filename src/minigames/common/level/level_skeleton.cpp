@@ -29,7 +29,7 @@ void OpenPanel(ILevelDoor& door, const Ending& ending, float share, float delay,
 void MoveCounterOn(const CounterPolicy& policy) {
   QuorInt* counter = policy.counter;
   if (!counter) return;
-  const int next = *counter + 1;
+  const int next = SaturatedSum(counter->Value(), 1);
   if (policy.wrapAt > 0 && next >= policy.wrapAt) {
     *counter = 0;
   } else {
