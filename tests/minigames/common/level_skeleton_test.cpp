@@ -89,7 +89,7 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"body scanner", kXrayKabinTable, 9, true, 10, 10, {"success 1 after 2"}},
       {"body scanner", kXrayKabinTable, 9, false, 9, 9, {"headline 7", "fail after 1, main, asks"}},
       {"passport", Passport::kPassportTable, 8, true, 9, 9, {"success 1 after 1"}},
-      {"passport", Passport::kPassportTable, 8, false, 8, 8, {"headline 1", "fail after 1, main, asks"}},
+      {"passport", Passport::kPassportTable, 8, false, 8, 8, {"headline 6", "fail after 1, main, asks"}},
       {"seat puzzle", kAirportJamTable, 13, true, 14, 14, {"operation success 1 after 1, shooting"}},
       {"seat puzzle", kAirportJamTable, 13, false, 13, 13, {"operation fail after 2, shooting"}},
       {"boarding", kPlaneJamTable, 13, true, 14, 14, {"operation success 2 after 0"}},

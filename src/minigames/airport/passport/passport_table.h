@@ -7,11 +7,11 @@ namespace kestrow::Passport {
 
 /// What the passport check's end does that another's does not. The record moves on with a win, and after a
 /// loss only when the player continues; a win pays less for each wrong decision, which the level works out.
-/// The fail panel's headline is the shell's drunk-passenger one, as for the breath test's wrong releases.
+/// The fail panel's headline is the wrong call's: the drunk-passenger one would tell of a breath test.
 inline constexpr LevelTable kPassportTable{
     .counter = {.counter = &DataModel::PassportCheckLevelNumber, .advance = Advance::OnWinOrContinue},
     .win = {.panel = Panel::Success, .delay = 1},
-    .loss = {.panel = Panel::Fail, .delay = 1, .isMainLevel = true, .headline = FailNewsTitle::Alcohol},
+    .loss = {.panel = Panel::Fail, .delay = 1, .isMainLevel = true, .headline = FailNewsTitle::Innocent},
 };
 
 /// The second wrong decision loses at once.

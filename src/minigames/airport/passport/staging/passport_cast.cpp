@@ -8,7 +8,8 @@
 namespace kestrow::Passport {
 namespace {
 
-constexpr float kLookLimit = 30;
+/// Far enough to look up at the officer's raised desk, past a hat's brim.
+constexpr float kLookLimit = 60;
 /// Passport photos: a plain pale blue, straight on.
 const PortraitOptions kIdPhoto{
     .size = 256, .aspect = 0.8f, .yaw = 0, .background = Rgb(0xc9dcef), .kept = false};

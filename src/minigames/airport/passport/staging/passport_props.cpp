@@ -106,9 +106,28 @@ void ControlCounter(Model& m) {
   m.Box({2.36f, 0.04f, 0.05f}, kSteel).At(0, 1.39f, 0.22f).Round(0.02f);
 }
 
+/// The things of a working desk round the blotter where the passport lands: the entry stamp on its ink pad
+/// to the left, a mug and a sticky note to the right. Each lies on the surface, z = 0, and rises towards -z.
+void DeskThings(Model& m) {
+  Model& pad = m.Group().At(-0.36f, -0.2f, 0);
+  pad.Box({0.13f, 0.09f, 0.02f}, kCharcoal).At(0, 0, -0.01f).Round(0.008f);
+  pad.Box({0.11f, 0.07f, 0.005f}, kRed).At(0, 0, -0.021f);
+  Model& stamp = m.Group().At(-0.34f, -0.36f, 0);
+  stamp.Cylinder(0.032f, 0.03f, kRed).Aim(-kForward).At(0, 0, -0.015f);
+  stamp.Cylinder(0.011f, 0.06f, kWood).Aim(-kForward).At(0, 0, -0.06f);
+  stamp.Ellipsoid({0.028f, 0.028f, 0.024f}, kWood).At(0, 0, -0.1f);
+  Model& mug = m.Group().At(0.36f, -0.34f, 0);
+  mug.Cylinder(0.04f, 0.09f, kBlue).Aim(-kForward).At(0, 0, -0.045f);
+  mug.Cylinder(0.034f, 0.005f, kCocoa).Aim(-kForward).At(0, 0, -0.09f);
+  mug.Torus(0.026f, 0.009f, kBlue).Turn(0, 90, 0).At(0.045f, 0, -0.045f);
+  m.Box({0.1f, 0.1f, 0.004f}, kYellow).At(0.35f, -0.16f, -0.002f).Turn(0, 0, -8);
+}
+
 void OfficerDesk(Model& m) {
   m.Box({1.9f, 0.9f, 0.05f}, kWood).At(0, -0.3f, 0.04f).Round(0.02f);
   m.Box({1.94f, 0.04f, 0.08f}, kCocoa).At(0, 0.15f, 0.04f).Round(0.02f);
+  m.Box({0.6f, 0.4f, 0.004f}, Rgb(0x3d5a80)).At(0, -0.08f, 0.014f).Round(0.02f);
+  m.Add(DeskThings).At(0, 0, 0.012f);
 }
 
 }  // namespace kestrow::Passport
