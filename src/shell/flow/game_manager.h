@@ -71,6 +71,9 @@ class GameManager final : public Component, public ILevelDoor {
   void SetNewspaperTitle(FailNewsTitle title, const std::string& specialTitle = "") override;
   void ShowRadioFeedback(RadioFeedback feedback) override;
   void ShowRadioFeedback(const std::string& str, RadioFeedback feedback);
+  void ShowRadioLine(const std::string& line, RadioFeedback feedback) override {
+    ShowRadioFeedback(line, feedback);
+  }
   /// Opens the chase offer.
   void RequestEndGame(bool isRunning) override;
   /// Levels report their wanted persons here; nothing keeps count of them.

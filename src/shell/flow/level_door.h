@@ -40,6 +40,12 @@ class ILevelDoor : public Need<ILevelDoor> {
   virtual void SetNewspaperTitle(FailNewsTitle title, const std::string& specialTitle) = 0;
   /// A random line of that kind on the police radio, with a light vibration.
   virtual void ShowRadioFeedback(RadioFeedback feedback) = 0;
+  /// The same with a line of the level's own, already in the player's language, in place of a random one. A
+  /// shell that has no lines of its own to show plays the kind's random one.
+  virtual void ShowRadioLine(const std::string& line, RadioFeedback feedback) {
+    (void)line;
+    ShowRadioFeedback(feedback);
+  }
   /// Opens the chase offer.
   virtual void RequestEndGame(bool isRunning) = 0;
   virtual void SetWantedPersonCaptured(WantedPersonEnum person) = 0;

@@ -38,6 +38,9 @@ class FakeDoor final : public Component, public ILevelDoor {
     Note("headline {}", int(title));
   }
   void ShowRadioFeedback(RadioFeedback feedback) override { Note("radio {}", int(feedback)); }
+  void ShowRadioLine(const std::string& line, RadioFeedback feedback) override {
+    Note("radio {} {}", int(feedback), line);
+  }
   void RequestEndGame(bool isRunning) override { Note("chase offer{}", isRunning ? ", running" : ""); }
   void SetWantedPersonCaptured(WantedPersonEnum) override { Note("wanted"); }
   bool IsCaptainSpeaking() const override { return false; }

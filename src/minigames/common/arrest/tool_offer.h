@@ -10,7 +10,7 @@ namespace kestrow {
 /// The text of the toast when a rewarded ad was not watched to its end.
 inline constexpr int kTextAdNotFinished = 746;
 
-/// A tool that an ad pays for: the taser and the pepper spray of a fight.
+/// A tool that an ad pays for: the taser and the pepper spray of a fight, the border's detector and dog.
 struct RewardedTool {
   DailyReward::RewardType freeState;  ///< Today's free use, a prize of the calendar.
   report::AdReason reason;            ///< Told to the ad's analytics.
@@ -20,6 +20,9 @@ inline constexpr RewardedTool kTazerOffer{DailyReward::RewardType::Tazer, report
 inline constexpr RewardedTool kPepperGasOffer{DailyReward::RewardType::PepperGas,
                                               report::AdReason::GetPepperGas};
 inline constexpr RewardedTool kSpikeOffer{DailyReward::RewardType::Spike, report::AdReason::GetSpike};
+inline constexpr RewardedTool kDetectorOffer{DailyReward::RewardType::Detector,
+                                             report::AdReason::GetDetector};
+inline constexpr RewardedTool kDogOffer{DailyReward::RewardType::DogSearch, report::AdReason::GetDog};
 
 /// What a level does round the ad, when one is shown: the pull-over's road stands still meanwhile.
 struct AdPause {

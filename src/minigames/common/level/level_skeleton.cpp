@@ -137,7 +137,7 @@ bool LevelSkeleton::End(bool won, const EndOptions& options) {
   ReportSideGame(won);
   ended.Fire(won);
   Announce(ending, options.share.value_or(Share()));
-  if (MovesOnAtTheEnd(table_.counter.advance, won)) MoveCounterOn(table_.counter);
+  if (!options.keepsCounter && MovesOnAtTheEnd(table_.counter.advance, won)) MoveCounterOn(table_.counter);
   if (ending.radio) Radio(*ending.radio);
   if (ending.hapticAfter) Helper::Vibrate(*ending.hapticAfter);
   return true;
@@ -190,6 +190,9 @@ void LevelSkeleton::CountPlayTime() const {
 
 void LevelSkeleton::Radio(RadioFeedback feedback) {
   Knock([=](ILevelDoor& door) { door.ShowRadioFeedback(feedback); });
+}
+void LevelSkeleton::RadioLine(int textId, RadioFeedback feedback) {
+  Knock([=](ILevelDoor& door) { door.ShowRadioLine(Localizator::Localize(textId, ""), feedback); });
 }
 void LevelSkeleton::OfferChase(bool isRunning) {
   Knock([=](ILevelDoor& door) { door.RequestEndGame(isRunning); });

@@ -64,6 +64,9 @@ struct EndOptions {
   /// The fail panel's headline for this end, when the kind depends on how it was lost (the breath test's
   /// `Innocent` or `Alcohol`); it is set where the table's `headline` would be.
   std::optional<FailNewsTitle> headline;
+  /// A win that leaves the saved counter where it stands, so that the same variant comes again: the border
+  /// check's day whose cars were all let go.
+  bool keepsCounter = false;
 };
 
 /// What every level shares, done once: it tallies the decisions, makes the share of the rewards, moves the
@@ -138,6 +141,8 @@ class LevelSkeleton {
   static void Radio(RadioFeedback feedback);
   /// Positive for a right decision, negative for a wrong one.
   static void Radio(bool right) { Radio(right ? RadioFeedback::Positive : RadioFeedback::Negative); }
+  /// The radio with the text of `textId` in place of a random line of the kind.
+  static void RadioLine(int textId, RadioFeedback feedback);
   static void OfferChase(bool isRunning);
   static void ButtonClick();
   static void Captured(WantedPersonEnum person);
