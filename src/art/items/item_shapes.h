@@ -71,4 +71,10 @@ void Knife(Model& m);
 void Rifle(Model& m);
 void Saw(Model& m);
 
+// Found in the border's cars.
+void Bullets(Model& m);
+void SugarCubes(Model& m);
+void WaterBottle(Model& m);
+void Stone(Model& m);
+
 }  // namespace kestrow::items

@@ -46,6 +46,9 @@ constexpr Item kItems[] = {
     {"tomato", 19005, Tomato, kHarmless},
     {"cup", 19006, Mug, kHarmless},
     {"train", 19007, ToyTrain, kHarmless},
+    {"sugar", 704, SugarCubes, kHarmless},
+    {"waterBottle", 700, WaterBottle, kHarmless},
+    {"stone", 705, Stone, kHarmless},
     // Things that one may not carry.
     {"pistol", 102, Pistol, kHarmful},
     {"bomb", 103, Bomb, kHarmful},
@@ -60,6 +63,7 @@ constexpr Item kItems[] = {
     {"knife", 19009, Knife, kHarmful},
     {"rifle", 19010, Rifle, kHarmful},
     {"saw", 19011, Saw, kHarmful},
+    {"bullets", 703, Bullets, kHarmful},
 };
 
 template <class Key>
