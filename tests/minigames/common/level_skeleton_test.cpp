@@ -13,6 +13,7 @@
 #include "minigames/airport/seat_jam/jam_table.h"
 #include "minigames/airport/sniffer_dog/sniffer_table.h"
 #include "minigames/airport/xray_baggage/xray_table.h"
+#include "minigames/border/border_check/border_table.h"
 #include "shell/flow/level_door.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
@@ -101,6 +102,14 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"rescue", Rescue::kRescueTable, 4, false, 4, 4, {"operation fail after 1.4, shooting"}},
       {"bomb defuse", kBombDefuseTable, 18, true, 19, 19, {"operation success 1 after 0.5"}},
       {"bomb defuse", kBombDefuseTable, 18, false, 18, 18, {"operation fail after 2"}},
+      {"border check", BorderCheck::kBorderCheckTable, 4, true, 5, 5, {"success 1 after 2"}},
+      {"border check",
+       BorderCheck::kBorderCheckTable,
+       4,
+       false,
+       4,
+       4,
+       {"headline 2", "fail after 1, main, asks"}},
       {"tank", kTankTable, 1, true, 1, -1, {"success 1 after 1"}},
       {"tank", kTankTable, 1, false, 1, -1, {"headline 8", "fail after 0"}},
   };
@@ -263,6 +272,8 @@ TEST_F(LevelSkeletonTest, ACounterMovedOnByContinueStaysForAReplayAndMovesOnAfte
   DataModel::LuggageLevel = 2;
   LevelSkeleton(table).End(true);
   EXPECT_EQ(DataModel::LuggageLevel, 0) << "a win moves it on at once";
+  LevelSkeleton(table).End(true, {.keepsCounter = true});
+  EXPECT_EQ(DataModel::LuggageLevel, 0) << "unless it keeps the counter";
   LevelSkeleton(kLuggageTable).End(false);
   EXPECT_FALSE(door.answer) << "a table that does not move on by Continue asks nothing";
 }
