@@ -1,5 +1,8 @@
 #include "playtest/driver.h"
 
+#include <fstream>
+#include <memory>
+
 #include "core/persistence/saved_values.h"
 #include "engine/frame/time.h"
 #include "engine/scene/scenes.h"
@@ -31,6 +34,18 @@ void Driver::Set(std::string_view key, std::string_view json) {
 }
 
 std::string Driver::Get(std::string_view key) const { return saved_values::Get(key); }
+
+void Driver::RecordCommits(const std::string& file, std::vector<std::string> keys) {
+  auto log = std::make_shared<std::ofstream>(file, std::ios::app);
+  if (!*log) throw std::invalid_argument(fmt::format("cannot write to \"{}\"", file));
+  const auto record = [log, keys = std::move(keys)] {
+    *log << '[';
+    for (std::size_t i = 0; i < keys.size(); ++i) *log << (i ? "," : "") << saved_values::Get(keys[i]);
+    *log << "]\n" << std::flush;
+  };
+  record();
+  game_.platform.store.WatchFlushes(record);
+}
 
 void Driver::Remote(const std::string& key, std::string_view json) {
   game_.platform.local->remoteConfig.Override(key, Record::Parse(json, key));

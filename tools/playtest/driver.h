@@ -31,6 +31,9 @@ class Driver {
   /// Saved values, as JSON. Before the first frame, Set presets them.
   void Set(std::string_view key, std::string_view json);
   std::string Get(std::string_view key) const;
+  /// From now on, appends to `file` a JSON array of the keys' values as each flush leaves them, starting with
+  /// their values now: every state that a kill could leave on disk, one line each.
+  void RecordCommits(const std::string& file, std::vector<std::string> keys);
   /// Overrides a remote value. The game reads most of them once, as it starts: call it before the first
   /// frame.
   void Remote(const std::string& key, std::string_view json);

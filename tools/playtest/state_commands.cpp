@@ -12,6 +12,13 @@ const Command kGet("get", [](Driver& driver, Arguments& arguments, Reply& reply)
   reply["value"] = Reply::parse(driver.Get(arguments.Word()));
 });
 
+const Command kCommits("commits", [](Driver& driver, Arguments& arguments, Reply&) {
+  const std::string file = arguments.Word();
+  std::vector<std::string> keys;
+  while (arguments.Any()) keys.push_back(arguments.Word());
+  driver.RecordCommits(file, std::move(keys));
+});
+
 const Command kClock("clock", [](Driver& driver, Arguments& arguments, Reply&) {
   arguments.NextIsNumber() ? driver.AdvanceClock(arguments.Number()) : driver.SetClock(arguments.Word());
 });

@@ -69,6 +69,7 @@ void KeyValueStore::Flush() {
       flushed_.erase(key);
     }
   }
+  if (flushWatcher_) flushWatcher_();
 }
 
 }  // namespace kestrow

@@ -35,6 +35,8 @@ class KeyValueStore {
 
   /// Called with the key of every change, before it is made; for tests that stop an action at each write.
   void WatchChanges(std::function<void(std::string_view key)> watcher) { watcher_ = std::move(watcher); }
+  /// Called after every flush that reached the file; for a record of each state that a kill could leave.
+  void WatchFlushes(std::function<void()> watcher) { flushWatcher_ = std::move(watcher); }
 
   /// Forgets the changes made since the last flush.
   void Discard() { pending_.clear(); }
@@ -48,6 +50,7 @@ class KeyValueStore {
   StoreChanges pending_;
   SaveFile file_;
   std::function<void(std::string_view)> watcher_;
+  std::function<void()> flushWatcher_;
 };
 
 }  // namespace kestrow

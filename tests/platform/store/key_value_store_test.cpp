@@ -19,6 +19,7 @@ namespace kestrow {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -183,6 +184,22 @@ TEST_F(StoreTest, AFailedWriteIsReportedAndUndoneWhereverItBreaks) {
     store.Set("once there is room again", static_cast<int>(room));
     EXPECT_NO_THROW(store.Flush());
   }
+}
+
+TEST_F(StoreTest, TellsItsWatcherOfEachFlushThatReachesTheFile) {
+  KeyValueStore store(file);
+  std::vector<int> seen;
+  store.WatchFlushes([&] { seen.push_back(store.GetInt("gold", -1)); });
+  store.Flush();
+  store.Set("gold", 5);
+  store.Flush();
+  store.Set("big", std::string(50'000, 'x'));
+  try {
+    const FullDisk full(0);
+    store.Flush();
+  } catch (const StoreError&) {
+  }
+  EXPECT_THAT(seen, ElementsAre(5)) << "not for a flush with nothing to write, nor for one that failed";
 }
 
 TEST_F(StoreTest, AFlushedWriteTakesUnderATenthOfAMillisecond) {
