@@ -108,8 +108,11 @@ TEST_F(EndPanelsTest, LeavingTheGameOnThePanelPaysWhatNextWouldAndOnlyTheRestLat
 
   OpenLevel();
   Win();
+  calls.Forget();
   driver.Quit();
   EXPECT_THAT(Balances(), ElementsAre(300 + 1500 + 300, 40 + 100 + 40, 1 + 5 + 1));
+  EXPECT_THAT(calls.Lines("analytics", "event"), Contains(HasSubstr("level_success_ui")).Times(3))
+      << "what the quit paid, reported as Next would";
 }
 
 TEST_F(EndPanelsTest, APassedLevelIsPaidOnLeavingTheGameBeforeItsPanelOpensAndOnlyOnce) {

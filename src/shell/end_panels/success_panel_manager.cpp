@@ -36,6 +36,7 @@ void SuccessPanelManager::Owe(float successPercentage) {
   DataManipulation::Remember(amounts_);
   DataManipulation::Remember(paid_);
   DataManipulation::Remember(isUnpaid_);
+  DataManipulation::Remember(isReported_);
   const auto earned = [successPercentage](int base) {
     return RoundToInt(static_cast<float>(base) * successPercentage);
   };
@@ -43,6 +44,7 @@ void SuccessPanelManager::Owe(float successPercentage) {
               earned(DataModel::SuccessDiamondReward), earned(kBaseBadges)};
   paid_ = {};
   isUnpaid_ = true;
+  isReported_ = false;
 }
 
 void SuccessPanelManager::Show(float successPercentage, bool isMainLevel) {
@@ -133,6 +135,11 @@ void SuccessPanelManager::PayOwed() {
   if (isUnpaid_) PayNextsReward();
 }
 
+void SuccessPanelManager::PayOwedOnQuit() {
+  PayOwed();
+  ReportPaid();
+}
+
 void SuccessPanelManager::PayNextsReward() { Pay(1, DataModel::DoubleExpPurchased); }
 
 void SuccessPanelManager::Pay(int multiplier, bool doubleXp) {
@@ -164,10 +171,15 @@ void SuccessPanelManager::HideSuccessScreen() {
   Transition::Instance()->Show(Transition::LoadType::Unload, [this] { OnTransitionMidpoint(); });
 }
 
-void SuccessPanelManager::OnTransitionMidpoint() {
+void SuccessPanelManager::ReportPaid() {
+  if (std::exchange(isReported_, true)) return;
   ReportGain(report::Resource::Coin, paid_[kGold], DataModel::GoldCount);
   ReportGain(report::Resource::Star, paid_[kXp], DataModel::XP);
   ReportGain(report::Resource::Diamond, paid_[kDiamonds], DataModel::DiamondCount);
+}
+
+void SuccessPanelManager::OnTransitionMidpoint() {
+  ReportPaid();
   GetNode().SetActive(false);
 
   LevelManager& levels = *LevelManager::instance;

@@ -56,6 +56,8 @@ class SuccessPanelManager : public Component {
   /// Pays what Next would pay, if a passed level's reward is still owed: for a player who leaves the game,
   /// which the hub tells it of, since the panel is hidden until its delay and interstitial are over.
   void PayOwed();
+  /// The same for a game that quits, which reports the payment too, since the panel that would is gone.
+  void PayOwedOnQuit();
   /// Lets the login calendar send its prize by the home page's flyers.
   void DailyAttendanceUFO(bool isGold, int amount);
 
@@ -69,10 +71,13 @@ class SuccessPanelManager : public Component {
   /// Pays what is due and has not been paid yet.
   void Pay(int multiplier, bool doubleXp);
   void OnTransitionMidpoint();
+  /// Reports once what this level's panel paid.
+  void ReportPaid();
 
   std::array<int, kRewardCount> amounts_{};  ///< Earned, before any multiplier.
   std::array<int, kRewardCount> paid_{};
   bool isUnpaid_ = false;
+  bool isReported_ = true;
   int dailyActionMultiplier_ = 1;
   bool canDown_ = false;
   bool isMainLevel_ = false;

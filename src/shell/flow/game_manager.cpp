@@ -74,7 +74,7 @@ void GameManager::OnPause(bool isPaused) {
 }
 
 void GameManager::OnQuit() {
-  if (successPanel) successPanel->PayOwed();
+  if (successPanel) successPanel->PayOwedOnQuit();
 }
 
 // ---- Sounds
