@@ -14,6 +14,7 @@
 #include "minigames/airport/sniffer_dog/sniffer_table.h"
 #include "minigames/airport/xray_baggage/xray_table.h"
 #include "minigames/border/border_check/border_table.h"
+#include "minigames/border/plane_park/parking_table.h"
 #include "shell/flow/level_door.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
@@ -112,6 +113,8 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
        {"headline 2", "fail after 1, main, asks"}},
       {"tank", kTankTable, 1, true, 1, -1, {"success 1 after 1"}},
       {"tank", kTankTable, 1, false, 1, -1, {"headline 8", "fail after 0"}},
+      {"plane parking", PlanePark::kParkingTable, 4, true, 5, 5, {"success 1 after 2.5", "radio 0"}},
+      {"plane parking", PlanePark::kParkingTable, 4, false, 4, 4, {"headline 3", "fail after 2, main"}},
   };
   for (const PolicyRow& row : rows) {
     SCOPED_TRACE(fmt::format("{} {} from {}", row.game, row.won ? "won" : "lost", row.counterBefore));
