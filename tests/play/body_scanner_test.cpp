@@ -1,6 +1,5 @@
 #include <set>
 
-#include "core/localization/localizator.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "minigames/airport/body_scanner/cabin_records.h"
@@ -12,8 +11,6 @@
 #include "minigames/common/arrest/tazer_manager.h"
 #include "play/play_fixture.h"
 #include "shell/captain/captain_controller.h"
-#include "shell/end_panels/fail_panel_manager.h"
-#include "shell/flow/game_manager.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -51,12 +48,6 @@ class BodyScannerTest : public PlayFixture {
     driver.Wait(0.5f);  // the buttons pop in
     driver.Tap(tool);
     driver.Wait(0.2f);
-  }
-  bool HeadlineIs(FailNewsTitle kind) const {
-    const FailPanelManager& panel = *GameManager::instance->failPanel;
-    const std::string shown = panel.newTitle->Text();
-    return std::ranges::any_of(panel.headlineIds.at(kind),
-                               [&](int id) { return Localizator::Localize(id) == shown; });
   }
 
   Driver& driver = Launch("Level_XrayBody");
@@ -121,7 +112,7 @@ TEST_F(BodyScannerTest, ALostFightFailsAsAnInjuryAndOnlyContinueMovesTheCounterO
   Open(kOneFight);
   driver.Play(Goal::Lose);
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
-  EXPECT_TRUE(HeadlineIs(FailNewsTitle::Injury));
+  EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Injury));
   EXPECT_EQ(Counter(), kOneFight);
   driver.Tap("ReplayButton");
   driver.Until("FirstDecision/ArrestButton");

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "core/localization/localizator.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "minigames/airport/breath_test/air_port_manager.h"
@@ -9,21 +8,12 @@
 #include "minigames/airport/breath_test/breath_records.h"
 #include "play/play_fixture.h"
 #include "shell/captain/captain_controller.h"
-#include "shell/end_panels/fail_panel_manager.h"
 #include "shell/flow/game_manager.h"
 
 namespace kestrow::playtest {
 namespace {
 
 using namespace BreathTest;
-
-/// The texts of a kind of headline, as the fail panel holds them.
-std::vector<std::string> Headlines(FailNewsTitle kind) {
-  std::vector<std::string> texts;
-  for (const int id : GameManager::instance->failPanel->headlineIds.at(kind))
-    texts.push_back(Localizator::Localize(id));
-  return texts;
-}
 
 class BreathTestTest : public PlayFixture {
  protected:
@@ -49,7 +39,6 @@ class BreathTestTest : public PlayFixture {
   static AirPortManager& Level() { return *Scenes::Find<AirPortManager>(); }
   static AirPortUIManager& Ui() { return *Scenes::Find<AirPortUIManager>(); }
   static std::string FirstInLine() { return Level().tmpLevelChars.front()->GetNode().name; }
-  static std::string Headline() { return GameManager::instance->failPanel->newTitle->Text(); }
 
   const BreathRecords records = LoadBreathRecords();
   Driver& driver = Launch("Level_AirportAlcohol");
@@ -99,7 +88,7 @@ TEST_F(BreathTestTest, TheBotLosesEveryDayAtTheSecondWrongDecisionUnderTheRightH
     EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
     EXPECT_EQ(Day(), day + 1) << "a loss moves the day on too";
     const bool drunk = records.days[day].chars[1].drunkNess == 1;
-    EXPECT_THAT(Headlines(drunk ? FailNewsTitle::Innocent : FailNewsTitle::Alcohol), Contains(Headline()));
+    EXPECT_TRUE(FailHeadlineIs(drunk ? FailNewsTitle::Innocent : FailNewsTitle::Alcohol));
     driver.Until("ContinueButton");
     driver.Home();
     driver.Tap("PlayButton");

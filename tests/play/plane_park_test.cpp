@@ -1,4 +1,3 @@
-#include "core/localization/localizator.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "minigames/border/plane_park/park_controller_man.h"
@@ -9,21 +8,11 @@
 #include "minigames/border/plane_park/parking_tags.h"
 #include "play/plane_park_bot.h"
 #include "play/play_fixture.h"
-#include "shell/end_panels/fail_panel_manager.h"
-#include "shell/flow/game_manager.h"
 
 namespace kestrow::playtest {
 namespace {
 
 using namespace PlanePark;
-
-/// The texts of a kind of headline, as the fail panel holds them.
-std::vector<std::string> Headlines(FailNewsTitle kind) {
-  std::vector<std::string> texts;
-  for (const int id : GameManager::instance->failPanel->headlineIds.at(kind))
-    texts.push_back(Localizator::Localize(id));
-  return texts;
-}
 
 class PlaneParkTest : public PlayFixture {
  protected:
@@ -53,7 +42,6 @@ class PlaneParkTest : public PlayFixture {
   static ParkingPlaneController& Plane() { return *Scenes::Find<ParkingPlaneController>(); }
   static ParkingLevelUI& Ui() { return *Scenes::Find<ParkingLevelUI>(); }
   static const ParkingPlaneController::State& State() { return Plane().state(); }
-  static std::string Headline() { return GameManager::instance->failPanel->newTitle->Text(); }
   static std::string MarshalState() {
     return std::string(Scenes::Find<ParkControllerMan>()->Active()->CurrentState());
   }
@@ -133,7 +121,7 @@ TEST_F(PlaneParkTest, EveryLayoutIsLostByAFourthBumpAndByAPersonAndComesBackAsIt
       driver.Play(Goal::Lose);
       EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
       EXPECT_EQ(Counter(), layout);
-      EXPECT_THAT(Headlines(FailNewsTitle::Parking), Contains(Headline()));
+      EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Parking));
       if (loss == ParkingLoss::Bumps) {
         EXPECT_EQ(Heard("CarCrash2"), ParkingPlaneController::kForgivenBumps);
       }

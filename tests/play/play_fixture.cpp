@@ -8,6 +8,8 @@
 #include "core/localization/localizator.h"
 #include "engine/data/assets.h"
 #include "platform/platform.h"
+#include "shell/end_panels/fail_panel_manager.h"
+#include "shell/flow/game_manager.h"
 #include "shell/flow/transition.h"
 #include "support/game/kill_points.h"
 
@@ -15,6 +17,12 @@ namespace kestrow::playtest {
 
 void ExpectTidyScreen() {
   for (const ScreenItem& item : ReadScreen()) EXPECT_THAT(item.problems, IsEmpty()) << item.name;
+}
+
+bool FailHeadlineIs(FailNewsTitle kind) {
+  const FailPanelManager& panel = *GameManager::instance->failPanel;
+  return std::ranges::any_of(panel.headlineIds.at(kind),
+                             [&](int id) { return Localizator::Localize(id) == panel.newTitle->Text(); });
 }
 
 PlayFixture::~PlayFixture() {

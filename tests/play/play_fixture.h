@@ -4,6 +4,7 @@
 
 #include "engine/data/record.h"
 #include "playtest/driver.h"
+#include "shell/flow/level_feedback.h"
 #include "support/game/call_book.h"
 
 namespace kestrow::playtest {
@@ -19,6 +20,9 @@ using testing::Not;
 
 /// No label on the screen overflows, leaves it or lacks a glyph.
 void ExpectTidyScreen();
+
+/// Whether the fail panel's newspaper shows a headline of that kind.
+bool FailHeadlineIs(FailNewsTitle kind);
 
 /// The whole game on a fresh save, not yet started. The test fails if the frame loop catches an exception or
 /// a text id is missing.
