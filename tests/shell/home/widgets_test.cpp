@@ -2,9 +2,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "platform/platform.h"
 #include "shell/home/home_fixture.h"
 #include "shell/home/widgets/league_strip_view.h"
 #include "shell/home/widgets/tab_bar_template.h"
+#include "support/game/kill_points.h"
 
 namespace kestrow {
 namespace {
@@ -30,6 +32,20 @@ TEST_F(HomeWidgetsTest, TheSkinOfferPassesWhenItHasNothingAndPaysOnlyForAnAd) {
   EXPECT_EQ(DataModel::InventoryAmounts[1][8], 0);
   EXPECT_THAT(features->asked, ElementsAre("select 1 8"));
   EXPECT_FALSE(home.queue->mainpageInUse);
+}
+
+TEST_F(HomeWidgetsTest, TheSkinThatATicketBuysIsOwnedWholeWhereverAKillFalls) {
+  OpenHome();
+  for (const int officer : {4, 6, 8}) DataModel::InventoryStates.Set(0, officer, true);
+  DataModel::OwnedSkipItCount = 1;
+  DataModel::CurrentLevel = 11;
+  home.queue->SendPopupRequest(PopupType::UnlockNewCharacter);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(
+      KillAtEachWrite(Platform::Current().store, [&] {
+        TapNode("WatchButton");
+      }).FindWholeOrNone({"OwnedSkipItCount", "UsedSkipItCount", "InventoryStates", "InventoryAmounts"}));
+  EXPECT_EQ(DataModel::OwnedSkipItCount, 0);
 }
 
 TEST_F(HomeWidgetsTest, AnInvitationOpensItsLinkAndFreesTheQueue) {
