@@ -45,7 +45,7 @@ Node& BuildOverlay(Node& hud, std::string name, bool parked) {
 }
 
 std::vector<Handle<Node>> BuildBumpMarks(Node& hud) {
-  Node& row = AddRect(hud, "Bumps", {anchor::kTopLeft, {200, -230}, {300, 100}});
+  Node& row = AddRect(hud, "Bumps", {anchor::kTopLeft, {200, -235}, {300, 100}});
   std::vector<Handle<Node>> marks;
   for (int i = 0; i < ParkingPlaneController::kForgivenBumps; ++i) {
     Node& mark = AddRect(row, fmt::format("Bump{}", i), {anchor::kCenter, {(i - 1) * 95.0f, 0}, {84, 84}});
@@ -64,7 +64,7 @@ ParkingHud BuildHud(Node& root, float steering) {
 
   Node& tutorial = AddRect(hud, "SliderHand", kSlider);
   kit::AddHand(tutorial, {anchor::kCenter, {0, -20}}, kit::HandMove::Scrub, {300, 0});
-  const kit::SpeechParts goal = kit::AddHint(hud, "Goal", kTextGoal, anchor::kTop, {0, -400});
+  const kit::SpeechParts goal = kit::AddHint(hud, "Goal", kTextGoal, anchor::kTop, {0, -110});
   const kit::SpeechParts info = kit::AddHint(hud, "Info", "", anchor::kBottom, {0, kButtonRow + 170});
 
   Node& lossScreen = BuildOverlay(hud, "LossScreen", false);

@@ -199,11 +199,17 @@ Node& AddPlaneModel(Node& plane, int model) {
   return node;
 }
 
+Node& AddParked(Node& parent, ObstacleKind kind, const Pose& pose) {
+  Node& node = parent.AddChild("Parked", pose);
+  LooksOf(kind).add(node);
+  return node;
+}
+
 Node& AddObstacle(Node& parent, const Obstacle& obstacle) {
   const ObstacleLooks looks = LooksOf(obstacle.kind);
-  Node& node =
-      parent.AddChild("Obstacle", {.position = obstacle.spot.position, .euler = {0, obstacle.spot.yaw, 0}});
-  looks.add(node);
+  Node& node = AddParked(parent, obstacle.kind,
+                         {.position = obstacle.spot.position, .euler = {0, obstacle.spot.yaw, 0}});
+  node.name = "Obstacle";
   node.tag = kObstacleTag;
   auto& box = node.Add<BoxCollider>(looks.size);
   box.center = {0, looks.size.y / 2, 0};

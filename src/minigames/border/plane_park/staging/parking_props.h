@@ -16,6 +16,8 @@ Node& AddPlaneModel(Node& plane, int model);
 
 /// An obstacle of the apron, with its collider tagged as one.
 Node& AddObstacle(Node& parent, const Obstacle& obstacle);
+/// The same thing parked out of the way, with no collider: a set's dressing.
+Node& AddParked(Node& parent, ObstacleKind kind, const Pose& pose);
 
 /// A numbered pad of the stand, with its trigger. Its one material is white, to be tinted: yellow until the
 /// plane touches it, green then. Returns the pad's paint.

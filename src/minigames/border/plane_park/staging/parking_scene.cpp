@@ -33,8 +33,15 @@ void Concrete(Model& m) {
     sets::Patch(m, {0.2f, 22}, kYellow).At(x, 0.012f, 10);
     sets::Patch(m, {3, 0.3f}, kYellow).At(x, 0.012f, 0.5f);
   }
-  // The taxiway that the planes come in by, across the far end.
+  // Hatched boxes where nothing may stand, either side of the lane's far end.
+  for (const float x : {-11.5f, 11.5f}) {
+    sets::Patch(m, {4, 0.25f}, kRed).At(x, 0.012f, 3).Repeat(2, kForward * 5.0f);
+    sets::Patch(m, {0.25f, 5}, kRed).At(x - 2, 0.012f, 5.5f).Repeat(2, kRight * 4.0f);
+    sets::Patch(m, {0.25f, 5.6f}, kRed).At(x, 0.012f, 5.5f).Turn(0, 40, 0);
+  }
+  // The taxiway that the planes come in by, across the far end, with blue lights along its edge.
   sets::Patch(m, {70, 0.25f}, kYellow).At(0, 0.012f, 27);
+  m.Cylinder(0.12f, 0.3f, kBlue).Sides(8).At(-33, 0.15f, 26.6f).Brighten(1.5f).Repeat(23, kRight * 3.0f);
   sets::Patch(m, {70, 9}, Darker(sets::kApron, 0.1f)).At(0, 0.004f, 31);
   sets::Patch(m, {70, 40}, Rgb(0xa4e08a)).At(0, 0.003f, 55);
 }
@@ -59,6 +66,11 @@ void BuildApron(Node& root, Node& obstacles) {
   sets::AddAirliner(set, {.position = {17, 0, 9}, .euler = {0, 180, 0}, .scale = Vec3(0.8f)}, kGold);
   sets::AddControlTower(set, {.position = {-14, 0, 44}, .scale = Vec3(0.8f)});
   BuildLane(set, obstacles);
+  // The ground crew's vehicles, parked beside the lane.
+  AddParked(set, ObstacleKind::BaggageTrain, {.position = {-11, 0, 18}, .euler = {0, 10, 0}});
+  AddParked(set, ObstacleKind::FuelTruck, {.position = {13, 0, 20}, .euler = {0, -8, 0}});
+  for (const Vec3 at : {Vec3(10, 0, 13), Vec3(10.6f, 0, 13.4f), Vec3(-10, 0, 12)})
+    sets::AddTrafficCone(set, {.position = at});
   MergeStatic(set);
 }
 
