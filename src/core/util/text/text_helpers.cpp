@@ -40,4 +40,8 @@ std::string Replace(std::string text, std::string_view marker, std::string_view 
   return text;
 }
 
+std::string MinutesAndSeconds(int totalSeconds) {
+  return fmt::format("{:02}:{:02}", totalSeconds / 60, totalSeconds % 60);
+}
+
 }  // namespace kestrow::Helper

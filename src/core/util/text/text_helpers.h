@@ -30,6 +30,9 @@ std::optional<int> ParseInteger(std::string_view text);
 /// Puts `value` in place of every `marker`, such as the "XX" of a localised text.
 std::string Replace(std::string text, std::string_view marker, std::string_view value);
 
+/// A count of seconds, 0 or more, as a clock's minutes and seconds: "01:05".
+std::string MinutesAndSeconds(int totalSeconds);
+
 template <class List>
 std::string Join(List&& array, std::string_view separator) {
   std::string joined;

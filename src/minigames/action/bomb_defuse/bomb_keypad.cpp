@@ -6,6 +6,7 @@
 
 #include "core/util/device/haptics.h"
 #include "core/util/sound/sound_manager.h"
+#include "core/util/text/text_helpers.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -101,9 +102,7 @@ void BombDefuseManager::ResetAfterWrong() {
 }
 
 std::string BombUIManager::Format(float seconds) {
-  const int minutes = static_cast<int>(std::floor(seconds / 60));
-  const int rest = static_cast<int>(std::floor(std::fmod(seconds, 60.0f)));
-  return fmt::format("{:02}:{:02}", minutes, rest);
+  return Helper::MinutesAndSeconds(static_cast<int>(std::floor(seconds)));
 }
 
 void BombUIManager::UpdateText(float seconds) {

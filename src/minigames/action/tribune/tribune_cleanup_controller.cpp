@@ -1,6 +1,7 @@
 #include "minigames/action/tribune/tribune_cleanup_controller.h"
 
 #include "core/localization/localizator.h"
+#include "core/util/text/text_helpers.h"
 #include "engine/base/log.h"
 #include "engine/frame/time.h"
 #include "engine/input/input.h"
@@ -86,7 +87,7 @@ void TribuneCleanupController::Stop() {
 }
 
 std::string TribuneCleanupController::FormatTimer(int totalSeconds) {
-  return fmt::format("{:02}:{:02}", totalSeconds / 60, totalSeconds % 60);
+  return Helper::MinutesAndSeconds(totalSeconds);
 }
 
 void TribuneCleanupController::ShowTimer(Color color) const {
