@@ -23,14 +23,6 @@ void RopeLevelManager::LoadLevel() {
 
 void RopeLevelManager::CloseRopes() { editor->CloseRopes(); }
 
-void RopeLevelManager::CollectResetables() {
-  resetables.clear();
-  for (Node* node : GetNode().Subtree(Among::Active)) {
-    for (const auto& component : node->Components()) {
-      auto* part = dynamic_cast<IResetable*>(component.get());
-      if (part && component->IsEnabled()) resetables.push_back(part);
-    }
-  }
-}
+void RopeLevelManager::CollectResetables() { resetables = GetNode().FindAll<IResetable>(); }
 
 }  // namespace kestrow::BombDefuseLevel

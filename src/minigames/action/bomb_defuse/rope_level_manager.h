@@ -44,6 +44,7 @@ class RopeLevelManager final : public Component, public ILevel {
 
  private:
   void OnStart() override;
+  /// The parts under the root on active nodes, as it starts.
   void CollectResetables();
 
   LevelSkeleton level_{kBombDefuseTable};
