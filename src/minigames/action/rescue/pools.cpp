@@ -56,7 +56,7 @@ void BulletProjectile::Return() {
 }
 
 void BulletPool::OnCreate() {
-  for (int i = 0; i < poolSize; ++i) bulletPool.emplace_back(CreateBullet());
+  bulletPool.Fill(poolSize, [this]() -> BulletProjectile& { return CreateBullet(); });
 }
 
 BulletProjectile& BulletPool::CreateBullet() {
@@ -71,13 +71,11 @@ BulletProjectile& BulletPool::CreateBullet() {
 
 void BulletPool::ReturnBulletToPool(BulletProjectile& bullet) {
   bullet.Close();
-  bulletPool.emplace_back(bullet);
+  bulletPool.GiveBack(bullet);
 }
 
 void BulletPool::Shoot(const RescueWeaponHolder& weapon, Vec3 direction) {
-  if (bulletPool.empty()) bulletPool.emplace_back(CreateBullet());
-  BulletProjectile& bullet = *bulletPool.front();
-  bulletPool.pop_front();
+  BulletProjectile& bullet = bulletPool.TakeOrMake([this]() -> BulletProjectile& { return CreateBullet(); });
   const Node& muzzle = weapon.GetPivotTransform();
   bullet.GetNode().SetPosition(muzzle.Position());
   bullet.GetNode().SetRotation(LookRotation(direction, muzzle.Up()));
@@ -107,7 +105,7 @@ void BulletPool::GetBulletFromPool(RescueWeaponHolder& weapon) {
 
 void EquipmentPool::OnCreate() {
   for (ArmorPoolData* pool : {&helmetEquiptmentPool, &chestEquiptmentPool}) {
-    for (int i = 0; i < pool->poolSize; ++i) pool->armorPool.emplace_back(CreatePiece(*pool));
+    pool->armorPool.Fill(pool->poolSize, [this, pool]() -> BotArmorHolder& { return CreatePiece(*pool); });
   }
 }
 
@@ -128,9 +126,8 @@ ArmorPoolData* EquipmentPool::PoolOf(ArmorType type) {
 BotArmorHolder* EquipmentPool::GetArmorFromPool(Node& parent, ArmorType type, const TransformData& pose) {
   ArmorPoolData* pool = PoolOf(type);
   if (!pool || !pool->armorTemplate) return nullptr;
-  if (pool->armorPool.empty()) pool->armorPool.emplace_back(CreatePiece(*pool));
-  BotArmorHolder& piece = *pool->armorPool.front();
-  pool->armorPool.pop_front();
+  BotArmorHolder& piece =
+      pool->armorPool.TakeOrMake([this, pool]() -> BotArmorHolder& { return CreatePiece(*pool); });
   piece.SetTransform(parent, pose);
   return &piece;
 }
@@ -140,14 +137,12 @@ void EquipmentPool::ReturnEquipmentToPool(BotArmorHolder& piece) {
   if (!pool) return;
   piece.GetNode().SetParent(pool->instantiateTransform ? pool->instantiateTransform.Get() : &GetNode());
   piece.ResetItem();
-  if (std::ranges::find(pool->armorPool, Handle<BotArmorHolder>(piece)) == pool->armorPool.end()) {
-    pool->armorPool.emplace_back(piece);
-  }
+  pool->armorPool.GiveBack(piece);
 }
 
 int EquipmentPool::Idle(ArmorType type) const {
   const ArmorPoolData& pool = type == ArmorType::helmet ? helmetEquiptmentPool : chestEquiptmentPool;
-  return static_cast<int>(pool.armorPool.size());
+  return pool.armorPool.Idle();
 }
 
 // ---- Bots
@@ -157,18 +152,20 @@ void RescueBotPool::OnCreate() {
     for (const Handle<RescueEnemyBot>& bot : kind.bots) {
       bot->Init([this](RescueEnemyBot& dead) { ReturnBotToPool(dead); });
       bot->GetNode().SetActive(false);
-      kind.botPool.push_back(bot);
+      kind.botPool.Add(*bot);
     }
   }
 }
 
 RescueEnemyBot* RescueBotPool::GetBotFromPool(const BotProfileScriptable& profile) {
-  if (profile.BotId < 0 || profile.BotId >= std::ssize(botPool) || botPool[profile.BotId].botPool.empty()) {
+  RescueEnemyBot* idle = profile.BotId < 0 || profile.BotId >= std::ssize(botPool)
+                             ? nullptr
+                             : botPool[profile.BotId].botPool.Take();
+  if (!idle) {
     Log::Error("[RescueBotPool] no idle bot of kind {} to place", profile.BotId);
     return nullptr;
   }
-  RescueEnemyBot& bot = *botPool[profile.BotId].botPool.front();
-  botPool[profile.BotId].botPool.pop_front();
+  RescueEnemyBot& bot = *idle;
   activeBots.emplace_back(bot);
   placed.Fire(bot);
   bot.SetBot(profile);
@@ -180,8 +177,7 @@ void RescueBotPool::ReturnBotToPool(RescueEnemyBot& bot) {
   if (bot.BotId < 0 || bot.BotId >= std::ssize(botPool))
     return Log::Error("[RescueBotPool] no pool {}", bot.BotId);
   bot.ForceClose();
-  std::deque<Handle<RescueEnemyBot>>& queue = botPool[bot.BotId].botPool;
-  if (std::ranges::find(queue, Handle<RescueEnemyBot>(bot)) == queue.end()) queue.emplace_back(bot);
+  botPool[bot.BotId].botPool.GiveBack(bot);
 }
 
 void RescueBotPool::OnReset() {
@@ -235,7 +231,7 @@ void WorldDamageText::OpenText(const WorldTextData& textData) {
 }
 
 void WorldTextPool::OnCreate() {
-  for (int i = 0; i < poolSize; ++i) textPool.emplace_back(CreateText());
+  textPool.Fill(poolSize, [this]() -> WorldDamageText& { return CreateText(); });
 }
 
 WorldDamageText& WorldTextPool::CreateText() {
@@ -246,7 +242,7 @@ WorldDamageText& WorldTextPool::CreateText() {
 }
 
 void WorldTextPool::GetTextFromPool(const WorldTextData& textData) {
-  if (textPool.empty()) textPool.emplace_back(CreateText());
+  if (textPool.Idle() == 0) textPool.Add(CreateText());
   if (weaponType != WeaponType::shotgun) return ShowText(textData);
   // The pellets of one shot come up one after another. A late text reads its zone's record as it then stands.
   const WorldTextData* record = &textData;
@@ -257,16 +253,14 @@ void WorldTextPool::GetTextFromPool(const WorldTextData& textData) {
 
 void WorldTextPool::ShowText(WorldTextData textData) {
   textData.startPos.x += static_cast<float>(Random().Range(-50, 50));
-  if (textPool.empty()) textPool.emplace_back(CreateText());
-  WorldDamageText& text = *textPool.front();
-  textPool.pop_front();
+  WorldDamageText& text = textPool.TakeOrMake([this]() -> WorldDamageText& { return CreateText(); });
   text.OpenText(textData);
   if (textData.isKilledEntity && textData.isHeadShot) ShowHeadShotKill.Fire();
 }
 
 void WorldTextPool::ReturnTextToPool(WorldDamageText& text) {
   text.GetNode().SetActive(false);
-  textPool.emplace_back(text);
+  textPool.GiveBack(text);
 }
 
 }  // namespace kestrow::Rescue

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <map>
 
 #include "engine/math/color.h"
 #include "engine/tween/tween.h"
 #include "minigames/action/rescue/rescue_bot.h"
+#include "minigames/common/pool.h"
 
 namespace kestrow {
 class Label;
@@ -55,21 +55,21 @@ class BulletPool final : public Component {
 
   void GetBulletFromPool(RescueWeaponHolder& weapon);
   void ReturnBulletToPool(BulletProjectile& bullet);
-  int Idle() const { return static_cast<int>(bulletPool.size()); }
+  int Idle() const { return bulletPool.Idle(); }
 
  private:
   void OnCreate() override;
   BulletProjectile& CreateBullet();
   void Shoot(const RescueWeaponHolder& weapon, Vec3 direction);
 
-  std::deque<Handle<BulletProjectile>> bulletPool;
+  Pool<BulletProjectile> bulletPool;
 };
 
 /// Helmets and vests of one type.
 struct ArmorPoolData {
   std::function<BotArmorHolder&(Node& parent)> armorTemplate;
   int poolSize = 10;
-  std::deque<Handle<BotArmorHolder>> armorPool;
+  Pool<BotArmorHolder> armorPool;
   Handle<Node> instantiateTransform;
 };
 
@@ -91,7 +91,7 @@ class EquipmentPool final : public Component {
 struct BotPoolData {
   std::string name;
   std::vector<Handle<RescueEnemyBot>> bots;
-  std::deque<Handle<RescueEnemyBot>> botPool;
+  Pool<RescueEnemyBot> botPool;  ///< The idle of `bots`.
 };
 
 /// Places the bots of a level. A bot is back in the queue as it dies, but its body lies for 2 s, so each kind
@@ -167,7 +167,7 @@ class WorldTextPool final : public Component {
   WorldDamageText& CreateText();
   void ShowText(WorldTextData textData);
 
-  std::deque<Handle<WorldDamageText>> textPool;
+  Pool<WorldDamageText> textPool;
   float appearDuration = 0;
 };
 

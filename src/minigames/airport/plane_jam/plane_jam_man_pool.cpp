@@ -1,18 +1,21 @@
 #include "minigames/airport/plane_jam/plane_jam_man_pool.h"
 
+#include <stdexcept>
+
 #include "engine/tween/tween.h"
 
 namespace kestrow::PlaneJam {
 
 void PlaneJamManPool::CreatePool() {
   for (; menCounter_ < maxColorCount; ++menCounter_) {
-    stickManQueue_.emplace_back(GetNode().Spawn("Man", Man).SetActive(false).Require<StickMan>());
+    stickManQueue_.Add(GetNode().Spawn("Man", Man).SetActive(false).Require<StickMan>());
   }
 }
 
 StickMan& PlaneJamManPool::GetObjectFromPool(ColorType color) {
-  StickMan& man = *stickManQueue_.at(0);
-  stickManQueue_.pop_front();
+  StickMan* idle = stickManQueue_.Take();
+  if (!idle) throw std::out_of_range("every man of the pool is out");
+  StickMan& man = *idle;
   man.colorType = color;
   man.dressed.Fire(color);
   return man;
@@ -25,7 +28,7 @@ void PlaneJamManPool::ResendObjectToPool(StickMan& man) {
   man.isGone = man.inPlane = false;
   man.waitingPointID = StickMan::kNoSlot;
   man.Path.clear();
-  stickManQueue_.emplace_back(man);
+  stickManQueue_.GiveBack(man);
 }
 
 }  // namespace kestrow::PlaneJam

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <deque>
-
 #include "minigames/airport/plane_jam/stick_man.h"
+#include "minigames/common/pool.h"
 
 namespace kestrow::PlaneJam {
 
@@ -18,7 +17,7 @@ class PlaneJamManPool final : public Component {
   void ResendObjectToPool(StickMan& man);
 
  private:
-  std::deque<Handle<StickMan>> stickManQueue_;
+  Pool<StickMan> stickManQueue_;
   int menCounter_ = 0;
 };
 
