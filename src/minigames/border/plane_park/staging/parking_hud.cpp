@@ -36,7 +36,7 @@ Slider& BuildSlider(Node& hud, float steering, ParkingLevelUI& ui) {
 }
 
 Node& BuildOverlay(Node& hud, std::string name, bool parked) {
-  Node& overlay = AddRect(hud, std::move(name), {anchor::kCenter, {0, 380}, kRibbon});
+  Node& overlay = AddRect(hud, std::move(name), {anchor::kTop, {0, -400}, kRibbon});
   kit::AddRibbon(overlay, "Ribbon", {.size = kRibbon}, parked ? kTextParked : kTextStop,
                  parked ? kit::kGreen : kit::kRed);
   kit::PopWhenShown(overlay, 0);
