@@ -53,7 +53,7 @@ Params LevelParams(const LevelEvent& level) {
 
 /// Also stops the frame-rate recording.
 Params LevelEndParams(const LevelEvent& level) {
-  const auto [average, lowest] = FpsCounter::Instance ? FpsCounter::Instance->GetFpsValues() : FpsValues{};
+  const auto [average, lowest] = FpsCounter::Instance ? FpsCounter::Instance->GetFpsValues() : Unmeasured();
   return {{"result", level.result}, {"average_fps", average}, {"lowest_fps", lowest}};
 }
 

@@ -198,6 +198,7 @@ void LevelManager::LoadSideGame(LevelScene scene, std::string gameType) {
   loaded_ = std::move(scene);
   loadedGameType_ = std::move(gameType);
   SceneLoader();
+  StartFpsRecording();  // A side game's end reports its frame rate too.
   SetTimeScaleTOOne();
   SetShown(radioPanel, false);
   SetShown(closeMiniEventButton, true);

@@ -112,13 +112,16 @@ TEST_F(TimingTest, TheFpsCounterAveragesDrawnFramesAndKeepsTheLowestMean) {
   root.Add<FpsCounter>();
   EXPECT_EQ(FpsCounter::Instance.Get(), &counter);
 
+  EXPECT_EQ(FpsCounter(counter).GetFpsValues().lowestFPS, 30)
+      << "nothing measured: the average, not a float's end";
   counter.StartFpsRecording();
   const auto runHalfSecond = [&](int drawEvery) {
     for (int frame = 0; frame < 30; ++frame) engine.Frame(frame % drawEvery ? Action() : [] {});
   };
   runHalfSecond(1);
-  EXPECT_EQ(FpsCounter(counter).GetFpsValues().lowestFPS, 3.4028235e38f);
-  EXPECT_EQ(FpsCounter(counter).GetFpsValues().averageFps, 30);
+  const FpsValues early = FpsCounter(counter).GetFpsValues();
+  EXPECT_NEAR(early.averageFps, 60, 3) << "what the first, unfinished interval drew";
+  EXPECT_EQ(early.lowestFPS, early.averageFps);
 
   for (const int drawEvery : {2, 1, 1}) runHalfSecond(drawEvery);
   const FpsValues values = counter.GetFpsValues();

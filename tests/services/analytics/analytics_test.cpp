@@ -65,10 +65,9 @@ TEST_F(Reporting, LevelsCountFromOneInOneSinkAndFromZeroInTheOther) {
   const std::string level =
       "(level_id='13', level_number=1, level_type='Luggage', user_rank='Sergeant', game_mode='normal', "
       "equipped_skin='base_male_police', equipped_dog='base_labrador_dog', equipped_car='base_classic_car', ";
-  EXPECT_THAT(Events(),
-              ElementsAre("LevelStart" + level + "level_time=0)",
-                          "LevelEnd" + level +
-                              "level_time=42, result='lost', average_fps=30f, lowest_fps=3.4028235e+38f)"));
+  EXPECT_THAT(Events(), ElementsAre("LevelStart" + level + "level_time=0)",
+                                    "LevelEnd" + level +
+                                        "level_time=42, result='lost', average_fps=30f, lowest_fps=30f)"));
   const std::string copy =
       "(level_number=0L, level_type='Luggage', user_rank='Sergeant', game_mode='normal', ";
   EXPECT_THAT(Calls("app_analytics"),

@@ -21,8 +21,15 @@ void FpsCounter::SetFpsRecording(bool isActive) {
   BeginInterval();
 }
 
+// A level that ends within its first interval still reports what it drew. With nothing measured at all, the
+// lowest is the average, never the largest float, which no frame rate ever was.
 FpsValues FpsCounter::GetFpsValues() {
+  if (isRecorderActive_ && passedFrameCounter_ == 0) {
+    const double realSeconds = Time::Now(TimeBase::Real) - intervalStart_;
+    if (realSeconds > 0) AddSample((Time::DrawnFrames() - drawnBeforeInterval_) / realSeconds);
+  }
   SetFpsRecording(false);
+  if (passedFrameCounter_ == 0) values_.lowestFPS = values_.averageFps;
   return values_;
 }
 

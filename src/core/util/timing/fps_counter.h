@@ -9,9 +9,17 @@ namespace kestrow {
 
 struct FpsValues {
   float averageFps = 30;  ///< What is reported before the first sample.
-  /// The lowest that the running mean has been, not the lowest sample.
+  /// The lowest that the running mean has been, not the lowest sample. Until the first sample it is above
+  /// any; `GetFpsValues` never returns it so.
   float lowestFPS = std::numeric_limits<float>::max();
 };
+
+/// What a level reports when nothing measured its frame rate: the lowest is the average.
+inline FpsValues Unmeasured() {
+  FpsValues values;
+  values.lowestFPS = values.averageFps;
+  return values;
+}
 
 /// Measures the frame rate of one level. Logic always runs at 60 Hz, so each sample counts the frames
 /// that were really drawn, against real time.
