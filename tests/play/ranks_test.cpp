@@ -175,6 +175,7 @@ TEST_F(Ranks, AWinOrAContinueIsSavedWholeWhereverAKillFalls) {
   StartLevel();
   Hub().ShowFailPanel(0, true);
   driver.Until("FailPanel/ContinueButton");
+  EXPECT_TRUE(Scenes::FindNamed("RankPreview")) << "the rank that Continue costs";
   ExpectWholeAtEveryKill({"CurrentLevel", "XP", "RankGiftVerilenler", "RankIndex"}, [&] {
     driver.Tap("FailPanel/ContinueButton");
     driver.Home();
@@ -197,6 +198,14 @@ TEST_F(Ranks, ADemotionTakesARankWhoseGiftCanBeEarnedAgain) {
   Win();
   driver.Home();
   EXPECT_EQ(Saved("GoldCount").Int(), 150 + 300);
+}
+
+TEST_F(Ranks, TheFailPanelThreatensNoDemotionAtTheFirstRank) {
+  StartAs(0, 0);
+  StartLevel();
+  Hub().ShowFailPanel(0, true);
+  driver.Until("FailPanel/ContinueButton");
+  EXPECT_FALSE(Scenes::FindNamed("RankPreview")) << "Cadet to Cadet is no demotion";
 }
 
 TEST_F(Ranks, NeitherTheFirstRankNorTheLastHasACeremony) {

@@ -64,7 +64,8 @@ void FailPanelManager::Open(GameLevelType type, DialogResult onDialogResult) {
 
 void FailPanelManager::SetRank() {
   const Handle<IRanks> ranks = IRanks::current;
-  rankPreview->SetActive(static_cast<bool>(ranks));
+  // At the first rank there is nothing to lose, so no demotion is threatened.
+  rankPreview->SetActive(ranks && ranks->CurrentRankLook().localID != ranks->OldRankLook().localID);
   if (!ranks) return;
   ShowRank(ranks->CurrentRankLook(), *currentRank, *currentRankText);
   ShowRank(ranks->OldRankLook(), *targetRank, *targetRankText);
