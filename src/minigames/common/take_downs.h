@@ -111,7 +111,7 @@ class ArrestAnimationController final : public Component {
   /// The partner to where `move` begins, shown. `Play` does it too.
   void Stand(TakeDownMove move, const Node& suspect);
 
-  /// `rig` is switched on as the passenger is hit, and may be null.
+  /// `rig` may be null; the kick switches it on as its officer comes in, the knee as it lands.
   void ArrestAnimation_FlyingKick(Animator& passenger, Rig* rig) { StartRoutine(FlyingKick(passenger, rig)); }
   void ArrestAnimation_FlyingKnee(Animator& passenger, Rig* rig) { StartRoutine(FlyingKnee(passenger, rig)); }
   /// No level has this one in its rotation.

@@ -76,8 +76,9 @@ struct EndOptions {
 ///
 /// Who owns what: the level's root keeps one as a member, and it keeps a copy of the table. The saved counter
 /// belongs to the level, and only the skeleton moves it on. Shares run from 0 to 1, but for a fixed one,
-/// which may be above 1; delays are scaled seconds. The root starts a play with `Begin` in its `OnLevelInit`
-/// (the shell's start of every play), calls `Tally` for each decision, `End` once, and `Close` from its
+/// which may be above 1; delays are scaled seconds. The root starts a play with `Begin` in the hook that its
+/// level's description starts it in (`OnLevelInit`, the shell's start of every play, for most; luggage's
+/// `OnStart`, in the first frame), calls `Tally` for each decision, `End` once, and `Close` from its
 /// `OnLevelClose`:
 ///
 ///     LevelSkeleton level_{kLuggageTable};
