@@ -1,0 +1,150 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "minigames/border/bus_puzzle/line_manager.h"
+#include "minigames/border/bus_puzzle/puzzle_car.h"
+#include "minigames/border/bus_puzzle/puzzle_transfer_manager.h"
+#include "support/engine_fixture.h"
+
+namespace kestrow::BusPuzzle {
+namespace {
+
+/// Two bays side by side along +z, each with its entry trigger, its stop and its exit; buses stand in a
+/// row along x and face +z, towards the bays.
+class BusPuzzleRules : public EngineFixture {
+ protected:
+  BusPuzzleRules() {
+    park = root.AddChild("Bays").Add<PuzzleParkManager>();
+    Node& hub = root.AddChild("Boarding");
+    transfer = hub.Add<PuzzleTransferManager>();
+    line = hub.Add<LineManager>();
+    transfer->lineManager = line;
+    transfer->puzzleParkManager = park;
+    park->puzzleTransferManager = transfer;
+    line->Configure({.puzzlePeoples = Makers(),
+                     .lineHolder = root.AddChild("Queue"),
+                     .puzzleParkManager = park,
+                     .puzzleTransferManager = transfer});
+    for (const float x : {0.0f, 4.0f}) park->parkAreas.emplace_back(AddBay(x));
+  }
+
+  PuzzleParkArea& AddBay(float x) {
+    Node& node = root.AddChild("Bay", {.position = {x, 0, 20}});
+    auto& bay = node.Add<PuzzleParkArea>();
+    bay.ParkablePoint = node.AddChild("Point");
+    AddTrigger(node, kBayEntryTag, {0, 0, -2});
+    AddTrigger(node, kParkStopTag, {0, 0, 0});
+    return bay;
+  }
+  static Node& AddTrigger(Node& parent, std::string_view tag, Vec3 at) {
+    Node& area = parent.AddChild(std::string(tag), {.position = at});
+    area.tag = tag;
+    auto& box = area.Add<BoxCollider>(Vec3(2, 1, 0.5f));
+    box.isTrigger = true;
+    return area;
+  }
+
+  PuzzleCar& AddBus(Vec3 at, PuzzleColor color = PuzzleColor::Blue) {
+    Node& node = root.AddChild("Bus", {.position = at});
+    node.tag = kCarTag;
+    node.Add<RigidBody>().isKinematic = true;
+    node.Add<BoxCollider>(Vec3(1.2f, 1.5f, 2.4f)).center = {0, 0.75f, 0};
+    auto& bus = node.Add<PuzzleCar>();
+    bus.Configure({.puzzleColor = color, .puzzleParkManager = park});
+    return bus;
+  }
+
+  std::vector<std::function<PuzzleMan&(Node&)>> Makers() {
+    std::vector<std::function<PuzzleMan&(Node&)>> makers;
+    for (int color = 0; color < kPuzzleColors; ++color) {
+      makers.emplace_back([color](Node& holder) -> PuzzleMan& {
+        auto& man = holder.AddChild("Person").Add<PuzzleMan>();
+        man.puzzleColor = static_cast<PuzzleColor>(color);
+        return man;
+      });
+    }
+    return makers;
+  }
+
+  /// Runs until the bus stands in its bay, taking on people.
+  void Park(PuzzleCar& bus) {
+    bus.Tap();
+    for (int frame = 0; frame < 600 && !IsParked(bus); ++frame) RunFrames();
+    ASSERT_TRUE(IsParked(bus));
+  }
+  bool IsParked(const PuzzleCar& bus) const {
+    return std::ranges::any_of(park->puzzleCars(),
+                               [&](const Handle<PuzzleCar>& car) { return car.Get() == &bus; });
+  }
+
+  Handle<PuzzleParkManager> park;
+  Handle<PuzzleTransferManager> transfer;
+  Handle<LineManager> line;
+};
+
+TEST_F(BusPuzzleRules, ATapReservesTheFirstFreeBayAndABusThatHoldsOneIgnoresTapsEvenParked) {
+  PuzzleCar& bus = AddBus({0, 0, 0});
+  RunFrames();
+  Park(bus);
+  EXPECT_EQ(bus.Bay(), park->parkAreas[0].Get());
+  EXPECT_FALSE(bus.IsGoingForward() || bus.IsCrashed() || bus.IsAutoControlled());
+  bus.Tap();
+  RunFrames(30);
+  EXPECT_FALSE(park->parkAreas[1]->HasCar) << "a parked bus reserves no second bay";
+  EXPECT_FALSE(bus.IsGoingForward());
+  EXPECT_EQ(bus.Bay(), park->parkAreas[0].Get());
+}
+
+// The bus ahead is in the way of the one behind, which backs up to where it stood and gives its bay back; a
+// bus tapped next takes that bay and keeps it, and the first can be sent again, to the other bay.
+TEST_F(BusPuzzleRules, ABusThatMeetsAnotherGivesItsBayBackOnceAndCanBeSentAgain) {
+  PuzzleCar& behind = AddBus({4, 0, 0});
+  AddBus({4, 0, 3.6f});
+  PuzzleCar& third = AddBus({-6, 0, 0});
+  RunFrames();
+  behind.Tap();
+  for (int frame = 0; frame < 60 && !behind.IsCrashed(); ++frame) RunFrames();
+  EXPECT_TRUE(behind.IsCrashed());
+  EXPECT_EQ(behind.Bay(), nullptr);
+  EXPECT_FALSE(park->parkAreas[0]->HasCar);
+  third.Tap();
+  RunSeconds(2);
+  EXPECT_FALSE(behind.IsCrashed()) << "back where it stood";
+  EXPECT_THAT(behind.GetNode().Position(), IsNear({4, 0, 0}, 0.2f));
+  EXPECT_TRUE(park->parkAreas[0]->HasCar) << "the third bus's";
+  EXPECT_EQ(third.Bay(), park->parkAreas[0].Get());
+  behind.Tap();
+  EXPECT_EQ(behind.Bay(), park->parkAreas[1].Get());
+}
+
+// With four seats, nine blue people at the head and two blue buses parked, eight are promised a seat and
+// the ninth waits; a full bus gives its bay back as it leaves, and passing its exit later frees nothing
+// that another bus has reserved since.
+TEST_F(BusPuzzleRules, TwoBusesBoardEightOfNineAndAFullBusFreesItsOwnBayOnce) {
+  PuzzleCar& first = AddBus({0, 0, 0});
+  PuzzleCar& second = AddBus({4, 0, 0});
+  PuzzleCar& later = AddBus({-6, 0, 0});
+  RunFrames();
+  Park(first);
+  Park(second);
+  line->Init({{.ColorID = 0, .PeopleCount = 9}, {.ColorID = 1, .PeopleCount = 2}});
+  RunSeconds(3);
+  EXPECT_EQ(first.CurrentStorage(), 4);
+  EXPECT_EQ(second.CurrentStorage(), 4);
+  EXPECT_EQ(line->CurrentPassenger(), 3);
+  EXPECT_EQ(line->FirstPeople()->puzzleColor, PuzzleColor::Blue);
+
+  for (int seat = 0; seat < 4; ++seat) first.GetPassenger();
+  RunSeconds(0.6f);
+  EXPECT_FALSE(park->parkAreas[0]->HasCar);
+  EXPECT_FALSE(IsParked(first));
+  later.Tap();
+  EXPECT_EQ(later.Bay(), park->parkAreas[0].Get());
+  Node& exit = AddTrigger(park->parkAreas[0]->GetNode(), kBayExitTag, {});
+  exit.SetPosition(first.GetNode().Position());
+  RunFrames(3);
+  EXPECT_TRUE(first.IsGoingForward()) << "turned away at the exit";
+  EXPECT_TRUE(park->parkAreas[0]->HasCar) << "still the later bus's";
+}
+
+}  // namespace
+}  // namespace kestrow::BusPuzzle
