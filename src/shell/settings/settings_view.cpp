@@ -38,8 +38,10 @@ Node& AddRow(Node& list, const char* emoji, int textId, float controlWidth) {
 
 Placement AtRowEnd(Vec2 size) { return {anchor::kRight, {-22, 5}, size, {1, 0.5f}}; }
 
-Animator& AddStateAnimator(Node& node, Track on) {
-  const AnimationGraph graph({{.name = "Off"}, {.name = "On", .clip = Clip{.tracks = {std::move(on)}}}},
+/// Each state poses its part, so that a switch that starts off also looks off.
+Animator& AddStateAnimator(Node& node, Track off, Track on) {
+  const AnimationGraph graph({{.name = "Off", .clip = Clip{.tracks = {std::move(off)}}},
+                              {.name = "On", .clip = Clip{.tracks = {std::move(on)}}}},
                              {{.from = "Off", .to = "On", .when = {When::True("state")}},
                               {.from = "On", .to = "Off", .when = {When::False("state")}}});
   return node.Add<Animator>(graph);
@@ -65,8 +67,10 @@ CheckboxButtonItem& AddSwitch(Node& row, std::string name) {
                    .GetNode();
 
   auto& item = node.Add<CheckboxButtonItem>();
-  item.animator = AddStateAnimator(knob, Track::Move("", {{0, {travel, 0, 0}}}));
-  item.maskAnimator = AddStateAnimator(lit.GetNode(), Track::Value("fill", {{0, 1}}));
+  item.animator =
+      AddStateAnimator(knob, Track::Move("", {{0, {0, 0, 0}}}), Track::Move("", {{0, {travel, 0, 0}}}));
+  item.maskAnimator =
+      AddStateAnimator(lit.GetNode(), Track::Value("fill", {{0, 0}}), Track::Value("fill", {{0, 1}}));
   item.maskAnimator->Bind("fill", [&lit](float amount) { lit.fillAmount = amount; });
   button.clicked.Add(item, &CheckboxButtonItem::OnCheckButtonClick);
   return item;

@@ -4,6 +4,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/shape.h"
 #include "shell/home/back_button_handler.h"
 #include "shell/home/home_fixture.h"
 #include "shell/home/ufo_item.h"
@@ -150,6 +151,18 @@ TEST_F(HomePageTest, TabsSwitchPagesOnceAndTheSelectorLiesUnderItsButton) {
   home.layout->OnShow();
   RunFrames(2);
   EXPECT_EQ(heard, "-1+2-2+0+1") << "a return to the home screen shows the home tab, once";
+}
+
+TEST_F(HomePageTest, ASwitchThatStartsOffLooksOff) {
+  DataModel::IsSoundOpen = false;
+  OpenHome();
+  TapNode("SettingsButton");
+  RunSeconds(0.5f);
+  const auto lit = [&](const char* toggle) { return Named(toggle).Named("On").Require<Shape>().fillAmount; };
+  EXPECT_EQ(lit("SoundToggle"), 0) << "its track grey, as its knob is on the off side";
+  EXPECT_EQ(lit("VibrationToggle"), 1);
+  EXPECT_LT(Named("SoundToggle").Named("Knob").LocalPosition().x,
+            Named("VibrationToggle").Named("Knob").LocalPosition().x);
 }
 
 TEST_F(HomePageTest, SettingsAreSavedAtOnceAndShownAgain) {
