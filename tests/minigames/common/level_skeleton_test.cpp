@@ -181,6 +181,19 @@ TEST_F(LevelSkeletonTest, TheShareIsMadeOfTheTallyByTheTablesRule) {
   EXPECT_FLOAT_EQ(ShareOf(toNothing, std::vector<bool>{false, true, false}), 0.5f) << "every answer given";
 }
 
+TEST_F(LevelSkeletonTest, TheBodyScannersWinPaysLessForEachWrongDecision) {
+  for (const auto& [answers, panel] : {std::pair{std::vector{true, false, true}, "success 0.7 after 2"},
+                                       {std::vector{false, false, true}, "success 0.4 after 2"},
+                                       {std::vector{false, false, false}, "success 0.1 after 2"}}) {
+    door.calls.clear();
+    LevelSkeleton level(XrayKabin::kXrayKabinTable);
+    level.Begin(3);
+    for (const bool right : answers) level.Tally(right);
+    level.End(true);
+    EXPECT_THAT(door.calls, ElementsAre(panel));
+  }
+}
+
 TEST_F(LevelSkeletonTest, TheEndUsesTheTallysShareAndPassesAtTheTablesMark) {
   const LevelTable table{.rightToWin = 2,
                          .share = {.kind = ShareRule::Kind::RightShare},
