@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/rotation.h"
@@ -41,6 +43,23 @@ struct Blueprint {
   Pose driverSeat;
   Vec3 windowTravel;           ///< From shut to open.
   std::optional<Vec3> beacon;  ///< The middle of the blue one; the red one is its mirror image.
+  /// Where its parts are, in the body's space, each facing out of the surface there along +z: a search
+  /// finds things hidden there, and a level may lay a cover of its own over one. The names are in
+  /// `vehicle_spot`.
+  std::map<std::string, Pose, std::less<>> spots;
 };
+
+/// The spots that a vehicle's parts mark, where it has them.
+namespace vehicle_spot {
+inline constexpr const char* kPassengerSeat = "PassengerSeat";    ///< The top of its cushion, facing up.
+inline constexpr const char* kGearLever = "GearLever";            ///< The foot of the stick, facing up.
+inline constexpr const char* kGlovebox = "Glovebox";              ///< Its lid, facing the passenger.
+inline constexpr const char* kSteeringWheel = "SteeringWheel";    ///< Its hub, facing the driver.
+inline constexpr const char* kRearVent = "RearVent";              ///< At the back of the console.
+inline constexpr const char* kRightMirror = "RightMirror";        ///< The back of its shell.
+inline constexpr const char* kExhaust = "Exhaust";                ///< The right pipe's end.
+inline constexpr const char* kRearRightWheel = "RearRightWheel";  ///< The face of its hub.
+inline constexpr const char* kRightFlank = "RightFlank";          ///< The middle of the right side.
+}  // namespace vehicle_spot
 
 }  // namespace kestrow

@@ -117,7 +117,47 @@ void Coachwork::AddInterior(const Cabin& cabin) {
   const Vec3 seat = blueprint_.driverSeat.position;
   const float belt = hull.TopAt(seat.z);
   body.Box({0.52f, 0.6f, 0.16f}, kTan).Round(0.08f).At(seat.x, belt, seat.z - 0.36f).Turn(-8, 0, 0).Mirror();
-  body.Torus(0.17f, 0.03f, kInk).At(seat.x, belt + 0.03f, seat.z + 0.42f).Turn(-60, 0, 0);
+  const Vec3 wheel{seat.x, belt + 0.03f, seat.z + 0.42f};
+  body.Torus(0.17f, 0.03f, kInk).At(wheel).Turn(-60, 0, 0);
+  MarkSpot(vehicle_spot::kSteeringWheel, {.position = wheel, .euler = {30, 180, 0}});
+  if (IsFine()) AddSeatsAndDashboard(cabin, reach);
+}
+
+void Coachwork::AddSeatsAndDashboard(const Cabin& cabin, float reach) {
+  const Vec3 seat = blueprint_.driverSeat.position;
+  // The hull's deck is the cabin's floor, at the foot of the windows: everything stands on it.
+  const float belt = hull.TopAt(seat.z), cushionTop = belt + 0.07f;
+  const Color trim = Darker(kTan, 0.25f);
+  // The front seats: a cushion, a back with its seam, and a headrest each.
+  body.Box({0.5f, 0.14f, 0.5f}, kTan).Round(0.06f).At(seat.x, cushionTop - 0.07f, seat.z - 0.05f).Mirror();
+  body.Box({0.3f, 0.15f, 0.1f}, kTan).Round(0.05f).At(seat.x, belt + 0.38f, seat.z - 0.41f).Mirror();
+  body.Box({0.04f, 0.5f, 0.02f}, trim).Round(0).At(seat.x, belt, seat.z - 0.27f).Turn(-8, 0, 0).Mirror();
+  MarkSpot(vehicle_spot::kPassengerSeat,
+           {.position = {-seat.x, cushionTop, seat.z - 0.05f}, .euler = {-90, 0, 0}});
+  // A bench at the back, where the cabin is long enough for one.
+  if (seat.z - cabin.base.x > 1.2f) {
+    const float benchZ = seat.z - 1.05f;
+    body.Box({2 * reach - 0.16f, 0.55f, 0.16f}, kTan)
+        .Round(0.07f)
+        .At(0, belt - 0.02f, benchZ - 0.25f)
+        .Turn(-10, 0, 0);
+    body.Box({2 * reach - 0.16f, 0.14f, 0.46f}, kTan).Round(0.06f).At(0, cushionTop - 0.07f, benchZ);
+  }
+  // The dashboard under the windscreen, with its vents and the glovebox on the passenger's side.
+  const float dashZ = seat.z + 0.72f;
+  Model& dash = body.Box({2 * reach, 0.24f, 0.34f}, kCharcoal).Round(0.06f).At(0, belt + 0.1f, dashZ);
+  dash.Box({0.2f, 0.07f, 0.02f}, kInk).Round(0.02f).At(0.18f, 0.05f, -0.17f).Mirror();
+  dash.Box({0.42f, 0.16f, 0.02f}, Lighter(kCharcoal, 0.12f)).Round(0.03f).At(-seat.x, -0.02f, -0.171f);
+  MarkSpot(vehicle_spot::kGlovebox,
+           {.position = {-seat.x, belt + 0.08f, dashZ - 0.175f}, .euler = {0, 180, 0}});
+  // The console between the seats, with the gear stick and a vent at its back.
+  Model& console = body.Box({0.26f, 0.16f, 0.7f}, kSlate).Round(0.05f).At(0, belt + 0.06f, seat.z + 0.2f);
+  console.Box({0.14f, 0.05f, 0.02f}, kInk).Round(0.015f).At(0, 0.05f, -0.351f);
+  const Vec3 stick{0, belt + 0.14f, seat.z + 0.34f};
+  // Its knob is a level's to show: the border's unscrews one.
+  body.Cylinder(0.018f, 0.2f, kSilver).At(stick + Vec3(0, 0.1f, 0)).Round(0);
+  MarkSpot(vehicle_spot::kGearLever, {.position = stick, .euler = {-90, 0, 0}});
+  MarkSpot(vehicle_spot::kRearVent, {.position = {0, belt + 0.08f, seat.z - 0.15f}, .euler = {0, 180, 0}});
 }
 
 }  // namespace kestrow

@@ -66,6 +66,8 @@ void Coachwork::AddAxle(const Axle& axle) {
     blueprint_.wheels.push_back(
         {{side * (face.x - axle.width / 2), face.y, face.z}, axle.radius, axle.steers});
   if (axle.arch != kClear) AddArches(axle);
+  if (blueprint_.wheels.size() == 2)
+    MarkSpot(vehicle_spot::kRearRightWheel, {.position = face, .euler = {0, 90, 0}});
 }
 
 void Coachwork::AddAxles(float rear, float front, Axle axle) {

@@ -71,6 +71,9 @@ class Coachwork {
     return IsRough() ? rough : IsFine() ? fine : plain;
   }
   Blueprint Complete();
+  /// Marks where a part is, in the body's space (see `Blueprint::spots`).
+  void MarkSpot(std::string name, const Pose& pose) { blueprint_.spots[std::move(name)] = pose; }
+  bool HasInterior() const { return glazing_ == Glazing::Clear; }
 
   Model& body;
   Hull hull;
@@ -84,6 +87,8 @@ class Coachwork {
   /// `at` is (x, z).
   void SeatDriver(Vec2 at, float ceiling);
   void AddInterior(const Cabin& cabin);
+  /// Of a fine finish: the seats, the dashboard and the console, with their spots.
+  void AddSeatsAndDashboard(const Cabin& cabin, float reach);
   void AddArches(const Axle& axle);
   int GlassSlot() const { return glazing_ == Glazing::Clear ? vehicle_slot::kGlass : 0; }
 

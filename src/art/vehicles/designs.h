@@ -33,4 +33,10 @@ void IceCreamVan(Coachwork& c, Color color);
 void Lorry(Coachwork& c, Color color);
 void Bus(Coachwork& c, Color color);
 
+// Bodies that only the border's queue has.
+void Crossover(Coachwork& c, Color color);
+void Van(Coachwork& c, Color color);
+void Limousine(Coachwork& c, Color color);
+void Minivan(Coachwork& c, Color color);
+
 }  // namespace kestrow::designs

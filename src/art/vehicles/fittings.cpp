@@ -62,9 +62,13 @@ void Mirrors(Coachwork& c, float z, Color color) {
   if (c.IsRough()) return;
   const Vec3 at{c.hull.Side() - 0.02f, c.hull.TopAt(z) + 0.07f, z};
   c.body.Ellipsoid({0.15f, 0.09f, 0.065f}, color).At(at).Turn(0, 0, 20).Mirror().Detail(0.7f);
+  c.MarkSpot(vehicle_spot::kRightMirror, {.position = at + Vec3(0.05f, 0.02f, -0.06f), .euler = {0, 180, 0}});
 }
 
 void DoorHandles(Coachwork& c, float z, Color color) {
+  const float middle = (c.hull.sill + c.hull.TopAt(z)) / 2;
+  c.MarkSpot(vehicle_spot::kRightFlank,
+             {.position = {c.hull.Side(), middle, z - 0.25f}, .euler = {0, 90, 0}});
   if (c.IsRough()) return;
   Block(c, c.body, {0.08f, 0.05f, 0.18f}, color).At(c.hull.Side(), c.hull.TopAt(z) - 0.19f, z).Mirror();
 }
@@ -99,6 +103,8 @@ void Exhausts(Coachwork& c, float x) {
   Model& pipe = c.body.Group().At(x, c.hull.sill + 0.1f, c.hull.Tail() - 0.2f).Aim(-kForward).Mirror();
   pipe.Lathe({{0.075f, -0.4f}, {0.09f, 0}, {0.06f, 0}}, kMist);
   pipe.Lathe({{0.06f, 0}, {0, -0.02f}}, kInk);
+  c.MarkSpot(vehicle_spot::kExhaust,
+             {.position = {x, c.hull.sill + 0.1f, c.hull.Tail() - 0.2f}, .euler = {0, 180, 0}});
 }
 
 void LoadBed(Coachwork& c, Vec2 lengthwise) {

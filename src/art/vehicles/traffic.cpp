@@ -205,3 +205,89 @@ void Bus(Coachwork& c, Color color) {
 }
 
 }  // namespace kestrow::designs
+
+namespace kestrow::designs {
+
+using namespace palette;
+using namespace fittings;
+
+void Crossover(Coachwork& c, Color color) {
+  c.SetHull(
+      {.deck = {{-1.9f, 1.18f}, {0.7f, 1.2f}, {1.9f, 1.08f}}, .width = 1.9f, .sill = 0.42f, .round = 0.24f},
+      color);
+  c.AddCabin({.base = {-1.62f, 0.85f}, .roof = {-1.5f, 0.45f}, .height = 2.02f, .color = color, .posts = 2});
+  c.AddAxles(-1.2f, 1.2f, {.radius = 0.44f, .rim = kSilver, .arch = kCharcoal});
+  c.body.Box({0.06f, 0.06f, 1.7f}, kSilver).Round(0.02f).At(0.62f, 2.06f, -0.5f).Mirror();
+  RoundHeadlamps(c, c.hull.Side() - 0.38f, 0.86f);
+  Grille(c, 0.8f, {0.8f, 0.26f}, kCharcoal);
+  TailLamps(c, 0.9f);
+  Bumpers(c, kCharcoal);
+  Mirrors(c, 0.65f, c.paint);
+  DoorHandles(c, 0.05f);
+}
+
+/// A panel van: a cab at the front and a box behind it with no windows.
+void Van(Coachwork& c, Color color) {
+  c.SetHull(
+      {.deck = {{-2.1f, 1.3f}, {1.3f, 1.3f}, {2.05f, 1.1f}}, .width = 1.92f, .sill = 0.36f, .taper = 0.03f},
+      color);
+  c.AddCabin({.base = {0.45f, 1.42f},
+              .roof = {0.45f, 1.05f},
+              .height = 2.18f,
+              .color = color,
+              .posts = 0,
+              .lean = 0.04f});
+  c.AddAxles(-1.3f, 1.35f, {.radius = 0.4f, .rim = kMist, .arch = kCharcoal});
+  Model& box = c.body.Box({1.9f, 0.9f, 2.5f}, color).Round(0.12f).At(0, 1.74f, -0.82f);
+  box.Box({1.92f, 0.04f, 2.3f}, Darker(color, 0.12f)).Round(0).At(0, -0.2f, 0);
+  FlankStripe(c, {-2.0f, 0.4f}, {0.82f, 0.92f}, kSky);
+  RoundHeadlamps(c, c.hull.Side() - 0.36f, 0.82f);
+  Grille(c, 0.74f, {0.9f, 0.24f});
+  TailLamps(c, 0.9f);
+  Bumpers(c, kCharcoal);
+  Mirrors(c, 1.35f, kCharcoal);
+  DoorHandles(c, -0.85f);
+}
+
+/// Long, low and black, with chrome on every edge and a pipe at each corner.
+void Limousine(Coachwork& c, Color color) {
+  c.SetHull({.deck = {{-2.3f, 0.98f}, {0.2f, 1.02f}, {2.3f, 0.9f}}, .width = 1.9f, .sill = 0.27f}, color);
+  c.AddCabin({.base = {-1.4f, 0.95f},
+              .roof = {-1.0f, 0.45f},
+              .height = 1.72f,
+              .color = color,
+              .posts = 2,
+              .glass = Rgb(0x2c3e66)});
+  c.AddAxles(-1.45f, 1.4f, {.rim = kSnow, .hub = kSilver, .spokes = 7});
+  FlankStripe(c, {-2.2f, 2.2f}, {0.6f, 0.64f}, kSilver);
+  SlitHeadlamps(c, 0.6f, 0.72f, 4);
+  Grille(c, 0.62f, {0.82f, 0.3f}, kSilver);
+  TailLamps(c, 0.74f, {0.42f, 0.12f});
+  Bumpers(c, kSilver);
+  Exhausts(c, 0.6f);
+  Mirrors(c, 0.95f, c.paint);
+  DoorHandles(c, 0.15f, kSilver);
+}
+
+/// One box from nose to tail, tall and rounded, with three rows of windows.
+void Minivan(Coachwork& c, Color color) {
+  c.SetHull(
+      {.deck = {{-2.0f, 1.08f}, {1.1f, 1.1f}, {2.0f, 0.92f}}, .width = 1.88f, .sill = 0.34f, .round = 0.26f},
+      color);
+  c.AddCabin({.base = {-1.88f, 1.2f},
+              .roof = {-1.84f, 0.5f},
+              .height = 2.04f,
+              .color = Lighter(color, 0.2f),
+              .pillars = kCharcoal,
+              .posts = 2,
+              .lean = 0.08f});
+  c.AddAxles(-1.25f, 1.3f, {.radius = 0.38f, .rim = kSnow, .spokes = 6, .arch = kCharcoal});
+  RoundHeadlamps(c, c.hull.Side() - 0.38f, 0.76f);
+  Grille(c, 0.68f, {0.7f, 0.2f}, kCharcoal);
+  TailLamps(c, 0.86f);
+  Bumpers(c, kCharcoal);
+  Mirrors(c, 1.0f, c.paint);
+  DoorHandles(c, 0.2f);
+}
+
+}  // namespace kestrow::designs

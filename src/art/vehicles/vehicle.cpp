@@ -55,6 +55,12 @@ void Vehicle::OnAttach() {
   if (blueprint_.beacon) AddBeacons(*body_, renderer, *blueprint_.beacon);
 }
 
+const Pose& Vehicle::Spot(std::string_view name) const {
+  const auto spot = blueprint_.spots.find(name);
+  if (spot == blueprint_.spots.end()) throw std::out_of_range("the vehicle has no such spot");
+  return spot->second;
+}
+
 void Vehicle::SetWindowOpen(float share) {
   window_->SetLocalPosition(blueprint_.windowTravel * Clamp01(share));
 }

@@ -26,6 +26,10 @@ class Vehicle final : public Component {
   /// The floor under a seated figure, scaled so that its head clears the roof. It shows through
   /// Glazing::Clear.
   Node& DriverSeat() const { return Body().Named("DriverSeat"); }
+  /// Where a part is, in the body's space, facing out along +z; throws std::out_of_range for one that this
+  /// vehicle lacks.
+  const Pose& Spot(std::string_view name) const;
+  bool HasSpot(std::string_view name) const { return blueprint_.spots.contains(name); }
   /// How far the wheels have rolled, forwards less backwards.
   double Rolled() const { return rolled_; }
   /// From 0, shut, to 1.

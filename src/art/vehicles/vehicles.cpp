@@ -18,7 +18,8 @@ constexpr std::array<void (*)(Coachwork&), kPoliceCarCount> kPoliceCars{
     Cruiser, Ranger, Wagon, Muscle, Stately, NightJet, Racer, Neon, Monster, Armoured, HotRod, Skyliner};
 
 constexpr std::array<void (*)(Coachwork&, Color), kCarKindCount> kCars{
-    Saloon, Hatchback, Estate, Coupe, Taxi, Pickup, Camper, IceCreamVan, Lorry, Bus};
+    Saloon,      Hatchback, Estate, Coupe,     Taxi, Pickup,    Camper,
+    IceCreamVan, Lorry,     Bus,    Crossover, Van,  Limousine, Minivan};
 
 std::string KeyOf(const CarOptions& options) {
   return fmt::format("car {} {} {}", static_cast<int>(options.kind), Hex(options.color), options.closeUp);

@@ -18,15 +18,33 @@ Vehicle& AddPoliceCar(Node& parent, int index, const Pose& pose = {}, Glazing gl
 /// Four wide by three high. Like all of these pictures it is drawn when first shown, and kept.
 Sprite PoliceCarPicture(int index);
 
-/// The last two are 5 and 6 long.
-enum class CarKind { Saloon, Hatchback, Estate, Coupe, Taxi, Pickup, Camper, IceCreamVan, Lorry, Bus };
-inline constexpr int kCarKindCount = static_cast<int>(CarKind::Bus) + 1;
+/// The lorry and the bus are 5 and 6 long, the limousine 4.6. Traffic has all up to the lorry; the border's
+/// queue has the last four too.
+enum class CarKind {
+  Saloon,
+  Hatchback,
+  Estate,
+  Coupe,
+  Taxi,
+  Pickup,
+  Camper,
+  IceCreamVan,
+  Lorry,
+  Bus,
+  Crossover,
+  Van,
+  Limousine,
+  Minivan,
+};
+inline constexpr int kCarKindCount = static_cast<int>(CarKind::Minivan) + 1;
 
 struct CarOptions {
   CarKind kind = CarKind::Saloon;
   Color color = palette::kRed;
   Glazing glazing = Glazing::Tinted;
-  bool closeUp = false;  ///< About twice the triangles, for a car that fills the screen.
+  /// About twice the triangles, for a car that fills the screen; with clear glazing, its seats, dashboard
+  /// and console too, whose spots it marks (`Vehicle::Spot`).
+  bool closeUp = false;
 };
 
 Vehicle& AddCar(Node& parent, const CarOptions& options, const Pose& pose = {});

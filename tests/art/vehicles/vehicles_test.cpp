@@ -50,6 +50,31 @@ TEST_F(Vehicles, AllStandOnTheRoadAndKeepToTheBudget) {
   EXPECT_THROW(AddPoliceCar(root, -1), std::out_of_range);
 }
 
+TEST_F(Vehicles, ACloseUpCarWithClearGlassHasItsSeatsAndMarksWhereItsPartsAre) {
+  for (const CarKind kind : {CarKind::Crossover, CarKind::Van, CarKind::Hatchback, CarKind::Limousine,
+                             CarKind::Minivan, CarKind::Saloon, CarKind::Estate}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Vehicle& car = AddCar(root, {.kind = kind, .glazing = Glazing::Clear, .closeUp = true});
+    ExpectSound(car, 6000);
+    const Bounds body = car.LocalBounds();
+    for (const char* spot :
+         {vehicle_spot::kPassengerSeat, vehicle_spot::kGearLever, vehicle_spot::kGlovebox,
+          vehicle_spot::kRightMirror, vehicle_spot::kRearRightWheel, vehicle_spot::kRightFlank}) {
+      SCOPED_TRACE(spot);
+      ASSERT_TRUE(car.HasSpot(spot));
+      const Vec3 at = car.Spot(spot).position;
+      EXPECT_GE(at.x, -0.05f) << "on the passenger's side or in the middle";
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(at, body.min - Vec3(0.1f))) &&
+                  glm::all(glm::lessThanEqual(at, body.max + Vec3(0.1f))))
+          << "on the car, not beside it";
+    }
+    EXPECT_FALSE(AddCar(root, {.kind = kind}).HasSpot(vehicle_spot::kPassengerSeat))
+        << "tinted cars have no seats";
+  }
+  EXPECT_TRUE(AddCar(root, {.kind = CarKind::Limousine, .closeUp = true}).HasSpot(vehicle_spot::kExhaust));
+  EXPECT_THROW(AddCar(root, {}).Spot("Nowhere"), std::out_of_range);
+}
+
 TEST_F(Vehicles, AFarCarIsDrawnWithHalfTheTriangles) {
   Vehicle& car = AddCar(root, {});
   const auto trianglesFrom = [&](float distance) {
