@@ -16,6 +16,8 @@ struct CheckStageRecord {
       AracTipi::Sedan;  ///< The suspect's body; every car of that body that day is the suspect.
   HidePoint hidePoint = HidePoint::Koltuk;
   StageKind kind = StageKind::KoltukKesme;
+  /// Its glow and the close-up's camera stand in the hiding place's frame, whose +z is out of the surface
+  /// there; the scene turns them into the walk's frame and the world's, as the rules want them.
   FoundItem item;
   std::string goods;  ///< The catalogue's key of the goods' model and picture: "pills".
   int goodsCount = 1;

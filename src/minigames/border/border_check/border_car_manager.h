@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art/ui/progress.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "minigames/border/border_check/border_check_controller.h"
+#include "minigames/common/in_level_ad.h"
+
+namespace kestrow::BorderCheck {
+
+class BorderUI;
+class DogRotater;
+
+/// A tool's button: drawn bright while the tool is there for this car, dim once used.
+struct ToolButtonView {
+  Handle<Graphic> back, icon;
+  Handle<Label> label;
+};
+
+/// The day's queue: it sends the cars to the barrier one by one, shows each car's clues, offers Search or Let
+/// Go and then the four search tools, sends a car on after a search in vain, and ends the day once the quota
+/// of cars has passed.
+class BorderCarManager final : public Component {
+ public:
+  // The panels.
+  Handle<Node> infoObj, bottomBtns, searchToolsPanel, dailyQuotaObj;
+  Handle<Node> nothingFoundObj, nothingFoundObjTry, nothingFoundObjClean;
+  Handle<Node> suspectCarObj;
+  Handle<Node> handTutorial1;  ///< At Search.
+  Handle<Node> handTutorial2;  ///< At a tool.
+
+  Handle<Node> cam;
+  Handle<DogRotater> dogRotater;
+  Vec3 camCheckPos, camCheckRot;
+  Handle<Animator> bariyerAnimator;  ///< "Open" and "Close".
+  Handle<BorderUI> borderUI;
+
+  // The clues: the slots, and the pools of texts that fill them.
+  std::vector<Handle<Label>> infoTxts;
+  std::vector<Handle<Graphic>> infoImgs;
+  Color positiveColor, negativeColor;
+  std::vector<int> positiveLocalID, negativeLocalID;
+
+  // The cars' way along the lane.
+  float carStartPosZ = -30, carGoPosZ = 40;
+  int carQuota = 3;
+  Handle<kit::StepMarkers> roadmapManager;
+
+  ToolButtonView mirrorButton, flashButton, detectorButton, dogButton;
+  Color activeButtonColor, passiveButtonColor;
+
+  /// A clue as the panel shows it.
+  struct CarInfo {
+    std::string message;
+    bool isPositive = false;
+  };
+
+  void Init(const CheckStage& selected, const std::vector<CheckStage>& all,
+            BorderCheckController& controller);
+
+  void OnPoliceButtonClick();
+  void OnLetGoClick();
+  void OnSearchMirrorButtonClick();
+  void OnFlashlightButtonClick();
+  void OnDetectorButtonClick();
+  void OnDogButtonClick();
+  void OnSearchLetGoClick();
+
+  /// A walk has ended without a find; `stillHas` when the car hides goods that the tool could not reach.
+  void SetNothingFound(bool stillHas);
+  void RefreshInfoAmounts() {}
+
+  bool IsThisCarSelected() const { return _isThisCarSelected; }
+  bool IsThisToolCanFind() const { return _isThisToolCanFind; }
+  bool IsReady() const { return _isReady; }
+  void SetReady(bool ready) { _isReady = ready; }
+  int PassingCarCount() const { return _passingCarCount; }
+  /// The clues of the car at the barrier, in the order of the slots.
+  const std::vector<CarInfo>& Clues() const { return clues_; }
+  /// The stage of each car that comes, in order.
+  const std::vector<CheckStage>& Stages() const { return _stages; }
+  /// Let-go clicks counted towards the in-level ad.
+  int InLevelAdCounter() const { return adGate_.Count(); }
+
+ private:
+  void OnEnable() override { _isReady = true; }
+  void OnDisable() override { _isReady = false; }
+  void OnUpdate() override;
+
+  const CheckStage& CurrentStage() const { return _stages.at(_passingCarCount); }
+  void LetCarCome(float delay);
+  void CarArrives();
+  void ShowClues();
+  std::vector<CarInfo> DrawClues() const;
+  /// Mirror and flashlight, and the paid tools once paid for: a walk round the car with `tool`.
+  void UseTool(SearchTool tool, bool& available, ToolButtonView& button);
+  void DetectorAction();
+  void DogAction();
+  void OnLetGoCar();
+  void OnSearchLetGo();
+  void CarLeaves();
+  void CheckNextCar();
+  void HideHands();
+  void SetButtonStateView(ToolButtonView& button, bool active) const;
+  bool IsDayZero() const { return _checkController->BorderCheckNumber() == 0; }
+
+  int _passingCarCount = 0;
+  bool _isThisCarSelected = false;
+  bool _isThisToolCanFind = false;
+  bool _mirrorButtonActive = true, _flashlightButtonActive = true, _detectorButtonActive = true,
+       _dogButtonActive = true;
+  Handle<Node> _carTra;
+  Handle<BorderCheckController> _checkController;
+  std::vector<CheckStage> _stages;
+  CheckStage _selectedStage;
+  bool _isReady = false;
+  InLevelAdGate adGate_;
+  std::vector<CarInfo> clues_;
+};
+
+}  // namespace kestrow::BorderCheck

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/component.h"
+#include "minigames/border/border_check/border_types.h"
+
+namespace kestrow::BorderCheck {
+
+class BorderCheckController;
+struct CheckTool;
+
+/// One piece of the hidden goods, which a tap collects once its collider is on.
+class MalEvent final : public Component {
+ public:
+  Handle<Collider> boxCollider;
+
+  void EnableCollider() { SetCollider(true); }
+  void DisableCollider() { SetCollider(false); }
+  void SetCollider(bool on) {
+    if (boxCollider) boxCollider->SetEnabled(on);
+  }
+};
+
+/// Where a close-up stands: turning a part, taking it off, collecting, opening.
+enum class StageSection { None, Dondurme, Cikarma, Toplama, Acma };
+
+/// A close-up of a hiding place: the camera flies in, the player opens the place with a tool and collects
+/// the goods that it hid. The four kinds (the seat, the gear lever, the grinder and the crowbar) share this.
+///
+/// What every kind has: its goods, the parts shown for the collection, the parts that come off, which it puts
+/// back where they were made for every car, its own part (shown as it starts), and the camera's pose for the
+/// collection.
+class BorderStage : public Component {
+ public:
+  std::vector<Handle<MalEvent>> mallar;
+  Handle<Node> cam;  ///< The level camera's node.
+  std::vector<Handle<Node>> toplamKisimlar;
+  std::vector<Handle<Node>> ayrilanKisimlar;
+  Handle<Node> kisimim;
+  Vec3 _camToplamaPosition{-1.9102f, 0.8416f, -6.768f};
+  Vec3 _camToplamaRotation{19.899f, 0, 0};
+
+  virtual StageSection Section() const { return _section; }
+  virtual void SetSection(StageSection section) { _section = section; }
+  Node& obj() const { return GetNode(); }
+  /// The hint of a kind whose tool shows it; none for the others.
+  virtual Node* Tutorial() const { return nullptr; }
+  const std::vector<Handle<MalEvent>>& Mallar() const { return mallar; }
+  int TotalMalNumber() const { return static_cast<int>(mallar.size()); }
+
+  /// Flies the camera to the close-up and prepares it, with the tool that opens it.
+  virtual void SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
+                               const CheckTool& tool) = 0;
+  void SetMalColliderState(bool on);
+  /// Shows or hides every piece of the goods; some kinds tip each piece a little as they show it.
+  void SetMalActiveState(bool shown);
+  /// Puts the close-up's own hints and parts away, for a car that it is not played on.
+  virtual void CloseKisimim() {}
+  /// The first call keeps where each part that comes off stands; every later call puts it back there.
+  void SetAyrilanlar();
+  virtual bool IsMechanicReady() const { return _isMechanicReady; }
+  virtual void SetMechanicReady(bool ready) { _isMechanicReady = ready; }
+
+ protected:
+  /// A piece's tilt as it is shown, for the kinds that tip them.
+  virtual void TiltPiece(Node&) {}
+  void OnDisable() override { CloseKisimim(); }
+  void HideToplamKisimlar();
+  /// The common start: the tool and the controller kept, the camera's move begun.
+  void KeepTool(BorderCheckController& controller, const CheckTool& tool);
+
+  Handle<BorderCheckController> _checkController;
+  Handle<Node> _checkTool;
+  StageSection _section = StageSection::None;
+  bool _isMechanicReady = false;
+
+ private:
+  std::vector<Vec3> _kisimlarPos, _kisimlarEulerAngles;
+  bool _initialized = false;
+};
+
+}  // namespace kestrow::BorderCheck

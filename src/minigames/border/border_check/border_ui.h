@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/constraints.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "minigames/border/border_check/border_types.h"
+#include "minigames/common/arrest/arrest_host.h"
+
+namespace kestrow {
+class BatonManager;
+class PepperGasManager;
+class TazerManager;
+}  // namespace kestrow
+
+namespace kestrow::BorderCheck {
+
+class BorderCarManager;
+class BorderCheckController;
+class MalManager;
+
+/// The end of a search that found the goods: the analysis names them and their amount, then the player
+/// releases or arrests the driver, who may pull a knife and have to be subdued with the arrest tools.
+class BorderUI final : public Component, public IArrestHost {
+ public:
+  Handle<Node> cam;
+  Handle<Node> swipeTutorial;  ///< The walk's hint: hold to walk round the car.
+  Handle<Node> analyzePanel;
+  Handle<Label> foundItemText, foundItemAmountText;
+  Handle<Image> foundItemImg;
+  Handle<Node> endGamePanel;  ///< Release and Arrest.
+  /// The drivers, by the day: each one's animator, knife and the rig that holds the hands cuffed.
+  std::vector<Handle<Animator>> mans;
+  std::vector<Handle<Node>> knifes;
+  std::vector<Handle<Rig>> rigs;
+  Handle<Node> kelepce;
+  Handle<BorderCarManager> carManager;
+  Handle<BorderCheckController> checkController;
+  Handle<MalManager> malManager;
+  Handle<Node> suspectObj;   ///< The notice that the driver resists.
+  Handle<Node> suspectBtns;  ///< The baton, the taser and the pepper spray.
+  Handle<Node> surrenderObj;
+  Handle<BatonManager> batonManager;
+  Handle<TazerManager> tazerManager;
+  Handle<PepperGasManager> pepperGasManager;
+  std::vector<Handle<Node>> AllArrestStuffs;
+  /// The watch-an-ad marks of the paid tools, the fight's and the search's.
+  Handle<Node> tazerVidObj, pepperVidObj, dogVidObj, detectorVidObj;
+  Vec3 resistCamPos, resistCamRot;
+
+  /// The texts of the analysis, by the goods and the number of pieces found; money and water come in amounts
+  /// of their own.
+  static std::string ItemName(FoundItemType type);
+  static std::string AmountText(FoundItemType type, int pieces);
+
+  void ShowAnalyzePanel();
+  void ShowEndPanel() { endGamePanel->SetActive(true); }
+  void RefreshInfoAmounts() {}
+
+  void OnReleaseButtonClick();
+  void OnArrestButtonClick();
+  void OnBatonClick();
+  void OnTazerGunClick();
+  void OnPepperGasClick();
+
+  void OnArrestFinish() override;
+  void OnFightLost() override;
+
+  Animator* SelectedMan() const { return _selectedMan.Get(); }
+
+ private:
+  void OnEnable() override;
+  void Resist();
+  void LeadAway();
+  void StartTool(Node& tool);
+
+  RoutineHandle _endPanelCor;
+  Handle<Animator> _selectedMan;
+  Handle<Node> _selectedKnife;
+  Handle<Rig> _selectedRig;
+};
+
+}  // namespace kestrow::BorderCheck

@@ -1,0 +1,113 @@
+#include "minigames/border/border_check/canavar_manager.h"
+
+#include "core/util/sound/sound_manager.h"
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "engine/tween/tweens.h"
+#include "minigames/border/border_check/border_check_controller.h"
+#include "minigames/border/border_check/border_measures.h"
+#include "minigames/border/border_check/mal_manager.h"
+
+namespace kestrow::BorderCheck {
+namespace {
+
+constexpr float kCutSpeed = 2;
+constexpr float kGrinderSoundGate = 3;
+constexpr float kShakeSeconds = 0.3f;
+constexpr float kShakeStrength = 0.005f;
+
+}  // namespace
+
+void CanavarManager::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
+                                     const CheckTool& tool) {
+  KeepTool(controller, tool);
+  _canavarTool = tool.tool->Require<CanavarTool>();
+  tween::MoveLocal(*cam, position, kCloseUpFlight).OnComplete([this] {
+    tutorial->SetActive(true);
+    SetMechanicReady(true);
+  });
+  Init();
+  tween::RotateLocal(*cam, rotation, kCloseUpFlight);
+}
+
+void CanavarManager::Init() {
+  SetMalActiveState(false);
+  SetMalColliderState(false);
+  malManager->Init(mallar, _camToplamaPosition, _camToplamaRotation);
+  _checkTool->SetActive(true);
+  _canavarTool->Init(*cuttingPath, *kapak, pathDistanceEndPoint, kapakPosToGo, *this, *_checkController);
+  if (kisimim) kisimim->SetActive(true);
+  tutorial->SetActive(false);
+  kapak->SetLocalPosition(kapakPos);
+  _section = StageSection::Cikarma;
+}
+
+void CanavarTool::Init(SplinePath& path, Node& cover, float endDistance, Vec3 coverTarget, BorderStage& stage,
+                       BorderCheckController& controller) {
+  distanceTravelled = 0;
+  _firstTouch = true;
+  _path = path;
+  _kapak = cover;
+  _pathDistanceEndPoint = endDistance;
+  _kapakPosToGo = coverTarget;
+  _borderStage = stage;
+  _checkController = controller;
+  _camTitresimTween.Kill();
+  for (const Handle<Node>& part : canavarSpinObjs) part->SetActive(false);
+  canavarSpinAnimator->SetEnabled(false);
+  kanirtmaCubugu->SetActive(true);
+  path.Place(*kanirtmaCubugu, 0);
+  _isDown = false;
+  stage.SetSection(StageSection::Cikarma);
+  _isActive = true;
+}
+
+void CanavarTool::OnEnable() {
+  _isActive = false;
+  _firstTouch = true;
+}
+
+void CanavarTool::OnUpdate() {
+  if (!_isActive || !_borderStage || !_checkController || !_checkController->IsGameReady() ||
+      !_borderStage->IsMechanicReady() || _borderStage->Section() != StageSection::Cikarma)
+    return;
+  if (Pointer::WentDown() || (_firstTouch && Pointer::IsHeld())) StartSpinning();
+  _firstTouch = false;
+  if (Pointer::IsHeld() && _isDown) {
+    distanceTravelled = std::min(distanceTravelled + kCutSpeed * Time::Delta(), _pathDistanceEndPoint);
+    _path->Place(*kanirtmaCubugu, distanceTravelled);
+    if (distanceTravelled >= _pathDistanceEndPoint) return CoverOff();
+  }
+  if (Pointer::WentUp()) StopSpinning();
+}
+
+void CanavarTool::StartSpinning() {
+  _isDown = true;
+  canavarSpinAnimator->SetEnabled(true);
+  for (const Handle<Node>& part : canavarSpinObjs) part->SetActive(true);
+  _camTitresimTween = tween::ShakePosition(*cam, Vec3(kShakeStrength), kShakeSeconds, {.vibrato = 10})
+                          .SetEase(Ease::Linear)
+                          .SetLoops(kForever);
+  SoundManager::PlaySeries(WhichSound::Grinder, kGrinderSoundGate);
+}
+
+void CanavarTool::StopSpinning() {
+  SoundManager::Stop(WhichSound::Grinder);
+  _isDown = false;
+  canavarSpinAnimator->SetEnabled(false);
+  for (const Handle<Node>& part : canavarSpinObjs) part->SetActive(false);
+  _camTitresimTween.Kill();
+}
+
+void CanavarTool::CoverOff() {
+  SoundManager::Stop(WhichSound::Grinder);
+  BorderStage& stage = *_borderStage;
+  stage.SetSection(StageSection::None);
+  _isDown = false;
+  if (Node* hint = stage.Tutorial()) hint->SetActive(false);
+  kanirtmaCubugu->SetActive(false);
+  _camTitresimTween.Kill();
+  malManager->CoverOff(stage, *_kapak, _kapakPosToGo, _checkController->checkStage().item.isHarmful);
+}
+
+}  // namespace kestrow::BorderCheck

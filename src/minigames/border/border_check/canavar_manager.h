@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/spline/spline_path.h"
+#include "engine/tween/tween.h"
+#include "minigames/border/border_check/border_stage.h"
+
+namespace kestrow::BorderCheck {
+
+class CanavarTool;
+class MalManager;
+
+/// A close-up whose cover is cut off with the angle grinder: the player holds a finger down and the grinder
+/// runs along the cut; at its end the cover comes away and the goods may be taken.
+class CanavarManager final : public BorderStage {
+ public:
+  Handle<Node> kapak;  ///< The cover.
+  Vec3 kapakPos;       ///< Where it sits, in its parent.
+  Handle<Node> tutorial;
+  Handle<SplinePath> cuttingPath;
+  Vec3 kapakPosToGo{0, 0, 0.7f};  ///< Where it goes as it comes off.
+  float pathDistanceEndPoint = 2.85f;
+  Handle<MalManager> malManager;
+
+  void SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
+                       const CheckTool& tool) override;
+  void CloseKisimim() override { HideToplamKisimlar(); }
+  Node* Tutorial() const override { return tutorial.Get(); }
+
+ private:
+  void Init();
+
+  Handle<CanavarTool> _canavarTool;
+};
+
+/// The angle grinder, on the opening tool's object: it spins, sparks and shakes the camera while held.
+class CanavarTool final : public Component {
+ public:
+  Handle<Node> kanirtmaCubugu;  ///< The grinder's model.
+  Handle<Node> cam;
+  Handle<Animator> canavarSpinAnimator;
+  std::vector<Handle<Node>> canavarSpinObjs;  ///< The disc and its sparks.
+  Handle<MalManager> malManager;
+
+  void Init(SplinePath& path, Node& cover, float endDistance, Vec3 coverTarget, BorderStage& stage,
+            BorderCheckController& controller);
+
+  float DistanceTravelled() const { return distanceTravelled; }
+  bool IsDown() const { return _isDown; }
+
+ private:
+  void OnEnable() override;
+  void OnUpdate() override;
+  void StartSpinning();
+  void StopSpinning();
+  void CoverOff();
+
+  Handle<SplinePath> _path;
+  Handle<Node> _kapak;
+  Vec3 _kapakPosToGo{0, 0, 0.7f};
+  float _pathDistanceEndPoint = 2.85f;
+  Handle<BorderCheckController> _checkController;
+  Handle<BorderStage> _borderStage;
+  float distanceTravelled = 0;
+  bool _isDown = false;
+  bool _firstTouch = true;
+  Tween _camTitresimTween;
+  bool _isActive = false;
+};
+
+}  // namespace kestrow::BorderCheck

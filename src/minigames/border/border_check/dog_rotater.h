@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/animation/constraints.h"
+#include "engine/render/camera.h"
+#include "engine/spline/spline_path.h"
+#include "engine/ui/rect_transform.h"
+#include "minigames/border/border_check/border_types.h"
+
+namespace kestrow::BorderCheck {
+
+class BorderCarManager;
+class BorderCheckController;
+class BorderUI;
+
+/// The search walk round the car at the barrier: while the player holds a finger down, the officer (with the
+/// chosen tool, or leading the dog) walks round the car, and the camera follows. A tool that can find the
+/// day's hiding place finds it where the records say, and the close-up starts; any other walk ends after a
+/// fixed way with nothing found. Its node is the walker, which carries the officer and the dog.
+class DogRotater final : public Component {
+ public:
+  Handle<BorderCheckController> checkController;
+  Handle<BorderCarManager> carManager;
+  Handle<BorderUI> borderUI;
+  /// Round the car, and the smaller way inside it that carries the camera's look target; both loop.
+  Handle<SplinePath> walkPath, innerPath;
+  Handle<Node> camTra;
+  Handle<Camera> cam;
+  Handle<Node> cube;  ///< What the camera looks at.
+  float r2 = 6;       ///< How far behind the walker the camera stays, as a factor.
+
+  // The chosen officer and dog.
+  Handle<Animator> policeAnimator;  ///< "is_walking".
+  Handle<Animator> dogAnimator;     ///< "is_moving", "to_right", "to_left" and "is_barking".
+  Handle<Node> dog;
+  Handle<Node> dogUnlemPoint;  ///< Where the exclamation mark hangs over the dog.
+  Handle<Node> dogRopePoint;   ///< The collar, where the leash is clipped.
+  Handle<Node> ropeEndPoint, ropeum;
+  // What the officer holds, and how: the mirror or the leash in one hand, the flashlight or the wand in the
+  // other, and the head that looks at either.
+  Handle<Node> elAynasi, elFeneri, elRadari;
+  Handle<AimConstraint> kafaRig;
+  Handle<TwoBoneIk> elAynasiRig, fenerRig;
+  /// Whether the poses below are forced on the chosen officer's tools.
+  bool forceRigPosses = false;
+  ToolPose direction1, direction2, direction1Woman, direction2Woman;
+  ToolPose fenerTargetLeft, fenerHintLeft, fenerTargetRight, fenerHintRight;
+
+  Handle<Node> glowOrb;
+  Handle<RectTransform> unlem;  ///< On the screen's canvas, whose middle is the screen's.
+
+  Vec3 _policeSinglePosition{0, 0, 0};
+  Vec3 _policeCouplePosition{0.24f, 0, -1.11f};
+
+  /// A walk with this tool; the tool's button has shown this object.
+  void Init(SearchTool tool);
+
+  float DistanceTravelled() const { return distanceTravelled; }
+  bool IsWalking() const { return _walkingRight; }
+  bool IsBarking() const { return _isBark; }
+  SearchTool Tool() const { return _searchTool; }
+
+ private:
+  void OnEnable() override { _firstTouch = true; }
+  void OnDisable() override;
+  void OnUpdate() override;
+
+  int SelectedChar() const;
+  void PlaceOnPaths();
+  Vec3 CameraSpot() const;
+  void OnPathChanged();
+  /// Whether the walk has come to its end, found or not.
+  bool FindTest();
+  void Found();
+  void WalkRight();
+  void Idle();
+  void Bark();
+  void SetAynaPos(bool walkingRight);
+  void SetFenerPos(bool walkingRight);
+  void SetRigWeights();
+
+  float distanceTravelled = -5.578104f;
+  bool _isDown = false, _firstTouch = true;
+  bool _walkingLeft = false, _walkingRight = false, _isIdle = false, _isBark = false, _isPoliceWalk = false;
+  float ekRotateY = 180;
+  bool _inMechanicReady = true;
+  bool _isDogShow = true;
+  bool _pathChanged = false;
+  SearchTool _searchTool = SearchTool::SearchMirror;
+  ListenerId pathListener_{};
+};
+
+}  // namespace kestrow::BorderCheck

@@ -1,0 +1,130 @@
+#include "minigames/border/border_check/koltuk_kesme.h"
+
+#include <algorithm>
+
+#include "engine/frame/screen.h"
+#include "engine/input/input.h"
+#include "engine/tween/tweens.h"
+#include "minigames/border/border_check/border_check_controller.h"
+#include "minigames/border/border_check/border_measures.h"
+#include "minigames/border/border_check/mal_manager.h"
+
+namespace kestrow::BorderCheck {
+namespace {
+
+/// Along the seam, where the cut is through.
+constexpr float kSeamLength = 0.32f;
+/// The cut as drawn while the blade runs: a slit, up to this much of the open seat.
+constexpr float kSlit = 2;
+constexpr float kHandsStart = 1.055f, kHandsIn = 0.95f, kHandsOut = 2;
+/// Of the hands' way out, in hundredths; the seat is open when the dragged hand is this near its limit.
+constexpr float kHandsWay = 1.05f, kOpenWithin = 2;
+constexpr Color kLining{0.1792453f, 0.0864595f, 0, 0.9f};
+
+void SetLocalX(Node& node, float x) {
+  Vec3 position = node.LocalPosition();
+  position.x = x;
+  node.SetLocalPosition(position);
+}
+
+}  // namespace
+
+void KoltukKesme::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
+                                  const CheckTool& tool) {
+  KeepTool(controller, tool);
+  tween::MoveLocal(*cam, position, kCloseUpFlight).OnComplete([this] {
+    tutorial->SetActive(true);
+    _inMechanicReady = true;
+    _checkTool->SetActive(true);
+    kisimim->SetActive(true);
+  });
+  Init();
+  tween::RotateLocal(*cam, rotation, kCloseUpFlight);
+}
+
+void KoltukKesme::Init() {
+  distanceTravelled = 0;
+  SetMalActiveState(true);
+  SetMalColliderState(false);
+  malManager->Init(mallar, _camToplamaPosition, _camToplamaRotation);
+  for (const Handle<Node>& hint : {el3DParent, acmaTutorial, tutorial}) hint->SetActive(false);
+  koltukMeshAnimator->SetEnabled(false);
+  koltukMesh->SetWeight(0, 0);
+  SetLocalX(*solEl, kHandsStart);
+  SetLocalX(*sagEl, -kHandsStart);
+  seam->Place(*_checkTool, 0);
+  koltukAstar->Slot(0).color = kLining;
+  _isDown = false;
+  _section = StageSection::Cikarma;
+}
+
+void KoltukKesme::CloseKisimim() {
+  for (const Handle<Node>& hint : {acmaTutorial, el3DParent}) {
+    if (hint) hint->SetActive(false);
+  }
+  if (koltukMeshAnimator) koltukMeshAnimator->SetEnabled(false);
+  if (koltukMesh) koltukMesh->SetWeight(0, 0);
+  HideToplamKisimlar();
+}
+
+void KoltukKesme::OnUpdate() {
+  if (!_checkController || !_checkController->IsGameReady() || !_inMechanicReady) return;
+  if (Pointer::WentUp()) _isDown = false;
+  if (_section == StageSection::Cikarma) Cut();
+  if (_section == StageSection::Acma) Open();
+}
+
+void KoltukKesme::Cut() {
+  if (Pointer::WentDown()) {
+    _distanceTravelledStart = distanceTravelled;
+    startMousePos = Pointer::Position();
+    _isDown = true;
+    tutorialHand->SetActive(false);
+  }
+  if (!Pointer::IsHeld() || !_isDown) return;
+  // Dragging down cuts; dragging up takes the blade back, as far as the player likes.
+  distanceTravelled = _distanceTravelledStart + (startMousePos.y - Pointer::Position().y) * 0.5f / swipeWidth;
+  distanceTravelled = std::min(distanceTravelled, kSeamLength);
+  seam->Place(*_checkTool, distanceTravelled);
+  koltukMesh->SetWeight(0, std::clamp(kSlit * distanceTravelled / kSeamLength, 0.0f, kSlit));
+  if (distanceTravelled < kSeamLength) return;
+  _isDown = false;
+  tutorial->SetActive(false);
+  _checkTool->SetActive(false);
+  _section = StageSection::Acma;
+  koltukMeshAnimator->SetEnabled(true);
+  el3DParent->SetActive(true);
+  acmaTutorial->SetActive(true);
+}
+
+void KoltukKesme::Open() {
+  if (Pointer::WentDown()) {
+    acmaTutorial->SetActive(false);
+    _solElStartX = solEl->LocalPosition().x;
+    _sagElStartX = sagEl->LocalPosition().x;
+    koltukMeshAnimator->SetEnabled(false);
+    startMousePos = Pointer::Position();
+    _isDown = true;
+    _solElMi = startMousePos.x < Screen::Size().x / 2;
+  }
+  if (!Pointer::IsHeld() || !_isDown) return;
+  const float d = (startMousePos.x - Pointer::Position().x) / 100;
+  const float left = std::clamp(_solElStartX + d, kHandsIn, kHandsOut);
+  const float right = std::clamp(_sagElStartX + d, -kHandsOut, -kHandsIn);
+  // The hands mirror each other; the one under the finger leads.
+  const float lead = _solElMi ? left : -right;
+  SetLocalX(*solEl, lead);
+  SetLocalX(*sagEl, -lead);
+  const float closed = (kHandsOut - lead) * 100 / kHandsWay;
+  koltukMesh->SetWeight(0, 100 - closed);
+  SetLiningAlpha(closed / 100);
+  if (closed > kOpenWithin) return;
+  _section = StageSection::Toplama;
+  SetMalColliderState(true);
+  malManager->collectTutorial->SetActive(true);
+  malManager->StartCollecting(true);
+}
+
+void KoltukKesme::SetLiningAlpha(float alpha) { koltukAstar->Slot(0).color.a = alpha; }
+
+}  // namespace kestrow::BorderCheck

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/render/blend_shape.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/spline/spline_path.h"
+#include "minigames/border/border_check/border_stage.h"
+
+namespace kestrow::BorderCheck {
+
+class MalManager;
+
+/// The seat's close-up: the player drags the blade down the seam, then pulls the cut open with both hands,
+/// and the goods inside it may be taken.
+class KoltukKesme final : public BorderStage {
+ public:
+  Handle<Node> tutorial, tutorialHand, acmaTutorial;
+  Handle<SplinePath> seam;  ///< What the blade follows, from the top of the seat down.
+  /// The seat's cushion; its first target is the cut, from a slit at 2 to wide open at 100.
+  Handle<BlendShape> koltukMesh;
+  Handle<Animator> koltukMeshAnimator;
+  Handle<MeshRenderer> koltukAstar;  ///< The lining inside the cut, which fades as it opens.
+  Handle<Node> el3DParent, sagEl, solEl;
+  Handle<MalManager> malManager;
+  float swipeWidth = 500;
+
+  void SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
+                       const CheckTool& tool) override;
+  void CloseKisimim() override;
+
+  float DistanceTravelled() const { return distanceTravelled; }
+  bool IsMechanicReadyForInput() const { return _inMechanicReady; }
+
+ private:
+  void OnUpdate() override;
+  void Init();
+  void Cut();
+  void Open();
+  void SetLiningAlpha(float alpha);
+
+  bool _isDown = false;
+  bool _inMechanicReady = false;
+  float distanceTravelled = 0;
+  Vec2 startMousePos;
+  float _distanceTravelledStart = 0;
+  bool _solElMi = false;
+  float _solElStartX = 0, _sagElStartX = 0;
+};
+
+}  // namespace kestrow::BorderCheck

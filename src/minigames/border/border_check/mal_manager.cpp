@@ -1,0 +1,129 @@
+#include "minigames/border/border_check/mal_manager.h"
+
+#include <algorithm>
+
+#include "core/util/device/haptics.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/input/input.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
+#include "minigames/border/border_check/border_measures.h"
+#include "minigames/border/border_check/border_ui.h"
+#include "minigames/common/level/level_skeleton.h"
+#include "minigames/common/level_hud.h"
+#include "shell/needs/quests.h"
+
+namespace kestrow::BorderCheck {
+namespace {
+
+constexpr float kCollectSoundGate = 0.15f, kCollectHapticGate = 0.3f;
+constexpr float kFlightSeconds = 1;
+constexpr float kKararSeconds = 1;
+
+}  // namespace
+
+void MalManager::Init(const std::vector<Handle<MalEvent>>& mallar, Vec3 toplamaPosition,
+                      Vec3 toplamaRotation) {
+  _startCollecting = false;
+  _mallar = mallar;
+  _malLen = static_cast<int>(mallar.size());
+  collectTutorial->SetActive(false);
+  _camToplamaPosition = toplamaPosition;
+  _camToplamaRotation = toplamaRotation;
+  malNumberText->SetText("0");
+  _totalMalNumber = 0;
+  _malSpriteTweens.assign(malSpritePool.size(), Tween{});
+  for (const Handle<RectTransform>& sprite : malSpritePool) sprite->GetNode().SetActive(false);
+  malCountParent->SetActive(true);
+}
+
+void MalManager::StartCollecting(bool start) {
+  SoundManager::Play(WhichSound::FindItem);
+  _startCollecting = start;
+  _canDown = start;
+}
+
+void MalManager::SetCamToToplama(Action done) {
+  Node& camera = cam->GetNode();
+  tween::Kill(camera);
+  tween::Move(camera, _camToplamaPosition, kToCollection);
+  tween::Rotate(camera, _camToplamaRotation, kToCollection).OnComplete(std::move(done));
+}
+
+void MalManager::CoverOff(BorderStage& stage, Node& cover, Vec3 coverTarget, bool harmful) {
+  stage.SetMalActiveState(true);
+  tween::MoveLocal(cover, coverTarget, kCoverOff);
+  stage.SetSection(StageSection::Toplama);
+  collectTutorial->SetActive(true);
+  SetCamToToplama([this, opened = Handle(stage)] {
+    if (!opened) return;
+    opened->SetMalColliderState(true);
+    StartCollecting(true);
+  });
+  if (harmful) LogQuest(QuestEnum::QuestID_16);
+}
+
+void MalManager::OnUpdate() {
+  if (!_canDown) return;
+  if (_startCollecting && Pointer::WentDown()) {
+    for (const Handle<MalEvent>& piece : _mallar) {
+      if (!piece->GetNode().IsActive()) continue;
+      SendPiece(piece->GetNode());
+      piece->GetNode().SetActive(false);
+    }
+    _canDown = false;
+  } else if (!_startCollecting && _totalMalNumber < _malLen) {
+    _startCollecting = true;
+  }
+}
+
+void MalManager::SendPiece(Node& piece) {
+  collectTutorial->SetActive(false);
+  SoundManager::PlaySeries(WhichSound::CollectMal, kCollectSoundGate);
+  Helper::VibrateSeries(VibrationType::Light, kCollectHapticGate);
+  const int slot = _malSpriteSira;
+  if (_malSpriteTweens[slot].IsActive()) {
+    _malSpriteTweens[slot].Kill();
+    CountPieceIn();
+  }
+  RectTransform& sprite = *malSpritePool[slot];
+  sprite.GetNode().SetActive(true);
+  sprite.SetAnchoredPosition(HudPointOf(*cam, piece.Position()));
+  _malSpriteTweens[slot] = tween::MoveAnchored(sprite, malSpriteEndPoint->AnchoredPosition(), kFlightSeconds)
+                               .SetEase(Ease::InOutExpo)
+                               .OnComplete([this, &sprite] {
+                                 sprite.GetNode().SetActive(false);
+                                 CountPieceIn();
+                               });
+  _malSpriteSira = (slot + 1) % static_cast<int>(malSpritePool.size());
+}
+
+void MalManager::CountPieceIn() {
+  ++_totalMalNumber;
+  malNumberText->SetText(std::to_string(_totalMalNumber));
+  const bool noneShown =
+      std::ranges::none_of(_mallar, [](const auto& piece) { return piece->GetNode().IsActive(); });
+  if (_totalMalNumber >= _malLen || noneShown) ShowAnalyzePanel();
+}
+
+void MalManager::ShowAnalyzePanel() {
+  if (!_startCollecting) return;
+  Node& camera = cam->GetNode();
+  tween::Kill(camera);
+  _startCollecting = false;
+  LevelSkeleton::Radio(RadioFeedback::Positive);
+  borderUI->ShowAnalyzePanel();
+  tween::Move(camera, _camKararPosition, kKararSeconds);
+  tween::Rotate(camera, _camKararRotation, kKararSeconds);
+}
+
+void MalManager::OnDisable() {
+  _startCollecting = false;
+  _canDown = false;
+}
+
+void MalManager::OnDestroy() {
+  if (malCountParent) malCountParent->SetActive(false);
+}
+
+}  // namespace kestrow::BorderCheck
