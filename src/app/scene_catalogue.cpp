@@ -18,6 +18,7 @@
 #include "minigames/airport/seat_jam/staging/jam_scene.h"
 #include "minigames/airport/sniffer_dog/staging/sniffer_scene.h"
 #include "minigames/airport/xray_baggage/staging/xray_scene.h"
+#include "minigames/border/border_check/staging/border_scene.h"
 #include "minigames/border/plane_park/staging/parking_scene.h"
 #include "progression/upgrades/upgrade_scene.h"
 #include "progression/wanted/wanted_poster_system.h"
@@ -48,6 +49,7 @@ std::vector<CatalogueEntry> Catalogue() {
       MainLevel(LevelShowItem::Level_XrayBody, XrayKabin::BuildBodyScannerScene),
       MainLevel(LevelShowItem::Level_Pasaport, Passport::BuildPassportScene),
       MainLevel(LevelShowItem::Level_PlanePark, PlanePark::BuildPlaneParkScene),
+      MainLevel(LevelShowItem::Level_BorderCheck, BorderCheck::BuildBorderCheckScene),
   };
 }
 

@@ -1,0 +1,154 @@
+#include "minigames/border/border_check/staging/border_cast.h"
+
+#include "art/dogs/dog.h"
+#include "art/effects/effects.h"
+#include "art/model/model_cache.h"
+#include "art/people/cast.h"
+#include "art/people/rigging.h"
+#include "art/props/hand_props.h"
+#include "art/props/police_tools.h"
+#include "art/sets/piece.h"
+#include "art/ui/kit.h"
+#include "core/persistence/data_model.h"
+#include "engine/ui/rect_transform.h"
+#include "minigames/border/border_check/dog_rotater.h"
+#include "minigames/common/arrest/arrest_stage.h"
+#include "minigames/common/level_stage.h"
+
+namespace kestrow::BorderCheck {
+namespace {
+
+using namespace palette;
+
+/// The walk round the car, about 15 long. The way inside it that the camera looks at is the same loop in a
+/// smaller frame, so that the same distance along either is the same point of the way round.
+constexpr Vec2 kWalkRadii{1.77f, 2.93f};
+const Vec3 kInnerScale{0.26f, 1, 0.42f};
+constexpr float kWalkerPace = 2;
+/// The camera follows four times as far out from the look target as the walker.
+constexpr float kCameraBehind = 9;
+const Vec3 kCuffsAt{0, 0.7f, -0.25f};
+
+std::vector<Vec3> Ellipse(Vec2 radii) {
+  std::vector<Vec3> points;
+  for (int i = 0; i < 16; ++i) {
+    const float angle = 2 * kPi * i / 16;
+    points.push_back({radii.x * std::cos(angle), 0, radii.y * std::sin(angle)});
+  }
+  return points;
+}
+
+/// A thin rod between the officer's hand and the dog's collar, stretched anew after every pose.
+class Leash final : public Component {
+ public:
+  Handle<Node> from, to;
+
+ private:
+  void OnLateUpdate() override {
+    const Vec3 a = from->Position(), b = to->Position();
+    GetNode().SetPosition(a);
+    GetNode().LookAt(b);
+    GetNode().SetLocalScale({1, 1, std::max(Distance(a, b), 0.01f)});
+  }
+};
+
+void HandMirror(Model& m) {
+  m.Rod({0, 0, 0}, {0, 0, 0.5f}, 0.012f, kSilver);
+  m.Cylinder(0.09f, 0.015f, kSky).Turn(70, 0, 0).At(0, 0.02f, 0.55f).Brighten(0.6f).Sides(16);
+  m.Torus(0.09f, 0.012f, kSilver).Turn(-20, 0, 0).At(0, 0.02f, 0.55f);
+}
+
+void Torch(Model& m) {
+  m.Cylinder(0.03f, 0.22f, kCharcoal).Turn(90, 0, 0).At(0, 0, 0.05f).Round(0.01f);
+  m.Cylinder(0.045f, 0.06f, kYellow).Turn(90, 0, 0).At(0, 0, 0.18f).Round(0.01f).Slot(sets::kShining);
+}
+
+AnimationGraph OfficerGraph() {
+  return Clips().Graph({{"Idle", "Idle"}, {.name = "Walk", .clip = "Walk", .groundSpeed = kWalkerPace}},
+                       {{.from = "Idle", .to = "Walk", .when = {When::True("is_walking")}},
+                        {.from = "Walk", .to = "Idle", .when = {When::False("is_walking")}}});
+}
+
+Node& BuildGlowOrb(Node& lane) {
+  Node& orb = lane.AddChild("GlowOrb");
+  AddModel(orb, "Orb", [](Model& m) { m.Ball(0.12f, kYellow).Slot(sets::kShining); });
+  AddEffect(orb, Effect::Twinkle, {}, EffectStart::OnEnable);
+  return orb.SetActive(false);
+}
+
+}  // namespace
+
+DogRotater& BuildSearchWalk(Node& root, Node& lane, Node& camera, Node& hud) {
+  Node& walker = root.AddChild("SearchWalk");
+  auto& walk = walker.Add<DogRotater>();
+  walk.walkPath = lane.AddChild("WalkPath").Add<SplinePath>(Ellipse(kWalkRadii), true);
+  walk.innerPath =
+      lane.AddChild("InnerPath", {.scale = kInnerScale}).Add<SplinePath>(Ellipse(kWalkRadii), true);
+  walk.camTra = camera;
+  walk.cam = camera.Require<Camera>();
+  walk.cube = root.AddChild("LookTarget");
+  walk.r2 = kCameraBehind;
+
+  Node& officerSpot = walker.AddChild("Officer");
+  Figure& officer = AddPlayerOfficer(officerSpot);
+  officer.BodyAnimator().SetGraph(OfficerGraph());
+  walk.policeAnimator = officer.BodyAnimator();
+  Node& rightHand = officer.Point(Attachment::RightHand);
+  walk.elAynasi = AddModel(rightHand, "HandMirror", HandMirror, {.euler = {-30, 0, 0}});
+  walk.elFeneri = AddModel(officer.Point(Attachment::LeftHand), "Torch", Torch, {.euler = {-10, 0, 0}});
+  walk.elRadari = AddModel(officer.Point(Attachment::LeftHand), "Wand", tools::MetalDetector,
+                           {.euler = {-30, 0, 0}, .scale = Vec3(0.5f)});
+  walk.elAynasiRig = AddArmIk(officer, BodySide::Right);
+  walk.fenerRig = AddArmIk(officer, BodySide::Left);
+  walk.elAynasiRig->weight = walk.fenerRig->weight = 0;
+  walk.kafaRig = AddLookAt(officer, *walk.cube);
+  walk.kafaRig->sources.push_back({.node = walk.cube, .weight = 0});
+
+  Dog& dog = AddDog(walker, DataModel::SelectedDog, {.euler = {0, 0, 0}});
+  dog.SetPace(kWalkerPace);
+  walk.dog = dog.GetNode();
+  walk.dogAnimator = dog.GetAnimator();
+  // Over the officer's head when alone, and well over the dog's with it.
+  walk.dogUnlemPoint = dog.BoneNode(DogBone::Head).AddChild("Unlem", {.position = {0, 1.3f, 0}});
+  walk.dogRopePoint = dog.BoneNode(DogBone::Neck);
+  walk.ropeEndPoint = walker.AddChild("LeashEnd");
+  Node& leash = walker.AddChild("Leash");
+  AddModel(leash, "Cord", [](Model& m) { m.Rod({0, 0, 0}, {0, 0, 1}, 0.012f, kRed); });
+  auto& cord = leash.Add<Leash>();
+  cord.from = rightHand;
+  cord.to = walk.ropeEndPoint;
+  walk.ropeum = leash;
+
+  walk.glowOrb = BuildGlowOrb(lane);
+  Node& unlem = AddRect(hud, "Unlem", {.size = {120, 160}});
+  kit::AddText(unlem, "Mark", {.size = {120, 160}}, "!", kit::Outlined(150));
+  walk.unlem = unlem.Require<RectTransform>();
+  unlem.SetActive(false);
+  walker.SetActive(false);
+  return walk;
+}
+
+std::vector<Driver> BuildDrivers(Node& root, const std::vector<std::string>& people,
+                                 ResisterHitManager& resister) {
+  std::vector<StateClip> states{{"idle", "NervousIdle"},
+                                {"happy", "Cheer"},
+                                {.name = "sadwalk", .clip = "CuffedWalk", .groundSpeed = 0.45f}};
+  std::ranges::copy(ResistingStates(), std::back_inserter(states));
+  const AnimationGraph graph = ResistingClips().Graph(states, ResistingTransitions());
+  std::vector<Driver> drivers;
+  for (const std::string& person : people) {
+    Node& body = root.AddChild("Driver");
+    Figure& figure = AddPerson(body, person);
+    figure.BodyAnimator().SetGraph(graph);
+    Node& cuffs = AddModel(figure.GetNode(), "Handcuffs", tools::Handcuffs, {.position = kCuffsAt});
+    cuffs.SetActive(false);
+    Rig& rig = RigOf(figure);
+    rig.weight = 0;
+    Node& knife = PrepareResister(figure, resister);
+    figure.GetNode().SetActive(false);
+    drivers.push_back({figure, knife, rig});
+  }
+  return drivers;
+}
+
+}  // namespace kestrow::BorderCheck

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "art/people/figure.h"
+#include "engine/animation/constraints.h"
+#include "minigames/common/arrest/resister_hit_manager.h"
+
+namespace kestrow::BorderCheck {
+
+class BorderCarManager;
+class BorderCheckController;
+class BorderUI;
+class DogRotater;
+
+/// The officer and the dog of the search walk, round the car at the barrier in `lane`'s frame.
+DogRotater& BuildSearchWalk(Node& root, Node& lane, Node& camera, Node& hud);
+
+/// A driver who steps out to be judged, with the knife that a resisting one pulls and the pose of cuffed
+/// hands.
+struct Driver {
+  Figure& figure;
+  Node& knife;
+  Rig& cuffs;
+};
+
+/// One driver for each of `people`, by their outfits' ids, hidden under their own parent nodes in `root`.
+std::vector<Driver> BuildDrivers(Node& root, const std::vector<std::string>& people,
+                                 ResisterHitManager& resister);
+
+}  // namespace kestrow::BorderCheck

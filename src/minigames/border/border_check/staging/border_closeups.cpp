@@ -1,0 +1,377 @@
+#include "minigames/border/border_check/staging/border_closeups.h"
+
+#include <cmath>
+
+#include "art/effects/effects.h"
+#include "art/items/items.h"
+#include "art/model/model_cache.h"
+#include "art/ui/kit.h"
+#include "engine/physics/collider.h"
+#include "engine/render/blend_shape.h"
+#include "engine/spline/spline_path.h"
+#include "minigames/border/border_check/border_check_controller.h"
+#include "minigames/border/border_check/canavar_manager.h"
+#include "minigames/border/border_check/kanirtma_manager.h"
+#include "minigames/border/border_check/koltuk_kesme.h"
+#include "minigames/border/border_check/mal_manager.h"
+#include "minigames/border/border_check/vites_acma.h"
+#include "minigames/common/level_hud.h"
+
+namespace kestrow::BorderCheck {
+namespace {
+
+using namespace palette;
+
+constexpr int kTextCut = 24506, kTextPullOpen = 24507, kTextUnscrew = 24508, kTextCrowbar = 24509,
+              kTextGrinder = 24510;
+/// The collection's camera stands this much nearer than the close-up's.
+constexpr float kCollectionNearer = 0.9f;
+/// Turns a place's frame, whose +z is out of the surface, back to the car's axes, for a place on a floor.
+const Vec3 kUpright{90, 0, 0};
+constexpr Color kCavity = Rgb(0x20160f);
+
+const char* SpotOf(HidePoint place) {
+  switch (place) {
+    case HidePoint::Koltuk: return vehicle_spot::kPassengerSeat;
+    case HidePoint::Vites: return vehicle_spot::kGearLever;
+    case HidePoint::Gogus: return vehicle_spot::kGlovebox;
+    case HidePoint::Direksiyon: return vehicle_spot::kSteeringWheel;
+    case HidePoint::ArkaHavalandirma: return vehicle_spot::kRearVent;
+    case HidePoint::AynaKapagi: return vehicle_spot::kRightMirror;
+    case HidePoint::Egzos: return vehicle_spot::kExhaust;
+    case HidePoint::Lastik: return vehicle_spot::kRearRightWheel;
+    case HidePoint::KapiSaci:
+    case HidePoint::Kaput:
+    case HidePoint::Camurluk: return vehicle_spot::kRightFlank;
+  }
+  return vehicle_spot::kRightFlank;
+}
+
+/// The camera's pose in the world, from where the records stand it in the place's frame, looking at the
+/// place.
+Pose ViewOf(const Node& place, Vec3 from, Vec3 extraTurn) {
+  const Vec3 eye = place.ToWorld(from), target = place.Position();
+  return {.position = eye, .euler = ToEuler(LookRotation(target - eye)) + extraTurn};
+}
+
+void SetViews(BorderStage& stage, Node& place, const CheckStageRecord& day, FoundItem& item) {
+  const Pose view = ViewOf(place, day.item.camPosition, day.item.camAngle);
+  item.camPosition = view.position;
+  item.camAngle = view.euler;
+  const Pose near = ViewOf(place, day.item.camPosition * kCollectionNearer, day.item.camAngle);
+  stage._camToplamaPosition = near.position;
+  stage._camToplamaRotation = near.euler;
+}
+
+/// The goods, each with the collider that a tap finds; hidden until their place opens.
+std::vector<Handle<MalEvent>> AddGoods(Node& parent, const CheckStageRecord& day, float size,
+                                       const std::vector<Pose>& poses) {
+  const items::Item& goods = items::ItemNamed(day.goods);
+  std::vector<Handle<MalEvent>> pieces;
+  for (int i = 0; i < day.goodsCount; ++i) {
+    Node& piece = items::AddItem(parent, goods, size, poses.at(i % poses.size()));
+    auto& mal = piece.Add<MalEvent>();
+    mal.boxCollider = piece.Add<BoxCollider>(Vec3(1.0f));
+    piece.SetActive(false);
+    pieces.push_back(mal);
+  }
+  return pieces;
+}
+
+/// In a row across the place, turned a little each, their best side out.
+std::vector<Pose> Row(float width, Vec3 at, Vec3 facing) {
+  std::vector<Pose> poses;
+  for (int i = 0; i < 4; ++i)
+    poses.push_back(
+        {.position = at + Vec3((i - 1.5f) * width / 4, 0, 0), .euler = facing + Vec3(0, i * 9.0f - 12, 0)});
+  return poses;
+}
+
+Node& AddHintOnHud(Node& hud, std::string name, int text, kit::HandMove move, Vec2 reach) {
+  Node& hint = AddRect(hud, std::move(name), {anchor::kBottom, {0, kButtonRow + 60}, {1000, 120}});
+  kit::AddHint(hint, "Hint", text, anchor::kCenter, {0, 0});
+  kit::AddHand(hint, {.at = {200, 420}}, move, reach);
+  return hint.SetActive(false);
+}
+
+/// A gloved hand, fingers along +x, lying palm down.
+void Glove(Model& m) {
+  m.Ellipsoid({0.055f, 0.025f, 0.045f}, kNavy).Sides(10);
+  m.Capsule({0.03f, 0, -0.03f}, {0.09f, -0.01f, -0.03f}, 0.014f, kNavy).Repeat(4, {0, 0, 0.02f});
+  m.Capsule({0, 0, 0.045f}, {0.04f, -0.01f, 0.075f}, 0.015f, kNavy);
+  m.Cylinder(0.05f, 0.05f, kBlue).Turn(0, 0, 90).At(-0.06f, 0, 0);
+}
+
+// ---- The seat
+
+/// The cushion's top, in two flaps that meet at the seam; `open` folds each over its outer edge.
+void CushionFlaps(Model& m, float open) {
+  for (const float side : {-1.0f, 1.0f}) {
+    Model& flap = m.Group().At(side * 0.27f, 0.02f, 0).Turn(0, 0, -side * open);
+    flap.Box({0.27f, 0.05f, 0.5f}, kTan).Round(0.02f).At(-side * 0.135f, -0.025f, 0).Detail(0.6f);
+    flap.Box({0.02f, 0.052f, 0.5f}, Darker(kTan, 0.2f)).Round(0).At(-side * 0.26f, -0.025f, 0);
+  }
+}
+
+/// The rest of the cushion: yellow foam walls round a dark hollow a hand deep.
+void CushionBox(Model& m) {
+  m.Box({0.56f, 0.14f, 0.54f}, Darker(kTan, 0.1f)).Round(0.04f).At(0, -0.17f, 0);
+  m.Box({0.46f, 0.01f, 0.44f}, kCavity).Round(0).At(0, -0.095f, 0);
+  m.Box({0.5f, 0.07f, 0.04f}, kYellow).Round(0.01f).At(0, -0.065f, 0.23f).MirrorZ();
+  m.Box({0.04f, 0.07f, 0.46f}, kYellow).Round(0.01f).At(0.25f, -0.065f, 0).Mirror();
+}
+
+BorderStage& BuildSeat(const CloseUpSite& site, Node& place) {
+  // It lies on the car's own cushion, a hand higher, so that its hollow is clear of it.
+  Node& seat = place.AddChild("Seat", {.position = {0, 0, 0.1f}, .euler = kUpright});
+  auto& stage = place.Add<KoltukKesme>();
+  AddModel(seat, "Cushion", CushionBox);
+  Node& cushion = seat.AddChild("CutCushion");
+  const auto flaps = [](float open) {
+    return CachedMesh(fmt::format("border/cushion/{}", open), [open](Model& m) { CushionFlaps(m, open); });
+  };
+  stage.koltukMesh = cushion.Add<BlendShape>(flaps(0), flaps(110));
+  stage.kisimim = cushion;
+  Node& lining = AddModel(seat, "Lining",
+                          [](Model& m) {
+                            m.Box({0.46f, 0.004f, 0.44f}, kSnow).Round(0);
+                          },
+                          {.position = {0, -0.004f, 0}});
+  stage.koltukAstar = lining.Require<MeshRenderer>();
+  stage.koltukAstar->castsShadow = false;
+  stage.mallar = AddGoods(seat, site.day, 0.11f, Row(0.34f, {0, -0.04f, 0.02f}, {-55, 180, 0}));
+  Node& seamNode = seat.AddChild("Seam");
+  stage.seam =
+      seamNode.Add<SplinePath>(std::vector<Vec3>{{0, 0.03f, -0.2f}, {0, 0.03f, 0}, {0, 0.03f, 0.2f}});
+  // The camera looks back at the seat from the dashboard, so the left hand on the screen is on +x.
+  Node& hands = seat.AddChild("Hands", {.position = {0, 0.05f, 0.05f}, .scale = Vec3(0.12f)});
+  Node& solEl = hands.AddChild("LeftHand", {.position = {1.055f, 0, 0}});
+  Node& sagEl = hands.AddChild("RightHand", {.position = {-1.055f, 0, 0}});
+  AddModel(solEl, "Glove", Glove, {.euler = {0, 180, 0}, .scale = Vec3(13)});
+  AddModel(sagEl, "Glove", Glove, {.scale = Vec3(13)});
+  stage.el3DParent = hands;
+  stage.solEl = solEl;
+  stage.sagEl = sagEl;
+  const Clip ready{
+      .loop = true,
+      .tracks = {Track::Scale("Hands", {{0, Vec3(0.12f)}, {0.5f, Vec3(0.13f)}, {1, Vec3(0.12f)}})}};
+  stage.koltukMeshAnimator = seat.Add<Animator>(AnimationGraph({{.name = "Ready", .clip = ready}}));
+  stage.tutorial = AddHintOnHud(site.hud, "CutHint", kTextCut, kit::HandMove::Swipe, {0, -260});
+  stage.tutorialHand = stage.tutorial->Named("Hand");
+  stage.acmaTutorial = AddHintOnHud(site.hud, "OpenHint", kTextPullOpen, kit::HandMove::Swipe, {-260, 0});
+  stage.malManager = site.collector;
+  hands.SetActive(false);
+  return stage;
+}
+
+// ---- The gear lever
+
+BorderStage& BuildGear(const CloseUpSite& site, Node& place) {
+  Node& gear = place.AddChild("Gear", {.euler = kUpright});
+  auto& stage = place.Add<VitesAcma>();
+  // The knob's rules go by heights of 3.5 to 4.5, so it lies in a frame of that scale.
+  Node& knobFrame = gear.AddChild("KnobFrame", {.scale = Vec3(0.06f)});
+  stage.vitesStart = {{0, 3.5f, 0}, {0, 180, 0}};
+  stage.vitesTopuzu = AddModel(knobFrame, "Knob",
+                               [](Model& m) {
+                                 m.Ball(1.1f, kRed).Sides(16);
+                                 m.Dome({0.75f, 0.3f, 0.75f}, kSnow).At(0, 0.95f, 0);
+                                 m.Cylinder(0.6f, 0.5f, kSilver).At(0, -1.1f, 0).Round(0.1f);
+                               },
+                               {stage.vitesStart.position, stage.vitesStart.euler});
+  stage.korukStart = {};
+  stage.koruk = AddModel(knobFrame, "Boot", [](Model& m) {
+    m.Lathe({{1.8f, 0}, {1.7f, 0.5f}, {1.2f, 1.4f}, {0.6f, 2.3f}, {0.4f, 2.7f}}, kCocoa).Sides(18);
+    m.Torus(1.75f, 0.16f, kGold).Turn(-90, 0, 0).At(0, 0.08f, 0);
+  });
+  AddModel(gear, "Pit", [](Model& m) { m.Cylinder(0.13f, 0.006f, kCavity).Round(0); },
+           {.position = {0, 0.003f, 0}});
+  stage.mallar = AddGoods(gear, site.day, 0.08f,
+                          {{{-0.04f, 0.03f, 0.02f}, {0, 160, 20}},
+                           {{0.045f, 0.03f, -0.01f}, {0, 200, -15}},
+                           {{0, 0.05f, -0.04f}, {20, 180, 0}}});
+  stage.cubukStart = {{0.16f, 0.02f, -0.02f}, {270, 0, 0}};
+  Node& crowbarFrame = gear.AddChild("CrowbarFrame");
+  stage.kanirtmaCubugu = crowbarFrame.AddChild("Crowbar");
+  AddModel(*stage.kanirtmaCubugu, "Bar",
+           [](Model& m) {
+             m.Rod({0, 0, 0}, {0, 0, 0.42f}, 0.012f, kRed);
+             m.Rod({0, 0, 0}, {-0.05f, 0, -0.03f}, 0.011f, kSilver);
+           },
+           {.scale = Vec3(0.55f)});
+  stage.kanirtmaCubugu->SetActive(false);
+  stage.vitesTutorial = AddHintOnHud(site.hud, "KnobHint", kTextUnscrew, kit::HandMove::Swipe, {-260, 0});
+  stage.kanirtmaTutorial = AddHintOnHud(site.hud, "CrowbarHint", kTextCrowbar, kit::HandMove::Hold, {});
+  stage.malManager = site.collector;
+  return stage;
+}
+
+// ---- The grinder's covers
+
+struct Cover {
+  ModelFunction make;
+  std::vector<Vec3> cut;  ///< The grinder's way round it, at least 2.85 long.
+  float goodsSize;
+  std::vector<Pose> goods;
+};
+
+/// Round the cover's rim, `turns` times, creeping out along +z.
+std::vector<Vec3> Circle(float radius, float turns, float z0, float z1) {
+  std::vector<Vec3> points;
+  const int steps = static_cast<int>(turns * 12);
+  for (int i = 0; i <= steps; ++i) {
+    const float angle = 2 * kPi * i / 12.0f;
+    points.push_back({radius * std::cos(angle), radius * std::sin(angle), Lerp(z0, z1, float(i) / steps)});
+  }
+  return points;
+}
+
+Cover GrinderCover(HidePoint place) {
+  if (place == HidePoint::Lastik)
+    return {.make =
+                [](Model& m) {
+                  m.Cylinder(0.21f, 0.05f, kSilver).Turn(90, 0, 0).At(0, 0, 0.03f).Round(0.02f).Sides(18);
+                  m.Cylinder(0.07f, 0.03f, kMist).Turn(90, 0, 0).At(0, 0, 0.06f).Round(0.01f);
+                },
+            .cut = Circle(0.22f, 2.2f, 0.07f, 0.09f),
+            .goodsSize = 0.2f,
+            .goods = {{{-0.04f, 0, 0.05f}, {0, 180, 80}}, {{0.05f, 0.02f, 0.05f}, {0, 200, 100}}}};
+  return {.make =
+              [](Model& m) {
+                m.Cylinder(0.11f, 0.5f, kMist).Turn(90, 0, 0).At(0, 0, -0.28f).Round(0.04f).Sides(16);
+                m.Cylinder(0.115f, 0.04f, kSteel).Turn(90, 0, 0).At(0, 0, -0.2f).Repeat(3, {0, 0, -0.12f});
+              },
+          .cut = Circle(0.13f, 3.6f, -0.45f, -0.1f),
+          .goodsSize = 0.08f,
+          .goods = {{{-0.03f, 0, -0.15f}, {}},
+                    {{0.03f, 0.02f, -0.25f}, {0, 40, 0}},
+                    {{0, -0.02f, -0.35f}, {0, 80, 0}},
+                    {{0.02f, 0.03f, -0.42f}, {}}}};
+}
+
+BorderStage& BuildGrinderCover(const CloseUpSite& site, Node& place) {
+  auto& stage = place.Add<CanavarManager>();
+  const Cover cover = GrinderCover(site.day.hidePoint);
+  AddModel(place, "Cavity", [](Model& m) { m.Cylinder(0.16f, 0.004f, kCavity).Turn(90, 0, 0).Round(0); });
+  stage.kapak = AddModel(place, "Cover", cover.make);
+  stage.kapakPos = {};
+  stage.cuttingPath = place.AddChild("Cut").Add<SplinePath>(cover.cut);
+  stage.mallar = AddGoods(place, site.day, cover.goodsSize, cover.goods);
+  stage.tutorial = AddHintOnHud(site.hud, "GrinderHint", kTextGrinder, kit::HandMove::Hold, {});
+  stage.malManager = site.collector;
+  return stage;
+}
+
+// ---- The crowbar's covers
+
+struct Panel {
+  Vec3 size;
+  Color color;
+};
+
+Panel PanelOf(HidePoint place, Color paint) {
+  switch (place) {
+    case HidePoint::AynaKapagi: return {{0.24f, 0.14f, 0.06f}, paint};
+    case HidePoint::Gogus: return {{0.4f, 0.15f, 0.03f}, Lighter(kCharcoal, 0.15f)};
+    default: return {{1.0f, 0.62f, 0.05f}, Darker(paint, 0.06f)};
+  }
+}
+
+BorderStage& BuildCrowbarCover(const CloseUpSite& site, Node& place, Color paint) {
+  auto& stage = place.Add<KanirtmaManager>();
+  stage.settings = site.day.crowbar;
+  const Panel panel = PanelOf(site.day.hidePoint, paint);
+  // The cover turns about its lower edge, which is its frame's x axis.
+  stage.kapakStart = {{0, -panel.size.y / 2, 0.004f}, {}};
+  Node& hinge = place.AddChild("Hinge", {stage.kapakStart.position});
+  AddModel(hinge, "Panel", [panel](Model& m) {
+    m.Box(panel.size, panel.color)
+        .Round(std::min(panel.size.z * 0.45f, 0.03f))
+        .At(0, panel.size.y / 2, panel.size.z / 2);
+    m.Box({panel.size.x * 0.8f, 0.012f, 0.01f}, Darker(panel.color, 0.2f))
+        .Round(0)
+        .At(0, panel.size.y * 0.8f, panel.size.z);
+  });
+  stage.kapak = hinge;
+  AddModel(place, "Cavity",
+           [panel](Model& m) {
+             m.Box({panel.size.x * 0.9f, panel.size.y * 0.86f, 0.004f}, kCavity).Round(0);
+           },
+           {.position = {0, 0, 0.002f}});
+  const float size = std::min(panel.size.y * 0.8f, 0.45f);
+  stage.mallar =
+      AddGoods(place, site.day, size, Row(panel.size.x * 0.8f, {0, 0, 0.02f + size * 0.2f}, {0, 180, 0}));
+  stage.cubukStart = {{panel.size.x * 0.3f, -panel.size.y / 2 - 0.02f, 0.06f}, {270, 0, 0}};
+  stage.tutorial = AddHintOnHud(site.hud, "CrowbarHint", kTextCrowbar, kit::HandMove::Hold, {});
+  stage.malManager = site.collector;
+  return stage;
+}
+
+}  // namespace
+
+Node& HidingPlace(Vehicle& car, HidePoint place) {
+  const char* spot = SpotOf(place);
+  return car.Body().AddChild(std::string("Place") + spot, car.Spot(spot));
+}
+
+BorderStage& BuildCloseUp(const CloseUpSite& site, FoundItem& item) {
+  Node& place = HidingPlace(site.car, site.day.hidePoint);
+  BorderStage* stage = nullptr;
+  switch (site.day.kind) {
+    case StageKind::KoltukKesme: stage = &BuildSeat(site, place); break;
+    case StageKind::VitesAcma: stage = &BuildGear(site, place); break;
+    case StageKind::CanavarManager: stage = &BuildGrinderCover(site, place); break;
+    case StageKind::KanirtmaManager:
+      stage = &BuildCrowbarCover(site, place, site.car.Renderer().Slot(0).color);
+      break;
+  }
+  stage->cam = site.camera;
+  SetViews(*stage, place, site.day, item);
+  return *stage;
+}
+
+OpeningTools BuildOpeningTools(Node& root, Node& crowbarFrame, Node& camera, MalManager& collector) {
+  Node& tools = root.AddChild("OpeningTools");
+  Node& blade = AddModel(tools, "Blade", [](Model& m) {
+    m.Box({0.03f, 0.14f, 0.05f}, kYellow).Round(0.012f).At(0, 0.09f, 0);
+    m.Box({0.006f, 0.06f, 0.03f}, kSilver).Round(0).At(0, -0.005f, 0.005f);
+  });
+  Node& grinderNode = tools.AddChild("Grinder");
+  auto& grinder = grinderNode.Add<CanavarTool>();
+  grinder.cam = camera;
+  grinder.malManager = collector;
+  grinder.kanirtmaCubugu = grinderNode.AddChild("Model");
+  AddModel(*grinder.kanirtmaCubugu, "Body", [](Model& m) {
+    m.Cylinder(0.045f, 0.22f, kOrange).Turn(0, 0, 90).At(0.15f, 0.06f, 0).Round(0.02f);
+    m.Cylinder(0.03f, 0.12f, kCharcoal).Turn(0, 0, 90).At(0.32f, 0.06f, 0).Round(0.015f);
+    m.Cylinder(0.085f, 0.02f, kSteel).At(0, 0.02f, 0).Round(0);
+  });
+  Node& disc = AddModel(*grinder.kanirtmaCubugu, "Disc", [](Model& m) {
+    m.Cylinder(0.075f, 0.012f, kSilver).Round(0).Sides(16);
+    m.Box({0.14f, 0.013f, 0.01f}, kCharcoal).Round(0);
+  });
+  const Clip spin{
+      .loop = true,
+      .tracks = {Track::Turn("Disc", {{0, {}, Ease::Linear}, {0.15f, {0, 360, 0}, Ease::Linear}})}};
+  grinder.canavarSpinAnimator =
+      grinder.kanirtmaCubugu->Add<Animator>(AnimationGraph({{.name = "Spin", .clip = spin}}));
+  Node& sparks = grinder.kanirtmaCubugu->AddChild("Sparks");
+  AddEffect(sparks, Effect::Twinkle, {.scale = Vec3(0.3f)}, EffectStart::OnEnable);
+  grinder.canavarSpinObjs = {sparks};
+  Node& crowbarNode = crowbarFrame.AddChild("Crowbar");
+  auto& crowbar = crowbarNode.Add<KanirtmaTool>();
+  crowbar.cam = camera;
+  crowbar.malManager = collector;
+  crowbar.kanirtmaCubugu = crowbarNode.AddChild("Model");
+  AddModel(*crowbar.kanirtmaCubugu, "Bar", [](Model& m) {
+    m.Rod({0, 0, 0}, {0, 0, 0.75f}, 0.018f, kRed);
+    m.Rod({0, 0, 0}, {0, -0.05f, -0.04f}, 0.016f, kSilver);
+    m.Rod({0, 0, 0.75f}, {0, 0.06f, 0.8f}, 0.016f, kSilver);
+  });
+  crowbar.kanirtmaCubugu->SetActive(false);
+  grinder.kanirtmaCubugu->SetActive(false);
+  (void)disc;
+  return {blade, grinderNode, crowbarNode};
+}
+
+}  // namespace kestrow::BorderCheck

@@ -1,0 +1,210 @@
+#include "minigames/border/border_check/staging/border_hud.h"
+
+#include "art/dogs/dog.h"
+#include "art/effects/ui_effects.h"
+#include "art/props/police_tools.h"
+#include "art/ui/kit.h"
+#include "core/persistence/data_model.h"
+#include "engine/ui/shape.h"
+#include "minigames/border/border_check/border_car_manager.h"
+#include "minigames/border/border_check/border_ui.h"
+#include "minigames/border/border_check/mal_manager.h"
+#include "minigames/common/level_hud.h"
+
+namespace kestrow::BorderCheck {
+namespace {
+
+using namespace palette;
+
+constexpr int kTextSearch = 24500, kTextMirror = 24501, kTextTorch = 24502, kTextDetector = 24503,
+              kTextDog = 24504, kTextWalk = 24505, kTextCollect = 24511, kTextQuota = 24512, kTextTry = 24513,
+              kTextClean = 24514, kTextSuspicious = 24515, kTextKnife = 24516, kTextSubdued = 24517,
+              kTextAnalysing = 24518, kTextPickTool = 24519, kTextClues = 24538;
+constexpr int kFlyingPieces = 6;
+
+Node& Notice(Node& hud, std::string name, int text, kit::Tone tone, float y = 560) {
+  Node& notice = AddRect(hud, std::move(name), {.at = {0, y}, .size = {820, 150}});
+  kit::AddRibbon(notice, "Ribbon", {.size = {820, 150}}, text, tone);
+  notice.Add<kit::PlayWhenShown>(kit::PopIn);
+  return notice.SetActive(false);
+}
+
+/// The card of clues at the top, a slot for each, with the marker of a tip-off at its corner.
+void BuildClues(Node& hud, BorderCarManager& cars) {
+  Node& card = kit::AddPlate(hud, "Clues", {anchor::kTop, {0, -400}, {900, 470}},
+                             {.tone = kit::kNavy, .radius = 44, .gloss = false})
+                   .GetNode();
+  kit::AddRibbon(card, "Title", {anchor::kTop, {0, 30}, {420, 100}}, kTextClues, kit::kPurple);
+  for (int i = 0; i < 3; ++i) {
+    Node& slot = AddRect(card, "Clue", {anchor::kTop, {0, -120 - i * 110.0f}, {820, 92}});
+    cars.infoImgs.push_back(AddShape(slot, "Back", Stretched(), {.fill = kWhite, .radius = 46}));
+    cars.infoTxts.push_back(kit::AddText(slot, "Text", {.size = {760, 80}}, "", kit::Outlined(44)));
+  }
+  cars.positiveColor = Rgb(0x3fbf5f);
+  cars.negativeColor = Rgb(0xe8453c);
+  card.Add<kit::PlayWhenShown>(kit::PopIn);
+  cars.infoObj = card.SetActive(false);
+  Node& stamp = AddRect(hud, "Suspicious", {anchor::kTop, {290, -560}, {360, 110}});
+  kit::AddRibbon(stamp, "Stamp", {.size = {360, 110}}, kTextSuspicious, kit::kRed);
+  stamp.SetLocalEuler({0, 0, -8});
+  cars.suspectCarObj = stamp.SetActive(false);
+}
+
+Node& BuildChoice(Node& hud, BorderCarManager& cars) {
+  Node& row = AddRect(hud, "Choice", {anchor::kBottom, {0, kButtonRow}, {1000, 200}});
+  const kit::ButtonParts search =
+      kit::AddButton(row, "SearchButton", {.at = {-250, 0}, .size = {460, 180}},
+                     {.tone = kit::kBlue, .text = kTextSearch, .icon = EmojiSprite("🔍")});
+  search.button->clicked.Add(cars, &BorderCarManager::OnPoliceButtonClick);
+  const kit::ButtonParts letGo =
+      kit::AddButton(row, "LetGoButton", {.at = {250, 0}, .size = {460, 180}},
+                     {.tone = kit::kGreen, .text = kTextLetGo, .icon = EmojiSprite("👍")});
+  letGo.button->clicked.Add(cars, &BorderCarManager::OnLetGoClick);
+  row.Add<kit::PlayWhenShown>(kit::PopIn);
+  cars.handTutorial1 = kit::AddHand(row, {.at = {-170, -40}}, kit::HandMove::Tap).GetNode();
+  cars.handTutorial1->SetActive(false);
+  return row.SetActive(false);
+}
+
+ToolButtonView AddTool(Node& row, std::string name, Vec2 at, Sprite icon, int label, Action click,
+                       Handle<Node>* videoMark) {
+  const kit::ButtonParts button =
+      kit::AddIconButton(row, std::move(name), {.at = at, .size = {210, 210}},
+                         {.tone = kit::kGold, .caption = label, .icon = std::move(icon), .round = true});
+  button.button->clicked.Add(std::move(click));
+  if (videoMark)
+    *videoMark =
+        kit::AddIcon(*button.face, "Video", {anchor::kTopRight, {-12, -12}, {80, 80}}, kit::Icon::Video)
+            .GetNode();
+  return {button.plate, button.icon, button.caption};
+}
+
+Node& BuildTools(Node& hud, BorderCarManager& cars, BorderUI& ui) {
+  Node& panel = AddRect(hud, "SearchTools", {anchor::kBottom, {0, kButtonRow + 150}, {1040, 520}});
+  kit::AddHint(panel, "Pick", kTextPickTool, anchor::kTop, {0, -40});
+  cars.mirrorButton = AddTool(
+      panel, "MirrorButton", {-390, 40}, EmojiSprite("🪞"), kTextMirror,
+      [&cars] { cars.OnSearchMirrorButtonClick(); }, nullptr);
+  cars.flashButton = AddTool(
+      panel, "TorchButton", {-130, 40}, EmojiSprite("🔦"), kTextTorch,
+      [&cars] { cars.OnFlashlightButtonClick(); }, nullptr);
+  cars.detectorButton = AddTool(
+      panel, "DetectorButton", {130, 40}, tools::MetalDetectorPicture(), kTextDetector,
+      [&cars] { cars.OnDetectorButtonClick(); }, &ui.detectorVidObj);
+  cars.dogButton = AddTool(
+      panel, "DogButton", {390, 40}, DogPortrait(DataModel::SelectedDog), kTextDog,
+      [&cars] { cars.OnDogButtonClick(); }, &ui.dogVidObj);
+  const kit::ButtonParts letGo =
+      kit::AddButton(panel, "SearchLetGoButton", {anchor::kBottom, {0, 60}, {420, 130}},
+                     {.tone = kit::kGreen, .text = kTextLetGo});
+  letGo.button->clicked.Add(cars, &BorderCarManager::OnSearchLetGoClick);
+  cars.activeButtonColor = kWhite;
+  cars.passiveButtonColor = Rgb(0x8794b8).WithAlpha(0.6f);
+  cars.handTutorial2 = kit::AddHand(panel, {.at = {-60, -30}}, kit::HandMove::Tap).GetNode();
+  cars.handTutorial2->SetActive(false);
+  panel.Add<kit::PlayWhenShown>(kit::PopIn);
+  return panel.SetActive(false);
+}
+
+void BuildSearchNotices(Node& hud, BorderCarManager& cars, BorderUI& ui) {
+  cars.dailyQuotaObj = Notice(hud, "DailyQuota", kTextQuota, kit::kPurple);
+  Node& nothing = AddRect(hud, "NothingFound", Stretched());
+  cars.nothingFoundObjTry = Notice(nothing, "Try", kTextTry, kit::kRed);
+  cars.nothingFoundObjClean = Notice(nothing, "Clean", kTextClean, kit::kGreen);
+  cars.nothingFoundObj = nothing.SetActive(false);
+  Node& swipe = AddRect(hud, "WalkHint", {anchor::kBottom, {0, kButtonRow + 200}, {1000, 300}});
+  kit::AddHint(swipe, "Hint", kTextWalk, anchor::kTop, {0, 0});
+  kit::AddHand(swipe, {.at = {80, -120}}, kit::HandMove::Hold);
+  ui.swipeTutorial = swipe.SetActive(false);
+}
+
+void BuildCollector(Node& hud, MalManager& collector, const Sprite& goods) {
+  Node& counter = kit::AddPlate(hud, "GoodsCount", {anchor::kTopRight, {-190, -300}, {260, 120}},
+                                {.tone = kit::kNavy, .radius = 60, .gloss = false})
+                      .GetNode();
+  collector.malNumberText =
+      kit::AddText(counter, "Number", {anchor::kRight, {-70, 0}, {140, 100}}, "0", kit::Outlined(70));
+  kit::AddIcon(counter, "Box", {anchor::kLeft, {65, 0}, {90, 90}}, EmojiSprite("📦"));
+  collector.malCountParent = counter.SetActive(false);
+  Node& flights = AddRect(hud, "Flights", Stretched());
+  for (int i = 0; i < kFlyingPieces; ++i) {
+    Image& piece = kit::AddIcon(flights, "Piece", {.size = {140, 140}}, goods);
+    collector.malSpritePool.push_back(piece.GetNode().Require<RectTransform>());
+    piece.GetNode().SetActive(false);
+  }
+  collector.malSpriteEndPoint =
+      AddRect(flights, "CounterAt", {.at = {540 - 190, 960 - 300}, .size = {10, 10}})
+          .Require<RectTransform>();
+  Node& collect = AddRect(hud, "CollectHint", {anchor::kBottom, {0, kButtonRow + 300}, {1000, 300}});
+  kit::AddHint(collect, "Hint", kTextCollect, anchor::kTop, {0, 0});
+  kit::AddHand(collect, {.at = {0, -130}}, kit::HandMove::Tap);
+  collector.collectTutorial = collect.SetActive(false);
+}
+
+void BuildVerdict(Node& hud, BorderUI& ui) {
+  Node& card = kit::AddPlate(hud, "Analysis", {anchor::kTop, {0, -420}, {760, 560}},
+                             {.tone = kit::kNavy, .radius = 50, .gloss = false})
+                   .GetNode();
+  kit::AddRibbon(card, "Title", {anchor::kTop, {0, 30}, {520, 110}}, kTextAnalysing, kit::kPurple);
+  ui.foundItemImg = kit::AddIcon(card, "Picture", {anchor::kTop, {0, -250}, {230, 230}});
+  ui.foundItemText =
+      kit::AddText(card, "Name", {anchor::kBottom, {0, 150}, {700, 120}}, "", kit::Outlined(46));
+  ui.foundItemAmountText =
+      kit::AddText(card, "Amount", {anchor::kBottom, {0, 55}, {700, 80}}, "", kit::Outlined(56, kYellow));
+  card.Add<kit::PlayWhenShown>(kit::PopIn);
+  ui.analyzePanel = card.SetActive(false);
+  const DecisionParts verdict = AddArrestButtons(AddRect(hud, "VerdictButtons", Stretched()));
+  verdict.stop.button->clicked.Add(ui, &BorderUI::OnArrestButtonClick);
+  verdict.pass.button->clicked.Add(ui, &BorderUI::OnReleaseButtonClick);
+  ui.endGamePanel = verdict.node;
+  verdict.node->SetActive(false);
+}
+
+Node& FightTool(Node& row, std::string name, float x, Sprite picture, Action click, Handle<Node>* videoMark) {
+  const kit::ButtonParts button =
+      kit::AddIconButton(row, std::move(name), {.at = {x, 0}, .size = {230, 230}},
+                         {.tone = kit::kGold, .icon = std::move(picture), .round = true});
+  button.button->clicked.Add(std::move(click));
+  if (videoMark)
+    *videoMark =
+        kit::AddIcon(*button.face, "Video", {anchor::kTopRight, {-20, -20}, {86, 86}}, kit::Icon::Video)
+            .GetNode();
+  return *button.node;
+}
+
+void BuildFight(Node& hud, BorderUI& ui) {
+  ui.suspectObj = Notice(hud, "Knife", kTextKnife, kit::kRed);
+  Node& row = AddRect(hud, "SuspectButtons", {anchor::kBottom, {0, kButtonRow + 40}, {1000, 240}});
+  FightTool(
+      row, "BatonButton", -300, tools::BatonPicture(), [&ui] { ui.OnBatonClick(); }, nullptr);
+  FightTool(
+      row, "TaserButton", 0, tools::TaserPicture(), [&ui] { ui.OnTazerGunClick(); }, &ui.tazerVidObj);
+  FightTool(
+      row, "PepperButton", 300, tools::PepperSprayPicture(), [&ui] { ui.OnPepperGasClick(); },
+      &ui.pepperVidObj);
+  row.Add<kit::PlayWhenShown>(kit::PopIn);
+  ui.suspectBtns = row.SetActive(false);
+  Node& surrender = Notice(hud, "Surrender", kTextSubdued, kit::kGreen);
+  AddUiEffect(surrender, UiEffect::Stars, {}, EffectStart::OnEnable);
+  ui.surrenderObj = surrender;
+}
+
+}  // namespace
+
+BorderHud BuildBorderHud(Node& root, int carQuota, const Sprite& goods) {
+  Node& hud = AddLevelHud(root);
+  auto& cars = hud.AddChild("Queue").Add<BorderCarManager>();
+  auto& ui = hud.AddChild("Verdict").Add<BorderUI>();
+  auto& collector = hud.AddChild("Collector").Add<MalManager>();
+  cars.roadmapManager = kit::AddStepMarkers(hud, "Cars", carQuota);
+  BuildClues(hud, cars);
+  cars.bottomBtns = BuildChoice(hud, cars);
+  cars.searchToolsPanel = BuildTools(hud, cars, ui);
+  BuildSearchNotices(hud, cars, ui);
+  BuildCollector(hud, collector, goods);
+  BuildVerdict(hud, ui);
+  BuildFight(hud, ui);
+  return {hud, cars, ui, collector};
+}
+
+}  // namespace kestrow::BorderCheck

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+
+namespace kestrow::BorderCheck {
+
+class BorderCarManager;
+class BorderUI;
+class MalManager;
+
+/// The level's screen: the clues and the choices at the barrier, the tools, the notices of a search, the
+/// counter of the goods, the analysis and the verdict, and the fight's tools.
+struct BorderHud {
+  Node& hud;
+  BorderCarManager& cars;
+  BorderUI& ui;
+  MalManager& collector;
+};
+
+/// `goods` is the picture of what flies to the counter as it is collected.
+BorderHud BuildBorderHud(Node& root, int carQuota, const Sprite& goods);
+
+}  // namespace kestrow::BorderCheck

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/math/rotation.h"
+
+// Where the border post's parts stand, in the level's space, which is the world's. The rules' own literals
+// fix some of it: the driver steps out at (-0.52, 0, -6.56) and the verdict's camera stands at (2.3, 1.6,
+// -7.1) looking along -x, so the car stops at the barrier just beyond him, with its driver's door towards
+// him.
+namespace kestrow::BorderCheck {
+
+/// The lane's frame: cars drive along its +z, which is the world's -z, and stop at its origin.
+inline const Pose kLane{.position = {-2.4f, 0, -6}, .euler = {0, 180, 0}};
+inline constexpr float kCarStart = -30, kCarGone = 40;
+/// The barrier's post stands right of the lane, seen from the camera; its arm reaches across it.
+inline const Pose kBarrierPost{.position = {-0.4f, 0, -9.9f}, .scale = Vec3(0.8f)};
+inline constexpr float kBarrierArm = 4.6f;
+/// Where the camera waits while a car comes and its clues are read: ahead of the car, over the booth's
+/// shoulder.
+inline const Pose kBarrierView{.position = {2.4f, 3.1f, -13.4f}, .euler = {14, -34, 0}};
+inline constexpr float kFieldOfView = 60;
+/// The fight's camera: nearer the driver, who has turned to face it.
+inline const Pose kFightView{.position = {1.35f, 1.55f, -7.55f}, .euler = {8, -62, 0}};
+
+}  // namespace kestrow::BorderCheck

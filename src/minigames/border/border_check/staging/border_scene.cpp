@@ -1,0 +1,183 @@
+#include "minigames/border/border_check/staging/border_scene.h"
+
+#include "art/items/items.h"
+#include "art/model/model_cache.h"
+#include "art/vehicles/vehicles.h"
+#include "engine/scene/scene.h"
+#include "minigames/border/border_check/border_car_manager.h"
+#include "minigames/border/border_check/border_check_controller.h"
+#include "minigames/border/border_check/border_ui.h"
+#include "minigames/border/border_check/dog_rotater.h"
+#include "minigames/border/border_check/mal_manager.h"
+#include "minigames/border/border_check/staging/border_cast.h"
+#include "minigames/border/border_check/staging/border_closeups.h"
+#include "minigames/border/border_check/staging/border_hud.h"
+#include "minigames/border/border_check/staging/border_place.h"
+#include "minigames/border/border_check/staging/border_set.h"
+#include "minigames/common/arrest/arrest_stage.h"
+#include "minigames/common/level_stage.h"
+
+namespace kestrow::BorderCheck {
+namespace {
+
+const std::vector<std::string> kDrivers{"punk", "chef", "builder", "surfer", "athlete"};
+
+CarKind KindOf(AracTipi body) {
+  switch (body) {
+    case AracTipi::Crossover: return CarKind::Crossover;
+    case AracTipi::Cargo: return CarKind::Van;
+    case AracTipi::Hatchback: return CarKind::Hatchback;
+    case AracTipi::LuxuryCar: return CarKind::Limousine;
+    case AracTipi::Minivan: return CarKind::Minivan;
+    case AracTipi::Sedan: return CarKind::Saloon;
+    case AracTipi::Stationwagon: return CarKind::Estate;
+  }
+  return CarKind::Saloon;
+}
+
+void CarShadow(Model& m) {
+  m.Cylinder(1, 0.004f, Rgb(0x1c2233).WithAlpha(0.35f)).Scale(1.05f, 1, 2.35f).Round(0).Sides(24);
+}
+
+struct Queue {
+  std::vector<Handle<Vehicle>> vehicles;
+};
+
+/// One car of each body, waiting out of sight at the start of the lane.
+Queue BuildCars(Node& lane, const BorderRecords& records, BorderCheckController& level) {
+  Queue queue;
+  for (const BorderCarRecord& record : records.borderCars) {
+    Vehicle& car = AddCar(
+        lane,
+        {.kind = KindOf(record.aracTipi), .color = record.color, .glazing = Glazing::Clear, .closeUp = true},
+        {.position = {0, 0, record.stopPosZ}});
+    car.GetNode().name = record.name;
+    // The close-ups look inside: the roof's shadow would leave the seats and the console in the dark, so a
+    // soft patch on the road stands in for the car's shadow.
+    car.Renderer().castsShadow = false;
+    AddModel(car.GetNode(), "Shadow", CarShadow, {.position = {0, 0.02f, 0}});
+    level.borderCars.push_back({record.name, record.aracTipi, record.stopPosZ, car.GetNode()});
+    queue.vehicles.push_back(car);
+  }
+  return queue;
+}
+
+Vehicle& CarOf(const Queue& queue, const BorderCheckController& level, AracTipi body) {
+  for (size_t i = 0; i < level.borderCars.size(); ++i) {
+    if (level.borderCars[i].aracTipi == body) return *queue.vehicles[i];
+  }
+  throw std::out_of_range("no car of the queue has the day's body");
+}
+
+/// Each day's close-up on its car, and the glow of its hiding place in the walk's frame.
+void BuildDays(const BorderRecords& records, const Queue& queue, BorderCheckController& level, Node& lane,
+               Node& hud, MalManager& collector) {
+  const int today = VariantIndexOf(kBorderCheckTable, std::ssize(records.checkStages));
+  for (int i = 0; i < std::ssize(records.checkStages); ++i) {
+    const CheckStageRecord& day = records.checkStages[i];
+    Vehicle& car = CarOf(queue, level, day.aracTipi);
+    CheckStage stage{.name = day.name,
+                     .aracTipi = day.aracTipi,
+                     .hidePoint = day.hidePoint,
+                     .item = day.item,
+                     .sprite = items::ItemPicture(items::ItemNamed(day.goods)),
+                     .wheels = {car},
+                     .searchTools = day.searchTools,
+                     .gelenAraclar = day.gelenAraclar};
+    stage.stage = BuildCloseUp({day, car, *level.camTra, hud, collector, lane}, stage.item);
+    const Node& place = stage.stage->obj();
+    stage.item.glowOrbPosition = lane.ToLocal(place.ToWorld(day.item.glowOrbPosition));
+    if (i == today && day.kind == StageKind::KanirtmaManager) {
+      Node& crowbar = *level.checkTools.back().tool;
+      crowbar.SetParent(stage.stage->obj(), Keep::LocalPose);
+    }
+    level.checkStages.push_back(stage);
+  }
+}
+
+ArrestToolsSetup ToolsSetup(BorderUI& ui, Node& shaken, Node& hud) {
+  const Vec3 driver{-0.52f, 0, -6.56f};
+  return {.host = ui,
+          .shaken = &shaken,
+          .hud = &hud,
+          .toolsAt = {{driver.x + 0.9f, 1.05f, driver.z - 0.2f}, {0, -75, 0}},
+          .batonBox = {driver.z - 0.35f, 0.7f, driver.z + 0.35f, 1.3f},
+          .sprayBox = {driver.z - 0.4f, 0.8f, driver.z + 0.4f, 1.5f},
+          .hitCoordinate = HitCoordinate::ZY,
+          .begsAfterBaton = true};
+}
+
+}  // namespace
+
+void BuildBorderCheckScene(Scene& scene) {
+  const BorderRecords records = LoadBorderRecords();
+  Node& root = scene.AddRoot("BorderCheck");
+  auto& level = root.Add<BorderCheckController>();
+  level._resisterPatterns = records.resisterPatterns;
+  Camera& camera =
+      AddLevelCamera(root, {.pose = kBarrierView, .fieldOfView = kFieldOfView, .shadowReach = 18});
+  level.cam = level.levelCamera = camera;
+  level.camTra = camera.GetNode();
+  level.camStartPoint = kBarrierView.position;
+  level.camStartRotation = kBarrierView.euler;
+
+  const BorderSet set = BuildBorderSet(root);
+  const CheckStageRecord& today = VariantOf(kBorderCheckTable, records.checkStages);
+  const BorderHud hud =
+      BuildBorderHud(root, records.carQuota, items::ItemPicture(items::ItemNamed(today.goods)));
+  BorderCarManager& cars = hud.cars;
+  BorderUI& ui = hud.ui;
+  MalManager& collector = hud.collector;
+
+  const OpeningTools tools = BuildOpeningTools(root, set.lane, camera.GetNode(), collector);
+  level.checkTools = {{"Blade", ToolType::Falcata, tools.blade},
+                      {"Grinder", ToolType::Canavar, tools.grinder},
+                      {"Crowbar", ToolType::Kanirtma, tools.crowbar}};
+  const Queue queue = BuildCars(set.lane, records, level);
+  BuildDays(records, queue, level, set.lane, hud.hud, collector);
+
+  DogRotater& walk = BuildSearchWalk(root, set.lane, camera.GetNode(), hud.hud);
+  walk.checkController = level;
+  walk.carManager = cars;
+  walk.borderUI = ui;
+  level.dogParent = walk.GetNode();
+  level.carManager = cars;
+
+  cars.cam = camera.GetNode();
+  cars.dogRotater = walk;
+  cars.camCheckPos = kBarrierView.position;
+  cars.camCheckRot = kBarrierView.euler;
+  cars.bariyerAnimator = set.barrier;
+  cars.borderUI = ui;
+  cars.positiveLocalID = records.positiveLocalID;
+  cars.negativeLocalID = records.negativeLocalID;
+  cars.carStartPosZ = kCarStart;
+  cars.carGoPosZ = kCarGone;
+  cars.carQuota = records.carQuota;
+
+  collector.cam = camera;
+  collector.borderUI = ui;
+
+  const ArrestTools arrest = AddArrestTools(root, ToolsSetup(ui, camera.GetNode(), hud.hud));
+  const std::vector<Driver> drivers = BuildDrivers(root, kDrivers, arrest.resister);
+  for (const Driver& driver : drivers) {
+    ui.mans.push_back(driver.figure.BodyAnimator());
+    ui.knifes.push_back(driver.knife);
+    ui.rigs.push_back(driver.cuffs);
+  }
+  const int driverToday = VariantIndex(std::ssize(drivers), DataModel::BorderCheckNumber);
+  ui.kelepce = drivers[driverToday].figure.GetNode().Named("Handcuffs");
+  ui.cam = camera.GetNode();
+  ui.carManager = cars;
+  ui.checkController = level;
+  ui.malManager = collector;
+  ui.batonManager = arrest.baton;
+  ui.tazerManager = arrest.tazer;
+  ui.pepperGasManager = arrest.pepper;
+  ui.AllArrestStuffs = {arrest.baton.GetNode(), arrest.tazer.GetNode(), arrest.pepper.GetNode(),
+                        arrest.baton.batonAnimator->GetNode(), *arrest.pepper.sprayTra};
+  ui.resistCamPos = kFightView.position;
+  ui.resistCamRot = kFightView.euler;
+}
+
+}  // namespace kestrow::BorderCheck
