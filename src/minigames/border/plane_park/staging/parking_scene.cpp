@@ -46,13 +46,12 @@ void Concrete(Model& m) {
   sets::Patch(m, {70, 40}, Rgb(0xa4e08a)).At(0, 0.003f, 55);
 }
 
-/// Red and white lines along the lane, and barriers on them that the plane bumps.
+/// Red marks along the lane's edges, and barriers beyond them that bump the plane like any obstacle.
 void BuildLane(Node& set, Node& obstacles) {
-  Node& paint = sets::AddPiece(set, {.name = "LaneEdges", .castsShadow = false}, {}, [](Model& m) {
+  sets::AddPiece(set, {.name = "LaneEdges", .castsShadow = false}, {}, [](Model& m) {
     for (const float x : {-kLaneHalfWidth - 0.6f, kLaneHalfWidth + 0.6f})
       sets::Patch(m, {0.3f, 0.9f}, kRed).At(x, 0.013f, 0.5f).Repeat(14, kForward * 1.8f);
   });
-  (void)paint;
   for (const float x : {-kLaneHalfWidth - 1.2f, kLaneHalfWidth + 1.2f}) {
     for (float z = 1; z < kLaneLength; z += 5)
       AddObstacle(obstacles, {.kind = ObstacleKind::Barrier, .spot = {{x, 0, z}, 90}});
