@@ -43,11 +43,14 @@ TEST_F(StartUpTest, ANewPlayerCreatesAnOfficerWithinTwoAndAHalfSeconds) {
       [&] {
         const Scene* boot = Scenes::Named("Boot");
         if (boot) highestOnTheBar = std::max(highestOnTheBar, boot->Top().Find<Slider>()->Value());
+        if (Node* splash = Scenes::FindNamed("Splash"); splash && splash->Find<Slider>()) {
+          highestOnTheBar = std::max(highestOnTheBar, splash->Find<Slider>()->Value());
+        }
         return Scenes::Find<CharacterSelection>() && !Scenes::FindNamed("TitleCard");
       },
       5);
   EXPECT_LE(Time::Now(TimeBase::Real), 2.5);
-  EXPECT_FLOAT_EQ(highestOnTheBar, 0.6f);
+  EXPECT_FLOAT_EQ(highestOnTheBar, 0.6f) << "in the boot scene and on the splash that follows it";
   EXPECT_EQ(FirstScreen(), "creation");
   EXPECT_THAT(BootstrapSteps(),
               ElementsAre("intiliaze_sdk", "get_sdk_config", "pass_to_menu", "pass_menu_completed"));

@@ -20,11 +20,6 @@ namespace {
 /// Short, since the bar waits for the first look at the network.
 constexpr float kBootCheckDuration = 0.1f;
 
-/// Takes the bar on from where the boot scene left it.
-class FinishingBar final : public Component {
-  void OnStart() override { tween::Slide(GetNode().Require<Slider>(), 1, 0.3f); }
-};
-
 }  // namespace
 
 void BuildBootScene(Scene& scene) {
@@ -38,8 +33,7 @@ void BuildBootScene(Scene& scene) {
 SplashScreen& BuildSplash(Scene& mainScene) {
   Node& canvas = AddCanvas(mainScene, "Splash", layers::kSplash);
   const TitleCard card = AddTitleCard(canvas, false);
-  card.bar->SetValue(LoadingScene::kMostProgress);
-  card.bar->GetNode().Add<FinishingBar>();
+  card.bar->SetValue(LoadingScene::kMostProgress);  // Where the boot scene left it, and there it stays.
 
   SplashScreen& splash = canvas.Add<SplashScreen>();
   splash.root = card.node->Add<Group>();
