@@ -142,7 +142,7 @@ void BuildCollector(Node& hud, MalManager& collector, const Sprite& goods) {
 }
 
 void BuildVerdict(Node& hud, BorderUI& ui) {
-  Node& card = kit::AddPlate(hud, "Analysis", {anchor::kTop, {0, -420}, {760, 560}},
+  Node& card = kit::AddPlate(hud, "Analysis", {anchor::kCenter, {0, 120}, {760, 560}},
                              {.tone = kit::kNavy, .radius = 50, .gloss = false})
                    .GetNode();
   kit::AddRibbon(card, "Title", {anchor::kTop, {0, 30}, {520, 110}}, kTextAnalysing, kit::kPurple);

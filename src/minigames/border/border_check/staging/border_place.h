@@ -19,6 +19,6 @@ inline constexpr float kBarrierArm = 4.6f;
 inline const Pose kBarrierView{.position = {2.4f, 3.1f, -13.4f}, .euler = {14, -34, 0}};
 inline constexpr float kFieldOfView = 60;
 /// The fight's camera: nearer the driver, who has turned to face it.
-inline const Pose kFightView{.position = {1.35f, 1.55f, -7.55f}, .euler = {8, -62, 0}};
+inline const Pose kFightView{.position = {2.2f, 1.6f, -7.9f}, .euler = {10, -66, 0}};
 
 }  // namespace kestrow::BorderCheck
