@@ -56,6 +56,29 @@ TEST_F(LevelSkeletonTest, WithoutADoorTheCounterStillMovesOn) {
   EXPECT_THAT(door.calls, IsEmpty());
 }
 
+// The plane hijack's crash moves on at once, where its lost fight waits for the fail panel's Continue.
+TEST_F(LevelSkeletonTest, AnEndMayMoveTheCounterOnOtherwiseThanItsTable) {
+  constexpr LevelTable kAsksTable{
+      .counter = {.counter = &DataModel::HijackScenarioCounter, .advance = Advance::OnWinOrContinue},
+      .loss = {.panel = Panel::Fail, .delay = 2, .isMainLevel = true}};
+  DataModel::HijackScenarioCounter = 3;
+  LevelSkeleton crash(kAsksTable);
+  crash.Begin();
+  crash.End(false, {.advance = Advance::OnEither});
+  EXPECT_EQ(DataModel::HijackScenarioCounter, 4);
+  EXPECT_THAT(door.calls, ElementsAre("fail after 2, main")) << "nothing waits for the answer";
+
+  door.calls.clear();
+  LevelSkeleton fight(kAsksTable);
+  fight.Begin();
+  fight.End(false);
+  EXPECT_THAT(door.calls, ElementsAre("fail after 2, main, asks"));
+  door.answer(true);
+  EXPECT_EQ(DataModel::HijackScenarioCounter, 4) << "a replay";
+  door.answer(false);
+  EXPECT_EQ(DataModel::HijackScenarioCounter, 5) << "Continue";
+}
+
 /// Each game's table, through a win and a loss from a counter: the counter after the end and after the close,
 /// and the shell's calls.
 struct PolicyRow {

@@ -9,8 +9,9 @@ class IArrestHost {
  public:
   /// The suspect is subdued, by the baton's last blow, the spray's last moment or 3 s after the taser.
   virtual void OnArrestFinish() = 0;
-  /// The knife has landed its last hit. The host ends its level as lost; its table says which counter the
-  /// fail panel's Continue moves on.
+  /// The knife has landed its last hit. The host ends its level as lost; its table, or the end's own
+  /// `EndOptions::advance`, says which counter the fail panel's Continue moves on. Without a host the suspect
+  /// ends the level itself, lost, with no counter.
   virtual void OnFightLost() = 0;
 
  protected:

@@ -41,7 +41,9 @@ void ResisterHitManager::Hit() {
   if (hitCount_ < totalHitCount || !isReady_) return;
   isReady_ = false;
   if (onLose_) onLose_();
-  if (host) host->OnFightLost();
+  if (host) return host->OnFightLost();
+  hostless_.Begin();
+  hostless_.End(false);
 }
 
 void ResisterHitManager::PauseCounter() {

@@ -4,10 +4,16 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/component.h"
+#include "minigames/common/level/level_skeleton.h"
 
 namespace kestrow {
 
 class IArrestHost;
+
+/// How a fight lost in a level without a host ends: the fail panel a second later, as a main level's, under
+/// an injured officer's headline, and no counter moves.
+inline constexpr LevelTable kLostFightTable{
+    .loss = {.panel = Panel::Fail, .delay = 1, .isMainLevel = true, .headline = FailNewsTitle::Injury}};
 
 /// The suspect's side of a fight: a knife swing at a fixed period, the hits that it lands and the fight that
 /// five of them lose. The swing's clip calls `Hit` when the blade reaches the camera.
@@ -19,6 +25,8 @@ class ResisterHitManager final : public Component {
   /// The red flash of each hit; its clip hides it again at its end.
   Handle<Node> hitRedPanel;
   /// Hears that the fight is lost.
+  /// Hears that the fight is lost; without one, the fight ends the level as `kLostFightTable` says, so that
+  /// the player is never left without a panel.
   Handle<IArrestHost> host;
   float onCounterHitTotalTime = 3;  ///< In timer units, between swings.
   int totalHitCount = 5;            ///< Hits that lose the fight.
@@ -42,6 +50,7 @@ class ResisterHitManager final : public Component {
   void OnUpdate() override;
   void OnHide() override;
 
+  LevelSkeleton hostless_{kLostFightTable};
   Handle<Animator> manAnimator_;
   std::function<void()> onLose_, onHitted_;
   float elapsed_ = 0;

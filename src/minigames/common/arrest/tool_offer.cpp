@@ -6,12 +6,12 @@
 namespace kestrow {
 
 void OfferRewardedTool(const RewardedTool& tool, std::function<void()> use, AdPause pause) {
-  if (LevelSkeleton::GetButtonState(tool.freeState)) {
+  if (!tool.alwaysAd && LevelSkeleton::GetButtonState(tool.freeState)) {
     LevelSkeleton::SetButtonState(tool.freeState, false);
     return use();
   }
   if (pause.beforeAd) pause.beforeAd();
-  report::AdContext(tool.reason);
+  if (!tool.alwaysAd) report::AdContext(tool.reason);
   AdManager::ShowRewarded(
       [use = std::move(use), afterAd = std::move(pause.afterAd)](const RewardedResponse& response) {
         if (response.isRewardedCompleted) {

@@ -14,7 +14,15 @@ inline constexpr int kTextAdNotFinished = 746;
 struct RewardedTool {
   DailyReward::RewardType freeState;  ///< Today's free use, a prize of the calendar.
   report::AdReason reason;            ///< Told to the ad's analytics.
+  /// An ad every time: no free use is spent and no context is told. The plane hijack's tools are so.
+  bool alwaysAd = false;
 };
+
+/// The same tool, paid for by an ad each time it is used.
+constexpr RewardedTool AlwaysByAd(RewardedTool tool) {
+  tool.alwaysAd = true;
+  return tool;
+}
 
 inline constexpr RewardedTool kTazerOffer{DailyReward::RewardType::Tazer, report::AdReason::GetTazer};
 inline constexpr RewardedTool kPepperGasOffer{DailyReward::RewardType::PepperGas,
@@ -30,7 +38,8 @@ struct AdPause {
   std::function<void()> afterAd;   ///< Once it has answered, after the tool's use or the toast.
 };
 
-/// Uses the tool for free while today's free use lasts, spending it, or else after a rewarded ad. An ad that
+/// Uses the tool for free while today's free use lasts, spending it, or else after a rewarded ad (told to the
+/// analytics first, unless the tool is `alwaysAd`). An ad that
 /// is not watched to its end shows a toast, and the tool is not used. `use` may come after its level is
 /// gone, so it captures handles.
 void OfferRewardedTool(const RewardedTool& tool, std::function<void()> use, AdPause pause = {});

@@ -134,10 +134,12 @@ bool LevelSkeleton::End(bool won, const EndOptions& options) {
   Ending ending = won ? table_.win : table_.loss;
   if (options.showDelay) ending.delay = *options.showDelay;
   if (options.headline) ending.headline = options.headline;
+  CounterPolicy counter = table_.counter;
+  if (options.advance) counter.advance = *options.advance;
   ReportSideGame(won);
   ended.Fire(won);
-  Announce(ending, options.share.value_or(Share()));
-  if (!options.keepsCounter && MovesOnAtTheEnd(table_.counter.advance, won)) MoveCounterOn(table_.counter);
+  Announce(ending, options.share.value_or(Share()), counter);
+  if (!options.keepsCounter && MovesOnAtTheEnd(counter.advance, won)) MoveCounterOn(counter);
   if (ending.radio) Radio(*ending.radio);
   if (ending.hapticAfter) Helper::Vibrate(*ending.hapticAfter);
   return true;
@@ -148,20 +150,20 @@ void LevelSkeleton::Close() {
   if (table_.counter.advance == Advance::ClearOnClose && table_.counter.counter) *table_.counter.counter = -1;
 }
 
-void LevelSkeleton::Announce(const Ending& ending, float share) const {
+void LevelSkeleton::Announce(const Ending& ending, float share, const CounterPolicy& counter) const {
   if (ending.hapticBefore) Helper::Vibrate(*ending.hapticBefore);
   if (ending.sound) SoundManager::Play(*ending.sound);
   Knock([&](ILevelDoor& door) {
     if (ending.headline) door.SetNewspaperTitle(*ending.headline, "");
-    OpenPanel(door, ending, share, ending.delay, ContinueAnswer());
+    OpenPanel(door, ending, share, ending.delay, ContinueAnswer(counter));
   });
   CountPlayTime();
 }
 
-DialogResult LevelSkeleton::ContinueAnswer() const {
-  if (table_.counter.advance != Advance::OnWinOrContinue || !table_.counter.counter) return {};
+DialogResult LevelSkeleton::ContinueAnswer(const CounterPolicy& counter) {
+  if (counter.advance != Advance::OnWinOrContinue || !counter.counter) return {};
   // The level is gone by the time the player answers, so the answer keeps its own copy of the policy.
-  return [policy = table_.counter](bool replay) {
+  return [policy = counter](bool replay) {
     if (!replay) MoveCounterOn(policy);
   };
 }

@@ -67,6 +67,9 @@ struct EndOptions {
   /// A win that leaves the saved counter where it stands, so that the same variant comes again: the border
   /// check's day whose cars were all let go.
   bool keepsCounter = false;
+  /// How this end moves the counter on, in place of the table's `counter.advance`: the plane hijack's lost
+  /// fight waits for the fail panel's Continue, where its crash moves on at once.
+  std::optional<Advance> advance;
 };
 
 /// What every level shares, done once: it tallies the decisions, makes the share of the rewards, moves the
@@ -158,11 +161,11 @@ class LevelSkeleton {
   static void LeaveChase();
 
  private:
-  void Announce(const Ending& ending, float share) const;
+  void Announce(const Ending& ending, float share, const CounterPolicy& counter) const;
   report::SideGame SideGameNow() const;
   void ReportSideGame(bool won) const;
   void CountPlayTime() const;
-  DialogResult ContinueAnswer() const;
+  static DialogResult ContinueAnswer(const CounterPolicy& counter);
 
   LevelTable table_;
   std::shared_ptr<LevelTally> tally_ = std::make_shared<LevelTally>();
