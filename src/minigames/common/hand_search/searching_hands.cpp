@@ -20,10 +20,30 @@ void SearchingHands::SetHandsActiveness(bool active) {
   for (const Handle<Node>& hand : hands) hand->SetActive(active);
 }
 
+namespace {
+
+/// Of a local position, the axes that the finger's horizontal and vertical travel drive.
+Vec2 DrivenAxes(Vec3 at, DragMovement::MovementType type) {
+  using enum DragMovement::MovementType;
+  switch (type) {
+    case XY: return {at.x, at.y};
+    case XZ: return {at.x, at.z};
+    case YZ: return {at.y, at.z};
+    case YX: return {at.y, at.x};
+    case ZX: return {at.z, at.x};
+    case ZY: return {at.z, at.y};
+  }
+  return {at.x, at.y};
+}
+
+}  // namespace
+
+// The bounds lie about where the hands are, on the axes that the finger drives.
 void SearchingHands::BeginDrag() {
+  if (!handAnimator) handAnimator = GetNode().Find<Animator>(Among::All);
   isActive_ = true;
   const DragMovementData& data = dragMovementData;
-  const Vec3 at = data.dragObject->LocalPosition();
+  const Vec2 at = DrivenAxes(data.dragObject->LocalPosition(), data.moveType);
   drag.emplace(data.dragObject, DragMovement::Options{.xMin = at.x + data.xMin,
                                                       .xMax = at.x + data.xMax,
                                                       .yMin = at.y + data.yMin,
