@@ -145,6 +145,8 @@ bool LevelSkeleton::End(bool won, const EndOptions& options) {
   return true;
 }
 
+void LevelSkeleton::MoveOn() const { MoveCounterOn(table_.counter); }
+
 void LevelSkeleton::Close() {
   if (table_.counter.advance == Advance::OnClose) MoveCounterOn(table_.counter);
   if (table_.counter.advance == Advance::ClearOnClose && table_.counter.counter) *table_.counter.counter = -1;

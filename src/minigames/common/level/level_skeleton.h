@@ -136,6 +136,9 @@ class LevelSkeleton {
 
   /// As the shell unloads the level: a counter that moves on at the close does so now.
   void Close();
+  /// Moves the saved counter on at once, wrapping and holding as the table says, for a level whose counter
+  /// also rises within a play: the pull-over's, at a first stop that goes right and at a runner's chase.
+  void MoveOn() const;
 
   /// With true for a win, as the level ends.
   Event<bool> ended;
