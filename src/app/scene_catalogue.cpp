@@ -20,6 +20,7 @@
 #include "minigames/airport/xray_baggage/staging/xray_scene.h"
 #include "minigames/border/border_check/staging/border_scene.h"
 #include "minigames/border/plane_park/staging/parking_scene.h"
+#include "minigames/border/pull_over/staging/pull_over_scene.h"
 #include "progression/upgrades/upgrade_scene.h"
 #include "progression/wanted/wanted_poster_system.h"
 #include "shell/boot/boot_views.h"
@@ -50,6 +51,7 @@ std::vector<CatalogueEntry> Catalogue() {
       MainLevel(LevelShowItem::Level_Pasaport, Passport::BuildPassportScene),
       MainLevel(LevelShowItem::Level_PlanePark, PlanePark::BuildPlaneParkScene),
       MainLevel(LevelShowItem::Level_BorderCheck, BorderCheck::BuildBorderCheckScene),
+      MainLevel(LevelShowItem::Level_Pullover, PullOver::BuildPullOverScene),
   };
 }
 

@@ -15,6 +15,7 @@
 #include "minigames/airport/xray_baggage/xray_table.h"
 #include "minigames/border/border_check/border_table.h"
 #include "minigames/border/plane_park/parking_table.h"
+#include "minigames/border/pull_over/pull_over_table.h"
 #include "shell/flow/level_door.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
@@ -96,6 +97,7 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
   using BombDefuseLevel::kBombDefuseTable;
   using BreathTest::kBreathTestTable;
   using PlaneJam::kPlaneJamTable;
+  using PullOver::kPullOverTable;
   using SnifferDog::kSnifferDogTable;
   using TankLevel::kTankTable;
   using tribune::kTribuneTable;
@@ -134,6 +136,8 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
        4,
        4,
        {"headline 2", "fail after 1, main, asks"}},
+      {"pull-over", kPullOverTable, 7, true, 8, 8, {"success 1 after 2", "radio 0"}},
+      {"pull-over", kPullOverTable, 7, false, 8, 8, {"fail after 2, main", "radio 1"}},
       {"tank", kTankTable, 1, true, 1, -1, {"success 1 after 1"}},
       {"tank", kTankTable, 1, false, 1, -1, {"headline 8", "fail after 0"}},
       {"plane parking", PlanePark::kParkingTable, 4, true, 5, 5, {"success 1 after 2.5", "radio 0"}},
@@ -153,6 +157,21 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
     EXPECT_EQ(counter, row.counterAtClose) << "at the close";
     EXPECT_THAT(door.calls, ElementsAreArray(row.calls));
   }
+}
+
+// The pull-over's day moves on at a first stop that goes right, as well as at the end.
+TEST_F(LevelSkeletonTest, MovingOnWithinAPlayWrapsAsTheTableSaysAndTellsTheShellNothing) {
+  const LevelTable wraps{
+      .counter = {.counter = &DataModel::LuggageLevel, .advance = Advance::OnEither, .wrapAt = 7}};
+  DataModel::LuggageLevel = 5;
+  LevelSkeleton level(wraps);
+  level.Begin();
+  level.MoveOn();
+  EXPECT_EQ(DataModel::LuggageLevel, 6);
+  level.MoveOn();
+  EXPECT_EQ(DataModel::LuggageLevel, 0);
+  EXPECT_FALSE(level.HasEnded());
+  EXPECT_THAT(door.calls, IsEmpty());
 }
 
 TEST_F(LevelSkeletonTest, ACounterWrapsWhereItsTableSaysAndAtTheCloseIfItMovesOnThen) {

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "art/vehicles/vehicle.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "minigames/border/pull_over/role_distributor.h"
+#include "minigames/common/hand_search/held_fill.h"
+#include "minigames/common/position_rotation_holder.h"
+
+namespace kestrow::PullOver {
+
+class PullOverCarController;
+class PullOverUIController;
+
+/// A driver at this speed or above is fined rightly.
+inline constexpr int kFineFrom = 60;
+
+/// The badge over a car that shows its speed once the radar has held it long enough: a ring fills first.
+class PullOverSpeedIndicator final : public Component {
+ public:
+  Handle<Label> speedText;
+  Handle<Graphic> countDownImg;  ///< The ring, by its fill.
+  Handle<Graphic> speedImage;    ///< Behind the number, in the speed's colour.
+
+  void ResetIndicator(int speed, Color color);
+  /// A frame under the beam: the ring fills on, or the speed shows.
+  void OnInSightCar();
+  void CountDownToOpen();
+  void HardResetIndicator();
+  bool isIndicatorOpened() const { return isOpen; }
+  float CountDown() const { return reveal_.amount; }
+
+  bool isOpen = false;
+
+ private:
+  /// About two thirds of a second of the beam, ticking and buzzing.
+  HandSearch::HeldFill reveal_{.speed = 1.5f, .feel = {.tickEvery = 0.3f, .buzzEvery = 0.3f}};
+};
+
+/// One car of the road's pool: it drives past in a lane with a role at the wheel and a speed, slows while the
+/// radar's beam is on it, and stops to be talked to when it is pulled over.
+class PullOverCar final : public Component {
+ public:
+  int carValue = 0;                    ///< Which car the chase flees in.
+  PositionRotationHolder camPosition;  ///< The window camera's pose, in the car's space.
+  Handle<Vehicle> vehicle;             ///< Its wheels, its outline, its window and its seat.
+  Handle<ParticleEmitter> smokeParticle;
+  Handle<PullOverSpeedIndicator> indicator;
+  Handle<PullOverUIController> uiController;
+  Handle<Node> driverSeatTransform;
+
+  Driver* currentDriver = nullptr;
+  Handle<PullOverCarController> carController;
+  float carSpeed = kUnwatched;  ///< The divisor of game time on its way.
+  bool isCarActive = false;
+  bool isSpikeOn = false;  ///< Frozen where it is.
+  bool shouldBeFined = false;
+
+  static constexpr float kUnwatched = 0.8f, kWatched = 1.33f;
+
+  bool CanBePulled() const { return indicator->isIndicatorOpened(); }
+  Driver* GetDriver() const { return currentDriver; }
+  int Speed() const { return speed_; }
+
+  /// Seats the role's person at the wheel, smoking if a drugged driver smokes.
+  void OpenDriver();
+  void SetIndicator(int speed);
+  void OpenWindow();
+  void CloseWindows();
+  /// Sends it from `start` to `end`, after a pop-in of 0 to 2 seconds.
+  void ActivateCar(Vec3 start, Vec3 end, int speed, Driver& driver);
+  void OnArriveEndPoint();
+  void DeActivateCar();
+  void WheelAnimations(bool rolling);
+  void StopTravel();
+  void CarInSightOfRadar();
+  void CarOutSight();
+  void ChangeCarStateForSpike(bool frozen) { isSpikeOn = frozen; }
+
+ private:
+  void OnCreate() override;
+  Routine Travel(Vec3 start, Vec3 end, float seconds);
+
+  RoutineHandle currCor_;
+  int speed_ = 0;
+  float windowOpen_ = 0;
+};
+
+}  // namespace kestrow::PullOver

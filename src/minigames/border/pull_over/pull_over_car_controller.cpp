@@ -1,0 +1,86 @@
+#include "minigames/border/pull_over/pull_over_car_controller.h"
+
+#include "engine/math/random.h"
+
+namespace kestrow::PullOver {
+
+void PullOverCarController::ResetController() {
+  isPulledOver = false;
+  currentPositionNo = 0;
+  for (const Handle<PullOverCar>& car : carArray) {
+    car->DeActivateCar();
+    car->GetNode().SetActive(false);
+  }
+  carA = carB = {};
+  SetQueue();
+}
+
+void PullOverCarController::SetQueue() {
+  carQueue_.clear();
+  Random().Shuffle(carArray);
+  const int queued = std::min<int>(GetNode().ChildCount(), std::ssize(carArray));
+  for (int i = 0; i < queued; ++i) carQueue_.push_back(carArray[i]);
+  DeQueueCarFromQueue();
+  DeQueueCarFromQueue();
+}
+
+Driver& PullOverCarController::DrawRole() {
+  Driver* role = &driverManager->GetRandomDriverRole();
+  for (int redraw = 0; redraw < kRedraws && role->GetIsSelectedPreviously(); ++redraw) {
+    role = &driverManager->GetRandomDriverRole();
+  }
+  return *role;
+}
+
+void PullOverCarController::DeQueueCarFromQueue() {
+  if (carQueue_.empty() || isPulledOver) return;
+  Handle<PullOverCar> car = carQueue_.front();
+  carQueue_.pop_front();
+  if (!car && !carQueue_.empty()) {
+    car = carQueue_.front();
+    carQueue_.pop_front();
+  }
+  if (!car) return;
+  car->GetNode().SetActive(true);
+  Driver& role = DrawRole();
+  const int lane = currentPositionNo % 2;
+  const std::array<int, 2>& speeds = role.GetSpeeds();
+  car->ActivateCar(carStartPositions[lane], carEndPositions[lane], Random().Range(speeds[0], speeds[1]),
+                   role);
+  ++currentPositionNo;
+  (lane == 0 ? carA : carB) = car;
+}
+
+void PullOverCarController::EnQueueCarFromQueue(PullOverCar& car) {
+  carQueue_.push_back(car);
+  car.DeActivateCar();
+  car.GetNode().SetActive(false);
+  DeQueueCarFromQueue();
+}
+
+std::vector<PullOverCar*> PullOverCarController::ActiveCars() const {
+  std::vector<PullOverCar*> cars;
+  for (const Handle<PullOverCar>& car : carArray) {
+    if (car && car->isCarActive) cars.push_back(car.Get());
+  }
+  return cars;
+}
+
+// Every car on a pass, not only the last one sent into each lane: after an overtake, a car that is in
+// neither lane's field would drive on, and vanish, during the talk at the window.
+void PullOverCarController::StopAllCars() {
+  isPulledOver = true;
+  for (PullOverCar* car : ActiveCars()) EnQueueCarFromQueue(*car);
+}
+
+void PullOverCarController::StopActiveCars() {
+  for (PullOverCar* car : ActiveCars()) car->ChangeCarStateForSpike(true);
+}
+
+void PullOverCarController::ActivateCars() {
+  for (const Handle<PullOverCar>& car : carArray) {
+    if (car) car->ChangeCarStateForSpike(false);
+  }
+}
+
+}  // namespace kestrow::PullOver

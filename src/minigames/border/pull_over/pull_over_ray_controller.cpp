@@ -1,0 +1,127 @@
+#include "minigames/border/pull_over/pull_over_ray_controller.h"
+
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "minigames/border/pull_over/pull_over_car.h"
+#include "minigames/border/pull_over/pull_over_manager.h"
+#include "minigames/common/level/level_skeleton.h"
+
+namespace kestrow::PullOver {
+namespace {
+
+constexpr float kUnlockAfter = 1.5f;
+constexpr float kBeamStretch = 10, kBeamReach = 80;
+constexpr float kDriftSpeed = 0.1f;
+
+}  // namespace
+
+void PullOverRayController::OnReset() {
+  radarObject->SetActive(true);
+  currentCar = {};
+  StartAiming();
+}
+
+void PullOverRayController::StartAiming() {
+  for (const Handle<LineRenderer>& line : rayParameters.borderLines) line->GetNode().SetActive(true);
+  tutohand->SetActive(true);
+  isInputLocked = true;
+  objNextPos_ = moveCube->LocalPosition();
+  After(kUnlockAfter, [this] {
+    isInputLocked = false;
+    isInputDown = false;
+  });
+}
+
+void PullOverRayController::CloseStageOne() {
+  isInputLocked = true;
+  isInputDown = false;
+  radarObject->SetActive(false);
+  for (const Handle<LineRenderer>& line : rayParameters.borderLines) line->GetNode().SetActive(false);
+}
+
+bool PullOverRayController::Reading() const { return !isInputLocked && !LevelSkeleton::IsCaptainSpeaking(); }
+
+void PullOverRayController::OnUpdate() {
+  if (!Reading()) return;
+  CheckRayCastAndSetLine();
+  if (Pointer::WentDown()) {
+    CheckTutorialHand();
+    OnMouseInputDown();
+  }
+  if (Pointer::IsHeld() && isInputDown) OnMouseInputDrag();
+  if (Pointer::WentUp() && isInputDown) OnMouseInputUp();
+}
+
+void PullOverRayController::OnPhysicsStep() {
+  if (!Reading() || !isInputDown) return;
+  FollowStep();
+  OnMouseInputDrag();
+}
+
+void PullOverRayController::CheckRayCastAndSetLine() {
+  const Vec3 from = radarObject->Position();
+  const Vec3 towards = (moveCube->Position() - from) * kBeamStretch;
+  hit_ = Physics::Raycast({from, glm::normalize(towards)}, {.maxDistance = kBeamReach});
+  if (!hit_) {
+    if (currentCar) currentCar->CarOutSight();
+    currentCar = {};
+    _manager->SetDriver(nullptr);
+    return SetLinesPosition(moveCube->Position());
+  }
+  SetLinesPosition(hit_->point);
+  PullOverCar* car = hit_->GetNode().Find<PullOverCar>();
+  if (!car) return;  // Scenery: the car under the beam stays selected.
+  if (car != currentCar.Get()) {
+    if (currentCar) currentCar->CarOutSight();
+    currentCar = *car;
+    _manager->SetDriver(car);
+  }
+  CheckTutorialHand();
+  car->CarInSightOfRadar();
+}
+
+void PullOverRayController::SetLinesPosition(Vec3 end) {
+  for (int i = 0; i < std::ssize(rayParameters.borderLines); ++i) {
+    rayParameters.borderLines[i]->points = {rayParameters.borderTransforms[i]->Position(), end};
+  }
+}
+
+void PullOverRayController::CheckTutorialHand() {
+  if (tutohand->IsActive()) _manager->CloseTutorialHand();
+}
+
+void PullOverRayController::OnMouseInputDown() {
+  isInputDown = true;
+  inputStartPos_ = Pointer::Position();
+  objStartPos_ = moveCube->LocalPosition();
+}
+
+// Where the finger has not moved since the last call, the aim creeps on the way that the drag goes.
+float PullOverRayController::Drift(float raw, float& last, float& drunk, float delta) const {
+  if (raw == last) {
+    drunk += (delta >= 0 ? -kDriftSpeed : kDriftSpeed) * Time::Delta();
+  } else {
+    drunk = raw;
+  }
+  last = raw;
+  return drunk;
+}
+
+void PullOverRayController::OnMouseInputDrag() {
+  const Vec2 delta = (inputStartPos_ - Pointer::Position()) / inputs.interpolationDivider;
+  const float x = Drift(objStartPos_.x - delta.x, xDrunkLast_, xDrunk_, delta.x);
+  const float y = Drift(objStartPos_.y - delta.y, yDrunkLast_, yDrunk_, delta.y);
+  objNextPos_ = {Clamp(x, inputs.xMin, inputs.xMax), Clamp(y, inputs.yMin, inputs.yMax),
+                 moveCube->LocalPosition().z};
+}
+
+void PullOverRayController::FollowStep() {
+  Node& aim = *moveCube;
+  aim.SetLocalPosition(
+      Lerp(aim.LocalPosition(), objNextPos_, Clamp01(inputs.interpolationSpeed * Time::Delta())));
+  TurnRadarObjectToEndPosition();
+}
+
+void PullOverRayController::TurnRadarObjectToEndPosition() { radarObject->LookAt(moveCube->Position()); }
+
+}  // namespace kestrow::PullOver

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/physics/physics.h"
+#include "engine/render/line_renderer.h"
+
+namespace kestrow::PullOver {
+
+class PullOverCar;
+class PullOverManager;
+
+/// How the finger steers the aim: bounds of the aim point's local position, screen units for one local unit,
+/// and how fast the aim follows, a second.
+struct DragInputs {
+  float xMin = -1, xMax = 1, yMin = -1, yMax = 1;
+  float interpolationDivider = 300;
+  float interpolationSpeed = 8;
+};
+
+/// The beam's three lines, each from its own point on the radar.
+struct PatrolRayParameters {
+  std::array<Handle<LineRenderer>, 3> borderLines;
+  std::array<Handle<Node>, 3> borderTransforms;
+};
+
+/// The radar gun: a drag steers its aim point, and a beam from the radar through the aim point selects the
+/// car that it meets, which slows while it is watched. A beam that meets anything else keeps the car
+/// selected; only one that meets nothing lets it go. A finger held still lets the aim creep on the way it
+/// was going, like a hand that is not quite steady.
+class PullOverRayController final : public Component {
+ public:
+  Handle<PullOverManager> _manager;
+  DragInputs inputs;
+  PatrolRayParameters rayParameters;
+  Handle<Node> moveCube;  ///< The aim point.
+  Handle<Node> radarObject;
+  Handle<Node> tutohand;
+
+  Handle<PullOverCar> currentCar;
+  bool isInputLocked = true;
+  bool isInputDown = false;
+
+  void OnReset();
+  /// The radar and its beam come back, and the finger is read after a moment.
+  void StartAiming();
+  /// A car is being stopped: no more aiming, and the radar is put away.
+  void CloseStageOne();
+  void CheckRayCastAndSetLine();
+  void CheckTutorialHand();
+  void OnMouseInputDown();
+  void OnMouseInputDrag();
+  void OnMouseInputUp() { isInputDown = false; }
+  void FollowStep();
+  void TurnRadarObjectToEndPosition();
+  void SetLinesPosition(Vec3 end);
+
+  Vec3 AimTarget() const { return objNextPos_; }
+
+ private:
+  void OnUpdate() override;
+  void OnPhysicsStep() override;
+  bool Reading() const;
+  float Drift(float raw, float& last, float& drunk, float delta) const;
+
+  Vec2 inputStartPos_;
+  Vec3 objStartPos_, objNextPos_;
+  float xDrunkLast_ = 0, yDrunkLast_ = 0, xDrunk_ = 0, yDrunk_ = 0;
+  std::optional<CastHit> hit_;
+};
+
+}  // namespace kestrow::PullOver

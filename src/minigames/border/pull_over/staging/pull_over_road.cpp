@@ -1,0 +1,122 @@
+#include "minigames/border/pull_over/staging/pull_over_road.h"
+
+#include "art/effects/effects.h"
+#include "art/sets/sets.h"
+#include "art/ui/kit.h"
+#include "art/vehicles/airliner.h"
+#include "art/vehicles/vehicles.h"
+#include "engine/physics/collider.h"
+#include "engine/render/static_merge.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/shape.h"
+#include "minigames/border/pull_over/air_plane_flight.h"
+#include "minigames/common/billboard.h"
+#include "minigames/common/road_cars.h"
+
+namespace kestrow::PullOver {
+namespace {
+
+using namespace palette;
+
+constexpr float kRoadFrom = -40, kRoadTo = 200;
+constexpr int kRoadLanes = 3;                      ///< The shoulder, where cars are stopped, and two lanes.
+constexpr float kLaneStart = 100, kLaneEnd = -40;  ///< Along z in the road's space: cars come at the camera.
+const Vec2 kBadgeUnits{240, 240};
+constexpr float kBadgeUnit = 1 / 180.0f, kBadgeAbove = 0.7f;
+
+void BuildVerges(Node& set) {
+  for (float z = kRoadFrom + 12; z < kRoadTo; z += 22) {
+    sets::AddTree(set, {.position = {6.5f, kGroundY, z}},
+                  z > 60 ? sets::TreeKind::Pine : sets::TreeKind::Round);
+    sets::AddTree(set, {.position = {-13.5f, kGroundY, z + 9}}, sets::TreeKind::Tall);
+  }
+  for (float z = kRoadFrom + 4; z < 50; z += 7) sets::AddBush(set, {.position = {4.2f, kGroundY, z}});
+  AddBillboard(set, {{-12, kGroundY, 40}, {0, 15, 0}}, {.width = 4, .legs = 2.6f});
+  AddBillboard(set, {{7.5f, kGroundY, 62}, {0, -20, 0}}, {.width = 4, .legs = 2.6f});
+  sets::AddControlTower(set, {{-70, kGroundY, 170}, {0, 30, 0}});
+}
+
+void BuildSetPieces(Node& set) {
+  sets::AddGround(set, {.position = {0, kGroundY - 0.01f, 60}});
+  for (float z = kRoadFrom; z < kRoadTo; z += sets::kStretchLength) {
+    sets::AddRoad(set, {.position = {kLaneX[0], kGroundY, z + sets::kStretchLength / 2}},
+                  {.length = sets::kStretchLength, .lanes = kRoadLanes});
+  }
+  BuildVerges(set);
+}
+
+/// The badge over a car: a ring that fills while the radar holds the car, then its speed on a coloured disc.
+PullOverSpeedIndicator& AddBadge(Node& car, float height) {
+  Node& canvas = AddWorldCanvas(
+      car, "SpeedBadge", kBadgeUnits,
+      {.position = {0, height + kBadgeAbove, 0}, .euler = {0, 180, 0}, .scale = Vec3(kBadgeUnit)});
+  auto& badge = canvas.Add<PullOverSpeedIndicator>();
+  badge.countDownImg = kit::AddRing(canvas, "Ring", Stretched(), {.tone = kit::kGold});
+  badge.speedImage = AddShape(canvas, "Disc", Stretched(20), kit::Capsule(kSnow, 8));
+  badge.speedText = kit::AddText(badge.speedImage->GetNode(), "Speed", Stretched(), "", kit::Outlined(120));
+  canvas.SetActive(false);
+  return badge;
+}
+
+PullOverCar& AddTrafficCar(Node& road, int carValue, const CarOptions& options, PullOverUIController& ui) {
+  Node& node = road.AddChild("Car" + std::to_string(carValue));
+  Vehicle& vehicle = AddCar(node, options);
+  const Bounds bounds = vehicle.LocalBounds();
+  node.Add<BoxCollider>(bounds.Size()).center = bounds.Center();
+  auto& car = node.Add<PullOverCar>();
+  car.carValue = carValue;
+  car.vehicle = vehicle;
+  car.uiController = ui;
+  car.driverSeatTransform = vehicle.DriverSeat();
+  car.indicator = AddBadge(node, bounds.max.y);
+  car.smokeParticle = AddEffect(vehicle.Body(), Effect::Smoke, {.position = {-0.9f, 1.2f, 0.2f}});
+  // The window camera stands outside the driver's door, a little ahead, and looks in at his face.
+  const Vec3 seat = road.ToLocal(vehicle.DriverSeat().Position()) - node.LocalPosition();
+  const Vec3 face = kStopSpot + Vec3(-seat.x, seat.y + 1.05f, -seat.z);
+  const Vec3 eye = face + Vec3(2.1f, 0.3f, -1.05f);
+  car.camPosition = {eye, ToEuler(LookRotation(face - eye))};
+  node.SetActive(false);
+  return car;
+}
+
+}  // namespace
+
+void BuildSet(Node& road) {
+  Node& set = road.AddChild("Roadside");
+  BuildSetPieces(set);
+  MergeStatic(set);
+}
+
+PullOverCarController& BuildTraffic(Node& road, const PullOverRecords& records, PullOverUIController& ui) {
+  auto& controller = road.Add<PullOverCarController>();
+  const std::vector<CarOptions> cars = LoadRoadCars();
+  std::vector<CarOptions> pool;
+  for (const int value : records.cars) pool.push_back(cars.at(value));
+  MakeCarsAtOnce(pool);
+  for (const int value : records.cars)
+    controller.carArray.push_back(AddTrafficCar(road, value, cars.at(value), ui));
+  for (int lane = 0; lane < 2; ++lane) {
+    controller.carStartPositions[lane] = road.ToWorld({kLaneX[lane], kGroundY, kLaneStart});
+    controller.carEndPositions[lane] = road.ToWorld({kLaneX[lane], kGroundY, kLaneEnd});
+  }
+  return controller;
+}
+
+AirPlaneFlight& BuildPlanes(Node& root) {
+  auto& flight = root.AddChild("Planes").Add<AirPlaneFlight>();
+  flight.flightPath = root.AddChild("FlightPath")
+                          .Add<SplinePath>(std::vector<Vec3>{
+                              {70, 34, 190}, {30, 28, 140}, {-15, 22, 110}, {-70, 14, 120}, {-140, 6, 150}});
+  flight.maxPoint = flight.flightPath->Length();
+  flight.speed = 16;
+  const Color liveries[] = {kBlue, kRed};
+  for (int i = 0; i < 2; ++i) {
+    Airliner& plane =
+        AddToyAirliner(flight.GetNode(), {.color = liveries[i], .fineness = 0.5f}, {.scale = Vec3(6)});
+    flight.planes[i] = plane.GetNode();
+    plane.GetNode().SetActive(false);
+  }
+  return flight;
+}
+
+}  // namespace kestrow::PullOver

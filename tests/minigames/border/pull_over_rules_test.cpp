@@ -1,0 +1,260 @@
+#include "core/localization/localizator.h"
+#include "core/persistence/data_model.h"
+#include "minigames/border/pull_over/pull_over_car_controller.h"
+#include "minigames/border/pull_over/pull_over_character.h"
+#include "minigames/border/pull_over/pull_over_manager.h"
+#include "minigames/border/pull_over/pull_over_records.h"
+#include "minigames/border/pull_over/pull_over_ui_controller.h"
+#include "minigames/border/pull_over/staging/pull_over_scene.h"
+#include "minigames/common/hand_search/hand_drag_search.h"
+#include "support/game/fake_door.h"
+#include "support/game/platform_fixture.h"
+
+namespace kestrow::PullOver {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+// Monday's roles, as the records have them.
+enum Role { kSoberBanker, kDrunkDeejay, kPillsPunk, kRunningCabbie };
+
+/// One stop: who is stopped at what speed, what is done at the window (T ticket, B breath test, S search,
+/// L let go, A arrest), and what the shell hears once the verdict has played out. Radio 0 is right, 1 wrong
+/// and 2 a warning.
+struct Stop {
+  const char* name;
+  Role role;
+  int speed;
+  const char* decisions;
+  std::vector<std::string> shell;
+  int daysOn;  ///< How far the pull-over's own counter moves.
+};
+
+void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
+
+const Stop kStops[] = {
+    {"a slow driver ticketed is innocent",
+     kSoberBanker,
+     45,
+     "T",
+     {"radio 1", "headline 6", "fail after 3, main", "radio 1"},
+     1},
+    {"a drunk let go at once loses as drink",
+     kDrunkDeejay,
+     45,
+     "L",
+     {"radio 1", "headline 1", "fail after 2, main", "radio 1"},
+     1},
+    {"a drunk breath-tested and arrested is right, and the next stop begins",
+     kDrunkDeejay,
+     65,
+     "BA",
+     {"radio 0", "radio 2", "radio 0"},
+     1},
+    {"a sober driver arrested after the breath test is innocent",
+     kSoberBanker,
+     65,
+     "BA",
+     {"radio 0", "radio 2", "headline 6", "fail after 2, main", "radio 1"},
+     1},
+    {"a carrier searched and let go loses as drugs",
+     kPillsPunk,
+     45,
+     "SL",
+     {"radio 1", "headline 2", "fail after 2, main", "radio 1"},
+     1},
+    {"a carrier searched and arrested is right", kPillsPunk, 45, "SA", {"radio 1", "radio 0"}, 1},
+    {"a carrier let go at once is let off", kPillsPunk, 45, "L", {"radio 1", "radio 0"}, 1},
+    {"a runner arrested flees, and the chase is offered",
+     kRunningCabbie,
+     45,
+     "BA",
+     {"radio 1", "radio 2", "radio 0", "chase offer"},
+     1},
+    {"a second verdict in a stop is refused", kSoberBanker, 45, "LLA", {"radio 1", "radio 0"}, 1},
+};
+
+class PullOverRules : public PlatformFixture, public testing::WithParamInterface<Stop> {
+ protected:
+  PullOverRules() { ILevelDoor::current = door; }
+
+  void Open() {
+    BuildPullOverScene(root.GetScene());
+    level = root.GetScene().Top().Find<PullOverManager>(Among::All);
+    level->OnLevelInit();
+    RunSeconds(0.1f);
+  }
+  /// Puts the role behind the wheel of a car on the road, reads its speed, and pulls it over.
+  PullOverCar& PullOver(Role role, int speed) {
+    RunSeconds(2.5f);
+    PullOverCar& car = *level->settings.carController->ActiveCars().front();
+    car.currentDriver = &level->settings.roleController->Pool().at(role);
+    car.SetIndicator(speed);
+    car.indicator->isOpen = true;
+    level->SetDriver(&car);
+    level->OnPullOverButtonPressed();
+    RunSeconds(2.2f + level->settings.talkingBubbleDelayTimings[2] +
+               level->settings.talkingBubbleDelayTimings[3]);
+    return car;
+  }
+  void Decide(char decision) {
+    switch (decision) {
+      case 'T':
+        level->FineTicket();
+        level->SlipToDriver();
+        return RunSeconds(4);
+      case 'B': level->AlcoholMeter(); return RunSeconds(6);
+      case 'S': level->WeedSearch(); return RunSeconds(3);
+      case 'L':
+        switch (level->GetCurrentProcedure()) {
+          case CurrentProcedure::None: level->LetGo_PhraseOne(); break;
+          case CurrentProcedure::DizzyMeter: level->LetGo_DizzyMeter(); break;
+          case CurrentProcedure::HandSearching: level->LetGo_BodySearch(); break;
+        }
+        return RunSeconds(2);
+      case 'A':
+        if (level->GetCurrentProcedure() == CurrentProcedure::HandSearching) {
+          level->ArrestDangerousItemHolder();
+        } else {
+          level->ArrestDriverAlcohol();
+        }
+        return RunSeconds(3);
+    }
+  }
+  std::vector<std::string> Heard() const {
+    std::vector<std::string> heard = door.calls;
+    std::erase_if(heard, [](const std::string& call) { return call == "click" || call == "wanted"; });
+    return heard;
+  }
+
+  FakeDoor& door = root.Add<FakeDoor>();
+  PullOverManager* level = nullptr;
+};
+
+TEST_P(PullOverRules, EachVerdictIsRightOrWrongByTheDriversTraits) {
+  const Stop& stop = GetParam();
+  Open();
+  const PullOverCar& car = PullOver(stop.role, stop.speed);
+  for (const char decision : std::string_view(stop.decisions)) Decide(decision);
+  EXPECT_THAT(Heard(), ElementsAreArray(stop.shell));
+  EXPECT_EQ(DataModel::PullOverLevel, stop.daysOn);
+  if (stop.role == kRunningCabbie) {
+    EXPECT_EQ(DataModel::ChaseCarIndex, car.carValue);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, PullOverRules, testing::ValuesIn(kStops));
+
+// The first stop's points are not carried over: a speeder ticketed and let off earns 1.5 in each stop, and
+// the second stop's alone are paid. Each stop moves the day on, the second's pool is the main level's day.
+TEST_F(PullOverRules, TwoStopsWinWithTheSecondStopsPointsAndMoveTheDayOnTwice) {
+  DataModel::CurrentLevel = 3;
+  Open();
+  PullOver(kSoberBanker, 72);
+  Decide('T');
+  Decide('L');
+  EXPECT_EQ(level->playedCount, 1);
+  EXPECT_THAT(Heard(), ElementsAre("radio 0", "radio 0", "radio 0"));
+  RunSeconds(1.5f);
+  EXPECT_EQ(level->settings.roleController->CurrentDay(), 3)
+      << "the second stop draws from the main level's day";
+  EXPECT_FLOAT_EQ(level->playerCurrentPoint, 0);
+  door.calls.clear();
+  level->settings.roleController->ResetController(0, true);
+  PullOver(kDrunkDeejay, 85);
+  Decide('T');
+  Decide('B');
+  Decide('A');
+  EXPECT_THAT(Heard(), ElementsAre("radio 0", "radio 0", "radio 2", "success 1 after 2", "radio 0"))
+      << "an arrest sets the points to 1, whatever came before";
+  EXPECT_EQ(DataModel::PullOverLevel, 2);
+}
+
+TEST_F(PullOverRules, ASpeederTicketedAndLetGoAtOnceEarnsOneAndAHalf) {
+  Open();
+  level->playedCount = 1;
+  PullOver(kSoberBanker, 81);
+  Decide('T');
+  Decide('L');
+  EXPECT_THAT(Heard(), ElementsAre("radio 0", "radio 0", "success 1.5 after 2", "radio 0"));
+}
+
+TEST_F(PullOverRules, EveryCarOnAPassIsStoppedEvenOneThatNoLaneRemembers) {
+  Open();
+  RunSeconds(3);
+  PullOverCarController& road = *level->settings.carController;
+  // A third car on the road, as after an overtake: the lanes remember only the last two sent.
+  road.DeQueueCarFromQueue();
+  RunSeconds(2.5f);
+  ASSERT_EQ(road.ActiveCars().size(), 3u);
+  road.StopActiveCars();
+  for (PullOverCar* car : road.ActiveCars()) EXPECT_TRUE(car->isSpikeOn);
+  road.ActivateCars();
+  road.StopAllCars();
+  EXPECT_TRUE(road.ActiveCars().empty());
+}
+
+TEST(PullOverRoles, ADrawFromAPoolWithNoWeightLeftGivesARoleAndNotNonsense) {
+  RoleDistributor roles;
+  DayDrivers& day = roles.dayDrivers.emplace_back();
+  for (const int weight : {2, 0, 3}) day.drivers.emplace_back(DriverData{.weight = weight});
+  roles.ResetController(0, false);
+  EXPECT_EQ(roles.TotalWeight(), 5);
+  for (Driver& driver : day.drivers) driver.SetIsSelectedPreviously(true);
+  roles.ResetController(0, true);
+  EXPECT_EQ(roles.TotalWeight(), 0);
+  EXPECT_EQ(&roles.GetRandomDriverRole(), &day.drivers[0]) << "a draw of 1 lands on the first with weight";
+  roles.ResetController(7, false);
+  EXPECT_EQ(roles.TotalWeight(), 5) << "day 7 is day 0 of one, and an unforced reset clears the marks";
+  EXPECT_FALSE(day.drivers[0].GetIsSelectedPreviously());
+}
+
+TEST(PullOverRecords, EveryDayHasThreeToFiveRolesAndAllTheKindsAreAmongThem) {
+  const PullOverRecords records = LoadPullOverRecords();
+  EXPECT_GE(records.days.size(), 4u);
+  bool sober = false, drunk = false, smoker = false, carrier = false, runner = false, muscle = false;
+  for (const PullOverDayDrivers& day : records.days) {
+    for (const DriverData& role : day.drivers) {
+      sober |= role.drunkness == kSober && !role.shouldSearched && !role.isRuner;
+      drunk |= role.drunkness == kDrunk;
+      smoker |= role.isWeedUser;
+      carrier |= role.shouldSearched;
+      runner |= role.isRuner;
+      muscle |= role.isMuscleMan;
+    }
+  }
+  EXPECT_TRUE(sober && drunk && smoker && carrier && runner && muscle);
+  EXPECT_GE(records.cars.size(), 5u);
+}
+
+}  // namespace
+}  // namespace kestrow::PullOver
+
+namespace kestrow::PullOver {
+namespace {
+
+// The gloves start over the driver's head; dragged down onto his chest, they find what he hides.
+TEST_F(PullOverRules, DraggingTheGlovesOntoTheDriverFindsWhatHeHidesAndBringsTheVerdict) {
+  Open();
+  PullOver(kPillsPunk, 45);
+  level->WeedSearch();
+  RunSeconds(3);
+  HandSearch::HandDragSearch& hands = *level->settings.dragSearch;
+  ASSERT_TRUE(hands.IsActive());
+  const Node& space = *hands.dragMovementData.dragObject->Parent();
+  const Vec3 start = hands.dragMovementData.dragObject->LocalPosition();
+  const Vec3 goal = space.ToLocal(level->StoppedCharacter()->weapon->Position());
+  const Vec2 press{540, 900};
+  Press(press);
+  MoveTo(press + Vec2(goal.z - start.z, goal.y - start.y) * hands.dragMovementData.interpolationDivider);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(hands.IsDetected());
+  RunSeconds(1.5f);
+  Release();
+  EXPECT_TRUE(level->settings.UIController->settings.screen.searchButtons->GetNode().IsActive());
+  EXPECT_EQ(level->settings.UIController->settings.screen.foundItemText->Text(), Localizator::Localize(261));
+}
+
+}  // namespace
+}  // namespace kestrow::PullOver
