@@ -83,6 +83,13 @@ TEST_F(Quests, AClaimIsSavedWholeWhereverAKillFalls) {
   ExpectWholeAtEveryKill({"WeeklyQuestData", "DiamondCount"}, [&] { DoubleTap("WeeklyQuest/ClaimButton"); });
 }
 
+TEST_F(Quests, TheWeeksCountdownSpeaksThePlayersLanguage) {
+  driver.Set("Language", "8");  // German.
+  Start();
+  OpenPanel();
+  EXPECT_EQ(system->weeklyCounterText->Text(), "6 T. 23 Std.");
+}
+
 TEST_F(Quests, RollOnlyAtHomeAndOnceThePanelHasBeenOpened) {
   Start();
   Log(QuestID_1, 1);

@@ -5,9 +5,16 @@
 
 #include <fmt/format.h>
 
+#include "core/localization/localizator.h"
+#include "core/localization/text_arguments.h"
 #include "core/util/quor_date_utils.h"
 
 namespace kestrow {
+namespace {
+
+constexpr int kTextDaysAndHours = 13606;  ///< "{0}D {1}H", in each language's own letters.
+
+}  // namespace
 
 int SecondsLeftOf(int periodHours, DateTime start) {
   // Bounded, since a clock that was set back by decades would overflow.
@@ -27,7 +34,10 @@ void QuestCountdown::CalculateChange(float deltaSeconds) {
 }
 
 std::string QuestCountdown::GetTimeStringFromDateData() const {
-  if (hours_ >= 24) return fmt::format("{}D {}H", hours_ / 24, hours_ % 24);
+  if (hours_ >= 24) {
+    const TextArgument daysAndHours[] = {hours_ / 24, hours_ % 24};
+    return WithArguments(Localizator::Localize(kTextDaysAndHours, "{0}D {1}H"), daysAndHours);
+  }
   return fmt::format("{}:{}:{}", hours_, minutes_, static_cast<int>(std::ceil(seconds_)));
 }
 
