@@ -109,6 +109,14 @@ TEST_F(PlaneParkTest, TheBotParksOnEveryLayoutInTurnAndTheFirstComesRoundAgain) 
   }
 }
 
+TEST_F(PlaneParkTest, ANegativeCounterInTheSaveStandsOnTheLastLayoutAndPlays) {
+  Open(-1);
+  EXPECT_EQ(Scenes::Find<ParkingLevelController>()->LayoutIndex(), std::ssize(records.layouts) - 1);
+  driver.Play(Goal::Win);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+  EXPECT_EQ(Counter(), 0);
+}
+
 // Neither a fourth bump nor a person moves the layout on, even when the player continues; the fail panel
 // shows the parking's headline either way.
 TEST_F(PlaneParkTest, EveryLayoutIsLostByAFourthBumpAndByAPersonAndComesBackAsItWas) {

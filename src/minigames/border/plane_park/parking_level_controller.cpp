@@ -16,7 +16,7 @@ constexpr float kEngineVolume = 0.1f;
 
 void ParkingLevelController::OnLevelInit() {
   level_.Begin();
-  const int shown = VariantIndexOf(kParkingTable, GetLevelCount());
+  const int shown = LayoutIndex();
   for (int i = 0; i < GetLevelCount(); ++i) settings.levels[i]->SetActive(i == shown);
   settings.parkController->OnLevelInit();
   settings.uiCont->Init();

@@ -39,6 +39,8 @@ class ParkingLevelController final : public Component, public ILevel {
 
   /// The saved counter, which picks the layout and the plane.
   int CounterValue() const { return level_.CounterValue(); }
+  /// The layout that the counter stands at, going round the list (backwards for a negative counter).
+  int LayoutIndex() const { return VariantIndexOf(kParkingTable, GetLevelCount()); }
   /// Through the table: a win moves the counter on.
   void EndLevel(bool won) { level_.End(won); }
   Event<bool>& Ended() { return level_.ended; }

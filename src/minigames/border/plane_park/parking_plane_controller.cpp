@@ -6,6 +6,7 @@
 #include "minigames/border/plane_park/parking_level_controller.h"
 #include "minigames/border/plane_park/parking_level_ui.h"
 #include "minigames/border/plane_park/parking_tags.h"
+#include "minigames/common/variants.h"
 
 namespace kestrow::PlanePark {
 namespace {
@@ -20,12 +21,11 @@ constexpr float kStraight = -180;
 void ParkingPlaneController::Init() {
   state_ = {};
   const int counter = settings.levelController->CounterValue();
-  const int layouts = settings.levelController->GetLevelCount();
-  const PositionRotationHolder& start = settings.startPosition.at(counter % layouts);
+  const PositionRotationHolder& start = settings.startPosition.at(settings.levelController->LayoutIndex());
   start.ApplyTo(GetNode());
   state_.lerpPosition = start.position;
   for (const Handle<Node>& model : settings.planeModels) model->SetActive(false);
-  model_ = counter % std::ssize(settings.planeModels);
+  model_ = VariantIndex(static_cast<int>(settings.planeModels.size()), counter);
   Model().SetActive(true);
 }
 

@@ -37,9 +37,7 @@ void ParkingActing::OnStart() {
   settings.level->Ended().Add(*this, &ParkingActing::Ended);
 }
 
-const StandPads& ParkingActing::Pads() const {
-  return settings.pads.at(settings.level->CounterValue() % settings.pads.size());
-}
+const StandPads& ParkingActing::Pads() const { return settings.pads.at(settings.level->LayoutIndex()); }
 
 void ParkingActing::LightPad(int area) {
   MeshRenderer& pad = *Pads().at(area);
