@@ -59,7 +59,7 @@ TEST_F(Quests, CountUpToTheirTotalsAndPayOnceEach) {
     DoubleTap(row + "/ClaimButton");
     bonus.push_back(system->bonusBar.fillBarText->Text());
   }
-  EXPECT_THAT(bonus, ElementsAre("33/100", "66/100", "100/100"));
+  EXPECT_THAT(bonus, ElementsAre("1/3", "2/3", "3/3"));
   EXPECT_EQ(DataModel::GoldCount, 170);
   EXPECT_EQ(system->questUIElems[0].questCompleteAmountText->Text(), "2/2");
   EXPECT_FALSE(system->questButtonAlert->IsActive());

@@ -1,5 +1,7 @@
 #include "liveops/quests/quest_slots.h"
 
+#include <algorithm>
+
 #include "art/ui/icons.h"
 #include "art/ui/text.h"
 #include "engine/ui/controls/slider.h"
@@ -29,7 +31,8 @@ void QuestBonusBar::Show(int claims, bool isClaimed) const {
   const bool isClaimable = isFull && !isClaimed;
   fillbarSlider->SetValue(static_cast<float>(claims) / kClaimsNeeded);
   fillbarSlider->GetNode().SetActive(!isClaimable);
-  fillBarText->SetText(fmt::format("{}/100", isFull ? 100 : claims * 33));
+  // Counted in quests, as the bar's line "claim all three" asks, not as a percentage that reads 0/100.
+  fillBarText->SetText(fmt::format("{}/{}", std::min(claims, kClaimsNeeded), kClaimsNeeded));
   diamondPrizeTextObj->SetActive(!isFull);
   diamondClaimButton->SetActive(isClaimable);
   claimedObj->SetActive(isFull && isClaimed);
