@@ -114,6 +114,10 @@ TEST_F(AdLadderTest, ASkippedAdChangesNothingAndATicketIsSpentOnce) {
   driver.Set("adladder_CurrentIndex", "3");
   driver.Service("ads", R"({"auto": "skip"})");
   Open();
+  for (const auto& [button, caption] : {std::pair{Card(4).adButton, "WATCH"}, {Card(4).freeButton, "FREE"}}) {
+    EXPECT_EQ(button->GetNode().Find<Label>(Among::All)->Text(), caption)
+        << "an ad's step is not called free";
+  }
   Claim();
   EXPECT_EQ(Claims(), 3);
 

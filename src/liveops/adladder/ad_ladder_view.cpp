@@ -14,6 +14,7 @@ namespace {
 constexpr int kTextTitle = 13400;
 constexpr int kTextRailCaption = 13401;
 constexpr int kTextFree = 13402;
+constexpr int kTextWatch = 12710;  ///< A step that an ad pays is not free.
 constexpr int kTextHint = 13403;
 
 constexpr int kSlotCount = 6;
@@ -111,7 +112,7 @@ void BuildCardButtons(Node& node, AdLadderRewardItem& card) {
         .button;
   };
   card.freeButton = add("FreeButton", kit::kGreen, kTextFree, {});
-  card.adButton = add("AdButton", kit::kBlue, kTextFree, kit::IconSprite(kit::Icon::Video));
+  card.adButton = add("AdButton", kit::kBlue, kTextWatch, kit::IconSprite(kit::Icon::Video));
   card.ticketButton = add("TicketButton", kit::kPurple, "1", kit::IconSprite(kit::Icon::Ticket));
 
   card.lockedTapCatcher = AddElement<Button>(node, "Locked", place);
