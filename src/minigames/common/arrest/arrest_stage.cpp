@@ -12,6 +12,31 @@
 namespace kestrow {
 namespace {
 
+/// A tool's round button, with the video sign at its corner when it costs an ad.
+void AddToolButton(Node& row, std::string name, float x, Sprite picture, Action click,
+                   Handle<Node>* videoMark) {
+  const kit::ButtonParts button =
+      kit::AddIconButton(row, std::move(name), {.at = {x, 0}, .size = {230, 230}},
+                         {.tone = kit::kGold, .icon = std::move(picture), .round = true});
+  button.button->clicked.Add(std::move(click));
+  if (videoMark)
+    *videoMark =
+        kit::AddIcon(*button.face, "Video", {anchor::kTopRight, {-20, -20}, {86, 86}}, kit::Icon::Video)
+            .GetNode();
+}
+
+}  // namespace
+
+Node& AddArrestToolButtons(Node& hud, float bottom, const ArrestToolButtons& buttons) {
+  Node& row = AddRect(hud, "SuspectButtons", {anchor::kBottom, {0, bottom}, {1000, 240}});
+  AddToolButton(row, "BatonButton", -300, tools::BatonPicture(), buttons.baton, nullptr);
+  AddToolButton(row, "TaserButton", 0, tools::TaserPicture(), buttons.taser, buttons.taserVideo);
+  AddToolButton(row, "PepperButton", 300, tools::PepperSprayPicture(), buttons.pepper, buttons.pepperVideo);
+  row.Add<kit::PlayWhenShown>(kit::PopIn);
+  return row.SetActive(false);
+}
+namespace {
+
 constexpr int kTextBatonHint = 20400;
 constexpr int kTextSprayHint = 20401;
 constexpr int kTextTaserHint = 20402;

@@ -40,6 +40,17 @@ struct ArrestTools {
 /// shows it and calls its `Init`.
 ArrestTools AddArrestTools(Node& parent, const ArrestToolsSetup& setup);
 
+/// What the three tools' buttons do, and where each rewarded one keeps its video sign.
+struct ArrestToolButtons {
+  Action baton, taser, pepper;
+  Handle<Node>* taserVideo = nullptr;
+  Handle<Node>* pepperVideo = nullptr;
+};
+
+/// The tools' round buttons in a row "SuspectButtons" `bottom` units above the canvas's bottom, which pops in
+/// when shown; hidden.
+Node& AddArrestToolButtons(Node& hud, float bottom, const ArrestToolButtons& buttons);
+
 /// The states of a suspect who fights, by the names that the tools play: "bicak" (the knife held up),
 /// "bicak_swing" (trigger "bicak_salla"), "jop0" to "jop2", "bibergazi", "sersem", "elektrik" and "yalvar"
 /// (begging, while the bool "yalvar" holds). Put them after a level's own states.

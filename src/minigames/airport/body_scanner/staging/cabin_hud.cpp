@@ -4,6 +4,7 @@
 #include "art/props/police_tools.h"
 #include "art/ui/kit.h"
 #include "engine/ui/shape.h"
+#include "minigames/common/arrest/arrest_stage.h"
 #include "minigames/common/level_hud.h"
 
 namespace kestrow::XrayKabin {
@@ -125,31 +126,13 @@ Node& BuildFoundPanel(Node& hud, XrayKabinUI& ui, CabinScreenParts& screen) {
   return panel.SetActive(false);
 }
 
-/// A tool's round button, with the video sign at its corner when it costs an ad.
-Node& AddToolButton(Node& row, std::string name, float x, Sprite picture, Action click,
-                    Handle<Node>* videoMark) {
-  const kit::ButtonParts button =
-      kit::AddIconButton(row, std::move(name), {.at = {x, 0}, .size = {230, 230}},
-                         {.tone = kit::kGold, .icon = std::move(picture), .round = true});
-  button.button->clicked.Add(std::move(click));
-  if (videoMark)
-    *videoMark =
-        kit::AddIcon(*button.face, "Video", {anchor::kTopRight, {-20, -20}, {86, 86}}, kit::Icon::Video)
-            .GetNode();
-  return *button.node;
-}
-
 Node& BuildToolButtons(Node& hud, XrayKabinUI& ui, CabinScreenParts& screen) {
-  Node& row = AddRect(hud, "SuspectButtons", {anchor::kBottom, {0, kButtonRow + 40}, {1000, 240}});
-  AddToolButton(
-      row, "BatonButton", -300, tools::BatonPicture(), [&ui] { ui.OnBatonClick(); }, nullptr);
-  AddToolButton(
-      row, "TaserButton", 0, tools::TaserPicture(), [&ui] { ui.OnTazerGunClick(); }, &screen.tazerVidObj);
-  AddToolButton(
-      row, "PepperButton", 300, tools::PepperSprayPicture(), [&ui] { ui.OnPepperGasClick(); },
-      &screen.pepperVidObj);
-  row.Add<kit::PlayWhenShown>(kit::PopIn);
-  return row.SetActive(false);
+  return AddArrestToolButtons(hud, kButtonRow + 40,
+                              {.baton = [&ui] { ui.OnBatonClick(); },
+                               .taser = [&ui] { ui.OnTazerGunClick(); },
+                               .pepper = [&ui] { ui.OnPepperGasClick(); },
+                               .taserVideo = &screen.tazerVidObj,
+                               .pepperVideo = &screen.pepperVidObj});
 }
 
 Node& BuildSurrender(Node& hud) {

@@ -9,6 +9,7 @@
 #include "minigames/border/border_check/border_car_manager.h"
 #include "minigames/border/border_check/border_ui.h"
 #include "minigames/border/border_check/mal_manager.h"
+#include "minigames/common/arrest/arrest_stage.h"
 #include "minigames/common/level_hud.h"
 
 namespace kestrow::BorderCheck {
@@ -160,30 +161,14 @@ void BuildVerdict(Node& hud, BorderUI& ui) {
   verdict.node->SetActive(false);
 }
 
-Node& FightTool(Node& row, std::string name, float x, Sprite picture, Action click, Handle<Node>* videoMark) {
-  const kit::ButtonParts button =
-      kit::AddIconButton(row, std::move(name), {.at = {x, 0}, .size = {230, 230}},
-                         {.tone = kit::kGold, .icon = std::move(picture), .round = true});
-  button.button->clicked.Add(std::move(click));
-  if (videoMark)
-    *videoMark =
-        kit::AddIcon(*button.face, "Video", {anchor::kTopRight, {-20, -20}, {86, 86}}, kit::Icon::Video)
-            .GetNode();
-  return *button.node;
-}
-
 void BuildFight(Node& hud, BorderUI& ui) {
   ui.suspectObj = Notice(hud, "Knife", kTextKnife, kit::kRed);
-  Node& row = AddRect(hud, "SuspectButtons", {anchor::kBottom, {0, kButtonRow + 40}, {1000, 240}});
-  FightTool(
-      row, "BatonButton", -300, tools::BatonPicture(), [&ui] { ui.OnBatonClick(); }, nullptr);
-  FightTool(
-      row, "TaserButton", 0, tools::TaserPicture(), [&ui] { ui.OnTazerGunClick(); }, &ui.tazerVidObj);
-  FightTool(
-      row, "PepperButton", 300, tools::PepperSprayPicture(), [&ui] { ui.OnPepperGasClick(); },
-      &ui.pepperVidObj);
-  row.Add<kit::PlayWhenShown>(kit::PopIn);
-  ui.suspectBtns = row.SetActive(false);
+  ui.suspectBtns = AddArrestToolButtons(hud, kButtonRow + 40,
+                                        {.baton = [&ui] { ui.OnBatonClick(); },
+                                         .taser = [&ui] { ui.OnTazerGunClick(); },
+                                         .pepper = [&ui] { ui.OnPepperGasClick(); },
+                                         .taserVideo = &ui.tazerVidObj,
+                                         .pepperVideo = &ui.pepperVidObj});
   Node& surrender = Notice(hud, "Surrender", kTextSubdued, kit::kGreen);
   AddUiEffect(surrender, UiEffect::Stars, {}, EffectStart::OnEnable);
   ui.surrenderObj = surrender;
