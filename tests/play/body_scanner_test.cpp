@@ -84,19 +84,7 @@ TEST(BodyScannerRecords, TenStagesOfThreeWithEveryKindAndSomeoneEmptyHandedAndAP
 }
 
 TEST_F(BodyScannerTest, TheBotWinsEveryStageInTurnTwiceOver) {
-  for (int won = 1; won <= 2 * kStages; ++won) {
-    SCOPED_TRACE(won);
-    calls.Forget();
-    driver.Play(Goal::Win);
-    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
-    EXPECT_EQ(Counter(), won);
-    driver.Home();
-    if (won == 1) {
-      EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
-    }
-    EXPECT_EQ(Saved("CurrentLevel").Int(), won);
-    driver.Tap("PlayButton");
-  }
+  ExpectWinsInTurn(2 * kStages, "XrayKabinNumber");
 }
 
 TEST_F(BodyScannerTest, ThreeWrongDecisionsStillPayATenth) {
@@ -110,18 +98,8 @@ TEST_F(BodyScannerTest, ThreeWrongDecisionsStillPayATenth) {
 
 TEST_F(BodyScannerTest, ALostFightFailsAsAnInjuryAndOnlyContinueMovesTheCounterOn) {
   Open(kOneFight);
-  driver.Play(Goal::Lose);
-  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
-  EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Injury));
-  EXPECT_EQ(Counter(), kOneFight);
-  driver.Tap("ReplayButton");
-  driver.Until("FirstDecision/ArrestButton");
-  EXPECT_EQ(Counter(), kOneFight) << "a replay brings the same passengers back";
-  driver.Play(Goal::Lose);
-  driver.Tap("ContinueButton");
-  driver.Home();
-  EXPECT_EQ(Counter(), kOneFight + 1);
-  EXPECT_EQ(Saved("XP").Int(), 0);
+  ExpectALostFightReplaysThenContinues("XrayKabinNumber", FailNewsTitle::Injury,
+                                       "FirstDecision/ArrestButton");
 }
 
 TEST_F(BodyScannerTest, BothFightsOfALevelWorkAndTheScanWaitsForTheCaptain) {

@@ -61,20 +61,7 @@ TEST(BreathTestRecords, EveryDayHasThreePassengersWithALineOfTheirOwnAndOnlyDrun
 }
 
 TEST_F(BreathTestTest, TheBotWinsEveryDayInTurnAndTheFirstComesRoundAgain) {
-  const int days = std::ssize(records.days);
-  for (int won = 1; won <= days + 1; ++won) {
-    SCOPED_TRACE(won);
-    calls.Forget();
-    driver.Play(Goal::Win);
-    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
-    EXPECT_EQ(Day(), won);
-    driver.Home();
-    EXPECT_EQ(Saved("CurrentLevel").Int(), won);
-    if (won == 1) {
-      EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
-    }
-    driver.Tap("PlayButton");
-  }
+  ExpectWinsInTurn(std::ssize(records.days) + 1, "AirportDizzyMeter");
 }
 
 // The second passenger is the second wrong decision: a drunk let go reads as the wrong person freed, a sober

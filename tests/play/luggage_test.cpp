@@ -35,16 +35,7 @@ class LuggageTest : public PlayFixture {
 };
 
 TEST_F(LuggageTest, TheBotWinsEveryRecordInTurnAndTheFirstComesRoundAgain) {
-  const int records = std::ssize(LoadLuggageRecords().levels);
-  for (int won = 1; won <= records + 1; ++won) {
-    calls.Forget();
-    driver.Play(Goal::Win);
-    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
-    EXPECT_EQ(Saved("LuggageLevel").Int(), won);
-    driver.Home();
-    EXPECT_EQ(Saved("CurrentLevel").Int(), won);
-    driver.Tap("PlayButton");
-  }
+  ExpectWinsInTurn(std::ssize(LoadLuggageRecords().levels) + 1, "LuggageLevel");
 }
 
 TEST_F(LuggageTest, ThreeRightAnswersPayInFull) {

@@ -99,20 +99,7 @@ class PassportTest : public PlayFixture {
 };
 
 TEST_F(PassportTest, TheBotWinsEveryLevelInTurnTutorialFirstAndTheFirstComesRoundAgain) {
-  const int levels = std::ssize(records.levels);
-  for (int won = 1; won <= levels + 1; ++won) {
-    SCOPED_TRACE(won);
-    calls.Forget();
-    driver.Play(Goal::Win);
-    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
-    EXPECT_EQ(Record(), won);
-    driver.Home();
-    EXPECT_EQ(Saved("CurrentLevel").Int(), won);
-    if (won == 1) {
-      EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
-    }
-    driver.Tap("PlayButton");
-  }
+  ExpectWinsInTurn(std::ssize(records.levels) + 1, "PassportCheckLevelNumber");
 }
 
 // The tutorial's locks keep the first level from being lost, so losing starts at the second.

@@ -93,20 +93,7 @@ TEST(PlaneParkRecords, EachLayoutLeadsFromItsStartOverItsPadsTowardsTheMarshal) 
 }
 
 TEST_F(PlaneParkTest, TheBotParksOnEveryLayoutInTurnAndTheFirstComesRoundAgain) {
-  const int layouts = std::ssize(records.layouts);
-  for (int won = 1; won <= layouts + 1; ++won) {
-    SCOPED_TRACE(won);
-    calls.Forget();
-    driver.Play(Goal::Win);
-    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
-    EXPECT_EQ(Counter(), won);
-    driver.Home();
-    EXPECT_EQ(Saved("CurrentLevel").Int(), won);
-    if (won == 1) {
-      EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
-    }
-    driver.Tap("PlayButton");
-  }
+  ExpectWinsInTurn(std::ssize(records.layouts) + 1, "ParkLevelCounter");
 }
 
 TEST_F(PlaneParkTest, ANegativeCounterInTheSaveStandsOnTheLastLayoutAndPlays) {

@@ -66,6 +66,45 @@ void PlayFixture::AwaitLevelUp(const std::function<bool()>& isReady) {
   ASSERT_TRUE(game->WaitFor([&] { return isReady() && !Transition::Instance()->onTransition; }, 8));
 }
 
+void PlayFixture::ExpectWinsInTurn(int wins, std::string_view counterKey,
+                                   const std::function<int(int won)>& counterAfter, FirstWin firstWin) {
+  for (int won = 1; won <= wins; ++won) {
+    SCOPED_TRACE(fmt::format("win {}", won));
+    if (won > 1) game->Tap("PlayButton");
+    calls.Forget();
+    game->Play(Goal::Win);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+    EXPECT_EQ(Saved(counterKey).Int(), counterAfter(won));
+    game->Home();
+    EXPECT_EQ(Saved("CurrentLevel").Int(), won);
+    if (won > 1) continue;
+    const int full = Saved("SuccessXPReward").Int();
+    if (firstWin == FirstWin::kPaysInFull) {
+      EXPECT_EQ(Saved("XP").Int(), full);
+    } else {
+      EXPECT_GE(Saved("XP").Int(), full / 2);
+    }
+  }
+}
+
+void PlayFixture::ExpectALostFightReplaysThenContinues(std::string_view counterKey, FailNewsTitle headline,
+                                                       std::string_view readyButton) {
+  const int counter = Saved(counterKey).Int();
+  calls.Forget();
+  game->Play(Goal::Lose);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+  EXPECT_TRUE(FailHeadlineIs(headline));
+  EXPECT_EQ(Saved(counterKey).Int(), counter);
+  game->Tap("ReplayButton");
+  game->Until(readyButton);
+  EXPECT_EQ(Saved(counterKey).Int(), counter) << "a replay brings the same level back";
+  game->Play(Goal::Lose);
+  game->Tap("ContinueButton");
+  game->Home();
+  EXPECT_EQ(Saved(counterKey).Int(), counter + 1);
+  EXPECT_EQ(Saved("XP").Int(), 0);
+}
+
 ProgramRun RunPlaytest(const std::filesystem::path& dataFolder, std::string_view script,
                        std::string_view options) {
   const TemporaryFolder scratch;

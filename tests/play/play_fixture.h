@@ -50,6 +50,21 @@ class PlayFixture : public testing::Test {
   /// Runs until the level is ready and the curtain has lifted.
   void AwaitLevelUp(const std::function<bool()>& isReady);
 
+  /// What the first win of a run must have paid in XP.
+  enum class FirstWin { kPaysInFull, kPaysHalfAtLeast };
+  /// Wins `wins` plays in a row by the bot, each after the first started from the home page's Play button as
+  /// a player starts it. After each: the level reported one win, its own counter `counterKey` reads
+  /// `counterAfter(won)` and, on the home page, `CurrentLevel` counted it.
+  void ExpectWinsInTurn(
+      int wins, std::string_view counterKey,
+      const std::function<int(int won)>& counterAfter = [](int won) { return won; },
+      FirstWin firstWin = FirstWin::kPaysInFull);
+  /// For a level already open where the bot's worst loses a fight: the fail panel shows a `headline`; Replay
+  /// brings the same level back, ready when `readyButton` shows; a second loss and Continue move `counterKey`
+  /// on by one and pay no XP.
+  void ExpectALostFightReplaysThenContinues(std::string_view counterKey, FailNewsTitle headline,
+                                            std::string_view readyButton);
+
   const TemporaryFolder saves;
   std::optional<Driver> game;
   /// The game's events: `calls.Lines("analytics", "event")`, `calls.Names("sound", "play")`.

@@ -24,20 +24,9 @@ class PullOverTest : public PlayFixture {
 
 // Each play is two stops, and each stop moves the day on.
 TEST_F(PullOverTest, TheBotWinsTwoStopsOfEveryDayInTurnAndIsPaidForThem) {
-  const int days = std::ssize(records.days);
-  for (int won = 1; won <= days + 1; ++won) {
-    SCOPED_TRACE(won);
-    calls.Forget();
-    driver.Play(Goal::Win);
-    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
-    EXPECT_EQ(Day(), 2 * won);
-    driver.Home();
-    EXPECT_EQ(Saved("CurrentLevel").Int(), won);
-    if (won == 1) {
-      EXPECT_GE(Saved("XP").Int(), Saved("SuccessXPReward").Int() / 2) << "half a reward at the least";
-    }
-    driver.Tap("PlayButton");
-  }
+  ExpectWinsInTurn(
+      std::ssize(records.days) + 1, "PullOverLevel", [](int won) { return 2 * won; },
+      FirstWin::kPaysHalfAtLeast);
 }
 
 TEST_F(PullOverTest, TheBotLosesEveryDayUnderAHeadlineOfHowItWasLost) {

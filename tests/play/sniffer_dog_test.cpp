@@ -56,18 +56,7 @@ class SnifferDogTest : public PlayFixture {
 };
 
 TEST_F(SnifferDogTest, TheBotWinsEveryVariantInTurnAndTheCounterGoesBackToZero) {
-  for (int won = 1; won <= kVariantCount; ++won) {
-    SCOPED_TRACE(won);
-    calls.Forget();
-    driver.Play(Goal::Win);
-    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
-    EXPECT_EQ(Counter(), won % kVariantCount);
-    driver.Home();
-    if (won == 1) {
-      EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
-    }
-    driver.Tap("PlayButton");
-  }
+  ExpectWinsInTurn(kVariantCount, "DetectionDogLevelCounter", [](int won) { return won % kVariantCount; });
 }
 
 TEST_F(SnifferDogTest, ALossAdvancesTheCounterSoAReplayBringsTheNextSuspect) {
