@@ -15,6 +15,7 @@ inline constexpr LevelTable kXrayKabinTable{
     .share = {.kind = ShareRule::Kind::LessEachWrong, .wrongPenalty = 0.3f, .floor = 0.1f},
     .win = {.panel = Panel::Success, .delay = 2},
     .loss = {.panel = Panel::Fail, .delay = 1, .isMainLevel = true, .headline = FailNewsTitle::Injury},
+    .atAirport = true,
 };
 
 }  // namespace kestrow::XrayKabin

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/events/event_names.h"
-#include "core/events/quor_bus.h"
 #include "minigames/airport/body_scanner/xray_kabin_men_manager.h"
 #include "minigames/airport/body_scanner/xray_kabin_ui.h"
 
@@ -19,12 +17,10 @@ void XrayKabinController::OnLevelInit() {
   for (const Handle<Node>& model : itemModels) model->SetActive(false);
   ui->Reset();
   menManager->Init(SelectedStage());
-  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, true);
   isGameReady_ = true;
 }
 
 void XrayKabinController::OnLevelClose() {
-  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, false);
   if (airportScenery) airportScenery->SetActive(false);
   level_.Close();
 }

@@ -1,7 +1,5 @@
 #include "minigames/airport/breath_test/air_port_manager.h"
 
-#include "core/events/event_names.h"
-#include "core/events/quor_bus.h"
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "minigames/airport/breath_test/air_port_que_manager.h"
@@ -35,7 +33,6 @@ void AirPortManager::SetDays(std::vector<QueueCharsByDay> days) {
 void AirPortManager::OnLevelInit() {
   uiManager->Reset();
   isGameOn_ = false;
-  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, true);
   activeCam->GetNode().SetActive(true);
   Init();
 }
@@ -52,7 +49,6 @@ void AirPortManager::OnLevelClose() {
   for (const Handle<AirPortCharacter>& passenger : tmpLevelChars) {
     if (passenger) passenger->GetNode().SetActive(false);
   }
-  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, false);
   activeCam->GetNode().SetActive(false);
   level_.Close();
 }

@@ -13,6 +13,7 @@ inline constexpr LevelTable kBreathTestTable{
     .share = {.kind = ShareRule::Kind::Fixed, .fixed = 1},
     .win = {.panel = Panel::Success, .delay = 1},
     .loss = {.panel = Panel::Fail, .delay = 4, .isMainLevel = true},
+    .atAirport = true,
 };
 
 /// A second wrong decision loses at once, whatever went right.

@@ -1,7 +1,5 @@
 #include "minigames/airport/passport/passport_level_manager.h"
 
-#include "core/events/event_names.h"
-#include "core/events/quor_bus.h"
 #include "core/localization/localizator.h"
 #include "engine/tween/tweens.h"
 #include "minigames/airport/passport/character_manager.h"
@@ -52,7 +50,6 @@ void PassportLevelManager::SetLevels(PassportRecords records) {
 bool PassportLevelManager::IsFirstLevel() const { return DataModel::PassportCheckLevelNumber == 0; }
 
 void PassportLevelManager::OnLevelInit() {
-  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, true);
   cam->GetNode().SetActive(true);
   ResetGame();
   level_.Begin(kPassengersPerLevel);
@@ -60,7 +57,6 @@ void PassportLevelManager::OnLevelInit() {
 }
 
 void PassportLevelManager::OnLevelClose() {
-  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, false);
   cam->GetNode().SetActive(false);
   level_.Close();
 }

@@ -12,6 +12,7 @@ inline constexpr LevelTable kPassportTable{
     .counter = {.counter = &DataModel::PassportCheckLevelNumber, .advance = Advance::OnWinOrContinue},
     .win = {.panel = Panel::Success, .delay = 1},
     .loss = {.panel = Panel::Fail, .delay = 1, .isMainLevel = true, .headline = FailNewsTitle::Innocent},
+    .atAirport = true,
 };
 
 /// The second wrong decision loses at once.

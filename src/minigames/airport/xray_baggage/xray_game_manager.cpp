@@ -1,7 +1,5 @@
 #include "minigames/airport/xray_baggage/xray_game_manager.h"
 
-#include "core/events/event_names.h"
-#include "core/events/quor_bus.h"
 #include "core/util/device/haptics.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/tween/tweens.h"
@@ -11,12 +9,11 @@
 namespace kestrow::XrayBaggage {
 
 void XrayBaggageGameManager::Reseting() {
-  QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, true);
   level_.Begin(kPassengersPerLevel);
   for (IResetable* part : GetNode().FindAll<IResetable>(Among::All)) part->Reseting();
 }
 
-void XrayBaggageGameManager::OnLevelClose() { QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, false); }
+void XrayBaggageGameManager::OnLevelClose() { level_.Close(); }
 
 void XrayBaggageGameManager::FinishStep(bool isLetGo) {
   controller->FinishStep(isLetGo);

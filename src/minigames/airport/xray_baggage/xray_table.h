@@ -11,6 +11,7 @@ inline constexpr LevelTable kXrayBaggageTable{
     .counter = {.counter = &DataModel::XrayBaggageLevelNumber, .advance = Advance::OnWin, .wrapAt = 7},
     .share = {.kind = ShareRule::Kind::RightShare},
     .win = {.panel = Panel::Success, .delay = 2},
+    .atAirport = true,
 };
 
 }  // namespace kestrow::XrayBaggage

@@ -1,5 +1,7 @@
 #include "minigames/common/level/level_skeleton.h"
 
+#include "core/events/event_names.h"
+#include "core/events/quor_bus.h"
 #include "core/localization/localizator.h"
 #include "core/persistence/save_transaction.h"
 #include "core/util/sound/sound_manager.h"
@@ -68,6 +70,7 @@ void LevelSkeleton::Begin(int decisions) {
   tally_->taken.assign(decisions, false);
   tally_->decided = 0;
   ended_ = false;
+  if (table_.atAirport) QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, true);
   if (table_.sideGame.name.empty() || !table_.sideGame.reportsStart || !ILevelDoor::current) return;
   report::SideGameStart(SideGameNow());
 }
@@ -148,6 +151,7 @@ bool LevelSkeleton::End(bool won, const EndOptions& options) {
 void LevelSkeleton::MoveOn() const { MoveCounterOn(table_.counter); }
 
 void LevelSkeleton::Close() {
+  if (table_.atAirport) QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, false);
   if (table_.counter.advance == Advance::OnClose) MoveCounterOn(table_.counter);
   if (table_.counter.advance == Advance::ClearOnClose && table_.counter.counter) *table_.counter.counter = -1;
 }

@@ -120,6 +120,9 @@ struct LevelTable {
   Ending win;
   Ending loss;
   SideGameReport sideGame;
+  /// The home page's airport stands behind this level while it is open: `Begin` wakes it and `Close` puts it
+  /// away again.
+  bool atAirport = false;
 };
 
 }  // namespace kestrow
