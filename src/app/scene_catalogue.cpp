@@ -12,6 +12,7 @@
 #include "minigames/action/tribune/staging/tribune_scene.h"
 #include "minigames/airport/body_scanner/staging/cabin_scene.h"
 #include "minigames/airport/breath_test/staging/breath_scene.h"
+#include "minigames/airport/hijack/staging/hijack_scene.h"
 #include "minigames/airport/luggage/staging/luggage_scene.h"
 #include "minigames/airport/passport/staging/passport_scene.h"
 #include "minigames/airport/plane_jam/staging/plane_jam_scene.h"
@@ -52,6 +53,7 @@ std::vector<CatalogueEntry> Catalogue() {
       MainLevel(LevelShowItem::Level_PlanePark, PlanePark::BuildPlaneParkScene),
       MainLevel(LevelShowItem::Level_BorderCheck, BorderCheck::BuildBorderCheckScene),
       MainLevel(LevelShowItem::Level_Pullover, PullOver::BuildPullOverScene),
+      MainLevel(LevelShowItem::Level_PlaneHijack, Hijack::BuildPlaneHijackScene),
   };
 }
 

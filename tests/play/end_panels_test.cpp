@@ -289,7 +289,9 @@ TEST_F(EndPanelsTest, AHeadlineLastsForOneLevelAndAMissingOneIsNeutral) {
   Lose();
   EXPECT_THAT(Shown("NeutralHeadline"), Not(IsEmpty()));
   Hub().SetNewspaperTitle(FailNewsTitle::Hijacker);
-  EXPECT_THAT(Shown("Headline"), ElementsAre(""));
+  EXPECT_THAT(Shown("Headline"),
+              ElementsAre(testing::AnyOf(HasSubstr("HIJACKER"), HasSubstr("PLANE GOES DOWN"),
+                                         HasSubstr("WRONG THING"))));
 }
 
 TEST_F(EndPanelsTest, TheChaseOffersFirstButtonGoesOnFootOrByCar) {

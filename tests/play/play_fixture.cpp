@@ -7,6 +7,7 @@
 
 #include "core/localization/localizator.h"
 #include "engine/data/assets.h"
+#include "engine/ui/label.h"
 #include "platform/platform.h"
 #include "shell/end_panels/fail_panel_manager.h"
 #include "shell/flow/game_manager.h"

@@ -39,4 +39,11 @@ void Doughnut(Model& m) {
   ring.Capsule({0.07f, 0.06f, 0}, {0.1f, 0.06f, 0.015f}, 0.007f, kSnow).Around(7);
 }
 
+void MobilePhone(Model& m) {
+  m.Detail(2);
+  m.Box({0.075f, 0.15f, 0.014f}, kCharcoal).At(0, 0.04f, 0).Round(0.01f);
+  m.Box({0.064f, 0.128f, 0.004f}, kSky).At(0, 0.042f, 0.007f).Round(0.004f).Brighten(0.6f);
+  m.Box({0.02f, 0.004f, 0.004f}, kInk).At(0, 0.108f, 0.009f);
+}
+
 }  // namespace kestrow

@@ -9,5 +9,7 @@ void WalkieTalkie(Model& m);
 void Magnifier(Model& m);
 void PhotoCamera(Model& m);
 void Doughnut(Model& m);
+/// A smartphone held upright, its screen towards +z.
+void MobilePhone(Model& m);
 
 }  // namespace kestrow

@@ -16,10 +16,10 @@ constexpr int kTextContinue = 10753;
 constexpr int kTextFirstHeadline = 10800;
 constexpr int kHeadlinesOfAKind = 3;
 
-/// The table has them kind by kind. A hijack words its own.
+/// The table has them kind by kind, the hijacker's last.
 std::map<FailNewsTitle, std::vector<int>> HeadlineIds() {
   std::map<FailNewsTitle, std::vector<int>> ids;
-  for (int kind = 0; kind < static_cast<int>(FailNewsTitle::Hijacker); ++kind) {
+  for (int kind = 0; kind <= static_cast<int>(FailNewsTitle::Hijacker); ++kind) {
     ids[static_cast<FailNewsTitle>(kind)] =
         TextIds(kTextFirstHeadline + kind * kHeadlinesOfAKind, kHeadlinesOfAKind);
   }

@@ -7,6 +7,7 @@
 #include "minigames/action/tribune/tribune_table.h"
 #include "minigames/airport/body_scanner/cabin_table.h"
 #include "minigames/airport/breath_test/breath_table.h"
+#include "minigames/airport/hijack/hijack_table.h"
 #include "minigames/airport/luggage/luggage_table.h"
 #include "minigames/airport/passport/passport_table.h"
 #include "minigames/airport/plane_jam/plane_jam_table.h"
@@ -142,6 +143,8 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"tank", kTankTable, 1, false, 1, -1, {"headline 8", "fail after 0"}},
       {"plane parking", PlanePark::kParkingTable, 4, true, 5, 5, {"success 1 after 2.5", "radio 0"}},
       {"plane parking", PlanePark::kParkingTable, 4, false, 4, 4, {"headline 3", "fail after 2, main"}},
+      {"plane hijack", Hijack::kHijackTable, 6, true, 7, 7, {"success 1 after 3", "radio 0"}},
+      {"plane hijack", Hijack::kHijackTable, 6, false, 6, 6, {"headline 7", "fail after 1, main, asks"}},
   };
   for (const PolicyRow& row : rows) {
     SCOPED_TRACE(fmt::format("{} {} from {}", row.game, row.won ? "won" : "lost", row.counterBefore));

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "minigames/airport/hijack/hijack_table.h"
+#include "minigames/common/arrest/arrest_host.h"
+#include "minigames/common/level/level_skeleton.h"
+#include "shell/flow/level.h"
+
+namespace kestrow::Hijack {
+
+class HijackCharController;
+class HijackUI;
+class PlanePathFollow;
+class ScenarioRunner;
+
+/// The plane hijack's root. A hijacker phones the emergency line; two calm answers in a row talk him into
+/// landing, and the player then subdues him with an arrest tool. A harsh answer after his last warning brings
+/// the plane down, and five knife hits lose the fight.
+class HijackGameController final : public Component, public ILevel, public IArrestHost {
+ public:
+  Handle<Camera> levelCamera;
+  Handle<HijackUI> hijackUI;
+  Handle<ScenarioRunner> scenarioRunner;
+  Handle<HijackCharController> HijackCharControllerInCam;
+  Handle<PlanePathFollow> planePathFollow;   ///< The plane that crosses the sky as the level starts.
+  Handle<PlanePathFollow> planePathFollow2;  ///< The landing plane, put back at the end.
+
+  /// The scenario, the caller and the man at the arrest: the saved counter over the seven scenarios.
+  static int Level();
+
+  Node& levelObj() override { return GetNode(); }
+  void OnLevelInit() override;
+  void OnLevelClose() override;
+  void OnLevelRefresh() override {}
+  Camera* GetLevelCamera() const { return levelCamera.Get(); }
+  void CharInit();
+
+  /// The hijacker is subdued.
+  void ArrestFinish();
+  void OnArrestFinish() override { ArrestFinish(); }
+  void OnFightLost() override;
+  /// The call has failed and the plane is down.
+  void PlaneLost();
+
+ private:
+  LevelSkeleton level_{kHijackTable};
+};
+
+}  // namespace kestrow::Hijack

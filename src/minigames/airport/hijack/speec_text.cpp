@@ -1,0 +1,50 @@
+#include "minigames/airport/hijack/speec_text.h"
+
+#include "core/localization/localizator.h"
+#include "engine/tween/tweens.h"
+
+namespace kestrow::Hijack {
+namespace {
+
+constexpr float kFadeIn = 0.2f;
+
+}  // namespace
+
+void SpeecText::Init(const std::string& line, std::function<void()> continuation, float delay) {
+  if (!canvasGroup) canvasGroup = GetNode().Get<Group>();
+  if (canvasGroup && canvasGroup->alpha != 1) tween::Field(*canvasGroup, &Group::alpha, 1.0f, kFadeIn);
+  speech_ = line;
+  afterSpeech_ = std::move(continuation);
+  text->SetText(line);
+  text->visibleCharacters = 0;
+  nameText->SetText(Localizator::Localize(isMe ? kTextOfficerName : kTextCallerName));
+  delay_ = delay;
+  typing_.Stop();
+  typing_ = StartRoutine(Type());
+}
+
+// One more character every `timeBtwnChars`; the whole line then stands for `delay_` before the call goes on.
+Routine SpeecText::Type() {
+  const int total = text->CharacterCount();
+  for (int shown = 0; shown < total; ++shown) {
+    text->visibleCharacters = shown;
+    co_await Seconds(timeBtwnChars);
+  }
+  text->visibleCharacters = total;
+  co_await Seconds(delay_);
+  if (auto then = std::exchange(afterSpeech_, nullptr)) then();
+}
+
+void SpeecText::Reset() {
+  typing_.Stop();
+  if (canvasGroup) {
+    tween::Kill(*canvasGroup);  // a fade-in still under way would show the blank bubble again
+    canvasGroup->alpha = 0;
+  }
+  speech_.clear();
+  afterSpeech_ = nullptr;
+  text->SetText("");
+  text->visibleCharacters = 0;
+}
+
+}  // namespace kestrow::Hijack

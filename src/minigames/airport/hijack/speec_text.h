@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/group.h"
+#include "engine/ui/label.h"
+
+namespace kestrow::Hijack {
+
+inline constexpr int kTextOfficerName = 1376;
+inline constexpr int kTextCallerName = 1377;
+
+/// One speech bubble of the phone call: its line is typed out a character at a time, and once the whole line
+/// has stood for `delay` the continuation runs. Misspelt, as the call's other parts name it.
+class SpeecText final : public Component {
+ public:
+  Handle<Label> text;
+  Handle<Label> nameText;
+  bool isMe = false;  ///< The officer's bubble, rather than the caller's.
+  float timeBtwnChars = 0.15f;
+  Handle<Group> canvasGroup;  ///< Taken from the bubble's node when none is set.
+
+  /// Types `line`, and after the last character and `delay` seconds calls `continuation` once.
+  void Init(const std::string& line, std::function<void()> continuation, float delay);
+  /// Blank and faded out; a continuation still pending is dropped.
+  void Reset();
+
+  const std::string& Speech() const { return speech_; }
+  bool IsTyping() const { return typing_.IsRunning(); }
+
+ private:
+  Routine Type();
+
+  std::string speech_;
+  std::function<void()> afterSpeech_;
+  float delay_ = 0;
+  RoutineHandle typing_;
+};
+
+}  // namespace kestrow::Hijack

@@ -1,0 +1,43 @@
+#include "minigames/airport/hijack/staging/hijack_acting.h"
+
+#include "core/util/sound/sound_manager.h"
+#include "engine/animation/virtual_camera.h"
+#include "engine/tween/tweens.h"
+#include "minigames/airport/hijack/hijack_camera_configuration.h"
+#include "minigames/airport/hijack/hijack_events.h"
+#include "minigames/airport/hijack/scenario_runner.h"
+
+namespace kestrow::Hijack {
+namespace {
+
+/// The flying plane from further off than the intro's close-up, so that its whole dive shows.
+const Vec3 kDiveShot{-9, 6, -22};
+/// Nose down and rolling, until the fail panel covers it.
+const Vec3 kDive{38, 0, -55};
+constexpr float kDiveSeconds = 2.2f;
+
+}  // namespace
+
+void HijackActing::OnStart() { runner->planeLost.Add(*this, &HijackActing::Crash); }
+
+void HijackActing::OnEnable() {
+  HijackEvents::ChooseConfirmed.Add(*this, [this](bool) { ++answers_; });
+}
+
+void HijackActing::OnDisable() { HijackEvents::ChooseConfirmed.RemoveAllOf(*this); }
+
+void HijackActing::Crash() {
+  cameras->SplitCamInit(false);
+  callScreen->SetActive(false);
+  VirtualCamera& shot = *cameras->settings.vCams[1];
+  shot.followOffset = kDiveShot;
+  cameras->SetStatusCam(2, true);
+  tween::RotateLocal(*planeBody, kDive, kDiveSeconds).SetEase(Ease::InQuad);
+  tween::MoveLocal(*planeBody, {0, -9, 0}, kDiveSeconds).SetEase(Ease::InQuad);
+  if (smoke) smoke->Play();
+  SoundManager::Play(WhichSound::Woosh);
+}
+
+void HijackActing::OnUpdate() { answerHint->SetActive(runner->IsChoosing() && (firstCall || answers_ == 0)); }
+
+}  // namespace kestrow::Hijack

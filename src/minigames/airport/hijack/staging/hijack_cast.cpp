@@ -1,0 +1,99 @@
+#include "minigames/airport/hijack/staging/hijack_cast.h"
+
+#include "art/clips/clip_book.h"
+#include "art/people/cast.h"
+#include "art/props/hand_props.h"
+#include "core/persistence/data_model.h"
+#include "minigames/airport/hijack/hijack_faces.h"
+#include "minigames/common/arrest/arrest_stage.h"
+#include "minigames/common/level_stage.h"
+
+namespace kestrow::Hijack {
+namespace {
+
+/// Held to the ear by the right hand, its screen to the cheek.
+const Pose kPhoneInHand{{0.0f, 0.06f, 0.05f}, {0, -90, 10}, Vec3(1.3f)};
+
+const ClipBook& Book() { return Clips("hijack"); }
+
+/// On the phone: calm at "Relax" 0, waving his free arm at 1, which a harsh answer sets.
+AnimationGraph CallerGraph() {
+  const AnimationGraph graph = Book().Graph({{"Idle", "PhoneCall"}, {"Walk", "Walk"}});
+  return graph.With(
+      {{.name = "Idle", .blend = {"Relax", {{0, Book().Get("PhoneCall")}, {1, Book().Get("PhoneShout")}}}}});
+}
+
+/// The caller's three faces by the names that the call plays: tough as he starts, angry at a harsh answer,
+/// smiling at a calm one.
+AnimationGraph CallerFaces() {
+  return FaceGraph(
+      {{"DrunkBlink", Expression::Smug}, {"NAngry", Expression::Angry}, {"Smile", Expression::Smile}});
+}
+
+/// The officer's face follows "Status": at ease after a calm answer, stern after a harsh one.
+AnimationGraph OfficerFaces() {
+  std::vector<AnimationState> states{
+      {.name = "Mimic",
+       .blend = {"Status", {{0, FaceClip(Expression::Smile)}, {1, FaceClip(Expression::Angry)}}}}};
+  const AnimationGraph every = FaceGraph();
+  for (const AnimationState& state : every.States()) states.push_back(state);
+  return AnimationGraph(std::move(states));
+}
+
+Node& GivePhone(Figure& figure) {
+  return AddModel(figure.Point(Attachment::RightHand), "MobilePhone", MobilePhone, kPhoneInHand);
+}
+
+}  // namespace
+
+Callers BuildCallers(Node& cabin, const std::vector<ScenarioSO>& scenarios) {
+  Node& holder = cabin.AddChild("Callers");
+  const AnimationGraph body = CallerGraph();
+  const AnimationGraph faces = CallerFaces();
+  Callers callers;
+  for (const ScenarioSO& scenario : scenarios) {
+    Figure& caller = AddPerson(holder, scenario.caller);
+    caller.BodyAnimator().SetGraph(body);
+    caller.FaceAnimator().SetGraph(faces);
+    auto& face = caller.GetNode().Add<HijackFaceAnimator>();
+    face.faceAnimator = caller.FaceAnimator();
+    face.animator = caller.BodyAnimator();
+    callers.phones.push_back(GivePhone(caller).SetActive(false));
+    callers.bodies.push_back(caller.BodyAnimator());
+    callers.figures.push_back(caller);
+    caller.GetNode().SetActive(false);
+  }
+  return callers;
+}
+
+std::vector<Handle<Animator>> BuildHijackers(Node& arrestScene, const std::vector<ScenarioSO>& scenarios,
+                                             const Pose& spot, ResisterHitManager& resister) {
+  Node& holder = arrestScene.AddChild("Hijackers");
+  const AnimationGraph graph = ResistingClips().Graph(ResistingStates(), ResistingTransitions());
+  std::vector<Handle<Animator>> men;
+  for (const ScenarioSO& scenario : scenarios) {
+    Figure& man = AddPerson(holder, scenario.caller, spot);
+    man.BodyAnimator().SetGraph(graph);
+    man.GetFace().SetDefault(Expression::Angry);
+    // Cornered at the stairs' foot, he has his knife out from the start.
+    PrepareResister(man, resister).SetActive(true);
+    men.push_back(man.BodyAnimator());
+    man.GetNode().SetActive(false);
+  }
+  return men;
+}
+
+std::vector<Handle<Animator>> BuildOfficer(Node& room, const Pose& spot) {
+  Figure& officer = AddPlayerOfficer(room, spot);
+  officer.BodyAnimator().SetGraph(Book().Graph({{"Idle", "PhoneCall"}}));
+  officer.FaceAnimator().SetGraph(OfficerFaces());
+  officer.GetNode().Add<HijackPoliceFaceAnim>().faceAnimator = officer.FaceAnimator();
+  GivePhone(officer);
+  std::vector<Handle<Animator>> officers(kOfficerCount);
+  const int chosen = DataModel::SelectedCharacter;
+  officers[chosen >= 0 && chosen < kOfficerCount ? chosen : 0] = officer.BodyAnimator();
+  officer.GetNode().SetActive(false);
+  return officers;
+}
+
+}  // namespace kestrow::Hijack

@@ -1,0 +1,130 @@
+#include "minigames/airport/hijack/staging/hijack_sets.h"
+
+#include "art/clips/acting.h"
+#include "art/people/cast.h"
+#include "art/sets/sets.h"
+#include "art/vehicles/vehicles.h"
+#include "engine/spline/spline_path.h"
+#include "minigames/airport/hijack/plane_path_follow.h"
+#include "minigames/airport/hijack/staging/hijack_props.h"
+
+namespace kestrow::Hijack {
+namespace {
+
+constexpr float kFirstRow = 0.8f;
+constexpr int kRows = 10;
+/// The middle of each side's pair of seats.
+constexpr float kPairX = 0.9f;
+
+/// Civilians who fly today, by their number in the cast, none of them a caller.
+const std::vector<std::string> kPassengers{"tourist", "student", "granny", "runner",  "painter",
+                                           "doctor",  "singer",  "diva",   "florist", "gamer"};
+/// Which seats they take, near ones first: row, and -1 or 1 for the side, and 0 or 1 for the seat.
+struct Taken {
+  int row, side, seat;
+};
+const std::vector<Taken> kTakenSeats{{1, -1, 0}, {1, 1, 1}, {2, 1, 0},  {3, -1, 1}, {4, 1, 0},
+                                     {4, -1, 0}, {5, 1, 1}, {6, -1, 1}, {7, 1, 0},  {8, -1, 0}};
+
+Vec3 SeatAt(int row, int side, int seat) {
+  const float x = side * (kPairX + (seat == 0 ? -0.27f : 0.27f));
+  return {x, kSeatTop - kSeatHeight, kFirstRow + row * kRowPitch};
+}
+
+void SeatPassengers(Node& cabin) {
+  Node& people = cabin.AddChild("Passengers");
+  for (size_t i = 0; i < kTakenSeats.size(); ++i) {
+    const auto [row, side, seat] = kTakenSeats[i];
+    const Pose pose{SeatAt(row, side, seat), {0, 180, 0}};
+    // The three nearest are seen large enough for their faces to show their fright.
+    Figure& passenger = i < 3 ? AddPerson(people, kPassengers[i], pose)
+                              : AddCrowdFigure(people, OutfitNamed(kPassengers[i]), pose);
+    SetDefaultClip(passenger, "Sit");
+    if (passenger.HasFace()) passenger.GetFace().SetDefault(Expression::Shock);
+  }
+}
+
+Node& BuildPlane(Node& parent, std::string name, Color livery) {
+  Node& plane = parent.AddChild(std::move(name));
+  // The set's airliner faces -z; its follower moves along +z.
+  Node& body = plane.AddChild("Body");
+  sets::AddAirliner(body, {.euler = {0, 180, 0}}, livery);
+  return plane;
+}
+
+PlanePathFollow& FollowPath(Node& plane, Node& parent, std::vector<Vec3> anchors, float speed) {
+  auto& path = parent.AddChild(plane.name + "Path").Add<SplinePath>(std::move(anchors));
+  auto& follow = plane.Add<PlanePathFollow>();
+  follow.path = path;
+  follow.speed = speed;
+  follow.Init();
+  follow.DeInit();
+  return follow;
+}
+
+/// On the airfield's runway, which runs along x at z = 34.
+constexpr float kRunwayZ = 34;
+const Vec3 kTouchDown{-12, 0, kRunwayZ};
+const Vec3 kStop{14, 0, kRunwayZ};
+/// The stairs' foot, from the stopped plane's middle: by its front door.
+const Vec3 kStairsFoot{3, 0, -3.7f};
+
+}  // namespace
+
+Cabin BuildCabin(Node& root) {
+  Node& cabin = root.AddChild("Cabin", {kCabinAt});
+  Node& shell = cabin.AddChild("Shell");
+  Node& walls = sets::AddPiece(shell, {.name = "CabinShell", .castsShadow = false}, {}, CabinShell);
+  walls.name = "Walls";
+  for (int row = 0; row < kRows; ++row) {
+    for (const int side : {-1, 1}) {
+      sets::AddPiece(shell, {.name = "SeatPair"}, {{side * kPairX, 0, kFirstRow + row * kRowPitch}},
+                     SeatPair);
+    }
+  }
+  MergeStatic(shell);
+  SeatPassengers(cabin);
+  return {
+      cabin, {{0, 0, kCabinLength - 1.4f}, {0, 180, 0}}, {{0, 0, kFirstRow + 1.5f * kRowPitch}, {0, 180, 0}}};
+}
+
+CallRoom BuildCallRoom(Node& root) {
+  Node& room = root.AddChild("CallRoom", {kCallRoomAt});
+  sets::AddStationRoom(room);
+  sets::AddPiece(room, {.name = "CallDesk"}, {{0, 0, -0.6f}}, CallDesk);
+  MergeStatic(room);
+  return {room, {{0, 0, 0}, {0, 180, 0}}};
+}
+
+Airfield BuildAirfield(Node& root) {
+  Node& field = root.AddChild("Airfield", {kAirfieldAt});
+  sets::AddApron(field, {{0, 0, 0}});
+  sets::AddClouds(field, {.position = {0, 40, 30}}, {.count = 14, .area = {160, 14, 40}, .seed = 4});
+
+  Node& savePlane = field.AddChild("SavePlane");
+  Node& crossing = BuildPlane(savePlane, "CrossingPlane", palette::kBlue);
+  // High over the field, along +x, past the clouds.
+  PlanePathFollow& crossingPath = FollowPath(
+      crossing, savePlane, {{-60, 40, 30}, {0, 41, 30}, {60, 40, 32}, {200, 40, 30}, {420, 41, 30}}, 3);
+  Node& landing = BuildPlane(savePlane, "LandingPlane", palette::kBlue);
+  PlanePathFollow& landingPath = FollowPath(landing, savePlane,
+                                            {kTouchDown + Vec3(-26, 7, 0), kTouchDown + Vec3(-13, 2.6f, 0),
+                                             kTouchDown, kStop - Vec3(8, 0, 0), kStop},
+                                            9);
+
+  Node& arrest = field.AddChild("ArrestScene");
+  // Where the landing plane came to a stop, its nose along +x; the hijacker came down the stairs at its
+  // front door, on the side of the terminal, and the police cars have boxed him in.
+  sets::AddAirliner(arrest, {kStop, {0, -90, 0}}, palette::kBlue);
+  const Vec3 foot = kStop + kStairsFoot;
+  sets::AddPiece(arrest, {.name = "BoardingStairs"}, {foot + Vec3(0, 0, 2.5f), {0, 180, 0}, Vec3(0.75f)},
+                 BoardingStairs);
+  AddPoliceCar(arrest, 0, {foot + Vec3(2.4f, 0, 1.4f), {0, 90, 0}}).SetFlashing(true);
+  AddPoliceCar(arrest, 0, {foot + Vec3(-3.6f, 0, -0.6f), {0, 60, 0}}).SetFlashing(true);
+  arrest.SetActive(false);
+  return {savePlane,         arrest,
+          crossingPath,      landingPath,
+          crossing.Child(0), {foot - Vec3(0, 0, 0.8f), {0, 180, 0}}};
+}
+
+}  // namespace kestrow::Hijack
