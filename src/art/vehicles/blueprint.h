@@ -60,6 +60,9 @@ inline constexpr const char* kRightMirror = "RightMirror";        ///< The back 
 inline constexpr const char* kExhaust = "Exhaust";                ///< The right pipe's end.
 inline constexpr const char* kRearRightWheel = "RearRightWheel";  ///< The face of its hub.
 inline constexpr const char* kRightFlank = "RightFlank";          ///< The middle of the right side.
+inline constexpr const char* kFrontPlate = "FrontPlate";          ///< The face of the number plate.
+inline constexpr const char* kRearPlate = "RearPlate";
+inline constexpr const char* kBootLid = "BootLid";  ///< The top of the body over the back bumper, facing up.
 }  // namespace vehicle_spot
 
 }  // namespace kestrow

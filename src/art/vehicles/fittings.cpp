@@ -55,7 +55,13 @@ void Bumpers(Coachwork& c, Color color) {
         c.body.Box({c.hull.width - c.hull.taper, 0.2f, 0.3f}, color).Round(c.IsRough() ? 0 : 0.095f);
     bumper.At(0, c.hull.sill + 0.1f, end);
     bumper.Box({0.42f, 0.14f, 0.04f}, kCream).Round(0).At(0, 0, std::copysign(0.145f, end));
+    const bool front = end > 0;
+    c.MarkSpot(front ? vehicle_spot::kFrontPlate : vehicle_spot::kRearPlate,
+               {.position = {0, c.hull.sill + 0.1f, end + std::copysign(0.166f, end)},
+                .euler = {0, front ? 0.0f : 180.0f, 0}});
   }
+  const float boot = c.hull.Tail() + 0.42f;
+  c.MarkSpot(vehicle_spot::kBootLid, {.position = {0, c.hull.TopAt(boot), boot}, .euler = {-90, 0, 0}});
 }
 
 void Mirrors(Coachwork& c, float z, Color color) {
