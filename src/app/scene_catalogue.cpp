@@ -20,6 +20,7 @@
 #include "minigames/airport/sniffer_dog/staging/sniffer_scene.h"
 #include "minigames/airport/xray_baggage/staging/xray_scene.h"
 #include "minigames/border/border_check/staging/border_scene.h"
+#include "minigames/border/car_cops/staging/car_cops_scene.h"
 #include "minigames/border/plane_park/staging/parking_scene.h"
 #include "minigames/border/pull_over/staging/pull_over_scene.h"
 #include "progression/upgrades/upgrade_scene.h"
@@ -54,6 +55,7 @@ std::vector<CatalogueEntry> Catalogue() {
       MainLevel(LevelShowItem::Level_BorderCheck, BorderCheck::BuildBorderCheckScene),
       MainLevel(LevelShowItem::Level_Pullover, PullOver::BuildPullOverScene),
       MainLevel(LevelShowItem::Level_PlaneHijack, Hijack::BuildPlaneHijackScene),
+      MainLevel(LevelShowItem::Level_CarCops, CarCops::BuildCarCopsScene),
   };
 }
 

@@ -15,6 +15,7 @@
 #include "minigames/airport/sniffer_dog/sniffer_table.h"
 #include "minigames/airport/xray_baggage/xray_table.h"
 #include "minigames/border/border_check/border_table.h"
+#include "minigames/border/car_cops/car_cops_table.h"
 #include "minigames/border/plane_park/parking_table.h"
 #include "minigames/border/pull_over/pull_over_table.h"
 #include "shell/flow/level_door.h"
@@ -145,6 +146,8 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"plane parking", PlanePark::kParkingTable, 4, false, 4, 4, {"headline 3", "fail after 2, main"}},
       {"plane hijack", Hijack::kHijackTable, 6, true, 7, 7, {"success 1 after 3", "radio 0"}},
       {"plane hijack", Hijack::kHijackTable, 6, false, 6, 6, {"headline 7", "fail after 1, main, asks"}},
+      {"car cops", CarCops::kCarCopsTable, 2, true, 3, 3, {"success 1 after 3"}},
+      {"car cops", CarCops::kCarCopsTable, 2, false, 2, 2, {"headline 0", "fail after 2, main, asks"}},
   };
   for (const PolicyRow& row : rows) {
     SCOPED_TRACE(fmt::format("{} {} from {}", row.game, row.won ? "won" : "lost", row.counterBefore));

@@ -1,0 +1,95 @@
+#include "minigames/border/car_cops/staging/car_cops_acting.h"
+
+#include "art/effects/camera_shake.h"
+#include "art/effects/effects.h"
+#include "art/items/items.h"
+#include "art/vehicles/vehicle.h"
+#include "core/localization/localizator.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "minigames/border/car_cops/car_cops_baggage_item.h"
+#include "minigames/border/car_cops/car_cops_camera_manager.h"
+#include "minigames/border/car_cops/car_cops_car_controller.h"
+#include "minigames/border/car_cops/car_cops_level_controller.h"
+
+namespace kestrow::CarCops {
+namespace {
+
+constexpr float kTagSeconds = 1.3f;
+constexpr float kWindowSeconds = 0.6f;
+/// The cuffs close this far into the officer's move.
+constexpr float kCuffsClick = 1.5f;
+constexpr float kDriveOffAfter = 0.8f, kDriveOffSeconds = 3.5f, kDriveOff = 45;
+
+}  // namespace
+
+void CarCopsActing::OnStart() {
+  CarCopsUIManager& ui = *settings.ui;
+  ui.photoChecked.Add(*this, &CarCopsActing::Checked);
+  ui.plateChecked.Add(*this, &CarCopsActing::Checked);
+  ui.baggageChecked.Add(*this, &CarCopsActing::Checked);
+  ui.decided.Add(*this, &CarCopsActing::Decided);
+  ui.settings.moveSlider->changed.Add(*this, &CarCopsActing::SliderMoved);
+  settings.game->Ended().Add(*this, &CarCopsActing::Ended);
+  CarCopsCarController& car = settings.game->CurrentLevel().Car();
+  car.arrived.Add(*this, [&car] {
+    SoundManager::PlayRandom(WhichSound::CarStop);
+    if (auto* vehicle = car.GetNode().Find<Vehicle>()) {
+      tween::Value(*vehicle, 0, 1, kWindowSeconds, [vehicle](float open) { vehicle->SetWindowOpen(open); });
+    }
+  });
+  car.itemLanded.Add(*this, &CarCopsActing::Landed);
+}
+
+void CarCopsActing::Checked(bool right) {
+  SoundManager::Play(right ? WhichSound::StadiumSelect : WhichSound::ImmAlert);
+}
+
+void CarCopsActing::SliderMoved(float value) {
+  if (value > CarCopsCameraManager::kToTrunk && lastSlider_ <= CarCopsCameraManager::kToTrunk)
+    SoundManager::Play(WhichSound::Woosh);
+  lastSlider_ = value;
+}
+
+void CarCopsActing::Landed(CarCopsBaggageItem& item) {
+  const Vec3 at = item.GetNode().Position();
+  PlayEffect(GetNode(), Effect::Poof, at + kUp * 0.15f, 0.6f);
+  SoundManager::Play(WhichSound::FindItem);
+  const items::Item& found = items::ItemNamed(item.GetNode().name);
+  Node& tag = *settings.findTag;
+  tag.Named("Picture").Require<Image>().sprite = items::ItemPicture(found);
+  tag.Named("Name").Require<Label>().SetText(Localizator::Localize(found.nameId));
+  tag.SetActive(false);
+  tag.SetActive(true);
+  StopAllRoutines();
+  After(kTagSeconds, [this] { settings.findTag->SetActive(false); });
+}
+
+// What the checks left on the screen makes way for the verdict.
+void CarCopsActing::Decided(bool arrested) {
+  settings.findTag->SetActive(false);
+  settings.ui->settings.checkCorrect->SetActive(false);
+  settings.ui->settings.checkWrong->SetActive(false);
+  if (arrested) {
+    After(kCuffsClick, [this] {
+      SoundManager::Play(WhichSound::Kelepce);
+      ShakeCamera(*settings.camera, 0.6f);
+    });
+    return;
+  }
+  Node& car = settings.game->CurrentLevel().Car().GetNode();
+  tween::Move(car, car.Position() + car.Forward() * kDriveOff, kDriveOffSeconds)
+      .SetDelay(kDriveOffAfter)
+      .SetEase(Ease::InQuad);
+}
+
+void CarCopsActing::Ended(bool won) {
+  if (!won) return;
+  SoundManager::Play(WhichSound::Success);
+  const Vec3 car = settings.game->CurrentLevel().Car().GetNode().Position();
+  PlayEffect(GetNode(), Effect::Confetti, car + kUp * 1.5f);
+}
+
+}  // namespace kestrow::CarCops

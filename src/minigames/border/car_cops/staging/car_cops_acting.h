@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "minigames/border/car_cops/car_cops_game_manager.h"
+#include "minigames/border/car_cops/car_cops_ui_manager.h"
+
+namespace kestrow::CarCops {
+
+class CarCopsBaggageItem;
+
+/// How the roadside sounds and moves round the rules: the car pulls up, each check rings right or wrong, a
+/// thing out of the trunk is named as it lands, the cuffs click, a driver let go drives off, and a right call
+/// is cheered.
+class CarCopsActing final : public Component {
+ public:
+  struct Settings {
+    Handle<CarCopsGameManager> game;
+    Handle<CarCopsUIManager> ui;
+    Handle<Camera> camera;
+    Handle<Node> findTag;  ///< A picture and a name.
+  };
+
+  explicit CarCopsActing(Settings given) : settings(std::move(given)) {}
+  Settings settings;
+
+ private:
+  void OnStart() override;
+  void Checked(bool right);
+  void Landed(CarCopsBaggageItem& item);
+  void Decided(bool arrested);
+  void Ended(bool won);
+  void SliderMoved(float value);
+
+  float lastSlider_ = 0.5f;
+};
+
+}  // namespace kestrow::CarCops

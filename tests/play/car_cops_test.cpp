@@ -1,0 +1,233 @@
+#include <set>
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
+#include "minigames/border/car_cops/car_cops_baggage_item.h"
+#include "minigames/border/car_cops/car_cops_camera_manager.h"
+#include "minigames/border/car_cops/car_cops_car_controller.h"
+#include "minigames/border/car_cops/car_cops_game_manager.h"
+#include "minigames/border/car_cops/car_cops_level_controller.h"
+#include "minigames/border/car_cops/car_cops_records.h"
+#include "minigames/border/car_cops/car_cops_ui_manager.h"
+#include "minigames/border/plane_park/parking_level_controller.h"
+#include "play/play_fixture.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace CarCops;
+
+class CarCopsTest : public PlayFixture {
+ protected:
+  CarCopsTest() { driver.Service("ads", R"({"auto": "finish"})"); }
+
+  /// The case at that counter, waiting for the first tap.
+  void Open(int counter) {
+    driver.Set("CarCopsLevelData", std::to_string(counter));
+    AwaitLevelUp([] {
+      const CarCopsUIManager* ui = Scenes::Find<CarCopsUIManager>();
+      return ui && ui->settings.tutorials[kTapToStart]->IsActive();
+    });
+  }
+  /// Taps to start, and waits for the card.
+  void Start() {
+    driver.Tap(Vec2(540, 700));
+    ASSERT_TRUE(driver.WaitFor([] { return Ui().ActiveCard().card->IsActive(); }, 10));
+    driver.Wait(0.5f);
+  }
+  void Press(const Component& control) { driver.Tap(RectOf(control).ScreenRect().Center()); }
+  void CheckPhoto() {
+    Press(*Ui().ActiveCard().photoButton);
+    driver.Wait(0.3f);
+  }
+  void CheckPlate() {
+    Press(*Ui().ActiveCard().plateButton);
+    driver.Wait(0.3f);
+  }
+  /// Drags the slider's knob from where it stands to that value, and lets go.
+  void Slide(float value) {
+    const Slider& slider = *Ui().settings.moveSlider;
+    driver.Down(SliderAt(slider.Value()));
+    driver.Move(SliderAt(value), 0.3f);
+    driver.Up();
+    driver.Wait(1.2f);
+  }
+  static Vec2 SliderAt(float value) {
+    const Slider& slider = *Ui().settings.moveSlider;
+    const Rect travel = RectOf(*slider.knob->GetNode().Parent()).ScreenRect();
+    return {Lerp(travel.min.x, travel.max.x, value), travel.Center().y};
+  }
+  void EmptyTheTrunk() {
+    for (const Handle<CarCopsBaggageItem>& item : Car().settings.baggageItems) {
+      ASSERT_TRUE(item->IsTappable());
+      driver.Tap(
+          Vec2(Game().GetLevelCamera()->WorldToScreen(item->GetNode().Position() + Vec3(0, 0.12f, 0))));
+      driver.Wait(0.8f);
+    }
+  }
+
+  int Counter() const { return Saved("CarCopsLevelData").Int(); }
+  static CarCopsUIManager& Ui() { return *Scenes::Find<CarCopsUIManager>(); }
+  static CarCopsGameManager& Game() { return *Scenes::Find<CarCopsGameManager>(); }
+  static CarCopsCarController& Car() { return Game().CurrentLevel().Car(); }
+  static bool SliderShown() { return Ui().settings.sliderObject->IsActive(); }
+
+  const std::vector<CarCopsCase> cases = LoadCarCopsCases();
+  Driver& driver = Launch("Level_CarCops");
+};
+
+// The counter's 0 is the tutorial and its 2 the fake card: neither may be a case that gives nothing away, and
+// the set must hold a trunk with nothing in it and both verdicts.
+TEST(CarCopsRecords, TheCasesHoldBothVerdictsAnEmptyTrunkAndALineEach) {
+  const std::vector<CarCopsCase> cases = LoadCarCopsCases();
+  ASSERT_GE(cases.size(), 5u);
+  std::set<int> lines;
+  for (const CarCopsCase& each : cases) EXPECT_TRUE(lines.insert(each.levelData.speechLocalizationID).second);
+  EXPECT_TRUE(std::ranges::any_of(cases, [](const CarCopsCase& c) { return c.baggage.empty(); }));
+  EXPECT_TRUE(std::ranges::any_of(cases, &CarCopsCase::isCriminal));
+  EXPECT_FALSE(std::ranges::all_of(cases, &CarCopsCase::isCriminal));
+  EXPECT_FALSE(cases[2].levelData.isFaceMatching) << "the fake card's photo is of someone else";
+}
+
+// Every case in turn, and the first again: a right call moves the counter on at once.
+TEST_F(CarCopsTest, TheBotWinsEveryCaseInTurnAndTheFirstComesRoundAgain) {
+  ExpectWinsInTurn(std::ssize(cases) + 1, "CarCopsLevelData");
+}
+
+// A wrong call, whichever, fails under the weapon headline; the counter waits for Continue, and a replay
+// brings the same driver back.
+TEST_F(CarCopsTest, TheBotLosesEveryCaseUnderTheWeaponHeadlineAndOnlyContinueMovesOn) {
+  Open(0);
+  for (int each = 0; each < std::ssize(cases); ++each) {
+    SCOPED_TRACE(each);
+    calls.Forget();
+    driver.Play(Goal::Lose);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+    EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Weapon));
+    EXPECT_EQ(Counter(), each);
+    EXPECT_EQ(Heard(cases[each].isCriminal ? "BadLaugh" : "MaleNo"), 1) << "a criminal let go laughs";
+    if (each == 0) {
+      driver.Tap("ReplayButton");
+      AwaitLevelUp([] { return Scenes::Find<CarCopsUIManager>() != nullptr; });
+      EXPECT_EQ(Game().CurrentLevelIndex(), 0) << "a replay brings the same driver";
+      driver.Play(Goal::Lose);
+    }
+    driver.Tap("ContinueButton");
+    driver.Home();
+    EXPECT_EQ(Counter(), each + 1);
+    driver.Tap("PlayButton");
+  }
+  EXPECT_EQ(Saved("XP").Int(), 0);
+}
+
+// Both buttons hide at the first press, so that a second press, of either, in the seconds before the panel
+// neither ends the play again nor turns the win into a loss.
+TEST_F(CarCopsTest, OnlyTheFirstPressOfADecisionCounts) {
+  Open(3);
+  ASSERT_FALSE(cases[3].isCriminal);
+  Start();
+  Ui().SetCheckAmount(CarCopsUIManager::kChecks);
+  driver.Until("LetGoButton");
+  const Vec2 letGo = RectOf(*Ui().settings.letGoButton).ScreenRect().Center();
+  const Vec2 arrest = RectOf(*Ui().settings.arrestButton).ScreenRect().Center();
+  calls.Forget();
+  driver.Tap(letGo);
+  EXPECT_FALSE(Ui().settings.arrestSelectionsObject->IsActive());
+  driver.Tap(arrest);
+  driver.Tap(letGo);
+  driver.Until("NextButton", 10);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+  EXPECT_EQ(Counter(), 4);
+  EXPECT_EQ(Heard("MaleNo"), 0);
+}
+
+// The first case holds the slider back until the photo is checked, and short of the trunk until the plate is;
+// let go at the plate with the plate unchecked, it hides until the plate is checked. A trunk counts once its
+// last thing has landed, and its mark says what the case says and goes after two seconds.
+TEST_F(CarCopsTest, TheTutorialLeadsFromThePhotoToThePlateToTheTrunk) {
+  Open(0);
+  Start();
+  EXPECT_FALSE(SliderShown());
+  EXPECT_TRUE(Ui().settings.tutorials[kCheckPhoto]->IsActive());
+  CheckPhoto();
+  EXPECT_TRUE(SliderShown());
+  EXPECT_EQ(Ui().CheckAmount(), 1);
+  Slide(1);
+  EXPECT_FLOAT_EQ(Ui().settings.moveSlider->Value(), 0.5f) << "not past the driver yet";
+  EXPECT_FALSE(Car().IsBaggageChecked());
+  Slide(0);
+  EXPECT_FALSE(SliderShown());
+  EXPECT_TRUE(Ui().settings.tutorials[kCheckPlate]->IsActive());
+  CheckPlate();
+  EXPECT_TRUE(SliderShown());
+  EXPECT_EQ(Ui().TutorialCounter(), 2);
+  Slide(1);
+  ASSERT_EQ(Car().settings.baggageItems.size(), 3u);
+  EXPECT_FALSE(Ui().settings.arrestSelectionsObject->IsActive());
+  EmptyTheTrunk();
+  EXPECT_TRUE(Car().IsBaggageChecked());
+  EXPECT_EQ(Ui().CheckAmount(), 3);
+  EXPECT_TRUE(Ui().settings.checkWrong->IsActive()) << "the trunk holds a gun";
+  EXPECT_TRUE(Ui().settings.arrestSelectionsObject->IsActive());
+  driver.Wait(CarCopsUIManager::kBaggageMarkSeconds);
+  EXPECT_FALSE(Ui().settings.checkWrong->IsActive());
+  Slide(0.5f);
+  Slide(1);
+  EXPECT_EQ(Ui().CheckAmount(), 3) << "a trunk opened again counts no more";
+}
+
+// The fake card shows only at the counter's 2, not at the same case round the list; an empty trunk is
+// checked as the camera settles on it, once, with the right mark; the slider snaps at 0.35 and 0.65.
+TEST_F(CarCopsTest, TheFakeCardShowsAtTwoAndAnEmptyTrunkPassesAtOnce) {
+  Open(2);
+  EXPECT_TRUE(Ui().IsFakeLevel());
+  Start();
+  EXPECT_EQ(Ui().ActiveCard().card->name, "FakeIdCard");
+  EXPECT_FALSE(Ui().settings.IdCard.card->IsActive());
+  EXPECT_TRUE(SliderShown()) << "no tutorial after the first case";
+  Slide(0.36f);
+  EXPECT_FLOAT_EQ(Ui().settings.moveSlider->Value(), 0.5f);
+  Slide(0.64f);
+  EXPECT_FLOAT_EQ(Ui().settings.moveSlider->Value(), 0.5f);
+  EXPECT_EQ(Ui().CheckAmount(), 0);
+  Slide(0.66f);
+  EXPECT_FLOAT_EQ(Ui().settings.moveSlider->Value(), 1);
+  EXPECT_EQ(Ui().CheckAmount(), 1);
+  EXPECT_TRUE(Ui().settings.checkCorrect->IsActive());
+  Slide(0.5f);
+  Slide(1);
+  EXPECT_EQ(Ui().CheckAmount(), 1);
+
+  CheckPhoto();
+  Slide(0);
+  CheckPlate();
+  driver.Until("ArrestButton");
+  driver.Tap("ArrestButton");
+  driver.Until("NextButton", 10);
+  driver.Home();
+  driver.Set("CarCopsLevelData", std::to_string(2 + std::ssize(cases)));
+  driver.Tap("PlayButton");
+  Open(2 + std::ssize(cases));
+  EXPECT_FALSE(Ui().IsFakeLevel());
+  EXPECT_EQ(Game().CurrentLevelIndex(), 2);
+}
+
+// Not in the default order: a remote order brings it to a new player, who plays it from character creation
+// and goes on to the next level of the order.
+class CarCopsOrderTest : public PlayFixture {};
+
+TEST_F(CarCopsOrderTest, ARemoteOrderBringsItToANewPlayer) {
+  Driver& driver = Launch();
+  driver.Service("ads", R"({"auto": "finish"})");
+  driver.Remote("roadmap_level_arrange", R"("8,12")");
+  driver.Home();
+  EXPECT_THAT(Reported("LevelEnd"), Contains(AllOf(HasSubstr("Level_CarCops"), HasSubstr("result='win'"))));
+  EXPECT_EQ(Saved("CarCopsLevelData").Int(), 1);
+  EXPECT_EQ(Saved("CurrentLevel").Int(), 1);
+  driver.Tap("PlayButton");
+  EXPECT_TRUE(
+      driver.WaitFor([] { return Scenes::Find<PlanePark::ParkingLevelController>() != nullptr; }, 15));
+}
+
+}  // namespace
+}  // namespace kestrow::playtest
