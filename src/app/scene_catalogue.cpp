@@ -3,6 +3,7 @@
 #include "app/catalogue_entry.h"
 #include "app/main_scene.h"
 #include "app/road_chase.h"
+#include "core/persistence/data_model.h"
 #include "core/util/text/text_helpers.h"
 #include "debug/keys/street_patrol_keys.h"
 #include "engine/base/fatal_error.h"
@@ -40,6 +41,12 @@ std::vector<CatalogueEntry> Catalogue() {
       OperationLevel(Rescue::kRescueSceneName, Rescue::BuildRescueScene),
       OperationLevel(Rescue::kRescueTutorialSceneName, Rescue::BuildRescueTutorialScene),
       ChaseLevel(2, BuildRoadChase),
+      // The road chase's scene as the pull-over's runner brings it: the car rush.
+      Door("Chase_CarRush",
+           [] {
+             DataModel::ChaseLevelIndex = 0;
+             OpenChase(2);
+           }),
       OperationLevel(std::string(BombDefuseLevel::kBombDefuseScene), BombDefuseLevel::BuildBombDefuseScene),
       Door("Home", [] {}),
       Door("WantedBoard", [] { WantedPosterSystem::Instance->Button_OpenPanel(); }),

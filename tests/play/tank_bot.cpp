@@ -1,6 +1,6 @@
 #include "minigames/action/tank/tank_sight.h"
 #include "minigames/action/tank/tank_traffic.h"
-#include "playtest/bot.h"
+#include "play/road_chase_bots.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -34,7 +34,8 @@ class TankBot final : public Bot {
   }
 };
 
-const BotFor<TankBot> kBot("Chase_Road");
-
 }  // namespace
+
+Bot& AddTankBot(Node& node) { return node.Add<TankBot>(); }
+
 }  // namespace kestrow::playtest

@@ -95,7 +95,7 @@ TEST_F(TankTest, ARocketKnocksTrafficAsideAndCostsTheSuspectNothing) {
   const ConstantMove& car = *Scenes::Find<ConstantMove>();
   game->Wait(1.5f);  // Until the suspect has passed it.
   ShootAt(car.GetNode());
-  EXPECT_EQ(car.animator->CurrentState(), "RocketHitR");
+  EXPECT_EQ(car.driver->settings.animator->CurrentState(), "RocketHitR");
   const Vec3 stoppedAt = car.GetNode().Position();
   game->Wait(0.5f);
   EXPECT_EQ(car.GetNode().Position(), stoppedAt);

@@ -31,35 +31,9 @@ void TankCarPathFollower::OnTriggerEnter(Collider& other) {
   if (other.HasTag(tags::kFinish)) gameManager->GameFailed();
 }
 
-void ConstantMove::Reseting() {
-  if (!startPos_) startPos_ = GetNode().Position();
-  GetNode().SetPosition(*startPos_);
-  canMove_ = isStart;
-  isHitted_ = false;
-  animator->CrossFadeNormalized("Default", kCrossFade);
-}
-
-void ConstantMove::OnUpdate() {
-  if (!canMove_ || !manager->IsThatState(TankState::None)) return;
-  Node& car = GetNode();
-  car.SetPosition(car.Position() + car.Forward() * speed * Time::Delta());
-}
-
 void ConstantMove::OnContactEnter(const Contact& contact) {
-  if (isHitted_) return;
-  if (contact.other.HasTag(tags::kMissile)) KnockAside(isLeft ? "RocketHitL" : "RocketHitR");
-  if (contact.other.HasTag(tags::kPlayer)) KnockAside(isLeft ? "TankHitL" : "TankHitR");
-}
-
-void ConstantMove::KnockAside(std::string_view state) {
-  animator->CrossFadeNormalized(state, kCrossFade);
-  canMove_ = false;
-  isHitted_ = true;
-}
-
-void TankMovementTrigger::OnTriggerEnter(Collider& other) {
-  if (!other.HasTag(tags::kEnemyCar)) return;
-  for (const auto& car : group) car->StartMovement();
+  if (contact.other.HasTag(tags::kMissile)) driver->Crash(isLeft ? "RocketHitL" : "RocketHitR");
+  if (contact.other.HasTag(tags::kPlayer)) driver->Crash(isLeft ? "TankHitL" : "TankHitR");
 }
 
 }  // namespace kestrow::TankLevel

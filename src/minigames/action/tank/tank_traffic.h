@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/animation/animator.h"
 #include "engine/physics/listeners.h"
 #include "engine/spline/spline_path.h"
 #include "minigames/action/tank/tank_game_manager.h"
+#include "minigames/common/road/traffic_driver.h"
 
 namespace kestrow::TankLevel {
 
@@ -29,35 +29,15 @@ class TankCarPathFollower final : public Component, public IResetable, public Co
   float distanceTravelled_ = 0;
 };
 
-/// A car of the traffic, which drives straight on until a rocket or the tank knocks it aside.
-class ConstantMove final : public Component, public IResetable, public ContactListener {
+/// Knocks a car of the traffic aside when a rocket or the tank runs into it. The car drives as a
+/// `TrafficDriver`, which a `TrafficStart` sets going as the getaway car passes.
+class ConstantMove final : public Component, public ContactListener {
  public:
-  Handle<TankGameManager> manager;
-  Handle<Animator> animator;
-  float speed = 0;
-  bool isStart = false;  ///< Needs no trigger.
-  bool isLeft = false;   ///< The way that it flies.
-
-  void StartMovement() { canMove_ = true; }
-  void Reseting() override;
+  Handle<TrafficDriver> driver;
+  bool isLeft = false;  ///< The way that it flies.
 
  private:
-  void OnUpdate() override;
   void OnContactEnter(const Contact& contact) override;
-  void KnockAside(std::string_view state);
-
-  bool canMove_ = false;
-  bool isHitted_ = false;
-  std::optional<Vec3> startPos_;
-};
-
-/// Sets a group of cars going as the getaway car passes.
-class TankMovementTrigger final : public Component, public ContactListener {
- public:
-  std::vector<Handle<ConstantMove>> group;
-
- private:
-  void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace kestrow::TankLevel

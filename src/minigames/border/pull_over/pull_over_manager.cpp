@@ -11,6 +11,7 @@
 #include "minigames/border/pull_over/pull_over_ray_controller.h"
 #include "minigames/border/pull_over/pull_over_spike.h"
 #include "minigames/border/pull_over/pull_over_ui_controller.h"
+#include "minigames/common/chosen.h"
 #include "minigames/common/hand_search/hand_drag_search.h"
 #include "minigames/common/ticket_printer.h"
 #include "shell/needs/quests.h"
@@ -60,12 +61,6 @@ constexpr float kInnocentFineDelay = 3, kFailDelay = 2;
 // The next stop.
 constexpr float kNextCutAfter = 2.5f, kNextStopAfter = 3;
 
-/// The shown police car, by the player's choice; a choice that names none shows the first.
-int PoliceCarIndex(int count) {
-  const int selected = DataModel::SelectedCar;
-  return selected >= 0 && selected < count ? selected : 0;
-}
-
 Vec3 Mod360(Vec3 euler) { return {std::fmod(euler.x, 360.0f), euler.y, std::fmod(euler.z, 360.0f)}; }
 
 }  // namespace
@@ -112,7 +107,7 @@ void PullOverManager::BeginStop(bool isFirst) {
   }
   if (isFirst) settings.dizzyMeterController->ResetDizzyMeter();
 
-  const int shown = PoliceCarIndex(std::ssize(settings.policeCars));
+  const int shown = ChosenPoliceCar(std::ssize(settings.policeCars));
   for (int i = 0; i < std::ssize(settings.policeCars); ++i) settings.policeCars[i]->SetActive(i == shown);
   tween::Kill(*settings.policeCar);
   settings.policeCar->SetPosition(settings.policeCarTransform.position)

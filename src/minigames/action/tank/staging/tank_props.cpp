@@ -3,6 +3,7 @@
 #include "art/model/model.h"
 #include "art/model/palette.h"
 #include "art/ui/icon_painter.h"
+#include "minigames/common/road/traffic_wrecks.h"
 
 namespace kestrow::TankLevel {
 namespace {
@@ -27,32 +28,14 @@ Sprite Inked(const kit::Stencil& figure) {
   return MakeSprite(painter.Result(), {.mipmaps = true});
 }
 
-struct Flight {
-  Vec3 landing;
-  float height;
-  Vec3 spin;
-  float seconds = 1;
-};
-
-Clip Tumble(const Flight& f) {
-  const Vec3 top = f.landing * 0.6f + kUp * f.height;
-  return {.tracks = {Track::Move("Wreck", {{0, {}},
-                                           {f.seconds * 0.45f, top, Ease::OutQuad},
-                                           {f.seconds, f.landing, Ease::InQuad}}),
-                     Track::Turn("Wreck", {{0, {}}, {f.seconds, f.spin, Ease::OutSine}})}};
-}
-
-Clip Blasted(float side) { return Tumble({{side * 5, 0, 9}, 4.5f, {0, side * 50, side * -360}}); }
+Clip Blasted(float side) { return WreckTumble({{side * 5, 0, 9}, 4.5f, {0, side * 50, side * -360}}); }
 
 /// It is thrown ahead faster than the tank comes on, so that it stays in the picture.
 Clip Rammed(float side) {
-  Clip clip = Tumble({{side * 6, 0, 26}, 2.6f, {0, side * 160, side * -360}, 1.1f});
+  Clip clip = WreckTumble({{side * 6, 0, 26}, 2.6f, {0, side * 160, side * -360}, 1.1f});
   clip.events = {{0, "Smash"}};
   return clip;
 }
-
-/// A clip's fade is a share of the one before it, so the resting one is short.
-Clip Resting() { return {.length = 0.2f, .loop = true}; }
 
 }  // namespace
 
@@ -69,18 +52,6 @@ void Loot(Model& m) {
   m.Detail(0.35f);
   m.Add(Sack).At(0.55f, 0, -0.35f).Turn(0, -15, -10).Mirror();
   m.Add(Sack).At(0.52f, 0.1f, 0.3f).Scale(1.1f).Mirror();
-}
-
-void Gantry(Model& m, float width) {
-  m.Box({0.7f, kGantryBoardHeight, 0.7f}, kSteel).At(width / 2 + 0.6f, kGantryBoardHeight / 2, 0).Mirror();
-  m.Box({width + 2.4f, 2.5f, 0.8f}, kSnow).At(0, kGantryBoardHeight, 0).Round(0.3f);
-  m.Box({width + 1.9f, 2.0f, 0.9f}, kDeepGreen).At(0, kGantryBoardHeight, 0).Round(0.25f);
-  for (int row = 0; row < 2; ++row) {
-    m.Box({1, 0.04f, 1}, kSnow)
-        .Round(0)
-        .At(0.5f + row - width / 2, 0.02f, row)
-        .Repeat(RoundToInt(width / 2), kRight * 2.0f);
-  }
 }
 
 Sprite ReticleSprite() {
@@ -115,16 +86,14 @@ ParticleOptions FlyingBanknotes() {
 }
 
 AnimationGraph TrafficGraph() {
-  return AnimationGraph({{.name = "Default", .clip = Resting()},
-                         {.name = "RocketHitL", .clip = Blasted(-1)},
-                         {.name = "RocketHitR", .clip = Blasted(1)},
-                         {.name = "TankHitL", .clip = Rammed(-1)},
-                         {.name = "TankHitR", .clip = Rammed(1)}});
+  return WreckGraph({{.name = "RocketHitL", .clip = Blasted(-1)},
+                     {.name = "RocketHitR", .clip = Blasted(1)},
+                     {.name = "TankHitL", .clip = Rammed(-1)},
+                     {.name = "TankHitR", .clip = Rammed(1)}});
 }
 
 AnimationGraph GetawayGraph() {
-  return AnimationGraph({{.name = "Default", .clip = Resting()},
-                         {.name = "CarCrash", .clip = Tumble({{0, 0, 2}, 4, {0, 140, 360}, 0.85f})}});
+  return WreckGraph({{.name = "CarCrash", .clip = WreckTumble({{0, 0, 2}, 4, {0, 140, 360}, 0.85f})}});
 }
 
 }  // namespace kestrow::TankLevel

@@ -14,9 +14,6 @@ namespace kestrow::TankLevel {
 void Rocket(Model& m);
 /// Sacks and gold, for the getaway car's bed.
 void Loot(Model& m);
-/// An arch over a road of that width, with a blank board.
-void Gantry(Model& m, float width);
-inline constexpr float kGantryBoardHeight = 7.4f;
 
 // White, to be tinted.
 Sprite ReticleSprite();

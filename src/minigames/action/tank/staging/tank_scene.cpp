@@ -11,6 +11,7 @@
 #include "minigames/action/tank/staging/tank_vehicles.h"
 #include "minigames/action/tank/tank_traffic.h"
 #include "minigames/common/billboard.h"
+#include "minigames/common/road/road_set.h"
 
 namespace kestrow::TankLevel {
 namespace {
@@ -40,8 +41,8 @@ void BuildAvenue(Node& root, float length) {
 }
 
 void BuildCityLimits(Node& root, float z) {
-  Node& gantry =
-      AddUniqueModel(root, "CityLimits", [](Model& m) { Gantry(m, kRoadWidth); }, {.position = kForward * z});
+  Node& gantry = AddUniqueModel(root, "CityLimits", [](Model& m) { RoadGantry(m, kRoadWidth); },
+                                {.position = kForward * z});
   gantry.tag = tags::kFinish;
   gantry.Add<BoxCollider>(Vec3(kRoadWidth, 4, 1)).isTrigger = true;
   Node& board = AddWorldCanvas(gantry, "Board", {1200, 180},

@@ -15,6 +15,7 @@
 #include "minigames/action/tank/staging/tank_props.h"
 #include "minigames/action/tank/tank_traffic.h"
 #include "minigames/common/level_stage.h"
+#include "minigames/common/road/traffic_wrecks.h"
 
 namespace kestrow::TankLevel {
 namespace {
@@ -33,11 +34,6 @@ TankCarPathFollower& AddFollower(TankGameManager& level, std::string name, const
   follower.path = level.GetNode().AddChild(name + "Path").Add<SplinePath>(route.path);
   follower.speed = route.speed;
   return follower;
-}
-
-/// What a car's clips throw about: it turns round the car's middle. Returns the place for the car in it.
-Node& AddWreck(Node& car) {
-  return car.AddChild("Wreck", {.position = kUp}).AddChild("Wheels", {.position = -kUp});
 }
 
 Node& AddHiddenEffect(Node& parent, Effect effect, const Pose& pose) {
@@ -141,18 +137,22 @@ void BuildGun(TankGameManager& level, Tank& tank, Camera& camera) {
   BuildCrosshair(camera, attack, sight);
 }
 
-ConstantMove& BuildTrafficCar(TankGameManager& level, Vec3 at, int number) {
+TrafficDriver& BuildTrafficCar(TankGameManager& level, Vec3 at, int number, float speed) {
   Node& node = level.GetNode().AddChild("TrafficCar", {.position = at});
   node.Add<RigidBody>().isKinematic = true;  // So that it hears of the collider that flies with the wreck.
   Node& wheels = AddWreck(node);
   AddCar(wheels, TrafficCar(number));
   AddHull(wheels, tags::kCar, kTargetLayer, {2, 1.8f, 3.8f});
 
-  auto& car = node.Add<ConstantMove>();
-  car.manager = level;
-  car.isLeft = at.x < 0;
-  car.animator = node.Add<Animator>(TrafficGraph());
-  car.animator->On("Smash", [&node] {
+  auto& car = node.Add<TrafficDriver>(TrafficDriverSettings{
+      .speed = speed, .startsMoving = false, .mayDrive = [level = Handle<TankGameManager>(level)] {
+        return level->IsThatState(TankState::None);
+      }});
+  auto& knock = node.Add<ConstantMove>();
+  knock.driver = car;
+  knock.isLeft = at.x < 0;
+  car.settings.animator = node.Add<Animator>(TrafficGraph());
+  car.settings.animator->On("Smash", [&node] {
     SoundManager::Play(WhichSound::CarCrash);
     PlayEffect(node, Effect::HitStars, node.Position() + kUp * 1.5f, 2.5f);
     ShakeCamera(*Camera::Main(), 1.2f);
@@ -217,12 +217,10 @@ void BuildTraffic(TankGameManager& level, const TankRecords& records) {
   for (const TrafficGroup& group : records.traffic) {
     Node& line = level.GetNode().AddChild("TrafficTrigger", {.position = kForward * group.trigger});
     line.Add<BoxCollider>(Vec3(20, 4, 1)).isTrigger = true;
-    auto& trigger = line.Add<TankMovementTrigger>();
-    for (const Vec3 at : group.cars) {
-      ConstantMove& car = BuildTrafficCar(level, at, number++);
-      car.speed = records.trafficSpeed;
-      trigger.group.emplace_back(car);
-    }
+    auto& trigger = line.Add<TrafficStart>();
+    trigger.tag = tags::kEnemyCar;
+    for (const Vec3 at : group.cars)
+      trigger.group.emplace_back(BuildTrafficCar(level, at, number++, records.trafficSpeed));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "minigames/common/hand_search/gloves.h"
 #include "minigames/common/hand_search/hand_drag_search.h"
 #include "minigames/common/level_stage.h"
+#include "minigames/common/police_car_skins.h"
 #include "minigames/common/ticket_printer.h"
 
 namespace kestrow::PullOver {
@@ -65,25 +66,7 @@ Cameras BuildCameras(Node& root, Node& road) {
 /// The player's own car, one of each in case the choice changes; only the chosen one shows. Returns them.
 std::vector<Handle<Node>> BuildPoliceCars(Node& car) {
   std::vector<Handle<Node>> skins;
-  static const AnimationGraph graph = [] {
-    const Clip idle{.length = 1, .loop = true, .tracks = {Track::Value("flashing", {{0, 1}})}};
-    const Clip rolling{.length = 0.5f,
-                       .loop = true,
-                       .tracks = {Track::Value("flashing", {{0, 1}}),
-                                  Track::Turn("Rocking", {{0, {}}, {0.25f, {-1.5f, 0, 0}}, {0.5f, {}}})}};
-    return AnimationGraph({{.name = "Idle", .clip = idle}, {.name = "WheelAnimation", .clip = rolling}});
-  }();
-  for (int i = 0; i < kPoliceCarCount; ++i) {
-    Node& skin = car.AddChild("Skin" + std::to_string(i));
-    Node& rocking = skin.AddChild("Rocking");
-    Vehicle& vehicle = AddPoliceCar(rocking, i);
-    auto& animator = skin.Add<Animator>(graph);
-    animator.Bind("flashing", [v = Handle(vehicle)](float on) {
-      if (v) v->SetFlashing(on > 0.5f);
-    });
-    skin.SetActive(false);
-    skins.push_back(skin);
-  }
+  for (int i = 0; i < kPoliceCarCount; ++i) skins.push_back(AddPoliceCarSkin(car, i));
   return skins;
 }
 

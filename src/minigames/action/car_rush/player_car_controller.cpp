@@ -1,0 +1,185 @@
+#include "minigames/action/car_rush/player_car_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/util/math/remap.h"
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "engine/tween/tweens.h"
+#include "minigames/common/chosen.h"
+
+namespace kestrow::RushLevel2 {
+namespace {
+
+constexpr float kCrossFade = 0.1f;
+constexpr float kBrake = 33;  ///< Units a second squared, once caught.
+constexpr float kRadioEvery = 300;
+constexpr float kLeanFollow = 0.2f, kLeanRoll = 60, kLeanPitch = -5;
+constexpr float kSettleRoll = 5, kSettleSeconds = 0.1f;
+
+Quat FromDegrees(Vec3 euler) { return FromEuler(euler); }
+
+/// -180 to 180, as a lean reads.
+float Signed(float degrees) {
+  degrees = std::fmod(degrees, 360.0f);
+  if (degrees > 180) degrees -= 360;
+  if (degrees < -180) degrees += 360;
+  return degrees;
+}
+
+}  // namespace
+
+void PlayerCarController::Reseting() {
+  PlayerCarSettings& s = settings;
+  Node& camera = s.cam->GetNode();
+  if (!camStart_) camStart_ = CameraPose{camera.Position(), camera.Rotation()};
+  const int chosen = ChosenPoliceCar(std::ssize(s.cars));
+  selectedCarTransform_ = s.cars.at(chosen);
+
+  if (s.carAnimator) s.carAnimator->SetEnabled(false);
+  isChasing = wheelAnimate_ = isInputDown = chaseEnded = false;
+  accelerationTimer = 0;
+  moveSpeed = 0;
+
+  s.cam->SetEnabled(false);
+  camera.SetPosition(camStart_->position);
+  camera.SetRotation(camStart_->rotation);
+  s.cam->SetEnabled(true);
+  s.cam->follow = s.cam->lookAt = s.camFollowTargets.at(EntryOrFirst(chosen, std::ssize(s.camFollowTargets)));
+
+  for (int i = 0; i < std::ssize(s.cars); ++i) s.cars[i]->SetActive(i == chosen);
+
+  Node& root = GetNode();
+  Node& first = root.Child(0);
+  Node& second = first.Child(0);
+  const std::array<Node*, 3> carriers{&root, &first, &second};
+  for (int i = 0; i < 3; ++i) {
+    carriers[i]->SetLocalPosition(s.resetTrans[i].pos);
+    carriers[i]->SetLocalRotation(FromDegrees(s.resetTrans[i].rot));
+  }
+  isUnTilt_ = true;
+  if (s.carAnimator) s.carAnimator->SetEnabled(true);
+  if (auto* wheels = SelectedCar().Child(0).Find<Animator>()) wheels->CrossFadeNormalized("Idle", kCrossFade);
+}
+
+void PlayerCarController::ForceSetSpeed() {
+  moveSpeed += (settings.gameManager->aiSpeed - moveSpeed) * Clamp01(Time::Delta() * 10);
+}
+
+void PlayerCarController::ChaseEnded() {
+  accelerationTimer = 0;
+  isInputDown = false;
+  chaseEnded = true;
+}
+
+bool PlayerCarController::IsIdle() const {
+  const RushGameManager& game = *settings.gameManager;
+  return game.IsThatState(RushLevelEnum::Failed) || game.IsThatState(RushLevelEnum::Wait);
+}
+
+void PlayerCarController::OnUpdate() {
+  if (IsIdle() || chaseEnded) return;
+  if (Pointer::WentDown()) OnMouseInputDown();
+  if (Pointer::IsHeld() && isInputDown) OnMouseInputDrag();
+  if (Pointer::WentUp()) {
+    OnMouseInputUp();
+  } else if (isInputDown) {
+    Acceleration(settings.gameManager->maxSpeed);
+  }
+}
+
+void PlayerCarController::OnMouseInputDown() {
+  if (!std::exchange(wheelAnimate_, true)) {
+    if (auto* wheels = SelectedCar().Child(0).Find<Animator>())
+      wheels->CrossFadeNormalized("WheelAnimation", kCrossFade);
+  }
+  accelerationTimer = 0;
+  objectStartPos_ = settings.objectToDrag->LocalPosition();
+  inputStartPos_ = Vec3(Pointer::Position().x, Pointer::Position().y, 0);
+  isInputDown = true;
+}
+
+void PlayerCarController::OnMouseInputDrag() {
+  const PlayerCarSettings& s = settings;
+  // The lane span in the pull takes a sliver off every drag, even one that has not moved.
+  lastX_ = ((Pointer::Position().x - inputStartPos_.x) - (s.xMax - s.xMin)) / s.interpolationDivider;
+  const Vec3 at = s.objectToDrag->LocalPosition();
+  objectNextPos_ = {std::clamp(objectStartPos_.x + lastX_, s.xMin, s.xMax), at.y, at.z};
+}
+
+void PlayerCarController::OnMouseInputUp() {
+  if (!isInputDown) return;
+  accelerationTimer = 0;
+  isInputDown = false;
+}
+
+void PlayerCarController::Acceleration(float targetSpeed) {
+  if (accelerationTimer >= 1 || isChasing) return;
+  // By the length of a physics step, although once a frame.
+  accelerationTimer += Time::PhysicsStep() * settings.accelerationSpeed;
+  moveSpeed += (targetSpeed - moveSpeed) * Clamp01(accelerationTimer);
+}
+
+void PlayerCarController::OnPhysicsStep() {
+  if (IsIdle()) return;
+  const float step = Time::Delta();
+  CheckChaseEnded();
+  RadioFeedback();
+  Node& carrier = *settings.objectToDrag;
+  if (isInputDown) {
+    carrier.SetLocalPosition(
+        Lerp(carrier.LocalPosition(), objectNextPos_, Clamp01(settings.interpolationSpeed * step)));
+    SetObjectRotation();
+  } else {
+    carrier.SetLocalRotation(Slerp(carrier.LocalRotation(), Quat(), settings.returnNormalTime * step));
+  }
+  Node& root = GetNode();
+  root.SetLocalPosition(root.LocalPosition() + kForward * moveSpeed * step);
+}
+
+void PlayerCarController::CheckChaseEnded() {
+  if (!chaseEnded) return;
+  moveSpeed = std::clamp(moveSpeed - kBrake * Time::Delta(), 0.0f, settings.gameManager->maxSpeed);
+}
+
+void PlayerCarController::RadioFeedback() {
+  const float along = std::fmod(GetNode().LocalPosition().z, kRadioEvery);
+  if (along > 0 && along < 1) LevelSkeleton::Radio(RadioFeedback::Positive);
+}
+
+void PlayerCarController::SetObjectRotation() {
+  Node& carrier = *settings.objectToDrag;
+  const Vec3 heading = objectNextPos_ + kForward * settings.turnForwardAmount - carrier.LocalPosition();
+  // In the carrier's parent's space, whose forward is +z.
+  const Vec3 facing = Lerp(kForward, heading, Clamp01(settings.rotationInterpolationAmount * Time::Delta()));
+  if (Length(facing) > 1e-4f) carrier.SetLocalRotation(LookRotation(facing));
+  if (Distance(kForward, heading) > 1)
+    TiltCar();
+  else
+    UnTiltCar();
+}
+
+void PlayerCarController::TiltCar() {
+  isUnTilt_ = false;
+  Node& model = SelectedCar();
+  const float roll = kLeanRoll * MHelper::TrimValue(lastX_, -80, 80, 2, -2);
+  const float pitch = kLeanPitch * Clamp01(moveSpeed / settings.gameManager->maxSpeed);
+  const float yaw = ToEuler(model.LocalRotation()).y;
+  model.SetLocalRotation(Slerp(model.LocalRotation(), FromDegrees({pitch, yaw, roll}), kLeanFollow));
+}
+
+void PlayerCarController::UnTiltCar() {
+  if (std::exchange(isUnTilt_, true)) return;
+  Node& model = SelectedCar();
+  const Vec3 euler = ToEuler(model.LocalRotation());
+  // It rolls a little past upright, away from the lean, and back.
+  const float counter = Signed(euler.z) < 0 ? kSettleRoll : -kSettleRoll;
+  tween::RotateLocal(model, {euler.x, euler.y, counter}, kSettleSeconds)
+      .SetEase(Ease::InCirc)
+      .OnComplete([model = Handle(model), euler] {
+        if (model) tween::RotateLocal(*model, {euler.x, euler.y, 0}, kSettleSeconds).SetEase(Ease::InCirc);
+      });
+}
+
+}  // namespace kestrow::RushLevel2

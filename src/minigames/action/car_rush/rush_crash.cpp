@@ -1,0 +1,58 @@
+#include "minigames/action/car_rush/rush_crash.h"
+
+#include "engine/frame/time.h"
+#include "minigames/common/road/traffic_driver.h"
+
+namespace kestrow::RushLevel2 {
+namespace {
+
+/// Slow motion comes on by this many steps' worth a step, down to this scale.
+constexpr float kSlowing = 5, kSlowest = 0.6f;
+
+TrafficDriver* DriverOf(Node& node) {
+  for (Node* at = &node; at; at = at->Parent()) {
+    if (auto* driver = at->Get<TrafficDriver>()) return driver;
+  }
+  return nullptr;
+}
+
+void Replay(Node& effect) {
+  effect.SetActive(false);
+  effect.SetActive(true);
+}
+
+}  // namespace
+
+void Crash::Reseting() {
+  Time::SetScale(1);
+  Time::SetPhysicsStep(manager->StartDeltaTime() * Time::Scale());
+  crashTimer_ = 0;
+  for (const Handle<Collider>& collider : colliders) collider->SetEnabled(true);
+  crashCounter = 0;
+  hitAnim->SetActive(false);
+  hitGoldAnim->SetActive(false);
+}
+
+void Crash::OnContactEnter(const Contact& contact) {
+  if (!manager->IsThatState(RushLevelEnum::Play) || !contact.other.HasTag(tags::kCar)) return;
+  if (TrafficDriver* car = DriverOf(contact.other.GetNode())) Chrash(*car);
+}
+
+void Crash::Chrash(TrafficDriver& car) {
+  const bool onTheRight = car.GetNode().Position().x > colliders.front()->GetNode().Position().x;
+  car.Crash(onTheRight ? kSpinRight : kSpinLeft);
+  ++crashCounter;
+  Replay(*hitAnim);
+  Replay(*hitGoldAnim);
+  hit.Fire(car);
+}
+
+void Crash::OnPhysicsStep() {
+  if (!manager->IsThatState(RushLevelEnum::Failed)) return;
+  const float start = manager->StartDeltaTime();
+  if (crashTimer_ <= kSlowest) crashTimer_ += kSlowing * start;
+  Time::SetScale(1 - crashTimer_);
+  Time::SetPhysicsStep(start * Time::Scale());
+}
+
+}  // namespace kestrow::RushLevel2

@@ -1,0 +1,89 @@
+#include "minigames/action/car_rush/rush_game_manager.h"
+
+#include "core/events/event_names.h"
+#include "core/events/quor_bus.h"
+#include "core/util/sound/sound_manager.h"
+#include "engine/base/log.h"
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "minigames/action/car_rush/rush_crash.h"
+
+namespace kestrow::RushLevel2 {
+namespace {
+
+constexpr float kHintSecondsAfterTouch = 3;
+constexpr float kResultDelay = 1;
+
+}  // namespace
+
+void RushGameManager::OnCreate() {
+  startDeltaTime_ = Time::PhysicsStep();
+  ResetAll();
+}
+
+void RushGameManager::ResetAll() {
+  tutorialCorStarted_ = false;
+  resultGiven_ = false;
+  tutorial->SetActive(false);
+  waitPlay->SetActive(true);
+  state_ = RushLevelEnum::Wait;
+  for (IResetable* part : GetNode().FindAll<IResetable>(Among::All)) part->Reseting();
+}
+
+void RushGameManager::OnLevelInit() {
+  ResetAll();
+  level_.Begin();
+  QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
+  LevelSkeleton::EnterChase();
+}
+
+void RushGameManager::OnLevelClose() {
+  ResetAll();
+  SoundManager::Stop(WhichSound::Siren);  // In case the chase was cut short.
+  level_.Close();
+  LevelSkeleton::LeaveChase();
+}
+
+void RushGameManager::OnUpdate() {
+  if (!Pointer::WentDown()) return;
+  if (state_ == RushLevelEnum::Wait) {
+    SoundManager::Play(WhichSound::Siren);
+    state_ = RushLevelEnum::Play;
+    tutorial->SetActive(true);
+    waitPlay->SetActive(false);
+    started.Fire();
+  } else if (!tutorialCorStarted_) {
+    // The tap that started the chase is not the one that starts the hint's timer: the next touch is.
+    StartRoutine(CloseTutorial());
+  }
+}
+
+Routine RushGameManager::CloseTutorial() {
+  tutorialCorStarted_ = true;
+  co_await Seconds(kHintSecondsAfterTouch);
+  tutorial->SetActive(false);
+}
+
+void RushGameManager::GameFinished(bool isWin) {
+  if (std::exchange(resultGiven_, true)) return;
+  SoundManager::Stop(WhichSound::Siren);
+  state_ = isWin ? RushLevelEnum::Finished : RushLevelEnum::Failed;
+  LevelSkeleton::Radio(isWin ? RadioFeedback::Positive : RadioFeedback::Negative);
+  StartRoutine(ShowResult(isWin));
+  if (isWin) Log::Info("Game Succcess");
+}
+
+Routine RushGameManager::ShowResult(bool isWin) {
+  // In scaled time: after a loss, in slow motion, this is a little over three seconds.
+  co_await Seconds(kResultDelay);
+  if (isWin)
+    level_.End(true, ShareAfterHits(crash->crashCounter));
+  else
+    level_.End(false);
+  // The chase cannot end a second time: the level is unloaded now, or an ad holds it still until it is.
+  state_ = RushLevelEnum::Play;
+  Time::SetScale(1);
+  Time::SetPhysicsStep(startDeltaTime_ * Time::Scale());
+}
+
+}  // namespace kestrow::RushLevel2

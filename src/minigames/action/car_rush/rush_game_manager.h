@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/util/scene/resetable.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/component.h"
+#include "minigames/action/car_rush/rush_table.h"
+#include "minigames/common/level/level_skeleton.h"
+#include "shell/flow/level.h"
+
+/// The car rush: the player's police car chases the car that ran from a pull-over down an endless road,
+/// through traffic, and ropes it once it has stayed in front long enough. The road runs along +z.
+namespace kestrow::RushLevel2 {
+
+class Crash;
+
+/// Before the first tap, the chase, then won or lost. The result's routine puts it back to Play.
+enum class RushLevelEnum { Wait = 0, Play = 1, Finished = 2, Failed = 3 };
+
+namespace tags {
+inline constexpr char kCar[] = "Car";  ///< The traffic.
+inline constexpr char kFinish[] = "Finish";
+}  // namespace tags
+
+/// The root. Every part that a new run puts back is an IResetable under it, reset in hierarchy order.
+class RushGameManager final : public Component, public ILevel {
+ public:
+  Handle<Node> tutorial;  ///< The steering hint, from the first tap until 3 s after the next.
+  Handle<Node> waitPlay;  ///< The tap-to-play prompt.
+  Handle<Crash> crash;    ///< The police car's, which counts the traffic hit.
+  float maxSpeed = 0;     ///< The police car's top speed, units a second.
+  float aiSpeed = 0;      ///< Of the fleeing car and the traffic.
+
+  Node& levelObj() override { return GetNode(); }
+  void OnLevelInit() override;
+  void OnLevelRefresh() override {}
+  void OnLevelClose() override;
+
+  void ResetAll();
+  /// The first result of a run stands: a captured car that coasts over the finish loses nothing.
+  void GameFinished(bool isWin);
+  bool IsThatState(RushLevelEnum state) const { return state_ == state; }
+  RushLevelEnum State() const { return state_; }
+  /// The physics step as it was before any slow motion.
+  float StartDeltaTime() const { return startDeltaTime_; }
+
+  /// As the chase starts, with the first tap.
+  Event<> started;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  Routine CloseTutorial();
+  Routine ShowResult(bool isWin);
+
+  LevelSkeleton level_{kCarRushTable};
+  RushLevelEnum state_ = RushLevelEnum::Wait;
+  bool tutorialCorStarted_ = false;
+  bool resultGiven_ = false;
+  float startDeltaTime_ = 0;
+};
+
+}  // namespace kestrow::RushLevel2

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/util/scene/resetable.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/label.h"
+
+namespace kestrow::RushLevel2 {
+
+/// The texts of the chase and the bar of the fleeing car's way to the finish.
+class UIManager final : public Component, public IResetable {
+ public:
+  Handle<Slider> finishBar;
+  Handle<Node> enemyCar, finishPoint;
+  Handle<Label> tutorialInfo, tapToPlay, swipe, catching, suspect;
+
+  void Reseting() override;
+
+ private:
+  void OnCreate() override;
+  void OnPhysicsStep() override;
+
+  float startZ_ = 0, endZ_ = 1;
+};
+
+}  // namespace kestrow::RushLevel2

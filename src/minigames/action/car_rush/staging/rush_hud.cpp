@@ -1,0 +1,55 @@
+#include "minigames/action/car_rush/staging/rush_hud.h"
+
+#include "engine/text/emoji.h"
+#include "minigames/common/level_hud.h"
+
+namespace kestrow::RushLevel2 {
+namespace {
+
+constexpr int kTextTutorialInfo = 765, kTextTapToPlay = 8, kTextSwipe = 9, kTextCatching = 6;
+
+void BuildFinishBar(Node& hud, UIManager& texts) {
+  const auto bar = kit::AddBar(hud, "FinishBar", {anchor::kTop, {-20, -110}, {700, 56}}, {.tone = kit::kRed});
+  kit::AddIcon(*bar.node, "Flag", {anchor::kRight, {40, 8}, {104, 104}}, EmojiSprite("🏁"));
+  bar.slider->knob = kit::AddIcon(*bar.node, "Getaway", {.size = {92, 92}}, EmojiSprite("🚗")).GetRect();
+  texts.finishBar = bar.slider;
+}
+
+Node& BuildWaitPlay(Node& hud, UIManager& texts) {
+  Node& prompt = AddRect(hud, "WaitPlay");
+  texts.tapToPlay =
+      kit::AddHint(prompt, "TapToPlay", kTextTapToPlay, anchor::kBottom, {0, kButtonRow + 40}).label;
+  kit::AddHand(prompt, {anchor::kBottom, {60, kButtonRow + 330}}, kit::HandMove::Tap);
+  return prompt;
+}
+
+Node& BuildTutorial(Node& hud, UIManager& texts) {
+  Node& tutorial = AddRect(hud, "Tutorial");
+  texts.tutorialInfo =
+      kit::AddHint(tutorial, "Hint", kTextTutorialInfo, anchor::kBottom, {0, kButtonRow + 40}).label;
+  texts.swipe = &kit::AddText(tutorial, "Swipe", {anchor::kBottom, {0, kButtonRow + 520}, {800, 80}},
+                              kTextSwipe, kit::Outlined(56));
+  kit::AddHand(tutorial, {anchor::kBottom, {0, kButtonRow + 330}}, kit::HandMove::Scrub, {220, 0});
+  return tutorial;
+}
+
+void BuildCatching(Node& hud, Chaser& chaser, UIManager& texts) {
+  Node& panel = AddRect(hud, "Catching", {anchor::kTop, {0, -300}, {720, 170}});
+  texts.catching = &kit::AddText(panel, "Words", {anchor::kTop, {0, 0}, {720, 80}}, kTextCatching,
+                                 kit::Outlined(64, palette::kYellow));
+  chaser.chaseBar =
+      kit::AddBar(panel, "ChaseBar", {anchor::kBottom, {0, 10}, {560, 56}}, {.tone = kit::kGold}).slider;
+  chaser.chasePanel = panel;
+}
+
+}  // namespace
+
+void BuildHud(Node& root, RushGameManager& level, Chaser& chaser, UIManager& texts) {
+  Node& hud = AddLevelHud(root);
+  BuildFinishBar(hud, texts);
+  level.waitPlay = BuildWaitPlay(hud, texts);
+  level.tutorial = BuildTutorial(hud, texts);
+  BuildCatching(hud, chaser, texts);
+}
+
+}  // namespace kestrow::RushLevel2

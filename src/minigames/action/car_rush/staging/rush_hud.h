@@ -1,0 +1,12 @@
+#pragma once
+
+#include "minigames/action/car_rush/chaser.h"
+#include "minigames/action/car_rush/rush_ui_manager.h"
+
+namespace kestrow::RushLevel2 {
+
+/// The tap-to-play prompt, the steering hint, the bar of the fleeing car's way to the finish and the catching
+/// panel, wired to the root, the chase zone and the texts' manager.
+void BuildHud(Node& root, RushGameManager& level, Chaser& chaser, UIManager& texts);
+
+}  // namespace kestrow::RushLevel2

@@ -1,0 +1,70 @@
+#include "minigames/action/car_rush/staging/rush_scene.h"
+
+#include "art/model/model_cache.h"
+#include "art/sets/sets.h"
+#include "art/ui/kit.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "minigames/action/car_rush/staging/rush_hud.h"
+#include "minigames/action/car_rush/staging/rush_vehicles.h"
+#include "minigames/common/road/road_set.h"
+#include "minigames/common/road/road_tiles.h"
+
+namespace kestrow::RushLevel2 {
+namespace {
+
+constexpr int kTextFinish = 23500;
+
+void BuildRoad(Node& root, const RushRecords& records, Node& policeCar) {
+  Node& road = root.AddChild("Road");
+  RoadTilesSettings tiles{.length = records.tileLength,
+                          .start = records.tileStart,
+                          .follow = policeCar,
+                          .recycleAt = records.tileLength};
+  for (int i = 0; i < records.tiles; ++i)
+    tiles.tiles.push_back(
+        AddRoadTile(road, {}, {.length = records.tileLength, .lanes = records.lanes, .seed = 11 + i}));
+  road.Add<RoadTiles>(std::move(tiles));
+  // Far off, they come along with the chase.
+  sets::AddClouds(policeCar, {.position = {0, 22, 90}},
+                  {.count = 6, .area = {70, 10, 6}, .size = 1.4f, .seed = 4});
+}
+
+Node& BuildFinish(Node& root, const RushRecords& records, float roadWidth) {
+  Node& gantry = AddUniqueModel(root, "Finish", [roadWidth](Model& m) { RoadGantry(m, roadWidth); },
+                                {.position = kForward * records.finishZ});
+  gantry.tag = tags::kFinish;
+  gantry.Add<BoxCollider>(Vec3(roadWidth, 4, 1)).isTrigger = true;
+  Node& board = AddWorldCanvas(gantry, "Board", {1200, 180},
+                               {.position = {0, kGantryBoardHeight, -0.5f}, .scale = Vec3(0.01f)});
+  kit::AddText(board, "Words", Stretched(), kTextFinish, kit::Outlined(120));
+  return gantry;
+}
+
+}  // namespace
+
+void BuildCarRushScene(Scene& scene) {
+  const RushRecords records = LoadRushRecords();
+  const RoadLanes lanes{.count = records.lanes};
+  Node& root = scene.AddRoot("CarRush");
+  root.SetActive(false);  // Until it is wired: the root puts every part back as it is made.
+  auto& level = root.Add<RushGameManager>();
+  level.maxSpeed = records.maxSpeed;
+  level.aiSpeed = records.aiSpeed;
+
+  const PoliceCarParts police = BuildPoliceCar(level, records, lanes);
+  BuildRoad(root, records, police.controller->GetNode());
+  AiCar& fleeing = BuildFleeingCar(level, records, lanes);
+  BuildTraffic(level, records, lanes);
+
+  auto& texts = root.AddChild("Texts").Add<UIManager>();
+  texts.enemyCar = fleeing.GetNode();
+  texts.finishPoint = BuildFinish(root, records, 2 * lanes.HalfWidth());
+  texts.suspect = fleeing.chaseUI->FindNamed("Suspect")->Require<Label>();
+  BuildHud(root, level, *police.chaser, texts);
+  root.SetActive(true);
+}
+
+}  // namespace kestrow::RushLevel2

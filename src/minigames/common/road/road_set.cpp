@@ -1,0 +1,75 @@
+#include "minigames/common/road/road_set.h"
+
+#include "art/model/model.h"
+#include "art/model/palette.h"
+#include "art/sets/sets.h"
+#include "engine/math/random.h"
+#include "engine/render/static_merge.h"
+#include "minigames/common/billboard.h"
+
+namespace kestrow {
+namespace {
+
+using namespace palette;
+
+constexpr float kVerge = 2.5f;  ///< Grass between the tarmac and the first trees.
+constexpr float kLampEvery = 24;
+constexpr sets::TreeKind kTrees[] = {sets::TreeKind::Round, sets::TreeKind::Tall, sets::TreeKind::Pine,
+                                     sets::TreeKind::Round};
+
+void PlantSide(Node& tile, float side, float kerb, const RoadTileOptions& o, RandomSource& random) {
+  for (float z = random.Range(2.0f, 8.0f); z < o.length; z += random.Range(7.0f, 13.0f)) {
+    const float x = side * (kerb + kVerge + random.Range(1.0f, 9.0f));
+    sets::AddTree(tile, {.position = {x, 0, z}, .euler = {0, random.Range(0.0f, 360.0f), 0}},
+                  random.Pick(kTrees));
+  }
+  for (float z = random.Range(0.0f, 6.0f); z < o.length; z += random.Range(5.0f, 9.0f))
+    sets::AddBush(tile, {.position = {side * (kerb + 1.2f), 0, z}}, random.Chance(0.5f) ? kPink : kYellow);
+}
+
+void FurnishFar(Node& tile, float kerb, const RoadTileOptions& o, RandomSource& random) {
+  const float side = random.Chance(0.5f) ? -1.0f : 1.0f;
+  if (random.Chance(0.5f)) {
+    AddBillboard(tile,
+                 {{side * (kerb + kVerge + 3), 0, random.Range(10.0f, o.length - 10)}, {0, side * -20, 0}},
+                 {.width = 5, .legs = 3});
+  }
+  sets::AddBuildingRow(tile, {.position = {-side * (kerb + 30), 0, o.length / 2}, .euler = {0, side * 90, 0}},
+                       {.lots = 2, .seed = o.seed, .gardens = 0.3f});
+}
+
+}  // namespace
+
+Node& AddRoadTile(Node& parent, const Pose& pose, const RoadTileOptions& o) {
+  Node& tile = parent.AddChild("RoadTile", pose);
+  RandomSource random(o.seed);
+  const float kerb = o.lanes * sets::kLaneWidth / 2;
+  for (float z = 0; z < o.length; z += sets::kStretchLength) {
+    sets::AddRoad(tile, {.position = {0, 0, z + sets::kStretchLength / 2}},
+                  {.length = sets::kStretchLength, .lanes = o.lanes});
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    sets::AddGround(tile, {.position = {side * (kerb + 150), -0.01f, o.length / 2}},
+                    {.size = {300, o.length}});
+    for (float z = kLampEvery / 2; z < o.length; z += kLampEvery)
+      sets::AddStreetLamp(tile, {.position = {side * (kerb + 0.8f), 0, z}, .euler = {0, side * -90, 0}});
+    PlantSide(tile, side, kerb, o, random);
+  }
+  FurnishFar(tile, kerb, o, random);
+  MergeStatic(tile);
+  return tile;
+}
+
+void RoadGantry(Model& m, float width) {
+  m.Box({0.7f, kGantryBoardHeight, 0.7f}, kSteel).At(width / 2 + 0.6f, kGantryBoardHeight / 2, 0).Mirror();
+  m.Box({width + 2.4f, 2.5f, 0.8f}, kSnow).At(0, kGantryBoardHeight, 0).Round(0.3f);
+  m.Box({width + 1.9f, 2.0f, 0.9f}, kDeepGreen).At(0, kGantryBoardHeight, 0).Round(0.25f);
+  for (int row = 0; row < 2; ++row) {
+    m.Box({1, 0.04f, 1}, kSnow)
+        .Round(0)
+        .At(0.5f + row - width / 2, 0.02f, row)
+        .Repeat(RoundToInt(width / 2), kRight * 2.0f);
+  }
+}
+
+}  // namespace kestrow

@@ -1,0 +1,252 @@
+#include "core/persistence/data_model.h"
+#include "engine/physics/collider.h"
+#include "minigames/action/car_rush/ai_car.h"
+#include "minigames/action/car_rush/chaser.h"
+#include "minigames/action/car_rush/player_car_controller.h"
+#include "minigames/action/car_rush/rush_crash.h"
+#include "minigames/action/car_rush/rush_records.h"
+#include "minigames/action/car_rush/staging/rush_scene.h"
+#include "minigames/action/car_rush/staging/rush_vehicles.h"
+#include "minigames/common/road/traffic_driver.h"
+#include "support/game/fake_door.h"
+#include "support/game/platform_fixture.h"
+
+namespace kestrow::RushLevel2 {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+TEST(CarRushShareTest, EachHitCostsAThirdInSinglePrecisionDownToNothing) {
+  EXPECT_EQ(ShareAfterHits(0), 1);
+  EXPECT_FLOAT_EQ(ShareAfterHits(1), 0.67f);
+  EXPECT_FLOAT_EQ(ShareAfterHits(2), 0.34f);
+  EXPECT_NEAR(ShareAfterHits(3), 0.01f, 1e-6f);
+  EXPECT_LT(ShareAfterHits(3), 0.01f) << "a shade under a hundredth, so that 150 gold pays 1 and not 2";
+  EXPECT_EQ(ShareAfterHits(4), 0);
+  EXPECT_EQ(ShareAfterHits(9), 0);
+}
+
+/// The whole car rush, played through its rules with a door in the shell's place.
+class CarRushRules : public PlatformFixture {
+ protected:
+  CarRushRules() { ILevelDoor::current = door; }
+
+  void Open() {
+    BuildCarRushScene(root.GetScene());
+    level = Find<RushGameManager>();
+    level->OnLevelInit();
+    RunFrames();
+    door.calls.clear();
+  }
+  template <class T>
+  T* Find() const {
+    return root.GetScene().Top().Find<T>(Among::All);
+  }
+  PlayerCarController& Police() const { return *Find<PlayerCarController>(); }
+  AiCar& Fleeing() const { return *Find<AiCar>(); }
+  Chaser& Zone() const { return *Find<Chaser>(); }
+  Crash& Hits() const { return *Find<Crash>(); }
+  float Nose() const { return Police().settings.objectToDrag->Position().z; }
+
+  void Start() { Tap({540, 800}); }
+  /// The fleeing car just ahead of the police car's nose, in its lane, going at its pace.
+  void CatchUp() {
+    Police().moveSpeed = level->aiSpeed;
+    const Vec3 nose = Police().settings.objectToDrag->Position();
+    Fleeing().GetNode().SetPosition({nose.x, 0, nose.z + 8});
+  }
+
+  const RushRecords records = LoadRushRecords();
+  FakeDoor& door = root.Add<FakeDoor>();
+  RushGameManager* level = nullptr;
+};
+
+TEST_F(CarRushRules, NothingMovesBeforeTheTapAndTheTapSoundsTheSirenAndShowsTheHint) {
+  Open();
+  const float suspect = Fleeing().GetNode().Position().z;
+  RunSeconds(1);
+  EXPECT_EQ(Fleeing().GetNode().Position().z, suspect);
+  EXPECT_TRUE(level->waitPlay->IsActive());
+  EXPECT_FALSE(level->tutorial->IsActive());
+  Start();
+  EXPECT_TRUE(level->IsThatState(RushLevelEnum::Play));
+  EXPECT_TRUE(level->tutorial->IsActive());
+  EXPECT_FALSE(level->waitPlay->IsActive());
+  RunSeconds(4);
+  EXPECT_TRUE(level->tutorial->IsActive()) << "the starting tap does not time the hint";
+  Tap({540, 800});
+  RunSeconds(3.2f);
+  EXPECT_FALSE(level->tutorial->IsActive()) << "three seconds after the next touch";
+  EXPECT_NEAR(Fleeing().GetNode().Position().z - suspect, level->aiSpeed * 7.2f, 1.5f);
+}
+
+TEST_F(CarRushRules, AHoldSpeedsUpToTheTopAndALetGoKeepsTheSpeed) {
+  Open();
+  Start();
+  Press({540, 800});
+  RunSeconds(1 / records.accelerationSpeed + 0.3f);
+  EXPECT_FLOAT_EQ(Police().moveSpeed, level->maxSpeed);
+  Release();
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(Police().moveSpeed, level->maxSpeed);
+}
+
+TEST_F(CarRushRules, ADragAcrossTheScreenMovesTheCarAcrossTheRoadWithinItsLanes) {
+  Open();
+  Start();
+  const PlayerCarSettings& s = Police().settings;
+  const float sliver = (s.xMax - s.xMin) / s.interpolationDivider;
+  const float before = s.objectToDrag->LocalPosition().x;
+  Press({540, 800});
+  RunSeconds(0.5f);
+  EXPECT_NEAR(s.objectToDrag->LocalPosition().x, before - sliver, 1e-3f)
+      << "a drag that has not moved takes the lane span's sliver off";
+  MoveTo({540 + 2 * s.interpolationDivider, 800});
+  RunSeconds(0.6f);
+  EXPECT_NEAR(s.objectToDrag->LocalPosition().x, before + 2 - sliver, 0.05f);
+  MoveTo({1080, 800});
+  RunSeconds(0.6f);
+  EXPECT_NEAR(s.objectToDrag->LocalPosition().x, s.xMax, 0.01f);
+}
+
+TEST_F(CarRushRules, HeldInTheZoneForTheChaseTimeTheCarIsRopedAndBothBrakeToAStandstill) {
+  Open();
+  Start();
+  CatchUp();
+  RunSeconds(records.chaseTime * 0.5f);
+  EXPECT_TRUE(Zone().chasePanel->IsActive());
+  EXPECT_TRUE(Police().isChasing);
+  EXPECT_GT(Zone().chaseBar->Value(), 0.3f);
+  RunSeconds(records.chaseTime * 0.5f + 0.3f);
+
+  EXPECT_TRUE(level->IsThatState(RushLevelEnum::Finished));
+  EXPECT_TRUE(Fleeing().chaseEnded);
+  EXPECT_FALSE(Fleeing().chaseUI->IsActive());
+  for (const Handle<Node>& smoke : Fleeing().carDatas[Fleeing().ChosenModel()].smokeParticles)
+    EXPECT_TRUE(smoke->IsActive());
+  RunFrames();
+  const std::vector<Vec3>& rope = Zone().renderers[1]->points;
+  ASSERT_EQ(rope.size(), 2u);
+  EXPECT_THAT(rope[0], IsNear(Zone().ropeTarget->Position(), 0.02f));
+  EXPECT_THAT(rope[1], IsNear(Fleeing().GetCarRopes(1).Position(), 0.02f)) << "the body rocks after";
+
+  Press({540, 800});  // No touch has any effect now.
+  RunSeconds(level->aiSpeed / 33 + 0.5f);
+  EXPECT_EQ(Police().moveSpeed, 0);
+  EXPECT_THAT(door.calls, ElementsAre("radio 0", "success 1 after 1"));
+}
+
+TEST_F(CarRushRules, TheFirstResultStandsWhenTheCaughtCarCoastsOverTheFinish) {
+  Open();
+  Start();
+  CatchUp();
+  RunSeconds(records.chaseTime + 0.3f);
+  Fleeing().GetNode().SetPosition(kForward * records.finishZ);
+  RunSeconds(2);
+  EXPECT_THAT(door.calls, ElementsAre("radio 0", "success 1 after 1"));
+}
+
+TEST_F(CarRushRules, LeavingTheZoneLosesTheProgressAndAHoldNeverSpeedsTheCarUpAgain) {
+  Open();
+  Start();
+  CatchUp();
+  RunSeconds(records.chaseTime * 0.7f);
+  Fleeing().GetNode().SetPosition(Fleeing().GetNode().Position() + kForward * 40.0f);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(Zone().chasePanel->IsActive());
+  EXPECT_EQ(Zone().ChaseTimer(), 0);
+  const float speed = Police().moveSpeed;
+  Press({540, 800});
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(Police().moveSpeed, speed);
+  EXPECT_TRUE(level->IsThatState(RushLevelEnum::Play));
+}
+
+TEST_F(CarRushRules, OnlyTheFleeingCarIsChasedAndNothingElseThatStraysIntoTheZone) {
+  Open();
+  Start();
+  Node& stray = root.AddChild("Stray");
+  Node& hull = stray.AddChild("Hull");
+  hull.layer = kFleeingCarLayer;  // Even on its layer: without a fleeing car above it, it is nobody.
+  hull.Add<BoxCollider>(Vec3(2));
+  hull.SetPosition(Police().settings.objectToDrag->Position() + kForward * 7.0f + kUp);
+  RunSeconds(1);
+  EXPECT_FALSE(Zone().chasePanel->IsActive());
+  EXPECT_FALSE(Police().isChasing);
+}
+
+TEST_F(CarRushRules, TrafficHitInTheChaseIsKnockedOutAndCountsBeforeTheTapNothingDoes) {
+  Open();
+  std::vector<TrafficDriver*> traffic = root.GetScene().Top().FindAll<TrafficDriver>(Among::All);
+  ASSERT_GE(traffic.size(), 2u);
+  const auto runInto = [&](TrafficDriver& car) {
+    const Vec3 nose = Police().settings.objectToDrag->Position();
+    car.GetNode().SetPosition({nose.x, 0, nose.z});
+    RunFrames(3);
+  };
+  runInto(*traffic[0]);
+  EXPECT_EQ(Hits().crashCounter, 0);
+  EXPECT_FALSE(traffic[0]->IsCrashed());
+
+  Start();
+  runInto(*traffic[1]);
+  EXPECT_EQ(Hits().crashCounter, 1);
+  EXPECT_TRUE(traffic[1]->IsCrashed());
+  EXPECT_TRUE(Hits().hitAnim->IsActive());
+  EXPECT_TRUE(Hits().hitGoldAnim->IsActive());
+  EXPECT_TRUE(level->IsThatState(RushLevelEnum::Play)) << "a crash does not end the chase";
+
+  CatchUp();
+  RunSeconds(records.chaseTime + 1.5f);
+  EXPECT_THAT(door.calls, Contains("success 0.67 after 1"));
+}
+
+TEST_F(CarRushRules, TheFinishLosesInSlowMotionUnderADrinkDrivingHeadline) {
+  Open();
+  Start();
+  Fleeing().GetNode().SetPosition(kForward * (records.finishZ - 1));
+  RunFrames(2);
+  EXPECT_TRUE(level->IsThatState(RushLevelEnum::Failed));
+  RunSeconds(1);
+  EXPECT_NEAR(Time::Scale(), 0.3f, 1e-4f) << "a tenth less each step, down to three tenths";
+  RunSeconds(3.5f);
+  EXPECT_THAT(door.calls, ElementsAre("radio 1", "headline 1", "fail after 0"));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(CarRushRules, StoredChoicesThatNameNoModelShowTheFirstAndOthersShowTheirOwn) {
+  DataModel::ChaseCarIndex = 3;
+  DataModel::SelectedCar = 5;
+  Open();
+  for (int i = 0; i < std::ssize(Fleeing().carDatas); ++i)
+    EXPECT_EQ(Fleeing().carDatas[i].carModel->IsActive(), i == 3) << i;
+  EXPECT_TRUE(Police().settings.cars[5]->IsActive());
+  EXPECT_EQ(Police().settings.cars.size(), 12u);
+
+  DataModel::ChaseCarIndex = 99;
+  DataModel::SelectedCar = -4;
+  level->ResetAll();
+  EXPECT_TRUE(Fleeing().carDatas[0].carModel->IsActive());
+  EXPECT_FALSE(Fleeing().carDatas[3].carModel->IsActive());
+  EXPECT_TRUE(Police().settings.cars[0]->IsActive());
+  EXPECT_EQ(&Police().SelectedCar(), Police().settings.cars[0].Get());
+  const Node* anchor = &Fleeing().GetCarRopes(1);
+  while (anchor && anchor != Fleeing().carDatas[0].carModel.Get()) anchor = anchor->Parent();
+  EXPECT_TRUE(anchor) << "the ropes hold the model shown";
+}
+
+TEST_F(CarRushRules, TheCloseClearsTheChasePickAndPutsEverythingBack) {
+  DataModel::ChaseLevelIndex = 0;
+  Open();
+  Start();
+  RunSeconds(1);
+  level->OnLevelClose();
+  EXPECT_EQ(DataModel::ChaseLevelIndex, -1);
+  EXPECT_TRUE(level->IsThatState(RushLevelEnum::Wait));
+  EXPECT_EQ(Police().moveSpeed, 0);
+  EXPECT_THAT(door.calls, ElementsAre("leave chase"));
+}
+
+}  // namespace
+}  // namespace kestrow::RushLevel2

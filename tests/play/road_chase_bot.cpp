@@ -1,0 +1,16 @@
+#include "minigames/action/car_rush/rush_game_manager.h"
+#include "play/road_chase_bots.h"
+
+namespace kestrow::playtest {
+namespace {
+
+const bool kRegistered = [] {
+  RegisterBot("Chase_Road", [](Node& node) -> Bot& {
+    const bool isCarRush = node.GetScene().Top().Find<RushLevel2::RushGameManager>(Among::All) != nullptr;
+    return isCarRush ? AddCarRushBot(node) : AddTankBot(node);
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace kestrow::playtest
