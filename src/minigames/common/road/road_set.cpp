@@ -60,10 +60,10 @@ Node& AddRoadTile(Node& parent, const Pose& pose, const RoadTileOptions& o) {
   return tile;
 }
 
-void RoadGantry(Model& m, float width) {
-  m.Box({0.7f, kGantryBoardHeight, 0.7f}, kSteel).At(width / 2 + 0.6f, kGantryBoardHeight / 2, 0).Mirror();
-  m.Box({width + 2.4f, 2.5f, 0.8f}, kSnow).At(0, kGantryBoardHeight, 0).Round(0.3f);
-  m.Box({width + 1.9f, 2.0f, 0.9f}, kDeepGreen).At(0, kGantryBoardHeight, 0).Round(0.25f);
+void RoadGantry(Model& m, float width, float height) {
+  m.Box({0.7f, height, 0.7f}, kSteel).At(width / 2 + 0.6f, height / 2, 0).Mirror();
+  m.Box({width + 2.4f, 2.5f, 0.8f}, kSnow).At(0, height, 0).Round(0.3f);
+  m.Box({width + 1.9f, 2.0f, 0.9f}, kDeepGreen).At(0, height, 0).Round(0.25f);
   for (int row = 0; row < 2; ++row) {
     m.Box({1, 0.04f, 1}, kSnow)
         .Round(0)

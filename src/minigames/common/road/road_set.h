@@ -16,8 +16,9 @@ struct RoadTileOptions {
 /// and then a billboard or a farm, merged. Laid end to end, tiles of any seeds meet without a seam.
 Node& AddRoadTile(Node& parent, const Pose& pose = {}, const RoadTileOptions& options = {});
 
-/// An arch over a road of that width, with a blank board at `kGantryBoardHeight`: a town's limits, a finish.
-void RoadGantry(Model& m, float width);
 inline constexpr float kGantryBoardHeight = 7.4f;
+/// An arch over a road of that width, with a blank board 2.5 high with its middle at `height`: a town's
+/// limits, a finish. A chase camera that rides high passes under a taller one.
+void RoadGantry(Model& m, float width, float height = kGantryBoardHeight);
 
 }  // namespace kestrow

@@ -25,8 +25,8 @@ Node& BuildWaitPlay(Node& hud, UIManager& texts) {
 
 Node& BuildTutorial(Node& hud, UIManager& texts) {
   Node& tutorial = AddRect(hud, "Tutorial");
-  texts.tutorialInfo =
-      kit::AddHint(tutorial, "Hint", kTextTutorialInfo, anchor::kBottom, {0, kButtonRow + 40}).label;
+  // Over the road ahead, clear of the car and of the catching bar.
+  texts.tutorialInfo = kit::AddHint(tutorial, "Hint", kTextTutorialInfo, anchor::kTop, {0, -250}).label;
   texts.swipe = &kit::AddText(tutorial, "Swipe", {anchor::kBottom, {0, kButtonRow + 520}, {800, 80}},
                               kTextSwipe, kit::Outlined(56));
   kit::AddHand(tutorial, {anchor::kBottom, {0, kButtonRow + 330}}, kit::HandMove::Scrub, {220, 0});
@@ -34,7 +34,7 @@ Node& BuildTutorial(Node& hud, UIManager& texts) {
 }
 
 void BuildCatching(Node& hud, Chaser& chaser, UIManager& texts) {
-  Node& panel = AddRect(hud, "Catching", {anchor::kTop, {0, -300}, {720, 170}});
+  Node& panel = AddRect(hud, "Catching", {anchor::kTop, {0, -420}, {720, 170}});
   texts.catching = &kit::AddText(panel, "Words", {anchor::kTop, {0, 0}, {720, 80}}, kTextCatching,
                                  kit::Outlined(64, palette::kYellow));
   chaser.chaseBar =

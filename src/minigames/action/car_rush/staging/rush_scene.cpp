@@ -16,6 +16,8 @@ namespace kestrow::RushLevel2 {
 namespace {
 
 constexpr int kTextFinish = 23500;
+/// Over the chase camera, which rides 7.6 up.
+constexpr float kBoardHeight = 10.5f;
 
 void BuildRoad(Node& root, const RushRecords& records, Node& policeCar) {
   Node& road = root.AddChild("Road");
@@ -33,12 +35,13 @@ void BuildRoad(Node& root, const RushRecords& records, Node& policeCar) {
 }
 
 Node& BuildFinish(Node& root, const RushRecords& records, float roadWidth) {
-  Node& gantry = AddUniqueModel(root, "Finish", [roadWidth](Model& m) { RoadGantry(m, roadWidth); },
-                                {.position = kForward * records.finishZ});
+  Node& gantry =
+      AddUniqueModel(root, "Finish", [roadWidth](Model& m) { RoadGantry(m, roadWidth, kBoardHeight); },
+                     {.position = kForward * records.finishZ});
   gantry.tag = tags::kFinish;
   gantry.Add<BoxCollider>(Vec3(roadWidth, 4, 1)).isTrigger = true;
   Node& board = AddWorldCanvas(gantry, "Board", {1200, 180},
-                               {.position = {0, kGantryBoardHeight, -0.5f}, .scale = Vec3(0.01f)});
+                               {.position = {0, kBoardHeight, -0.5f}, .scale = Vec3(0.01f)});
   kit::AddText(board, "Words", Stretched(), kTextFinish, kit::Outlined(120));
   return gantry;
 }

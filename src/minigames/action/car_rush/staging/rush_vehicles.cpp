@@ -27,7 +27,9 @@ constexpr float kStartZ = 2;
 
 /// Behind and above the police car, looking down the road past it: in a tall picture the road ahead fills
 /// the upper half, where the traffic comes into view.
-const Vec3 kCameraFrom{0, 6.8f, -10.5f}, kCameraLooksAhead{0, 0, 14};
+const Vec3 kCameraFrom{0, 7.6f, -12.5f}, kCameraLooksAhead{0, 0, 16};
+/// Across the road it follows a lane change a moment late, which shows the move.
+constexpr float kCameraLag = 0.12f;
 constexpr float kCameraTarget = 1.0f;  ///< Above the road, at the car's middle.
 /// Where the ropes leave the police car: its front bumper.
 const Vec3 kRopeStart{0, 0.75f, 2.2f};
@@ -50,16 +52,16 @@ void KeepTheZoneForTheFleeingCar() {
     Physics::SetLayersCollide(kChaseZoneLayer, layer, layer == kFleeingCarLayer);
 }
 
-std::vector<Handle<Node>> BuildModels(Node& body, PlayerCarSettings& settings, Node& car) {
+std::vector<Handle<Node>> BuildModels(Node& body, PlayerCarSettings& settings, Node& carrier) {
   std::vector<Handle<Node>> models;
   for (int i = 0; i < kPoliceCarCount; ++i) {
     Node& model = body.AddChild("Car" + std::to_string(i));
     AddPoliceCarSkin(model, i).SetActive(true);
     model.SetActive(false);
     models.push_back(model);
-    // Each car is looked at from the height of its own middle.
+    // On the carrier, so that the camera comes across the road with the car and it never leaves the picture.
     settings.camFollowTargets.push_back(
-        car.AddChild("CamTarget" + std::to_string(i), {.position = kUp * kCameraTarget}));
+        carrier.AddChild("CamTarget" + std::to_string(i), {.position = kUp * kCameraTarget}));
   }
   return models;
 }
@@ -92,6 +94,7 @@ VirtualCamera& BuildCamera(Node& root) {
   auto& shot = root.AddChild("ChaseCam").Add<VirtualCamera>();
   shot.followOffset = kCameraFrom;
   shot.lookOffset = kCameraLooksAhead;
+  shot.damping = kCameraLag;
   return shot;
 }
 
@@ -118,7 +121,7 @@ PoliceCarParts BuildPoliceCar(RushGameManager& level, const RushRecords& records
       .cam = BuildCamera(root),
       .gameManager = level,
       .objectToDrag = carrier};
-  settings.cars = BuildModels(body, settings, car);
+  settings.cars = BuildModels(body, settings, carrier);
 
   Node& hull = carrier.AddChild("Hull");
   AddHull(hull, {{-0.95f, 0, -2.2f}, {0.95f, 1.5f, 2.2f}}, 0, "Player");
