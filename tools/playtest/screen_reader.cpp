@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "art/ui/theme.h"
 #include "engine/frame/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -28,10 +29,12 @@ Rect InkOnScreen(const Label& label) {
   return {glm::min(a, b), glm::max(a, b)};
 }
 
-ScreenItem ReadLabel(const Label& label, bool mayLeaveScreen) {
+ScreenItem ReadLabel(const Label& label, bool inWorld, bool mayLeaveScreen) {
   ScreenItem item{.name = label.GetNode().name, .text = label.Text(), .rect = label.GetRect().ScreenRect()};
   item.fontSize = label.Layout().fontSize;
   if (label.Overflows()) item.problems.push_back("overflow");
+  // A world label's size is a length in the world, which the camera makes large or small.
+  if (!inWorld && std::round(item.fontSize) < kit::kSmallestText) item.problems.push_back("too small");
   if (!mayLeaveScreen && !IsOnScreen(InkOnScreen(label))) item.problems.push_back("off screen");
   if (!label.MissingGlyphs().empty()) item.problems.push_back("missing glyph");
   return item;
@@ -58,7 +61,7 @@ void ReadItem(const UiItem& drawn, CanvasMode mode, std::vector<ScreenItem>& ite
   const bool mayLeaveScreen = mode == CanvasMode::World || !drawn.pen.cuts.empty();
   if (mode == CanvasMode::World && !Screen::Bounds().Contains(element->GetRect().ScreenRect().Center()))
     return;
-  items.push_back(element == label ? ReadLabel(*label, mayLeaveScreen)
+  items.push_back(element == label ? ReadLabel(*label, mode == CanvasMode::World, mayLeaveScreen)
                                    : ReadControl(*control, mayLeaveScreen));
 }
 

@@ -19,7 +19,7 @@ struct ScreenItem {
   Rect rect;
   bool isControl = false;
   float fontSize = 0;                 ///< A label's, after shrinking.
-  std::vector<std::string> problems;  ///< "overflow", "off screen", "missing glyph".
+  std::vector<std::string> problems;  ///< "overflow", "off screen", "missing glyph", "too small".
 };
 
 std::vector<ScreenItem> ReadScreen();

@@ -37,11 +37,14 @@ inline constexpr float kSmallText = 34;
 inline constexpr float kBodyText = 44;
 inline constexpr float kHeadingText = 64;
 inline constexpr float kBannerText = 110;
+/// A label shrinks to fit its box, but below this a phone held at arm's length no longer reads it: a text
+/// that needs less is reworded or given more room.
+inline constexpr float kSmallestText = 32;
 
 /// With an ink outline and drop: for anything coloured, and over the world.
 constexpr TextStyle Outlined(float size = kBodyText, Color color = kWhite,
                              TextAlign align = TextAlign::Center) {
-  return {.format = {.size = size, .align = align, .lineSpacing = 1.15f},
+  return {.format = {.size = size, .align = align, .lineSpacing = 1.15f, .smallestOnOneLine = kSmallestText},
           .color = color,
           .outline = {
               .width = std::min(0.06f + 2 / size, kWidestOutline), .drop = 0.07f, .color = palette::kInk}};
@@ -50,7 +53,7 @@ constexpr TextStyle Outlined(float size = kBodyText, Color color = kWhite,
 /// For paper.
 constexpr TextStyle Plain(float size = kBodyText, Color color = palette::kInk,
                           TextAlign align = TextAlign::Center) {
-  return {.format = {.size = size, .align = align}, .color = color};
+  return {.format = {.size = size, .align = align, .smallestOnOneLine = kSmallestText}, .color = color};
 }
 
 }  // namespace kestrow::kit

@@ -75,8 +75,10 @@ float LargestSizeThatFits(Text text, const TextFormat& format, Vec2 room) {
   const auto fits = [&](float size) { return Wrap(text, format, room.x / size).FitsIn(room / size); };
   // A little smaller on one line reads better than a last word on a line of its own.
   const float unwrapped = room.x / kSlack / Wrap(text, format, kUnlimited).size.x;
+  const float floor = format.smallestOnOneLine < format.size ? format.smallestOnOneLine : 0;
   const bool nearlyFits =
-      unwrapped < format.size && unwrapped >= format.size * std::max(format.shrinkTo, kShrinkBeforeWrap);
+      unwrapped < format.size &&
+      unwrapped >= std::max(format.size * std::max(format.shrinkTo, kShrinkBeforeWrap), floor);
   if (nearlyFits && fits(unwrapped)) return unwrapped;
   if (fits(format.size)) return format.size;
   float low = format.size * Clamp(format.shrinkTo, 0.01f, 1);

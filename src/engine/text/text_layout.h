@@ -18,6 +18,9 @@ struct TextFormat {
   bool wrap = true;
   float shrinkTo = 0.5f;      ///< The smallest share of `size` to which it may shrink to fit; 1 for never.
   float lineSpacing = 1.25f;  ///< From baseline to baseline, in ems.
+  /// A text a little too long for one line shrinks to stay on it, but not below this size, under which it
+  /// wraps instead. Ignored unless smaller than `size`.
+  float smallestOnOneLine = 0;
 
   bool operator==(const TextFormat&) const = default;
 };

@@ -90,6 +90,21 @@ TEST(TextLayout, ShrinksBeforeItCutsAWordAndReportsWhatStillDoesNotFit) {
   EXPECT_EQ(LayOut("Kofferkontrolle", {width, 48}).fontSize, 48);
 }
 
+TEST(TextLayout, ALittleTooLongShrinksToStayOnOneLineButNotBelowItsSmallest) {
+  const Vec2 box{WidthOf("Open the bag now") * 0.9f, 500};
+  const TextLayout shrunk = LayOut("Open the bag now", box);
+  EXPECT_EQ(shrunk.lineCount, 1);
+  EXPECT_NEAR(shrunk.fontSize, 48 * 0.9f, 0.5f);
+
+  const TextLayout wrapped = LayOut("Open the bag now", box, {.smallestOnOneLine = 44});
+  EXPECT_EQ(wrapped.lineCount, 2);
+  EXPECT_EQ(wrapped.fontSize, 48);
+  // A world label's size is a length in the world, far below a smallest meant for the screen.
+  const float worldWidth = LayOut("Open the bag now", {}, {.size = 1}).bounds.Size().x;
+  EXPECT_EQ(
+      LayOut("Open the bag now", {worldWidth * 0.9f, 5}, {.size = 1, .smallestOnOneLine = 32}).lineCount, 1);
+}
+
 TEST(TextQuads, EverySizeAndOutlineSharesOnePictureOfALetter) {
   const TextQuad small = Quads("A", {}, 20).at(0);
   const auto large = Quads("AA", {.outline = {.width = 0.1f, .drop = 0.1f}}, 300);
