@@ -41,10 +41,20 @@ class SloganRotation final : public Component {
   }
 };
 
+/// The most room that the word for an ad takes in any language; the slogan keeps clear of it.
+constexpr float kTagWidth = 212;
+
+/// A gold tag that fits its word, growing leftwards from the strip's corner.
 void AddAdTag(Node& strip) {
   const BoxStyle style{.fill = palette::kGold, .radius = 14, .outline = 4, .outlineColor = palette::kInk};
-  Node& tag = AddShape(strip, "AdTag", {anchor::kTopRight, {-74, -40}, {116, 48}}, style).GetNode();
-  AddText(tag, "Label", Stretched({8, 4, 8, 4}), kTextAd, Plain(32));
+  Node& tag =
+      AddShape(strip, "AdTag", {anchor::kTopRight, {-16, -40}, {116, 48}, {1, 0.5f}}, style).GetNode();
+  constexpr float kPadding = 12;
+  const Vec2 room(kTagWidth - 2 * kPadding, 40);
+  Label& label = AddText(tag, "Label", {.size = room}, kTextAd, Plain(32));
+  label.GetNode().Add<SizeFitter>(FitOptions{.width = true, .most = room});
+  tag.Add<RowLayout>(LineOptions{.padding = {kPadding, 4, kPadding, 4}});
+  tag.Add<SizeFitter>(FitOptions{.width = true, .least = {116, 0}});
 }
 
 /// The service's shape, as large as the strip and the screen allow.
@@ -66,7 +76,7 @@ void BuildBanner(Node& root, LocalAdNetwork& ads) {
   rotation.paper =
       AddShape(strip, "Paper", Stretched(4), {.radius = 26, .outline = 5, .outlineColor = palette::kInk});
   rotation.picture = AddEmblem(strip, {anchor::kLeft, {size.y * 0.56f, 0}, Vec2(size.y * 0.76f)});
-  rotation.slogan = AddText(strip, "Slogan", Stretched({size.y, 14, 138, 14}), "", Outlined(44));
+  rotation.slogan = AddText(strip, "Slogan", Stretched({size.y, 14, kTagWidth + 22, 14}), "", Outlined(44));
   AddAdTag(strip);
 }
 

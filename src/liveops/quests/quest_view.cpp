@@ -94,8 +94,9 @@ void BuildBonus(Node& page, float top, QuestSystem& quests) {
   kit::AddIcon(row, "Chest", {anchor::kLeft, {88, 6}, {152, 152}}, ChestPicture(1))
       .GetNode()
       .Add<kit::PlayWhenShown>(kit::Wiggle);
-  kit::AddText(row, "Goal", InMiddle(44, 60), kTextBonus, kit::Plain(36, palette::kInk, TextAlign::Left));
-  const kit::BarParts bar = kit::AddBar(row, "Progress", InMiddle(-24, 64), {.tone = kit::kGold, .text = ""});
+  // Two lines' room: in most languages the line is longer than in English.
+  kit::AddText(row, "Goal", InMiddle(42, 80), kTextBonus, kit::Plain(36, palette::kInk, TextAlign::Left));
+  const kit::BarParts bar = kit::AddBar(row, "Progress", InMiddle(-36, 56), {.tone = kit::kGold, .text = ""});
 
   const Sprite diamond = kit::IconSprite(kit::Icon::Diamond);
   const std::string amount = std::to_string(QuestBonusBar::kDiamonds);
