@@ -40,7 +40,7 @@ TEST_F(DriverTest, ReportsTheProblemsOfLabels) {
   driver.Wait(0.1f);
   std::map<std::string, std::vector<std::string>> problems;
   for (const ScreenItem& item : ReadScreen()) problems[item.name] = item.problems;
-  EXPECT_THAT(problems["Tight"], ElementsAre("overflow"));
+  EXPECT_THAT(problems["Tight"], ElementsAre("overflow", "too small")) << "it shrank to half of 48";
   EXPECT_THAT(problems["Lost"], ElementsAre("off screen"));
   EXPECT_THAT(problems["Odd"], ElementsAre("missing glyph"));
 }

@@ -83,7 +83,7 @@ void AddNode(Node& parent, int index) {
   item.defaultSize = Vec2(kNodeSide);
   item.playButtonSize = Vec2(kNodeSide + 8);
   item.levelTxt =
-      kit::AddText(item.backImg->GetNode(), "Level", Stretched({14, 20, 14, 8}), "", kit::Outlined(76));
+      kit::AddText(item.backImg->GetNode(), "Level", Stretched({4, 20, 4, 8}), "", kit::Outlined(76));
   item.levelTxt->format.wrap = false;
   item.levelTxt->format.shrinkTo = 0.25f;  // It holds a number, or the word for "play".
 
