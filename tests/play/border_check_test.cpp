@@ -1,4 +1,6 @@
+#include "engine/scene/scenes.h"
 #include "minigames/border/border_check/border_records.h"
+#include "minigames/border/border_check/dog_rotater.h"
 #include "play/play_fixture.h"
 
 namespace kestrow::playtest {
@@ -25,6 +27,19 @@ TEST_F(BorderCheckTest, TheBotWinsEveryDayInTurnTwiceOver) {
 TEST_F(BorderCheckTest, AKnifeThatWinsTheFightFailsAsAnInjuryAndOnlyContinueMovesTheDayOn) {
   Open(kKnifeDay);
   ExpectALostFightReplaysThenContinues("BorderCheckNumber", FailNewsTitle::Injury, "SearchButton");
+}
+
+// A player who picks a tool and waits must see the car, not the road, before his first press.
+TEST_F(BorderCheckTest, TheWalkOpensFacingTheCarBeforeAnyPress) {
+  driver.Until("SearchButton");
+  driver.Wait(1);
+  driver.Tap("SearchButton");
+  driver.Until("TorchButton");
+  driver.Tap("TorchButton");
+  driver.Wait(2);
+  const BorderCheck::DogRotater& walk = *Scenes::Find<BorderCheck::DogRotater>();
+  const Vec3 toCar = Normalized(walk.cube->Position() - walk.camTra->Position());
+  EXPECT_GT(Dot(walk.camTra->Forward(), toCar), 0.99f);
 }
 
 TEST_F(BorderCheckTest, ArrestingTheDriverOfHarmlessGoodsFailsAsDrugs) {

@@ -49,10 +49,11 @@ void DogRotater::Init(SearchTool tool) {
     SetFenerPos(true);
     PlaceOnPaths();
     GetNode().SetLocalEuler({0, 180 - Yaw(walkPath->RotationAt(distanceTravelled, EndOfPath::Loop)), 0});
-    tween::Move(*camTra, CameraSpot(), kCloseUpFlight).OnComplete([this] {
-      checkController->SetGameReady(true);
-    });
-    tween::LookAt(*camTra, cube->Position(), kCloseUpFlight);
+    const Vec3 spot = CameraSpot();
+    tween::Move(*camTra, spot, kCloseUpFlight).OnComplete([this] { checkController->SetGameReady(true); });
+    // Turned towards the car as seen from where the flight ends, not from the barrier where it starts, so
+    // that the walk opens on the car before the first press.
+    tween::RotateTo(*camTra, LookRotation(cube->Position() - spot), kCloseUpFlight);
   }
   ropeEndPoint->SetParent(*dogRopePoint, Keep::LocalPose);
   ropeEndPoint->SetLocalPosition({});

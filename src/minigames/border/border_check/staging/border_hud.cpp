@@ -23,7 +23,8 @@ constexpr int kTextSearch = 24500, kTextMirror = 24501, kTextTorch = 24502, kTex
               kTextAnalysing = 24518, kTextPickTool = 24519, kTextClues = 24538;
 constexpr int kFlyingPieces = 6;
 
-Node& Notice(Node& hud, std::string name, int text, kit::Tone tone, float y = 560) {
+/// Below the clues' card and the shell's radio, which speaks at the same moments at the top of the screen.
+Node& Notice(Node& hud, std::string name, int text, kit::Tone tone, float y = 200) {
   Node& notice = AddRect(hud, std::move(name), {.at = {0, y}, .size = {820, 150}});
   kit::AddRibbon(notice, "Ribbon", {.size = {820, 150}}, text, tone);
   notice.Add<kit::PlayWhenShown>(kit::PopIn);
@@ -162,14 +163,16 @@ void BuildVerdict(Node& hud, BorderUI& ui) {
 }
 
 void BuildFight(Node& hud, BorderUI& ui) {
-  ui.suspectObj = Notice(hud, "Knife", kTextKnife, kit::kRed);
+  // Over the driver's head, before the radio speaks; the radio's praise comes with the surrender, so that
+  // notice stands at his feet.
+  ui.suspectObj = Notice(hud, "Knife", kTextKnife, kit::kRed, 600);
   ui.suspectBtns = AddArrestToolButtons(hud, kButtonRow + 40,
                                         {.baton = [&ui] { ui.OnBatonClick(); },
                                          .taser = [&ui] { ui.OnTazerGunClick(); },
                                          .pepper = [&ui] { ui.OnPepperGasClick(); },
                                          .taserVideo = &ui.tazerVidObj,
                                          .pepperVideo = &ui.pepperVidObj});
-  Node& surrender = Notice(hud, "Surrender", kTextSubdued, kit::kGreen);
+  Node& surrender = Notice(hud, "Surrender", kTextSubdued, kit::kGreen, -420);
   AddUiEffect(surrender, UiEffect::Stars, {}, EffectStart::OnEnable);
   ui.surrenderObj = surrender;
 }
