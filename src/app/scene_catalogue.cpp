@@ -24,6 +24,7 @@
 #include "minigames/border/car_cops/staging/car_cops_scene.h"
 #include "minigames/border/plane_park/staging/parking_scene.h"
 #include "minigames/border/pull_over/staging/pull_over_scene.h"
+#include "minigames/border/street_patrol/staging/cars/car_scene.h"
 #include "progression/upgrades/upgrade_scene.h"
 #include "progression/wanted/wanted_poster_system.h"
 #include "shell/boot/boot_views.h"
@@ -63,6 +64,7 @@ std::vector<CatalogueEntry> Catalogue() {
       MainLevel(LevelShowItem::Level_Pullover, PullOver::BuildPullOverScene),
       MainLevel(LevelShowItem::Level_PlaneHijack, Hijack::BuildPlaneHijackScene),
       MainLevel(LevelShowItem::Level_CarCops, CarCops::BuildCarCopsScene),
+      MainLevel(LevelShowItem::Level_StreetCar, CopPatrol::BuildCarTicketScene),
   };
 }
 

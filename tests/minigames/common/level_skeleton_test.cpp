@@ -18,6 +18,7 @@
 #include "minigames/border/car_cops/car_cops_table.h"
 #include "minigames/border/plane_park/parking_table.h"
 #include "minigames/border/pull_over/pull_over_table.h"
+#include "minigames/border/street_patrol/patrol_table.h"
 #include "shell/flow/level_door.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
@@ -148,6 +149,8 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"plane hijack", Hijack::kHijackTable, 6, false, 6, 6, {"headline 7", "fail after 1, main, asks"}},
       {"car cops", CarCops::kCarCopsTable, 2, true, 3, 3, {"success 1 after 3"}},
       {"car cops", CarCops::kCarCopsTable, 2, false, 2, 2, {"headline 0", "fail after 2, main, asks"}},
+      {"street patrol", CopPatrol::kStreetPatrolTable, 2, true, 2, 3, {"success 1 after 0.25"}},
+      {"car ticket", CopPatrol::kCarTicketTable, 2, true, 2, 3, {"success 1 after 0.25"}},
   };
   for (const PolicyRow& row : rows) {
     SCOPED_TRACE(fmt::format("{} {} from {}", row.game, row.won ? "won" : "lost", row.counterBefore));

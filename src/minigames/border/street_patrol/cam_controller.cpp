@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "minigames/border/street_patrol/cars/car_definition.h"
 #include "minigames/border/street_patrol/char_find_collider.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
@@ -59,14 +60,31 @@ Handle<NpcControllerBase> CamController::GetCurrentNpc() const { return settings
 
 void CamController::OnFound(NpcControllerBase& npc) {
   isActive_ = false;
+  if (npc.isCar) {
+    LeaveOfficer();
+    return dynamic_cast<CarTicket::CarDefinition&>(npc).TurnChar();
+  }
   npc.SetToTalkPosition(GetNode());
   FocusOnChar(npc);
 }
 
-void CamController::FocusOnChar(NpcControllerBase& npc) {
+// A car moves the camera to the place that suits it, with a driver or without, and says when it is there.
+void CamController::OnApproaching(NpcControllerBase& npc) {
+  if (!npc.isCar) return;
+  charOpenUIRoutine_.Stop();
+  auto& car = dynamic_cast<CarTicket::CarDefinition&>(npc);
+  car.MoveCamToCarPosition(GetNode()).OnComplete([this] { Arrive(); });
+}
+
+void CamController::LeaveOfficer() {
   Node& node = GetNode();
   onCameraFocusPosRot_ = PositionRotationValues(node, /*isLocal=*/true);
   node.SetParent(*settings.levelRef);
+}
+
+void CamController::FocusOnChar(NpcControllerBase& npc) {
+  Node& node = GetNode();
+  LeaveOfficer();
   const Vec3 way = npc.GetNode().Position() + kUp * settings.focusUpOffset - node.Position();
   const float flight = Length(Vec2(way.x, way.z)) - settings.distanceOffset;
   charOpenUIRoutine_.Stop();
@@ -83,8 +101,9 @@ void CamController::Arrive() {
   arrived.Fire();
 }
 
+// A car may drive off with its bribe, and leaves the camera where it is.
 void CamController::OnOffered(Offer offer) {
-  if (offer == Offer::Verdict) GetNode().SetParent(GetCurrentNpc()->GetNode());
+  if (offer == Offer::Verdict && !GetCurrentNpc()->isCar) GetNode().SetParent(GetCurrentNpc()->GetNode());
 }
 
 void CamController::Attach() { GetNode().SetParent(*startParent_); }

@@ -90,6 +90,7 @@ class CamController final : public Component, public ILevelItem, public IPatrolL
   void OnPhysicsStep() override;
 
   void OnFound(NpcControllerBase& npc) override;
+  void OnApproaching(NpcControllerBase& npc) override;
   void OnOffered(Offer offer) override;
   void OnLettingGo() override { SetToLetGo(); }
   void OnArresting() override { Attach(); }
@@ -103,6 +104,8 @@ class CamController final : public Component, public ILevelItem, public IPatrolL
   void SetToLetGo();
   /// The handcuffs, or a runner who sprints off while the camera goes back to its start.
   void SetToArrest(bool runs);
+  /// Leaves the officer where the camera stands, to come back there after the check.
+  void LeaveOfficer();
   void FocusOnChar(NpcControllerBase& npc);
   void Arrive();
   void Attach();

@@ -49,12 +49,19 @@ void PatrolRules::OnFillBarFilled(NpcControllerBase& npc) {
   suspect_ = npc;
   Tell(&IPatrolListener::OnFound, npc);
   LogQuest(QuestEnum::QuestID_29);
+  // A car's video is offered before the camera sets off, and declining it lets the car go from afar.
+  if (isCarTicket_ && npc.isVIDEO) {
+    step_ = Step::Deciding;
+    return Tell(&IPatrolListener::OnOffered, Offer::Video);
+  }
+  Tell(&IPatrolListener::OnApproaching, npc);
 }
 
 void PatrolRules::Arrived() {
   if (step_ != Step::Approaching || !suspect_) return;
   step_ = Step::Deciding;
-  if (suspect_->isVIDEO) return Tell(&IPatrolListener::OnOffered, Offer::Video);
+  // A car's video was watched before the camera set off.
+  if (suspect_->isVIDEO && !isCarTicket_) return Tell(&IPatrolListener::OnOffered, Offer::Video);
   TakeSlot();
   Tell(&IPatrolListener::OnOffered, suspect_->isRemaining ? Offer::Talk : Offer::Verdict);
 }
@@ -65,6 +72,10 @@ void PatrolRules::TakeSlot() { ++conversCount_; }
 
 void PatrolRules::VideoWatched() {
   if (step_ != Step::Deciding) return;
+  if (isCarTicket_) {
+    step_ = Step::Approaching;
+    return Tell(&IPatrolListener::OnApproaching, *suspect_);
+  }
   TakeSlot();
   Tell(&IPatrolListener::OnOffered, Offer::Verdict);
 }
@@ -108,6 +119,61 @@ void PatrolRules::OnLetGO() { Record(!IsGuilty(), WhichSound::BadLaugh); }
 
 void PatrolRules::ReportWanted() const {
   if (suspect_->wantedID) LevelSkeleton::Captured(*suspect_->wantedID);
+}
+
+void PatrolRules::TicketPressed() {
+  if (step_ == Step::Deciding && isCarTicket_) step_ = Step::Ticketing;
+}
+
+void PatrolRules::OnTicketPrinting() {
+  if (step_ != Step::Ticketing) return;
+  LogQuest(QuestEnum::QuestID_18);
+  LogQuest(QuestEnum::QuestID_21);
+}
+
+void PatrolRules::OnGiveTicketPressed() {
+  if (step_ != Step::Ticketing) return;
+  step_ = Step::LettingGo;
+  InLevelAdGate::Ask([self = Handle(this)] {
+    if (self) self->CloseCarCheck(/*ticketed=*/true);
+  });
+}
+
+void PatrolRules::OnAcceptMoneyPressed() {
+  if (step_ != Step::Ticketing) return;
+  step_ = Step::LettingGo;
+  InLevelAdGate::Ask([self = Handle(this)] {
+    if (self) self->CloseCarCheck(/*ticketed=*/false);
+  });
+}
+
+// The camera turns back before the decision is heard, as after any let-go; the level may have ended in the
+// meantime.
+void PatrolRules::CloseCarCheck(bool ticketed) {
+  if (step_ != Step::LettingGo || !suspect_) return;
+  Tell(&IPatrolListener::OnLettingGo);
+  ticketed ? Record(IsGuilty(), WhichSound::BadLaugh) : OnLetGO();
+}
+
+void PatrolRules::TowPressed() {
+  if (step_ == Step::Deciding && isCarTicket_) step_ = Step::Towing;
+}
+
+void PatrolRules::TowRefused() {
+  if (step_ != Step::Towing) return;
+  step_ = Step::Deciding;
+  Tell(&IPatrolListener::OnOffered, Offer::Verdict);
+}
+
+void PatrolRules::OnCanTruckTow() {
+  if (step_ == Step::Towing) LogQuest(QuestEnum::QuestID_9);
+}
+
+void PatrolRules::OnCarTowed() {
+  if (step_ != Step::Towing) return;
+  step_ = Step::LettingGo;
+  Tell(&IPatrolListener::OnLettingGo);
+  Record(IsGuilty(), WhichSound::BadLaugh);
 }
 
 void PatrolRules::Returned() {
@@ -172,7 +238,7 @@ void PatrolRules::End(float share, float showDelay, Step ending) {
 }
 
 float PatrolRules::GetSuccessAmount() const {
-  if (DataModel::StreetCopLevelData == 0) report::StreetCopSpecial(conversCount_ >= 0);
+  if (!isCarTicket_ && DataModel::StreetCopLevelData == 0) report::StreetCopSpecial(conversCount_ >= 0);
   return level_.Share();
 }
 

@@ -27,6 +27,9 @@ class IPatrolListener {
  public:
   /// The finder's bar is full: the officer stops and the camera flies to the suspect.
   virtual void OnFound(NpcControllerBase& /*npc*/) {}
+  /// The camera sets off towards whoever was found: at once, or for a car whose check costs a video, once
+  /// the video is watched.
+  virtual void OnApproaching(NpcControllerBase& /*npc*/) {}
   virtual void OnOffered(Offer /*offer*/) {}
   /// Before the let-go is recorded.
   virtual void OnLettingGo() {}
@@ -55,14 +58,17 @@ class IPatrolListener {
 /// It lives on the level's root, and keeps the level's skeleton; each variant that is built listens afresh.
 ///
 /// Each suspect found takes the next decision slot as their check opens; a check ends in a let-go or an
-/// arrest. Once the camera is back, the officer walks on, the level ends after the last suspect, or a runner
-/// sets off the chase offer, whose chase is paid by its failed dodges alone.
+/// arrest, or for a car in a let-go, a ticket, a bribe taken or a tow. Once the camera is back, the officer
+/// walks on, the level ends after the last suspect, or a runner sets off the chase offer, whose chase is paid
+/// by its failed dodges alone.
 class PatrolRules final : public Component {
  public:
   enum class Step {
     Patrolling,      ///< Walking, and looking for somebody.
     Approaching,     ///< The camera is on its way to whoever was found.
     Deciding,        ///< A panel or the dialogue is open.
+    Ticketing,       ///< A car's ticket is being written, or its driver offers a bribe.
+    Towing,          ///< The tow truck has been called.
     LettingGo,       ///< The camera is coming back from somebody let go,
     TakingAway,      ///< or from somebody handcuffed,
     RunnerArrested,  ///< or from a runner who sprinted off.
@@ -75,6 +81,15 @@ class PatrolRules final : public Component {
   /// In the order in which they hear; one that has gone is forgotten, and one that listens already stays
   /// where it is.
   void Listen(IPatrolListener& listener);
+
+  /// The street's people, or with `isCarTicket` a row of parked cars; each mode has its own saved counter.
+  explicit PatrolRules(bool isCarTicket = false)
+      : isCarTicket_(isCarTicket), level_(isCarTicket ? kCarTicketTable : kStreetPatrolTable) {}
+
+  bool IsCarTicket() const { return isCarTicket_; }
+  const LevelTable& Table() const { return isCarTicket_ ? kCarTicketTable : kStreetPatrolTable; }
+  /// Picks the variant, and puts the tutorial's arrow out on the first play, in this mode.
+  int Counter() const { return Table().counter.counter->Value(); }
 
   /// A new play, with a decision slot for each suspect.
   void Begin(int suspects);
@@ -94,6 +109,23 @@ class PatrolRules final : public Component {
   void Button_OnArrestPressed();
   /// The camera is back from a let-go or an arrest.
   void Returned();
+  // ---- A car's check
+  /// The ticket button: a driver may offer a bribe first, else the ticket is printed.
+  void TicketPressed();
+  /// The printer has begun on the ticket.
+  void OnTicketPrinting();
+  /// The ticket has been handed over, or the bribe declined and the ticket handed over.
+  void OnGiveTicketPressed();
+  /// The bribe is taken: the car drives off, let go.
+  void OnAcceptMoneyPressed();
+  /// The tow button. A tow that the player would not pay for leaves the same check open.
+  void TowPressed();
+  void TowRefused();
+  /// The truck is on its way to the car.
+  void OnCanTruckTow();
+  /// It has driven off with the car.
+  void OnCarTowed();
+
   /// The officer has walked past the point where the last suspect stands.
   void WalkedPast();
   /// The player took the chase offer.
@@ -108,8 +140,8 @@ class PatrolRules final : public Component {
   bool IsGuilty() const;
   /// The slot of the decision in hand; -1 before the first check opens.
   int ConversCount() const { return conversCount_; }
-  /// The share of the rewards that the decisions so far earn. On the very first patrol every call reports
-  /// whether any check was opened.
+  /// The share of the rewards that the decisions so far earn. On the very first patrol of the street's people
+  /// every call reports whether any check was opened.
   float GetSuccessAmount() const;
 
  private:
@@ -120,12 +152,15 @@ class PatrolRules final : public Component {
   void Record(bool right, WhichSound soundWhenWrong);
   /// Records the let-go of the suspect in hand.
   void OnLetGO();
+  /// After the in-level interstitial: the camera comes back from a car, whose decision is then recorded.
+  void CloseCarCheck(bool ticketed);
   void ReportWanted() const;
   void WalkOn();
   void OfferChase();
   void End(float share, float showDelay, Step ending = Step::Ended);
 
-  LevelSkeleton level_{kStreetPatrolTable};
+  bool isCarTicket_;
+  LevelSkeleton level_;
   std::vector<Handle<IPatrolListener>> listeners_;
   Step step_ = Step::Patrolling;
   Handle<NpcControllerBase> suspect_;

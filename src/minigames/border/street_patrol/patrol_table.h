@@ -17,4 +17,11 @@ inline constexpr LevelTable kStreetPatrolTable{
     .win = {.panel = Panel::Success, .delay = 0.25f},
 };
 
+/// The car ticket ends as the street's people do, paid by the same score; only its counter is its own.
+inline constexpr LevelTable kCarTicketTable{
+    .counter = {.counter = &DataModel::CarTicketLevelData, .advance = Advance::OnClose},
+    .share = kStreetPatrolTable.share,
+    .win = kStreetPatrolTable.win,
+};
+
 }  // namespace kestrow::CopPatrol

@@ -14,7 +14,7 @@ namespace kestrow::CopPatrol {
 
 void StreetCop_GameManager::OnLevelInit() {
   constexpr std::array kChaseMusic{WhichSound::Chase1, WhichSound::Chase2, WhichSound::Chase3};
-  const NodeTemplate& variant = VariantOf(kStreetPatrolTable, streetCop_LevelManagers);
+  const NodeTemplate& variant = VariantOf(rules->Table(), streetCop_LevelManagers);
   levelManager_ = GetNode().Spawn("Patrol", variant).Require<StreetCop_LevelManager>();
   loopSound_ = Random().Pick(kChaseMusic);
   tutorialID_ = 0;
@@ -51,7 +51,7 @@ void StreetCop_GameManager::OnLeapt(bool catches) {
 void StreetCop_GameManager::OnFound(NpcControllerBase& /*npc*/) { SendTutorialArrowToNext(); }
 
 void StreetCop_GameManager::SendTutorialArrowToNext() {
-  const bool isFirstPatrol = DataModel::StreetCopLevelData == 0;
+  const bool isFirstPatrol = rules->Counter() == 0;
   const std::optional<Vec3> next =
       isFirstPatrol ? levelManager_->GetNpcPosition(tutorialID_++) : std::nullopt;
   tutorialArrowHolder->SetPosition(next ? *next + kUp * yPos : kParked);

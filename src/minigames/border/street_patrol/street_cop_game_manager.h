@@ -23,7 +23,8 @@ class StreetCop_UIManager;
 /// Under the street, where markers wait until they are needed.
 inline const Vec3 kParked{0, -5, 0};
 
-/// The street patrol's root. Only the variant that is played is built, and a restart builds it afresh.
+/// The street patrol's root, for the street's people or, as its rules say, for a row of parked cars. Only the
+/// variant that is played is built, and a restart builds it afresh.
 class StreetCop_GameManager final : public Component,
                                     public ILevel,
                                     public IFootChase,
@@ -31,7 +32,7 @@ class StreetCop_GameManager final : public Component,
  public:
   /// Each builds a variant on a node that gets a StreetCop_LevelManager, and wires the handles below.
   std::vector<NodeTemplate> streetCop_LevelManagers;
-  Handle<PatrolRules> rules;  ///< On this node, for every variant.
+  Handle<PatrolRules> rules;  ///< On this node, for every variant; it knows the mode.
   Handle<StreetCop_UIManager> streetCop_UIManager;
   Handle<CharController> charControllerRef;
   Handle<CamController> camController;

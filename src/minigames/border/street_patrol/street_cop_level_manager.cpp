@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "minigames/border/street_patrol/cars/car_definition.h"
 #include "minigames/border/street_patrol/char_controller.h"
 #include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/border/street_patrol/suspects/npc_controller_base.h"
@@ -18,6 +19,16 @@ void StreetCop_LevelManager::OnLevelInit() {
   NpcControllerBase& last = *levelNpcs_.back();
   last.isLastNPC = true;
   cop->AssignLastNpcPos(last.myLastPosition);
+  SetCarInfos();
+}
+
+void StreetCop_LevelManager::SetCarInfos() {
+  std::vector<CarTicket::CarDefinition*> cars;
+  for (const Handle<ILevelItem>& item : levelItems) {
+    if (auto* car = dynamic_cast<CarTicket::CarDefinition*>(item.Get())) cars.push_back(car);
+  }
+  for (std::size_t i = 0; i < std::min(cars.size(), carInfoDatas.size()); ++i)
+    cars[i]->SetCarInfos(carInfoDatas[i]);
 }
 
 void StreetCop_LevelManager::OnLevelReset() {

@@ -5,6 +5,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "minigames/border/street_patrol/cars/car_records.h"
 #include "minigames/common/level_item.h"
 
 namespace kestrow::CopPatrol {
@@ -20,6 +21,8 @@ class StreetCop_LevelManager final : public Component, public ILevelItem {
   std::vector<Handle<ILevelItem>> levelItems;
   Handle<CharController> cop;
   Handle<PatrolRules> rules;
+  /// The text ids of each car's card, in the order of `levelItems`; none for the street's people.
+  std::vector<CarTicket::CarInfoData> carInfoDatas;
 
   /// Begins the rules with a decision for each suspect, before any item starts.
   void OnLevelInit() override;
@@ -29,6 +32,8 @@ class StreetCop_LevelManager final : public Component, public ILevelItem {
   const std::vector<Handle<NpcControllerBase>>& LevelNpcs() const { return levelNpcs_; }
   int GetCharCount() const { return static_cast<int>(levelNpcs_.size()); }
   std::optional<Vec3> GetNpcPosition(int id) const;
+  /// Puts the words of `carInfoDatas` on the cars' cards, in the player's language.
+  void SetCarInfos();
 
  private:
   std::vector<Handle<NpcControllerBase>> levelNpcs_;

@@ -25,7 +25,8 @@ void StreetCop_UIManager::OnLevelInit() {
   SetHitRadar(true);
   HideContrabandBar();
   SetDragDirTutorial(false);
-  settings.underCoverButtonObject->SetActive(settings.isUnderCoverTutorial);
+  if (settings.underCoverButtonObject)
+    settings.underCoverButtonObject->SetActive(settings.isUnderCoverTutorial);
   settings.handTutorialOBJ->SetActive(!settings.isUnderCoverTutorial);
 }
 
@@ -82,6 +83,7 @@ void StreetCop_UIManager::ShowContrabandBar(const std::string& itemName) {
 }
 
 void StreetCop_UIManager::HideContrabandBar() {
+  if (!settings.holderContraband) return;
   settings.holderContraband->SetActive(false);
   contrabandFill_.Empty();
   settings.contrabandFillBarImage->fillAmount = 0;
@@ -99,10 +101,10 @@ void StreetCop_UIManager::SetSearchContrabandSelections() { settings.contrabandS
 
 void StreetCop_UIManager::CloseCheck() {
   SetSelections(false);
-  settings.contrabandSelections->SetActive(false);
   settings.holderVideoUI->SetActive(false);
-  settings.idCartController->CloseIDCard();
-  settings.dialogController->SetConversationHolder(false);
+  if (settings.contrabandSelections) settings.contrabandSelections->SetActive(false);
+  if (settings.idCartController) settings.idCartController->CloseIDCard();
+  if (settings.dialogController) settings.dialogController->SetConversationHolder(false);
 }
 
 void StreetCop_UIManager::OnOffered(Offer offer) {
@@ -149,6 +151,7 @@ void StreetCop_UIManager::OnVideoWatched() {
 }
 
 void StreetCop_UIManager::SetDragDirTutorial(bool shown, SwiperDir dir) {
+  if (!settings.dragTutorialHolder) return;
   settings.dragTutorialHolder->SetActive(shown);
   for (const auto& [arrowDir, arrow] : settings.dragDirArrows) arrow->SetActive(arrowDir == dir);
 }

@@ -25,7 +25,8 @@ class NpcDialogController;
 class StreetCop_UIManager final : public Component, public ILevelItem, public IPatrolListener {
  public:
   /// All that the scene gives the screen, once, as it makes it; the screen owns none of it, and shows and
-  /// hides what it is given. Every handle is required.
+  /// hides what it is given. Every handle is required, but for those that only the street's people have:
+  /// the dialogue, the ID card, the search, the undercover button and the chase, which a row of cars lacks.
   struct Settings {
     Handle<PatrolRules> rules;
     Handle<Node> vidIcon;  ///< The badge over a suspect whose check costs a video; in the street.

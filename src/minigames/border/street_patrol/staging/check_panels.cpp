@@ -72,21 +72,6 @@ Handle<Button> BuildVerdicts(Node& hud, StreetCop_UIManager::Settings& ui) {
   return talk.button;
 }
 
-void BuildVideoOffer(Node& hud, StreetCop_UIManager::Settings& ui, CheckButtons& buttons) {
-  Node& panel = AddRect(hud, "VideoOffer");
-  const kit::ButtonParts watch = AddRewardedButton(
-      panel, "WatchVideoButton", {anchor::kBottom, {0, kUpperRow - 40}, {760, 190}}, kTextCheckVip);
-  buttons.watchVideo = watch.button;
-  SkipAdSceneHolder& tickets = *watch.icon->GetNode().Find<SkipAdSceneHolder>(Among::All);
-  tickets.plusWhenUnlimited = true;
-  tickets.UpdateSkipIUIShowers();
-  buttons.noVideo =
-      kit::AddTextButton(panel, "NoVideoButton", {anchor::kBottom, {0, kButtonRow - 30}, {620, 110}},
-                         kTextWalkOn, kit::Outlined(56))
-          .button;
-  ui.holderVideoUI = panel;
-}
-
 NpcDialogController::Reply AddReply(NpcDialogController& dialog, int index) {
   const auto parts =
       kit::AddButton(*dialog.selectionsHolder, fmt::format("ReplyButton{}", index),
@@ -117,6 +102,21 @@ NpcDialogController& BuildDialog(Node& hud, PatrolRules& rules) {
 
 }  // namespace
 
+void BuildVideoOffer(Node& hud, StreetCop_UIManager::Settings& ui, CheckButtons& buttons) {
+  Node& panel = AddRect(hud, "VideoOffer");
+  const kit::ButtonParts watch = AddRewardedButton(
+      panel, "WatchVideoButton", {anchor::kBottom, {0, kUpperRow - 40}, {760, 190}}, kTextCheckVip);
+  buttons.watchVideo = watch.button;
+  SkipAdSceneHolder& tickets = *watch.icon->GetNode().Find<SkipAdSceneHolder>(Among::All);
+  tickets.plusWhenUnlimited = true;
+  tickets.UpdateSkipIUIShowers();
+  buttons.noVideo =
+      kit::AddTextButton(panel, "NoVideoButton", {anchor::kBottom, {0, kButtonRow - 30}, {620, 110}},
+                         kTextWalkOn, kit::Outlined(56))
+          .button;
+  ui.holderVideoUI = panel;
+}
+
 Label& AddEvidenceTag(Node& parent, Vec2 at, Anchors anchors) {
   const kit::SpeechParts tag = kit::AddHint(parent, "EvidenceTag", "", anchors, at);
   tag.back->GetNode().Require<Shape>().style = {
@@ -135,7 +135,7 @@ CheckButtons BuildCheckPanels(Node& hud, StreetCop_UIManager::Settings& ui) {
 }
 
 void BindCheckButtons(const CheckButtons& buttons, StreetCop_UIManager& ui) {
-  buttons.talk->clicked.Add(ui, &StreetCop_UIManager::Button_OnOpenTalk);
+  if (buttons.talk) buttons.talk->clicked.Add(ui, &StreetCop_UIManager::Button_OnOpenTalk);
   buttons.watchVideo->clicked.Add(ui, &StreetCop_UIManager::Button_OnPressedWatchVideo);
   buttons.noVideo->clicked.Add(ui, &StreetCop_UIManager::Button_OnPressedNOVideo);
 }

@@ -27,6 +27,8 @@ Graphic& AddFillRing(Node& parent, std::string name, float size) {
   return fill;
 }
 
+}  // namespace
+
 void BuildRadar(Node& hud, StreetCop_UIManager::Settings& ui) {
   ui.holderHitMarker = AddRect(hud, "Radar", {});
   ui.hitmarker = kit::AddSight(*ui.holderHitMarker, "Marker");
@@ -34,14 +36,18 @@ void BuildRadar(Node& hud, StreetCop_UIManager::Settings& ui) {
   ui.hitFillBar = ui.hitFillBarImage->GetNode().Parent();
 }
 
-/// Answers the undercover button.
-Handle<Button> BuildStart(Node& hud, StreetCop_UIManager::Settings& ui, PatrolHud& parts) {
+Handle<Node> BuildStartHints(Node& hud, StreetCop_UIManager::Settings& ui, int holdText) {
   ui.handTutorialOBJ = AddRect(hud, "StartHint");
   kit::AddHint(*ui.handTutorialOBJ, "Hint", kTextDragToLook, anchor::kTop, kHintAt);
   kit::AddHand(*ui.handTutorialOBJ, {anchor::kBottom, {0, 520}}, kit::HandMove::Scrub, {280, 0});
-  parts.aimHint =
-      kit::AddHint(hud, "AimHint", kTextHoldOnSuspect, anchor::kTop, kHintAt).node->SetActive(false);
+  return kit::AddHint(hud, "AimHint", holdText, anchor::kTop, kHintAt).node->SetActive(false);
+}
 
+namespace {
+
+/// Answers the undercover button.
+Handle<Button> BuildStart(Node& hud, StreetCop_UIManager::Settings& ui, PatrolHud& parts) {
+  parts.aimHint = BuildStartHints(hud, ui, kTextHoldOnSuspect);
   const auto undercover =
       kit::AddButton(hud, "UndercoverButton", {anchor::kBottom, {0, kButtonRow}, {800, 190}},
                      {.tone = kit::kPurple,

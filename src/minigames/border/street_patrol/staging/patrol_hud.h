@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "minigames/border/street_patrol/patrol_records.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
 
 namespace kestrow {
 class Graphic;
@@ -31,5 +32,11 @@ struct PatrolHud {
 };
 
 PatrolHud BuildHud(Node& patrol, StreetCop_GameManager& game, const VariantRecord& variant);
+
+// What the car ticket's screen shares with the street's.
+/// The finder's marker, and the ring that fills over whoever it rests on.
+void BuildRadar(Node& hud, StreetCop_UIManager::Settings& ui);
+/// The hint and the hand that wait for the first press, and the hint that follows it, which is answered.
+Handle<Node> BuildStartHints(Node& hud, StreetCop_UIManager::Settings& ui, int holdText);
 
 }  // namespace kestrow::CopPatrol

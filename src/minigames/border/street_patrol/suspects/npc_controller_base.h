@@ -16,6 +16,7 @@ class NpcControllerBase : public Component, public ILevelItem {
   bool isRemaining = false;  ///< Caught in the act: the dialogue opens at once.
   bool isrunner = false;     ///< Flees when arrested.
   std::optional<WantedPersonEnum> wantedID;
+  bool isCar = false;        ///< A parked car, whose camera the car itself brings in.
   bool isLastNPC = false;    ///< Set by the variant as it starts.
   float myLastPosition = 1;  ///< For the last one: the share of the road past which the level ends.
 

@@ -1,0 +1,103 @@
+#include "minigames/border/street_patrol/cars/car_definition.h"
+
+#include "art/vehicles/vehicle.h"
+#include "core/localization/localizator.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/tween/tweens.h"
+#include "minigames/border/street_patrol/cars/car_ui_id_card.h"
+
+namespace kestrow::CarTicket {
+namespace {
+
+// Measured for a car of the usual size, and grown with the car.
+constexpr float kBesideDriver = 4, kAboveDriver = 1.9f;
+/// From the car's forward to the way that the camera looks in at the driver's window.
+const Vec3 kIntoWindow{5, 90, 0};
+constexpr float kTowCut = 0.25f;
+constexpr float kTurnToExit = 0.65f, kDriveToExit = 1.65f;
+
+}  // namespace
+
+void CarDefinition::OnLevelInit() {
+  Node& node = GetNode();
+  if (isVIDEO) {
+    Node& badge = *settings.videoBadge;
+    badge.SetPosition(node.Position() + kUp * settings.videoIconUpAmount);
+    badge.LookAt(settings.camTransformCarTicket->Position());
+    badge.SetEuler({0, badge.Euler().y + 180, 0});
+  }
+  startParent_ = node.Parent();
+  startPosRot_ = PositionRotationValues(node, /*isLocal=*/true);
+  if (settings.carShakeAnimator) settings.carShakeAnimator->Play("Shake");
+  settings.mCollider->SetEnabled(true);
+  SetOutline(false);
+  isCar = true;
+  if (settings.carCharAnimator) settings.carCharAnimator->GetNode().SetActive(false);
+  settings.vehicle->SetWindowOpen(0);
+}
+
+void CarDefinition::OnLevelReset() {
+  tween::Kill(GetNode());
+  if (settings.carCharAnimator) settings.carCharAnimator->GetNode().SetActive(false);
+  GetNode().SetParent(startParent_);
+  startPosRot_.ReSetTransformValues(GetNode(), /*isLocal=*/true);
+}
+
+void CarDefinition::SetOutline(bool shown) { settings.vehicle->Renderer().outline.shown = shown; }
+
+void CarDefinition::TurnChar() {
+  SetOutline(true);
+  if (!IsContainChar()) return;
+  Animator& driver = *settings.carCharAnimator;
+  driver.GetNode().SetActive(true);
+  driver.Play("Sitting");
+  driver.Play("A_L_Silent");
+  driver.SetTrigger("Turn");
+  settings.vehicle->SetWindowOpen(1);
+}
+
+Tween CarDefinition::MoveCamToCarPosition(Node& cam) {
+  tween::Complete(cam);
+  if (settings.carShakeAnimator) settings.carShakeAnimator->Play("Idle");
+  settings.card->SetIDCardData(carCardData);
+  settings.mCollider->SetEnabled(false);
+
+  const Node& car = GetNode();
+  const float size = car.Scale().x;
+  PositionRotationHolder target = settings.camFront;
+  if (IsContainChar()) {
+    target.position = car.Position() - car.Right() * (kBesideDriver * size) + kUp * (kAboveDriver * size);
+    target.rotation = ToEuler(LookRotation(car.Rotation() * FromEuler(kIntoWindow) * kForward, car.Up()));
+  }
+  tween::Move(cam, target.position, settings.camMovementTime);
+  return tween::Rotate(cam, target.rotation, settings.camMovementTime).OnComplete([card = settings.card] {
+    if (card) card->SetIDCardHolder(true);
+  });
+}
+
+void CarDefinition::OnTowCarCamera(Node& cam) {
+  if (settings.carShakeAnimator) settings.carShakeAnimator->Play("Idle");
+  tween::Kill(cam);
+  tween::Move(cam, settings.camFront.position, kTowCut);
+  tween::Rotate(cam, settings.camFront.rotation, kTowCut);
+}
+
+void CarDefinition::SetToIdle() { settings.mCollider->SetEnabled(false); }
+
+// The turn is the one that takes the car's forward onto the way out, set as its whole rotation, which for a
+// car that stands square to the world is the same thing.
+void CarDefinition::MoveOutsideOfView() {
+  Node& node = GetNode();
+  Vec3 target = settings.carExitPoint->Position();
+  target.y = node.Position().y;
+  tween::RotateTo(node, FromToRotation(node.Forward(), Normalized(target - node.Position())), kTurnToExit);
+  tween::Move(node, target, kDriveToExit);
+}
+
+void CarDefinition::SetCarInfos(const CarInfoData& data) {
+  for (int line = 0; line < std::ssize(data.info); ++line)
+    carCardData.carInfo[line].itemText = Localizator::Localize(data.info[line], "");
+}
+
+}  // namespace kestrow::CarTicket

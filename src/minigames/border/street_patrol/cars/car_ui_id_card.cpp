@@ -1,0 +1,24 @@
+#include "minigames/border/street_patrol/cars/car_ui_id_card.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace kestrow {
+
+void CarUIIDCard::SetIDCardHolder(bool shown) { idCardHolder->SetActive(shown); }
+
+bool CarUIIDCard::IsShown() const { return idCardHolder->IsActiveSelf(); }
+
+void CarUIIDCard::SetIDCardData(const CarTicket::CarIDCardData& data) {
+  carImg->sprite = data.carPhoto;
+  licenceText->SetText(data.licencePlateNumber);
+  for (int line = 0; line < std::ssize(data.carInfo); ++line)
+    SetInfoText(line, data.carInfo[line].isItemRED, data.carInfo[line].itemText);
+}
+
+void CarUIIDCard::SetInfoText(int line, bool isItemRED, const std::string& text) {
+  carInfoTexts.at(line)->SetText(text);
+  carInfoImages.at(line)->color = isItemRED ? redTextColors : greenTextColors;
+}
+
+}  // namespace kestrow

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "minigames/border/street_patrol/cars/car_records.h"
+#include "minigames/common/level_item.h"
+
+namespace kestrow {
+class Graphic;
+class Image;
+class Label;
+}  // namespace kestrow
+
+namespace kestrow {
+
+/// A car's registration card: its photo, its plate and three lines, each marked red for a fault or green.
+class CarUIIDCard final : public Component, public ILevelItem {
+ public:
+  Handle<Node> idCardHolder;  ///< The card, which pops in when shown.
+  Handle<Image> carImg;
+  Handle<Label> licenceText;
+  std::array<Handle<Label>, 3> carInfoTexts;
+  std::array<Handle<Graphic>, 3> carInfoImages;  ///< The markers beside the lines.
+  Color redTextColors = kWhite;
+  Color greenTextColors = kWhite;
+
+  void OnLevelInit() override { SetIDCardHolder(false); }
+  void OnLevelReset() override {}
+
+  void SetIDCardHolder(bool shown);
+  void SetIDCardData(const CarTicket::CarIDCardData& data);
+  void SetInfoText(int line, bool isItemRED, const std::string& text);
+  bool IsShown() const;
+};
+
+}  // namespace kestrow

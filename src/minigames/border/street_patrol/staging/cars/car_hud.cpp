@@ -1,0 +1,128 @@
+#include "minigames/border/street_patrol/staging/cars/car_hud.h"
+
+#include "art/ui/progress.h"
+#include "art/ui/rewarded_button.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/emoji.h"
+#include "engine/ui/image.h"
+#include "minigames/border/street_patrol/cars/car_ui_id_card.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
+#include "minigames/border/street_patrol/staging/check_panels.h"
+#include "minigames/border/street_patrol/staging/patrol_hud.h"
+#include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "minigames/common/level_hud.h"
+
+namespace kestrow::CopPatrol {
+namespace {
+
+constexpr int kTextHoldOnCar = 26000;
+constexpr int kTextLetGo = 26001, kTextTicket = 26002, kTextTow = 26003;
+constexpr int kTextTakeMoney = 26004, kTextTicketAnyway = 26005, kTextBribe = 26006;
+constexpr int kTextRegistration = 26007;
+constexpr int kTextFirstCar = 26030;
+
+const Vec2 kCardAt{0, -345};
+const Vec2 kHintAt{0, -250};
+constexpr float kUpperRow = kButtonRow + 200;
+
+Label& AddCardLine(Node& page, CarUIIDCard& card, int line) {
+  const float y = 2 - line * 64.0f;
+  card.carInfoImages.at(line) = AddShape(page, "Marker", {anchor::kLeft, {440, y}, {26, 26}},
+                                         {.fill = palette::kSlate, .radius = kFullyRound});
+  return kit::AddText(page, "Line", {anchor::kLeft, {468, y}, {478, 60}, {0, 0.5f}}, "",
+                      kit::Plain(36, palette::kInk, TextAlign::Left));
+}
+
+/// The car's picture on the left, its plate above three lines, each with its marker.
+CarUIIDCard& BuildCard(Node& hud) {
+  auto& card = hud.Add<CarUIIDCard>();
+  Node& holder =
+      kit::AddPlate(hud, "CarCard", {anchor::kTop, kCardAt, {1010, 350}}, {.gloss = false}).GetNode();
+  holder.Add<kit::PlayWhenShown>(kit::PopIn);
+  card.idCardHolder = holder;
+  card.redTextColors = palette::kRed;
+  card.greenTextColors = palette::kGreen;
+  Node& page = AddShape(holder, "Page", Stretched({22, 34, 22, 22}), {.fill = palette::kPaper, .radius = 26})
+                   .GetNode();
+  Node& frame = AddShape(page, "Frame", {anchor::kLeft, {205, 0}, {370, 270}},
+                         {.fill = palette::kSky, .fillBottom = palette::kMist, .radius = 16})
+                    .GetNode();
+  card.carImg = kit::AddIcon(frame, "Photo", Stretched(8));
+  kit::AddText(page, "Title", {anchor::kLeft, {440, 122}, {520, 40}, {0, 0.5f}}, kTextRegistration,
+               kit::Plain(34, palette::kSlate, TextAlign::Left));
+  Node& plate =
+      AddShape(page, "Plate", {anchor::kLeft, {440, 70}, {300, 58}, {0, 0.5f}},
+               {.fill = palette::kYellow, .radius = 10, .outline = 4, .outlineColor = palette::kInk})
+          .GetNode();
+  card.licenceText =
+      kit::AddText(plate, "PlateText", Stretched({10, 4, 10, 4}), "", kit::Plain(44, palette::kInk));
+  for (int line = 0; line < 3; ++line) card.carInfoTexts.at(line) = AddCardLine(page, card, line);
+  return card;
+}
+
+kit::ButtonParts AddChoice(Node& row, std::string name, float x, kit::Tone tone, int text, const char* icon) {
+  return kit::AddButton(row, std::move(name), {.at = {x, 0}, .size = {330, 190}},
+                        {.tone = tone, .text = text, .icon = EmojiSprite(icon), .textSize = 56});
+}
+
+void BuildChoices(Node& hud, CarHud& parts, StreetCop_UIManager::Settings& ui) {
+  Node& row = AddRect(hud, "Selections", {anchor::kBottom, {0, kButtonRow}, {1080, 190}});
+  row.Add<kit::PlayWhenShown>(kit::PopIn);
+  ui.selectionsHolder = parts.selectionsHolder = row;
+  parts.letGo = AddChoice(row, "LetGoButton", -350, kit::kGreen, kTextLetGo, "👍").button;
+  parts.ticket = AddChoice(row, "TicketButton", 0, kit::kBlue, kTextTicket, "🧾").button;
+  const kit::ButtonParts tow =
+      AddRewardedButton(row, "TowButton", {.at = {350, 0}, .size = {330, 190}}, kTextTow, {}, kit::kRed);
+  parts.tow = tow.button;
+  parts.towBadge = tow.icon->GetNode();
+  SkipAdSceneHolder& tickets = *tow.icon->GetNode().Find<SkipAdSceneHolder>(Among::All);
+  tickets.plusWhenUnlimited = true;
+  tickets.UpdateSkipIUIShowers();
+}
+
+void BuildBribe(Node& hud, CarHud& parts) {
+  Node& panel = AddRect(hud, "BribePanel");
+  panel.Add<kit::PlayWhenShown>(kit::PopIn);
+  kit::AddSpeechBubble(panel, "DriverLine", {.at = {0, 560}, .size = {940, 230}},
+                       {.text = kTextBribe, .textSize = 56});
+  kit::AddIcon(panel, "Banknotes", {anchor::kBottom, {0, kUpperRow + 190}, {200, 200}}, EmojiSprite("💵"));
+  Node& row = AddRect(panel, "Answers", {anchor::kBottom, {0, kButtonRow}, {1080, 190}});
+  parts.acceptMoney =
+      kit::AddButton(
+          row, "TakeMoneyButton", {.at = {-258, 0}, .size = {480, 190}},
+          {.tone = kit::kGold, .text = kTextTakeMoney, .icon = EmojiSprite("🤝"), .textSize = 56})
+          .button;
+  parts.declineMoney =
+      kit::AddButton(
+          row, "TicketAnywayButton", {.at = {258, 0}, .size = {480, 190}},
+          {.tone = kit::kBlue, .text = kTextTicketAnyway, .icon = EmojiSprite("🧾"), .textSize = 56})
+          .button;
+  parts.moneyPanel = panel;
+}
+
+}  // namespace
+
+CarHud BuildCarHud(Node& patrol, StreetCop_GameManager& game, int cars) {
+  Node& hud = AddLevelHud(patrol);
+  CarHud parts{.node = hud};
+  StreetCop_UIManager::Settings ui{
+      .rules = game.rules, .vidIcon = game.vidIcon->GetNode(), .fillbarFillSpeed = 1.25f};
+  BuildRadar(hud, ui);
+  parts.markers = kit::AddStepMarkers(hud, "Markers", cars);
+  parts.aimHint = BuildStartHints(hud, ui, kTextHoldOnCar);
+  parts.firstCarHint =
+      kit::AddHint(hud, "FirstCarHint", kTextFirstCar, anchor::kTop, kHintAt).node->SetActive(false);
+  parts.card = BuildCard(hud);
+  BuildChoices(hud, parts, ui);
+  BuildBribe(hud, parts);
+  CheckButtons video;
+  BuildVideoOffer(hud, ui, video);
+
+  parts.ui = hud.Add<StreetCop_UIManager>(std::move(ui));
+  parts.letGo->clicked.Add(*game.rules, &PatrolRules::OnLetGoPressed);
+  BindCheckButtons(video, *parts.ui);
+  return parts;
+}
+
+}  // namespace kestrow::CopPatrol

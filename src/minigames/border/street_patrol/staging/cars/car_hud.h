@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace kestrow {
+class Button;
+class CarUIIDCard;
+namespace kit {
+class StepMarkers;
+}
+}  // namespace kestrow
+
+namespace kestrow::CopPatrol {
+
+class StreetCop_GameManager;
+class StreetCop_UIManager;
+
+/// The car ticket's screen: the street's bars and video offer, the registration card and the car's panels.
+struct CarHud {
+  Handle<Node> node;
+  Handle<StreetCop_UIManager> ui;
+  Handle<CarUIIDCard> card;
+  Handle<kit::StepMarkers> markers;
+  Handle<Node> aimHint;
+  Handle<Node> firstCarHint;  ///< Says what a car may have done, on the first patrol.
+  Handle<Node> selectionsHolder;
+  Handle<Button> letGo, ticket, tow;
+  Handle<Node> towBadge;
+  Handle<Node> moneyPanel;
+  Handle<Button> acceptMoney, declineMoney;
+};
+
+CarHud BuildCarHud(Node& patrol, StreetCop_GameManager& game, int cars);
+
+}  // namespace kestrow::CopPatrol

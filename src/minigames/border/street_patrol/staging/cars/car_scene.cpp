@@ -1,0 +1,101 @@
+#include "minigames/border/street_patrol/staging/cars/car_scene.h"
+
+#include <ranges>
+
+#include "engine/scene/scene.h"
+#include "minigames/border/street_patrol/cam_controller.h"
+#include "minigames/border/street_patrol/cars/car_checks.h"
+#include "minigames/border/street_patrol/cars/car_definition.h"
+#include "minigames/border/street_patrol/cars/car_ticket_screen.h"
+#include "minigames/border/street_patrol/cars/car_ui_id_card.h"
+#include "minigames/border/street_patrol/cars/tow_truck_controller.h"
+#include "minigames/border/street_patrol/char_controller.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
+#include "minigames/border/street_patrol/staging/cars/car_acting.h"
+#include "minigames/border/street_patrol/staging/cars/car_cast.h"
+#include "minigames/border/street_patrol/staging/cars/car_hud.h"
+#include "minigames/border/street_patrol/staging/cars/car_set.h"
+#include "minigames/border/street_patrol/staging/patrol_parts.h"
+#include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/street_cop_level_manager.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "minigames/common/ticket_printer.h"
+
+namespace kestrow::CopPatrol {
+namespace {
+
+using CarTicket::CarVariantRecord;
+
+/// Held low before the lens, where a warden looks down at what he writes.
+const Pose kPrinterPose{{0.02f, -0.15f, 0.8f}, {-12, 0, 0}};
+
+CarTicket::CarChecks& BuildChecks(Node& patrol, StreetCop_GameManager& game) {
+  Node& camera = game.camController->GetNode();
+  return patrol.Add<CarTicket::CarChecks>(
+      CarTicket::CarChecks::Settings{.rules = game.rules,
+                                     .camera = camera,
+                                     .pullOverSlipController = AddTicketPrinter(camera, kPrinterPose)});
+}
+
+void BindButtons(const CarHud& hud, CarTicket::CarTicketScreen& screen) {
+  using CarTicket::CarTicketScreen;
+  hud.ticket->clicked.Add(screen, &CarTicketScreen::Button_OnTicket);
+  hud.tow->clicked.Add(screen, &CarTicketScreen::Button_OnTow);
+  hud.acceptMoney->clicked.Add(screen, &CarTicketScreen::Button_OnAcceptMoney);
+  hud.declineMoney->clicked.Add(screen, &CarTicketScreen::Button_OnDeclineMoney);
+}
+
+void BuildCarVariant(Node& patrol, StreetCop_GameManager& game, const CarVariantRecord& variant,
+                     const RoadRecord& road) {
+  const float lastCar = variant.cars.back().z;
+  BuildCarStreet(patrol, road, variant.cars, lastCar);
+  BuildMarkers(patrol, game);
+  const CarHud hud = BuildCarHud(patrol, game, std::ssize(variant.cars));
+  game.streetCop_UIManager = hud.ui;
+  game.charControllerRef = BuildOfficer(patrol, game, lastCar);
+  game.camController = BuildCamera(patrol, game);
+  WireParts(game);
+  ListenToRules(*game.rules, game);
+
+  CarTicket::CarChecks& checks = BuildChecks(patrol, game);
+  const CarCast cast = BuildCarCast(patrol, game, *hud.card, variant.cars);
+  auto& screen = hud.node->Add<CarTicket::CarTicketScreen>(CarTicket::CarTicketScreen::Settings{
+      .rules = game.rules,
+      .carUIID = hud.card,
+      .selectionsHolder = hud.selectionsHolder,
+      .towBadge = hud.towBadge,
+      .moneyPanel = hud.moneyPanel,
+      .checks = checks,
+      .truck = cast.truck,
+  });
+  BindButtons(hud, screen);
+
+  auto& level = patrol.Add<StreetCop_LevelManager>();
+  level.cop = game.charControllerRef;
+  level.rules = game.rules;
+  level.levelItems = {game.camController, game.charControllerRef, game.streetCop_UIManager, cast.truck};
+  level.levelItems.insert(level.levelItems.end(), cast.cars.rbegin(), cast.cars.rend());
+  for (const CarTicket::ParkedCarRecord& car : variant.cars | std::views::reverse)
+    level.carInfoDatas.push_back({{car.lines[0].text, car.lines[1].text, car.lines[2].text}});
+  cast.cars.back()->myLastPosition = (lastCar - 1) / (lastCar + kWalkPastLast);
+  patrol.Add<CarActing>(game, cast, hud, checks);
+}
+
+}  // namespace
+
+void BuildCarTicketScene(Scene& scene) {
+  const PatrolRecords street = LoadPatrolRecords();
+  const std::vector<CarVariantRecord> variants = CarTicket::LoadCarTicketRecords();
+  Node& root = scene.AddRoot("CarTicket");
+  auto& game = root.Add<StreetCop_GameManager>();
+  game.rules = root.Add<PatrolRules>(/*isCarTicket=*/true);
+  // A row of cars has no road of its own: each variant takes the street's roads in turn.
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    game.streetCop_LevelManagers.push_back(
+        [&game, variant = variants[i], road = street.roads.at(i % street.roads.size())](Node& patrol) {
+          BuildCarVariant(patrol, game, variant, road);
+        });
+  }
+}
+
+}  // namespace kestrow::CopPatrol

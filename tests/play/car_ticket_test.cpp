@@ -1,0 +1,101 @@
+#include "engine/scene/scenes.h"
+#include "minigames/border/street_patrol/cars/car_records.h"
+#include "minigames/border/street_patrol/patrol_rules.h"
+#include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "play/play_fixture.h"
+#include "play/quest_tally.h"
+#include "shell/flow/game_manager.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace CopPatrol;
+
+class CarTicketTest : public PlayFixture {
+ protected:
+  CarTicketTest() {
+    driver.Service("ads", R"({"auto": "finish"})");
+    driver.Set("SuccessXPReward", "1000");
+    driver.Set("IsCaptainShowedLevels",
+               "[true,true,true,true,true,true,true,true,true,true,true,true,true,true]");
+  }
+
+  /// The share of the rewards that the level pays, once it has ended by itself.
+  float Paid() {
+    const int before = Saved("XP").Int();
+    driver.Until("NextButton", 40);
+    driver.Home();
+    return 1.0f * (Saved("XP").Int() - before) / Saved("SuccessXPReward").Int();
+  }
+
+  static PatrolRules& Rules() { return *Scenes::Find<StreetCop_GameManager>()->rules; }
+
+  void Open(int variant) {
+    driver.Set("CarTicketLevelData", std::to_string(variant));
+    AwaitLevelUp([] { return Scenes::Find<StreetCop_GameManager>() != nullptr; });
+  }
+
+  void PlayUntil(Goal goal, const std::function<bool()>& condition) {
+    driver.StartBot(goal);
+    ASSERT_TRUE(driver.WaitFor(condition, 60));
+    driver.StopBot();
+  }
+
+  const std::vector<CarTicket::CarVariantRecord> variants = CarTicket::LoadCarTicketRecords();
+  Driver& driver = Launch("Level_StreetCar");
+};
+
+// Every variant in turn, and the first again.
+TEST_F(CarTicketTest, TheBotWinsEveryVariantInTurn) {
+  ExpectWinsInTurn(std::ssize(variants) + 1, "CarTicketLevelData");
+  EXPECT_EQ(Saved("StreetCopLevelData").Int(), 0) << "the street's people keep their own counter";
+}
+
+// At its worst every check goes wrong: the level pays nothing but still ends on the success panel, and its
+// counter moves on all the same.
+TEST_F(CarTicketTest, AtWorstEveryVariantPaysNothingButNeverFails) {
+  for (int variant = 0; variant < std::ssize(variants); ++variant) {
+    SCOPED_TRACE(variant);
+    driver.Set("CarTicketLevelData", std::to_string(variant));
+    calls.Forget();
+    driver.Play(Goal::Lose);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+    EXPECT_EQ(Paid(), 0);
+    EXPECT_EQ(Saved("CarTicketLevelData").Int(), variant + 1);
+    driver.Tap("PlayButton");
+  }
+}
+
+// The first variant lets an empty car go, tickets the driver who parked at a hydrant and tows the car on the
+// crossing.
+TEST_F(CarTicketTest, TicketsAndTowsReportTheirQuestsAndTheFreeTowIsUsedUp) {
+  Open(0);
+  auto& quests = GameManager::instance->GetNode().Add<QuestTally>();
+  const Handle<IQuests> real = std::exchange(IQuests::current, quests);
+  GameManager::SetButtonState(DailyReward::RewardType::TowCar, true);
+  calls.Forget();
+  driver.Play(Goal::Win);
+  IQuests::current = real;
+
+  using enum QuestEnum;
+  EXPECT_THAT(quests.logged,
+              ElementsAre(QuestID_29, QuestID_29, QuestID_18, QuestID_21, QuestID_29, QuestID_9));
+  EXPECT_FALSE(GameManager::GetButtonState(DailyReward::RewardType::TowCar));
+  EXPECT_THAT(calls.Lines("ads"), Not(Contains("show rewarded"))) << "the free tow needs no ad";
+}
+
+TEST_F(CarTicketTest, ATowThatIsNotPaidForLeavesTheSameCheckOpen) {
+  Open(0);
+  PlayUntil(Goal::Win, [] { return CanTouch("TowButton") && Rules().ConversCount() == 2; });
+  driver.Service("ads", R"({"auto": "skip"})");
+  driver.Tap("TowButton");
+  ASSERT_TRUE(driver.WaitFor([] { return CanTouch("TowButton"); }, 5));
+  EXPECT_EQ(Rules().ConversCount(), 2);
+  EXPECT_TRUE(Scenes::FindNamed("CarCard")->IsActive());
+  driver.Service("ads", R"({"auto": "finish"})");
+  driver.Play(Goal::Win);
+  EXPECT_EQ(Paid(), 1) << "towed in the end";
+}
+
+}  // namespace
+}  // namespace kestrow::playtest
