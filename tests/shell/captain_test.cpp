@@ -1,5 +1,9 @@
+#include <ranges>
+
 #include "core/localization/localizator.h"
+#include "core/localization/right_to_left.h"
 #include "core/persistence/data_model.h"
+#include "core/util/text/text_helpers.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -65,6 +69,25 @@ TEST_F(CaptainTest, TypesAnIntroOfTwoMessagesOnceInASave) {
 
   for (const int silent : {7, 3, 8, 14}) captain->LoadCaptainCaptainFromLevel(silent);
   EXPECT_FALSE(captain->captainInUse);
+}
+
+// Broken as it is read, from the right, at the text's own line feeds only, and each line then turned by
+// itself: the lines on the screen are the written lines, in their order.
+TEST_F(CaptainTest, ARightToLeftMessageKeepsItsOwnLinesInReadingOrder) {
+  DataModel::Language = static_cast<int>(QuorLanguages::Hebrew);
+  Localizator::InitializeLocalizator();
+  captain->LoadCaptainCaptainFromLevel(0);
+  std::vector<std::string> shown;
+  for (const auto line : std::views::split(std::string_view(Box().Text()), std::string_view(" <br> "))) {
+    shown.push_back(
+        ToVisualOrder(Helper::Trim(std::string_view(line.begin(), line.end())), QuorLanguages::Hebrew));
+  }
+  std::vector<std::string> written;
+  for (const auto line : std::views::split(Localizator::InReadingOrder(888), '\n')) {
+    written.emplace_back(line.begin(), line.end());
+  }
+  ASSERT_EQ(written.size(), 3u);
+  EXPECT_EQ(shown, written);
 }
 
 TEST_F(CaptainTest, ATapWhileHeTypesDismissesTheMessageAndTheNextAppearsAfresh) {

@@ -90,13 +90,22 @@ void Localizator::InitializeLocalizator(const TextResources& resources) {
 bool Localizator::IsLoaded() { return Current().isLoaded; }
 
 std::string Localizator::Localize(int id, std::string_view defaultStr) {
+  const std::string* text = Find(id);
+  return text ? ToVisualOrder(*text, static_cast<QuorLanguages>(DataModel::Language.Value()))
+              : std::string(defaultStr);
+}
+
+std::string Localizator::InReadingOrder(int id, std::string_view defaultStr) {
+  const std::string* text = Find(id);
+  return std::string(text ? std::string_view(*text) : defaultStr);
+}
+
+const std::string* Localizator::Find(int id) {
   State& state = Current();
-  if (const std::string* text = state.localizationData.Find(id)) {
-    return ToVisualOrder(*text, static_cast<QuorLanguages>(DataModel::Language.Value()));
-  }
+  if (const std::string* text = state.localizationData.Find(id)) return text;
   if (state.isLoaded) state.missingIds.insert(id);
   Log::Error("Localization key not found: {}", id);
-  return std::string(defaultStr);
+  return nullptr;
 }
 
 std::string Localizator::Sentence(std::vector<std::string> parts) {

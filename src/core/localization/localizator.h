@@ -29,6 +29,9 @@ class Localizator {
   /// Ready for a label: Arabic and Hebrew come in visual order. A missing id logs an error and gives
   /// `defaultStr`.
   static std::string Localize(int id, std::string_view defaultStr = "");
+  /// As stored, in the order in which it is read, for whoever breaks it into lines before it is shown: break
+  /// it, then put it into visual order with `ToVisualOrder`, which turns each line round by itself.
+  static std::string InReadingOrder(int id, std::string_view defaultStr = "");
   /// Joins localized texts and numbers, given in reading order: from the right in Arabic and Hebrew.
   static std::string Sentence(std::vector<std::string> parts);
   /// The first id whose stored text is exactly this, or -1.
@@ -38,6 +41,10 @@ class Localizator {
 
   /// The phone's language number; English for one that the game does not speak.
   static int GetSystemLanguageIndex();
+
+ private:
+  /// The stored text, or null after noting the id as missing.
+  static const std::string* Find(int id);
 };
 
 /// A component that composes its own texts, and does so again when the language has changed.

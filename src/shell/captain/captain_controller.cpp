@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "core/localization/localizator.h"
+#include "core/localization/right_to_left.h"
 #include "core/localization/shared_texts.h"
 #include "core/persistence/data_model.h"
 #include "core/persistence/side_models.h"
@@ -44,10 +45,17 @@ void ReportIfNew(QuorBool& reported, report::FtueStep step) {
 
 void ReportSkip() { ReportIfNew(DataModel::FtueStreetCopCaptainSkip, report::FtueStep::CaptainSkipped); }
 
-std::string MessageText(int localID) {
-  const std::string text = Localizator::Localize(localID);
-  if (localID != kTextRaceGoal) return text;
-  return Helper::Replace(text, "XX", std::to_string(RaceEventDataModel::AimedLevelCount.Value()));
+/// Broken into lines in the order in which it is read, and only then each line turned into the order in
+/// which it is seen: breaking a right-to-left line that was already turned would put its end first.
+std::string MessageText(int localID, int charLimit) {
+  std::string text = Localizator::InReadingOrder(localID);
+  if (localID == kTextRaceGoal) {
+    text = Helper::Replace(text, "XX", std::to_string(RaceEventDataModel::AimedLevelCount.Value()));
+  }
+  const auto language = static_cast<QuorLanguages>(DataModel::Language.Value());
+  // A line feed is how a right-to-left text marks where one line that turns by itself ends.
+  const std::string lines = BreakCaptainLines(text, charLimit, IsRightToLeft(language) ? "\n" : "<br>");
+  return ToVisualOrder(lines, language);
 }
 
 int CountCharacters(std::string_view utf8) {
@@ -56,18 +64,20 @@ int CountCharacters(std::string_view utf8) {
 
 }  // namespace
 
-std::string BreakCaptainLines(std::string_view text, int charLimit) {
+std::string BreakCaptainLines(std::string_view text, int charLimit, std::string_view lineBreak) {
   std::string broken;
   int onLine = 0;
   for (const auto piece : std::views::split(text, ' ')) {
     const std::string word = std::string(piece.begin(), piece.end()) + ' ';
-    const int length = CountCharacters(word);
+    // A line feed of the text's own ends a line inside the word: what follows it starts the next.
+    const size_t firstFeed = word.find('\n'), lastFeed = word.rfind('\n');
+    const int length = CountCharacters(std::string_view(word).substr(0, firstFeed));
     if (onLine > 0 && onLine + length >= charLimit) {
-      broken += "<br>";
+      broken += lineBreak;
       onLine = 0;
     }
     broken += word;
-    onLine += length;
+    onLine = lastFeed == std::string::npos ? onLine + length : CountCharacters(word.substr(lastFeed + 1));
   }
   return broken;
 }
@@ -146,7 +156,7 @@ void CaptainController::Dequeue() {
   controlPanel->SetAnchoredPosition({0, message.posY + kPanelLift});
   captainInUse = true;
   ClearText();
-  captainReferences.messageBox->SetText(BreakCaptainLines(MessageText(message.localID), charLimit));
+  captainReferences.messageBox->SetText(MessageText(message.localID, charLimit));
 }
 
 void CaptainController::AppearWithNext() {

@@ -96,7 +96,7 @@ class CaptainController : public Singleton<CaptainController> {
   bool canWriteMessage_ = false;
 };
 
-/// Ends each word with a space, and puts "<br>" before a word that would bring its line to `charLimit`.
-std::string BreakCaptainLines(std::string_view text, int charLimit);
+/// Ends each word with a space, and puts `lineBreak` before a word that would bring its line to `charLimit`.
+std::string BreakCaptainLines(std::string_view text, int charLimit, std::string_view lineBreak = "<br>");
 
 }  // namespace kestrow
