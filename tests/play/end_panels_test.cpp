@@ -55,6 +55,27 @@ TEST_F(EndPanelsTest, RewardsScaleWithTheSuccessAndRoundHalfToEven) {
   EXPECT_TRUE(MainPageManager::Instance()->HomeButtonsActive()) << "no flyer will come to bring them back";
 }
 
+// The panel's mood follows the share, and a video is offered only where there is something to multiply.
+TEST_F(EndPanelsTest, APoorShareIsNotCheeredAndNothingEarnedOffersNoVideo) {
+  const SuccessPanelManager& panel = *Hub().successPanel;
+  const auto mood = [&] {
+    return std::tuple(panel.cheering->IsActive(), panel.confetti->IsActive(), panel.glum->IsActive(),
+                      CanTouch("SuccessPanel/MultiplyButton"));
+  };
+  Win(0);
+  EXPECT_EQ(mood(), std::tuple(false, false, true, false));
+  HammerSuccess({"NextButton"});
+
+  OpenLevel();
+  Win(0.4f);
+  EXPECT_EQ(mood(), std::tuple(false, false, true, true)) << "a poor share still earns a little";
+  HammerSuccess({"NextButton"});
+
+  OpenLevel();
+  Win(0.5f);
+  EXPECT_EQ(mood(), std::tuple(true, true, false, true));
+}
+
 TEST_F(EndPanelsTest, BoostsApplyEitherWayButDoubleXpOnlyOnNext) {
   features->boost = 2;
   driver.Set("DoubleExpPurchased", "true");

@@ -60,8 +60,17 @@ void SuccessPanelManager::Show(float successPercentage, bool isMainLevel) {
   PlayLeague(successPercentage);
 
   mainPage->sendRewards = std::ranges::any_of(amounts_, [](int amount) { return amount > 0; });
+  SetMood(successPercentage >= kCheeringShare, mainPage->sendRewards);
   if (mainPage->sendRewards) mainPage->EnableSceneButtons(false);
   QuorBus::Publish(EndPanelEvents::ON_LEVEL_END_SCREEN, false);
+}
+
+void SuccessPanelManager::SetMood(bool cheers, bool earnedAnything) {
+  cheering->SetActive(cheers);
+  confetti->SetActive(cheers);
+  glum->SetActive(!cheers);
+  videoOffer->SetActive(earnedAnything);
+  multiplyManager->GetNode().SetActive(earnedAnything);
 }
 
 void SuccessPanelManager::ShowAmount(Reward reward, int base, float successPercentage) {

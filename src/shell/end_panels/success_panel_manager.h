@@ -40,6 +40,11 @@ class SuccessPanelManager : public Component {
 
   Handle<Node> leagueSlot;  ///< Where the `ILeagueTable` builds itself: about 720 by 600 units.
 
+  /// The panel's mood follows the share: below `kCheeringShare` the officer is glum and no confetti flies,
+  /// and with nothing earned there is nothing for the video to multiply, so it is not offered.
+  static constexpr float kCheeringShare = 0.5f;
+  Handle<Node> cheering, glum, confetti, videoOffer;
+
   Event<> shown;
 
   /// Makes the rewards of a won level owed, from the moment it is passed: call it in the transaction that
@@ -63,6 +68,7 @@ class SuccessPanelManager : public Component {
 
  private:
   void ShowAmount(Reward reward, int base, float successPercentage);
+  void SetMood(bool cheers, bool earnedAnything);
   void PlayLeague(float successPercentage);
   void OfferButtons(bool offered);
   void OnVideoAnswered(const RewardedResponse& response);

@@ -29,14 +29,16 @@ std::array<RewardLook, SuccessPanelManager::kRewardCount> RewardLooks() {
 }
 
 /// From both sides, and behind the words.
-void AddConfetti(Node& frame) {
+Node& AddConfetti(Node& frame) {
+  Node& confetti = AddRect(frame, "Confetti");
   for (const float side : {-1.0f, 1.0f}) {
     ParticleOptions& burst =
-        AddUiEffect(frame, UiEffect::Confetti, {.at = {560 * side, 150}}, EffectStart::OnEnable).Options();
+        AddUiEffect(confetti, UiEffect::Confetti, {.at = {560 * side, 150}}, EffectStart::OnEnable).Options();
     burst.burst = 70;
     burst.direction = Normalized(Vec3(-0.7f * side, 1, 0));
     burst.spread = 30;
   }
+  return confetti;
 }
 
 Tween Hop(Node& node) {
@@ -47,20 +49,26 @@ Tween Hop(Node& node) {
       .SetLoops(kForever, LoopType::Yoyo);
 }
 
-void AddCheeringOfficer(Node& slot) {
+/// The player's officer, cheering in a glow, or glum after a case that went mostly wrong.
+void AddOfficer(Node& slot, SuccessPanelManager& panel) {
   Node& hero = AddRect(slot, "Hero");
-  kit::AddGlow(hero, {.size = {900, 900}}, palette::kCream.WithAlpha(0.85f));
-  for (const float x : {-280.0f, 280.0f})
-    AddUiEffect(hero, UiEffect::Twinkle, {.at = {x, 0}}, EffectStart::OnEnable);
   AddShape(hero, "Shadow", {anchor::kBottom, {0, 14}, {300, 50}},
            {.fill = palette::kInk.WithAlpha(0.3f), .radius = kFullyRound, .blur = 16});
-  Node& officer = kit::AddIcon(hero, "Officer", {.size = {560, 560}}).GetNode();
-  ShowPlayersOfficer(officer, {"Cheer",
-                               0.5f,
-                               Expression::Laugh,
-                               {.width = 620, .height = 620, .yaw = 8, .pitch = 4, .margin = 0.02f}});
-  officer.Add<kit::PlayWhenShown>(Hop);
   kit::PopWhenShown(hero, 0.1f);
+  const PictureOptions shot{.width = 620, .height = 620, .yaw = 8, .pitch = 4, .margin = 0.02f};
+
+  Node& cheering = AddRect(hero, "Cheering");
+  kit::AddGlow(cheering, {.size = {900, 900}}, palette::kCream.WithAlpha(0.85f));
+  for (const float x : {-280.0f, 280.0f})
+    AddUiEffect(cheering, UiEffect::Twinkle, {.at = {x, 0}}, EffectStart::OnEnable);
+  Node& officer = kit::AddIcon(cheering, "Officer", {.size = {560, 560}}).GetNode();
+  ShowPlayersOfficer(officer, {"Cheer", 0.5f, Expression::Laugh, shot});
+  officer.Add<kit::PlayWhenShown>(Hop);
+  panel.cheering = cheering;
+
+  Node& glum = kit::AddIcon(hero, "GlumOfficer", {.size = {560, 560}}).GetNode();
+  ShowPlayersOfficer(glum, {"SadIdle", 0, Expression::Sad, shot});
+  panel.glum = glum.SetActive(false);
 }
 
 /// Strikes the full amount out, and hangs the one that was earned under it.
@@ -110,6 +118,7 @@ void AddVideoOffer(Node& buttons, SuccessPanelManager& panel) {
   }
   video.button->clicked.Add(GameManager::PlayButtonClick);
   video.button->clicked.Add(panel, &SuccessPanelManager::OnVideoButonClick);
+  panel.videoOffer = video.node;
 }
 
 void AddButtons(Node& frame, SuccessPanelManager& panel) {
@@ -132,8 +141,8 @@ SuccessPanelManager& BuildSuccessPanel(Scene& scene) {
   panel.shown.Add([] { SoundManager::Play(WhichSound::Success2); });
 
   Node& frame = AddEndBackdrop(canvas, Rgb(0x4fb4ff), Rgb(0x2447b0), 440);
-  AddCheeringOfficer(AddRect(frame, "Stage", {.at = {-374, 310}, .size = {400, 600}}).SetLocalScale(0.82f));
-  AddConfetti(frame);
+  AddOfficer(AddRect(frame, "Stage", {.at = {-374, 310}, .size = {400, 600}}).SetLocalScale(0.82f), panel);
+  panel.confetti = AddConfetti(frame);
   panel.leagueSlot = AddRect(frame, "LeagueSlot", {.at = {150, 360}, .size = {720, 606}});
   kit::AddRibbon(frame, "Heading", {anchor::kTop, {0, -100}, {820, 170}}, kTextCaseClosed, kit::kGold);
   kit::PopWhenShown(frame.Named("Heading"), 0);
