@@ -1,3 +1,4 @@
+#include "minigames/airport/passport/painter.h"
 #include "minigames/airport/passport/passport_level_manager.h"
 #include "minigames/airport/passport/passport_ui_manager.h"
 #include "playtest/bot.h"
@@ -9,28 +10,35 @@ using namespace Passport;
 
 /// Judges each passenger by the records: to win it marks and arrests the guilty and approves the others; to
 /// lose it does the opposite, marking a forged passport and then releasing its holder. A tutorial's locks
-/// leave it no choice, so a first passport check cannot be lost.
+/// leave it no choice, so a first passport check cannot be lost. It takes over from whatever stage a player
+/// has left: a passport marked Suspicious that waits for a stroke, or one already marked.
 class PassportBot final : public Bot {
   Routine Play() override {
-    const auto mayChoose = [this] { return Level<PassportUIManager>().SuspiciousPanelShown(); };
     while (true) {
-      co_await Until(mayChoose);
-      co_await Seconds(0.8f);
-      const PassportLevelManager& level = Level<PassportLevelManager>();
-      const bool guilty = level.CurrentData().isGuilty;
-      bool mark = guilty || !WantsToWin();
-      if (level.IsSusTutorial()) mark = true;
-      if (level.IsApproveTutorial()) mark = false;
-      if (!mark) {
-        co_await Tap("ApproveButton");
-        continue;
+      if (Ui().ArrestPanelShown()) {
+        co_await Seconds(0.3f);
+        co_await Tap(ArrestsNow() ? "ArrestButton" : "LetGoButton");
+      } else if (Level<Painter>().IsPainting() && !Ui().SuspiciousPanelShown()) {
+        co_await Seconds(0.3f);
+        co_await Scribble();
+      } else if (Ui().SuspiciousPanelShown()) {
+        co_await Seconds(0.8f);
+        co_await Tap(MarksNow() ? "SuspiciousButton" : "ApproveButton");
       }
-      co_await Tap("SuspiciousButton");
-      co_await Seconds(0.3f);
-      co_await Scribble();
-      const bool arrest = guilty == WantsToWin() || level.IsSusTutorial();
-      co_await Tap(arrest ? "ArrestButton" : "LetGoButton");
+      co_await Seconds(0.1f);
     }
+  }
+
+  PassportUIManager& Ui() const { return Level<PassportUIManager>(); }
+  bool Guilty() const { return Level<PassportLevelManager>().CurrentData().isGuilty; }
+  bool MarksNow() const {
+    const PassportLevelManager& level = Level<PassportLevelManager>();
+    if (level.IsSusTutorial()) return true;
+    if (level.IsApproveTutorial()) return false;
+    return Guilty() || !WantsToWin();
+  }
+  bool ArrestsNow() const {
+    return Guilty() == WantsToWin() || Level<PassportLevelManager>().IsSusTutorial();
   }
 
   /// A stroke across the middle of the page, as a finger would draw.

@@ -198,11 +198,18 @@ TEST_F(PassportTest, ATapStampsAStrokeMarksAndEachPassengerGetsABlankPage) {
   driver.Wait(0.1f);
   EXPECT_EQ(Page().PaintedCount(), 25) << "a five by five stamp";
   EXPECT_FALSE(Ui().ArrestPanelShown()) << "a tap is no stroke";
+  EXPECT_TRUE(Scenes::FindNamed("MarkHint")) << "the page still says what to do";
   driver.Tap(middle + Vec2(0, 700));
   EXPECT_EQ(Page().PaintedCount(), 25) << "off the page";
+  driver.Tap(middle + Vec2(90, 0));
+  driver.Wait(0.1f);
+  EXPECT_EQ(Page().PaintedCount(), 50)
+      << "a touch after a lift stamps anew, with no line from the last point";
+  EXPECT_FALSE(Ui().ArrestPanelShown());
   Scribble();
-  EXPECT_GT(Page().PaintedCount(), 25);
+  EXPECT_GT(Page().PaintedCount(), 50);
   EXPECT_TRUE(Ui().ArrestPanelShown());
+  EXPECT_FALSE(Scenes::FindNamed("MarkHint"));
   driver.Tap("ArrestButton");
   driver.Until("SuspiciousButton", 12);
   EXPECT_EQ(Page().PaintedCount(), 0);
@@ -211,10 +218,22 @@ TEST_F(PassportTest, ATapStampsAStrokeMarksAndEachPassengerGetsABlankPage) {
   EXPECT_EQ(Page().PaintedCount(), 9) << "a stamp in the corner keeps to the page";
 }
 
+// A player, or a bot after the monkey, may leave a passport marked and waiting for its stroke.
+TEST_F(PassportTest, TheBotTakesOverAPassportMarkedByHandAndWinsTheLevel) {
+  Open(3);
+  driver.Tap("SuspiciousButton");
+  driver.Wait(0.5f);
+  ASSERT_FALSE(Ui().SuspiciousPanelShown() || Ui().ArrestPanelShown());
+  calls.Forget();
+  driver.Play(Goal::Win);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+}
+
 TEST_F(PassportTest, ThePassportShowsTheRecordsLinesWithTheNationalityInThePlayersLanguage) {
+  driver.Set("Language", "8");  // German
   Open(4);
   EXPECT_THAT(Level().passport->ShownLines(),
-              ElementsAre("Name: Sven Haugen", "Nationality: Norwegian", "Age: 38"));
+              ElementsAre("Name: Sven Haugen", "Nationalität: Norwegisch", "Alter: 38"));
 }
 
 TEST_F(PassportTest, ArrestsAlternateTheKneeAndTheKickAcrossLevels) {

@@ -2,6 +2,8 @@
 
 #include "core/util/sound/sound_manager.h"
 #include "minigames/airport/passport/paint_receiver.h"
+#include "minigames/airport/passport/painter.h"
+#include "minigames/airport/passport/passport_manager.h"
 
 namespace kestrow::Passport {
 
@@ -26,12 +28,21 @@ void PassportActing::React(const PassportLevelData&, bool arrested, bool right) 
   SoundManager::PlayRandom(arrested ? WhichSound::MaleNo : WhichSound::BadLaugh);
 }
 
-void AddActing(PassportLevelManager& level, kit::StepMarkers& ticks, Node& readHint, PaintReceiver& page) {
+// A marked passport waits for a stroke with no button on the screen: without a word, nothing says what to do.
+void PassportActing::OnUpdate() {
+  const bool waits = painter->IsPainting() && !ui->ArrestPanelShown() && !ui->SuspiciousPanelShown();
+  markHint->SetActive(waits && !level->passport->tutorial->IsActive());
+}
+
+void AddActing(PassportLevelManager& level, const ActingParts& parts) {
   auto& acting = level.GetNode().AddChild("Acting").Add<PassportActing>();
   acting.level = level;
-  acting.ticks = ticks;
-  acting.readHint = readHint;
-  acting.page = page;
+  acting.ticks = parts.ticks;
+  acting.readHint = parts.readHint;
+  acting.markHint = parts.markHint;
+  acting.page = parts.page;
+  acting.painter = parts.painter;
+  acting.ui = parts.ui;
 }
 
 }  // namespace kestrow::Passport

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "art/ui/progress.h"
+#include "minigames/airport/passport/painter.h"
 #include "minigames/airport/passport/passport_level_manager.h"
+#include "minigames/airport/passport/passport_ui_manager.h"
 
 namespace kestrow::Passport {
 
@@ -13,15 +15,28 @@ class PassportActing final : public Component {
   Handle<kit::StepMarkers> ticks;
   Handle<Node> readHint;  ///< Shown with the first passenger of a first passport check.
   Handle<PaintReceiver> page;
+  Handle<Painter> painter;
+  Handle<PassportUIManager> ui;
+  /// Until the first stroke after Suspicious, where the first level's own hint on the page is not shown.
+  Handle<Node> markHint;
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
   void Arrive(const PassportLevelData& passenger);
   void React(const PassportLevelData& passenger, bool arrested, bool right);
 
   int judged_ = 0;
 };
 
-void AddActing(PassportLevelManager& level, kit::StepMarkers& ticks, Node& readHint, PaintReceiver& page);
+struct ActingParts {
+  kit::StepMarkers& ticks;
+  Node& readHint;
+  Node& markHint;
+  PaintReceiver& page;
+  Painter& painter;
+  PassportUIManager& ui;
+};
+void AddActing(PassportLevelManager& level, const ActingParts& parts);
 
 }  // namespace kestrow::Passport

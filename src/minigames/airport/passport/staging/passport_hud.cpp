@@ -3,6 +3,7 @@
 #include "art/ui/attention.h"
 #include "engine/text/emoji.h"
 #include "minigames/airport/passport/passport_game_manager.h"
+#include "minigames/airport/passport/passport_manager.h"
 #include "minigames/airport/passport/passport_table.h"
 #include "minigames/common/level_hud.h"
 
@@ -34,6 +35,11 @@ PassportHud BuildHud(Node& root) {
   first.node->Add<kit::PlayWhenShown>(kit::PopIn);
   Node& readHint = *kit::AddHint(hud, "Compare", kTextCompare, anchor::kTop, {0, -190}).node;
   readHint.SetActive(false);
+  // Above the passport on the desk, and a glove that draws across its page.
+  Node& markHint = AddRect(hud, "MarkHint", Stretched());
+  kit::AddHint(markHint, "Hint", kTextDrawHint, anchor::kBottom, {0, 1050});
+  kit::AddHand(markHint, {anchor::kBottom, {-120, 700}}, kit::HandMove::Swipe, {260, -80});
+  markHint.SetActive(false);
   const DecisionParts second = AddArrestButtons(hud);
   first.stop.button->clicked.Add(ui, [&ui] { ui.gameManager->OnSuspiciousButtonPressed(); });
   first.pass.button->clicked.Add(ui, [&ui] { ui.ArrestButtonClicked(false); });
@@ -49,7 +55,7 @@ PassportHud BuildHud(Node& root) {
                   AddPointer(*first.node, "PointerToSuspicious", -kButtonX)};
   first.node->SetActive(false);
   second.node->SetActive(false);
-  return {ui, ticks, readHint};
+  return {ui, ticks, readHint, markHint};
 }
 
 }  // namespace kestrow::Passport

@@ -9,6 +9,7 @@ struct PassportHud {
   PassportUIManager& ui;
   kit::StepMarkers& ticks;  ///< One for each passenger.
   Node& readHint;           ///< What to compare, over the first panel on a first passport check.
+  Node& markHint;  ///< To draw on the passport, while it waits for a stroke and says so nowhere else.
 };
 
 /// The two panels of the desk, each with its two buttons, and the tutorial's pointers.

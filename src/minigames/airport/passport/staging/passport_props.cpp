@@ -68,7 +68,7 @@ PassportParts BuildPassport(Node& parent) {
   std::vector<Handle<Label>> labels, values;
   for (int i = 0; i < kPassportLines; ++i) {
     const float y = 110 - i * 150.0f;
-    labels.push_back(AddLine(canvas, "Label" + std::to_string(i), {190, y + 40}, 36, kSlate));
+    labels.push_back(AddLine(canvas, "Label" + std::to_string(i), {190, y + 48}, 44, kSlate));
     values.push_back(AddLine(canvas, "Value" + std::to_string(i), {190, y - 12}, 58, kNavy));
   }
   Node& hint = AddRect(canvas, "DrawHint", {anchor::kCenter, {0, 0}, {820, 160}});

@@ -115,7 +115,12 @@ void BuildPassportScene(Scene& scene) {
     ui->SetArrestPanel(true);
     game->HideDrawTutorial();
   });
-  AddActing(level, hud.ticks, hud.readHint, passport.paint);
+  AddActing(level, {.ticks = hud.ticks,
+                    .readHint = hud.readHint,
+                    .markHint = hud.markHint,
+                    .page = passport.paint,
+                    .painter = *level.painters.front(),
+                    .ui = hud.ui});
 }
 
 }  // namespace kestrow::Passport
