@@ -11,8 +11,8 @@
 namespace kestrow::Hijack {
 namespace {
 
-/// Held to the ear by the right hand, its screen to the cheek.
-const Pose kPhoneInHand{{0.0f, 0.06f, 0.05f}, {0, -90, 10}, Vec3(1.3f)};
+/// Held to the ear by the right hand, turned so that its back shows past the cheek.
+const Pose kPhoneInHand{{0.0f, 0.06f, 0.05f}, {10, -40, 0}, Vec3(1.4f)};
 
 const ClipBook& Book() { return Clips("hijack"); }
 
