@@ -48,14 +48,15 @@ constexpr float kSearchLineSeconds = 2, kSearchCutAfter = 2, kSearchAfter = 2.5f
 const Vec3 kStandingTurn{0, 90, 0};
 constexpr float kStepOut = 0.936f, kStandingY = -1.45f;
 const Vec3 kHandsFromFeet{1.0484f, 2.1483f, 0.0297f};
+constexpr float kSearchLookAt = 1.0f;
 constexpr float kAfterCut = 0.5f;
 constexpr float kArrestLineSeconds = 1.3f, kArrestCutAfter = 2, kArrestSceneAfter = 2.5f;
 constexpr float kZoomIn = 1 / 7.142857f, kZoomInSeconds = 0.6f, kZoomOutSeconds = 0.85f;
 constexpr float kChaseOfferAfter = 0.5f;
 const Vec3 kCuffedTurn{0, 270, 0};
 constexpr float kCuffedY = -1.5f, kCuffCueAfter = 0.5f, kCuffSeries = 0.15f;
-const Vec3 kCuffCamFromFeet{1.1484f, 2.1483f, 0.0297f};
-constexpr float kCuffedLookAt = 0.8f;
+const Vec3 kCuffCamFromFeet{1.75f, 1.75f, 1.25f};
+constexpr float kCuffedLookAt = 1.3f;
 constexpr float kInnocentFineDelay = 3, kFailDelay = 2;
 
 // The next stop.
@@ -183,7 +184,10 @@ void PullOverManager::SpikeHit() {
   settings.carController->StopAllCars();
   Node& car = Stopped().GetNode().SetActive(true);
   const float seconds = std::max(car.LocalPosition().z / kToSpikeSpeed, 0.0f);
-  tween::Move(car, Axis::Z, settings.spikeController->spikeTransform->Position().z, seconds)
+  // Along its lane to the strip: z in the road's space, which is the world's in the scene that these poses
+  // were made for.
+  const float strip = car.Parent()->ToLocal(settings.spikeController->spikeTransform->Position()).z;
+  tween::MoveLocal(car, Axis::Z, strip, seconds)
       .SetEase(Ease::InSine)
       .OnComplete([this, stopped = Handle(car)] {
         SoundManager::PlayRandom(WhichSound::CarStop);
@@ -210,7 +214,8 @@ void PullOverManager::SpeedingCheck(PullOverCar& car) {
 // ---- At the window
 
 void PullOverManager::StartSecondStage() {
-  settings.UIController->PlayCutScene();
+  // The wipe hides the screen half a second after it starts: it starts so that it hides the change of view.
+  After(kSeatAfterCut - kAfterCut, [this] { settings.UIController->PlayCutScene(); });
   After(kSeatAfterCut, [this] {
     PullOverCar& car = Stopped();
     car.OpenDriver();
@@ -242,9 +247,10 @@ void PullOverManager::Leave(float delay) {
   PullOverCharacter* character = StoppedCharacter();
   if (character) {
     character->LetGo();
-    tween::Move(character->GetNode(), Axis::Z, kLeaveBy, kLeaveSeconds).SetRelative().SetDelay(delay);
+    tween::MoveLocal(character->GetNode(), Axis::Z, kLeaveBy, kLeaveSeconds).SetRelative().SetDelay(delay);
   }
-  tween::Move(Stopped().GetNode(), Axis::Z, kLeaveBy, kLeaveSeconds).SetRelative().SetDelay(delay);
+  // Down the road, in its space as the car and the driver stand in it.
+  tween::MoveLocal(Stopped().GetNode(), Axis::Z, kLeaveBy, kLeaveSeconds).SetRelative().SetDelay(delay);
 }
 
 bool PullOverManager::AtTheWindow() const { return stageTwoDriver && StoppedCharacter(); }
@@ -357,9 +363,16 @@ void PullOverManager::HandSearch() {
   const Vec3 at = body.LocalPosition();
   body.SetLocalEuler(kStandingTurn).SetLocalPosition({at.x + kStepOut, kStandingY, at.z});
   Cam(1).GetNode().SetActive(false);
-  Cam(2).GetNode().SetRotation(Cam(1).GetNode().Rotation());
+  // Turned as the window's camera was, then onto the driver who has stepped out, so that the whole of him
+  // that the gloves go over is in view.
+  const Node& road = *body.Parent();
+  Cam(2)
+      .GetNode()
+      .SetRotation(Cam(1).GetNode().Rotation())
+      .LookAt(road.ToWorld(body.LocalPosition() + kUp * kSearchLookAt));
   ShowCam(2);
-  settings.dragSearch->StartHand(body.Position() + kHandsFromFeet);
+  settings.dragSearch->StartHand(road.ToWorld(body.LocalPosition() + kHandsFromFeet));
+  searchBegun.Fire();
 }
 
 void PullOverManager::PutDriverBackInCar() {
@@ -440,11 +453,13 @@ void PullOverManager::SetArrestScene() {
   const Vec3 at = body.LocalPosition();
   body.SetLocalPosition({at.x + kStepOut, kCuffedY, at.z});
   After(kCuffCueAfter, [] { SoundManager::PlaySeries(WhichSound::Kelepce, kCuffSeries); });
-  // It looks down at the cuffs, whichever way it faced at the window.
+  // Behind him as he faces his car, at his shoulder, aimed at his head with the cuffs below it in view. The
+  // offset is in the road's space, as the driver's poses are, whichever way the road runs.
+  const Node& road = *body.Parent();
   Cam(1)
       .GetNode()
-      .SetPosition(body.Position() + kCuffCamFromFeet)
-      .LookAt(body.Position() + kUp * kCuffedLookAt);
+      .SetPosition(road.ToWorld(body.LocalPosition() + kCuffCamFromFeet))
+      .LookAt(road.ToWorld(body.LocalPosition() + kUp * kCuffedLookAt));
   switch (currentProcedure) {
     case CurrentProcedure::HandSearching:
       if (!character.GetShouldSearched()) return FailLevel(FailNewsTitle::Innocent, kFailDelay);

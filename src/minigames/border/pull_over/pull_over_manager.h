@@ -123,6 +123,8 @@ class PullOverManager final : public Component, public ILevel {
   Event<PullOverCharacter&> spoke;
   Event<PullOverCharacter&, bool> judgedRightly;
   Event<PullOverCharacter&> fled;
+  /// As the gloves appear for a search by hand.
+  Event<> searchBegun;
 
  private:
   void BeginStop(bool isFirst);

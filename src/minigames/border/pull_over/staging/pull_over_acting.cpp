@@ -10,6 +10,7 @@ namespace kestrow::PullOver {
 void PullOverActing::OnStart() {
   level->judgedRightly.Add(*this, &PullOverActing::Judged);
   level->fled.Add(*this, &PullOverActing::Fled);
+  level->searchBegun.Add(*this, [this] { searchHint->SetActive(true); });
   level->settings.dragSearch->found.Add(*this,
                                         [this](HandSearch::SearchObject&) { searchHint->SetActive(false); });
 }

@@ -98,18 +98,21 @@ Animator& AddVerdictPanel(Node& hud, std::string name, PullOverUIController& ui,
   return panel;
 }
 
-/// A band of police blue that sweeps across the screen while the view changes behind it.
+/// A band of police blue that sweeps across the screen while the view changes behind it, which it does half a
+/// second after the band sets off: the screen is all blue for a quarter of a second about then, and no
+/// longer.
 Animator& AddWipe(Node& hud) {
   Node& wipe = AddRect(hud, "CutScene", Stretched());
   Node& band = AddRect(wipe, "Band", {anchor::kCenter, {-2200, 0}, {2200, 2400}});
   AddShape(band, "Blue", Stretched(), {.fill = palette::kNavy});
   AddShape(band, "Stripe", {anchor::kRight, {-60, 0}, {80, 2400}}, {.fill = palette::kGold});
   const Clip off{.length = 1, .loop = true, .tracks = {Track::Move("Band", {{0, {}}})}};
-  const Clip sweep{.length = 1.1f,
+  const Clip sweep{.length = 0.8f,
                    .tracks = {Track::Move("Band", {{0, {}},
-                                                   {0.45f, {2200, 0, 0}, Ease::OutQuad},
-                                                   {0.65f, {2200, 0, 0}},
-                                                   {1.1f, {4400, 0, 0}, Ease::InQuad}})}};
+                                                   {0.2f, {}},
+                                                   {0.44f, {2200, 0, 0}, Ease::OutQuad},
+                                                   {0.56f, {2200, 0, 0}},
+                                                   {0.8f, {4400, 0, 0}, Ease::InQuad}})}};
   auto& animator =
       wipe.Add<Animator>(AnimationGraph({{.name = "Off", .clip = off}, {.name = "CutScene", .clip = sweep}},
                                         {{.from = "CutScene", .to = "Off", .exitTime = 1}}));
@@ -147,12 +150,12 @@ PullOverHud BuildHud(Node& root) {
   escape.SetActive(false);
   screen.driverEscapeUI = escape;
 
-  screen.cutSceneAnimator = AddWipe(hud);
   screen.tutorialHand = AddTutorial(hud);
   HandSearch::HandSearchUI& fillBar = HandSearch::AddHandSearchUI(hud, {.at = {0, 620}, .size = {170, 170}});
   Node& searchHint = AddRect(hud, "SearchHint", {anchor::kBottom, {0, 330}});
   kit::AddHint(searchHint, "Hint", kTextSearchHint, anchor::kCenter, {0, 0});
   searchHint.SetActive(false);
+  screen.cutSceneAnimator = AddWipe(hud);  // Over the rest, since it hides the screen whole.
   return {ui, screen, fillBar, searchHint};
 }
 
