@@ -14,18 +14,19 @@ constexpr float kPrintsAfter = 1.3f;
 constexpr float kTicketHandOverAfter = 1.5f;
 constexpr float kTicketHandOverSeconds = 0.5f;
 constexpr float kTicketHandOverReach = -0.4f;
-/// Of the ticket, below the slot, before it is printed.
-constexpr float kTicketInside = -0.19f;
+/// How far the printed ticket stands out of the slot; before it is printed it hangs inside, its top edge at the
+/// slot.
+constexpr float kTicketOut = 0.19f;
 
-/// The ticket feeds out in jerks as each line is printed.
+/// The ticket feeds up out of the slot in jerks as each line is printed.
 AnimationGraph TicketSlipGraph() {
-  const Clip idle{.tracks = {Track::Move("Paper", {{0, {0, kTicketInside, 0}}})}};
-  std::vector<Keyframe<Vec3>> feed{{0, {0, kTicketInside, 0}}};
+  const Clip idle{.tracks = {Track::Move("Paper", {{0, {}}})}};
+  std::vector<Keyframe<Vec3>> feed{{0, {}}};
   constexpr int kLines = 5;
   for (int line = 1; line <= kLines; ++line) {
     const float t = 0.25f * line;
-    feed.push_back({t - 0.1f, {0, kTicketInside * (1 - (line - 0.4f) / kLines), 0}, Ease::OutQuad});
-    feed.push_back({t, {0, kTicketInside * (1 - float(line) / kLines), 0}, Ease::OutQuad});
+    feed.push_back({t - 0.1f, {0, kTicketOut * (line - 0.6f) / kLines, 0}, Ease::OutQuad});
+    feed.push_back({t, {0, kTicketOut * float(line) / kLines, 0}, Ease::OutQuad});
   }
   const Clip print{.length = 1.5f, .tracks = {Track::Move("Paper", feed)}};
   return AnimationGraph({{.name = "Idle", .clip = idle}, {.name = "SlipAnimation", .clip = print}});
@@ -78,7 +79,8 @@ PullOverSlipController& AddTicketPrinter(Node& parent, const Pose& pose) {
   Node& node = parent.AddChild("TicketPrinter", pose);
   auto& printer = node.Add<PullOverSlipController>();
   Node& machine = AddModel(node, "TicketPrinter", tools::TicketPrinter);
-  Node& slip = machine.AddChild("Slip", {.position = tools::kTicketSlot});
+  // The ticket rests at its parent's origin whenever it is put back, so its parent is the slot.
+  Node& slip = machine.AddChild("Slot", {.position = tools::kTicketSlot}).AddChild("Slip");
   AddModel(slip, "Ticket", tools::Ticket).name = "Paper";
   static const AnimationGraph graph = TicketSlipGraph();
   printer.slipAnimator = slip.Add<Animator>(graph);

@@ -1,5 +1,6 @@
 #include "minigames/common/ticket_printer.h"
 
+#include "art/props/police_tools.h"
 #include "support/game/platform_fixture.h"
 
 namespace kestrow {
@@ -22,6 +23,8 @@ TEST_F(TicketPrinterTest, ItPopsUpPrintsHandsTheTicketOverAndPutsItselfAway) {
   RunSeconds(1);
   EXPECT_FLOAT_EQ(printer.postMachine->LocalScale().x, 1);
   EXPECT_TRUE(printer.slipChild->IsActive());
+  EXPECT_THAT(printer.postMachine->ToLocal(printer.slipChild->Position()), IsNear(tools::kTicketSlot))
+      << "it comes out of the slot on top";
   const float x = printer.slipChild->Position().x;
   RunSeconds(2.25f);
   EXPECT_LT(printer.slipChild->Position().x, x - 0.3f) << "it is handed over as the print ends";
@@ -29,7 +32,8 @@ TEST_F(TicketPrinterTest, ItPopsUpPrintsHandsTheTicketOverAndPutsItselfAway) {
   RunSeconds(0.1f);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(printer.postMachine->IsActive());
-  EXPECT_THAT(printer.slipChild->LocalPosition(), IsNear({}));
+  EXPECT_THAT(printer.postMachine->ToLocal(printer.slipChild->Position()), IsNear(tools::kTicketSlot))
+      << "back in the slot";
 
   printer.ActivateSlip();
   RunSeconds(1);

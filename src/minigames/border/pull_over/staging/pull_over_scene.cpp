@@ -38,6 +38,11 @@ const Pose kRadarAt{{-4.6f, 1.6f, -5.4f}, {0, 25, 0}};
 const Pose kSpikesAt{.position = {(kLaneX[0] + kLaneX[1]) / 2, kGroundY + 0.02f, 0.5f}};
 constexpr float kSpikesAcross = 6.5f;
 
+/// Held up in the lower right of the window's view, clear of the driver's face, with the readout and the
+/// ticket turned to the camera.
+const Pose kBreathalyserAt{{0.11f, -0.15f, 0.72f}, {-10, -8, 0}};
+const Pose kPrinterAt{{0.13f, -0.2f, 0.9f}, {-12, -10, 0}};
+
 const Vec2 kBubbleUnits{640, 250};
 constexpr float kBubbleUnit = 1 / 1400.0f;
 
@@ -159,9 +164,9 @@ void BuildPullOverScene(Scene& scene) {
       .carController = traffic,
       .UIController = hud.ui,
       .rayController = radar,
-      .dizzyMeterController = BuildBreathalyser(window.GetNode(), {{0.08f, -0.2f, 0.6f}, {-10, 0, 0}}),
+      .dizzyMeterController = BuildBreathalyser(window.GetNode(), kBreathalyserAt),
       .PlaneFlight = BuildPlanes(root),
-      ._slipController = AddTicketPrinter(window.GetNode(), {{0.02f, -0.13f, 0.75f}, {-12, 0, 0}}),
+      ._slipController = AddTicketPrinter(window.GetNode(), kPrinterAt),
   });
   hud.ui.Configure({.pullOverManager = level, .pullOverCarController = traffic, .screen = hud.screen});
   AddActing(level, hud.searchHint);
