@@ -14,8 +14,8 @@ constexpr float kPrintsAfter = 1.3f;
 constexpr float kTicketHandOverAfter = 1.5f;
 constexpr float kTicketHandOverSeconds = 0.5f;
 constexpr float kTicketHandOverReach = -0.4f;
-/// How far the printed ticket stands out of the slot; before it is printed it hangs inside, its top edge at the
-/// slot.
+/// How far the printed ticket stands out of the slot; before it is printed it hangs inside, its top edge at
+/// the slot.
 constexpr float kTicketOut = 0.19f;
 
 /// The ticket feeds up out of the slot in jerks as each line is printed.

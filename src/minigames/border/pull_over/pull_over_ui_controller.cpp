@@ -166,6 +166,7 @@ void PullOverUIController::OnLetgo_DizzyMeter() {
 
 void PullOverUIController::OnLetgo_BodySearch() {
   PlayButtonSoundVibration();
+  settings.screen.foundItemTransform->SetActive(false);  // Not left over the driving off and the wipe.
   settings.pullOverManager->LetGo_BodySearch();
   CloseSearchButtons();
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr int kTextPullOver = 23000, kTextSpikes = 23001, kTextTicket = 23002, kTextBreathTest = 23003,
               kTextSearch = 23004, kTextGettingAway = 23005, kTextAimRadar = 23006, kTextWindowHint = 23007,
               kTextSearchHint = 23008;
+/// What the breathalyser's screen means: red, arrest; green, let go (the baggage X-ray's words).
+constexpr int kTextMeterHint = 16000;
 
 const Vec2 kButtonSize{480, 190};
 constexpr float kColumn = 258, kRowGap = 215;
@@ -87,9 +89,11 @@ void AddStageTwo(Node& hud, PullOverUIController& ui, PullOverScreen& screen) {
   screen.pulledOverButtons = panel;
 }
 
+/// With a hint over its buttons when there is a clue to read first.
 Animator& AddVerdictPanel(Node& hud, std::string name, PullOverUIController& ui,
-                          void (PullOverUIController::*letGo)()) {
+                          void (PullOverUIController::*letGo)(), std::optional<int> hint = std::nullopt) {
   Animator& panel = AddPanel(hud, std::move(name), 1);
+  if (hint) kit::AddHint(panel.GetNode().Named("Buttons"), "Hint", *hint, anchor::kTop, {0, 80});
   const kit::ButtonParts arrest =
       AddChoice(panel, "ArrestButton", {-kColumn, 0}, kit::kRed, kTextArrest, "🚨");
   const kit::ButtonParts pass = AddChoice(panel, "LetGoButton", {kColumn, 0}, kit::kGreen, kTextLetGo, "👍");
@@ -135,8 +139,8 @@ PullOverHud BuildHud(Node& root) {
   PullOverScreen screen;
   AddStageOne(hud, ui, screen);
   AddStageTwo(hud, ui, screen);
-  screen.dizzyMeterButtons =
-      AddVerdictPanel(hud, "DizzyMeterButtons", ui, &PullOverUIController::OnLetgo_DizzyMeter);
+  screen.dizzyMeterButtons = AddVerdictPanel(hud, "DizzyMeterButtons", ui,
+                                             &PullOverUIController::OnLetgo_DizzyMeter, kTextMeterHint);
   screen.searchButtons = AddVerdictPanel(hud, "SearchButtons", ui, &PullOverUIController::OnLetgo_BodySearch);
 
   Node& found = AddRect(hud, "FoundItem", {anchor::kCenter, {0, 420}, {760, 150}});

@@ -69,7 +69,9 @@ PullOverCar& AddTrafficCar(Node& road, int carValue, const CarOptions& options, 
   car.uiController = ui;
   car.driverSeatTransform = vehicle.DriverSeat();
   car.indicator = AddBadge(node, bounds.max.y);
-  car.smokeParticle = AddEffect(vehicle.Body(), Effect::Smoke, {.position = {-0.9f, 1.2f, 0.2f}});
+  // Small and wispy: it drifts past the window camera, a few decimetres off.
+  car.smokeParticle =
+      AddEffect(vehicle.Body(), Effect::Smoke, {.position = {-0.9f, 1.2f, 0.2f}, .scale = Vec3(0.45f)});
   // The window camera stands outside the driver's door, a little ahead, and looks in at his face.
   const Vec3 seat = road.ToLocal(vehicle.DriverSeat().Position()) - node.LocalPosition();
   const Vec3 face = kStopSpot + Vec3(-seat.x, seat.y + 1.05f, -seat.z);
