@@ -1,0 +1,116 @@
+#include "minigames/action/moto/moto_chase_parts.h"
+
+#include <fmt/core.h>
+
+#include "core/util/sound/sound_manager.h"
+#include "engine/frame/time.h"
+#include "engine/physics/collider.h"
+#include "minigames/action/moto/player_moto_controller.h"
+#include "minigames/common/chosen.h"
+
+namespace kestrow::MotoLevel {
+namespace {
+
+constexpr float kCrashForce = 1000;
+constexpr float kBlastBehind = 2, kBlastRadius = 3;
+
+}  // namespace
+
+void MotoPathFollower::Reseting() {
+  distanceTravelled_ = 0;
+  canMove_ = true;
+  settings.charModel->SetParent(*settings.reelParent, Keep::LocalPose);
+  settings.charModel->SetLocalPose({});
+  const MotoLevelManager& level = *settings.gameManager;
+  ApplyPose(GetNode(), level.Pose(pose::kSuspectBike));
+  ApplyPose(*settings.lean, level.Pose(pose::kSuspectBike + 1));
+  ApplyPose(*settings.frame, level.Pose(pose::kSuspectBike + 2));
+  ApplyPose(*settings.handlebar, level.Pose(pose::kSuspectBike + 3));
+  if (!hipsPose_) {
+    hipsPose_ =
+        Pose{.position = settings.playerHips->LocalPosition(), .euler = settings.playerHips->LocalEuler()};
+  }
+  settings.playerHips->SetLocalPose(*hipsPose_);
+}
+
+void MotoPathFollower::OnPhysicsStep() {
+  const MotoLevelManager& level = *settings.gameManager;
+  if (!canMove_ || level.IsThatState(MotoState::Wait) || level.IsThatState(MotoState::Win)) return;
+  distanceTravelled_ += settings.speed * Time::Delta() * level.Acceleration();
+  settings.path->Place(GetNode(), distanceTravelled_);
+}
+
+void MotoChaser::Reseting() {
+  catchTimer_ = 0;
+  settings.fillBar->SetValue(0);
+  settings.fillValue->SetText("0/100");
+  settings.catchUI->SetActive(false);
+  settings.suspectUI->SetActive(true);
+}
+
+void MotoChaser::OnTriggerEnter(Collider& /*other*/) {
+  settings.controller->isChasing = true;
+  settings.catchUI->SetActive(true);
+  settings.suspectUI->SetActive(false);
+}
+
+void MotoChaser::OnTriggerStay(Collider& /*other*/) {
+  if (!settings.manager->IsThatState(MotoState::Play)) return;
+  if (catchTimer_ >= settings.catchValue) {
+    settings.manager->GameFinished();
+    return;
+  }
+  catchTimer_ = std::clamp(catchTimer_ + Time::Delta() * settings.catchSpeed, 0.0f, settings.catchValue);
+  settings.fillBar->SetValue(Progress());
+  settings.fillValue->SetText(fmt::format("{:.0f}/100", 100 * Progress()));
+}
+
+void MotoChaser::OnTriggerExit(Collider& /*other*/) {
+  settings.controller->isChasing = false;
+  settings.catchUI->SetActive(false);
+}
+
+void MotoCrash::Reseting() {
+  settings.crashCollider->SetEnabled(true);
+  for (const Handle<Animator>& animator : settings.animators) animator->SetEnabled(true);
+  for (const Handle<RagdollController>& ragdoll : settings.ragdoll) {
+    ragdoll->ResetRagdoll();
+    ragdoll->ChangeRagdoll(false);
+  }
+  RigidBody& motor = *settings.motor;
+  motor.useGravity = false;
+  motor.SetFrozen(true);
+}
+
+void MotoCrash::OnContactEnter(const Contact& contact) {
+  if (!settings.manager->IsThatState(MotoState::Play) || !contact.other.HasTag(tags::kCar)) return;
+  settings.manager->GameFailed();
+  Crash(kCrashForce);
+}
+
+int MotoCrash::RiderIndex() const {
+  return settings.isPolice ? ChosenOfficer(static_cast<int>(settings.models.size())) : 0;
+}
+
+void MotoCrash::Crash(float force) {
+  settings.crashCollider->SetEnabled(false);
+  if (settings.isPolice) SoundManager::Play(WhichSound::CarCrash);
+  const auto rider = static_cast<std::size_t>(RiderIndex());
+  settings.animators.at(rider)->SetEnabled(false);
+  settings.models.at(rider)->SetParent(nullptr);
+  settings.ragdoll.at(rider)->ChangeRagdoll(true, force);
+
+  RigidBody& motor = *settings.motor;
+  motor.useGravity = true;
+  motor.SetFrozen(false);
+  motor.AddExplosionForce(settings.motorForce, GetNode().Position() - kForward * kBlastBehind, kBlastRadius);
+  crashed.Fire();
+}
+
+void MotoFinish::OnTriggerEnter(Collider& other) {
+  if (other.HasTag(tags::kFinish)) manager->GameFailed();
+}
+
+void MotoFinishUI::OnPhysicsStep() { fillbar->SetValue(enemy->GetDistance() / endValue); }
+
+}  // namespace kestrow::MotoLevel

@@ -1,0 +1,92 @@
+#include "minigames/action/moto/moto_level_manager.h"
+
+#include "core/util/sound/sound_manager.h"
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "minigames/action/moto/player_moto_controller.h"
+
+namespace kestrow::MotoLevel {
+namespace {
+
+constexpr float kHintSecondsAfterTouch = 3;
+constexpr float kBeforePanel = 3, kAfterPanel = 2;
+
+}  // namespace
+
+void ApplyPose(Node& node, const ETransform& pose) {
+  const bool scaled = pose.sca != Vec3(0);
+  node.SetLocalPose(
+      {.position = pose.pos, .euler = pose.rot, .scale = scaled ? pose.sca : node.LocalScale()});
+}
+
+void MotoLevelManager::OnCreate() {
+  startDeltaTime_ = Time::PhysicsStep();
+  if (settings.isTesting) ResetAll();
+}
+
+void MotoLevelManager::ResetAll() {
+  tutorialCorStarted_ = false;
+  decided_ = false;
+  settings.tutorial->SetActive(false);
+  settings.waitPlay->SetActive(true);
+  state_ = MotoState::Wait;
+  acceleration_ = 0;
+  for (IResetable* part : GetNode().FindAll<IResetable>(Among::All)) part->Reseting();
+  level_.Begin();
+}
+
+void MotoLevelManager::OnLevelInit() { ResetAll(); }
+
+void MotoLevelManager::OnLevelClose() {
+  settings.motoController->StopCurrent();
+  // The siren loops for the whole process, and would sound on at home after a chase cut short.
+  SoundManager::Stop(WhichSound::Siren);
+}
+
+void MotoLevelManager::OnUpdate() {
+  if (state_ == MotoState::Wait && Pointer::WentDown()) {
+    state_ = MotoState::Play;
+    SoundManager::Play(WhichSound::Siren);
+    settings.tutorial->SetActive(true);
+    settings.waitPlay->SetActive(false);
+    return;
+  }
+  if (state_ == MotoState::Play) {
+    acceleration_ = Clamp01(acceleration_ + Time::Delta() * settings.accelerationRate);
+  }
+  if (Pointer::WentDown() && !std::exchange(tutorialCorStarted_, true)) {
+    After(kHintSecondsAfterTouch, [this] { settings.tutorial->SetActive(false); });
+  }
+}
+
+void MotoLevelManager::GameFinished() {
+  if (decided_) return;
+  state_ = MotoState::Win;
+  Decide(true);
+}
+
+void MotoLevelManager::GameFailed() {
+  if (decided_) return;
+  state_ = MotoState::Fail;
+  Decide(false);
+}
+
+void MotoLevelManager::Decide(bool won) {
+  decided_ = true;
+  LevelSkeleton::Radio(won ? RadioFeedback::Positive : RadioFeedback::Negative);
+  settings.speedLines->Stop();
+  StartRoutine(ShowPanel(won));
+}
+
+Routine MotoLevelManager::ShowPanel(bool isWin) {
+  SoundManager::Stop(WhichSound::Siren);
+  co_await Seconds(kBeforePanel);
+  level_.End(isWin);
+  co_await Seconds(kAfterPanel);
+  // Back to riding behind the panel; the result given stands until the next reset.
+  state_ = MotoState::Play;
+  Time::SetScale(1);
+  Time::SetPhysicsStep(startDeltaTime_);
+}
+
+}  // namespace kestrow::MotoLevel

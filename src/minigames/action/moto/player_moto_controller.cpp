@@ -1,0 +1,162 @@
+#include "minigames/action/moto/player_moto_controller.h"
+
+#include <cmath>
+
+#include "core/util/math/vectors.h"
+#include "core/util/motion/ragdoll_controller.h"
+#include "core/util/scene/activation.h"
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
+#include "minigames/common/chosen.h"
+
+namespace kestrow::MotoLevel {
+namespace {
+
+constexpr float kFarFromSuspect = 35, kCloseToSuspect = 30;  ///< Squared units.
+constexpr float kMostLean = 30;
+constexpr float kHandlebarPitch = -27;
+constexpr float kRadioEvery = 500;  ///< Units of road.
+const Vec3 kResetterPosition{0, 0.247f, 0};
+
+}  // namespace
+
+void RigGroup::SetRigDatas(bool on) const {
+  const float weight = on ? 1 : 0;
+  for (const Handle<Rig>& layer : rig) layer->weight = weight;
+  for (const Handle<TwoBoneIk>& each : ik) {
+    each->weight = each->targetPositionWeight = each->targetRotationWeight = each->hintWeight = weight;
+  }
+}
+
+void PlayerMotoController::OnCreate() {
+  for (const RigGroup& group : settings.rigs) group.SetRigDatas(true);
+}
+
+void PlayerMotoController::Reseting() {
+  const int chosen = ChosenOfficer(static_cast<int>(settings.models.size()));
+  activeModel_ = settings.models.at(static_cast<std::size_t>(chosen));
+  SenkHelper::OpenOne(settings.models, chosen);
+  isChasing = false;
+  accelerationTimer_ = moveSpeed_ = 0;
+  isInputDown_ = false;
+  activeModel_->SetParent(*settings.reelParent, Keep::LocalPose);
+
+  const MotoLevelManager& level = *settings.gameManager;
+  ApplyPose(GetNode(), level.Pose(pose::kPlayerBike));
+  ApplyPose(*settings.objectToDrag, level.Pose(pose::kPlayerBike + 1));
+  ApplyPose(*settings.rotationObject, level.Pose(pose::kPlayerBike + 2));
+  settings.body->SetLocalPose({});
+  ApplyPose(*settings.gidon, level.Pose(pose::kPlayerBike + 3));
+
+  settings.cops->SetLocalPosition(settings.copsPos);
+  for (const Handle<Node>& model : settings.models) model->SetLocalPose({});
+  moveSpeed_ = settings.minSpeed;
+}
+
+void PlayerMotoController::StopCurrent() {
+  activeModel_->SetParent(*settings.reelParent, Keep::LocalPose);
+  activeModel_->SetLocalPose({});
+  if (auto* ragdoll = activeModel_->Get<RagdollController>()) ragdoll->ResetRagdoll();
+  activeModel_->SetActive(false);
+}
+
+void PlayerMotoController::Resetter() {
+  settings.objectToDrag->SetLocalPosition(kResetterPosition).SetLocalRotation(Upright());
+  objectStartPos_ = objectNextPos_ = kResetterPosition;
+}
+
+void PlayerMotoController::OnUpdate() {
+  if (!settings.gameManager->IsThatState(MotoState::Play)) return;
+  if (Pointer::WentDown()) OnMouseInputDown();
+  if (Pointer::IsHeld() && isInputDown_) OnMouseInputDrag();
+  if (Pointer::WentUp() && isInputDown_) OnMouseInputUp();
+}
+
+void PlayerMotoController::OnMouseInputDown() {
+  accelerationTimer_ = 0;
+  objectStartPos_ = settings.objectToDrag->LocalPosition();
+  inputStartPos_ = Pointer::Position();
+  isInputDown_ = true;
+}
+
+void PlayerMotoController::OnMouseInputDrag() {
+  const Vec3 at = settings.objectToDrag->LocalPosition();
+  // As in the other chases, the width of the range comes off the travel, so a still press drifts a little.
+  const float travel = (Pointer::Position().x - inputStartPos_.x) - (settings.xMax - settings.xMin);
+  const float x =
+      std::clamp(objectStartPos_.x + travel / settings.interpolationDivider, settings.xMin, settings.xMax);
+  objectNextPos_ = {x, at.y, at.z};
+  if (distance_ > kFarFromSuspect) Acceleration(settings.maxSpeed);
+}
+
+void PlayerMotoController::OnMouseInputUp() {
+  isInputDown_ = false;
+  accelerationTimer_ = 0;
+}
+
+void PlayerMotoController::Acceleration(float target) {
+  if (accelerationTimer_ < 1 && !isChasing) {
+    // A step of physics, though this runs once a frame.
+    accelerationTimer_ += Time::PhysicsStep() * settings.accelerationTime;
+    moveSpeed_ += (target - moveSpeed_) * Clamp01(accelerationTimer_);
+  } else {
+    accelerationTimer_ = 0;
+  }
+}
+
+void PlayerMotoController::OnPhysicsStep() {
+  const MotoLevelManager& level = *settings.gameManager;
+  if (!level.IsThatState(MotoState::Play)) return;
+  const float step = Time::Delta();
+  CheckRadioFeedback();
+  if (isInputDown_) {
+    Node& carrier = *settings.objectToDrag;
+    carrier.SetLocalPosition(
+        Lerp(carrier.LocalPosition(), objectNextPos_, Clamp01(settings.interpolationSpeed * step)));
+    SetObjectRotation();
+  } else {
+    ReturnStraight(step);
+  }
+  LockMoveSpeedToEnemy();
+  Node& bike = GetNode();
+  bike.SetLocalPosition(bike.LocalPosition() + kForward * moveSpeed_ * level.Acceleration() * step);
+}
+
+void PlayerMotoController::ReturnStraight(float step) {
+  Node& carrier = *settings.objectToDrag;
+  carrier.SetLocalRotation(Slerp(carrier.LocalRotation(), Upright(), settings.returnNormalTime * step));
+  const float follow = step * settings.motoRotationSpeed;
+  settings.rotationObject->SetLocalRotation(
+      Slerp(settings.rotationObject->LocalRotation(), Upright(), follow));
+  settings.gidon->SetLocalRotation(
+      Slerp(settings.gidon->LocalRotation(), FromEuler({kHandlebarPitch, 0, 0}), follow));
+}
+
+void PlayerMotoController::LockMoveSpeedToEnemy() {
+  distance_ = SenkHelper::FakeDistance(GetNode().Position(), settings.enemy->Position());
+  if (distance_ < kCloseToSuspect) {
+    moveSpeed_ += (settings.minSpeed - moveSpeed_) * Clamp01(settings.accelerationTime * Time::Delta());
+  }
+}
+
+void PlayerMotoController::CheckRadioFeedback() const {
+  const float along = std::fmod(GetNode().LocalPosition().z, kRadioEvery);
+  if (along > 0 && along < 1) LevelSkeleton::Radio(RadioFeedback::Positive);
+}
+
+void PlayerMotoController::SetObjectRotation() {
+  Node& carrier = *settings.objectToDrag;
+  const float step = Time::Delta();
+  const Vec3 heading = objectNextPos_ + kForward * settings.turnForwardAmount - carrier.LocalPosition();
+  const Vec3 forward = Lerp(kForward, heading, Clamp01(settings.rotationInterpolationAmount * step));
+  if (Length(forward) > 1e-5f) carrier.SetLocalRotation(LookRotation(forward));
+
+  const float lean = std::clamp(-heading.x * settings.motoRotationValue, -kMostLean, kMostLean);
+  const float follow = step * settings.motoRotationSpeed;
+  settings.rotationObject->SetLocalRotation(
+      Slerp(settings.rotationObject->LocalRotation(), FromEuler({0, 0, lean}), follow));
+  settings.gidon->SetLocalRotation(
+      Slerp(settings.gidon->LocalRotation(), FromEuler({kHandlebarPitch, -0.5f * lean, 0}), follow));
+}
+
+}  // namespace kestrow::MotoLevel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/constraints.h"
+#include "minigames/action/moto/moto_level_manager.h"
+
+namespace kestrow::MotoLevel {
+
+/// Rig layers and the two-bone IK that hold a rider's hands on the grips and feet on the pegs.
+struct RigGroup {
+  std::vector<Handle<Rig>> rig;
+  std::vector<Handle<TwoBoneIk>> ik;
+
+  /// Every weight 1 when on, 0 when off.
+  void SetRigDatas(bool on) const;
+};
+
+/// The carriers of the bike, each a child of the one before: the bike's root moves along +z, `objectToDrag`
+/// slides across the road and turns towards where it goes, `rotationObject` leans, and beside the frame
+/// (`body`) the handlebar (`gidon`) turns into the lean.
+struct PlayerMotoSettings {
+  float motoRotationValue = 8;  ///< Degrees of lean for each unit of lateral gap.
+  float motoRotationSpeed = 6;  ///< How fast the lean and the handlebar follow, per second.
+  float accelerationTime =
+      1.2f;      ///< The rate of speeding up, and of slowing down near the suspect, per second.
+  Vec3 copsPos;  ///< Of the riders' seat, in the leaning body.
+  float interpolationDivider = 120;       ///< Screen units of drag for one unit across the road.
+  float interpolationSpeed = 8;           ///< How fast the carrier follows the finger, per second.
+  float returnNormalTime = 4;             ///< How fast it turns straight again once let go, per second.
+  float rotationInterpolationAmount = 8;  ///< How fast it turns towards where it goes, per second.
+  float turnForwardAmount = 1.5f;         ///< Look-ahead of that heading: the more, the less it turns.
+  float minSpeed = 20, maxSpeed = 30;     ///< Units a second, before the level's acceleration.
+  float xMin = -4.5f, xMax = 4.5f;        ///< Across the road, in the bike's space.
+
+  Handle<MotoLevelManager> gameManager;
+  Handle<Node> objectToDrag, rotationObject, body, gidon;
+  Handle<Node> enemy;                ///< The fleeing bike.
+  Handle<Node> cops;                 ///< The seat that the riders sit on.
+  std::vector<Handle<Node>> models;  ///< One rider for each officer, in the inventory's order.
+  Handle<Node> reelParent;           ///< Where a rider sits; a crash takes the rider away from it.
+  std::vector<RigGroup> rigs;
+};
+
+/// The player's police bike. It rides at its own speed times the level's acceleration, slides across the
+/// road as the finger drags, leans into the lane change, and speeds up only while held and far from the
+/// suspect; close to him it eases back to its least speed.
+class PlayerMotoController final : public Component, public IResetable {
+ public:
+  PlayerMotoSettings settings;
+  void Configure(PlayerMotoSettings given) { settings = std::move(given); }
+
+  bool isChasing = false;  ///< The catch zone holds the suspect: no speeding up.
+
+  void Reseting() override;
+  /// Puts the rider back on the seat, whole, and hides him, as the level closes.
+  void StopCurrent();
+  /// The carrier in the middle of its lane, straight.
+  void Resetter();
+
+  float MoveSpeed() const { return moveSpeed_; }
+  Node& ActiveModel() const { return *activeModel_; }
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnPhysicsStep() override;
+
+  void OnMouseInputDown();
+  void OnMouseInputDrag();
+  void OnMouseInputUp();
+  void Acceleration(float target);
+  void LockMoveSpeedToEnemy();
+  void CheckRadioFeedback() const;
+  void SetObjectRotation();
+  void ReturnStraight(float step);
+
+  Handle<Node> activeModel_;
+  float accelerationTimer_ = 0;
+  float moveSpeed_ = 0;
+  bool isInputDown_ = false;
+  float distance_ = 0;  ///< Squared, to the suspect.
+  Vec3 objectNextPos_, objectStartPos_;
+  Vec2 inputStartPos_;
+};
+
+}  // namespace kestrow::MotoLevel

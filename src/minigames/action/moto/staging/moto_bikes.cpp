@@ -1,0 +1,234 @@
+#include "minigames/action/moto/staging/moto_bikes.h"
+
+#include "art/clips/acting.h"
+#include "art/effects/camera_shake.h"
+#include "art/effects/effects.h"
+#include "art/people/cast.h"
+#include "art/people/rigging.h"
+#include "art/ui/kit.h"
+#include "art/vehicles/beacons.h"
+#include "art/vehicles/motorbike.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/canvas.h"
+#include "minigames/action/moto/staging/moto_looks.h"
+#include "minigames/common/chosen.h"
+#include "minigames/common/level_stage.h"
+
+namespace kestrow::MotoLevel {
+namespace {
+
+constexpr int kTextSuspect = 5;
+
+/// The hips sit on the seat: a sitting clip lowers them this far from where the figure stands.
+const Vec3 kRiderOnSeat{0, -kSeatHeight - 0.2f, 0.1f};
+const Vec3 kKneeHint{0.34f, 0.75f, 0.45f}, kElbowHint{0.5f, 1.1f, -0.3f};
+const Vec3 kCatchZone{2.4f, 2, 8};  ///< From 2 units ahead of the police bike.
+
+// The kick, in the frame's space: the right foot swings out towards the suspect, beside it on the right.
+const Vec3 kKickFoot{1.05f, 0.72f, 0.25f}, kKickFootEuler{0, 0, 80}, kKickKnee{0.9f, 0.95f, 0.7f};
+
+/// Where a rider's hands and feet go, and which way the elbows and knees point: the same for each rider of
+/// a bike. The right foot's target is the kick's.
+struct BikeRig {
+  const Motorbike& bike;
+  Node& rightFoot;
+  Node &leftElbow, &rightElbow, &leftKnee, &rightKnee;
+};
+
+BikeRig RigBike(const Motorbike& bike) {
+  Node& frame = bike.frame;
+  const Vec3 left(-1, 1, 1);
+  return {.bike = bike,
+          .rightFoot = frame.AddChild("RightFoot", {.position = bike.rightPeg.LocalPosition()}),
+          .leftElbow = frame.AddChild("LeftElbow", {.position = kElbowHint * left}),
+          .rightElbow = frame.AddChild("RightElbow", {.position = kElbowHint}),
+          .leftKnee = frame.AddChild("LeftKnee", {.position = kKneeHint * left}),
+          .rightKnee = frame.AddChild("RightKnee", {.position = kKneeHint})};
+}
+
+/// Seated, with a ragdoll for a fall, hands on the grips and feet on the pegs.
+RigGroup SeatRider(Figure& figure, const BikeRig& rig) {
+  AddRagdoll(figure);
+  figure.GetNode().Add<RagdollController>();
+  SetDefaultClip(figure, "SitDrive");
+  const auto limb = [](TwoBoneIk& ik, Node& target, Node& hint) -> Handle<TwoBoneIk> {
+    ik.target = target;
+    ik.hint = hint;
+    return ik;
+  };
+  return {.rig = {RigOf(figure)},
+          .ik = {limb(AddArmIk(figure, BodySide::Left), rig.bike.leftGrip, rig.leftElbow),
+                 limb(AddArmIk(figure, BodySide::Right), rig.bike.rightGrip, rig.rightElbow),
+                 limb(AddLegIk(figure, BodySide::Left), rig.bike.leftPeg, rig.leftKnee),
+                 limb(AddLegIk(figure, BodySide::Right), rig.rightFoot, rig.rightKnee)}};
+}
+
+void AddHull(Node& node, const char* tag, int layer) {
+  node.tag = tag;
+  node.layer = layer;
+  node.Add<BoxCollider>(Vec3(0.6f, 1.3f, 2.1f)).center = kUp * 0.65f;
+}
+
+RigidBody& AddMotor(Node& node) {
+  RigidBody& motor = node.Add<RigidBody>();
+  motor.mass = 180;
+  motor.useGravity = false;
+  motor.SetFrozen(true);
+  return motor;
+}
+
+Node& BuildSuspectTag(Node& bike) {
+  Node& tag =
+      AddWorldCanvas(bike, "SuspectTag", {360, 150}, {.position = {0, 2.6f, 0}, .scale = Vec3(0.011f)});
+  kit::AddText(tag, "Suspect", {anchor::kTop, {0, -10}, {360, 70}}, kTextSuspect, kit::Outlined(58));
+  kit::AddIcon(tag, "Arrow", {anchor::kBottom, {0, 30}, {70, 70}}, EmojiSprite("🔻"));
+  return tag;
+}
+
+}  // namespace
+
+MotoPathFollower& BuildSuspectBike(MotoLevelManager& level, const MotoRecords& records, BikeParts& parts) {
+  Node& root = level.GetNode().AddChild("SuspectBike");
+  Node& lean = root.AddChild("Lean");
+  const Motorbike bike = AddMotorbike(lean, {.paint = palette::kPurple});
+  AddHull(root, tags::kEnemyCar, kSuspectLayer);
+  AddMotor(root);
+  SpinWheels(root, bike);
+
+  Node& seat = bike.seat.AddChild("Rider", {.position = kRiderOnSeat});
+  Figure& figure = AddFigure(seat, OutfitNamed("bandit").Wearing("helmet charcoal red"));
+  figure.GetFace().Show(Expression::Nervous);
+  const RigGroup rig = SeatRider(figure, RigBike(bike));
+
+  auto& follower = root.Add<MotoPathFollower>();
+  follower.Configure({.gameManager = level,
+                      .path = level.GetNode().AddChild("SuspectPath").Add<SplinePath>(records.suspectPath),
+                      .charModel = figure.GetNode(),
+                      .reelParent = seat,
+                      .playerHips = figure.BoneNode(Bone::Hips),
+                      .lean = lean,
+                      .frame = bike.frame,
+                      .handlebar = bike.handlebar,
+                      .speed = records.suspectSpeed});
+  auto& crash = root.Add<MotoCrash>();
+  crash.Configure({.motorForce = kSuspectBikeThrow,
+                   .manager = level,
+                   .ragdoll = {figure.GetNode().Require<RagdollController>()},
+                   .animators = {figure.BodyAnimator()},
+                   .models = {figure.GetNode()},
+                   .motor = root.Require<RigidBody>(),
+                   .crashCollider = root.Require<BoxCollider>()});
+  root.Add<MotoFinish>().manager = level;
+  rig.SetRigDatas(true);
+  parts.suspect = &follower;
+  parts.suspectCrash = &crash;
+  parts.suspectTag = &BuildSuspectTag(root);
+  return follower;
+}
+
+PlayerMotoController& BuildPoliceBike(MotoLevelManager& level, const MotoRecords& records, BikeParts& parts) {
+  Node& root = level.GetNode().AddChild("PoliceBike");
+  Node& carrier = root.AddChild("Carrier");
+  Node& lean = carrier.AddChild("Lean");  // First, for the finale, which straightens it.
+  const Motorbike bike = AddMotorbike(lean, {.police = true});
+  bike.beacons->SetEnabled(true);
+  AddHull(carrier, tags::kPlayer, 0);
+  AddMotor(root);
+  SpinWheels(root, bike);
+
+  // The finale rolls `KickLean` by +20 degrees, which leans left; turned round and back, it leans the rider
+  // right, towards the suspect beside him.
+  Node& kickLean = bike.seat.AddChild("KickLean", {.euler = {0, 180, 0}});
+  Node& riders = kickLean.AddChild("Riders", {.euler = {0, 180, 0}});
+  const BikeRig bikeRig = RigBike(bike);
+  parts.kickLean = &kickLean;
+  parts.kickFoot = &bikeRig.rightFoot;
+  parts.kickKnee = &bikeRig.rightKnee;
+  std::vector<Handle<Node>> models;
+  std::vector<Handle<RagdollController>> ragdolls;
+  std::vector<Handle<Animator>> animators;
+  std::vector<RigGroup> rigs;
+  const int chosen = ChosenOfficer(kOfficerCount);
+  for (int officer = 0; officer < kOfficerCount; ++officer) {
+    Node& seat = riders.AddChild("Officer");
+    Figure& figure = officer == chosen ? AddPlayerOfficer(seat) : AddOfficer(seat, officer);
+    figure.GetNode().SetLocalPosition(kRiderOnSeat);
+    rigs.push_back(SeatRider(figure, bikeRig));
+    models.emplace_back(seat);
+    ragdolls.emplace_back(figure.GetNode().Require<RagdollController>());
+    animators.emplace_back(figure.BodyAnimator());
+  }
+
+  Node& zone = carrier.AddChild("CatchZone", {.position = {0, 0.8f, 2 + kCatchZone.z / 2}});
+  zone.layer = kCatchLayer;
+  zone.Add<BoxCollider>(kCatchZone).isTrigger = true;
+  for (int layer = 0; layer < 32; ++layer) {
+    if (layer != kSuspectLayer) Physics::SetLayersCollide(kCatchLayer, layer, false);
+  }
+  parts.chaser = &zone.Add<MotoChaser>();
+
+  // Beside the bike rather than on it, so that the view stays upright when the bike goes over.
+  Node& follow = level.GetNode().AddChild("CameraRig").AddChild("CameraFollow");
+  parts.cameraFollow = &follow;
+  Camera& camera = AddLevelCamera(
+      follow, {.pose = {.euler = {15, 0, 0}}, .fieldOfView = 52, .shadowReach = 30, .haze = 90});
+
+  auto& controller = root.Add<PlayerMotoController>();
+  controller.Configure({.copsPos = bike.seat.LocalPosition(),
+                        .minSpeed = records.minSpeed,
+                        .maxSpeed = records.maxSpeed,
+                        .gameManager = level,
+                        .objectToDrag = carrier,
+                        .rotationObject = lean,
+                        .body = bike.frame,
+                        .gidon = bike.handlebar,
+                        .enemy = parts.suspect->GetNode(),
+                        .cops = bike.seat,
+                        .models = models,
+                        .reelParent = riders,
+                        .rigs = std::move(rigs)});
+  auto& crash = root.Add<MotoCrash>();
+  crash.Configure({.motorForce = kPoliceBikeThrow,
+                   .isPolice = true,
+                   .manager = level,
+                   .ragdoll = std::move(ragdolls),
+                   .animators = std::move(animators),
+                   .models = models,
+                   .motor = root.Require<RigidBody>(),
+                   .crashCollider = carrier.Require<BoxCollider>()});
+  crash.crashed.Add(carrier, [&carrier, &camera] {
+    PlayEffect(carrier, Effect::HitStars, carrier.Position() + kUp * 1.2f, 1.5f);
+    ShakeCamera(camera, 2);
+  });
+  parts.police = &controller;
+  level.settings.levelCamera = camera;
+  FollowRide(*follow.Parent(), carrier, crash);
+  return controller;
+}
+
+void BuildFinale(MotoLevelManager& level, const BikeParts& parts, ParticleEmitter& speedLines) {
+  Node& police = parts.police->GetNode();
+  Node& foot = *parts.kickFoot;
+  ParticleEmitter& boom = AddEffect(foot, Effect::HitStars, {.scale = Vec3(1.6f)});
+  auto& finale = police.Add<MotoWinController>();
+  // The carrier is the bike that shows: the root stays where the ride left it, with the camera's rig.
+  finale.Configure({.player = parts.police->settings.objectToDrag,
+                    .target = parts.suspect->GetNode(),
+                    .followOfset = {-1.5f, 0, 0},
+                    .camFollowTarget = *parts.cameraFollow,
+                    .camZoomTargetPos = {1.1f, 2.5f, -4.6f},
+                    .camFollowTargetPos = {0.6f, 5, -10.5f},
+                    .rotationPlayer = *parts.kickLean,
+                    .rLegTarget = foot,
+                    .rLegHint = *parts.kickKnee,
+                    .rLegTargetPos = kKickFoot,
+                    .rLegTargetRot = kKickFootEuler,
+                    .rLegHintTargetPos = kKickKnee,
+                    .kickMotor = *parts.suspectCrash,
+                    .manager = level,
+                    .speedLines = speedLines,
+                    .boomEffect = boom});
+}
+
+}  // namespace kestrow::MotoLevel

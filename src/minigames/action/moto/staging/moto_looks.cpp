@@ -1,0 +1,96 @@
+#include "minigames/action/moto/staging/moto_looks.h"
+
+#include "engine/frame/time.h"
+
+namespace kestrow::MotoLevel {
+namespace {
+
+class WheelSpin final : public Component {
+ public:
+  WheelSpin(Node& front, Node& rear) : front_(front), rear_(rear) {}
+
+ private:
+  void OnStart() override { last_ = GetNode().Position(); }
+  void OnUpdate() override {
+    const Vec3 now = GetNode().Position();
+    const float rolled = Dot(now - std::exchange(last_, now), GetNode().Forward());
+    turned_ = std::fmod(turned_ + rolled / kBikeWheelRadius * kRadToDeg, 360.0f);
+    for (Node* wheel : {front_.Get(), rear_.Get()}) wheel->SetLocalEuler({turned_, 0, 0});
+  }
+
+  Handle<Node> front_, rear_;
+  Vec3 last_;
+  float turned_ = 0;
+};
+
+class RideFollower final : public Component {
+ public:
+  RideFollower(Node& bike, const MotoCrash& crash, const MotoLevelManager& level)
+      : bike_(bike), crash_(crash), level_(level) {}
+
+ private:
+  void OnStart() override { GetNode().SetPosition(Aim()); }
+  void OnLateUpdate() override {
+    if (crash_->HasCrashed()) return;
+    const Vec3 aim = Aim();
+    const Vec3 at = GetNode().Position();
+    // Along the road at once; across it a little late and not all the way, so that a lane change shows.
+    GetNode().SetPosition({Lerp(at.x, aim.x, kSideways * Time::Delta()), aim.y, aim.z});
+  }
+  /// In the finale, right behind the bike, whose close-up is framed from there.
+  Vec3 Aim() const {
+    return bike_->Position() * Vec3(level_->IsThatState(MotoState::Win) ? 1 : kAcross, 1, 1);
+  }
+
+  static constexpr float kAcross = 0.7f, kSideways = 4;
+  Handle<Node> bike_;
+  Handle<const MotoCrash> crash_;
+  Handle<const MotoLevelManager> level_;
+};
+
+/// More streaks the faster the ride: none standing still.
+class LinePace final : public Component {
+ public:
+  explicit LinePace(const MotoLevelManager& level) : level_(level) {}
+
+ private:
+  void OnUpdate() override {
+    GetNode().Require<ParticleEmitter>().Options().rate = kMostLines * level_->Acceleration();
+  }
+
+  static constexpr float kMostLines = 36;
+  Handle<const MotoLevelManager> level_;
+};
+
+ParticleOptions SpeedLines() {
+  return {.loop = true,
+          .lifetime = {0.35f, 0.5f},
+          .speed = {38, 48},
+          .direction = -kForward,
+          .spread = 2,
+          .area = {9, 5.5f, 2},
+          .local = true,
+          .size = {0.08f, 0.13f},
+          .fade = 0.5f,
+          .colors = {kWhite.WithAlpha(0.7f)},
+          .stretch = 0.06f,
+          .shape = ParticleShape::Soft};
+}
+
+}  // namespace
+
+void SpinWheels(Node& bike, const Motorbike& parts) {
+  bike.Add<WheelSpin>(parts.frontWheel, parts.rearWheel);
+}
+
+void FollowRide(Node& rig, Node& bike, const MotoCrash& crash) {
+  rig.Add<RideFollower>(bike, crash, *crash.settings.manager);
+}
+
+ParticleEmitter& AddSpeedLines(Node& camera, const MotoLevelManager& level) {
+  Node& node = camera.AddChild("SpeedLines", {.position = kForward * 16.0f});
+  node.Add<LinePace>(level);
+  return node.Add<ParticleEmitter>(SpeedLines());
+}
+
+}  // namespace kestrow::MotoLevel

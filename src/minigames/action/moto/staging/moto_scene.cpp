@@ -1,0 +1,134 @@
+#include "minigames/action/moto/staging/moto_scene.h"
+
+#include "art/model/model_cache.h"
+#include "art/sets/sets.h"
+#include "art/ui/kit.h"
+#include "art/vehicles/vehicles.h"
+#include "engine/physics/collider.h"
+#include "engine/render/static_merge.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "minigames/action/moto/moto_traffic.h"
+#include "minigames/action/moto/staging/moto_bikes.h"
+#include "minigames/action/moto/staging/moto_hud.h"
+#include "minigames/action/moto/staging/moto_looks.h"
+#include "minigames/common/billboard.h"
+#include "minigames/common/road/road_set.h"
+
+namespace kestrow::MotoLevel {
+namespace {
+
+constexpr int kTextGetaway = 27502;
+
+constexpr int kLanes = 4;
+constexpr float kRoadWidth = kLanes * sets::kLaneWidth;
+constexpr float kPavement = 3.5f;
+constexpr float kRunOut = 120;  ///< Of road beyond the finish.
+constexpr float kBillboardGap = 140;
+
+const ConstantForward::Settings kSwerve{
+    .maxRotAngle = 32, .rotTime = 1, .rotSpeed = 1.6f, .fixBackMoveSpeed = 7};
+const EnemyRotator::Settings kLean{
+    .rotateTime = 0.45f, .fixBackTime = 0.7f, .rotationAmount = 16, .speed = 1};
+
+void BuildRoad(Node& root, float length) {
+  Node& road = root.AddChild("Motorway");
+  sets::AddStreet(road, {.position = -kForward * 30.0f},
+                  {.length = length + 30, .lanes = kLanes, .pavement = kPavement, .seed = 5});
+  for (float z = kBillboardGap / 2; z < length; z += kBillboardGap) {
+    AddBillboard(road, {.position = {-(kRoadWidth + kPavement) / 2, 0, z}, .euler = {0, 0, 0}}, {.legs = 3});
+  }
+  MergeStatic(road);
+  // What a thrown bike and rider land on.
+  root.AddChild("Ground", {.position = {0, -0.5f, length / 2}})
+      .Add<BoxCollider>(Vec3(kRoadWidth + 12, 1, length + 60));
+}
+
+void BuildFinish(MotoLevelManager& level, float z) {
+  Node& gantry = AddUniqueModel(level.GetNode(), "MotorwayExit", [](Model& m) { RoadGantry(m, kRoadWidth); },
+                                {.position = kForward * z});
+  gantry.tag = tags::kFinish;
+  gantry.Add<BoxCollider>(Vec3(kRoadWidth, 4, 1)).isTrigger = true;
+  Node& board = AddWorldCanvas(gantry, "Board", {1200, 180},
+                               {.position = {0, kGantryBoardHeight, -0.5f}, .scale = Vec3(0.01f)});
+  kit::AddText(board, "Words", Stretched(), kTextGetaway, kit::Outlined(140));
+}
+
+void BuildTraffic(MotoLevelManager& level, const MotoRecords& records) {
+  std::vector<CarOptions> kinds;
+  for (const TrafficGroup& group : records.traffic) {
+    for (int i = 0; i < group.count; ++i) kinds.push_back(TrafficCar(static_cast<int>(kinds.size())));
+  }
+  MakeCarsAtOnce(kinds);
+  int number = 0;
+  for (const TrafficGroup& group : records.traffic) {
+    auto& resetter = level.GetNode().AddChild("TrafficGroup").Add<CarResetter>();
+    resetter.gameManager = level;
+    resetter.indexStart = group.indexStart;
+    for (int i = 0; i < group.count; ++i) {
+      const ETransform& pose = level.Pose(group.indexStart + i);
+      Node& node = resetter.GetNode().AddChild("TrafficCar", {.position = pose.pos});
+      AddCar(node, kinds.at(static_cast<std::size_t>(number++)));
+      node.tag = tags::kCar;
+      node.Add<BoxCollider>(Vec3(1.9f, 1.6f, 4)).center = kUp * 0.8f;
+      ConstantForward::Settings swerve = kSwerve;
+      swerve.gameManager = level;
+      swerve.isLeft = pose.pos.x < 0 ? 1 : -1;
+      swerve.moveSpeed = records.trafficSpeed;
+      node.Add<ConstantForward>().Configure(swerve);
+      resetter.cars.emplace_back(node);
+    }
+  }
+}
+
+void BuildLeans(MotoLevelManager& level, const MotoRecords& records, Node& suspectLean) {
+  for (const LeanPoint& point : records.leans) {
+    Node& line = level.GetNode().AddChild("LeanTrigger", {.position = kForward * point.z});
+    line.Add<BoxCollider>(Vec3(kRoadWidth, 3, 1)).isTrigger = true;
+    EnemyRotator::Settings lean = kLean;
+    lean.isLeft = point.isLeft;
+    lean.rotateObject = suspectLean;
+    lean.manager = level;
+    line.Add<EnemyRotator>().Configure(lean);
+  }
+}
+
+}  // namespace
+
+void BuildMotoScene(Scene& scene) {
+  const MotoRecords records = LoadMotoRecords();
+  Node& root = scene.AddRoot("MotoChase");
+  auto& level = root.Add<MotoLevelManager>();
+  level.settings.datas = records.datas;  // The builders below read poses from it.
+  BuildRoad(root, records.finish + kRunOut);
+  BuildFinish(level, records.finish);
+
+  BikeParts parts;
+  MotoPathFollower& suspect = BuildSuspectBike(level, records, parts);
+  PlayerMotoController& police = BuildPoliceBike(level, records, parts);
+  BuildTraffic(level, records);
+  BuildLeans(level, records, *suspect.settings.lean);
+  Camera& camera = *level.settings.levelCamera;
+  ParticleEmitter& speedLines = AddSpeedLines(camera.GetNode(), level);
+  BuildFinale(level, parts, speedLines);
+
+  auto& progress = root.Add<MotoFinishUI>();
+  progress.enemy = suspect;
+  progress.endValue = suspect.settings.path->ClosestDistance(kForward * records.finish);
+  MotoChaser::Settings chaser{.catchValue = records.catchValue,
+                              .catchSpeed = records.catchSpeed,
+                              .manager = level,
+                              .controller = police,
+                              .suspectUI = *parts.suspectTag};
+  const HudParts hud = BuildHud(root, chaser, progress);
+  parts.chaser->Configure(chaser);
+  level.Configure({.tutorial = *hud.tutorial,
+                   .waitPlay = *hud.waitPlay,
+                   .accelerationRate = records.accelerationRate,
+                   .speedLines = speedLines,
+                   .motoController = police,
+                   .levelCamera = camera,
+                   .datas = records.datas});
+}
+
+}  // namespace kestrow::MotoLevel

@@ -1,0 +1,130 @@
+#include "core/persistence/data_model.h"
+#include "engine/scene/scenes.h"
+#include "minigames/action/moto/moto_chase_parts.h"
+#include "minigames/action/moto/moto_win_controller.h"
+#include "minigames/action/moto/player_moto_controller.h"
+#include "play/moto_bot.h"
+#include "play/play_fixture.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace MotoLevel;
+
+class MotoTest : public PlayFixture {
+ protected:
+  void SetUp() override { motoLoss = MotoLoss::Traffic; }
+
+  /// Straight into the chase, as the chase offer would open it, with a pick of its own that it must keep.
+  void StartChase() {
+    Launch("Chase_Moto").Set("ChaseLevelIndex", "0");
+    game->Service("ads", R"({"auto": "finish"})");
+    AwaitChase();
+  }
+  void AwaitChase() {
+    ASSERT_TRUE(game->WaitFor([] { return Scenes::Find<MotoWinController>() != nullptr; }, 30));
+    calls.Forget();
+  }
+  static MotoLevelManager& Level() { return *Scenes::Find<MotoLevelManager>(); }
+
+  void ExpectWonAndPaid(int level) {
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+    EXPECT_EQ(Heard("Tekme"), 1) << "the kick";
+    game->Home();
+    EXPECT_EQ(Saved("CurrentLevel").Int(), level);
+    EXPECT_EQ(Saved("ChaseLevelIndex").Int(), 0) << "the chase leaves the offer's pick alone";
+  }
+};
+
+TEST_F(MotoTest, ACarThrowsTheRiderOffAndAReplayCatchesTheSuspect) {
+  StartChase();
+  game->Play(Goal::Lose);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+  EXPECT_EQ(Heard("CarCrash"), 1);
+  EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Motor));
+  EXPECT_EQ(Saved("CurrentLevel").Int(), 0);
+  EXPECT_EQ(Saved("XP").Int(), 0);
+
+  game->Tap("ReplayButton");
+  AwaitChase();
+  game->Play(Goal::Win);
+  ExpectWonAndPaid(1);
+  EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
+}
+
+TEST_F(MotoTest, TheSuspectWhoReachesTheExitGetsAwayAndTheNextChaseIsWon) {
+  motoLoss = MotoLoss::Finish;
+  StartChase();
+  game->Play(Goal::Lose);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+  EXPECT_EQ(Heard("CarCrash"), 0) << "it kept clear of the traffic";
+  EXPECT_EQ(Heard("Tekme"), 0) << "and of the suspect";
+  EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Motor));
+
+  game->Tap("ReplayButton");
+  AwaitChase();
+  game->Play(Goal::Win);
+  ExpectWonAndPaid(1);
+}
+
+TEST_F(MotoTest, AWinStandsWhenTheSuspectsBikeCrossesTheFinish) {
+  StartChase();
+  game->StartBot(Goal::Win);
+  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Win); }, 60));
+  Level().GameFailed();  // As the finish would, when the finale has thrown the suspect's bike over it.
+  EXPECT_TRUE(Level().IsThatState(MotoState::Win));
+  game->Until("NextButton");
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+}
+
+TEST_F(MotoTest, AFinishAfterACrashLosesOnlyOnce) {
+  StartChase();
+  game->StartBot(Goal::Lose);
+  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Fail); }, 60));
+  Level().GameFailed();  // The suspect rides on after a crash, and over the finish.
+  Level().GameFinished();
+  EXPECT_TRUE(Level().IsThatState(MotoState::Fail));
+  game->Until("ReplayButton");
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+}
+
+TEST_F(MotoTest, TheBarFillsOnlyWithTheSuspectInReachAndKeepsWhatItHas) {
+  StartChase();
+  const MotoChaser& chaser = *Scenes::Find<MotoChaser>();
+  EXPECT_EQ(chaser.settings.fillValue->Text(), "0/100");
+  EXPECT_FALSE(chaser.settings.catchUI->IsActiveSelf());
+  game->Wait(2);
+  EXPECT_TRUE(Level().IsThatState(MotoState::Wait)) << "until a tap";
+  EXPECT_EQ(Heard("Siren"), 0);
+
+  game->PlayFor(Goal::Win, 6);
+  game->StopBot();
+  ASSERT_GT(chaser.Progress(), 0);
+  EXPECT_EQ(chaser.settings.fillValue->Text(), fmt::format("{:.0f}/100", 100 * chaser.Progress()));
+  EXPECT_EQ(Heard("Siren"), 1);
+  EXPECT_FALSE(chaser.settings.suspectUI->IsActiveSelf());
+  // Let go: the police bike falls back out of reach, and the bar keeps what it had.
+  ASSERT_TRUE(game->WaitFor([&] { return !chaser.settings.catchUI->IsActiveSelf(); }, 10));
+  const float caught = chaser.Progress();
+  game->Wait(1);
+  EXPECT_EQ(chaser.Progress(), caught);
+  EXPECT_FALSE(chaser.settings.suspectUI->IsActiveSelf()) << "the marker stays hidden";
+}
+
+TEST_F(MotoTest, AChoiceOfOfficerThatNamesNoneRidesTheFirst) {
+  StartChase();
+  game->Play(Goal::Lose);
+  // Past the officers, as a save of another version might hold, while the chase builds and resets: the
+  // home page and the panels read the choice on their own.
+  DataModel::SelectedCharacter = 40;
+  game->Tap("ReplayButton");
+  AwaitChase();
+  DataModel::SelectedCharacter = 3;
+  const PlayerMotoController& bike = *Scenes::Find<PlayerMotoController>();
+  EXPECT_EQ(&bike.ActiveModel(), bike.settings.models.front().Get());
+  EXPECT_TRUE(bike.ActiveModel().IsActiveSelf());
+  EXPECT_FALSE(bike.settings.models.at(3)->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace kestrow::playtest
