@@ -11,9 +11,33 @@ void ParticleEmitter::AddTo(WorldList& list, const View& view) {
   swarm_.options.mesh ? AddMeshes(list) : AddSprites(list, view);
 }
 
+void ParticleEmitter::OnLateUpdate() {
+  Advance();
+  if (collidesWith != LayerMask::None) Collide();
+}
+
+void ParticleEmitter::Collide() {
+  std::vector<ParticleHit> hits;
+  swarm_.Remove([&](const Particle& local) {
+    const Particle particle = InWorld(local);
+    const Vec3 flight = particle.position - particle.previous;
+    const float length = Length(flight);
+    if (length < 1e-6f) return false;
+    const std::optional<CastHit> met = Physics::Raycast({particle.previous, flight / length},
+                                                        {.maxDistance = length, .layers = collidesWith});
+    if (met) hits.push_back({*met->collider, met->point});
+    return met.has_value();
+  });
+  // Told once the swarm is whole again, so that a listener may play or clear it.
+  for (const ParticleHit& each : hits) {
+    if (each.collider.IsRunning()) hit.Fire(each);
+  }
+}
+
 Particle ParticleEmitter::InWorld(Particle particle) const {
   if (!swarm_.options.local) return particle;
   const Mat4& toWorld = GetNode().WorldMatrix();
+  particle.previous = toWorld * Vec4(particle.previous, 1);
   particle.position = toWorld * Vec4(particle.position, 1);
   particle.velocity = toWorld * Vec4(particle.velocity, 0);
   particle.scale *= Length(Vec3(toWorld[1]));

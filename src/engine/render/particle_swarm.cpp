@@ -39,7 +39,8 @@ void ParticleSwarm::Emit(int count, const Mat4& birthplace) {
   for (int i = 0; i < count && particles_.size() < kMostParticles; ++i) {
     const Vec3 start = options.area * (Vec3{random_.Value(), random_.Value(), random_.Value()} - 0.5f);
     const Vec3 direction = DrawDirection();
-    particles_.push_back({.position = birthplace * Vec4(start, 1),
+    const Vec3 at = birthplace * Vec4(start, 1);
+    particles_.push_back({.position = at,
                           .velocity = birthplace * Vec4(direction * Draw(options.speed), 0),
                           .color = options.colors.empty() ? kWhite : random_.Pick(options.colors),
                           .scale = Length(Vec3(birthplace[1])),
@@ -47,7 +48,8 @@ void ParticleSwarm::Emit(int count, const Mat4& birthplace) {
                           .angle = Draw(options.angle),
                           .spin = Draw(options.spin),
                           .tumble = options.flutter != 0 ? Draw({0, 360}) : 0,
-                          .lifetime = std::max(Draw(options.lifetime), 1e-3f)});
+                          .lifetime = std::max(Draw(options.lifetime), 1e-3f),
+                          .previous = at});
   }
 }
 
@@ -70,6 +72,7 @@ void ParticleSwarm::Move(float seconds) {
   const float kept = std::exp(-options.drag * seconds);
   for (Particle& particle : particles_) {
     particle.velocity = particle.velocity * kept - kUp * options.gravity * particle.scale * seconds;
+    particle.previous = particle.position;
     particle.position += particle.velocity * seconds;
     particle.angle += particle.spin * seconds;
     particle.tumble += options.flutter * seconds;

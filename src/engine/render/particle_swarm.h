@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include "engine/math/random.h"
@@ -20,6 +21,7 @@ struct Particle {
   float tumble = 0;
   float age = 0;
   float lifetime = 0;
+  Vec3 previous;  ///< Where it was before the last step: its flight in that step ends at `position`.
 };
 
 /// The life and looks of one effect's particles, apart from where they are shown. It has its own random
@@ -38,6 +40,8 @@ class ParticleSwarm {
   void Clear() { particles_.clear(); }
   void Emit(int count, const Mat4& birthplace);
   void Advance(float seconds, const Mat4& birthplace);
+  /// Takes away those that `gone` picks, before their time.
+  void Remove(const std::function<bool(const Particle&)>& gone) { std::erase_if(particles_, gone); }
 
   bool IsEmitting() const { return emitting_; }
   std::span<const Particle> Particles() const { return particles_; }

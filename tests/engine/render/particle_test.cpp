@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/render/particle_emitter.h"
 #include "support/engine_fixture.h"
 
@@ -49,6 +50,37 @@ TEST(ParticleSwarm, FliesWithinItsConeAsItsBirthplaceIsTurnedAndScaled) {
     EXPECT_LE(Angle(particle.position, kRight), 10.01f);
     EXPECT_NEAR(Length(particle.position), 3, 1e-3f);
   }
+}
+
+// A gun's tracers fly at a wall on the layer that they meet, past a post on another, through a gap.
+TEST_F(ParticleTest, ParticlesThatMeetACollidersLayerAreTakenAwayThereAndEachIsToldOfOnce) {
+  constexpr int kWall = 5, kPost = 6;
+  Node& wall = root.AddChild("Wall", {.position = {0, 0, 6}});
+  wall.layer = kWall;
+  wall.Add<BoxCollider>(Vec3(4, 4, 0.5f));
+  Node& post = root.AddChild("Post", {.position = {0, 0, 3}});
+  post.layer = kPost;
+  post.Add<BoxCollider>(Vec3(4, 4, 0.5f));
+
+  auto& gun = root.AddChild("Gun").Add<ParticleEmitter>(ParticleOptions{
+      .burst = 12, .playOnEnable = false, .lifetime = 2, .speed = 30, .direction = kForward, .spread = 0});
+  gun.collidesWith = MaskOf(kWall);
+  std::vector<Vec3> points;
+  gun.hit.Add(wall, [&](const ParticleHit& hit) {
+    EXPECT_EQ(&hit.collider.GetNode(), &wall);
+    points.push_back(hit.point);
+  });
+  gun.Play();
+  RunSeconds(0.5f);  // Far enough to have gone 15 units, through the post and beyond the wall.
+  EXPECT_EQ(points.size(), 12u);
+  for (const Vec3 point : points) EXPECT_NEAR(point.z, 5.75f, 1e-3f);
+  EXPECT_EQ(gun.ParticleCount(), 0);
+
+  gun.collidesWith = LayerMask::None;
+  gun.Play();
+  RunSeconds(0.5f);
+  EXPECT_EQ(points.size(), 12u) << "none meet anything";
+  EXPECT_EQ(gun.ParticleCount(), 12);
 }
 
 }  // namespace
