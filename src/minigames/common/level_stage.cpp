@@ -5,6 +5,7 @@
 #include "art/sets/sky.h"
 #include "core/persistence/data_model.h"
 #include "engine/scene/node.h"
+#include "minigames/common/chosen.h"
 
 namespace kestrow {
 
@@ -19,7 +20,7 @@ Camera& AddLevelCamera(Node& root, const LevelCameraOptions& options) {
 }
 
 Figure& AddPlayerOfficer(Node& parent, const Pose& pose) {
-  Figure& officer = AddOfficer(parent, DataModel::SelectedCharacter, DataModel::SelectedCharacterColor, pose);
+  Figure& officer = AddOfficer(parent, ChosenOfficer(kOfficerCount), DataModel::SelectedCharacterColor, pose);
   for (const BodySide side : {BodySide::Left, BodySide::Right})
     WearInsignia(officer, DataModel::RankIndex, side);
   return officer;

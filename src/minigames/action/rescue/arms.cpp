@@ -1,12 +1,12 @@
 #include "minigames/action/rescue/arms.h"
 
-#include "core/persistence/data_model.h"
 #include "core/util/device/haptics.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tweens.h"
 #include "minigames/action/rescue/path_controller.h"
 #include "minigames/action/rescue/player.h"
 #include "minigames/action/rescue/weapons.h"
+#include "minigames/common/chosen.h"
 
 namespace kestrow::Rescue {
 
@@ -254,8 +254,7 @@ void RescueSkinController::SetStartWeapon(int id) {
 void RescueSkinController::SetActiveSkin() {
   for (const Handle<Animator>& model : settings.animators) model->GetNode().SetActive(false);
   if (settings.animators.empty()) return;
-  const int index =
-      std::clamp(int(DataModel::SelectedCharacter), 0, static_cast<int>(settings.animators.size()) - 1);
+  const int index = ChosenOfficer(static_cast<int>(settings.animators.size()));
   activeAnimator = settings.animators[index];
   Node& model = activeAnimator->GetNode();
   model.SetActive(true);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/persistence/data_model.h"
+#include "art/people/cast.h"
 #include "core/util/device/haptics.h"
 #include "engine/frame/time.h"
 #include "engine/input/input.h"
@@ -11,6 +11,7 @@
 #include "minigames/border/border_check/border_check_controller.h"
 #include "minigames/border/border_check/border_measures.h"
 #include "minigames/border/border_check/border_ui.h"
+#include "minigames/common/chosen.h"
 #include "minigames/common/level_hud.h"
 
 namespace kestrow::BorderCheck {
@@ -28,7 +29,7 @@ float Yaw(Quat rotation) { return ToEuler(rotation).y; }
 
 }  // namespace
 
-int DogRotater::SelectedChar() const { return DataModel::SelectedCharacter; }
+int DogRotater::SelectedChar() const { return ChosenOfficer(kOfficerCount); }
 
 void DogRotater::Init(SearchTool tool) {
   _firstTouch = true;

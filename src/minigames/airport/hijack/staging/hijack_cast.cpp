@@ -3,9 +3,9 @@
 #include "art/clips/clip_book.h"
 #include "art/people/cast.h"
 #include "art/props/hand_props.h"
-#include "core/persistence/data_model.h"
 #include "minigames/airport/hijack/hijack_faces.h"
 #include "minigames/common/arrest/arrest_stage.h"
+#include "minigames/common/chosen.h"
 #include "minigames/common/level_stage.h"
 
 namespace kestrow::Hijack {
@@ -90,8 +90,7 @@ std::vector<Handle<Animator>> BuildOfficer(Node& room, const Pose& spot) {
   officer.GetNode().Add<HijackPoliceFaceAnim>().faceAnimator = officer.FaceAnimator();
   GivePhone(officer);
   std::vector<Handle<Animator>> officers(kOfficerCount);
-  const int chosen = DataModel::SelectedCharacter;
-  officers[chosen >= 0 && chosen < kOfficerCount ? chosen : 0] = officer.BodyAnimator();
+  officers[ChosenOfficer(kOfficerCount)] = officer.BodyAnimator();
   officer.GetNode().SetActive(false);
   return officers;
 }

@@ -3,7 +3,7 @@
 #include "art/model/model_cache.h"
 #include "art/sets/sets.h"
 #include "art/vehicles/vehicles.h"
-#include "core/persistence/data_model.h"
+#include "minigames/common/chosen.h"
 
 namespace kestrow::CarCops {
 namespace {
@@ -72,10 +72,8 @@ void BuildRoadside(Node& root, float laneZ) {
   for (const float x : {5.6f, 6.4f, 7.2f}) sets::AddTrafficCone(set, {.position = {x, 0, laneZ - 2.3f}});
   sets::AddStreetLamp(set, {.position = {-3.5f, 0, laneZ - 3.4f}, .euler = {0, 0, 0}});
   MergeStatic(set);
-  const int patrol = DataModel::SelectedCar >= 0 && DataModel::SelectedCar < kPoliceCarCount
-                         ? static_cast<int>(DataModel::SelectedCar)
-                         : 0;
-  AddPoliceCar(root, patrol, {.position = {8.5f, 0, laneZ - 3.6f}, .euler = {0, -100, 0}}).SetFlashing(true);
+  AddPoliceCar(root, ChosenPoliceCar(), {.position = {8.5f, 0, laneZ - 3.6f}, .euler = {0, -100, 0}})
+      .SetFlashing(true);
 }
 
 }  // namespace kestrow::CarCops

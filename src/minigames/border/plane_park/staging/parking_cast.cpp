@@ -2,10 +2,10 @@
 
 #include "art/clips/acting.h"
 #include "art/people/cast.h"
-#include "core/persistence/data_model.h"
 #include "engine/physics/collider.h"
 #include "minigames/border/plane_park/parking_tags.h"
 #include "minigames/border/plane_park/staging/parking_props.h"
+#include "minigames/common/chosen.h"
 #include "minigames/common/level_stage.h"
 
 namespace kestrow::PlanePark {
@@ -43,7 +43,7 @@ ParkControllerMan& AddMarshal(Node& parent, const Pose& pose, float steering) {
   HoldWands(officer);
   Animator& animator = officer.BodyAnimator();
   animator.SetGraph(MarshalGraph(steering));
-  man.anims[DataModel::SelectedCharacter] = animator;
+  man.anims[ChosenOfficer(kOfficerCount)] = animator;
   return man;
 }
 
