@@ -9,6 +9,7 @@
 #include "engine/base/fatal_error.h"
 #include "engine/scene/scenes.h"
 #include "minigames/action/bomb_defuse/staging/bomb_scene.h"
+#include "minigames/action/heli/staging/heli_scene.h"
 #include "minigames/action/moto/staging/moto_scene.h"
 #include "minigames/action/rescue/staging/rescue_scene.h"
 #include "minigames/action/tribune/staging/tribune_scene.h"
@@ -43,6 +44,7 @@ std::vector<CatalogueEntry> Catalogue() {
       OperationLevel(Rescue::kRescueSceneName, Rescue::BuildRescueScene),
       OperationLevel(Rescue::kRescueTutorialSceneName, Rescue::BuildRescueTutorialScene),
       ChaseLevel(0, MotoLevel::BuildMotoScene),
+      ChaseLevel(1, HelicopterLevel::BuildHelicopterScene),
       ChaseLevel(2, BuildRoadChase),
       // The road chase's scene as the pull-over's runner brings it: the car rush.
       Door("Chase_CarRush",

@@ -2,6 +2,7 @@
 
 #include "core/persistence/data_model.h"
 #include "minigames/action/bomb_defuse/bomb_table.h"
+#include "minigames/action/heli/heli_table.h"
 #include "minigames/action/moto/moto_table.h"
 #include "minigames/action/rescue/rescue_table.h"
 #include "minigames/action/tank/tank_table.h"
@@ -146,6 +147,8 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"tank", kTankTable, 1, false, 1, -1, {"headline 8", "fail after 0"}},
       {"motorbike", MotoLevel::kMotoTable, 0, true, 0, 0, {"success 1 after 1"}},
       {"motorbike", MotoLevel::kMotoTable, 0, false, 0, 0, {"headline 5", "fail after 0"}},
+      {"helicopter", HelicopterLevel::kHelicopterTable, 1, true, 1, 1, {"success 1 after 1"}},
+      {"helicopter", HelicopterLevel::kHelicopterTable, 1, false, 1, 1, {"headline 4", "fail after 0"}},
       {"plane parking", PlanePark::kParkingTable, 4, true, 5, 5, {"success 1 after 2.5", "radio 0"}},
       {"plane parking", PlanePark::kParkingTable, 4, false, 4, 4, {"headline 3", "fail after 2, main"}},
       {"plane hijack", Hijack::kHijackTable, 6, true, 7, 7, {"success 1 after 3", "radio 0"}},

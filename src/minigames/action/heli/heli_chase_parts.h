@@ -1,0 +1,160 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/listeners.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/spline/spline_path.h"
+#include "engine/ui/controls/slider.h"
+#include "minigames/action/heli/heli_flight.h"
+
+namespace kestrow::HelicopterLevel {
+
+/// Drives the fleeing car, or a police car, along its route from `startDist`. A police car sets off with its
+/// siren once the fleeing car is 10 units past its own start.
+class CarPathFollower final : public Component, public IResetable {
+ public:
+  Handle<HelicopterGameManager> manager;
+  Handle<SplinePath> path;
+  Handle<CarPathFollower> enemyCar;  ///< For a police car.
+  float speed = 0;
+  bool isCop = false;
+  float startDist = 0;
+  AuthoredPoses poses;
+
+  void Reseting() override;
+  float GetDistance() const { return distanceTravelled_; }
+  bool IsMoving() const { return canMove_; }
+
+ private:
+  void OnUpdate() override;
+
+  bool canMove_ = false;
+  float distanceTravelled_ = 0;
+};
+
+/// The cone under the helicopter: each physics step that it holds the car counts, and enough of them win.
+/// The count never falls in a run, however often the car slips out.
+class HelicopterCatcher final : public Component, public IResetable, public ContactListener {
+ public:
+  struct Settings {
+    Handle<HelicopterGameManager> manager;
+    Handle<MeshRenderer> rend;  ///< The cone.
+    std::vector<Handle<MeshRenderer>> cubes;
+    std::vector<Material> cubesMat;  ///< 0 idle, 1 holding the car.
+    Material active, deactive;       ///< The cone's.
+    Handle<Label> value;             ///< "37/100".
+    Handle<Node> chaseUI, catchUI;
+    Handle<Slider> fillbar;
+    int maxCounter = 300;  ///< Physics steps in the cone.
+  };
+  Settings settings;
+  void Configure(Settings given) { settings = std::move(given); }
+
+  void Reseting() override;
+  void SetColor(const Material& material) const;
+  void SetCubesColor(int index) const;
+  float Counter() const { return counter_; }
+
+ private:
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+  float counter_ = 0;
+  float fillValue_ = 0;
+};
+
+/// The fleeing car's health: black smoke at 70, fire at 30, and a win at 0.
+class HelicopterCarDamage final : public Component, public IResetable {
+ public:
+  struct Settings {
+    Handle<HelicopterGameManager> gameManager;
+    Handle<Slider> fillbar;
+    float maxHealth = 100;
+    Handle<Node> blackMist, engineFire;
+    std::vector<Handle<Node>> uis;  ///< Shown while the car lives.
+  };
+  Settings settings;
+  void Configure(Settings given) { settings = std::move(given); }
+
+  void Reseting() override;
+  void TakeDamage(float val);
+  float Health() const { return currentHealth_; }
+
+ private:
+  void OnCreate() override { Reseting(); }
+
+  float currentHealth_ = 0;
+};
+
+/// On the helicopter's gun: each of its particles that hits something with `HelicopterCarDamage` costs
+/// it 2.5.
+class HelicopterDamageSender final : public Component {
+ public:
+  static constexpr float kDamage = 2.5f;
+
+ private:
+  void OnCreate() override;
+};
+
+/// Where the route runs out: the first marks the point after which the car cannot be stopped, the second
+/// loses the chase.
+class HelicopterFinish final : public Component, public ContactListener {
+ public:
+  Handle<HelicopterGameManager> manager;
+  bool isPointOfNoReturn = false;  ///< `HelicopterFinish2`.
+
+ private:
+  void OnTriggerEnter(Collider& other) override;
+};
+
+/// How far the fleeing car has got along its route.
+class HelicopterUIManager final : public Component, public IResetable {
+ public:
+  Handle<Node> finishProcess;
+  Handle<Slider> fillBar;
+  float pathEndValue = 1;
+  Handle<CarPathFollower> enemy;
+
+  void Reseting() override { finishProcess->SetActive(true); }
+
+ private:
+  void OnPhysicsStep() override { fillBar->SetValue(enemy->GetDistance() / pathEndValue); }
+};
+
+/// A traffic car, which drives straight on from where it first stood once it has been set going.
+class ConstantMove final : public Component, public IResetable {
+ public:
+  Handle<HelicopterGameManager> manager;
+  float speed = 0;
+  bool isStart = false;  ///< Drives from the start, and goes on across resets.
+  bool canMove = false;
+
+  void Reseting() override;
+  void StartMovement() { canMove = true; }
+
+ private:
+  void OnUpdate() override;
+
+  std::optional<Vec3> startPos_;
+};
+
+/// Sets a group of traffic going as the fleeing car passes.
+class MovementTrigger final : public Component, public ContactListener {
+ public:
+  std::vector<Handle<ConstantMove>> group;
+
+ private:
+  void OnTriggerEnter(Collider& other) override;
+};
+
+/// Takes away a traffic car that runs into it.
+class AutoCloser final : public Component, public ContactListener {
+ private:
+  void OnContactEnter(const Contact& contact) override;
+  void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace kestrow::HelicopterLevel

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <vector>
+
+#include "core/util/motion/e_transform.h"
+#include "engine/animation/virtual_camera.h"
+#include "engine/spline/spline_path.h"
+#include "engine/tween/tween.h"
+#include "minigames/action/heli/helicopter_game_manager.h"
+
+namespace kestrow::HelicopterLevel {
+
+class DragMovement;
+class HelicopterPathFollower;
+
+/// Child transforms of a mover put back at their authored local poses, entry for entry.
+struct AuthoredPoses {
+  std::vector<Handle<Node>> trs;
+  std::vector<ETransform> transforms;
+
+  void Restore() const;
+};
+
+/// The rotor, which spins from the take-off on.
+class HelicopterAnimation final : public Component, public IResetable {
+ public:
+  Handle<Node> motor;
+
+  void Reseting() override;
+  void StartEngine();
+  void KillRotateTween() const { rotateTween_.Kill(); }
+
+ private:
+  Tween rotateTween_;
+};
+
+/// A second of climbing into the chase: the camera swings up behind the helicopter, and then the route, the
+/// steering, the catch cone and the car's marker start.
+class HelicopterTakeOff final : public Component, public IResetable {
+ public:
+  struct Settings {
+    Handle<VirtualCamera> vcam;
+    Handle<Node> camFollowTarget;
+    Handle<HelicopterGameManager> manager;
+    Handle<HelicopterAnimation> anim;
+    Handle<HelicopterPathFollower> path;
+    Handle<DragMovement> movement;
+    Handle<Node> particle;              ///< The take-off's dust, off once it is up.
+    Handle<Node> carUI;                 ///< The car's marker and health.
+    std::vector<Handle<Node>> catcher;  ///< The first two come on at the end.
+    /// Where the camera hangs from its shoulder, back along its view: the take-off's offsets are the
+    /// shoulder's, and the camera's `followOffset` is that plus this.
+    Vec3 cameraArm{0, 6.8f, -10.2f};
+  };
+  Settings settings;
+  void Configure(Settings given) { settings = std::move(given); }
+
+  void Reseting() override;
+  bool IsFlying() const { return flying_; }
+
+ private:
+  void TakeOff();
+  void Airborne();
+
+  bool flying_ = false;
+};
+
+/// Flies the helicopter along its route, at a speed that keeps it some 35 to 41 units from the car, with the
+/// gun's rattle while it flies.
+class HelicopterPathFollower final : public Component, public IResetable {
+ public:
+  Handle<HelicopterGameManager> manager;
+  Handle<SplinePath> path;
+  float speed = 0;  ///< Units a second, rewritten by the bands below each frame.
+  Handle<Node> enemyCar;
+  AuthoredPoses poses;
+  bool canMove = false;
+
+  void Reseting() override;
+  void StartMovement() { canMove = true; }
+  float GetDistance() const { return distanceTravelled_; }
+  /// The band of speed for a squared distance from the car, or none in the gap between the first two.
+  static std::optional<float> SpeedFor(float squaredDistance);
+
+ private:
+  void OnUpdate() override;
+
+  float distanceTravelled_ = 0;
+};
+
+/// The finger slides the helicopter across its route and tilts it into the slide; the catch cone follows.
+class DragMovement final : public Component, public IResetable {
+ public:
+  struct Settings {
+    Handle<HelicopterGameManager> gameManager;
+    Handle<Node> objectToDrag;  ///< The helicopter's body, which slides and tilts.
+    Handle<Node> catcher, catcherFollowX;
+    float xMin = -6, xMax = 6;        ///< Local.
+    float interpolationDivider = 90;  ///< Screen units of drag for one unit.
+    float interpolationSpeed = 6;     ///< Per second.
+    float rotationSpeed = 5;
+  };
+  Settings settings;
+  void Configure(Settings given) { settings = std::move(given); }
+
+  bool isInputLocked = true;  ///< Until the take-off is over.
+  void Reseting() override;
+  void StartControl() { isInputLocked = false; }
+  bool IsInputDown() const { return isInputDown_; }
+
+ private:
+  void OnUpdate() override;
+
+  bool isInited_ = false;
+  Vec3 startPosition_, startEuler_;
+  bool isInputDown_ = false;
+  Vec2 inputStartPos_;
+  Vec3 objectStartPos_, objectNextPos_;
+};
+
+}  // namespace kestrow::HelicopterLevel

@@ -1,0 +1,316 @@
+#include "minigames/action/heli/staging/heli_scene.h"
+
+#include "art/effects/effects.h"
+#include "art/model/model.h"
+#include "art/model/model_cache.h"
+#include "art/sets/sets.h"
+#include "art/ui/kit.h"
+#include "art/vehicles/beacons.h"
+#include "art/vehicles/helicopter.h"
+#include "art/vehicles/vehicles.h"
+#include "engine/physics/collider.h"
+#include "engine/render/static_merge.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "minigames/action/heli/heli_records.h"
+#include "minigames/action/heli/staging/heli_hud.h"
+#include "minigames/common/billboard.h"
+#include "minigames/common/level_stage.h"
+
+namespace kestrow::HelicopterLevel {
+namespace {
+
+using namespace palette;
+
+constexpr int kCarLayer = 22;  ///< The fleeing car's hull, which the gun's tracers meet.
+constexpr int kLanes = 4;
+constexpr float kRoadWidth = kLanes * sets::kLaneWidth;
+constexpr float kRunOut = 120;
+const Vec3 kFlying{1.5f, 20, 0};     ///< Where the take-off puts the helicopter, over its route.
+const Vec3 kSightAhead{0, -20, 38};  ///< The middle of the catch cone's ring on the road, from there.
+constexpr float kRingRadius = 2.3f;
+
+struct Built {
+  HelicopterSettings root;
+  HelicopterCatcher::Settings catcher;
+  HelicopterCarDamage::Settings damage;
+  CarPathFollower* suspect = nullptr;
+  Node* suspectTag = nullptr;
+  HelicopterCatcher* cone = nullptr;
+};
+
+CarPathFollower& AddFollower(HelicopterGameManager& level, const std::string& name, const Route& route) {
+  Node& node = level.GetNode().AddChild(name);
+  auto& follower = node.Add<CarPathFollower>();
+  follower.manager = level;
+  follower.path = level.GetNode().AddChild(name + "Route").Add<SplinePath>(route.path);
+  follower.speed = route.speed;
+  follower.startDist = route.startDist;
+  return follower;
+}
+
+void BuildAvenue(Node& root, float length) {
+  Node& avenue = root.AddChild("Avenue");
+  sets::AddStreet(avenue, {.position = -kForward * 40.0f},
+                  {.length = length + 40, .lanes = kLanes, .pavement = 4, .seed = 3});
+  for (float z = 60; z < length; z += 150) {
+    AddBillboard(avenue, {.position = {(kRoadWidth + 4) / 2, 0, z}}, {.legs = 3});
+  }
+  MergeStatic(avenue);
+  root.AddChild("Ground", {.position = {0, -0.5f, length / 2}})
+      .Add<BoxCollider>(Vec3(kRoadWidth + 16, 1, length + 80));
+}
+
+Node& BuildSuspectTag(Node& car, Built& built) {
+  Node& tag = AddWorldCanvas(car, "CarUI", {420, 170}, {.position = {0, 3.6f, 0}, .scale = Vec3(0.02f)});
+  built.root.suspect = kit::AddText(tag, "Suspect", {anchor::kTop, {0, 0}, {420, 76}}, "", kit::Outlined(64));
+  built.damage.fillbar =
+      kit::AddBar(tag, "Health", {anchor::kBottom, {0, 16}, {360, 56}}, {.tone = kit::kRed, .value = 1})
+          .slider;
+  built.damage.uis = {tag};
+  return tag;
+}
+
+void BuildSuspect(HelicopterGameManager& level, const HelicopterRecords& records, Built& built) {
+  CarPathFollower& follower = AddFollower(level, "SuspectCar", records.suspect);
+  Node& node = follower.GetNode();
+  Vehicle& car = AddCar(node, {.kind = CarKind::Coupe, .color = kRed}, {.scale = Vec3(1.3f)});
+  node.tag = tags::kEnemyCar;
+  node.layer = kCarLayer;
+  node.Add<BoxCollider>(Vec3(2.6f, 2.2f, 5.2f)).center = kUp * 1.1f;
+  built.root.catchCarRb = node.Add<RigidBody>();
+  built.root.catchCarRb->mass = 1200;
+  built.damage.gameManager = level;
+  built.damage.maxHealth = records.maxHealth;
+  built.damage.blackMist =
+      AddEffect(car.Body(), Effect::Smoke, {.position = {0, 1.2f, 1.6f}}, EffectStart::OnEnable).GetNode();
+  built.damage.engineFire =
+      AddEffect(car.Body(), Effect::Fire, {.position = {0, 1.1f, 1.7f}}, EffectStart::OnEnable).GetNode();
+  built.suspectTag = &BuildSuspectTag(node, built);
+
+  Node& rocketTarget = node.AddChild("RocketTarget");
+  built.root.rocketTarget = rocketTarget;
+  built.root.target = rocketTarget.AddChild("Target", {.position = {0, 1, 0}});
+  built.root.camFollowTarget = rocketTarget.AddChild("CamFollowTarget", {.position = {0, 2, -6}});
+  Node& blast =
+      AddEffect(node, Effect::Explosion, {.position = kUp, .scale = Vec3(1.6f)}, EffectStart::OnEnable)
+          .GetNode();
+  built.root.explosionParticle = blast;
+  built.suspect = &follower;
+}
+
+void BuildPolice(HelicopterGameManager& level, const HelicopterRecords& records, Built& built) {
+  CarPathFollower& follower = AddFollower(level, "PoliceCar", records.police);
+  follower.isCop = true;
+  follower.enemyCar = *built.suspect;
+  for (int index = 0; index < kPoliceCarCount; ++index) {
+    Node& model = follower.GetNode().AddChild("Model");
+    AddPoliceCar(model, index, {.scale = Vec3(1.2f)}).SetFlashing(true);
+    built.root.copCars.emplace_back(model);
+  }
+}
+
+void BuildRoadblock(HelicopterGameManager& level, const HelicopterRecords& records, Built& built) {
+  Node& block = level.GetNode().AddChild("Roadblock", {.position = kForward * records.finish});
+  const auto loose = [&](Node& part, Vec3 size) {
+    part.Add<BoxCollider>(size).center = kUp * (size.y / 2);
+    RigidBody& body = part.Add<RigidBody>();
+    body.mass = 300;
+    built.root.bodies.emplace_back(body);
+  };
+  for (const float x : {-3.4f, 3.4f}) {
+    Node& car = block.AddChild("Blocker", {.position = {x, 0, 3}, .euler = {0, x < 0 ? 70.0f : -70.0f, 0}});
+    AddPoliceCar(car, x < 0 ? 2 : 5).SetFlashing(true);
+    loose(car, {2, 1.6f, 4.4f});
+  }
+  for (const float x : {-4.5f, 0.0f, 4.5f}) {
+    Node& barrier = sets::AddRoadBarrier(block, {.position = {x, 0, 0}}, {.length = 3});
+    loose(barrier, {3, 1.1f, 0.4f});
+  }
+  Node& blast = AddEffect(block, Effect::Explosion, {.position = kUp * 1.5f, .scale = Vec3(2.2f)},
+                          EffectStart::OnEnable)
+                    .GetNode();
+  blast.SetActive(false);
+  built.root.explosion = blast;
+
+  const auto finish = [&](float z, bool pointOfNoReturn) {
+    Node& line = level.GetNode().AddChild("Finish", {.position = kForward * z});
+    line.Add<BoxCollider>(Vec3(kRoadWidth, 4, 1)).isTrigger = true;
+    auto& part = line.Add<HelicopterFinish>();
+    part.manager = level;
+    part.isPointOfNoReturn = pointOfNoReturn;
+  };
+  finish(records.pointOfNoReturn, true);
+  finish(records.finish - 4, false);
+  Node& closer = block.AddChild("AutoCloser", {.position = {0, 0, -8}});
+  closer.Add<BoxCollider>(Vec3(kRoadWidth, 3, 2)).isTrigger = true;
+  closer.Add<AutoCloser>();
+}
+
+void BuildTraffic(HelicopterGameManager& level, const HelicopterRecords& records) {
+  std::vector<CarOptions> kinds;
+  for (const TrafficGroup& group : records.traffic) {
+    for (std::size_t i = 0; i < group.cars.size(); ++i)
+      kinds.push_back(TrafficCar(static_cast<int>(kinds.size()) + 3));
+  }
+  MakeCarsAtOnce(kinds);
+  std::size_t number = 0;
+  for (const TrafficGroup& group : records.traffic) {
+    Node& line = level.GetNode().AddChild("TrafficTrigger", {.position = kForward * group.trigger});
+    line.Add<BoxCollider>(Vec3(kRoadWidth, 4, 1)).isTrigger = true;
+    auto& trigger = line.Add<MovementTrigger>();
+    for (const Vec3 at : group.cars) {
+      Node& node = level.GetNode().AddChild("TrafficCar", {.position = at});
+      AddCar(node, kinds.at(number++));
+      node.tag = tags::kCar;
+      node.Add<BoxCollider>(Vec3(1.9f, 1.6f, 4)).center = kUp * 0.8f;
+      auto& car = node.Add<ConstantMove>();
+      car.manager = level;
+      car.speed = records.trafficSpeed;
+      trigger.group.emplace_back(car);
+    }
+  }
+}
+
+void RocketModel(Model& m) {
+  m.Capsule({0, 0, -0.5f}, {0, 0, 0.45f}, 0.12f, kSnow);
+  m.Cone(0.12f, 0.22f, kRed).Aim(kForward).At(0, 0, 0.5f);
+  m.Box({0.5f, 0.04f, 0.2f}, kRed).Round(0.02f).At(0, 0, -0.45f);
+  m.Box({0.04f, 0.5f, 0.2f}, kRed).Round(0.02f).At(0, 0, -0.45f);
+}
+
+/// A see-through cone from the gun down to a ring on the road, with a cube at each corner of the ring.
+void BuildSight(Node& catcher, Built& built) {
+  const Vec3 apex = -kSightAhead + Vec3(0, 0.7f, 1.6f);
+  Node& cone = AddUniqueModel(catcher, "Cone", [apex](Model& m) {
+    m.Cone(kRingRadius, Length(apex), kWhite).Aim(Normalized(apex)).Sides(24);
+  });
+  MeshRenderer& rend = cone.Require<MeshRenderer>();
+  built.catcher.rend = rend;
+  built.catcher.active = {.color = Rgb(0x4cd964).WithAlpha(0.3f),
+                          .blend = Blend::Alpha,
+                          .glow = Rgb(0x4cd964).WithAlpha(0.4f),
+                          .doubleSided = true,
+                          .receivesShadow = false};
+  built.catcher.deactive = {
+      .color = kWhite.WithAlpha(0.18f), .blend = Blend::Alpha, .doubleSided = true, .receivesShadow = false};
+  for (const Vec3 corner : {Vec3(1, 0, 1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, -1)}) {
+    Node& cube = AddModel(catcher, "SightCube",
+                          [](Model& m) { m.Box(Vec3(0.5f), kWhite).Round(0.1f).At(0, 0.25f, 0); },
+                          {.position = corner * kRingRadius});
+    built.catcher.cubes.emplace_back(cube.Require<MeshRenderer>());
+  }
+  built.catcher.cubesMat = {{.color = Rgb(0xf0483e), .glow = Rgb(0xf0483e).WithAlpha(0.3f)},
+                            {.color = Rgb(0x4cd964), .glow = Rgb(0x4cd964).WithAlpha(0.5f)}};
+  built.root.catcherCone = {cone};
+}
+
+ParticleEmitter& BuildGun(Node& catcher) {
+  const Vec3 apex = -kSightAhead + Vec3(0, 0.7f, 1.6f);
+  Node& muzzle = catcher.AddChild("Gun", {.position = apex});
+  auto& gun = muzzle.Add<ParticleEmitter>(ParticleOptions{.rate = 16,
+                                                          .loop = true,
+                                                          .lifetime = 0.8f,
+                                                          .speed = 70,
+                                                          .direction = Normalized(-apex),
+                                                          .spread = 2.5f,
+                                                          // Along with the helicopter, or they fall behind.
+                                                          .local = true,
+                                                          .size = 0.16f,
+                                                          .colors = {kYellow, kGold},
+                                                          .stretch = 0.015f,
+                                                          .blend = Blend::Additive});
+  gun.collidesWith = MaskOf(kCarLayer);
+  muzzle.Add<HelicopterDamageSender>();
+  gun.hit.Add(muzzle,
+              [&muzzle](const ParticleHit& hit) { PlayEffect(muzzle, Effect::HitStars, hit.point, 0.4f); });
+  return gun;
+}
+
+struct Flight {
+  HelicopterPathFollower& path;
+  HelicopterTakeOff& takeOff;
+  DragMovement& drag;
+};
+
+Flight BuildHelicopter(HelicopterGameManager& level, const HelicopterRecords& records, Built& built) {
+  Node& route = level.GetNode().AddChild("HelicopterRoute");
+  auto& path = route.Add<HelicopterPathFollower>();
+  path.manager = level;
+  path.path = level.GetNode().AddChild("HelicopterPath").Add<SplinePath>(records.helicopter.path);
+  path.speed = records.helicopter.speed;
+  path.enemyCar = built.suspect->GetNode();
+
+  Node& lift = route.AddChild("TakeOff", {.position = kFlying});
+  Node& body = lift.AddChild("Body");
+  const Helicopter copter = AddHelicopter(body);
+  copter.beacons.SetEnabled(true);
+  auto& rotor = body.Add<HelicopterAnimation>();
+  rotor.motor = copter.rotor;
+  built.root.heliAnim = rotor;
+  built.root.rocketHelicopter = copter.rocketRack;
+  Node& rocket = AddModel(copter.rocketRack, "HelicopterRocket", RocketModel);
+  built.root.rocket = rocket;
+
+  Node& catcher = lift.AddChild("Catcher", {.position = kSightAhead});
+  catcher.Add<BoxCollider>(Vec3(2 * kRingRadius + 0.6f, 6, 11)).isTrigger = true;
+  built.cone = &catcher.Add<HelicopterCatcher>();
+  BuildSight(catcher, built);
+  BuildGun(catcher);
+
+  built.root.helicopterParent = lift;
+  built.root.camFollow = lift.AddChild("CamFollow", {.position = {0, 1.8f, 3.55f}});
+  auto& drag = body.Add<DragMovement>();
+  drag.Configure({.gameManager = level, .objectToDrag = body, .catcher = catcher, .catcherFollowX = body});
+  return {path, lift.Add<HelicopterTakeOff>(), drag};
+}
+
+}  // namespace
+
+void BuildHelicopterScene(Scene& scene) {
+  const HelicopterRecords records = LoadHelicopterRecords();
+  Node& root = scene.AddRoot("HelicopterChase");
+  auto& level = root.Add<HelicopterGameManager>();
+  BuildAvenue(root, records.finish + kRunOut);
+  Built built;
+  BuildSuspect(level, records, built);
+  BuildPolice(level, records, built);
+  BuildRoadblock(level, records, built);
+  BuildTraffic(level, records);
+  const Flight flight = BuildHelicopter(level, records, built);
+
+  Camera& camera = AddLevelCamera(root, {.fieldOfView = 50, .shadowReach = 45, .haze = 120});
+  camera.GetNode().Add<CameraDirector>().blendTime = 0;
+  auto& vcam = root.AddChild("HeliCam").Add<VirtualCamera>();
+  vcam.followOffset = {0, 6, -22};  // Low behind the helicopter as it lifts off.
+  vcam.lookOffset = {0, 1, 1.5f};
+  built.root.levelCam = camera;
+
+  auto& progress = root.Add<HelicopterUIManager>();
+  progress.enemy = *built.suspect;
+  progress.pathEndValue = built.suspect->path->ClosestDistance(kForward * (records.finish - 4));
+  built.catcher.manager = level;
+  built.catcher.maxCounter = records.maxCounter;
+  const HeliHud hud = BuildHud(root, built.catcher, progress);
+  built.root.tutorial = *hud.tutorial;
+  built.root.tutorialText = *hud.tutorialText;
+  built.root.fillBar = *hud.catchBar;
+  built.root.expForce = records.expForce;
+  built.root.duration = records.rocketSeconds;
+
+  flight.takeOff.Configure(
+      {.vcam = vcam,
+       .camFollowTarget = built.root.camFollow,
+       .manager = level,
+       .anim = built.root.heliAnim,
+       .path = flight.path,
+       .movement = flight.drag,
+       .particle = AddEffect(flight.takeOff.GetNode(), Effect::Dust, {}, EffectStart::OnEnable).GetNode(),
+       .carUI = *built.suspectTag,
+       .catcher = {built.root.catcherCone.front(), *hud.catchBar}});
+  built.cone->Configure(built.catcher);
+  level.Configure(std::move(built.root));
+  built.suspect->GetNode().Add<HelicopterCarDamage>().Configure(built.damage);
+}
+
+}  // namespace kestrow::HelicopterLevel
