@@ -3,6 +3,7 @@
 #include "art/clips/clip_book.h"
 #include "art/items/items.h"
 #include "art/people/cast.h"
+#include "art/vehicles/number_plates.h"
 #include "art/vehicles/tow_truck.h"
 #include "art/vehicles/vehicles.h"
 #include "engine/animation/animator.h"
@@ -71,6 +72,8 @@ CarDefinition& AddParkedCar(Node& patrol, StreetCop_GameManager& game, CarUIIDCa
   Node& node = patrol.AddChild("ParkedCar", TownPose({kParkingLane, 0, record.z}));
   Vehicle& vehicle = AddCar(node, {.kind = options.kind, .color = options.color, .glazing = Glazing::Clear},
                             PoseOnTheCar(record));
+  // The coupe and the taxi have no plates to write on; their card says it all the same.
+  if (vehicle.HasSpot(vehicle_spot::kRearPlate)) AddNumberPlates(vehicle, record.plate);
   const Bounds bounds = vehicle.LocalBounds();
   auto& collider = node.Add<BoxCollider>(bounds.Size());
   collider.center = bounds.Center();

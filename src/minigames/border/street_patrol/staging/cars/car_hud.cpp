@@ -22,15 +22,16 @@ constexpr int kTextTakeMoney = 26004, kTextTicketAnyway = 26005, kTextBribe = 26
 constexpr int kTextRegistration = 26007;
 constexpr int kTextFirstCar = 26030;
 
-const Vec2 kCardAt{0, -345};
+const Vec2 kCardAt{0, -380};
 const Vec2 kHintAt{0, -250};
 constexpr float kUpperRow = kButtonRow + 200;
 
+// Each line has room for two rows, where a language's words would otherwise shrink too far.
 Label& AddCardLine(Node& page, CarUIIDCard& card, int line) {
-  const float y = 2 - line * 64.0f;
-  card.carInfoImages.at(line) = AddShape(page, "Marker", {anchor::kLeft, {440, y}, {26, 26}},
+  const float y = 26 - line * 82.0f;
+  card.carInfoImages.at(line) = AddShape(page, "Marker", {anchor::kLeft, {372, y}, {26, 26}},
                                          {.fill = palette::kSlate, .radius = kFullyRound});
-  return kit::AddText(page, "Line", {anchor::kLeft, {468, y}, {478, 60}, {0, 0.5f}}, "",
+  return kit::AddText(page, "Line", {anchor::kLeft, {398, y}, {560, 80}, {0, 0.5f}}, "",
                       kit::Plain(36, palette::kInk, TextAlign::Left));
 }
 
@@ -38,21 +39,21 @@ Label& AddCardLine(Node& page, CarUIIDCard& card, int line) {
 CarUIIDCard& BuildCard(Node& hud) {
   auto& card = hud.Add<CarUIIDCard>();
   Node& holder =
-      kit::AddPlate(hud, "CarCard", {anchor::kTop, kCardAt, {1010, 350}}, {.gloss = false}).GetNode();
+      kit::AddPlate(hud, "CarCard", {anchor::kTop, kCardAt, {1010, 420}}, {.gloss = false}).GetNode();
   holder.Add<kit::PlayWhenShown>(kit::PopIn);
   card.idCardHolder = holder;
   card.redTextColors = palette::kRed;
   card.greenTextColors = palette::kGreen;
   Node& page = AddShape(holder, "Page", Stretched({22, 34, 22, 22}), {.fill = palette::kPaper, .radius = 26})
                    .GetNode();
-  Node& frame = AddShape(page, "Frame", {anchor::kLeft, {205, 0}, {370, 270}},
+  Node& frame = AddShape(page, "Frame", {anchor::kLeft, {180, 0}, {320, 250}},
                          {.fill = palette::kSky, .fillBottom = palette::kMist, .radius = 16})
                     .GetNode();
   card.carImg = kit::AddIcon(frame, "Photo", Stretched(8));
-  kit::AddText(page, "Title", {anchor::kLeft, {440, 122}, {520, 40}, {0, 0.5f}}, kTextRegistration,
+  kit::AddText(page, "Title", {anchor::kLeft, {372, 160}, {580, 40}, {0, 0.5f}}, kTextRegistration,
                kit::Plain(34, palette::kSlate, TextAlign::Left));
   Node& plate =
-      AddShape(page, "Plate", {anchor::kLeft, {440, 70}, {300, 58}, {0, 0.5f}},
+      AddShape(page, "Plate", {anchor::kLeft, {372, 106}, {300, 58}, {0, 0.5f}},
                {.fill = palette::kYellow, .radius = 10, .outline = 4, .outlineColor = palette::kInk})
           .GetNode();
   card.licenceText =
@@ -61,19 +62,21 @@ CarUIIDCard& BuildCard(Node& hud) {
   return card;
 }
 
-kit::ButtonParts AddChoice(Node& row, std::string name, float x, kit::Tone tone, int text, const char* icon) {
-  return kit::AddButton(row, std::move(name), {.at = {x, 0}, .size = {330, 190}},
-                        {.tone = tone, .text = text, .icon = EmojiSprite(icon), .textSize = 56});
+kit::ButtonParts AddChoice(Node& panel, std::string name, Vec2 at, kit::Tone tone, int text,
+                           const char* icon) {
+  return kit::AddButton(panel, std::move(name), {anchor::kBottom, at, {480, 180}},
+                        {.tone = tone, .text = text, .icon = EmojiSprite(icon), .textSize = 60});
 }
 
+/// Let go and the ticket side by side, as the street's verdicts stand, and the tow that an ad pays for above.
 void BuildChoices(Node& hud, CarHud& parts, StreetCop_UIManager::Settings& ui) {
-  Node& row = AddRect(hud, "Selections", {anchor::kBottom, {0, kButtonRow}, {1080, 190}});
-  row.Add<kit::PlayWhenShown>(kit::PopIn);
-  ui.selectionsHolder = parts.selectionsHolder = row;
-  parts.letGo = AddChoice(row, "LetGoButton", -350, kit::kGreen, kTextLetGo, "👍").button;
-  parts.ticket = AddChoice(row, "TicketButton", 0, kit::kBlue, kTextTicket, "🧾").button;
-  const kit::ButtonParts tow =
-      AddRewardedButton(row, "TowButton", {.at = {350, 0}, .size = {330, 190}}, kTextTow, {}, kit::kRed);
+  Node& panel = AddRect(hud, "Selections");
+  panel.Add<kit::PlayWhenShown>(kit::PopIn);
+  ui.selectionsHolder = parts.selectionsHolder = panel;
+  parts.letGo = AddChoice(panel, "LetGoButton", {258, kButtonRow}, kit::kGreen, kTextLetGo, "👍").button;
+  parts.ticket = AddChoice(panel, "TicketButton", {-258, kButtonRow}, kit::kBlue, kTextTicket, "🧾").button;
+  const kit::ButtonParts tow = AddRewardedButton(
+      panel, "TowButton", {anchor::kBottom, {0, kUpperRow}, {620, 170}}, kTextTow, {}, kit::kRed);
   parts.tow = tow.button;
   parts.towBadge = tow.icon->GetNode();
   SkipAdSceneHolder& tickets = *tow.icon->GetNode().Find<SkipAdSceneHolder>(Among::All);
