@@ -65,7 +65,7 @@ Tween CarDefinition::MoveCamToCarPosition(Node& cam) {
 
   const Node& car = GetNode();
   const float size = car.Scale().x;
-  PositionRotationHolder target = settings.camFront;
+  PositionRotationHolder target{settings.camFrontPoint, settings.camFrontRot};
   if (IsContainChar()) {
     target.position = car.Position() - car.Right() * (kBesideDriver * size) + kUp * (kAboveDriver * size);
     target.rotation = ToEuler(LookRotation(car.Rotation() * FromEuler(kIntoWindow) * kForward, car.Up()));
@@ -79,8 +79,8 @@ Tween CarDefinition::MoveCamToCarPosition(Node& cam) {
 void CarDefinition::OnTowCarCamera(Node& cam) {
   if (settings.carShakeAnimator) settings.carShakeAnimator->Play("Idle");
   tween::Kill(cam);
-  tween::Move(cam, settings.camFront.position, kTowCut);
-  tween::Rotate(cam, settings.camFront.rotation, kTowCut);
+  tween::Move(cam, settings.camFrontPoint, kTowCut);
+  tween::Rotate(cam, settings.camFrontRot, kTowCut);
 }
 
 void CarDefinition::SetToIdle() { settings.mCollider->SetEnabled(false); }

@@ -37,7 +37,7 @@ class CarDefinition final : public CopPatrol::NpcControllerBase {
     Handle<Node> camTransformCarTicket;  ///< which turns towards this camera.
     float videoIconUpAmount = 0;
     float camMovementTime = 1;
-    PositionRotationHolder camFront;        ///< The camera in front of a car left alone, and for the tow.
+    Vec3 camFrontPoint, camFrontRot;        ///< The camera at a car left alone, and for the tow.
     PositionRotationHolder towTruckPosRot;  ///< Where the tow truck stops.
   };
 

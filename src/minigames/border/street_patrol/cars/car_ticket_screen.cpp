@@ -9,7 +9,7 @@ namespace kestrow::CarTicket {
 
 void CarTicketScreen::OnCreate() {
   settings.rules->Listen(*this);
-  settings.checks->bribeOffered.Add(*this, [this] { settings.moneyPanel->SetActive(true); });
+  settings.checks->bribeOffered.Add(*this, &CarTicketScreen::OpenCarMoneyPanel);
   CloseCheck();
 }
 
@@ -26,6 +26,8 @@ void CarTicketScreen::OnOffered(CopPatrol::Offer offer) {
 }
 
 void CarTicketScreen::OnLettingGo() { CloseCheck(); }
+
+void CarTicketScreen::OpenCarMoneyPanel() { settings.moneyPanel->SetActive(true); }
 
 void CarTicketScreen::Button_OnTicket() {
   settings.selectionsHolder->SetActive(false);

@@ -32,6 +32,8 @@ class CarTicketScreen final : public Component, public CopPatrol::IPatrolListene
 
   const Settings settings;
 
+  /// A driver offers a bribe.
+  void OpenCarMoneyPanel();
   void Button_OnTicket();
   void Button_OnTow();
   void Button_OnAcceptMoney();

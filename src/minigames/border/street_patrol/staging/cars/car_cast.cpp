@@ -92,8 +92,8 @@ CarDefinition& AddParkedCar(Node& patrol, StreetCop_GameManager& game, CarUIIDCa
       .camTransformCarTicket = game.camController->GetNode(),
       .videoIconUpAmount = (bounds.max.y + kBadgeAbove) * kTownScale,
       .camMovementTime = 1,
-      .camFront = {node.ToWorld(kFrontView),
-                   ToEuler(LookRotation(node.ToWorld(kFrontViewAt) - node.ToWorld(kFrontView)))},
+      .camFrontPoint = node.ToWorld(kFrontView),
+      .camFrontRot = ToEuler(LookRotation(node.ToWorld(kFrontViewAt) - node.ToWorld(kFrontView))),
       .towTruckPosRot = {node.ToWorld({0, 0, kTruckAhead + half - 2.1f}), {}},
   });
   car.isCarTow = record.tow;
