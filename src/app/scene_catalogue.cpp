@@ -26,7 +26,6 @@
 #include "minigames/border/car_cops/staging/car_cops_scene.h"
 #include "minigames/border/plane_park/staging/parking_scene.h"
 #include "minigames/border/pull_over/staging/pull_over_scene.h"
-#include "minigames/border/street_patrol/staging/cars/car_scene.h"
 #include "progression/upgrades/upgrade_scene.h"
 #include "progression/wanted/wanted_poster_system.h"
 #include "shell/boot/boot_views.h"
@@ -68,7 +67,7 @@ std::vector<CatalogueEntry> Catalogue() {
       MainLevel(LevelShowItem::Level_Pullover, PullOver::BuildPullOverScene),
       MainLevel(LevelShowItem::Level_PlaneHijack, Hijack::BuildPlaneHijackScene),
       MainLevel(LevelShowItem::Level_CarCops, CarCops::BuildCarCopsScene),
-      MainLevel(LevelShowItem::Level_StreetCar, CopPatrol::BuildCarTicketScene),
+      MainLevel(LevelShowItem::Level_StreetCar, BuildCarTicketSceneWithKeys),
   };
 }
 

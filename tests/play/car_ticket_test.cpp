@@ -2,6 +2,7 @@
 #include "minigames/border/street_patrol/cars/car_records.h"
 #include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/border/street_patrol/street_cop_game_manager.h"
+#include "minigames/border/street_patrol/street_cop_level_manager.h"
 #include "play/play_fixture.h"
 #include "play/quest_tally.h"
 #include "shell/flow/game_manager.h"
@@ -95,6 +96,17 @@ TEST_F(CarTicketTest, ATowThatIsNotPaidForLeavesTheSameCheckOpen) {
   driver.Service("ads", R"({"auto": "finish"})");
   driver.Play(Goal::Win);
   EXPECT_EQ(Paid(), 1) << "towed in the end";
+}
+
+// The developers' keys move the car ticket's own counter, so that U brings the next row of cars.
+TEST_F(CarTicketTest, TheDevelopersKeysRestartOnTheCarsOwnCounter) {
+  Open(0);
+  for (const auto& [key, counter] : {std::pair{'U', 1}, {'U', 2}, {'I', 2}, {'Y', 1}}) {
+    driver.Press(Key{key});
+    EXPECT_EQ(Saved("CarTicketLevelData").Int(), counter);
+    EXPECT_EQ(Scenes::Find<StreetCop_LevelManager>()->LevelNpcs().size(), variants.at(counter).cars.size());
+  }
+  EXPECT_EQ(Saved("StreetCopLevelData").Int(), 0);
 }
 
 }  // namespace
