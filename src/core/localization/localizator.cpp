@@ -113,6 +113,11 @@ std::string Localizator::Sentence(std::vector<std::string> parts) {
   return Helper::Join(parts, "");
 }
 
+std::string Localizator::InCapitals(std::string_view text) {
+  const int language = DataModel::Language;
+  return Helper::ToUpperCase(text, IsLanguageNumber(language) ? LanguageMap[language].phoneCode : "en");
+}
+
 int Localizator::GetKeyByValue(std::string_view value) {
   const std::optional<int> id = Current().localizationData.IdOf(value);
   if (!id) Log::Warning("Localization value not found: {}", value);

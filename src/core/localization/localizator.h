@@ -34,6 +34,8 @@ class Localizator {
   static std::string InReadingOrder(int id, std::string_view defaultStr = "");
   /// Joins localized texts and numbers, given in reading order: from the right in Arabic and Hebrew.
   static std::string Sentence(std::vector<std::string> parts);
+  /// In capitals by the rules of the game's language, tags kept.
+  static std::string InCapitals(std::string_view text);
   /// The first id whose stored text is exactly this, or -1.
   static int GetKeyByValue(std::string_view value);
   /// The ids that a loaded table was asked for in vain during this run: each is a text still to be written.

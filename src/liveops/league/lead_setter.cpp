@@ -47,7 +47,7 @@ void LeadSetter::Init(bool fromLeadManager, float percentage) {
 
 void LeadSetter::ReLocalize() {
   if (titleId_ == 0) return;
-  leagueTitleTxt->SetText(Helper::ToUpperCase(OneWordALine(Localizator::Localize(titleId_))));
+  leagueTitleTxt->SetText(Localizator::InCapitals(OneWordALine(Localizator::Localize(titleId_))));
 }
 
 void LeadSetter::StartCountdown() {

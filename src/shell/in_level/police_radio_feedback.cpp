@@ -2,7 +2,6 @@
 
 #include "core/localization/localizator.h"
 #include "core/util/sound/sound_manager.h"
-#include "core/util/text/text_helpers.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 
@@ -14,7 +13,7 @@ void PoliceRadioFeedback::StartFeedback(RadioFeedback feedback) {
 
 void PoliceRadioFeedback::StartFeedback(const std::string& message, RadioFeedback feedback) {
   Announce(feedback);
-  SetText(Helper::ToUpperCase(message));
+  SetText(Localizator::InCapitals(message));
 }
 
 const PoliceRadioFeedback::Kind& PoliceRadioFeedback::Announce(RadioFeedback feedback) {

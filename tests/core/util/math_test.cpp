@@ -102,6 +102,8 @@ TEST(TextHelpersTest, JoinsRecasesAndWritesRecords) {
       {Helper::Join(std::vector{"", "b", "c"}, ", "), ", b, c"},
       {Helper::ToPascalCase("éLITE dOG's unit"), "Élite Dog's Unit"},
       {Helper::ToUpperCase("izmir çağ"), "IZMIR ÇAĞ"},
+      {Helper::ToUpperCase("izmir çağ", "tur"), "İZMİR ÇAĞ"},
+      {Helper::ToUpperCase("stop<br>it <color=#ff0>now</color>"), "STOP<br>IT <color=#ff0>NOW</color>"},
       {Helper::ToJson(std::vector<Badge>{{1}, {2}}), R"({"number":1}|{"number":2})"}};
   for (const auto& [got, wanted] : rows) EXPECT_EQ(got, wanted);
   EXPECT_EQ(Helper::FromJson<Badge>(Helper::ToJson(Badge{7})).number, 7);

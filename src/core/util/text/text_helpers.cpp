@@ -16,8 +16,19 @@ std::string ToUtf8(const icu::UnicodeString& text) {
 
 }  // namespace
 
-std::string ToUpperCase(std::string_view str) {
-  return ToUtf8(icu::UnicodeString::fromUTF8(str).toUpper(icu::Locale::getUS()));
+std::string ToUpperCase(std::string_view str, std::string_view language) {
+  const icu::Locale locale(std::string(language).c_str());
+  const auto upper = [&](std::string_view part) {
+    return ToUtf8(icu::UnicodeString::fromUTF8(part).toUpper(locale));
+  };
+  std::string changed;
+  for (size_t close = str.find('>'); close != std::string_view::npos; close = str.find('>')) {
+    const size_t open = std::min(str.rfind('<', close), close);
+    changed += upper(str.substr(0, open));
+    changed += str.substr(open, close + 1 - open);
+    str.remove_prefix(close + 1);
+  }
+  return changed + upper(str);
 }
 
 std::string ToPascalCase(std::string_view str) {

@@ -13,7 +13,9 @@
 namespace kestrow::Helper {
 
 // Case follows English rules whatever the player's language. Texts are UTF-8.
-std::string ToUpperCase(std::string_view str);
+/// By the rules of `language` (an ISO 639 code: Turkish capitals a dotted i as İ), leaving tags such as
+/// "<br>" as they are, or a label would no longer know them.
+std::string ToUpperCase(std::string_view str, std::string_view language = "en");
 /// "hELLO wORLD" becomes "Hello World".
 std::string ToPascalCase(std::string_view str);
 

@@ -2,7 +2,6 @@
 
 #include "core/localization/localizator.h"
 #include "core/util/sound/sound_manager.h"
-#include "core/util/text/text_helpers.h"
 #include "engine/input/input.h"
 #include "minigames/border/car_cops/car_cops_camera_manager.h"
 #include "minigames/border/car_cops/car_cops_car_controller.h"
@@ -45,7 +44,7 @@ void CarCopsUIManager::FillCard(IdCardLayout& card) {
   card.idName->SetText(level.levelData.charName);
   card.charImage->sprite = level.characterFace;
   card.driverLicenseText->SetText(Localizator::Localize(settings.driverLicenseID));
-  card.nameText->SetText(Helper::ToUpperCase(Localizator::Localize(settings.nameID)));
+  card.nameText->SetText(Localizator::InCapitals(Localizator::Localize(settings.nameID)));
   card.plateText->SetText(Localizator::Localize(settings.plateID));
   for (const Handle<Label>& match : card.matchTexts) match->SetText(Localizator::Localize(settings.matchID));
   for (const Handle<Label>& unmatch : card.unmatchTexts)
