@@ -27,7 +27,11 @@ void CarTicketScreen::OnOffered(CopPatrol::Offer offer) {
 
 void CarTicketScreen::OnLettingGo() { CloseCheck(); }
 
-void CarTicketScreen::OpenCarMoneyPanel() { settings.moneyPanel->SetActive(true); }
+// The driver's words take the card's place at the top of the screen.
+void CarTicketScreen::OpenCarMoneyPanel() {
+  settings.carUIID->SetIDCardHolder(false);
+  settings.moneyPanel->SetActive(true);
+}
 
 void CarTicketScreen::Button_OnTicket() {
   settings.selectionsHolder->SetActive(false);
