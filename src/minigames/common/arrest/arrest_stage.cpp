@@ -108,10 +108,18 @@ ArrestToolParts PartsOf(const ArrestToolsSetup& setup, ResisterHitManager& resis
   return {.camTra = setup.shaken, .tutorial = tutorial, .hitManager = resister, .host = setup.host};
 }
 
+/// A tool's node, where the setup says in the world, whatever pose its parent has.
+Node& AddToolAt(Node& parent, std::string name, const Pose& world) {
+  Node& node = parent.AddChild(std::move(name));
+  node.SetPosition(world.position);
+  node.SetRotation(FromEuler(world.euler));
+  return node;
+}
+
 BatonManager& AddBaton(Node& parent, const ArrestToolsSetup& setup, ResisterHitManager& resister) {
   // The node that the finger drags is where the blows land; the grip, about which the baton swings, is
   // nearer the camera.
-  Node& node = parent.AddChild("Baton", setup.toolsAt);
+  Node& node = AddToolAt(parent, "Baton", setup.toolsAt);
   // It comes in from the right, so that its length shows.
   const Vec3 toGrip = Vec3(0.45f, -0.15f, -0.75f) * kBatonLength;
   Node& swing = node.AddChild("Swing", {toGrip, {0, -30, 0}});
@@ -133,7 +141,7 @@ BatonManager& AddBaton(Node& parent, const ArrestToolsSetup& setup, ResisterHitM
 }
 
 PepperGasManager& AddPepperGas(Node& parent, const ArrestToolsSetup& setup, ResisterHitManager& resister) {
-  Node& can = parent.AddChild("PepperSpray", setup.toolsAt);
+  Node& can = AddToolAt(parent, "PepperSpray", setup.toolsAt);
   AddModel(can, "tools/pepper spray/held",
            [](Model& m) { m.Group().Scale(kCanSize).Add(tools::PepperSpray); }, {.position = {0, -0.2f, 0}});
   auto& pepper = parent.AddChild("PepperGasManager").Add<PepperGasManager>();
