@@ -15,6 +15,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float kSecondsAtHome = 10;
+/// A scene that starts itself and never ends: as long as its bot takes to win.
+constexpr float kSecondsOfItsOwn = 40;
 /// The splash or the curtain hides a scene's first second, in which its meshes and pictures are made.
 constexpr float kWarmUp = 1.2f;
 
@@ -135,7 +137,13 @@ void Bench(Driver& driver, Arguments& arguments, Reply& reply) {
   const Load load = TimeLoad(driver, isHome);
 
   Stopwatch watch(driver);
-  isHome ? driver.Wait(kSecondsAtHome) : driver.Play(Goal::Win);
+  if (isHome) {
+    driver.Wait(kSecondsAtHome);
+  } else if (Bot::HasOneForSceneOfItsOwn()) {
+    driver.PlayFor(Goal::Win, kSecondsOfItsOwn);  // It has no end panel to play to.
+  } else {
+    driver.Play(Goal::Win);
+  }
   reply["scene"] = scene;
   reply["median_ms"] = Percentile(watch.whole, 0.5);
   reply["p99_ms"] = Percentile(watch.whole, 0.99);

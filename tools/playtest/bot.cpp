@@ -1,5 +1,7 @@
 #include "playtest/bot.h"
 
+#include <set>
+
 #include "engine/frame/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +13,11 @@ namespace {
 std::map<std::string, std::function<Bot&(Node&)>>& BotsByScene() {
   static std::map<std::string, std::function<Bot&(Node&)>> bots;
   return bots;
+}
+
+std::set<std::string>& ScenesOfTheirOwn() {
+  static std::set<std::string> scenes;
+  return scenes;
 }
 
 Scene* OpenLevel() {
@@ -26,9 +33,22 @@ void RegisterBot(std::string scene, std::function<Bot&(Node&)> add) {
   BotsByScene().emplace(std::move(scene), std::move(add));
 }
 
-void ForgetBot(const std::string& scene) { BotsByScene().erase(scene); }
+void RegisterBotOfItsOwnScene(std::string scene, std::function<Bot&(Node&)> add) {
+  ScenesOfTheirOwn().insert(scene);
+  RegisterBot(std::move(scene), std::move(add));
+}
+
+void ForgetBot(const std::string& scene) {
+  BotsByScene().erase(scene);
+  ScenesOfTheirOwn().erase(scene);
+}
 
 bool Bot::HasOneForOpenLevel() { return OpenLevel() != nullptr; }
+
+bool Bot::HasOneForSceneOfItsOwn() {
+  const Scene* open = OpenLevel();
+  return open && ScenesOfTheirOwn().contains(open->Name());
+}
 
 Bot& Bot::StartForOpenLevel(Goal goal) {
   Scene* level = OpenLevel();

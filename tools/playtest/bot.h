@@ -19,6 +19,8 @@ class Bot : public Component {
   /// Throws when no open scene has a bot.
   static Bot& StartForOpenLevel(Goal goal);
   static bool HasOneForOpenLevel();
+  /// Whether the open scene with a bot is one that starts itself, which no level type loads.
+  static bool HasOneForSceneOfItsOwn();
 
   Goal goal = Goal::Win;
 
@@ -61,6 +63,8 @@ class Bot : public Component {
 };
 
 void RegisterBot(std::string scene, std::function<Bot&(Node&)> add);
+/// For a scene that starts itself, without the level loader: the driver plays it without a level open.
+void RegisterBotOfItsOwnScene(std::string scene, std::function<Bot&(Node&)> add);
 /// For a test that puts a scene of its own in a level's place.
 void ForgetBot(const std::string& scene);
 
@@ -69,6 +73,14 @@ template <class T>
 struct BotFor {
   explicit BotFor(std::string scene) {
     RegisterBot(std::move(scene), [](Node& node) -> Bot& { return node.Add<T>(); });
+  }
+};
+
+/// The same for a scene of its own: `const BotOfItsOwnSceneFor<BusPuzzleBot> kBot{"BusColourPuzzle"};`
+template <class T>
+struct BotOfItsOwnSceneFor {
+  explicit BotOfItsOwnSceneFor(std::string scene) {
+    RegisterBotOfItsOwnScene(std::move(scene), [](Node& node) -> Bot& { return node.Add<T>(); });
   }
 };
 

@@ -81,7 +81,7 @@ void Usher::StepHomewards() {
 void Usher::PlayLevel(Goal goal) {
   if (Touch("CaptainButton")) return;
   lastTouch_ = Now();
-  if (IsLevelOpen() && Bot::HasOneForOpenLevel()) driver_.StartBot(goal);
+  if ((IsLevelOpen() && Bot::HasOneForOpenLevel()) || Bot::HasOneForSceneOfItsOwn()) driver_.StartBot(goal);
 
   const Handle<EndGameSelection> offer =
       GameManager::instance ? GameManager::instance->endGameSelection : nullptr;
