@@ -2,6 +2,7 @@
 
 #include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
+#include "engine/scene/scenes.h"
 #include "minigames/action/bomb_defuse/staging/bomb_scene.h"
 #include "minigames/action/rescue/staging/rescue_scene.h"
 #include "shell/flow/level_manager.h"
@@ -65,6 +66,14 @@ CatalogueEntry OperationLevel(std::string name, SceneBuilder build) {
 
 CatalogueEntry ChaseLevel(int slot, SceneBuilder build) {
   return {std::string(kChases.at(slot)), std::move(build), [slot] { OpenChase(slot); }};
+}
+
+CatalogueEntry PrototypeScene(std::string name, SceneBuilder build) {
+  return {name, std::move(build), [name] {
+            QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
+            Levels().CloseAfterEnter();
+            Scenes::Load(name);
+          }};
 }
 
 void OpenChase(int slot) {

@@ -27,6 +27,9 @@ CatalogueEntry SideGameLevel(SideGame game, SceneBuilder build);
 CatalogueEntry OperationLevel(std::string name, SceneBuilder build);
 /// `slot` is 0 to 2.
 CatalogueEntry ChaseLevel(int slot, SceneBuilder build);
+/// A prototype that no level type loads and that starts itself as its scene starts, without the level loader:
+/// only `--scene` opens it, over the home page, and nothing ends it.
+CatalogueEntry PrototypeScene(std::string name, SceneBuilder build);
 inline CatalogueEntry Door(std::string name, Action open) { return {std::move(name), {}, std::move(open)}; }
 
 /// For a door that sets a chase up first.

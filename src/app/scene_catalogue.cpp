@@ -23,6 +23,7 @@
 #include "minigames/airport/sniffer_dog/staging/sniffer_scene.h"
 #include "minigames/airport/xray_baggage/staging/xray_scene.h"
 #include "minigames/border/border_check/staging/border_scene.h"
+#include "minigames/border/bus_puzzle/staging/bus_scene.h"
 #include "minigames/border/car_cops/staging/car_cops_scene.h"
 #include "minigames/border/plane_park/staging/parking_scene.h"
 #include "minigames/border/pull_over/staging/pull_over_scene.h"
@@ -51,6 +52,7 @@ std::vector<CatalogueEntry> Catalogue() {
              DataModel::ChaseLevelIndex = 0;
              OpenChase(2);
            }),
+      PrototypeScene(std::string(BusPuzzle::kBusPuzzleScene), BusPuzzle::BuildBusPuzzleScene),
       OperationLevel(std::string(BombDefuseLevel::kBombDefuseScene), BombDefuseLevel::BuildBombDefuseScene),
       Door("Home", [] {}),
       Door("WantedBoard", [] { WantedPosterSystem::Instance->Button_OpenPanel(); }),

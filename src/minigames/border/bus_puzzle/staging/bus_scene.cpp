@@ -1,0 +1,218 @@
+#include "minigames/border/bus_puzzle/staging/bus_scene.h"
+
+#include "art/clips/clip_book.h"
+#include "art/people/cast.h"
+#include "art/ui/kit.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/static_merge.h"
+#include "engine/text/emoji.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/shape.h"
+#include "minigames/border/bus_puzzle/bus_records.h"
+#include "minigames/border/bus_puzzle/jam_manager.h"
+#include "minigames/border/bus_puzzle/puzzle_fix_camera.h"
+#include "minigames/border/bus_puzzle/puzzle_guide_to_point.h"
+#include "minigames/border/bus_puzzle/puzzle_level.h"
+#include "minigames/border/bus_puzzle/puzzle_man.h"
+#include "minigames/border/bus_puzzle/puzzle_transfer_manager.h"
+#include "minigames/border/bus_puzzle/staging/bus_acting.h"
+#include "minigames/border/bus_puzzle/staging/bus_props.h"
+#include "minigames/common/level_hud.h"
+#include "minigames/common/level_stage.h"
+
+namespace kestrow::BusPuzzle {
+namespace {
+
+constexpr int kTextHint = 25500, kTextWaiting = 25501, kTextAllAboard = 25502;
+
+constexpr int kSeats = 4;
+/// Half a bus's length: a trigger lies this far ahead of where the bus's middle should be when it fires.
+constexpr float kHalfBus = 1.5f;
+const Vec3 kBusSize{1.4f, 1.5f, 3.0f};
+/// The road along the car park's top, the road up its left, and the road along the bays' feet, which the
+/// buses drive to the right; the bays above it face +z, and the queue waits above them.
+constexpr float kRoadZ = 0.4f, kUpRoadX = -4.5f, kUpperRoadZ = 6.5f;
+constexpr std::array kBayX{-2.0f, 1.4f, 4.8f};
+constexpr float kBayZ = 8.9f;
+/// High above the middle bay, so that a runner to either of the others passes well clear of the bus in it:
+/// people board whichever bus they touch first.
+const Pose kQueue{{1.4f, 0, 14.0f}, {0, 180, 0}};
+/// People stand larger than life beside the toy buses, so that their colours read.
+constexpr float kPersonScale = 1.25f;
+
+/// Looking down at 62 degrees over the middle of the car park and the bays, from far enough for no shape to
+/// reach through the near plane.
+constexpr float kCameraPitch = 62;
+const Vec3 kLooksAt{0.8f, 0, 3.2f};
+constexpr float kCameraDistance = 34;
+constexpr float kHalfHeight = 12.2f;
+
+Node& AddTrigger(Node& parent, std::string_view tag, Vec3 localAt, Vec3 size) {
+  Node& area = parent.AddChild(std::string(tag), {.position = localAt});
+  area.tag = tag;
+  area.Add<BoxCollider>(size).isTrigger = true;
+  return area;
+}
+
+/// A bend: a bus whose front meets the area takes the heading `yaw` and drives on.
+void AddGuide(Node& parent, std::string name, Vec3 areaAt, Vec3 areaSize, float yaw) {
+  Node& node = parent.AddChild(std::move(name));
+  auto& guide = node.Add<PuzzleGuideToPoint>();
+  guide.guidedPoint1 = node.AddChild("Heading", {.euler = {0, yaw, 0}});
+  AddTrigger(node, kTurnTag, areaAt, areaSize);
+}
+
+/// Its entry on the road along its foot, its stop at its top and its exit below the road, each placed for the
+/// bus's middle to stand where it should as its front or its back meets them.
+PuzzleParkArea& AddBay(Node& parent, int index) {
+  Node& node = parent.AddChild(fmt::format("Bay{}", index), {.position = {kBayX[index], 0, kBayZ}});
+  auto& bay = node.Add<PuzzleParkArea>();
+  bay.ParkablePoint = node.AddChild("ParkPoint");
+  AddTrigger(node, kBayEntryTag, {kHalfBus + 0.1f, 0.5f, kUpperRoadZ - kBayZ}, {0.2f, 1, 1.6f});
+  AddTrigger(node, kParkStopTag, {0, 0.5f, kHalfBus + 0.1f}, {1.2f, 1, 0.2f});
+  AddTrigger(node, kBayExitTag, {0, 0.5f, kUpperRoadZ - kBayZ - kHalfBus - 0.15f}, {1.2f, 1, 0.2f});
+  return bay;
+}
+
+PuzzleCar& AddBus(Node& parent, int index, const ParkedBus& parked, PuzzleParkManager& park) {
+  Node& node = parent.AddChild(fmt::format("Bus{}", index),
+                               {.position = {parked.at.x, 0, parked.at.y}, .euler = {0, parked.yaw, 0}});
+  node.tag = kCarTag;
+  node.Add<RigidBody>().isKinematic = true;
+  node.Add<BoxCollider>(kBusSize).center = {0, kBusSize.y / 2, 0};
+  const Color paint = ColorOf(parked.color);
+  const std::string key = fmt::format("{}", static_cast<int>(parked.color));
+  AddModel(node, "PuzzleBus" + key, [paint](Model& m) { BusBody(m, paint); });
+  Node& roof = AddModel(node, "PuzzleBusRoof" + key, [paint](Model& m) { BusRoof(m, paint); });
+  std::vector<Handle<Node>> seats;
+  for (int seat = 0; seat < kSeats; ++seat)
+    seats.emplace_back(node.AddChild(fmt::format("Seat{}", seat),
+                                     {.position = {seat % 2 ? 0.3f : -0.3f, 1.0f, seat < 2 ? 0.5f : -0.5f}}));
+  // The seats left, on a disc that faces the camera above.
+  Node& canvas = AddWorldCanvas(node, "SeatsLeft", {160, 160},
+                                {.position = {0, 1.7f, 0}, .euler = {90, 0, 0}, .scale = Vec3(1 / 140.0f)});
+  AddShape(canvas, "Disc", Stretched(), kit::Capsule(kSnow, 8));
+  Label& count = kit::AddText(canvas, "Count", Stretched(10), "", kit::Plain(96, palette::kInk));
+  canvas.SetActive(false);
+  auto& bus = node.Add<PuzzleCar>();
+  bus.Configure({.totalStorage = kSeats,
+                 .puzzleColor = parked.color,
+                 .carRoof = roof,
+                 .passenger =
+                     [paint, key](Node& seat) {
+                       AddModel(seat, "PuzzleRider" + key, [paint](Model& m) { SeatedRider(m, paint); });
+                     },
+                 .passengerSeats = std::move(seats),
+                 .countText = count,
+                 .canvas = canvas,
+                 .sensorPosition = {0, 0, kHalfBus + 0.05f},
+                 .puzzleParkManager = park});
+  return bus;
+}
+
+/// People of the six colours: a passer-by in a shirt of the colour, with a trigger that a bus meets.
+std::vector<std::function<PuzzleMan&(Node&)>> PersonMakers() {
+  std::vector<std::function<PuzzleMan&(Node&)>> makers;
+  for (int color = 0; color < kPuzzleColors; ++color) {
+    makers.emplace_back([color](Node& holder) -> PuzzleMan& {
+      const Outfit outfit =
+          CivilianOutfit(color * 3).WithTop(ColorOf(static_cast<PuzzleColor>(color))).SeenSmall();
+      Figure& figure = AddCrowdFigure(holder, outfit, {.scale = Vec3(kPersonScale)});
+      Node& node = figure.GetNode();
+      const Color paint = ColorOf(static_cast<PuzzleColor>(color));
+      AddModel(node, fmt::format("PuzzleSpot{}", color),
+               [paint](Model& m) { m.Cylinder(0.42f, 0.04f, paint).Round(0.02f).At(0, 0.02f, 0); });
+      node.tag = kPeopleTag;
+      auto& touch = node.Add<SphereCollider>(0.3f);
+      touch.center = {0, 0.9f, 0};
+      touch.isTrigger = true;
+      Animator& body = figure.BodyAnimator();
+      body.SetGraph(Clips().Graph({{"Idle", "Idle"}, {"Run", "Run"}}));
+      auto& man = node.Add<PuzzleMan>();
+      man.puzzleColor = static_cast<PuzzleColor>(color);
+      man.animator = body;
+      return man;
+    });
+  }
+  return makers;
+}
+
+struct Hud {
+  Handle<Label> count;
+  Handle<Node> hint, banner;
+};
+
+Hud BuildHud(Node& root) {
+  Node& hud = AddLevelHud(root);
+  Node& waiting =
+      kit::AddPlate(hud, "Waiting", {anchor::kTopLeft, {190, -150}, {300, 120}}, {.tone = kit::kNavy})
+          .GetNode();
+  kit::AddIcon(waiting, "People", {anchor::kLeft, {60, 0}, {80, 80}}, EmojiSprite("🧍"));
+  Label& count = kit::AddText(waiting, "Count", {anchor::kLeft, {190, 6}, {150, 80}}, "", kit::Outlined(64));
+  kit::AddText(waiting, "Caption", {anchor::kBottom, {0, -22}, {280, 40}}, kTextWaiting, kit::Outlined(30));
+  const kit::SpeechParts hint =
+      kit::AddHint(hud, "Hint", kTextHint, anchor::kBottom, {0, kit::kBannerStrip + 20});
+  Node& banner = AddRect(hud, "AllAboard", {.at = {0, -420}, .size = {760, 160}});
+  kit::AddRibbon(banner, "Ribbon", {.size = {760, 150}}, kTextAllAboard, kit::kGreen);
+  banner.Add<kit::PlayWhenShown>(kit::PopIn);
+  banner.SetActive(false);
+  return {.count = count, .hint = hint.node, .banner = banner};
+}
+
+}  // namespace
+
+void BuildBusPuzzleScene(Scene& scene) {
+  const std::vector<BusLayout> layouts = LoadBusLayouts(kSeats);
+  Node& root = scene.AddRoot("BusPuzzle");
+  auto& jam = root.Add<JamManager>();
+  const Vec3 eye = kLooksAt - FromEuler({kCameraPitch, 0, 0}) * kForward * kCameraDistance;
+  Camera& camera = AddLevelCamera(root, {.pose = {eye, {kCameraPitch, 0, 0}}, .shadowReach = 30});
+  camera.orthographic = true;
+  camera.orthographicSize = kHalfHeight;
+  camera.GetNode().Add<Puzzle_Fix_Camera>().cam = camera;
+
+  Node& set = root.AddChild("CarPark");
+  sets::AddPiece(set, {.name = "BusPuzzleGround", .castsShadow = false}, {}, GroundAndPaint);
+  MergeStatic(set);
+
+  Node& boarding = root.AddChild("Boarding");
+  auto& park = boarding.Add<PuzzleParkManager>();
+  auto& transfer = boarding.Add<PuzzleTransferManager>();
+  auto& line = boarding.Add<LineManager>();
+  transfer.lineManager = line;
+  transfer.puzzleParkManager = park;
+  park.puzzleTransferManager = transfer;
+  for (int bay = 0; bay < std::ssize(kBayX); ++bay) park.parkAreas.emplace_back(AddBay(boarding, bay));
+  AddGuide(boarding, "OntoTheRoad", {3.35f, 0.5f, kRoadZ + kHalfBus + 0.1f}, {7.3f, 1, 0.2f}, -90);
+  AddGuide(boarding, "UpTheSide", {kUpRoadX - kHalfBus - 0.1f, 0.5f, kRoadZ}, {0.2f, 1, 1.6f}, 0);
+  AddGuide(boarding, "AlongTheBays", {kUpRoadX, 0.5f, kUpperRoadZ + kHalfBus + 0.1f}, {1.6f, 1, 0.2f}, 90);
+
+  auto& levels = root.Add<PuzzleLevelManager>();
+  std::vector<Handle<PuzzleCar>> buses;
+  for (int i = 0; i < std::ssize(layouts); ++i) {
+    Node& node = root.AddChild(fmt::format("Layout{}", i));
+    auto& layout = node.Add<PuzzleLevel>();
+    layout.levelPeopleColors = layouts[i].queue;
+    for (int b = 0; b < std::ssize(layouts[i].buses); ++b) {
+      PuzzleCar& bus = AddBus(node, b, layouts[i].buses[b], park);
+      layout.buses.emplace_back(bus.GetNode());
+      buses.emplace_back(bus);
+    }
+    levels.levels.emplace_back(layout);
+  }
+
+  const Hud hud = BuildHud(root);
+  line.Configure({.puzzlePeoples = PersonMakers(),
+                  .lineHolder = root.AddChild("Queue", kQueue),
+                  .countText = hud.count,
+                  .puzzleParkManager = park,
+                  .puzzleTransferManager = transfer});
+  jam.levelCamera = camera;
+  jam.puzzleLevelManager = levels;
+  jam.lineManager = line;
+  root.Add<BusActing>(
+      BusActing::Settings{.buses = std::move(buses), .line = line, .hint = hud.hint, .banner = hud.banner});
+}
+
+}  // namespace kestrow::BusPuzzle

@@ -1,0 +1,92 @@
+#include "engine/scene/scenes.h"
+#include "minigames/border/bus_puzzle/bus_records.h"
+#include "minigames/border/bus_puzzle/line_manager.h"
+#include "minigames/border/bus_puzzle/puzzle_car.h"
+#include "minigames/border/bus_puzzle/puzzle_man.h"
+#include "minigames/border/bus_puzzle/puzzle_park_manager.h"
+#include "minigames/border/bus_puzzle/staging/bus_scene.h"
+#include "play/play_fixture.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace BusPuzzle;
+
+class BusPuzzleTest : public PlayFixture {
+ protected:
+  BusPuzzleTest() {
+    driver.WaitFor([] { return Scenes::Find<LineManager>() != nullptr; }, 10);
+    driver.Wait(1);
+  }
+
+  static LineManager& Line() { return *Scenes::Find<LineManager>(); }
+  static PuzzleParkManager& Park() { return *Scenes::Find<PuzzleParkManager>(); }
+  static int BusesLeft() { return std::ssize(Scenes::FindAll<PuzzleCar>()); }
+  static int BaysHeld() {
+    return std::ranges::count_if(Park().parkAreas,
+                                 [](const Handle<PuzzleParkArea>& bay) { return bay->HasCar; });
+  }
+  /// The analytics events of a level's start or end since the game started.
+  std::vector<std::string> LevelReports() {
+    std::vector<std::string> reports = Reported("LevelStart");
+    for (const std::string& end : Reported("LevelEnd")) reports.push_back(end);
+    return reports;
+  }
+
+  Driver& driver = Launch(std::string(kBusPuzzleScene));
+};
+
+// Every person has a seat of their colour, so that the queue can be emptied and every bus leave.
+TEST(BusPuzzleRecords, TheLayoutSeatsItsQueueExactlyInSixColours) {
+  const std::vector<BusLayout> layouts = LoadBusLayouts(4);
+  ASSERT_EQ(layouts.size(), 1u);
+  std::set<PuzzleColor> colors;
+  int people = 0;
+  for (const ParkedBus& bus : layouts[0].buses) colors.insert(bus.color);
+  for (const PeopleColorsAndCounts& each : layouts[0].queue) people += each.PeopleCount;
+  EXPECT_EQ(colors.size(), static_cast<std::size_t>(kPuzzleColors));
+  EXPECT_EQ(people, 4 * std::ssize(layouts[0].buses));
+}
+
+// It starts itself, once, and reports nothing: no level starts or ends, nothing is paid and no counter moves;
+// the bot sends the buses in an order that empties the queue, every bus leaves full and every bay is free
+// again. Opened a second time in the same run, it plays the same from the start.
+TEST_F(BusPuzzleTest, TheBotEmptiesTheQueueTwiceInARunAndNothingIsReported) {
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(Line().CurrentPassenger(), 24) << "the queue is spawned once";
+    EXPECT_EQ(BusesLeft(), 6);
+    driver.PlayFor(Goal::Win, 45);
+    EXPECT_EQ(Line().CurrentPassenger(), 0);
+    EXPECT_TRUE(Line().LeftPeople().empty());
+    EXPECT_EQ(BusesLeft(), 0) << "each left full";
+    EXPECT_EQ(BaysHeld(), 0);
+    EXPECT_EQ(Heard("Woosh"), 12 * (run + 1)) << "as each sets off, and as it leaves";
+    Scenes::Unload(std::string(kBusPuzzleScene));
+    driver.Wait(0.5f);
+    Scenes::Load(std::string(kBusPuzzleScene));
+    driver.WaitFor([] { return Scenes::Find<LineManager>() != nullptr; }, 10);
+    driver.Wait(1);
+  }
+  EXPECT_THAT(LevelReports(), IsEmpty());
+  EXPECT_EQ(Saved("CurrentLevel").Int(), 0);
+  EXPECT_EQ(Saved("XP").Int(), 0);
+  EXPECT_EQ(Saved("GoldCount").Int(), 0);
+}
+
+// The worst: three buses that nobody at the head of the queue wants take every bay, and play stops there, for
+// good: the queue never moves and no tap sends another bus.
+TEST_F(BusPuzzleTest, FillingTheBaysWithTheWrongBusesStopsPlayForGood) {
+  driver.PlayFor(Goal::Lose, 25);
+  EXPECT_EQ(BaysHeld(), 3);
+  ASSERT_NE(Line().FirstPeople(), nullptr);
+  const PuzzleColor head = Line().FirstPeople()->puzzleColor;
+  for (const Handle<PuzzleCar>& parked : Park().puzzleCars()) EXPECT_NE(parked->settings.puzzleColor, head);
+  EXPECT_EQ(Line().CurrentPassenger(), 24);
+  driver.Wait(10);
+  EXPECT_EQ(Line().CurrentPassenger(), 24);
+  EXPECT_EQ(BusesLeft(), 6);
+}
+
+}  // namespace
+}  // namespace kestrow::playtest
