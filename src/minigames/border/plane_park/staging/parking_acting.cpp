@@ -37,6 +37,12 @@ void ParkingActing::OnStart() {
   settings.level->Ended().Add(*this, &ParkingActing::Ended);
 }
 
+void ParkingActing::OnUpdate() {
+  Node& reminder = *settings.goalReminder;
+  const bool wanted = !ended_ && !settings.goal->IsActiveSelf();
+  if (reminder.IsActiveSelf() != wanted) reminder.SetActive(wanted);
+}
+
 const StandPads& ParkingActing::Pads() const { return settings.pads.at(settings.level->LayoutIndex()); }
 
 void ParkingActing::LightPad(int area) {
@@ -73,6 +79,7 @@ void ParkingActing::Crashed(bool person, Node& touched) {
 
 // The marshal has had their back to the camera; they turn round to cheer or to despair at the player.
 void ParkingActing::Ended(bool won) {
+  ended_ = true;
   tween::RotateLocal(*settings.marshal, {0, 180, 0}, kTurnSeconds).SetEase(Ease::OutBack);
   if (!won) return;
   PlayUiEffect(*settings.hud, UiEffect::Confetti);

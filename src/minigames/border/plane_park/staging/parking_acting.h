@@ -17,7 +17,8 @@ using StandPads = std::array<Handle<MeshRenderer>, kStandAreas>;
 
 /// What is heard and seen as the plane taxis: the pads light up as they are touched, a bump shakes the view,
 /// knocks a shield off the row and stars fly, a person touched falls over, and a parked plane brings
-/// confetti. The rules would run without it.
+/// confetti. Once the first press has put the stand's request away, a short line keeps saying what to do.
+/// The rules would run without it.
 class ParkingActing final : public Component {
  public:
   struct Settings {
@@ -29,6 +30,8 @@ class ParkingActing final : public Component {
     Handle<Label> lossReason;
     Handle<Node> hud;
     Handle<Node> marshal;  ///< Turned to face the player as the level ends.
+    /// The stand's request, which the first press puts away, and the short line that stands for it after.
+    Handle<Node> goal, goalReminder;
   };
 
   explicit ParkingActing(Settings given) : settings(std::move(given)) {}
@@ -36,11 +39,14 @@ class ParkingActing final : public Component {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
   void LightPad(int area);
   void Bumped(int bumps);
   void Crashed(bool person, Node& touched);
   void Ended(bool won);
   const StandPads& Pads() const;
+
+  bool ended_ = false;
 };
 
 }  // namespace kestrow::PlanePark

@@ -13,6 +13,7 @@ namespace {
 constexpr int kTextGoal = 25000;
 constexpr int kTextParked = 25001;
 constexpr int kTextStop = 25002;
+constexpr int kTextBumpsLeft = 25005;
 
 const Placement kSlider{anchor::kBottom, {0, kButtonRow}, {860, 130}};
 const Vec2 kRibbon{760, 170};
@@ -36,7 +37,8 @@ Slider& BuildSlider(Node& hud, float steering, ParkingLevelUI& ui) {
 }
 
 Node& BuildOverlay(Node& hud, std::string name, bool parked) {
-  Node& overlay = AddRect(hud, std::move(name), {anchor::kTop, {0, -400}, kRibbon});
+  // Below the middle: the radio's bubble comes down over the top of the screen at the end.
+  Node& overlay = AddRect(hud, std::move(name), {anchor::kCenter, {0, -120}, kRibbon});
   kit::AddRibbon(overlay, "Ribbon", {.size = kRibbon}, parked ? kTextParked : kTextStop,
                  parked ? kit::kGreen : kit::kRed);
   kit::PopWhenShown(overlay, 0);
@@ -52,6 +54,7 @@ std::vector<Handle<Node>> BuildBumpMarks(Node& hud) {
     kit::AddIcon(mark, "Shield", {.size = {84, 84}}, EmojiSprite("🛡️"));
     marks.emplace_back(mark);
   }
+  kit::AddText(row, "Caption", {anchor::kBottom, {0, -34}, {300, 48}}, kTextBumpsLeft, kit::Outlined(34));
   return marks;
 }
 
@@ -65,6 +68,9 @@ ParkingHud BuildHud(Node& root, float steering) {
   Node& tutorial = AddRect(hud, "SliderHand", kSlider);
   kit::AddHand(tutorial, {anchor::kCenter, {0, -20}}, kit::HandMove::Scrub, {300, 0});
   const kit::SpeechParts goal = kit::AddHint(hud, "Goal", kTextGoal, anchor::kTop, {0, -110});
+  Label& reminder =
+      kit::AddText(hud, "GoalReminder", {anchor::kTop, {60, -110}, {620, 60}}, kTextGoal, kit::Outlined(36));
+  reminder.GetNode().SetActive(false);
   const kit::SpeechParts info = kit::AddHint(hud, "Info", "", anchor::kBottom, {0, kButtonRow + 170});
 
   Node& lossScreen = BuildOverlay(hud, "LossScreen", false);
@@ -78,7 +84,11 @@ ParkingHud BuildHud(Node& root, float steering) {
                 .winScreen = BuildOverlay(hud, "WinScreen", true),
                 .infoText = info.label,
                 .infoPanel = info.node});
-  return {.ui = ui, .node = hud, .bumpMarks = BuildBumpMarks(hud), .lossReason = reason};
+  return {.ui = ui,
+          .node = hud,
+          .bumpMarks = BuildBumpMarks(hud),
+          .lossReason = reason,
+          .goalReminder = reminder.GetNode()};
 }
 
 }  // namespace kestrow::PlanePark

@@ -142,7 +142,9 @@ void BuildPlaneParkScene(Scene& scene) {
                                                   .bumpMarks = hud.bumpMarks,
                                                   .lossReason = hud.lossReason,
                                                   .hud = hud.node,
-                                                  .marshal = marshal.anims.begin()->second->GetNode()});
+                                                  .marshal = marshal.anims.begin()->second->GetNode(),
+                                                  .goal = ui.settings.levelTutorial,
+                                                  .goalReminder = hud.goalReminder});
 }
 
 }  // namespace kestrow::PlanePark
