@@ -54,7 +54,7 @@ std::vector<Handle<Node>> BuildBumpMarks(Node& hud) {
     kit::AddIcon(mark, "Shield", {.size = {84, 84}}, EmojiSprite("🛡️"));
     marks.emplace_back(mark);
   }
-  kit::AddText(row, "Caption", {anchor::kBottom, {0, -34}, {300, 48}}, kTextBumpsLeft, kit::Outlined(34));
+  kit::AddText(row, "Caption", {anchor::kBottom, {0, -36}, {380, 52}}, kTextBumpsLeft, kit::Outlined(34));
   return marks;
 }
 
@@ -69,7 +69,7 @@ ParkingHud BuildHud(Node& root, float steering) {
   kit::AddHand(tutorial, {anchor::kCenter, {0, -20}}, kit::HandMove::Scrub, {300, 0});
   const kit::SpeechParts goal = kit::AddHint(hud, "Goal", kTextGoal, anchor::kTop, {0, -110});
   Label& reminder =
-      kit::AddText(hud, "GoalReminder", {anchor::kTop, {60, -110}, {620, 60}}, kTextGoal, kit::Outlined(36));
+      kit::AddText(hud, "GoalReminder", {anchor::kTop, {0, -100}, {960, 100}}, kTextGoal, kit::Outlined(36));
   reminder.GetNode().SetActive(false);
   const kit::SpeechParts info = kit::AddHint(hud, "Info", "", anchor::kBottom, {0, kButtonRow + 170});
 
