@@ -18,12 +18,12 @@ constexpr sets::TreeKind kTrees[] = {sets::TreeKind::Round, sets::TreeKind::Tall
                                      sets::TreeKind::Round};
 
 void PlantSide(Node& tile, float side, float kerb, const RoadTileOptions& o, RandomSource& random) {
-  for (float z = random.Range(2.0f, 8.0f); z < o.length; z += random.Range(7.0f, 13.0f)) {
+  for (float z = random.Range(2.0f, 8.0f); z < o.length; z += random.Range(11.0f, 17.0f)) {
     const float x = side * (kerb + kVerge + random.Range(1.0f, 9.0f));
     sets::AddTree(tile, {.position = {x, 0, z}, .euler = {0, random.Range(0.0f, 360.0f), 0}},
                   random.Pick(kTrees));
   }
-  for (float z = random.Range(0.0f, 6.0f); z < o.length; z += random.Range(5.0f, 9.0f))
+  for (float z = random.Range(0.0f, 6.0f); z < o.length; z += random.Range(8.0f, 13.0f))
     sets::AddBush(tile, {.position = {side * (kerb + 1.2f), 0, z}}, random.Chance(0.5f) ? kPink : kYellow);
 }
 
@@ -34,6 +34,7 @@ void FurnishFar(Node& tile, float kerb, const RoadTileOptions& o, RandomSource& 
                  {{side * (kerb + kVerge + 3), 0, random.Range(10.0f, o.length - 10)}, {0, side * -20, 0}},
                  {.width = 5, .legs = 3});
   }
+  if (random.Chance(0.5f)) return;  // A farm on every other tile or so: far off, but the most triangles.
   sets::AddBuildingRow(tile, {.position = {-side * (kerb + 30), 0, o.length / 2}, .euler = {0, side * 90, 0}},
                        {.lots = 2, .seed = o.seed, .gardens = 0.3f});
 }
