@@ -227,6 +227,23 @@ ParticleEmitter& BuildGun(Node& catcher) {
   return gun;
 }
 
+/// Pans the camera's follow point with the helicopter's slide, not all the way, so that the helicopter stays
+/// in view at either end of its range. The finale takes the point elsewhere, and it is left alone there.
+class SlidePan final : public Component {
+ public:
+  SlidePan(Node& home, Node& body) : home_(home), body_(body) {}
+
+ private:
+  void OnLateUpdate() override {
+    if (GetNode().Parent() != home_.Get()) return;
+    const Vec3 at = GetNode().LocalPosition();
+    GetNode().SetLocalPosition({kShare * body_->LocalPosition().x, at.y, at.z});
+  }
+
+  static constexpr float kShare = 0.6f;
+  Handle<Node> home_, body_;
+};
+
 struct Flight {
   HelicopterPathFollower& path;
   HelicopterTakeOff& takeOff;
@@ -260,6 +277,7 @@ Flight BuildHelicopter(HelicopterGameManager& level, const HelicopterRecords& re
 
   built.root.helicopterParent = lift;
   built.root.camFollow = lift.AddChild("CamFollow", {.position = {0, 1.8f, 3.55f}});
+  built.root.camFollow->Add<SlidePan>(lift, body);
   auto& drag = body.Add<DragMovement>();
   drag.Configure({.gameManager = level, .objectToDrag = body, .catcher = catcher, .catcherFollowX = body});
   return {path, lift.Add<HelicopterTakeOff>(), drag};
