@@ -123,8 +123,8 @@ HijackHud BuildHud(Node& root) {
 
   const kit::ButtonParts calm = AddAnswer(hud, "Option0Button", kUpperAnswer);
   const kit::ButtonParts harsh = AddAnswer(hud, "Option1Button", kLowerAnswer);
-  const kit::SpeechParts hint =
-      kit::AddHint(hud, "AnswerHint", "", anchor::kBottom, {0, kUpperAnswer + kAnswerHeight / 2 + 90});
+  // Where the officer's bubble was, which the answers clear: the caller's face stays in sight.
+  const kit::SpeechParts hint = kit::AddHint(hud, "AnswerHint", "", kSplit, {0, 44 + 95});
   hint.node->SetActive(false);
 
   Node& ringing = AddIncomingCall(hud, line, caller);

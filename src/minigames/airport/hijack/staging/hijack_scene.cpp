@@ -23,9 +23,10 @@
 namespace kestrow::Hijack {
 namespace {
 
-/// The caller, from a step in front of him in the aisle, a little below his eyes.
-const Vec3 kCallerShot{0.3f, 0.05f, -2.3f};
-constexpr float kCallerChest = 1.3f;
+/// The caller, from a step in front of him in the aisle, aimed below his chest so that his face stands high
+/// in the lower part of the split, clear of the answers that come up over his knees.
+const Vec3 kCallerShot{0.3f, 0.15f, -2.3f};
+constexpr float kCallerChest = 1.1f;
 /// The flying plane, from beside and behind it; the intro closes in along z.
 const Vec3 kPlaneShot{-7, 3, -15};
 /// The officer at the desk, waist up, in the upper part of the split.
