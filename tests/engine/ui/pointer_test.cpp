@@ -108,6 +108,29 @@ TEST_F(UiPointer, APressIsReleasedWhenItsNodeIsHidden) {
   EXPECT_THAT(clicks, ElementsAre("released"));
 }
 
+TEST_F(UiPointer, AStillFingerTapsAControlThatGrewFromUnderItUnlessSomethingElseTookThePlace) {
+  Node& row = AddRect(canvas, "Row", {.size = {600, 600}});
+  Node& popping = AddNotingButton(row, "Popping", {.at = {0, -200}}).GetNode();
+  row.SetLocalScale(0.25f);  // Half-way through a pop-in: the button sits 50 below the middle, 50 by 25.
+  Press(kCenter - Vec2(0, 50));
+  row.SetLocalScale(1);  // Now it is 200 below, and the finger rests on the row.
+  Release();
+  EXPECT_THAT(clicks, ElementsAre("Popping"));
+
+  row.SetLocalScale(0.25f);
+  Press(kCenter - Vec2(0, 50));
+  row.SetLocalScale(1);
+  MoveTo(kCenter - Vec2(0, 90));  // A finger that wandered off is no tap.
+  Release();
+  row.SetLocalScale(0.25f);
+  Press(kCenter - Vec2(0, 50));
+  row.SetLocalScale(1);
+  AddNotingButton(canvas, "Cover", {.size = {800, 800}});
+  Release();
+  EXPECT_THAT(clicks, ElementsAre("Popping"));
+  EXPECT_TRUE(popping.IsActive());
+}
+
 TEST_F(UiPointer, ValuesClampAndNotifyOnlyOfRealChanges) {
   auto& slider = AddElement<Slider>(canvas, "Slider", {.size = {400, 100}});
   slider.fill = RectOf(AddRect(slider.GetNode(), "Fill"));

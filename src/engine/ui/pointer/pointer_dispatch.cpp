@@ -20,6 +20,15 @@ Node* LiveNode(const std::vector<Handle<PointerHandler>>& handlers) {
 
 Node* UnderPointer() { return Ui::Raycast(Pointer::Position()); }
 
+/// A tap goes to what it pressed while the finger is still on it. It also goes there when the control grew or
+/// slid out from under a finger that stayed put, as a panel's buttons do while they pop in, unless another
+/// control has come to take presses at that point: a control takes a tap from the moment that it shows.
+bool IsTapOn(const Node& pressed, Vec2 pressPoint, bool dragging) {
+  if (Ui::TouchTarget(Pointer::Position()) == &pressed) return true;
+  if (dragging || Distance(Pointer::Position(), pressPoint) > kTapSlop) return false;
+  return !FindTaker(UnderPointer(), Gesture::Press);
+}
+
 }  // namespace
 
 void PointerDispatch::Run() {
@@ -60,7 +69,7 @@ void PointerDispatch::Move() {
 
 void PointerDispatch::Lift() {
   const Node* node = LiveNode(pressed_);
-  const Handlers clicked = node && node == Ui::TouchTarget(Pointer::Position()) ? pressed_ : Handlers();
+  const Handlers clicked = node && IsTapOn(*node, pressPoint_, dragging_) ? pressed_ : Handlers();
   EndPress();
   EndDrag();
   if (LiveNode(clicked)) Tell(clicked, &PointerHandler::OnClick);
