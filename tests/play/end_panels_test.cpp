@@ -1,4 +1,5 @@
 #include "play/end_panels_fixture.h"
+#include "shell/captain/captain_controller.h"
 #include "shell/flow/level.h"
 #include "support/game/kill_points.h"
 
@@ -272,6 +273,27 @@ TEST_F(EndPanelsTest, ContinueDemotesOnceAndPassesOnlyAMainLevel) {
   EXPECT_EQ(features->demotions, 2);
   EXPECT_EQ(features->raceSteps, 1);
   EXPECT_THAT(Balances(), ElementsAre(0, 0, 0));
+}
+
+TEST_F(EndPanelsTest, ContinueTakesATapWhileItIsStillPoppingIn) {
+  Hub().ShowFailPanel(0, true, [this](bool replay) { answers.push_back(replay); });
+  ASSERT_TRUE(driver.WaitFor([] { return CanTouch("FailPanel/ContinueButton"); }, 3));
+  EXPECT_LT(Hub().failPanel->GetNode().Named("Buttons").LocalScale().x, 0.9f);
+  driver.Tap("FailPanel/ContinueButton");
+  Settle();
+  EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(EndPanelsTest, AnIntroThatTheLevelEndedInTheMiddleOfLeavesThePanelFree) {
+  CaptainController& captain = *CaptainController::Instance();
+  captain.SendCaptainMessage({.localID = 1549});
+  captain.SendCaptainMessage({.localID = 1550});
+  driver.Wait(0.5f);
+  ASSERT_TRUE(CaptainController::IsSpeaking());
+  Lose();
+  EXPECT_FALSE(CaptainController::IsSpeaking());
+  HammerFail({"ContinueButton"});
+  EXPECT_THAT(answers, ElementsAre(false));
 }
 
 TEST_F(EndPanelsTest, ReplayLoadsTheLevelOnceAndOnlyForAWatchedAd) {

@@ -115,6 +115,11 @@ void CaptainController::SkipCaptainWhenTutorial() {
   if (captainInUse) Dismiss();
 }
 
+void CaptainController::Silence() {
+  captainQueue_.clear();
+  SkipCaptainWhenTutorial();
+}
+
 void CaptainController::OnPointerDown() { tween::Scale(controlPanel->GetNode(), 0.97f, kPressSeconds); }
 
 void CaptainController::OnPointerUp() { tween::Scale(controlPanel->GetNode(), 1, kPressSeconds); }

@@ -69,6 +69,8 @@ class CaptainController : public Singleton<CaptainController> {
   void SkipCaptainMessage();
   /// Closes the present message at once.
   void SkipCaptainWhenTutorial();
+  /// Closes the present message and forgets those waiting: the level that he was speaking about has ended.
+  void Silence();
 
   void OnPointerDown();
   void OnPointerUp();

@@ -49,6 +49,8 @@ template <class Panel, class Show>
 void LeaveFor(Handle<Panel> panel, bool isSideGame, Show show) {
   AdManager::ShowIntersititial({.isMission = isSideGame}, [panel, show] {
     LevelManager::instance->UnloadLevel();
+    // An intro that the level ended in the middle of would stand over the panel and take its taps.
+    if (const auto captain = CaptainController::Instance()) captain->Silence();
     panel->GetNode().SetActive(true);
     show(*panel);
   });
