@@ -1,7 +1,9 @@
+#include "engine/frame/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "minigames/border/bus_puzzle/line_manager.h"
 #include "minigames/border/bus_puzzle/puzzle_car.h"
+#include "minigames/border/bus_puzzle/puzzle_fix_camera.h"
 #include "minigames/border/bus_puzzle/puzzle_transfer_manager.h"
 #include "support/engine_fixture.h"
 
@@ -49,7 +51,8 @@ class BusPuzzleRules : public EngineFixture {
     node.Add<RigidBody>().isKinematic = true;
     node.Add<BoxCollider>(Vec3(1.2f, 1.5f, 2.4f)).center = {0, 0.75f, 0};
     auto& bus = node.Add<PuzzleCar>();
-    bus.Configure({.puzzleColor = color, .puzzleParkManager = park});
+    bus.Configure(
+        {.fSpeed = 0.16f, .puzzleColor = color, .puzzleParkManager = park});  // As the car park drives them.
     return bus;
   }
 
@@ -144,6 +147,30 @@ TEST_F(BusPuzzleRules, TwoBusesBoardEightOfNineAndAFullBusFreesItsOwnBayOnce) {
   RunFrames(3);
   EXPECT_TRUE(first.IsGoingForward()) << "turned away at the exit";
   EXPECT_TRUE(park->parkAreas[0]->HasCar) << "still the later bus's";
+}
+
+TEST_F(BusPuzzleRules, TheCameraKeepsTheCarParksWidthOnANarrowerScreenAndMoreOnAWiderOne) {
+  constexpr float kHalfHeight = 12.2f, kLaidOutHalfWidth = kHalfHeight * 1080 / 1920;
+  auto& camera = root.AddChild("Camera").Add<Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = kHalfHeight;
+  auto& fit = camera.GetNode().Add<Puzzle_Fix_Camera>();
+  fit.ppu = 960 / kHalfHeight;
+  for (const auto& [width, height, wider] : {std::tuple{1080, 1920, false},
+                                             {540, 972, false},
+                                             {540, 1080, false},
+                                             {540, 1200, false},
+                                             {720, 960, true}}) {
+    Screen::SetWindowPixels(width, height);
+    RunFrames();
+    const float halfWidth = camera.GetView().halfSize.x;
+    if (wider) {
+      EXPECT_GT(halfWidth, kLaidOutHalfWidth) << width << "x" << height;
+    } else {
+      EXPECT_NEAR(halfWidth, kLaidOutHalfWidth, 0.01f) << width << "x" << height;
+    }
+  }
+  Screen::SetWindowPixels(1080, 1920);
 }
 
 }  // namespace

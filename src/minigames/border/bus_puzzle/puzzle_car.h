@@ -23,7 +23,7 @@ class PuzzleCar final : public Component, public ContactListener, public MouseLi
   struct Settings {
     int totalStorage = 4;  ///< Seats.
     /// Distance per physics step, out of the car park and along the road.
-    float fSpeed = 0.16f;
+    float fSpeed = 6;
     float sensorRange = 2;  ///< How far ahead the bus looks for another.
     PuzzleColor puzzleColor = PuzzleColor::Blue;
     Handle<Node> carRoof;  ///< Hidden in the bay, so that the seated people show.

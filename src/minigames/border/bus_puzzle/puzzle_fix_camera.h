@@ -10,7 +10,7 @@ namespace kestrow::BusPuzzle {
 class Puzzle_Fix_Camera final : public Component {
  public:
   Vec2 targetResolution{1080, 1920};
-  int ppu = 100;  ///< Pixels of the target to a world unit.
+  float ppu = 100;  ///< Pixels of the target to a world unit.
   Handle<Camera> cam;
 
  private:
