@@ -2,15 +2,24 @@
 
 #include "art/effects/effects.h"
 #include "core/util/sound/sound_manager.h"
+#include "minigames/common/level_hud.h"
 
 namespace kestrow::BusPuzzle {
 
+namespace {
+
+/// The seats left face the camera above, whichever way their bus is turned.
+const Quat kFacingUp = FromEuler({90, 0, 0});
+
+bool InPlay(const Handle<PuzzleCar>& bus) { return bus && bus->GetNode().IsActive(); }
+
+}  // namespace
+
 void BusActing::OnUpdate() {
   for (const Handle<PuzzleCar>& bus : settings.buses) {
-    if (bus) Watch(*bus, seen_[bus.Get()]);
+    if (InPlay(bus)) Watch(*bus, seen_[bus.Get()]);
   }
-  if (!cheered_ && settings.line->CurrentPassenger() == 0 && settings.line->LeftPeople().empty() &&
-      !seen_.empty()) {
+  if (!cheered_ && settings.line->LeftPeople().empty() && EveryoneHasLeft()) {
     cheered_ = true;
     settings.banner->SetActive(true);
     SoundManager::Play(WhichSound::Success);
@@ -18,11 +27,48 @@ void BusActing::OnUpdate() {
   }
 }
 
+void BusActing::OnLateUpdate() {
+  for (const Handle<PuzzleCar>& bus : settings.buses) {
+    if (InPlay(bus) && bus->settings.canvas) bus->settings.canvas->SetRotation(kFacingUp);
+  }
+  if (!settings.hand || !settings.hand->IsActiveSelf()) return;
+  const PuzzleCar* first = FirstToTap();
+  if (first && settings.camera)
+    settings.hand->SetLocalPosition(
+        {HudPointOf(*settings.camera, first->GetNode().Position() + kUp * 1.5f), 0});
+}
+
+bool BusActing::EveryoneHasLeft() const {
+  int seated = 0;
+  for (const auto& [bus, seen] : seen_) {
+    if (bus->SeatNumber() > 0 && !seen.left) return false;
+    seated += bus->SeatNumber();
+  }
+  return seated > 0;
+}
+
+/// A bus in the row nearest the road, which nothing stands in front of: of the head's colour if one is.
+const PuzzleCar* BusActing::FirstToTap() const {
+  float front = -std::numeric_limits<float>::infinity();
+  for (const Handle<PuzzleCar>& bus : settings.buses) {
+    if (InPlay(bus)) front = std::max(front, bus->GetNode().Position().z);
+  }
+  const PuzzleMan* head = settings.line->FirstPeople();
+  const PuzzleCar* chosen = nullptr;
+  for (const Handle<PuzzleCar>& bus : settings.buses) {
+    if (!InPlay(bus) || bus->GetNode().Position().z < front - 0.5f) continue;
+    if (!chosen || (head && bus->settings.puzzleColor == head->puzzleColor)) chosen = bus.Get();
+  }
+  return chosen;
+}
+
 void BusActing::Watch(PuzzleCar& bus, Seen& seen) {
   const bool going = bus.IsGoingForward();
   if (going && !seen.going) {
     SoundManager::Play(WhichSound::Woosh);
-    if (settings.hint) settings.hint->SetActive(false);
+    for (const Handle<Node>& help : {settings.hint, settings.hand}) {
+      if (help) help->SetActive(false);
+    }
   }
   if (bus.IsCrashed() && !seen.crashed && !bus.IsFull()) {
     SoundManager::Play(WhichSound::BusEscapeCrash);
@@ -33,7 +79,12 @@ void BusActing::Watch(PuzzleCar& bus, Seen& seen) {
     if (bus.SeatNumber() == bus.settings.totalStorage)
       PlayEffect(GetNode(), Effect::Sparkle, bus.GetNode().Position() + kUp * 1.6f);
   }
-  seen = {.going = going, .crashed = bus.IsCrashed(), .seated = bus.SeatNumber()};
+  // A full bus that drives off is gone for good.
+  seen = {.going = going,
+          .crashed = bus.IsCrashed(),
+          .left = seen.left || (bus.SeatNumber() == bus.settings.totalStorage &&
+                                (bus.IsGoingForward() || bus.IsAutoControlled())),
+          .seated = bus.SeatNumber()};
 }
 
 }  // namespace kestrow::BusPuzzle

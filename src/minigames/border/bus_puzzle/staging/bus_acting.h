@@ -3,20 +3,24 @@
 #include <map>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "minigames/border/bus_puzzle/line_manager.h"
 #include "minigames/border/bus_puzzle/puzzle_car.h"
 
 namespace kestrow::BusPuzzle {
 
 /// How the car park sounds and cheers round the rules, which it watches: a bus that sets off whooshes, one
-/// that meets another thuds, each person who sits down pops, a full bus is cheered off, and an empty queue
-/// brings the banner. The first tap puts the hint away.
+/// that meets another thuds, each person who sits down pops, a full bus is cheered off, and once the last bus
+/// has left with everyone on board the banner comes. Until the first tap a hand points at a bus that can go,
+/// of the colour at the queue's head where one can. The seat counters stay turned to the camera.
 class BusActing final : public Component {
  public:
   struct Settings {
     std::vector<Handle<PuzzleCar>> buses;
     Handle<LineManager> line;
-    Handle<Node> hint;    ///< What to do, until the first bus sets off.
+    Handle<Node> hint;  ///< What to do, until the first bus sets off.
+    Handle<Node> hand;  ///< In the HUD, over the bus to tap first.
+    Handle<Camera> camera;
     Handle<Node> banner;  ///< All aboard.
   };
 
@@ -25,12 +29,15 @@ class BusActing final : public Component {
 
  private:
   struct Seen {
-    bool going = false, crashed = false;
+    bool going = false, crashed = false, left = false;
     int seated = 0;
   };
 
   void OnUpdate() override;
+  void OnLateUpdate() override;
   void Watch(PuzzleCar& bus, Seen& seen);
+  bool EveryoneHasLeft() const;
+  const PuzzleCar* FirstToTap() const;
 
   std::map<const PuzzleCar*, Seen> seen_;
   bool cheered_ = false;

@@ -22,11 +22,14 @@ Color ColorOf(PuzzleColor color) {
 void BusBody(Model& m, Color paint) {
   m.Box({1.4f, 0.75f, 3.0f}, paint).Round(0.22f).At(0, 0.62f, 0);
   m.Box({1.3f, 0.08f, 2.9f}, Darker(paint, 0.25f)).Round(0.04f).At(0, 0.28f, 0);
-  m.Box({1.44f, 0.3f, 2.5f}, kGlass).Round(0.1f).At(0, 1.05f, -0.1f);
+  // The windows are panes round an open cabin, so that with the roof off the bus is still its colour from
+  // above, with its riders sitting on a floor of a paler shade.
+  m.Box({0.08f, 0.3f, 2.5f}, kGlass).Round(0.03f).At(0.68f, 1.05f, -0.1f).Mirror();
   m.Box({1.2f, 0.32f, 0.12f}, kGlass).Round(0.06f).At(0, 1.02f, 1.45f);
+  m.Box({1.2f, 0.3f, 0.08f}, kGlass).Round(0.03f).At(0, 1.05f, -1.32f);
   for (const float z : {-1.0f, 1.0f})
     m.Cylinder(0.26f, 0.2f, kRubber).Turn(0, 0, 90).At(0.66f, 0.26f, z).Mirror();
-  m.Box({1.0f, 0.05f, 0.5f}, Darker(kCharcoal, 0.1f)).Round(0.02f).At(0, 0.97f, -0.1f);  // the floor inside
+  m.Box({1.24f, 0.04f, 2.6f}, Lighter(paint, 0.45f)).Round(0.02f).At(0, 1.0f, -0.05f);  // the floor inside
   m.Box({0.3f, 0.14f, 0.06f}, kCream).Round(0.03f).At(0.48f, 0.55f, 1.5f).Mirror();
 }
 
@@ -61,8 +64,8 @@ void GroundAndPaint(Model& m) {
     sets::Patch(m, {1.9f, 0.08f}, kYellow).At(x, 0.014f, 10.7f);
   }
   // Where the queue waits, behind a rail.
-  sets::Patch(m, {16, 0.12f}, kSnow).At(5, 0.015f, 12.2f);
-  m.Box({0.06f, 0.9f, 0.06f}, kSilver).Round(0.02f).At(3.0f, 0.45f, 12.2f).Repeat(4, kRight * 1.6f);
+  sets::Patch(m, {16, 0.12f}, kSnow).At(-1.2f, 0.015f, 12.2f);
+  m.Box({0.06f, 0.9f, 0.06f}, kSilver).Round(0.02f).At(-5.6f, 0.45f, 12.2f).Repeat(5, kRight * 1.6f);
 }
 
 }  // namespace kestrow::BusPuzzle

@@ -2,7 +2,10 @@
 
 #include "art/clips/clip_book.h"
 #include "art/people/cast.h"
+#include "art/sets/plants.h"
+#include "art/sets/street_furniture.h"
 #include "art/ui/kit.h"
+#include "engine/frame/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/static_merge.h"
@@ -36,10 +39,15 @@ constexpr float kRoadZ = 0.4f, kUpRoadX = -4.5f, kUpperRoadZ = 6.5f;
 constexpr std::array kBayX{-2.0f, 1.4f, 4.8f};
 constexpr float kBayZ = 8.9f;
 /// High above the middle bay, so that a runner to either of the others passes well clear of the bus in it:
-/// people board whichever bus they touch first.
-const Pose kQueue{{1.4f, 0, 14.0f}, {0, 180, 0}};
-/// People stand larger than life beside the toy buses, so that their colours read.
-constexpr float kPersonScale = 1.25f;
+/// people board whichever bus they touch first. The queue runs back to the left along the top of the screen,
+/// drawn small enough for most of it to stand in view; its places are one step apart, so that its head stays
+/// put as it steps up.
+const Pose kQueue{{1.4f, 0, 12.6f}, {}, Vec3(0.42f)};
+constexpr float kQueueSpacing = 1.0f;
+/// People stand a little under life size beside the toy buses (0.42 x 1.9), each on a spot of the colour.
+constexpr float kPersonScale = 1.9f;
+/// 8 units a second at the 50 Hz physics step, well within the sensor's reach of a bus ahead.
+constexpr float kBusStep = 0.16f;
 
 /// Looking down at 62 degrees over the middle of the car park and the bays, from far enough for no shape to
 /// reach through the near plane.
@@ -97,6 +105,7 @@ PuzzleCar& AddBus(Node& parent, int index, const ParkedBus& parked, PuzzleParkMa
   canvas.SetActive(false);
   auto& bus = node.Add<PuzzleCar>();
   bus.Configure({.totalStorage = kSeats,
+                 .fSpeed = kBusStep,
                  .puzzleColor = parked.color,
                  .carRoof = roof,
                  .passenger =
@@ -111,18 +120,35 @@ PuzzleCar& AddBus(Node& parent, int index, const ParkedBus& parked, PuzzleParkMa
   return bus;
 }
 
-/// People of the six colours: a passer-by in a shirt of the colour, with a trigger that a bus meets.
+/// Hair, and no hat, print or trinket that could be read as one of the six colours.
+bool IsHair(const Garment& garment) {
+  static const std::set<std::string, std::less<>> kHair{
+      "afro", "bob", "braids", "bun", "cropped", "longHair", "ponytail", "puffs", "sideParting"};
+  return kHair.contains(garment.name);
+}
+
+/// A passer-by in a shirt of the colour, with plain hair and dark trousers: only the shirt says which bus.
+Outfit PassengerOutfit(int color) {
+  static constexpr std::array kLooks{2, 5, 13, 7, 4, 9};  // People with bare heads, one for each colour.
+  static const std::array kTrousers{kInk, kCharcoal, kCocoa};
+  Outfit outfit = CivilianOutfit(kLooks[color]).WithTop(ColorOf(static_cast<PuzzleColor>(color)));
+  std::erase_if(outfit.wear, [](const Garment& garment) { return !IsHair(garment); });
+  for (Garment& hair : outfit.wear) hair.colors.resize(1);
+  outfit.bottom = kTrousers[color % kTrousers.size()];
+  outfit.id += fmt::format("Passenger{}", color);
+  return outfit.SeenSmall();
+}
+
+/// People of the six colours, each on a spot of the colour, with a trigger that a bus meets.
 std::vector<std::function<PuzzleMan&(Node&)>> PersonMakers() {
   std::vector<std::function<PuzzleMan&(Node&)>> makers;
   for (int color = 0; color < kPuzzleColors; ++color) {
-    makers.emplace_back([color](Node& holder) -> PuzzleMan& {
-      const Outfit outfit =
-          CivilianOutfit(color * 3).WithTop(ColorOf(static_cast<PuzzleColor>(color))).SeenSmall();
+    makers.emplace_back([color, outfit = PassengerOutfit(color)](Node& holder) -> PuzzleMan& {
       Figure& figure = AddCrowdFigure(holder, outfit, {.scale = Vec3(kPersonScale)});
       Node& node = figure.GetNode();
       const Color paint = ColorOf(static_cast<PuzzleColor>(color));
       AddModel(node, fmt::format("PuzzleSpot{}", color),
-               [paint](Model& m) { m.Cylinder(0.42f, 0.04f, paint).Round(0.02f).At(0, 0.02f, 0); });
+               [paint](Model& m) { m.Cylinder(0.3f, 0.04f, paint).Round(0.02f).At(0, 0.02f, 0); });
       node.tag = kPeopleTag;
       auto& touch = node.Add<SphereCollider>(0.3f);
       touch.center = {0, 0.9f, 0};
@@ -138,26 +164,41 @@ std::vector<std::function<PuzzleMan&(Node&)>> PersonMakers() {
   return makers;
 }
 
+/// A bus station's edges: bushes on the lawn between the roads, trees on the lawn beside the car park, the
+/// stop beside the head of the queue, a bench at its tail and cones at the car park's mouth. None stands
+/// where a bus drives or a runner runs, nor, seen from the camera, in front of either.
+void AddSurroundings(Node& set) {
+  sets::AddTree(set, {.position = {-5.0f, 0, -3.8f}}, sets::TreeKind::Tall);
+  sets::AddTree(set, {.position = {-5.6f, 0, -8.0f}});
+  for (const Vec2 at : {Vec2{0.8f, 2.4f}, {3.8f, 4.2f}, {-2.2f, 3.4f}, {6.4f, 2.6f}, {-2.6f, -5.2f}})
+    sets::AddBush(set, {.position = {at.x, 0, at.y}});
+  sets::AddBusStop(set, {.position = {3.5f, 0, 13.5f}, .euler = {0, 180, 0}});
+  sets::AddBench(set, {.position = {-5.4f, 0, 13.9f}, .euler = {0, 180, 0}});
+  for (const float x : {-0.9f, 7.5f}) sets::AddTrafficCone(set, {.position = {x, 0, -1.3f}});
+}
+
 struct Hud {
   Handle<Label> count;
-  Handle<Node> hint, banner;
+  Handle<Node> hint, hand, banner;
 };
 
 Hud BuildHud(Node& root) {
   Node& hud = AddLevelHud(root);
   Node& waiting =
-      kit::AddPlate(hud, "Waiting", {anchor::kTopLeft, {190, -150}, {300, 120}}, {.tone = kit::kNavy})
+      kit::AddPlate(hud, "Waiting", {anchor::kTopRight, {-190, -150}, {300, 120}}, {.tone = kit::kNavy})
           .GetNode();
   kit::AddIcon(waiting, "People", {anchor::kLeft, {60, 0}, {80, 80}}, EmojiSprite("🧍"));
   Label& count = kit::AddText(waiting, "Count", {anchor::kLeft, {190, 6}, {150, 80}}, "", kit::Outlined(64));
-  kit::AddText(waiting, "Caption", {anchor::kBottom, {0, -22}, {280, 40}}, kTextWaiting, kit::Outlined(30));
-  const kit::SpeechParts hint =
-      kit::AddHint(hud, "Hint", kTextHint, anchor::kBottom, {0, kit::kBannerStrip + 20});
+  kit::AddText(waiting, "Caption", {anchor::kBottom, {0, -26}, {300, 48}}, kTextWaiting, kit::Outlined(36));
+  // On the lawn between the roads, where it covers neither the buses nor the bays.
+  const kit::SpeechParts hint = kit::AddHint(hud, "Hint", kTextHint, anchor::kCenter, {0, 10});
+  Node& hand = AddRect(hud, "TapHere", {.size = {10, 10}});
+  kit::AddHand(hand);
   Node& banner = AddRect(hud, "AllAboard", {.at = {0, -420}, .size = {760, 160}});
   kit::AddRibbon(banner, "Ribbon", {.size = {760, 150}}, kTextAllAboard, kit::kGreen);
   banner.Add<kit::PlayWhenShown>(kit::PopIn);
   banner.SetActive(false);
-  return {.count = count, .hint = hint.node, .banner = banner};
+  return {.count = count, .hint = hint.node, .hand = hand, .banner = banner};
 }
 
 }  // namespace
@@ -170,10 +211,13 @@ void BuildBusPuzzleScene(Scene& scene) {
   Camera& camera = AddLevelCamera(root, {.pose = {eye, {kCameraPitch, 0, 0}}, .shadowReach = 30});
   camera.orthographic = true;
   camera.orthographicSize = kHalfHeight;
-  camera.GetNode().Add<Puzzle_Fix_Camera>().cam = camera;
+  auto& fit = camera.GetNode().Add<Puzzle_Fix_Camera>();
+  fit.cam = camera;
+  fit.ppu = Screen::kBaseHeight / 2 / kHalfHeight;  // The framing above, on the screen it was laid out for.
 
   Node& set = root.AddChild("CarPark");
   sets::AddPiece(set, {.name = "BusPuzzleGround", .castsShadow = false}, {}, GroundAndPaint);
+  AddSurroundings(set);
   MergeStatic(set);
 
   Node& boarding = root.AddChild("Boarding");
@@ -203,7 +247,8 @@ void BuildBusPuzzleScene(Scene& scene) {
   }
 
   const Hud hud = BuildHud(root);
-  line.Configure({.puzzlePeoples = PersonMakers(),
+  line.Configure({.spaceBetween = kQueueSpacing,
+                  .puzzlePeoples = PersonMakers(),
                   .lineHolder = root.AddChild("Queue", kQueue),
                   .countText = hud.count,
                   .puzzleParkManager = park,
@@ -211,8 +256,12 @@ void BuildBusPuzzleScene(Scene& scene) {
   jam.levelCamera = camera;
   jam.puzzleLevelManager = levels;
   jam.lineManager = line;
-  root.Add<BusActing>(
-      BusActing::Settings{.buses = std::move(buses), .line = line, .hint = hud.hint, .banner = hud.banner});
+  root.Add<BusActing>(BusActing::Settings{.buses = std::move(buses),
+                                          .line = line,
+                                          .hint = hud.hint,
+                                          .hand = hud.hand,
+                                          .camera = camera,
+                                          .banner = hud.banner});
 }
 
 }  // namespace kestrow::BusPuzzle
