@@ -1,6 +1,11 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "minigames/border/border_check/border_check_controller.h"
 #include "minigames/border/border_check/border_records.h"
+#include "minigames/border/border_check/canavar_manager.h"
 #include "minigames/border/border_check/dog_rotater.h"
+#include "minigames/border/border_check/kanirtma_manager.h"
+#include "minigames/border/border_check/mal_manager.h"
 #include "play/play_fixture.h"
 
 namespace kestrow::playtest {
@@ -41,6 +46,63 @@ TEST_F(BorderCheckTest, TheWalkOpensFacingTheCarBeforeAnyPress) {
   const Vec3 toCar = Normalized(walk.cube->Position() - walk.camTra->Position());
   EXPECT_GT(Dot(walk.camTra->Forward(), toCar), 0.99f);
 }
+
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(Vec3 from, Vec3 to, const Bounds& box) {
+  float enter = 0, leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float start = from[axis], span = to[axis] - from[axis];
+    if (std::abs(span) < 1e-6f) {
+      if (start < box.min[axis] || start > box.max[axis]) return false;
+      continue;
+    }
+    float near = (box.min[axis] - start) / span, far = (box.max[axis] - start) / span;
+    if (near > far) std::swap(near, far);
+    enter = std::max(enter, near);
+    leave = std::min(leave, far);
+  }
+  return enter <= leave;
+}
+
+/// The days whose cover comes off, by the grinder or the crowbar.
+class BorderCoverTest : public BorderCheckTest, public testing::WithParamInterface<int> {
+ protected:
+  BorderCoverTest() { Open(GetParam()); }
+};
+
+// Once cut or prised off, the cover must fall out of the way: every piece of the goods stands in view with
+// nothing of the cover between it and the camera.
+TEST_P(BorderCoverTest, TheGoodsShowOnceTheCoverIsOff) {
+  driver.Until("SearchButton");
+  driver.StartBot(Goal::Win);
+  const BorderCheck::MalManager* collector = nullptr;
+  ASSERT_TRUE(driver.WaitFor(
+      [&] {
+        collector = Scenes::Find<BorderCheck::MalManager>();
+        return collector && collector->collectTutorial->IsActive();
+      },
+      90));
+  driver.StopBot();
+  driver.Wait(BorderCheck::kCoverOff + 0.2f);
+  const BorderCheck::BorderCheckController& level = *Scenes::Find<BorderCheck::BorderCheckController>();
+  const BorderCheck::BorderStage& stage = *level.checkStage().stage;
+  Node* cover = nullptr;
+  if (const auto* grinder = dynamic_cast<const BorderCheck::CanavarManager*>(&stage))
+    cover = grinder->kapak.Get();
+  if (const auto* crowbar = dynamic_cast<const BorderCheck::KanirtmaManager*>(&stage))
+    cover = crowbar->kapak.Get();
+  ASSERT_NE(cover, nullptr);
+  const Camera& camera = *level.cam;
+  const Vec3 eye = camera.GetNode().Position();
+  for (const Handle<BorderCheck::MalEvent>& piece : stage.Mallar()) {
+    const Vec3 at = piece->GetNode().Position();
+    EXPECT_TRUE(camera.Sees(at)) << piece->GetNode().name;
+    for (MeshRenderer* part : cover->FindAll<MeshRenderer>())
+      EXPECT_FALSE(Crosses(eye, at, part->WorldBounds())) << part->GetNode().name << " hides a piece";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GrinderAndCrowbarDays, BorderCoverTest, testing::Values(2, 3, 5, 6, 7));
 
 TEST_F(BorderCheckTest, ArrestingTheDriverOfHarmlessGoodsFailsAsDrugs) {
   Open(kHarmlessDay);

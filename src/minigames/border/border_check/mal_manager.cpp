@@ -115,6 +115,7 @@ void MalManager::ShowAnalyzePanel() {
   borderUI->ShowAnalyzePanel();
   tween::Move(camera, _camKararPosition, kKararSeconds);
   tween::Rotate(camera, _camKararRotation, kKararSeconds);
+  tween::Field(*cam, &Camera::fieldOfView, kararFieldOfView, kKararSeconds);
 }
 
 void MalManager::OnDisable() {

@@ -27,6 +27,9 @@ class MalManager final : public Component {
   Handle<BorderUI> borderUI;
   Vec3 _camKararPosition{2.318f, 1.613f, -7.096f};
   Vec3 _camKararRotation{20, -77.914f, 0};
+  /// The verdict's and the fight's field of view, which their poses are framed for; the close-up's own,
+  /// which differs from day to day, would crop the driver on some days and shrink him on others.
+  float kararFieldOfView = 70;
 
   /// A close-up starts: its goods, and where the camera looks at them from.
   void Init(const std::vector<Handle<MalEvent>>& mallar, Vec3 toplamaPosition, Vec3 toplamaRotation);

@@ -1,5 +1,6 @@
 #include "minigames/border/border_check/staging/border_closeups.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/effects/effects.h"
@@ -47,6 +48,15 @@ const char* SpotOf(HidePoint place) {
   return vehicle_spot::kRightFlank;
 }
 
+/// A part of a close-up, its mesh kept under the level's own name for it: the cache knows a mesh by its
+/// name alone, so two hiding places with a "Cover" each would otherwise both show the first one made.
+Node& AddPart(Node& parent, std::string name, std::string_view key, const ModelFunction& make,
+              const Pose& pose = {}) {
+  Node& node = parent.AddChild(std::move(name), pose);
+  node.Add<MeshRenderer>(CachedMesh(fmt::format("border/{}", key), make));
+  return node;
+}
+
 /// The camera's pose in the world, from where the records stand it in the place's frame, looking at the
 /// place.
 Pose ViewOf(const Node& place, Vec3 from, Vec3 extraTurn) {
@@ -78,12 +88,14 @@ std::vector<Handle<MalEvent>> AddGoods(Node& parent, const CheckStageRecord& day
   return pieces;
 }
 
-/// In a row across the place, turned a little each, their best side out.
-std::vector<Pose> Row(float width, Vec3 at, Vec3 facing) {
+/// Up to four in a row across the place, a quarter of its width apart about its middle, turned a little
+/// each, their best side out.
+std::vector<Pose> Row(float width, Vec3 at, Vec3 facing, int count) {
+  const int shown = std::clamp(count, 1, 4);
   std::vector<Pose> poses;
-  for (int i = 0; i < 4; ++i)
-    poses.push_back(
-        {.position = at + Vec3((i - 1.5f) * width / 4, 0, 0), .euler = facing + Vec3(0, i * 9.0f - 12, 0)});
+  for (int i = 0; i < shown; ++i)
+    poses.push_back({.position = at + Vec3((i - (shown - 1) / 2.0f) * width / 4, 0, 0),
+                     .euler = facing + Vec3(0, i * 9.0f - 12, 0)});
   return poses;
 }
 
@@ -94,12 +106,13 @@ Node& AddHintOnHud(Node& hud, std::string name, int text, kit::HandMove move, Ve
   return hint.SetActive(false);
 }
 
-/// A gloved hand, fingers along +x, lying palm down.
+/// A hand in a pale search glove, fingers along +x, lying palm down; pale, so that it stands out from the
+/// seat's tan and from the goods under it.
 void Glove(Model& m) {
-  m.Ellipsoid({0.055f, 0.025f, 0.045f}, kNavy).Sides(10);
-  m.Capsule({0.03f, 0, -0.03f}, {0.09f, -0.01f, -0.03f}, 0.014f, kNavy).Repeat(4, {0, 0, 0.02f});
-  m.Capsule({0, 0, 0.045f}, {0.04f, -0.01f, 0.075f}, 0.015f, kNavy);
-  m.Cylinder(0.05f, 0.05f, kBlue).Turn(0, 0, 90).At(-0.06f, 0, 0);
+  m.Ellipsoid({0.055f, 0.025f, 0.045f}, kSky).Sides(10);
+  m.Capsule({0.03f, 0, -0.03f}, {0.09f, -0.01f, -0.03f}, 0.014f, kSky).Repeat(4, {0, 0, 0.02f});
+  m.Capsule({0, 0, 0.045f}, {0.04f, -0.01f, 0.075f}, 0.015f, kSky);
+  m.Cylinder(0.05f, 0.05f, kNavy).Turn(0, 0, 90).At(-0.06f, 0, 0);
 }
 
 // ---- The seat
@@ -125,21 +138,22 @@ BorderStage& BuildSeat(const CloseUpSite& site, Node& place) {
   // It lies on the car's own cushion, a hand higher, so that its hollow is clear of it.
   Node& seat = place.AddChild("Seat", {.position = {0, 0, 0.1f}, .euler = kUpright});
   auto& stage = place.Add<KoltukKesme>();
-  AddModel(seat, "Cushion", CushionBox);
+  AddPart(seat, "Cushion", "cushion", CushionBox);
   Node& cushion = seat.AddChild("CutCushion");
   const auto flaps = [](float open) {
     return CachedMesh(fmt::format("border/cushion/{}", open), [open](Model& m) { CushionFlaps(m, open); });
   };
   stage.koltukMesh = cushion.Add<BlendShape>(flaps(0), flaps(110));
   stage.kisimim = cushion;
-  Node& lining = AddModel(seat, "Lining",
-                          [](Model& m) {
-                            m.Box({0.46f, 0.004f, 0.44f}, kSnow).Round(0);
-                          },
-                          {.position = {0, -0.004f, 0}});
+  Node& lining = AddPart(seat, "Lining", "lining",
+                         [](Model& m) {
+                           m.Box({0.46f, 0.004f, 0.44f}, kSnow).Round(0);
+                         },
+                         {.position = {0, -0.004f, 0}});
   stage.koltukAstar = lining.Require<MeshRenderer>();
   stage.koltukAstar->castsShadow = false;
-  stage.mallar = AddGoods(seat, site.day, 0.11f, Row(0.34f, {0, -0.04f, 0.02f}, {-55, 180, 0}));
+  stage.mallar =
+      AddGoods(seat, site.day, 0.11f, Row(0.34f, {0, -0.04f, 0.02f}, {-55, 180, 0}, site.day.goodsCount));
   Node& seamNode = seat.AddChild("Seam");
   stage.seam =
       seamNode.Add<SplinePath>(std::vector<Vec3>{{0, 0.03f, -0.2f}, {0, 0.03f, 0}, {0, 0.03f, 0.2f}});
@@ -147,8 +161,11 @@ BorderStage& BuildSeat(const CloseUpSite& site, Node& place) {
   Node& hands = seat.AddChild("Hands", {.position = {0, 0.05f, 0.05f}, .scale = Vec3(0.12f)});
   Node& solEl = hands.AddChild("LeftHand", {.position = {1.055f, 0, 0}});
   Node& sagEl = hands.AddChild("RightHand", {.position = {-1.055f, 0, 0}});
-  AddModel(solEl, "Glove", Glove, {.euler = {0, 180, 0}, .scale = Vec3(13)});
-  AddModel(sagEl, "Glove", Glove, {.scale = Vec3(13)});
+  // Each glove stands a little outside its hand's point, so that the two read as two hands on the seam
+  // and, once the flaps are folded out, lie on them rather than over the goods.
+  AddPart(solEl, "Glove", "glove", Glove,
+          {.position = {0.35f, 0, 0}, .euler = {0, 180, 0}, .scale = Vec3(10)});
+  AddPart(sagEl, "Glove", "glove", Glove, {.position = {-0.35f, 0, 0}, .scale = Vec3(10)});
   stage.el3DParent = hands;
   stage.solEl = solEl;
   stage.sagEl = sagEl;
@@ -172,20 +189,20 @@ BorderStage& BuildGear(const CloseUpSite& site, Node& place) {
   // The knob's rules go by heights of 3.5 to 4.5, so it lies in a frame of that scale.
   Node& knobFrame = gear.AddChild("KnobFrame", {.scale = Vec3(0.06f)});
   stage.vitesStart = {{0, 3.5f, 0}, {0, 180, 0}};
-  stage.vitesTopuzu = AddModel(knobFrame, "Knob",
-                               [](Model& m) {
-                                 m.Ball(1.1f, kRed).Sides(16);
-                                 m.Dome({0.75f, 0.3f, 0.75f}, kSnow).At(0, 0.95f, 0);
-                                 m.Cylinder(0.6f, 0.5f, kSilver).At(0, -1.1f, 0).Round(0.1f);
-                               },
-                               {stage.vitesStart.position, stage.vitesStart.euler});
+  stage.vitesTopuzu = AddPart(knobFrame, "Knob", "gear/knob",
+                              [](Model& m) {
+                                m.Ball(1.1f, kRed).Sides(16);
+                                m.Dome({0.75f, 0.3f, 0.75f}, kSnow).At(0, 0.95f, 0);
+                                m.Cylinder(0.6f, 0.5f, kSilver).At(0, -1.1f, 0).Round(0.1f);
+                              },
+                              {stage.vitesStart.position, stage.vitesStart.euler});
   stage.korukStart = {};
-  stage.koruk = AddModel(knobFrame, "Boot", [](Model& m) {
+  stage.koruk = AddPart(knobFrame, "Boot", "gear/boot", [](Model& m) {
     m.Lathe({{1.8f, 0}, {1.7f, 0.5f}, {1.2f, 1.4f}, {0.6f, 2.3f}, {0.4f, 2.7f}}, kCocoa).Sides(18);
     m.Torus(1.75f, 0.16f, kGold).Turn(-90, 0, 0).At(0, 0.08f, 0);
   });
-  AddModel(gear, "Pit", [](Model& m) { m.Cylinder(0.13f, 0.006f, kCavity).Round(0); },
-           {.position = {0, 0.003f, 0}});
+  AddPart(gear, "Pit", "gear/pit", [](Model& m) { m.Cylinder(0.13f, 0.006f, kCavity).Round(0); },
+          {.position = {0, 0.003f, 0}});
   stage.mallar = AddGoods(gear, site.day, 0.08f,
                           {{{-0.04f, 0.03f, 0.02f}, {0, 160, 20}},
                            {{0.045f, 0.03f, -0.01f}, {0, 200, -15}},
@@ -193,12 +210,12 @@ BorderStage& BuildGear(const CloseUpSite& site, Node& place) {
   stage.cubukStart = {{0.16f, 0.02f, -0.02f}, {270, 0, 0}};
   Node& crowbarFrame = gear.AddChild("CrowbarFrame");
   stage.kanirtmaCubugu = crowbarFrame.AddChild("Crowbar");
-  AddModel(*stage.kanirtmaCubugu, "Bar",
-           [](Model& m) {
-             m.Rod({0, 0, 0}, {0, 0, 0.42f}, 0.012f, kRed);
-             m.Rod({0, 0, 0}, {-0.05f, 0, -0.03f}, 0.011f, kSilver);
-           },
-           {.scale = Vec3(0.55f)});
+  AddPart(*stage.kanirtmaCubugu, "Bar", "gear/crowbar",
+          [](Model& m) {
+            m.Rod({0, 0, 0}, {0, 0, 0.42f}, 0.012f, kRed);
+            m.Rod({0, 0, 0}, {-0.05f, 0, -0.03f}, 0.011f, kSilver);
+          },
+          {.scale = Vec3(0.55f)});
   stage.kanirtmaCubugu->SetActive(false);
   stage.vitesTutorial = AddHintOnHud(site.hud, "KnobHint", kTextUnscrew, kit::HandMove::Swipe, {-260, 0});
   stage.kanirtmaTutorial = AddHintOnHud(site.hud, "CrowbarHint", kTextCrowbar, kit::HandMove::Hold, {});
@@ -209,10 +226,14 @@ BorderStage& BuildGear(const CloseUpSite& site, Node& place) {
 // ---- The grinder's covers
 
 struct Cover {
+  std::string key;
   ModelFunction make;
   std::vector<Vec3> cut;  ///< The grinder's way round it, at least 2.85 long.
   float goodsSize;
   std::vector<Pose> goods;
+  /// Where it falls once cut free: aside and down, clear of the camera's line to the goods.
+  Vec3 offTo;
+  bool hollowBehind;  ///< A dark hollow stays where it was.
 };
 
 /// Round the cover's rim, `turns` times, creeping out along +z.
@@ -228,33 +249,45 @@ std::vector<Vec3> Circle(float radius, float turns, float z0, float z1) {
 
 Cover GrinderCover(HidePoint place) {
   if (place == HidePoint::Lastik)
-    return {.make =
+    return {.key = "tyre/hubcap",
+            .make =
                 [](Model& m) {
                   m.Cylinder(0.21f, 0.05f, kSilver).Turn(90, 0, 0).At(0, 0, 0.03f).Round(0.02f).Sides(18);
                   m.Cylinder(0.07f, 0.03f, kMist).Turn(90, 0, 0).At(0, 0, 0.06f).Round(0.01f);
                 },
             .cut = Circle(0.22f, 2.2f, 0.07f, 0.09f),
             .goodsSize = 0.2f,
-            .goods = {{{-0.04f, 0, 0.05f}, {0, 180, 80}}, {{0.05f, 0.02f, 0.05f}, {0, 200, 100}}}};
-  return {.make =
+            .goods = {{{-0.04f, 0, 0.05f}, {0, 180, 80}}, {{0.05f, 0.02f, 0.05f}, {0, 200, 100}}},
+            .offTo = {0.62f, -0.18f, 0.3f},
+            .hollowBehind = true};
+  // A long tail pipe welded on over the car's own, its dark mouth towards the camera; the grinder cuts it
+  // through at the weld, and it drops away from the goods packed in it.
+  return {.key = "exhaust/tail-pipe",
+          .make =
               [](Model& m) {
-                m.Cylinder(0.11f, 0.5f, kMist).Turn(90, 0, 0).At(0, 0, -0.28f).Round(0.04f).Sides(16);
-                m.Cylinder(0.115f, 0.04f, kSteel).Turn(90, 0, 0).At(0, 0, -0.2f).Repeat(3, {0, 0, -0.12f});
+                m.Cylinder(0.1f, 0.36f, kSilver).Turn(90, 0, 0).At(0, 0, 0.2f).Round(0.03f).Sides(18);
+                m.Cylinder(0.075f, 0.004f, kInk).Turn(90, 0, 0).At(0, 0, 0.381f).Round(0).Sides(18);
+                m.Cylinder(0.108f, 0.03f, kSteel).Turn(90, 0, 0).At(0, 0, 0.05f).Round(0.01f).Sides(18);
               },
-          .cut = Circle(0.13f, 3.6f, -0.45f, -0.1f),
+          .cut = Circle(0.12f, 3.8f, 0.03f, 0.07f),
           .goodsSize = 0.08f,
-          .goods = {{{-0.03f, 0, -0.15f}, {}},
-                    {{0.03f, 0.02f, -0.25f}, {0, 40, 0}},
-                    {{0, -0.02f, -0.35f}, {0, 80, 0}},
-                    {{0.02f, 0.03f, -0.42f}, {}}}};
+          .goods = {{{-0.02f, 0, 0.08f}, {}},
+                    {{0.02f, 0.02f, 0.16f}, {0, 40, 0}},
+                    {{0, -0.02f, 0.24f}, {0, 80, 0}},
+                    {{0.02f, 0.02f, 0.32f}, {}}},
+          .offTo = {0.5f, -0.3f, 0.55f},
+          .hollowBehind = false};
 }
 
 BorderStage& BuildGrinderCover(const CloseUpSite& site, Node& place) {
   auto& stage = place.Add<CanavarManager>();
   const Cover cover = GrinderCover(site.day.hidePoint);
-  AddModel(place, "Cavity", [](Model& m) { m.Cylinder(0.16f, 0.004f, kCavity).Turn(90, 0, 0).Round(0); });
-  stage.kapak = AddModel(place, "Cover", cover.make);
+  if (cover.hollowBehind)
+    AddPart(place, "Cavity", "hub-hollow",
+            [](Model& m) { m.Cylinder(0.16f, 0.004f, kCavity).Turn(90, 0, 0).Round(0); });
+  stage.kapak = AddPart(place, "Cover", cover.key, cover.make);
   stage.kapakPos = {};
+  stage.kapakPosToGo = cover.offTo;
   stage.cuttingPath = place.AddChild("Cut").Add<SplinePath>(cover.cut);
   stage.mallar = AddGoods(place, site.day, cover.goodsSize, cover.goods);
   stage.tutorial = AddHintOnHud(site.hud, "GrinderHint", kTextGrinder, kit::HandMove::Hold, {});
@@ -267,13 +300,18 @@ BorderStage& BuildGrinderCover(const CloseUpSite& site, Node& place) {
 struct Panel {
   Vec3 size;
   Color color;
+  std::string key;
 };
 
 Panel PanelOf(HidePoint place, Color paint) {
+  const auto panel = [place](Vec3 size, Color color) {
+    return Panel{size, color,
+                 fmt::format("panel/{}/{:.3f}/{:.3f}/{:.3f}", SpotOf(place), color.r, color.g, color.b)};
+  };
   switch (place) {
-    case HidePoint::AynaKapagi: return {{0.24f, 0.14f, 0.06f}, paint};
-    case HidePoint::Gogus: return {{0.4f, 0.15f, 0.03f}, Lighter(kCharcoal, 0.15f)};
-    default: return {{1.0f, 0.62f, 0.05f}, Darker(paint, 0.06f)};
+    case HidePoint::AynaKapagi: return panel({0.24f, 0.14f, 0.06f}, paint);
+    case HidePoint::Gogus: return panel({0.4f, 0.15f, 0.03f}, Lighter(kCharcoal, 0.4f));
+    default: return panel({1.0f, 0.62f, 0.05f}, Darker(paint, 0.12f));
   }
 }
 
@@ -284,23 +322,34 @@ BorderStage& BuildCrowbarCover(const CloseUpSite& site, Node& place, Color paint
   // The cover turns about its lower edge, which is its frame's x axis.
   stage.kapakStart = {{0, -panel.size.y / 2, 0.004f}, {}};
   Node& hinge = place.AddChild("Hinge", {stage.kapakStart.position});
-  AddModel(hinge, "Panel", [panel](Model& m) {
+  AddPart(hinge, "Panel", panel.key, [panel](Model& m) {
     m.Box(panel.size, panel.color)
         .Round(std::min(panel.size.z * 0.45f, 0.03f))
         .At(0, panel.size.y / 2, panel.size.z / 2);
     m.Box({panel.size.x * 0.8f, 0.012f, 0.01f}, Darker(panel.color, 0.2f))
         .Round(0)
         .At(0, panel.size.y * 0.8f, panel.size.z);
+    // A screw in each corner says that the panel is fitted over something, whatever the car's paint.
+    const float screw = std::min(panel.size.y * 0.06f, 0.016f);
+    m.Cylinder(screw, 0.008f, kSteel)
+        .Turn(90, 0, 0)
+        .At(-panel.size.x / 2 + 2.5f * screw, 2.5f * screw, panel.size.z)
+        .Repeat(2, {panel.size.x - 5 * screw, 0, 0})
+        .Repeat(2, {0, panel.size.y - 5 * screw, 0});
   });
   stage.kapak = hinge;
-  AddModel(place, "Cavity",
-           [panel](Model& m) {
-             m.Box({panel.size.x * 0.9f, panel.size.y * 0.86f, 0.004f}, kCavity).Round(0);
-           },
-           {.position = {0, 0, 0.002f}});
+  // Prised off, it is set aside beyond the place's edge, out of the camera's way to the goods.
+  stage.kapakPosToGo = stage.kapakStart.position + Vec3(panel.size.x + 0.3f, -0.1f, 0.15f);
+  // The hollow reaches out beyond the panel, so that a dark seam rings it.
+  AddPart(place, "Cavity", panel.key + "/hollow",
+          [panel](Model& m) {
+            m.Box({panel.size.x + 0.03f, panel.size.y + 0.03f, 0.004f}, kCavity).Round(0);
+          },
+          {.position = {0, 0, 0.002f}});
   const float size = std::min(panel.size.y * 0.8f, 0.45f);
   stage.mallar =
-      AddGoods(place, site.day, size, Row(panel.size.x * 0.8f, {0, 0, 0.02f + size * 0.2f}, {0, 180, 0}));
+      AddGoods(place, site.day, size,
+               Row(panel.size.x * 0.8f, {0, 0, 0.02f + size * 0.2f}, {0, 180, 0}, site.day.goodsCount));
   stage.cubukStart = {{panel.size.x * 0.3f, -panel.size.y / 2 - 0.02f, 0.06f}, {270, 0, 0}};
   stage.tutorial = AddHintOnHud(site.hud, "CrowbarHint", kTextCrowbar, kit::HandMove::Hold, {});
   stage.malManager = site.collector;
@@ -330,9 +379,17 @@ BorderStage& BuildCloseUp(const CloseUpSite& site, FoundItem& item) {
   return *stage;
 }
 
+void FitCrowbar(Node& crowbar, HidePoint place) {
+  const float size = place == HidePoint::AynaKapagi ? 0.4f : place == HidePoint::Gogus ? 0.55f : 1;
+  Node& bar = crowbar.Named("Bar");
+  bar.SetLocalScale(Vec3(size));
+  // Under the glovebox the dashboard bulges out, and a shaft that came down would sink into it.
+  if (place == HidePoint::Gogus) bar.SetLocalEuler({110, 0, 0});
+}
+
 OpeningTools BuildOpeningTools(Node& root, Node& crowbarFrame, Node& camera, MalManager& collector) {
   Node& tools = root.AddChild("OpeningTools");
-  Node& blade = AddModel(tools, "Blade", [](Model& m) {
+  Node& blade = AddPart(tools, "Blade", "blade", [](Model& m) {
     m.Box({0.03f, 0.14f, 0.05f}, kYellow).Round(0.012f).At(0, 0.09f, 0);
     m.Box({0.006f, 0.06f, 0.03f}, kSilver).Round(0).At(0, -0.005f, 0.005f);
   });
@@ -341,12 +398,12 @@ OpeningTools BuildOpeningTools(Node& root, Node& crowbarFrame, Node& camera, Mal
   grinder.cam = camera;
   grinder.malManager = collector;
   grinder.kanirtmaCubugu = grinderNode.AddChild("Model");
-  AddModel(*grinder.kanirtmaCubugu, "Body", [](Model& m) {
+  AddPart(*grinder.kanirtmaCubugu, "Body", "grinder/body", [](Model& m) {
     m.Cylinder(0.045f, 0.22f, kOrange).Turn(0, 0, 90).At(0.15f, 0.06f, 0).Round(0.02f);
     m.Cylinder(0.03f, 0.12f, kCharcoal).Turn(0, 0, 90).At(0.32f, 0.06f, 0).Round(0.015f);
     m.Cylinder(0.085f, 0.02f, kSteel).At(0, 0.02f, 0).Round(0);
   });
-  Node& disc = AddModel(*grinder.kanirtmaCubugu, "Disc", [](Model& m) {
+  Node& disc = AddPart(*grinder.kanirtmaCubugu, "Disc", "grinder/disc", [](Model& m) {
     m.Cylinder(0.075f, 0.012f, kSilver).Round(0).Sides(16);
     m.Box({0.14f, 0.013f, 0.01f}, kCharcoal).Round(0);
   });
@@ -363,11 +420,16 @@ OpeningTools BuildOpeningTools(Node& root, Node& crowbarFrame, Node& camera, Mal
   crowbar.cam = camera;
   crowbar.malManager = collector;
   crowbar.kanirtmaCubugu = crowbarNode.AddChild("Model");
-  AddModel(*crowbar.kanirtmaCubugu, "Bar", [](Model& m) {
-    m.Rod({0, 0, 0}, {0, 0, 0.75f}, 0.018f, kRed);
-    m.Rod({0, 0, 0}, {0, -0.05f, -0.04f}, 0.016f, kSilver);
-    m.Rod({0, 0, 0.75f}, {0, 0.06f, 0.8f}, 0.016f, kSilver);
-  });
+  // Held at the rules' angle of about 270 degrees, the bar would stand straight up across the cover; tipped
+  // so, its claw is under the cover's edge and its shaft comes down and out towards the camera, as one holds
+  // a crowbar to prise.
+  AddPart(*crowbar.kanirtmaCubugu, "Bar", "crowbar",
+          [](Model& m) {
+            m.Rod({0, 0, 0}, {0, 0, 0.75f}, 0.018f, kRed);
+            m.Rod({0, 0, 0}, {0, -0.05f, -0.04f}, 0.016f, kSilver);
+            m.Rod({0, 0, 0.75f}, {0, 0.06f, 0.8f}, 0.016f, kSilver);
+          },
+          {.euler = {135, 0, 0}});
   crowbar.kanirtmaCubugu->SetActive(false);
   grinder.kanirtmaCubugu->SetActive(false);
   (void)disc;

@@ -32,6 +32,10 @@ Node& HidingPlace(Vehicle& car, HidePoint place);
 /// poses that the records give in the place's frame come back in the world's, as the rules want them.
 BorderStage& BuildCloseUp(const CloseUpSite& site, FoundItem& item);
 
+/// Sizes the crowbar's model to the cover that it prises on the day: a hand's length at a wing mirror, an
+/// arm's at a door.
+void FitCrowbar(Node& crowbar, HidePoint place);
+
 OpeningTools BuildOpeningTools(Node& root, Node& crowbarFrame, Node& camera, MalManager& collector);
 
 }  // namespace kestrow::BorderCheck

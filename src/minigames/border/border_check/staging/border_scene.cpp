@@ -71,7 +71,7 @@ Vehicle& CarOf(const Queue& queue, const BorderCheckController& level, AracTipi 
 
 /// Each day's close-up on its car, and the glow of its hiding place in the walk's frame.
 void BuildDays(const BorderRecords& records, const Queue& queue, BorderCheckController& level, Node& lane,
-               Node& hud, MalManager& collector) {
+               Node& hud, MalManager& collector, Node& crowbar) {
   const int today = VariantIndexOf(kBorderCheckTable, std::ssize(records.checkStages));
   for (int i = 0; i < std::ssize(records.checkStages); ++i) {
     const CheckStageRecord& day = records.checkStages[i];
@@ -88,8 +88,8 @@ void BuildDays(const BorderRecords& records, const Queue& queue, BorderCheckCont
     const Node& place = stage.stage->obj();
     stage.item.glowOrbPosition = lane.ToLocal(place.ToWorld(day.item.glowOrbPosition));
     if (i == today && day.kind == StageKind::KanirtmaManager) {
-      Node& crowbar = *level.checkTools.back().tool;
       crowbar.SetParent(stage.stage->obj(), Keep::LocalPose);
+      FitCrowbar(crowbar, day.hidePoint);
     }
     level.checkStages.push_back(stage);
   }
@@ -134,7 +134,7 @@ void BuildBorderCheckScene(Scene& scene) {
                       {"Grinder", ToolType::Canavar, tools.grinder},
                       {"Crowbar", ToolType::Kanirtma, tools.crowbar}};
   const Queue queue = BuildCars(set.lane, records, level);
-  BuildDays(records, queue, level, set.lane, hud.hud, collector);
+  BuildDays(records, queue, level, set.lane, hud.hud, collector, tools.crowbar);
 
   DogRotater& walk = BuildSearchWalk(root, set.lane, camera.GetNode(), hud.hud);
   walk.checkController = level;
