@@ -95,6 +95,33 @@ TEST_F(RescueTest, LosingTwiceInARowKeepsTheCounterAndTheReplayBringsTheSameLeve
   }
 }
 
+// Each level lost in one run, each with another kind of gun, the levels after the first opened from home as
+// the shell opens them. A loss keeps the counter, adds its time, and cries with the officer's voice: a
+// woman's for officers 7 to 9.
+TEST_F(RescueTest, EveryLevelIsLostAndTheLossIsTimedAndCriedInTheOfficersVoice) {
+  for (int mission = 0; mission < kLevelCount; ++mission) {
+    SCOPED_TRACE(fmt::format("mission {}", mission));
+    const bool woman = mission % 2 == 1;
+    driver.Set("SelectedWeaponID", std::to_string(kGunTypes[mission % kGunTypes.size()]));
+    driver.Set("SelectedCharacter", woman ? std::to_string(7 + mission / 2) : "0");
+    driver.Set("StadCurrentMissionIndex", std::to_string(mission));
+    if (mission > 0) OpenAgain();
+    AwaitLevel();
+    ASSERT_EQ(Level().LevelIndex(), mission);
+    const int played = Saved("SeatJamLevelTime").Int();
+    calls.Forget();
+    driver.Play(Goal::Lose);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(AllOf(HasSubstr("'seat_jam'"), HasSubstr("'Lose'"))));
+    EXPECT_EQ(Saved("StadCurrentMissionIndex").Int(), mission);
+    EXPECT_GT(Saved("SeatJamLevelTime").Int(), played);
+    EXPECT_THAT(calls.Lines("analytics"), Contains(HasSubstr("Seat_Jam_Total_Time")));
+    EXPECT_GT(Heard(woman ? "FemaleHit" : "MaleHit"), 0);
+    EXPECT_EQ(Heard(woman ? "MaleHit" : "FemaleHit"), 0);
+  }
+}
+
+// The tutorial cannot be lost: its targets stand and take hits, and nothing in it shoots back.
+
 class RescueTutorialTest : public RescueTest {
  protected:
   RescueTutorialTest() : RescueTest(kRescueTutorialSceneName) {}

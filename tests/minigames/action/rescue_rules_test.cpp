@@ -33,6 +33,26 @@ TEST(RescueRecordsTest, EveryLevelHasAPathAndEachFightingPointSomebodyToStartWit
   EXPECT_EQ(WeaponOfID(42).weaponID, 42);
 }
 
+// A player who ducks and does not turn must still see who shoots: every gunman fights whole within the view
+// straight ahead of his point, a body's width inside the upright screen's edge.
+TEST(RescueRecordsTest, EveryGunmanFightsWithinTheViewAheadOfHisPoint) {
+  const RescueRecords records = LoadRescueRecords();
+  const float halfWidth = std::atan(std::tan(kEyesFieldOfView / 2 * kDegToRad) * 9 / 16);
+  for (const LevelData& level : records.levels) {
+    const std::vector<PathPointRecord>& path = records.paths.at(level.levelID);
+    for (const BotProfileScriptable& bot : level.botProfiles) {
+      const Vec3 eyes = StandingPosition(path, bot.pathID);
+      const Vec3 ahead = FromEuler(path.at(bot.pathID).lookRotation) * kForward;
+      Vec3 to = bot.toRunPosition - eyes;
+      to.y = 0;
+      const float depth = Dot(to, ahead), across = Length(to - ahead * depth);
+      EXPECT_LT(across + 0.35f, depth * std::tan(halfWidth))
+          << "level " << level.levelID << " point " << bot.pathID << " at " << bot.toRunPosition.x << ", "
+          << bot.toRunPosition.z;
+    }
+  }
+}
+
 /// A level of the shooter without its looks, played through its rules.
 class RescueRulesTest : public PlatformFixture {
  protected:

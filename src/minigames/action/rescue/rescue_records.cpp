@@ -134,6 +134,11 @@ int RescueRecords::MostCarrying(int weaponID) const {
   return static_cast<int>(most);
 }
 
+Vec3 StandingPosition(const std::vector<PathPointRecord>& path, int point) {
+  const Vec3 at = path.at(point).pointPosition;
+  return point == 1 ? at + Normalized(at - path.at(0).pointPosition) : at;
+}
+
 RescueRecords LoadRescueRecords() {
   const Record file = Record::Load("levels/rescue.json");
   RescueRecords records;

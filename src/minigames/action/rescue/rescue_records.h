@@ -99,6 +99,10 @@ struct RescueRecords {
   int MostCarrying(int weaponID) const;
 };
 
+/// Where the player stands at point `point` of `path`: a unit past the first point, on the way in, as the
+/// entry leaves the rig there, and on each later point itself.
+Vec3 StandingPosition(const std::vector<PathPointRecord>& path, int point);
+
 /// Refuses what the rules take for granted: a path for each level, a fighting point with a starting bot
 /// wherever a reinforcement waits, bots with pistols or rifles only.
 RescueRecords LoadRescueRecords();

@@ -80,9 +80,9 @@ void Sleeve(Model& m, float side) {
 }
 
 /// The arms' animator keys "Hold", which the gun and both hands hang from. Its rest is the aim.
-std::array<Node*, 3> Arms(Node& lift) {
+std::array<Node*, 3> Arms(Node& lean) {
   // The arms stand where their equip puts them, at the eyes.
-  Node& mount = lift.AddChild("ArmsMount", {.position = {0.04f, 1.418f, 0.096f}});
+  Node& mount = lean.AddChild("ArmsMount", {.position = {0.04f, 1.418f, 0.096f}});
   Node& arms = mount.AddChild("Arms");
   Node& hold = arms.AddChild("Hold");
   AddModel(hold, "RescueSleeveR", [](Model& m) { Sleeve(m, 1); });

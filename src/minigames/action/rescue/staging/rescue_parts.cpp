@@ -15,8 +15,9 @@ namespace {
 constexpr char kEnemy[] = "Enemy";
 /// Of the player's eyes above the floor, over cover that is 1.05 tall.
 constexpr float kEyeHeight = 1.55f;
-/// How far the arms drop in cover, out of the view.
-constexpr float kArmsDownInCover = -0.04f;
+/// How far the eyes and arms drop in cover: the eyes then lie just over the cover's top, which fills the
+/// lower half of the view, while the gunmen beyond still show from the waist up.
+constexpr float kDuckInCover = -0.42f;
 
 SharedClip Still(float seconds, bool loop = false, std::vector<ClipEvent> events = {}) {
   return Clip{.length = seconds, .loop = loop, .events = std::move(events)};
@@ -130,14 +131,16 @@ void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
                      .weaponPivotTrasnforms = {*hand}});
 
   // The rig stands 2.8 above the path, where the path puts it, and the eyes at a person's height above the
-  // floor. The arms copy the view's turn, lag behind the aim a little, and drop out of sight in cover.
+  // floor. The arms copy the view's turn and lag behind the aim a little; in cover the eyes duck with them,
+  // and the arms sink further, low in the view.
   Node& rig = root.AddChild("Rig");
   Node& floor = rig.AddChild("Floor", {.position = {0, -2.8f, 0}});
-  Node& head = floor.AddChild("Head", {.position = {0, kEyeHeight, 0}});
+  Node& duck = floor.AddChild("Duck");
+  Node& head = duck.AddChild("Head", {.position = {0, kEyeHeight, 0}});
   Node& turn = head.AddChild("Turn");
   Node& eyes = turn.AddChild("Eyes");
   build.weaponCamera = &eyes.Add<Camera>();
-  build.weaponCamera->fieldOfView = 55;
+  build.weaponCamera->fieldOfView = kEyesFieldOfView;
   build.weaponCamera->nearDepth = 0.05f;
   p.player = &eyes.Add<RescuePlayer>();
   p.player->fpsCam = eyes;
@@ -145,10 +148,9 @@ void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
   build.aimPoint->Add<AimPoint>().eyes = eyes;
   Node& view = head.AddChild("ArmsView");
   // At the grip, so that turning to the aim point puts the barrel on it.
-  Node& follow = view.AddChild("Follow", {.position = {0.15f, -0.2f, 0.72f}});
+  Node& follow = view.AddChild("Follow", {.position = {0.12f, -0.21f, 0.86f}});
   Node& lean = follow.AddChild("Lean");
-  Node& lift = lean.AddChild("Lift");
-  const auto [armsModel, handR, handL] = looks.arms ? looks.arms(lift) : PlainArms(lift);
+  const auto [armsModel, handR, handL] = looks.arms ? looks.arms(lean) : PlainArms(lean);
   Node& arms = *armsModel;
   p.arms = &arms.Add<ArmHandler>();
   Animator& armAnimator = arms.GetOrAdd<Animator>();
@@ -168,9 +170,9 @@ void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
                      .lHandPivot = *handL,
                      .pathController = *p.path,
                      .playerRotator = *p.rotator,
-                     .coverTransform = lift,
+                     .coverTransform = duck,
                      .standY = 0,
-                     .coverY = kArmsDownInCover});
+                     .coverY = kDuckInCover});
   p.vitality = &rig.Add<PlayerVitality>();
   p.vitality->armHandler = *p.arms;
   p.vitality->cam = eyes;
@@ -243,6 +245,10 @@ void AddBot(Node& parent, RescueBuild& build, int kind, const AnimationGraph& gr
   healthBar.fillImgParent = bar.node;
   healthBar.fillImage = bar.slider;
   vitality.healthBar = healthBar;
+  // Emptied, the bar goes with the body that falls out from under it.
+  bot.OnDeath.Add(canvas, [fill = Handle(bar.node)] {
+    if (fill) kit::PopOut(*fill).SetDelay(0.35f);
+  });
   vitality.localCanvas = canvas;
   vitality.cam = *build.weaponCamera;
   build.bots.push_back(&bot);
@@ -392,8 +398,8 @@ AnimationGraph ArmGraph(float fireSeconds, float reloadSeconds) {
                 {r * 0.7f, low},
                 {r, {}, Ease::InOutCubic}}),
       .events = {{r * 0.98f, "Reload"}}};
-  // Lowered but level, since a shot may come from cover: the first after an equip does.
-  const Vec3 ducked{}, down{0, -0.05f, -0.03f};
+  // Low in the view and nearly level, since a shot may come from cover: the first after an equip does.
+  const Vec3 ducked{6, 0, 0}, down{0, -0.12f, -0.04f};
   const Clip cover{
       .length = 2, .loop = true, .tracks = hold({{0, ducked}, {2, ducked}}, {{0, down}, {2, down}})};
   const Clip unequip{.length = 0.3f,

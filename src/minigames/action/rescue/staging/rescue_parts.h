@@ -8,6 +8,10 @@
 // scene dresses them, and the tests of the rules play them as they are.
 namespace kestrow::Rescue {
 
+/// The first-person view's height in degrees. On the upright screen it is about 33 degrees wide, and the
+/// records place each point's gunmen within it, so that a player who has not turned sees who shoots.
+constexpr float kEyesFieldOfView = 55;
+
 /// The first-person arms' states and the clips' events that close the fire and reload cycles. `reload`
 /// is the clip's own length; the arms play it to fit each gun's reload time.
 AnimationGraph ArmGraph(float fireSeconds = 0.22f, float reloadSeconds = 1);

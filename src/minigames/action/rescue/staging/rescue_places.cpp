@@ -129,9 +129,7 @@ std::vector<Handle<Node>> AddPlaces(Node& root, const RescueRecords& records) {
     for (int p = 1; p < std::ssize(path); ++p) {
       const PathPointRecord& point = path[p];
       if (!point.hasCover) continue;
-      // Where the player stands: a unit past the first point, on the way in, and on each later one.
-      Vec3 standing = point.pointPosition;
-      if (p == 1) standing += Normalized(point.pointPosition - path[0].pointPosition);
+      const Vec3 standing = StandingPosition(path, p);
       const Vec3 ahead = FromEuler(point.lookRotation) * kForward;
       AddCover(set, standing + ahead * 1.5f, point.lookRotation.y, place.cover);
     }

@@ -85,19 +85,38 @@ void AddAmmo(Node& hud, RescueUIManager& ui) {
   ui.reloadImage = ring;
 }
 
-/// Lines of a broken pane from one spot, a different spot for each.
+/// A rounded white sliver with a dark rim, along +x from `from` over `length`: one shard of a crack.
+void AddSliver(Node& crack, float angle, float from, float length, float width) {
+  Node& arm = AddRect(crack, "Arm", {.size = {1, 1}}).SetLocalEuler({0, 0, angle});
+  AddShape(
+      arm, "Sliver", {.at = {from + length / 2, 0}, .size = {length, width}},
+      {.fill = Rgb(0xf4f8ff, 0.9f), .radius = width / 2, .outline = 3, .outlineColor = Rgb(0x1d2740, 0.5f)});
+}
+
+/// A pane broken by a shot, in the game's rounded finish: a frosted star where the bullet struck, shards that
+/// run out from it and bend as they go, and the broken ring of the web between them. Each of the four spots
+/// breaks its own way.
 void AddCracks(Node& hud, RescueDamageEffectController& damage) {
   static constexpr std::array<Vec2, 4> kSpots{{{-300, 420}, {330, -260}, {-260, -520}, {280, 560}}};
   for (int i = 0; i < std::ssize(kSpots); ++i) {
     Node& crack = AddRect(hud, fmt::format("Crack{}", i), {.at = kSpots[i], .size = {10, 10}});
-    for (int line = 0; line < 7; ++line) {
-      const float angle = line * 51.0f + i * 17.0f, length = 140.0f + 60.0f * ((line * 7 + i) % 4);
-      Node& arm = AddRect(crack, "Line", {.size = {1, 1}}).SetLocalEuler({0, 0, angle});
-      AddShape(arm, "Edge", {.at = {length / 2, 0}, .size = {length, 11}},
-               {.fill = Rgb(0x1d2740, 0.55f), .radius = 5});
-      AddShape(arm, "Shine", {.at = {length / 2, 0}, .size = {length - 8, 5}},
-               {.fill = Rgb(0xffffff, 0.85f), .radius = 3});
+    AddShape(crack, "Frost", {.size = {150, 150}},
+             {.fill = Rgb(0xffffff, 0.35f), .radius = kFullyRound, .blur = 40});
+    constexpr int kShards = 6;
+    for (int shard = 0; shard < kShards; ++shard) {
+      const float angle = shard * (360.0f / kShards) + i * 23.0f + (shard % 2) * 14.0f;
+      const float inner = 70.0f + 25.0f * ((shard + i) % 3), outer = 50.0f + 30.0f * ((shard * 5 + i) % 3);
+      AddSliver(crack, angle, 8, inner, 16);
+      AddSliver(crack, angle + ((shard + i) % 2 ? 11.0f : -11.0f), inner - 4, outer, 10);
+      // The ring of the web, across to the next shard.
+      Node& ring = AddRect(crack, "Ring", {.size = {1, 1}}).SetLocalEuler({0, 0, angle + 180.0f / kShards});
+      AddShape(
+          ring, "Sliver", {.at = {52, 0}, .size = {8, 50}},
+          {.fill = Rgb(0xf4f8ff, 0.8f), .radius = 4, .outline = 2, .outlineColor = Rgb(0x1d2740, 0.45f)});
     }
+    AddShape(
+        crack, "Strike", {.size = {30, 30}},
+        {.fill = Rgb(0xffffff), .radius = kFullyRound, .outline = 4, .outlineColor = Rgb(0x1d2740, 0.6f)});
     crack.SetActive(false);
     damage.crackObjects.emplace_back(crack);
   }
