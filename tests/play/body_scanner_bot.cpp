@@ -4,8 +4,7 @@
 #include "minigames/airport/body_scanner/xray_kabin_hand_search.h"
 #include "minigames/airport/body_scanner/xray_kabin_men_manager.h"
 #include "minigames/airport/body_scanner/xray_kabin_ui.h"
-#include "minigames/common/arrest/baton_manager.h"
-#include "playtest/bot.h"
+#include "play/arrest_tools_bot.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -17,13 +16,13 @@ constexpr float kGlanceSeconds = 0.1f;
 /// To win, it searches everyone who carries something, arrests whoever carries harm and subdues a knife
 /// with the baton. At its worst it judges everyone wrongly, but arrests a passenger who will fight, and then
 /// takes the baton and never swings it.
-class BodyScannerBot final : public Bot {
+class BodyScannerBot final : public ArrestToolsBot {
   Routine Play() override {
     while (true) {
       if (Ui().settings.screen.suspectBtns->IsActive()) {
         co_await Tap("BatonButton");
       } else if (Ui().settings.batonManager->IsInitialized()) {
-        co_await Swing();
+        co_await Swing(Ui().settings.batonManager);
       } else if (Ui().settings.screen.ilkKararBtns->IsActive()) {
         co_await FirstDecision();
       } else if (Men().settings.eller->IsActive() && Men().settings.ellerSearch->IsActive()) {
@@ -44,18 +43,6 @@ class BodyScannerBot final : public Bot {
     if (WantsToWin() && Men().TotalFoundItemCount() > 0) co_return co_await Tap("SearchButton");
     const bool arrest = WantsToWin() ? false : !Harmful() || Resists();
     co_await Tap(arrest ? "FirstDecision/ArrestButton" : "FirstDecision/LetGoButton");
-  }
-
-  /// Held down, the baton's swing lands a blow each time round, and the knife waits.
-  Routine Swing() {
-    if (!WantsToWin()) co_return;
-    const Vec2 middle = Screen::Size() / 2.0f;
-    Down(middle);
-    for (float x = 0; Ui().settings.batonManager->IsInitialized(); x += 0.5f) {
-      MoveTo(middle + Vec2(std::sin(x) * 60, 0));
-      co_await NextFrame();
-    }
-    Up();
   }
 
   Routine Glide(Vec2 from, Vec2 to, int frames) {

@@ -1,10 +1,7 @@
-#include "engine/frame/screen.h"
 #include "minigames/airport/hijack/hijack_ui.h"
 #include "minigames/airport/hijack/scenario_runner.h"
-#include "minigames/common/arrest/baton_manager.h"
-#include "minigames/common/arrest/pepper_gas_manager.h"
 #include "minigames/common/arrest/tazer_manager.h"
-#include "playtest/bot.h"
+#include "play/arrest_tools_bot.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -15,18 +12,18 @@ using namespace Hijack;
 /// time, which lands the plane after two, and subdues the hijacker with the baton. At its worst it gives the
 /// harsh one every time, which brings the plane down after three; a fight that it finds under way it loses,
 /// the baton in hand and never swung. Whatever tool a fight was started with, it finishes it.
-class PlaneHijackBot final : public Bot {
+class PlaneHijackBot final : public ArrestToolsBot {
   Routine Play() override {
     while (true) {
       if (Ui().MenuShown()) {
         co_await Seconds(0.6f);  // the buttons pop in
         co_await Tap("BatonButton");
       } else if (Ui().settings.batonManager->IsInitialized()) {
-        co_await Swing();
+        co_await Swing(Ui().settings.batonManager);
       } else if (Ui().settings.pepperGasManager->IsInitialized()) {
-        co_await Spray();
+        co_await Spray(Ui().settings.pepperGasManager);
       } else if (Ui().settings.tazerManager->IsInitialized()) {
-        co_await TapAt(Screen::Size() / 2.0f);
+        co_await Fire();
       } else if (Runner().IsChoosing()) {
         co_await Seconds(0.5f);
         co_await Tap(WantsToWin() ? "Option0Button" : "Option1Button");
@@ -37,26 +34,6 @@ class PlaneHijackBot final : public Bot {
 
   HijackUI& Ui() const { return Level<HijackUI>(); }
   ScenarioRunner& Runner() const { return Level<ScenarioRunner>(); }
-
-  /// Held down, the baton's swing lands a blow each time round, and the knife waits.
-  Routine Swing() {
-    if (!WantsToWin()) co_return;
-    const Vec2 middle = Screen::Size() / 2.0f;
-    Down(middle);
-    for (float x = 0; Ui().settings.batonManager->IsInitialized(); x += 0.5f) {
-      MoveTo(middle + Vec2(std::sin(x) * 60, 0));
-      co_await NextFrame();
-    }
-    Up();
-  }
-
-  /// Held down, the spray counts its time; the knife waits meanwhile.
-  Routine Spray() {
-    const Vec2 middle = Screen::Size() / 2.0f;
-    Down(middle);
-    while (Ui().settings.pepperGasManager->IsInitialized()) co_await NextFrame();
-    Up();
-  }
 };
 
 const BotFor<PlaneHijackBot> kBot("Level_PlaneHijack");

@@ -2,6 +2,7 @@
 
 #include "core/localization/localizator.h"
 #include "engine/animation/virtual_camera.h"
+#include "engine/frame/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "minigames/airport/hijack/hijack_caller_set.h"
@@ -11,8 +12,12 @@
 #include "minigames/airport/hijack/hijack_records.h"
 #include "minigames/airport/hijack/hijack_ui.h"
 #include "minigames/airport/hijack/scenario_runner.h"
+#include "minigames/common/arrest/arrest_tool.h"
+#include "minigames/common/arrest/baton_manager.h"
+#include "minigames/common/arrest/pepper_gas_manager.h"
 #include "minigames/common/arrest/tazer_manager.h"
 #include "play/play_fixture.h"
+#include "shell/flow/game_manager.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -66,6 +71,57 @@ class PlaneHijackTest : public PlayFixture {
     EXPECT_FALSE(cams.cam2->Sees(caller.GetNode().ToWorld({0, 1.5f, 0})));
   }
 
+  /// Checks the call on both screens whenever the answers are up, and notes the act.
+  void WatchTheCall(std::set<int>& acts) {
+    driver.afterFrame.Add([&] {
+      if (!Scenes::Find<ScenarioRunner>() || !Runner().IsChoosing()) return;
+      ExpectTheCallOnScreen();
+      acts.insert(Runner().ActID());
+    });
+  }
+
+  /// Talks the plane down and picks the tool, once its button can be touched.
+  void LandAndPick(std::string_view button) {
+    Answer(true);
+    Answer(true);
+    driver.Until(button, 60);
+    driver.Wait(0.6f);
+    driver.Tap(button);
+  }
+
+  /// Until the hijacker begs, by the bot's pointer, with `tool` in the fight camera's view once the camera
+  /// has come round; then he faces the camera and his knife has left his hand.
+  void ExpectSubduedFacingTheCamera(const ArrestTool& fight, const Node* tool) {
+    Animator& man = *Ui().settings.menAnims.at(Runner().CurrentScenarioCount());
+    Node* knife = man.GetNode().FindNamed(kSuspectsKnife);
+    ASSERT_TRUE(knife && knife->IsActive()) << "he has his knife out";
+    ASSERT_TRUE(driver.WaitFor([&] { return fight.IsInitialized(); }, 10));
+    const Camera& camera = *Cameras().settings.cam1;
+    driver.Wait(1);  // the camera comes round to the fight
+    int frames = 0, unseen = 0;
+    auto watch = driver.afterFrame.Add([&] {
+      if (!tool || !fight.IsInitialized()) return;
+      ++frames;
+      if (!camera.Sees(tool->Position())) ++unseen;
+    });
+    driver.StartBot(Goal::Win);
+    const bool begs = driver.WaitFor([&] { return man.GetBool("yalvar"); }, 30);
+    driver.StopBot();
+    driver.afterFrame.Remove(watch);
+    ASSERT_TRUE(begs);
+    if (tool) {
+      EXPECT_GT(frames, 0);
+      EXPECT_EQ(unseen, 0) << "of " << frames << " frames of the fight";
+    }
+    driver.Wait(0.5f);
+    const Vec3 toCamera = camera.GetNode().Position() - man.GetNode().Position();
+    EXPECT_GT(Dot(man.GetNode().Forward(), Vec3(toCamera.x, 0, toCamera.z)), 0) << "he faces the officer";
+    EXPECT_FALSE(knife->IsWithin(man.GetNode())) << "his knife has fallen";
+    EXPECT_LT(knife->Position().y, 0.2f) << "to the ground";
+    driver.Until("NextButton", 20);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+  }
+
   Driver& driver = Launch("Level_PlaneHijack");
 };
 
@@ -94,27 +150,23 @@ TEST_F(PlaneHijackTest, SevenCallsOfSixteenShortLinesThatActFourSharesWithActTwo
   EXPECT_EQ(std::ssize(callers), kScenarioCount) << "each call has a caller of its own";
 }
 
-TEST_F(PlaneHijackTest, TheBotLandsEveryPlaneInTurnAndTheFirstCallComesRoundAgain) {
+TEST_F(PlaneHijackTest, TheBotLandsEveryPlaneInTurnWithTheCallOnBothScreensAndTheFirstCallComesRoundAgain) {
+  std::set<int> acts;
+  WatchTheCall(acts);
   ExpectWinsInTurn(kScenarioCount + 1, "HijackScenarioCounter");
+  EXPECT_THAT(acts, ElementsAre(1, 4)) << "two calm answers: the first question and the last";
   EXPECT_EQ(Saved("BorderCheckNumber").Int(), 0);
   EXPECT_EQ(Saved("XrayKabinNumber").Int(), 0);
 }
 
 // A crash moves the call on at once: Continue adds nothing, and a paid Replay would play the next call.
 TEST_F(PlaneHijackTest, TheBotCrashesEveryPlaneInTurnWithTheCallOnBothScreensInEveryAct) {
-  bool watching = false;
-  int checks = 0;
-  driver.afterFrame.Add([&] {
-    if (!watching || !Scenes::Find<ScenarioRunner>() || !Runner().IsChoosing()) return;
-    ExpectTheCallOnScreen();
-    ++checks;
-  });
+  std::set<int> acts;
+  WatchTheCall(acts);
   for (int scenario = 0; scenario < kScenarioCount; ++scenario) {
     SCOPED_TRACE(scenario);
     calls.Forget();
-    watching = true;
     driver.Play(Goal::Lose);
-    watching = false;
     EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
     EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Hijacker));
     EXPECT_EQ(Counter(), scenario + 1) << "at once";
@@ -123,7 +175,7 @@ TEST_F(PlaneHijackTest, TheBotCrashesEveryPlaneInTurnWithTheCallOnBothScreensInE
     EXPECT_EQ(Counter(), scenario + 1) << "and no more for Continue";
     driver.Tap("PlayButton");
   }
-  EXPECT_GT(checks, 0);
+  EXPECT_THAT(acts, ElementsAre(1, 2, 3)) << "harsh every time: each warning, then the crash";
   EXPECT_EQ(Saved("XP").Int(), 0);
   EXPECT_EQ(Saved("BorderCheckNumber").Int(), 0);
 }
@@ -161,6 +213,7 @@ TEST_F(PlaneHijackTest, AHarshAnswerAtActFourLeadsBackThroughActThreeToTheLandin
   Answer(true);
   AwaitChoice();
   EXPECT_EQ(Runner().ActID(), 4);
+  ExpectTheCallOnScreen();
   Answer(false);
   const ScenarioSO& call = Today();
   AwaitLine(*Runner().settings.mineSpeech, call.act2.option1ID);
@@ -181,6 +234,8 @@ TEST_F(PlaneHijackTest, AHarshAnswerAtActFourLeadsBackThroughActThreeToTheLandin
 
 TEST_F(PlaneHijackTest, TheTaserTakesAnAdEveryTimeAndAnUnwatchedOneLeavesTheMenu) {
   Open(5);
+  AwaitChoice();
+  GameManager::SetButtonState(DailyReward::RewardType::Tazer, true);
   Answer(true);
   Answer(true);
   driver.Until("TaserButton", 60);
@@ -201,9 +256,62 @@ TEST_F(PlaneHijackTest, TheTaserTakesAnAdEveryTimeAndAnUnwatchedOneLeavesTheMenu
   driver.Wait(0.5f);
   EXPECT_FALSE(Ui().MenuShown());
   EXPECT_TRUE(Ui().settings.tazerManager->IsInitialized());
-  driver.Tap(Vec2(540, 900));
-  driver.Until("NextButton", 20);
+  EXPECT_EQ(std::ranges::count(calls.Lines("ads"), "show rewarded"), 2) << "today's free use is not spent";
+  EXPECT_TRUE(GameManager::GetButtonState(DailyReward::RewardType::Tazer));
+  ExpectSubduedFacingTheCamera(*Ui().settings.tazerManager, nullptr);
   EXPECT_EQ(Counter(), 6);
+}
+
+TEST_F(PlaneHijackTest, TheBatonIsInViewThroughItsFightAndTheSubduedManFacesTheOfficerWithoutHisKnife) {
+  Open(0);
+  LandAndPick("BatonButton");
+  const BatonManager& baton = *Ui().settings.batonManager;
+  ExpectSubduedFacingTheCamera(baton, &baton.batonAnimator->GetNode());
+  EXPECT_EQ(baton.HitCount(), 10);
+}
+
+TEST_F(PlaneHijackTest, TheSprayTakesAnAdEvenWithTodaysFreeUseAndIsInViewThroughItsFight) {
+  Open(3);
+  AwaitChoice();
+  GameManager::SetButtonState(DailyReward::RewardType::PepperGas, true);
+  calls.Forget();
+  LandAndPick("PepperButton");
+  const PepperGasManager& spray = *Ui().settings.pepperGasManager;
+  ExpectSubduedFacingTheCamera(spray, spray.sprayTra.Get());
+  EXPECT_EQ(std::ranges::count(calls.Lines("ads"), "show rewarded"), 1);
+  EXPECT_TRUE(GameManager::GetButtonState(DailyReward::RewardType::PepperGas));
+  EXPECT_EQ(Counter(), 4);
+}
+
+// 5 s of the plane, 1.5 s of the incoming call and 1 s before the first line; the landing's 0.1 s before
+// the split closes, then 6 s to the tools.
+TEST_F(PlaneHijackTest, TheIntroTakesSevenAndAHalfSecondsAndTheLandingSixPointOne) {
+  double flight = -1, firstLine = -1, splitClosed = -1, menu = -1;
+  driver.afterFrame.Add([&] {
+    if (!Scenes::Find<ScenarioRunner>()) return;
+    const double now = Time::Now();
+    if (flight < 0 && Heard("FlightSound") > 0) flight = now;
+    if (firstLine < 0 && !Runner().settings.callerSpeech->Speech().empty()) firstLine = now;
+    if (firstLine >= 0 && splitClosed < 0 && !Cameras().IsSplit()) splitClosed = now;
+    if (menu < 0 && Ui().MenuShown()) menu = now;
+  });
+  Answer(true);
+  Answer(true);
+  driver.Until("BatonButton", 60);
+  ASSERT_GE(flight, 0);
+  EXPECT_NEAR(firstLine - flight, 7.5, 0.05);
+  EXPECT_NEAR(menu - splitClosed, 6.0, 0.05);
+}
+
+// The counter has moved on before the fail panel, so a Replay plays the next call.
+TEST_F(PlaneHijackTest, AReplayedCrashPlaysTheNextCall) {
+  Open(4);
+  driver.Play(Goal::Lose);
+  EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Hijacker));
+  driver.Tap("ReplayButton");
+  AwaitChoice();
+  EXPECT_EQ(Runner().CurrentScenarioCount(), 5);
+  EXPECT_EQ(Counter(), 5);
 }
 
 TEST_F(PlaneHijackTest, TheEighthCallIsTheFirstAgainAndTheIntroSoundsPlayOnce) {

@@ -205,6 +205,7 @@ Node& PrepareResister(Figure& suspect, ResisterHitManager& resister) {
   body.On("Hit", [] { SoundManager::Play(WhichSound::Woosh); });
   Node& knife = items::AddItem(suspect.Point(Attachment::RightHand), items::ItemNamed("knife"), 0.5f,
                                {.position = {0, 0.08f, 0.04f}, .euler = {0, 90, 215}});
+  knife.name = kSuspectsKnife;
   return knife.SetActive(false);
 }
 

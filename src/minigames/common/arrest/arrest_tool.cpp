@@ -15,6 +15,19 @@ constexpr float kShakeSeconds = 0.3f;
 constexpr float kShakeStrength = 0.025f;
 /// Screen units of drag that cross a whole box.
 constexpr float kDragAcross = 200;
+constexpr float kKnifeFallSeconds = 0.35f;
+
+/// A suspect who gives up lets his knife fall at his feet, where it lies flat on its side.
+void DropKnife(Node& suspect) {
+  Node* knife = suspect.FindNamed(kSuspectsKnife, Among::Active);
+  Node* ground = suspect.Parent();
+  if (!knife || !ground) return;
+  knife->SetParent(*ground);
+  const Vec3 feet = suspect.LocalPosition();
+  const Vec3 from = knife->LocalPosition();
+  tween::MoveLocal(*knife, {from.x, feet.y + 0.03f, from.z}, kKnifeFallSeconds).SetEase(Ease::InQuad);
+  tween::RotateLocalTo(*knife, FromEuler({90, suspect.LocalEuler().y + 40, 0}), kKnifeFallSeconds);
+}
 
 }  // namespace
 
@@ -75,6 +88,7 @@ void ArrestTool::DragInWorld(Node& tool, const DragBox& box, HitCoordinate axis)
 
 void ArrestTool::StandDown(bool faceAhead) const {
   if (faceAhead) animator_->GetNode().SetLocalEuler({});
+  DropKnife(animator_->GetNode());
   animator_->SetBool("yalvar", true);
 }
 

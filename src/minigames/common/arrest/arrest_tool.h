@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/animation/animator.h"
 #include "engine/routine/delay.h"
 #include "engine/scene/component.h"
@@ -9,6 +11,9 @@ namespace kestrow {
 
 class IArrestHost;
 class ResisterHitManager;
+
+/// The name of the knife that `PrepareResister` gives a suspect, which he drops as he gives up.
+inline constexpr std::string_view kSuspectsKnife = "Knife";
 
 /// Which world axis a sideways drag moves a held tool along; an upward drag always raises it.
 enum class HitCoordinate {
@@ -56,7 +61,7 @@ class ArrestTool : public Component {
   void BeginDrag(Vec3 toolPosition);
   /// Eases a tool in the world toward where the finger has dragged it, inside the box.
   void DragInWorld(Node& tool, const DragBox& box, HitCoordinate axis);
-  /// The suspect gives up: faces ahead again, if asked, and begs.
+  /// The suspect gives up: faces ahead again, if asked, drops his knife and begs.
   void StandDown(bool faceAhead) const;
   /// Tells the host, if there is one.
   void FinishArrest() const;

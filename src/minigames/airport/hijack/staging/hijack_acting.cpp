@@ -10,11 +10,13 @@
 namespace kestrow::Hijack {
 namespace {
 
-/// The flying plane from further off than the intro's close-up, so that its whole dive shows.
-const Vec3 kDiveShot{-9, 6, -22};
-/// Nose down and rolling, until the fail panel covers it.
-const Vec3 kDive{38, 0, -55};
-constexpr float kDiveSeconds = 2.2f;
+/// The flying plane from above and further off than the intro's close-up, so that it falls away toward the
+/// fields below, and its whole dive shows.
+const Vec3 kDiveShot{-9, 11, -21};
+/// Nose down and rolling, burning, and done before the fail panel's 2 s.
+const Vec3 kDive{50, 0, -70};
+const Vec3 kDrop{0, -16, 0};
+constexpr float kDiveSeconds = 1.8f;
 
 }  // namespace
 
@@ -33,8 +35,9 @@ void HijackActing::Crash() {
   shot.followOffset = kDiveShot;
   cameras->SetStatusCam(2, true);
   tween::RotateLocal(*planeBody, kDive, kDiveSeconds).SetEase(Ease::InQuad);
-  tween::MoveLocal(*planeBody, {0, -9, 0}, kDiveSeconds).SetEase(Ease::InQuad);
+  tween::MoveLocal(*planeBody, kDrop, kDiveSeconds).SetEase(Ease::InQuad);
   if (smoke) smoke->Play();
+  if (fire) fire->Play();
   SoundManager::Play(WhichSound::Woosh);
 }
 

@@ -20,6 +20,7 @@ class HijackActing final : public Component {
   Handle<Node> callScreen;
   Handle<Node> planeBody;  ///< Of the plane that crosses the sky, which dives.
   Handle<ParticleEffect> smoke;
+  Handle<ParticleEffect> fire;  ///< On the wing, as the plane goes down.
 
  private:
   void OnEnable() override;

@@ -71,8 +71,11 @@ std::vector<Handle<Animator>> BuildHijackers(Node& arrestScene, const std::vecto
   Node& holder = arrestScene.AddChild("Hijackers");
   const AnimationGraph graph = ResistingClips().Graph(ResistingStates(), ResistingTransitions());
   std::vector<Handle<Animator>> men;
+  // Each man stands at the spot under a node of his own that carries its turn: a subdued suspect faces
+  // ahead by having his own turn put back to nothing, which must leave him facing the officer.
+  Node& place = holder.AddChild("HijackerSpot", spot);
   for (const ScenarioSO& scenario : scenarios) {
-    Figure& man = AddPerson(holder, scenario.caller, spot);
+    Figure& man = AddPerson(place, scenario.caller);
     man.BodyAnimator().SetGraph(graph);
     man.GetFace().SetDefault(Expression::Angry);
     // Cornered at the stairs' foot, he has his knife out from the start.

@@ -98,7 +98,9 @@ ArrestToolsSetup ToolsSetup(HijackGameController& level, Node& shaken, Node& hud
   return {.host = level,
           .shaken = &shaken,
           .hud = &hud,
-          .toolsAt = {hijacker + Vec3(0.45f, 1.1f, -1.0f)},
+          // Before his shoulder, by the middle of the fight's shot: the baton's grip is nearer the camera
+          // and to the right, so that it comes in from the right edge with its length in view.
+          .toolsAt = {hijacker + Vec3(0.2f, 1.0f, -1.0f)},
           .batonBox = {hijacker.x - 0.35f, 0.8f, hijacker.x + 0.35f, 1.45f},
           .sprayBox = {hijacker.x - 0.4f, 0.9f, hijacker.x + 0.4f, 1.55f},
           .hitCoordinate = HitCoordinate::XY,
@@ -220,6 +222,7 @@ void BuildPlaneHijackScene(Scene& scene) {
   acting.callScreen = hud.callScreen;
   acting.planeBody = field.crossingBody;
   acting.smoke = AddEffect(field.crossingBody, Effect::Smoke, {.position = {2.6f, 1.2f, -1}});
+  acting.fire = AddEffect(field.crossingBody, Effect::Fire, {.position = {2.6f, 1.3f, -0.6f}});
 }
 
 }  // namespace kestrow::Hijack

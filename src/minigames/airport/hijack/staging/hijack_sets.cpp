@@ -19,11 +19,12 @@ constexpr float kPairX = 0.9f;
 /// Civilians who fly today, by their number in the cast, none of them a caller.
 const std::vector<std::string> kPassengers{"tourist", "student", "granny", "runner",  "painter",
                                            "doctor",  "singer",  "diva",   "florist", "gamer"};
-/// Which seats they take, near ones first: row, and -1 or 1 for the side, and 0 or 1 for the seat.
+/// Which seats they take, near ones first: row, and -1 or 1 for the side, and 0 or 1 for the seat. The row
+/// between the caller and his camera sits by the windows, clear of the shot's edges.
 struct Taken {
   int row, side, seat;
 };
-const std::vector<Taken> kTakenSeats{{1, -1, 0}, {1, 1, 1}, {2, 1, 0},  {3, -1, 1}, {4, 1, 0},
+const std::vector<Taken> kTakenSeats{{1, -1, 1}, {1, 1, 1}, {2, 1, 0},  {3, -1, 1}, {4, 1, 0},
                                      {4, -1, 0}, {5, 1, 1}, {6, -1, 1}, {7, 1, 0},  {8, -1, 0}};
 
 Vec3 SeatAt(int row, int side, int seat) {
