@@ -117,6 +117,28 @@ TEST_F(BodyScannerTest, BothFightsOfALevelWorkAndTheScanWaitsForTheCaptain) {
   EXPECT_EQ(Counter(), kTwoFights + 1);
 }
 
+// As each passenger steps into the cabin, those behind him walk where they stand: the queue keeps its gaps.
+TEST_F(BodyScannerTest, WaitingPassengersWalkOnTheSpotAsTheNextStepsIn) {
+  Open(kNoFight);
+  AwaitFirstDecision();
+  ASSERT_EQ(Men().MenSira(), 0);
+  const auto body = [](int place) -> const Node& {
+    const int pool = std::ssize(Men().settings.menAnimators);
+    return *Men()
+                .settings.menAnimators.at((Men().WhichMen() - Men().MenSira() + place) % pool)
+                ->GetNode()
+                .Parent();
+  };
+  const float second = body(1).LocalPosition().z, third = body(2).LocalPosition().z;
+  EXPECT_GT(second - third, 0.5f) << "a place apart";
+  driver.Tap("FirstDecision/LetGoButton");
+  ASSERT_TRUE(driver.WaitFor([] { return Men().MenSira() == 1; }, 20));
+  AwaitFirstDecision();
+  EXPECT_NEAR(body(2).LocalPosition().z, third, 0.01f);
+  EXPECT_GT(body(1).LocalPosition().z - body(2).LocalPosition().z, second - third - 0.01f)
+      << "the one in the cabin has left his place, not the one behind him";
+}
+
 TEST_F(BodyScannerTest, SearchingSomeoneWhoCarriesNothingOnlySaysSo) {
   Open(4);
   AwaitFirstDecision();

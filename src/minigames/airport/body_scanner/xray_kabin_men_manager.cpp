@@ -19,7 +19,7 @@ constexpr float kCameraBackSeconds = 1;
 /// Of the walks, in units a second: staging writes them at one unit a second, so that the feet keep pace.
 constexpr std::string_view kPace = "pace";
 // A find pops out of the body toward the hands' camera (a figure faces +z), then slides off to its side.
-const Vec3 kShownOut{0, 0, 0.25f};
+const Vec3 kShownOut{0, 0, 0.2f};
 constexpr float kPopSeconds = 0.25f, kSlideAfter = 0.5f, kSlideSeconds = 1, kSlideTo = 2, kFindShownFor = 2;
 
 }  // namespace
@@ -85,9 +85,10 @@ Routine XrayKabinMenManager::Come() {
   for (int i = menSira_ + 1; i < kPassengersPerLevel; ++i) {
     Animator& waiting =
         *settings.menAnimators.at((WhichMen() + i - menSira_) % std::ssize(settings.menAnimators));
+    // They walk where they stand, each keeping the place in the queue that `Init` gave him.
     waiting.SetFloat(kPace, 1);
     waiting.Play("walk");
-    tween::MoveLocal(*waiting.GetNode().Parent(), Axis::Z, QueueSpot(i - 1).z, kStepSeconds)
+    tween::MoveLocal(*waiting.GetNode().Parent(), Axis::Z, QueueSpot(i).z, kStepSeconds)
         .SetEase(Ease::Linear)
         .OnComplete([man = Handle(waiting)] {
           if (man) man->Play("idle");
