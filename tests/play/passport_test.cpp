@@ -110,6 +110,7 @@ TEST_F(PassportTest, TheBotLosesEveryLaterLevelAtTheSecondWrongDecisionAndContin
     calls.Forget();
     driver.Play(Goal::Lose);
     EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+    EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Innocent)) << "a wrong call's, not a breath test's";
     EXPECT_EQ(Record(), record) << "the record waits for the player's answer";
     driver.Until("ContinueButton");
     driver.Tap("ContinueButton");
@@ -161,6 +162,9 @@ TEST_F(PassportTest, TheFirstLevelLeadsTheHandThroughAMarkAndAnApproval) {
   EXPECT_TRUE(Level().IsSusTutorial());
   EXPECT_TRUE(Ui().tutorials[1]->IsActive()) << "pointing at Suspicious";
   EXPECT_FALSE(Ui().tutorials[0]->IsActive());
+  const auto tone = [](int button) { return Ui().buttons.at(button)->style.tone; };
+  EXPECT_EQ(tone(1), Ui().inactive) << "Approve is greyed";
+  EXPECT_EQ(tone(0), Ui().badButton);
   driver.Tap("ApproveButton");
   driver.Wait(0.3f);
   EXPECT_TRUE(Ui().SuspiciousPanelShown()) << "Approve is greyed and does nothing";
@@ -169,6 +173,7 @@ TEST_F(PassportTest, TheFirstLevelLeadsTheHandThroughAMarkAndAnApproval) {
   Scribble();
   EXPECT_FALSE(Level().passport->tutorial->IsActive());
   driver.Until("ArrestButton", 3);
+  EXPECT_EQ(tone(2), Ui().inactive) << "so is Release";
   driver.Tap("LetGoButton");
   driver.Wait(0.3f);
   EXPECT_TRUE(Ui().ArrestPanelShown()) << "Release does nothing either";
@@ -177,6 +182,8 @@ TEST_F(PassportTest, TheFirstLevelLeadsTheHandThroughAMarkAndAnApproval) {
   driver.Until("SuspiciousButton", 12);
   EXPECT_TRUE(Level().IsApproveTutorial());
   EXPECT_TRUE(Ui().tutorials[0]->IsActive()) << "pointing at Approve";
+  EXPECT_EQ(tone(0), Ui().inactive) << "Suspicious is greyed";
+  EXPECT_EQ(tone(1), Ui().goodButton);
   driver.Tap("SuspiciousButton");
   driver.Wait(0.3f);
   EXPECT_TRUE(Ui().SuspiciousPanelShown());
@@ -185,6 +192,8 @@ TEST_F(PassportTest, TheFirstLevelLeadsTheHandThroughAMarkAndAnApproval) {
   driver.Until("SuspiciousButton", 12);
   EXPECT_FALSE(Level().IsSusTutorial() || Level().IsApproveTutorial()) << "the third is the player's own";
   EXPECT_FALSE(Ui().tutorials[0]->IsActive() || Ui().tutorials[1]->IsActive());
+  EXPECT_EQ(tone(0), Ui().badButton);
+  EXPECT_EQ(tone(1), Ui().goodButton);
   EXPECT_EQ(Level().WrongDecisions(), 0);
 }
 
@@ -234,6 +243,18 @@ TEST_F(PassportTest, ThePassportShowsTheRecordsLinesWithTheNationalityInThePlaye
   Open(4);
   EXPECT_THAT(Level().passport->ShownLines(),
               ElementsAre("Name: Sven Haugen", "Nationalität: Norwegisch", "Alter: 38"));
+}
+
+// A line of no kind leaves its place on the page empty, and the lines after it keep theirs.
+TEST_F(PassportTest, ALineOfNoKindIsNotShown) {
+  Open(4);
+  PassportLevelData data = records.levels[4].levelCharData[0];
+  ASSERT_EQ(data.passPortInfo.size(), 3u);
+  data.passPortInfo[1] = {};
+  Level().passport->SetPassportData(data);
+  EXPECT_THAT(Level().passport->ShownLines(), ElementsAre("Name: Sven Haugen", "Age: 38"));
+  EXPECT_FALSE(Level().passport->infoText[1]->GetNode().IsActive());
+  EXPECT_TRUE(Level().passport->dataText[2]->GetNode().IsActive());
 }
 
 TEST_F(PassportTest, ArrestsAlternateTheKneeAndTheKickAcrossLevels) {
