@@ -1,5 +1,8 @@
+#include "core/localization/localizator.h"
+#include "engine/ui/label.h"
 #include "minigames/airport/breath_test/air_port_manager.h"
 #include "minigames/airport/breath_test/air_port_ui_manager.h"
+#include "minigames/airport/breath_test/dizzy_meter_manager.h"
 #include "playtest/bot.h"
 
 namespace kestrow::playtest {
@@ -7,8 +10,11 @@ namespace {
 
 using namespace BreathTest;
 
-/// Taps to start the queue, then judges each passenger by what the analyser read: rightly to win, wrongly
-/// to lose, which ends the level at the second wrong decision.
+/// The analyser's word for a passenger who has been drinking.
+constexpr int kTextDrunk = 289;
+
+/// Taps to start the queue, then judges each passenger by the word on the analyser, as a player reads it:
+/// rightly to win, wrongly to lose, which ends the level at the second wrong decision.
 class BreathTestBot final : public Bot {
   Routine Play() override {
     co_await Until([] { return !LevelSkeleton::IsCaptainSpeaking(); });
@@ -18,10 +24,15 @@ class BreathTestBot final : public Bot {
     while (true) {
       co_await Until(mayDecide);
       co_await Seconds(0.8f);
-      const bool arrest = Level<AirPortUIManager>().IsCurrentPassengerDrunk() == WantsToWin();
+      const bool arrest = ReadsDrunk() == WantsToWin();
       co_await Tap(arrest ? "ArrestButton" : "LetGoButton");
       co_await Seconds(0.5f);
     }
+  }
+
+  bool ReadsDrunk() const {
+    const Label& verdict = *Level<AirPortDizzyMeterManager>().dizzMeterText;
+    return verdict.GetNode().IsActive() && verdict.Text() == Localizator::Localize(kTextDrunk);
   }
 };
 

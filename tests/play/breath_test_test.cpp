@@ -1,11 +1,13 @@
 #include <set>
 
+#include "core/localization/localizator.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "minigames/airport/breath_test/air_port_manager.h"
 #include "minigames/airport/breath_test/air_port_que_manager.h"
 #include "minigames/airport/breath_test/air_port_ui_manager.h"
 #include "minigames/airport/breath_test/breath_records.h"
+#include "minigames/airport/breath_test/dizzy_meter_manager.h"
 #include "play/play_fixture.h"
 #include "shell/captain/captain_controller.h"
 #include "shell/flow/game_manager.h"
@@ -40,8 +42,39 @@ class BreathTestTest : public PlayFixture {
   static AirPortUIManager& Ui() { return *Scenes::Find<AirPortUIManager>(); }
   static std::string FirstInLine() { return Level().tmpLevelChars.front()->GetNode().name; }
 
+  /// What the player goes by, at each passenger: the analyser turns red with "DRUNK" or green with "SOBER"
+  /// for what he blew, and the bubble shows his own line while the buttons are up.
+  void WatchWhatThePlayerSees() {
+    driver.afterFrame.Add([this] {
+      AirPortManager* level = Scenes::Find<AirPortManager>();
+      if (!level || !level->dizzyMeter->CurrentChar()) return;
+      const AirPortDizzyMeterManager& analyser = *level->dizzyMeter;
+      const AirPortCharacter& passenger = *analyser.CurrentChar();
+      const bool drunk = passenger.IsDrunk();
+      const Label& verdict = *analyser.dizzMeterText;
+      const bool shown = verdict.GetNode().IsActive();
+      if (shown && !std::exchange(verdictShown_, true)) {
+        SCOPED_TRACE(passenger.GetNode().name);
+        EXPECT_EQ(verdict.Text(), Localizator::Localize(drunk ? kTextDrunk : kTextSober));
+        EXPECT_EQ(analyser.dizzyMeterAnimator->CurrentState(), drunk ? "ToRed" : "ToGreen");
+      }
+      verdictShown_ = shown;
+      if (!Ui().ButtonsShown() || std::exchange(judged_, &passenger) == &passenger) return;
+      SCOPED_TRACE(passenger.GetNode().name);
+      EXPECT_EQ(analyser.dizzyMeterAnimator->CurrentState(), drunk ? "Red" : "Green");
+      EXPECT_EQ(level->talkBubble->talktText->Text(), Localizator::Localize(passenger.talkID));
+      ++judged;
+    });
+  }
+
+  static constexpr int kTextDrunk = 289, kTextSober = 290;
   const BreathRecords records = LoadBreathRecords();
   Driver& driver = Launch("Level_AirportAlcohol");
+  int judged = 0;
+
+ private:
+  bool verdictShown_ = false;
+  const AirPortCharacter* judged_ = nullptr;
 };
 
 TEST(BreathTestRecords, EveryDayHasThreePassengersWithALineOfTheirOwnAndOnlyDrunksAreWanted) {
@@ -60,8 +93,11 @@ TEST(BreathTestRecords, EveryDayHasThreePassengersWithALineOfTheirOwnAndOnlyDrun
   }
 }
 
-TEST_F(BreathTestTest, TheBotWinsEveryDayInTurnAndTheFirstComesRoundAgain) {
+// The bot judges by the analyser's word, so a word or a colour that lied would lose it the level.
+TEST_F(BreathTestTest, TheBotWinsEveryDayInTurnByWhatTheAnalyserShowsAndTheFirstComesRoundAgain) {
+  WatchWhatThePlayerSees();
   ExpectWinsInTurn(std::ssize(records.days) + 1, "AirportDizzyMeter");
+  EXPECT_EQ(judged, 3 * (std::ssize(records.days) + 1));
 }
 
 // The second passenger is the second wrong decision: a drunk let go reads as the wrong person freed, a sober

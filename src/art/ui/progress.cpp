@@ -2,6 +2,7 @@
 
 #include "art/ui/icons.h"
 #include "art/ui/motion.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/group.h"
 #include "engine/ui/shape.h"
 
@@ -98,12 +99,26 @@ void StepMarkers::MoveTo(int index, bool waits) {
     Bump(steps_[index].dot->GetNode());
 }
 
+void StepMarkers::Tint(Step& step, const Tone& tone) const {
+  if (std::exchange(step.tone, tone) == tone) return;
+  step.toning.Kill();
+  Plate& dot = *step.dot;
+  if (toneSeconds <= 0) {
+    dot.style.tone = tone;
+    return;
+  }
+  const Tone from = dot.style.tone;
+  step.toning = tween::Value(dot.GetNode(), 0, 1, toneSeconds, [plate = Handle(dot), from, tone](float t) {
+    if (plate) plate->style.tone = {Lerp(from.face, tone.face, t), Lerp(from.shade, tone.shade, t)};
+  });
+}
+
 void StepMarkers::Show() {
   for (int i = 0; i < std::ssize(steps_); ++i) {
-    const Step& step = steps_[i];
+    Step& step = steps_[i];
     const bool done = i < current_ && !step.failed;
     const bool current = i == current_ && !currentWaits_;
-    step.dot->style.tone = step.failed ? kRed : done ? kGreen : current ? kGold : kSlate;
+    Tint(step, step.failed ? kRed : done ? kGreen : current ? kGold : kSlate);
     step.dot->GetRect().SetSize(Vec2(current ? kCurrentDotSize : kDotSize));
     step.number->SetActive(!done && !step.failed);
     step.check->SetActive(done);

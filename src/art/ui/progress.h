@@ -2,6 +2,7 @@
 
 #include "art/ui/plate.h"
 #include "art/ui/text.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/controls/slider.h"
 
 namespace kestrow::kit {
@@ -51,6 +52,9 @@ class StepMarkers final : public Component {
   int Count() const { return static_cast<int>(steps_.size()); }
   Node& Marker(int index) const { return steps_.at(index).dot->GetNode(); }
 
+  /// How long a marker takes to change to the colour of its new state; at 0 it changes at once.
+  float toneSeconds = 0;
+
  private:
   friend StepMarkers& AddStepMarkers(Node&, std::string, int, Anchors, Vec2);
 
@@ -64,10 +68,13 @@ class StepMarkers final : public Component {
     Handle<Node> cross;
     Handle<Graphic> link;  ///< From the step before.
     bool failed = false;
+    Tone tone;  ///< What the marker shows, or is on its way to.
+    Tween toning;
   };
 
   static Step AddStep(Node& strip, int index, float x);
   void Show();
+  void Tint(Step& step, const Tone& tone) const;
 
   std::vector<Step> steps_;
   int current_ = 0;

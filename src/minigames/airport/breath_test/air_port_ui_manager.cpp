@@ -11,6 +11,8 @@ constexpr float kHintSeconds = 0.4f;
 constexpr float kHintScale = 1.75f;
 constexpr float kTickSeconds = 0.3f;
 constexpr float kTickStagger = 0.2f;
+/// A tick's change of colour, as it is decided or becomes current.
+constexpr float kTickToneSeconds = 0.4f;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ void AirPortUIManager::Reset() {
   adGate_.Reset();
   isCurrentPassengerDrunk_ = false;
   buttons->SetActive(false);
+  tickUI->toneSeconds = kTickToneSeconds;
   OpenTutorial();
   OpenTopUI();
 }

@@ -13,8 +13,8 @@ class AirPortManager;
 /// second decision. Its counts of right and wrong decisions are the level's tally.
 class AirPortUIManager final : public Component {
  public:
-  /// One tick for each decision. The markers' own tones are the four `topUIColors` (right, wrong, current and
-  /// to come), and they change them themselves, so the ticks need no `ChangeImgColor`.
+  /// One tick for each decision, in the kit's four tones for right, wrong, current and to come; a tick takes
+  /// 0.4 s to change from one to another.
   Handle<kit::StepMarkers> tickUI;
   Handle<Node> buttons;                     ///< The decision panel.
   std::vector<Handle<Node>> decideButtons;  ///< "ArrestButton" and "LetGoButton", within it.

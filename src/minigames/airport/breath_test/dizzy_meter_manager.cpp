@@ -20,7 +20,6 @@ const Vec3 kAtTheMouth{285, 180, 0};
 constexpr float kBackAfter = 2;
 constexpr float kBackSeconds = 0.5f;
 constexpr float kVerdictSeconds = 1;
-constexpr float kFade = 0.3f;
 
 }  // namespace
 
@@ -29,11 +28,6 @@ void AirPortDizzyMeterManager::ResetDizzyMeter() {
   SetActiveness(false);
   dizzMeterText->GetNode().SetActive(false);
   isOpened_ = false;
-}
-
-void AirPortDizzyMeterManager::ClearVerdict() {
-  dizzMeterText->GetNode().SetActive(false);
-  dizzyMeterAnimator->CrossFade("Idle", kFade);
 }
 
 void AirPortDizzyMeterManager::OpenDizzyMeter(AirPortCharacter& passenger) {

@@ -25,10 +25,9 @@ class AirPortDizzyMeterManager final : public Component {
   void ResetDizzyMeter();
   void OpenDizzyMeter(AirPortCharacter& passenger);
   void SetActiveness(bool active) { dizzyMeter->SetActive(active); }
-  /// Back to waiting, without a verdict, so that the next passenger does not seem to stand under the last
-  /// one's.
-  void ClearVerdict();
   void CloseDizzyMeter() { SetActiveness(false); }
+  /// The passenger whose breath it takes, or last took.
+  const AirPortCharacter* CurrentChar() const { return currentChar_.Get(); }
 
  private:
   void PopIn();

@@ -1,7 +1,6 @@
 #include "minigames/airport/breath_test/staging/breath_acting.h"
 
 #include "core/util/sound/sound_manager.h"
-#include "minigames/airport/breath_test/dizzy_meter_manager.h"
 
 namespace kestrow::BreathTest {
 
@@ -12,10 +11,8 @@ void BreathActing::OnStart() {
 
 void BreathActing::Speak(AirPortCharacter&) { SoundManager::PlayRandom(WhichSound::Talk); }
 
-// A drunk who is let go laughs it off; a sober passenger who is arrested protests. The analyser, which is
-// only put away for a take-down, forgets the verdict as the next passenger steps up.
+// A drunk who is let go laughs it off; a sober passenger who is arrested protests.
 void BreathActing::React(AirPortCharacter& passenger, bool arrested) {
-  if (!arrested) level->dizzyMeter->ClearVerdict();
   if (arrested == passenger.IsDrunk()) return SoundManager::Play(WhichSound::Success2);
   SoundManager::PlayRandom(passenger.IsDrunk() ? WhichSound::BadLaugh : WhichSound::MaleNo);
 }
