@@ -31,9 +31,13 @@ Node& Notice(Node& hud, std::string name, int text, kit::Tone tone, float y = 20
   return notice.SetActive(false);
 }
 
-/// The card of clues at the top, a slot for each, with the marker of a tip-off at its corner.
+/// The clues' card stands low enough that its title clears the row of the day's cars above it.
+constexpr float kCluesTop = -460, kCluesHeight = 470;
+
+/// The card of clues at the top, a slot for each, with the marker of a tip-off at its corner, under the last
+/// slot, so that it covers none of them.
 void BuildClues(Node& hud, BorderCarManager& cars) {
-  Node& card = kit::AddPlate(hud, "Clues", {anchor::kTop, {0, -400}, {900, 470}},
+  Node& card = kit::AddPlate(hud, "Clues", {anchor::kTop, {0, kCluesTop}, {900, kCluesHeight}},
                              {.tone = kit::kNavy, .radius = 44, .gloss = false})
                    .GetNode();
   kit::AddRibbon(card, "Title", {anchor::kTop, {0, 30}, {420, 100}}, kTextClues, kit::kPurple);
@@ -46,7 +50,8 @@ void BuildClues(Node& hud, BorderCarManager& cars) {
   cars.negativeColor = Rgb(0xe8453c);
   card.Add<kit::PlayWhenShown>(kit::PopIn);
   cars.infoObj = card.SetActive(false);
-  Node& stamp = AddRect(hud, "Suspicious", {anchor::kTop, {290, -560}, {360, 110}});
+  Node& stamp =
+      AddRect(hud, "Suspicious", {anchor::kTop, {290, kCluesTop - kCluesHeight / 2 - 20}, {360, 110}});
   kit::AddRibbon(stamp, "Stamp", {.size = {360, 110}}, kTextSuspicious, kit::kRed);
   stamp.SetLocalEuler({0, 0, -8});
   cars.suspectCarObj = stamp.SetActive(false);
@@ -120,8 +125,12 @@ void BuildSearchNotices(Node& hud, BorderCarManager& cars, BorderUI& ui) {
   ui.swipeTutorial = swipe.SetActive(false);
 }
 
+/// The goods' counter, below the reach of the shell's radio bubble, which speaks as the goods come in, and of
+/// the knife's warning, and above the analysis' card.
+const Vec2 kCounterAt{-190, -500};
+
 void BuildCollector(Node& hud, MalManager& collector, const Sprite& goods) {
-  Node& counter = kit::AddPlate(hud, "GoodsCount", {anchor::kTopRight, {-190, -300}, {260, 120}},
+  Node& counter = kit::AddPlate(hud, "GoodsCount", {anchor::kTopRight, kCounterAt, {260, 120}},
                                 {.tone = kit::kNavy, .radius = 60, .gloss = false})
                       .GetNode();
   collector.malNumberText =
@@ -135,7 +144,7 @@ void BuildCollector(Node& hud, MalManager& collector, const Sprite& goods) {
     piece.GetNode().SetActive(false);
   }
   collector.malSpriteEndPoint =
-      AddRect(flights, "CounterAt", {.at = {540 - 190, 960 - 300}, .size = {10, 10}})
+      AddRect(flights, "CounterAt", {.at = Vec2(540, 960) + kCounterAt, .size = {10, 10}})
           .Require<RectTransform>();
   Node& collect = AddRect(hud, "CollectHint", {anchor::kBottom, {0, kButtonRow + 300}, {1000, 300}});
   kit::AddHint(collect, "Hint", kTextCollect, anchor::kTop, {0, 0});

@@ -48,11 +48,15 @@ void Flag(Model& m, Color top, Color bottom) {
   m.Box({0.02f, 0.42f, 1.3f}, bottom).Round(0).At(0, 4.43f, -0.66f);
 }
 
+/// The booth stands back on the pavement: the walk's camera circles the car up to 3.3 out on that side, and
+/// from the walk's first spot a booth nearer the lane stood between the camera and the car.
+const Vec3 kBoothAt{4.4f, 0.24f, -3.6f};
+
 /// The painted stop line, the arrows on the lane and the island under the booth.
 void Markings(Model& m) {
   m.Box({2.8f, 0.02f, 0.35f}, kSnow).Round(0).At(kLane.position.x, 0.012f, kBarrierPost.position.z + 0.6f);
-  m.Box({1.5f, 0.24f, 6.5f}, kConcrete).Round(0.06f).At(0.45f, 0.12f, -3.2f);
-  m.Box({1.56f, 0.06f, 6.56f}, kYellow).Round(0.02f).At(0.45f, 0.2f, -3.2f);
+  m.Box({1.5f, 0.24f, 6.5f}, kConcrete).Round(0.06f).At(kBoothAt.x - 0.1f, 0.12f, -3.2f);
+  m.Box({1.56f, 0.06f, 6.56f}, kYellow).Round(0.02f).At(kBoothAt.x - 0.1f, 0.2f, -3.2f);
 }
 
 /// The barrier: a striped arm that lifts on a post with a box, which "Open" and "Close" swing.
@@ -106,7 +110,7 @@ BorderSet BuildBorderSet(Node& root) {
   AddCountry(root);
   Node& post = root.AddChild("BorderPost");
   sets::AddPiece(post, {"Canopy"}, {.position = {-0.9f, 0, -8.4f}}, Canopy);
-  sets::AddPiece(post, {"Booth"}, {.position = {0.55f, 0.24f, -3.6f}}, Booth);
+  sets::AddPiece(post, {"Booth"}, {.position = kBoothAt}, Booth);
   sets::AddPiece(post, {.name = "Markings", .castsShadow = false}, {}, Markings);
   sets::AddPiece(post, {"FlagA"}, {.position = {4.4f, 0, -14.5f}}, [](Model& m) { Flag(m, kRed, kSnow); });
   sets::AddPiece(post, {"FlagB"}, {.position = {5.6f, 0, -13.2f}}, [](Model& m) { Flag(m, kBlue, kGold); });
