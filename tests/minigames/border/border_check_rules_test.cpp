@@ -1,8 +1,11 @@
 #include <functional>
 
+#include "core/localization/languages.h"
+#include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
 #include "minigames/border/border_check/border_car_manager.h"
 #include "minigames/border/border_check/border_check_controller.h"
+#include "minigames/border/border_check/border_records.h"
 #include "minigames/border/border_check/border_ui.h"
 #include "minigames/border/border_check/dog_rotater.h"
 #include "minigames/border/border_check/mal_manager.h"
@@ -22,9 +25,9 @@ class BorderCheckRules : public PlatformFixture {
  protected:
   BorderCheckRules() { ILevelDoor::current = door; }
 
-  void Open(int day) {
+  void Open(int day, const BorderRecords& records = LoadBorderRecords()) {
     DataModel::BorderCheckNumber = day;
-    BuildBorderCheckScene(root.GetScene());
+    BuildBorderCheckSceneFrom(root.GetScene(), records);
     level = root.GetScene().Top().Find<BorderCheckController>(Among::All);
     cars = level->carManager.Get();
     ui = cars->borderUI.Get();
@@ -101,6 +104,7 @@ TEST_F(BorderCheckRules, ADayOfCarsAllLetGoPaysATenthAndComesBackTheSame) {
 }
 
 TEST_F(BorderCheckRules, AWalkInVainCostsAQuarterAndAfterThePaidToolsTheCarIsSentOn) {
+  Localizator::InitializeLocalizator();
   door.freeTools = {DailyReward::RewardType::Detector};
   Open(1);
   AtTheBarrier();
@@ -109,7 +113,8 @@ TEST_F(BorderCheckRules, AWalkInVainCostsAQuarterAndAfterThePaidToolsTheCarIsSen
   const float held = Walk();
   EXPECT_NEAR(held, 8.21f, 0.1f) << "16.42 units at 2 a second";
   EXPECT_TRUE(cars->nothingFoundObjTry->IsActive());
-  EXPECT_THAT(door.calls, Contains("radio 1 ")) << "the radio's line of a car with nothing in it";
+  EXPECT_THAT(door.calls, Contains("radio 1 " + Localizator::Localize(710)))
+      << "the radio's line of a car with nothing in it";
   EXPECT_FLOAT_EQ(level->GameSuccessPercentage(), 0.75f);
   RunSeconds(2.1f);
   EXPECT_TRUE(cars->searchToolsPanel->IsActive()) << "another tool may be tried";
@@ -137,7 +142,7 @@ TEST_F(BorderCheckRules, TheGearKnobComesOffTheGoodsAreCollectedAndAnArrestWins)
   RunUntil([&] { return ui->endGamePanel->IsActive(); }, 2.5f);
   ui->OnArrestButtonClick();
   RunSeconds(2.2f);
-  EXPECT_TRUE(Said("success 0.75 after 2") || Said("success 1 after 2")) << door.calls.size();
+  EXPECT_TRUE(Said("success 1 after 2")) << "nothing was searched in vain";
   EXPECT_EQ(DataModel::BorderCheckNumber, 2);
 }
 
@@ -154,6 +159,39 @@ TEST_F(BorderCheckRules, ReleasingHarmfulGoodsLosesWithTheDrugsHeadlineAndContin
   EXPECT_EQ(DataModel::BorderCheckNumber, 1);
   door.answer(false);
   EXPECT_EQ(DataModel::BorderCheckNumber, 2);
+}
+
+// The records may ask for fewer clues than the three of the packaged day: the card has a slot for each.
+TEST_F(BorderCheckRules, ACarShowsAsManyCluesAsTheRecordsAsk) {
+  BorderRecords records = LoadBorderRecords();
+  records.clueSlots = 2;
+  records.positiveLocalID.resize(2);
+  records.negativeLocalID.resize(2);
+  Open(1, records);
+  AtTheBarrier();
+  EXPECT_EQ(cars->Clues().size(), 2u);
+  EXPECT_EQ(cars->infoTxts.size(), 2u);
+}
+
+// A number and its word read in the language's order: from the right in Hebrew, where the word, in the order
+// in which it is drawn, stands on the left.
+TEST_F(BorderCheckRules, AnAmountWithAWordReadsInTheLanguagesOrder) {
+  constexpr int kLitres = 699, kPerson = 706;
+  for (const QuorLanguages language : {QuorLanguages::English, QuorLanguages::Hebrew}) {
+    DataModel::Language = static_cast<int>(language);
+    Localizator::InitializeLocalizator();
+    const bool fromTheRight = language == QuorLanguages::Hebrew;
+    const auto reads = [&](const std::string& number, int word) {
+      const std::string text = Localizator::Localize(word);
+      return fromTheRight ? text + " " + number : number + " " + text;
+    };
+    const std::string water = BorderUI::AmountText(FoundItemType::BottleWater, 3);
+    EXPECT_THAT((std::vector<std::string>{reads("10", kLitres), reads("20", kLitres), reads("30", kLitres),
+                                          reads("40", kLitres)}),
+                Contains(water));
+    EXPECT_EQ(BorderUI::AmountText(FoundItemType::Multeci, 3), reads("1", kPerson));
+    EXPECT_THAT(BorderUI::AmountText(FoundItemType::Money, 3), testing::MatchesRegex(R"(\$[1-4]0M)"));
+  }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ class BorderCarManager final : public Component {
 
  private:
   void OnEnable() override { _isReady = true; }
-  void OnDisable() override { _isReady = false; }
+  void OnDisable() override { _isReady = true; }
   void OnUpdate() override;
 
   const CheckStage& CurrentStage() const { return _stages.at(_passingCarCount); }

@@ -34,12 +34,16 @@ std::string BorderUI::ItemName(FoundItemType type) {
   return Localizator::Localize(kNames[static_cast<int>(type)], "");
 }
 
+// A number and its word are put in the language's order of reading; the words are written for the only
+// amounts that they follow, 10 to 40 litres and one person.
 std::string BorderUI::AmountText(FoundItemType type, int pieces) {
   const auto tens = [] { return std::to_string(10 * Random().Range(1, 5)); };
   switch (type) {
-    case FoundItemType::BottleWater: return tens() + " " + Localizator::Localize(kTextLitres, "");
+    case FoundItemType::BottleWater:
+      return Localizator::Sentence({tens(), " ", Localizator::Localize(kTextLitres, "")});
     case FoundItemType::Money: return "$" + tens() + "M";
-    case FoundItemType::Multeci: return "1 " + Localizator::Localize(kTextPerson, "");
+    case FoundItemType::Multeci:
+      return Localizator::Sentence({"1", " ", Localizator::Localize(kTextPerson, "")});
     default: return "x" + std::to_string(pieces);
   }
 }

@@ -31,18 +31,19 @@ Node& Notice(Node& hud, std::string name, int text, kit::Tone tone, float y = 20
   return notice.SetActive(false);
 }
 
-/// The clues' card stands low enough that its title clears the row of the day's cars above it.
-constexpr float kCluesTop = -460, kCluesHeight = 470;
+/// The clues' card's top stands low enough that its title clears the row of the day's cars above it.
+constexpr float kCluesTop = -225, kClueStep = 110;
 
 /// The card of clues at the top, a slot for each, with the marker of a tip-off at its corner, under the last
 /// slot, so that it covers none of them.
-void BuildClues(Node& hud, BorderCarManager& cars) {
-  Node& card = kit::AddPlate(hud, "Clues", {anchor::kTop, {0, kCluesTop}, {900, kCluesHeight}},
+void BuildClues(Node& hud, BorderCarManager& cars, int slots) {
+  const float height = 140 + slots * kClueStep;
+  Node& card = kit::AddPlate(hud, "Clues", {anchor::kTop, {0, kCluesTop - height / 2}, {900, height}},
                              {.tone = kit::kNavy, .radius = 44, .gloss = false})
                    .GetNode();
   kit::AddRibbon(card, "Title", {anchor::kTop, {0, 30}, {420, 100}}, kTextClues, kit::kPurple);
-  for (int i = 0; i < 3; ++i) {
-    Node& slot = AddRect(card, "Clue", {anchor::kTop, {0, -120 - i * 110.0f}, {820, 92}});
+  for (int i = 0; i < slots; ++i) {
+    Node& slot = AddRect(card, "Clue", {anchor::kTop, {0, -120 - i * kClueStep}, {820, 92}});
     cars.infoImgs.push_back(AddShape(slot, "Back", Stretched(), {.fill = kWhite, .radius = 46}));
     cars.infoTxts.push_back(kit::AddText(slot, "Text", {.size = {760, 80}}, "", kit::Outlined(44)));
   }
@@ -50,8 +51,7 @@ void BuildClues(Node& hud, BorderCarManager& cars) {
   cars.negativeColor = Rgb(0xe8453c);
   card.Add<kit::PlayWhenShown>(kit::PopIn);
   cars.infoObj = card.SetActive(false);
-  Node& stamp =
-      AddRect(hud, "Suspicious", {anchor::kTop, {290, kCluesTop - kCluesHeight / 2 - 20}, {360, 110}});
+  Node& stamp = AddRect(hud, "Suspicious", {anchor::kTop, {290, kCluesTop - height - 20}, {360, 110}});
   kit::AddRibbon(stamp, "Stamp", {.size = {360, 110}}, kTextSuspicious, kit::kRed);
   stamp.SetLocalEuler({0, 0, -8});
   cars.suspectCarObj = stamp.SetActive(false);
@@ -188,13 +188,13 @@ void BuildFight(Node& hud, BorderUI& ui) {
 
 }  // namespace
 
-BorderHud BuildBorderHud(Node& root, int carQuota, const Sprite& goods) {
+BorderHud BuildBorderHud(Node& root, const BorderRecords& records, const Sprite& goods) {
   Node& hud = AddLevelHud(root);
   auto& cars = hud.AddChild("Queue").Add<BorderCarManager>();
   auto& ui = hud.AddChild("Verdict").Add<BorderUI>();
   auto& collector = hud.AddChild("Collector").Add<MalManager>();
-  cars.roadmapManager = kit::AddStepMarkers(hud, "Cars", carQuota);
-  BuildClues(hud, cars);
+  cars.roadmapManager = kit::AddStepMarkers(hud, "Cars", records.carQuota);
+  BuildClues(hud, cars, records.clueSlots);
   cars.bottomBtns = BuildChoice(hud, cars);
   cars.searchToolsPanel = BuildTools(hud, cars, ui);
   BuildSearchNotices(hud, cars, ui);

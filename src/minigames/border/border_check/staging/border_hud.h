@@ -2,6 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "minigames/border/border_check/border_records.h"
 
 namespace kestrow::BorderCheck {
 
@@ -18,7 +19,8 @@ struct BorderHud {
   MalManager& collector;
 };
 
-/// `goods` is the picture of what flies to the counter as it is collected.
-BorderHud BuildBorderHud(Node& root, int carQuota, const Sprite& goods);
+/// A progress dot for each car of the day and a clue slot for each clue that the records ask for; `goods` is
+/// the picture of what flies to the counter as it is collected.
+BorderHud BuildBorderHud(Node& root, const BorderRecords& records, const Sprite& goods);
 
 }  // namespace kestrow::BorderCheck

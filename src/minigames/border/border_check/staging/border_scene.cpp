@@ -109,8 +109,9 @@ ArrestToolsSetup ToolsSetup(BorderUI& ui, Node& shaken, Node& hud) {
 
 }  // namespace
 
-void BuildBorderCheckScene(Scene& scene) {
-  const BorderRecords records = LoadBorderRecords();
+void BuildBorderCheckScene(Scene& scene) { BuildBorderCheckSceneFrom(scene, LoadBorderRecords()); }
+
+void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
   Node& root = scene.AddRoot("BorderCheck");
   auto& level = root.Add<BorderCheckController>();
   level._resisterPatterns = records.resisterPatterns;
@@ -123,8 +124,7 @@ void BuildBorderCheckScene(Scene& scene) {
 
   const BorderSet set = BuildBorderSet(root);
   const CheckStageRecord& today = VariantOf(kBorderCheckTable, records.checkStages);
-  const BorderHud hud =
-      BuildBorderHud(root, records.carQuota, items::ItemPicture(items::ItemNamed(today.goods)));
+  const BorderHud hud = BuildBorderHud(root, records, items::ItemPicture(items::ItemNamed(today.goods)));
   BorderCarManager& cars = hud.cars;
   BorderUI& ui = hud.ui;
   MalManager& collector = hud.collector;

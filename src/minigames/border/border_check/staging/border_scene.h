@@ -12,4 +12,8 @@ inline constexpr const char* kBorderCheckScene = "Level_BorderCheck";
 /// the screen and the arrest tools, wired to the rules.
 void BuildBorderCheckScene(Scene& scene);
 
+struct BorderRecords;
+/// The same from other records, for tests.
+void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records);
+
 }  // namespace kestrow::BorderCheck
