@@ -20,15 +20,16 @@ namespace {
 /// Where each passenger blows, facing the camera; the take-downs' officers come in from either side.
 const Pose kBlowSpot{{2, 0, 0}, {0, 180, 0}};
 /// The queue comes up from behind on the camera's left, so that nobody meets a passenger let go, who walks
-/// off to the right.
+/// off to the right; its head waits more than two units behind the spot, out of the take-downs' way.
 const std::vector<Pose> kQueue{kBlowSpot,
-                               {{1.4f, 0, 1.6f}, {0, 160, 0}},
-                               {{0.85f, 0, 2.75f}, {0, 160, 0}},
-                               {{0.3f, 0, 3.9f}, {0, 160, 0}}};
-const Pose kCamera{{2, 2.15f, -4.6f}, {10, 0, 0}};
+                               {{1.3f, 0, 2.15f}, {0, 160, 0}},
+                               {{0.75f, 0, 3.3f}, {0, 160, 0}},
+                               {{0.2f, 0, 4.45f}, {0, 160, 0}}};
+/// Far enough back that the queue behind the one who blows is in view.
+const Pose kCamera{{2, 2.3f, -5.3f}, {10.5f, 0, 0}};
 constexpr float kFieldOfView = 46;
-/// The analyser waits at the passenger's left hand, between them and the camera.
-const Pose kAnalyserAt{{2.55f, 1.4f, -1.1f}};
+/// The analyser waits at the passenger's left hand, between them and the camera, clear of the screen's edge.
+const Pose kAnalyserAt{{2.47f, 1.4f, -1.1f}};
 const Pose kAnalyserRest{.euler = {285, 195, 0}};
 
 const Vec2 kBubbleUnits{680, 270};
@@ -40,8 +41,8 @@ void BuildCheckpoint(Node& root) {
   sets::AddPiece(set, {"BreathBooth"}, {{3.3f, 0, 2.9f}, {0, -30, 0}}, BreathBooth);
   sets::AddPiece(set, {"NoDrinkSign"}, {.position = {2.75f, 0, 2.6f}}, NoDrinkSign);
   sets::AddPiece(set, {.name = "BreathSpot", .castsShadow = false}, kBlowSpot, BlowSpot);
-  sets::AddQueueBarrier(set, {{2.05f, 0, 1.6f}, {1.5f, 0, 2.9f}, {1.0f, 0, 4.2f}});
-  sets::AddQueueBarrier(set, {{0.6f, 0, 0.9f}, {0.1f, 0, 2.3f}, {-0.4f, 0, 3.7f}});
+  sets::AddQueueBarrier(set, {{2.05f, 0, 2.1f}, {1.45f, 0, 3.4f}, {0.95f, 0, 4.7f}});
+  sets::AddQueueBarrier(set, {{0.55f, 0, 1.4f}, {0.05f, 0, 2.8f}, {-0.45f, 0, 4.2f}});
   MergeStatic(set);
 }
 
@@ -50,7 +51,7 @@ PullOverTalkBubble& BuildBubble(Node& root) {
   Node& canvas =
       AddWorldCanvas(root, "Speech", kBubbleUnits, {.position = overTheHead, .scale = Vec3(kBubbleUnit)});
   auto& bubble = AddTalkBubble(canvas, "Bubble", {.size = kBubbleUnits, .pivot = {0.5f, 0}},
-                               {.text = "", .tailAt = 0.25f, .textSize = 48});
+                               {.text = "", .tailAt = 0.35f, .textSize = 48});
   bubble.GetNode().SetActive(false);
   return bubble;
 }
