@@ -1,5 +1,9 @@
+#include "art/people/cast.h"
 #include "engine/animation/animator.h"
+#include "engine/frame/time.h"
+#include "engine/ui/canvas.h"
 #include "minigames/common/arrest/arrest_host.h"
+#include "minigames/common/arrest/arrest_stage.h"
 #include "minigames/common/arrest/resister_hit_manager.h"
 #include "shell/flow/level_door.h"
 #include "support/game/fake_door.h"
@@ -51,6 +55,125 @@ TEST_F(ResisterTest, AFightLostWithoutAHostStillEndsTheLevelOnceUnderTheInjuryHe
   EXPECT_THAT(door.calls, ElementsAre("headline 7", "fail after 1, main"));
   LoseTheFight();
   EXPECT_EQ(door.calls.size(), 4u) << "a second fight of the level can be lost again";
+}
+
+/// The three tools against one suspect who fights, as a level builds them, played by the pointer.
+class ArrestToolsRules : public PlatformFixture {
+ protected:
+  ArrestToolsRules() {
+    ILevelDoor::current = door;
+    suspect.BodyAnimator().SetGraph(ResistingClips().Graph(ResistingStates(), ResistingTransitions()));
+    knife = &PrepareResister(suspect, tools.resister);
+  }
+
+  /// Holds the finger down for so many frames, then lifts it.
+  void Hold(int frames, Vec2 at = {540, 960}) {
+    Press(at);
+    RunFrames(frames);
+    Release();
+    RunFrames(1);
+  }
+  Animator& Body() { return suspect.BodyAnimator(); }
+
+  FakeDoor& door = root.Add<FakeDoor>();
+  Host& host = root.Add<Host>();
+  Node& shaken = root.AddChild("Shaken");
+  Node& hud = AddCanvas(root, "Hud");
+  Figure& suspect = AddPerson(root, "punk");
+  ArrestTools tools = AddArrestTools(root, {.host = host, .shaken = &shaken, .hud = &hud});
+  Node* knife = nullptr;
+};
+
+// The swing timer counts frames: one fixed step each, however long the frame, the first swing half a period
+// in.
+TEST_F(ArrestToolsRules, TheKnifeSwingsByTheFrameAndAHitDuringAPauseCannotLose) {
+  tools.baton.Init(Body());
+  EXPECT_FLOAT_EQ(tools.resister.Elapsed(), 2.5f);
+  Time::SetScale(0.5f);
+  RunFrames(10);
+  Time::SetScale(1);
+  EXPECT_NEAR(tools.resister.Elapsed(), 2.5f + 10 * Time::PhysicsStep(), 1e-4f);
+
+  for (int hit = 0; hit < 4; ++hit) tools.resister.Hit();
+  tools.resister.PauseCounter();
+  tools.resister.Hit();
+  EXPECT_EQ(tools.resister.HitCount(), 5);
+  EXPECT_THAT(host.heard, IsEmpty()) << "the fifth hit came while the suspect was kept busy";
+  tools.resister.ResumeCounter();
+  EXPECT_EQ(tools.resister.Elapsed(), 0) << "the next swing a whole period later";
+  tools.resister.Hit();
+  EXPECT_THAT(host.heard, ElementsAre("lost"));
+  EXPECT_FALSE(tools.baton.IsInitialized());
+}
+
+// For half a second after a hit the tools do not read the finger: a press then is never seen.
+TEST_F(ArrestToolsRules, APressWithinHalfASecondOfAHitIsNotSeen) {
+  tools.pepper.Init(Body());
+  tools.resister.StopCounter();  // no swing of his own meanwhile
+  tools.resister.Hit();
+  Press({540, 960});
+  RunFrames(2);
+  EXPECT_FALSE(tools.pepper.IsDown());
+  RunSeconds(0.6f);
+  EXPECT_FALSE(tools.pepper.IsDown()) << "a finger that was already down stays unseen";
+  Release();
+  RunFrames(1);
+  Hold(5);
+  EXPECT_GT(tools.pepper.HitCount(), 0);
+}
+
+// Three units of spraying in all, across as many presses as it takes; the suspect then begs and drops his
+// knife.
+TEST_F(ArrestToolsRules, TheSprayAddsUpAcrossPressesAndSubduesAtThreeUnits) {
+  tools.pepper.Init(Body());
+  knife->SetActive(true);
+  Hold(60);
+  const float first = tools.pepper.HitCount();
+  EXPECT_NEAR(first, 60 * Time::PhysicsStep(), 0.05f);
+  EXPECT_EQ(Body().CurrentState(), "sersem") << "dazed once the spray stops";
+  Hold(60);
+  EXPECT_NEAR(tools.pepper.HitCount(), 2 * first, 0.05f) << "the second press adds to the first";
+  EXPECT_THAT(host.heard, IsEmpty());
+  Hold(40);
+  EXPECT_THAT(host.heard, ElementsAre("subdued"));
+  EXPECT_TRUE(Body().GetBool("yalvar"));
+  RunSeconds(0.5f);
+  EXPECT_FALSE(knife->IsWithin(suspect.GetNode()));
+  EXPECT_NEAR(knife->Position().y, suspect.GetNode().Position().y, 0.1f) << "at his feet";
+}
+
+// Each blow plays the next of three reactions in turn; the tenth subdues.
+TEST_F(ArrestToolsRules, BatonBlowsCycleThroughThreeReactionsAndTheTenthSubdues) {
+  tools.baton.Init(Body());
+  std::vector<std::string> reactions;
+  for (int blow = 0; blow < 9; ++blow) {
+    tools.baton.OnHit();
+    reactions.push_back(std::string(Body().CurrentState()));
+  }
+  EXPECT_THAT(reactions, ElementsAre("jop0", "jop1", "jop2", "jop0", "jop1", "jop2", "jop0", "jop1", "jop2"));
+  EXPECT_FALSE(tools.resister.IsReady()) << "a blow keeps the knife waiting";
+  EXPECT_THAT(host.heard, IsEmpty());
+  tools.baton.OnHit();
+  EXPECT_THAT(host.heard, ElementsAre("subdued"));
+  EXPECT_FALSE(tools.baton.IsInitialized());
+}
+
+// The taser cannot miss: it fires as the finger lifts, wherever the reticle was, and 3 s later the suspect
+// gives up.
+TEST_F(ArrestToolsRules, TheTaserFiresOnReleaseWhereverItAimsAndSubduesThreeSecondsLater) {
+  tools.tazer.Init(Body());
+  Press({20, 20});
+  RunFrames(3);
+  MoveTo({1060, 1900});
+  RunFrames(10);
+  Release();
+  RunFrames(1);
+  EXPECT_FALSE(tools.tazer.IsInitialized());
+  EXPECT_EQ(Body().CurrentState(), "elektrik");
+  RunSeconds(2.9f);
+  EXPECT_THAT(host.heard, IsEmpty());
+  RunSeconds(0.2f);
+  EXPECT_THAT(host.heard, ElementsAre("subdued"));
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ class ResisterHitManager final : public Component {
  public:
   /// The red flash of each hit; its clip hides it again at its end.
   Handle<Node> hitRedPanel;
-  /// Hears that the fight is lost.
   /// Hears that the fight is lost; without one, the fight ends the level as `kLostFightTable` says, so that
   /// the player is never left without a panel.
   Handle<IArrestHost> host;
