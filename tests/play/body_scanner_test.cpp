@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/localization/localizator.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "minigames/airport/body_scanner/cabin_records.h"
@@ -7,10 +8,13 @@
 #include "minigames/airport/body_scanner/xray_kabin_hand_search.h"
 #include "minigames/airport/body_scanner/xray_kabin_men_manager.h"
 #include "minigames/airport/body_scanner/xray_kabin_ui.h"
+#include "minigames/common/arrest/baton_manager.h"
+#include "minigames/common/arrest/pepper_gas_manager.h"
 #include "minigames/common/arrest/resister_hit_manager.h"
 #include "minigames/common/arrest/tazer_manager.h"
 #include "play/play_fixture.h"
 #include "shell/captain/captain_controller.h"
+#include "shell/flow/game_manager.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -167,6 +171,41 @@ TEST_F(BodyScannerTest, TheSecondCountedDecisionWaitsForAnAdButAFightIsNotCounte
   EXPECT_THAT(calls.Lines("ads"), Not(Contains("show interstitial")));
   EXPECT_EQ(Ui().InLevelAdCounter(), 1);
   driver.Until("BatonButton");
+  driver.StartBot(Goal::Win);
+  ASSERT_TRUE(driver.WaitFor([] { return !Ui().IsFighting(); }, 20));
+  driver.StopBot();
+  AwaitFirstDecision();
+  driver.Tap("FirstDecision/LetGoButton");
+  EXPECT_THAT(calls.Lines("ads"), Contains("show interstitial")) << "the second counted decision";
+  EXPECT_EQ(Ui().InLevelAdCounter(), 2);
+}
+
+// Stage 3's two fights: today's free taser is spent without an ad; then an unwatched ad for the spray shows
+// its toast and leaves the tools' buttons up, and a watched one starts the spray.
+TEST_F(BodyScannerTest, AFreeToolIsSpentWithoutAnAdAndAnUnwatchedAdKeepsTheButtons) {
+  Open(kTwoFights);
+  AwaitFirstDecision();
+  GameManager::SetButtonState(DailyReward::RewardType::Tazer, true);
+  calls.Forget();
+  StartFight("TaserButton");
+  EXPECT_TRUE(Ui().settings.tazerManager->IsInitialized());
+  EXPECT_THAT(calls.Lines("ads"), Not(Contains("show rewarded")));
+  EXPECT_FALSE(GameManager::GetButtonState(DailyReward::RewardType::Tazer));
+  driver.Tap(Vec2(540, 900));
+  ASSERT_TRUE(driver.WaitFor([] { return !Ui().IsFighting(); }, 20));
+
+  AwaitFirstDecision();
+  ASSERT_EQ(Men().MenSira(), 1);
+  driver.Tap("FirstDecision/LetGoButton");
+  driver.Service("ads", R"({"auto": "skip"})");
+  StartFight("PepperButton");
+  driver.Wait(0.5f);
+  EXPECT_FALSE(Ui().settings.pepperGasManager->IsInitialized());
+  EXPECT_TRUE(Ui().settings.screen.suspectBtns->IsActive());
+  EXPECT_EQ(Scenes::FindNamed("Message")->Require<Label>().Text(), Localizator::Localize(746));
+  driver.Service("ads", R"({"auto": "finish"})");
+  driver.Tap("PepperButton");
+  ASSERT_TRUE(driver.WaitFor([] { return Ui().settings.pepperGasManager->IsInitialized(); }, 10));
 }
 
 /// Each tool, by pointer, to a win and to a loss, in the fight of the first stage.
@@ -180,7 +219,15 @@ class ArrestToolTest : public BodyScannerTest, public testing::WithParamInterfac
   void Fight(std::string_view button, bool wins) {
     const Vec2 middle{540, 900};
     if (button == "BatonButton") {
-      if (!wins) return;
+      // At its worst the finger lets go before each swing can land.
+      for (int tap = 0; !wins && tap < 30 && Ui().IsFighting(); ++tap) {
+        driver.Tap(middle);
+        driver.Wait(1);
+      }
+      if (!wins) {
+        EXPECT_EQ(Ui().settings.batonManager->HitCount(), 0);
+        return;
+      }
       driver.Down(middle);
       for (int swing = 0; swing < 60 && Ui().IsFighting(); ++swing)
         driver.Move(middle + Vec2(swing % 2 ? 60 : -60, 0), 0.2f);
