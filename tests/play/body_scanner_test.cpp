@@ -278,7 +278,11 @@ TEST_F(BodyScannerTest, TheLastFindLeavesTheVibrationSeriesWorkingForTheFight) {
   Open(kOneFight);
   AwaitFirstDecision();
   driver.Tap("SearchButton");
+  driver.Wait(1);
+  EXPECT_TRUE(Scenes::FindNamed("GloveHint")) << "the search says what to do";
   driver.StartBot(Goal::Win);
+  driver.Wait(0.5f);
+  EXPECT_FALSE(Scenes::FindNamed("GloveHint")) << "until the finger drags the gloves";
   ASSERT_TRUE(driver.WaitFor([] { return Ui().settings.screen.endGamePanel->IsActive(); }, 30));
   driver.StopBot();
   EXPECT_GT(Haptics("medium"), 2) << "the bar pulsed while it filled";

@@ -39,6 +39,7 @@ const Item& XrayKabinController::GetItem(FindItem kind) const {
 void XrayKabinController::Decide(bool right) {
   level_.Tally(right);
   LevelSkeleton::Radio(right);
+  decided.Fire(right);
 }
 
 void XrayKabinController::Win(float showDelay) {

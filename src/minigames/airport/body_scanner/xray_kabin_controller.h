@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "minigames/airport/body_scanner/cabin_records.h"
@@ -55,6 +56,8 @@ class XrayKabinController final : public Component, public ILevel {
 
   /// A decision on the passenger in the cabin: a wrong one costs 0.3 of the share.
   void Decide(bool right);
+  /// Each decision, right or not, for what shows the stage's progress.
+  Event<bool> decided;
   /// After the last passenger, once `showDelay` seconds have passed.
   void Win(float showDelay);
   /// The knife has won.

@@ -1,9 +1,14 @@
 #include "minigames/airport/body_scanner/staging/cabin_hands.h"
 
 #include "art/sets/sky.h"
+#include "art/ui/attention.h"
+#include "art/ui/kit.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "minigames/common/hand_search/gloves.h"
+#include "minigames/common/level_hud.h"
 
 namespace kestrow::XrayKabin {
 namespace {
@@ -12,6 +17,31 @@ constexpr float kInFront = 0.32f;  ///< Of the passenger's middle, where the han
 const Pose kHandsCamera{{0, 0.78f, -1.95f}, {2, 0, 0}};
 /// The search's start is written for a taller body: its space is lowered to bring the hands to the chest.
 constexpr float kHandsSpaceDrop = 0.52f;
+constexpr int kTextDragTheGloves = 20005;
+/// The fill ring rides above the gloves, in canvas units.
+const Vec2 kRingAboveGloves{0, 190};
+
+/// What the search by hand shows besides its rules: the ring that fills over the gloves wherever they go,
+/// and, until the finger first drags them in a search, a hint to do so.
+class GloveHints final : public Component {
+ public:
+  Handle<Camera> camera;
+  Handle<Node> gloves;
+  Handle<Node> ring;
+  Handle<Node> hint;
+
+ private:
+  void OnUpdate() override {
+    const bool searching = gloves->IsActive();
+    if (!searching) dragged_ = false;
+    if (searching && Pointer::WentDown()) dragged_ = true;
+    hint->SetActive(searching && !dragged_);
+    if (searching)
+      RectOf(*ring).SetAnchoredPosition(HudPointOf(*camera, gloves->Position()) + kRingAboveGloves);
+  }
+
+  bool dragged_ = false;
+};
 
 }  // namespace
 
@@ -29,6 +59,14 @@ CabinHands BuildHands(Node& root, Vec3 cabinAt, float facing, Node& hud) {
   search.hands = HandSearch::AddGloves(hands);
   search.fillSpeed = 1.4f;
   search.fillBarUI = HandSearch::AddHandSearchUI(hud, {.at = {0, 430}, .size = {170, 170}});
+  auto& hints = root.AddChild("GloveHints").Add<GloveHints>();
+  hints.camera = camera;
+  hints.gloves = hands;
+  hints.ring = search.fillBarUI->panel;
+  Node& hint = AddRect(hud, "GloveHint", Stretched());
+  kit::AddHint(hint, "Hint", kTextDragTheGloves, anchor::kBottom, {0, 330});
+  kit::AddHand(hint, {.at = {0, -80}}, kit::HandMove::Scrub, {160, 0});
+  hints.hint = hint.SetActive(false);
   search.dragMovementData = {.dragObject = hands,
                              .xMin = -0.46f,
                              .xMax = 0.02f,

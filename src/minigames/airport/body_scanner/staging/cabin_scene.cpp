@@ -1,6 +1,7 @@
 #include "minigames/airport/body_scanner/staging/cabin_scene.h"
 
 #include "art/items/items.h"
+#include "art/ui/progress.h"
 #include "engine/scene/scene.h"
 #include "minigames/airport/body_scanner/staging/cabin_cast.h"
 #include "minigames/airport/body_scanner/staging/cabin_hands.h"
@@ -72,6 +73,26 @@ XrayKabinMenSettings MenSettings(Node& queue, const CabinSet& set, const CabinHu
           .itemColliders = BuildItemColliders(queue)};
 }
 
+/// The stage's three passengers in a row at the top: each turns green or red as the player decides on him,
+/// and the next becomes current as he steps into the cabin.
+class PassengerSteps final : public Component {
+ public:
+  Handle<kit::StepMarkers> markers;
+  Handle<XrayKabinMenManager> men;
+  Handle<XrayKabinController> controller;
+
+ private:
+  void OnStart() override {
+    controller->decided.Add(*this, [this](bool right) { markers->Decide(decided_++, right, true); });
+  }
+  void OnUpdate() override {
+    if (std::exchange(shown_, men->MenSira()) != men->MenSira()) markers->SetCurrent(shown_);
+  }
+
+  int decided_ = 0;
+  int shown_ = -1;
+};
+
 }  // namespace
 
 void BuildBodyScannerScene(Scene& scene) {
@@ -122,6 +143,10 @@ void BuildBodyScannerScene(Scene& scene) {
                 .pepperGasManager = tools.pepper,
                 .AllArrestStuffs = {tools.baton.GetNode(), tools.tazer.GetNode(), tools.pepper.GetNode(),
                                     tools.baton.batonAnimator->GetNode(), *tools.pepper.sprayTra}});
+  auto& steps = hud.hud.Add<PassengerSteps>();
+  steps.markers = kit::AddStepMarkers(hud.hud, "Passengers", kPassengersPerLevel);
+  steps.men = men;
+  steps.controller = controller;
 }
 
 }  // namespace kestrow::XrayKabin
