@@ -76,7 +76,7 @@ class EachLadderTest : public LadderTest, public testing::WithParamInterface<Way
 
 TEST_P(EachLadderTest, IsDeafUntilItsLevel) {
   StartAtHome(1);
-  EXPECT_EQ(Caption(GetParam().ladder), "Lvl. 3");
+  EXPECT_EQ(Caption(GetParam().ladder), "LEVEL 3");
   calls.Forget();
   Open(GetParam().ladder);
   EXPECT_THAT(Cards(), IsEmpty());

@@ -36,7 +36,14 @@ class Proofreader : public Object {
   void Glance() {
     for (ScreenItem& item : ReadScreen()) {
       std::erase(item.problems, "off screen");  // As is anything that slides in.
-      if (!item.isControl) seen[{item.name, item.text}] = item;
+      if (item.isControl) continue;
+      // A label that fits later still overflowed when it was first seen: its problems are kept.
+      auto [sighting, isFirst] = seen.try_emplace({item.name, item.text}, item);
+      if (isFirst) continue;
+      for (const std::string& problem : sighting->second.problems) {
+        if (std::ranges::find(item.problems, problem) == item.problems.end()) item.problems.push_back(problem);
+      }
+      sighting->second = std::move(item);
     }
   }
 

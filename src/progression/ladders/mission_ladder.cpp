@@ -1,6 +1,8 @@
 #include "progression/ladders/mission_ladder.h"
 
+#include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
+#include "core/util/text/text_helpers.h"
 #include "core/persistence/save_transaction.h"
 #include "engine/scene/scenes.h"
 #include "services/ads/ad_manager.h"
@@ -14,6 +16,11 @@
 #include "shell/tutorials/tutorial_focuser.h"
 
 namespace kestrow {
+namespace {
+
+constexpr int kTextLevelNumber = 947;
+
+}  // namespace
 
 void MissionLadder::OnEnable() {
   SetMissions();
@@ -27,7 +34,9 @@ bool MissionLadder::State() const { return DataModel::CurrentLevel >= terms_.sho
 void MissionLadder::ButtonCheck() {
   const bool unlocked = State();
   mainBtn->SetLocked(!unlocked);
-  const kit::Text lvlTxt("Lvl. " + std::to_string(terms_.showLevelIndex + 1LL));
+  // The level that opens it, in the words of the Play button's "LEVEL XX".
+  const kit::Text lvlTxt(
+      Helper::Replace(Localizator::Localize(kTextLevelNumber), "XX", std::to_string(terms_.showLevelIndex + 1LL)));
   (unlocked ? kit::Text(captionID) : lvlTxt).ShowOn(*mainBtn->caption);
   if (unlocked && terms_.reportsFirstUnlock) {
     ReportOnce(DataModel::FtueAirportJamTutorial, report::FtueStep::AirportJamEntry);

@@ -12,7 +12,7 @@ constexpr float kSpacing = 36;
 /// The caption lies on a dark tag across the button's lower edge, where any length reads well.
 Label& AddCaptionTag(Node& face, const kit::Text& text) {
   Node& tag =
-      AddShape(face, "Tag", {anchor::kBottomEdge, {0, -14}, {44, 50}}, kit::Capsule(palette::kNavy, 5))
+      AddShape(face, "Tag", {anchor::kBottomEdge, {0, -14}, {64, 50}}, kit::Capsule(palette::kNavy, 5))
           .GetNode();
   Label& label = kit::AddText(tag, "Caption", Stretched({6, 3, 6, 1}), text, kit::Plain(32, kWhite));
   label.format.wrap = false;
