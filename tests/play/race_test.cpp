@@ -70,6 +70,12 @@ TEST_F(Race, IsOfferedOnceEnoughLevelsAreWonAndAgainAfterARefusal) {
   EXPECT_THAT(Manager().raceCountdown->timeTxt[0]->Text(), testing::StartsWith("Time left 23h 59m 58s"));
 }
 
+TEST_F(Race, TheCountdownSpeaksThePlayersLanguage) {
+  driver.Set("Language", "8");  // German.
+  Join();
+  EXPECT_THAT(Manager().raceCountdown->timeTxt[0]->Text(), testing::StartsWith("Restzeit 23 Std. 59 Min. "));
+}
+
 TEST_F(Race, IsWonByFinishingEvenAfterTwoBotsAndPaysOnce) {
   Join();
   EXPECT_EQ(PlayedLevelCount, 1);

@@ -1,17 +1,24 @@
 #include "liveops/race/race_countdown.h"
 
 #include "art/ui/text.h"
+#include "core/localization/localizator.h"
 #include "core/localization/shared_texts.h"
+#include "core/localization/text_arguments.h"
 #include "core/util/quor_date_utils.h"
 
 namespace kestrow::RaceEvent {
 namespace {
 
 constexpr int kTextTimeLeft = 919;
+/// Each part's number with its unit, in the language's own short form ("2d", "2 T.").
+constexpr int kTextDays = 28500, kTextHours = 28501, kTextMinutes = 28502, kTextSeconds = 28503;
 
-std::string UnlessZero(int count, char suffix) {
-  return count == 0 ? "" : fmt::format("{}{} ", count, suffix);
+std::string Part(int count, int unitText) {
+  const std::array<TextArgument, 1> number{std::int64_t{count}};
+  return WithArguments(Localizator::Localize(unitText), number) + " ";
 }
+
+std::string UnlessZero(int count, int unitText) { return count == 0 ? "" : Part(count, unitText); }
 
 }  // namespace
 
@@ -34,9 +41,8 @@ void RaceCountdown::CheckTime() {
 }
 
 void RaceCountdown::WriteTime(TimeSpan left) {
-  const std::string time =
-      fmt::format("{}{}{}{}s ", UnlessZero(left.Days(), 'd'), UnlessZero(left.Hours(), 'h'),
-                  UnlessZero(left.Minutes(), 'm'), left.Seconds());
+  const std::string time = UnlessZero(left.Days(), kTextDays) + UnlessZero(left.Hours(), kTextHours) +
+                           UnlessZero(left.Minutes(), kTextMinutes) + Part(left.Seconds(), kTextSeconds);
   if (std::exchange(written_, time) != time) WriteToTextboxs({kTextTimeLeft, {time}});
 }
 
