@@ -41,7 +41,8 @@ class Proofreader : public Object {
       auto [sighting, isFirst] = seen.try_emplace({item.name, item.text}, item);
       if (isFirst) continue;
       for (const std::string& problem : sighting->second.problems) {
-        if (std::ranges::find(item.problems, problem) == item.problems.end()) item.problems.push_back(problem);
+        if (std::ranges::find(item.problems, problem) == item.problems.end())
+          item.problems.push_back(problem);
       }
       sighting->second = std::move(item);
     }

@@ -2,8 +2,8 @@
 
 #include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
-#include "core/util/text/text_helpers.h"
 #include "core/persistence/save_transaction.h"
+#include "core/util/text/text_helpers.h"
 #include "engine/scene/scenes.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/first_time.h"
@@ -35,8 +35,8 @@ void MissionLadder::ButtonCheck() {
   const bool unlocked = State();
   mainBtn->SetLocked(!unlocked);
   // The level that opens it, in the words of the Play button's "LEVEL XX".
-  const kit::Text lvlTxt(
-      Helper::Replace(Localizator::Localize(kTextLevelNumber), "XX", std::to_string(terms_.showLevelIndex + 1LL)));
+  const kit::Text lvlTxt(Helper::Replace(Localizator::Localize(kTextLevelNumber), "XX",
+                                         std::to_string(terms_.showLevelIndex + 1LL)));
   (unlocked ? kit::Text(captionID) : lvlTxt).ShowOn(*mainBtn->caption);
   if (unlocked && terms_.reportsFirstUnlock) {
     ReportOnce(DataModel::FtueAirportJamTutorial, report::FtueStep::AirportJamEntry);

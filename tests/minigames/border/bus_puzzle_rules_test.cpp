@@ -130,7 +130,8 @@ TEST_F(BusPuzzleRules, TwoBusesBoardEightOfNineAndAFullBusFreesItsOwnBayOnce) {
   Park(first);
   Park(second);
   line->Init({{.ColorID = 0, .PeopleCount = 9}, {.ColorID = 1, .PeopleCount = 2}});
-  for (int frame = 0; frame < 300 && first.CurrentStorage() + second.CurrentStorage() < 4; ++frame) RunFrames();
+  for (int frame = 0; frame < 300 && first.CurrentStorage() + second.CurrentStorage() < 4; ++frame)
+    RunFrames();
   EXPECT_EQ(first.CurrentStorage(), 4) << "the first bus to park is filled before the next";
   EXPECT_EQ(second.CurrentStorage(), 0);
   RunSeconds(3);

@@ -1,5 +1,6 @@
 #include "minigames/common/level/level_skeleton.h"
 
+#include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
 #include "minigames/action/bomb_defuse/bomb_table.h"
 #include "minigames/action/heli/heli_table.h"
@@ -35,7 +36,10 @@ using testing::IsEmpty;
 
 class LevelSkeletonTest : public PlatformFixture {
  protected:
-  LevelSkeletonTest() { ILevelDoor::current = door; }
+  LevelSkeletonTest() {
+    ILevelDoor::current = door;
+    Localizator::InitializeLocalizator();  // For the side games' own headlines.
+  }
 
   FakeDoor& door = root.Add<FakeDoor>();
 };
@@ -123,16 +127,46 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"passport", Passport::kPassportTable, 8, true, 9, 9, {"success 1 after 1"}},
       {"passport", Passport::kPassportTable, 8, false, 8, 8, {"headline 6", "fail after 1, main, asks"}},
       {"seat puzzle", kAirportJamTable, 13, true, 14, 14, {"operation success 1 after 1, shooting"}},
-      {"seat puzzle", kAirportJamTable, 13, false, 13, 13, {"operation fail after 2, shooting"}},
+      {"seat puzzle",
+       kAirportJamTable,
+       13,
+       false,
+       13,
+       13,
+       {"operation fail after 2, shooting", "headline 0: EVERYONE IN THE WRONG SEAT, PLANE STAYS PUT"}},
       {"boarding", kPlaneJamTable, 13, true, 14, 14, {"operation success 2 after 0"}},
-      {"boarding", kPlaneJamTable, 13, false, 13, 13, {"operation fail after 3"}},
+      {"boarding",
+       kPlaneJamTable,
+       13,
+       false,
+       13,
+       13,
+       {"operation fail after 3", "headline 7: BOARDING CHAOS GROUNDS THE FLIGHT"}},
       {"tribune", kTribuneTable, 3, true, 4, 4, {"operation success 1 after 1, shooting"}},
-      {"tribune", kTribuneTable, 3, false, 3, 3, {"operation fail after 2, shooting"}},
+      {"tribune",
+       kTribuneTable,
+       3,
+       false,
+       3,
+       3,
+       {"operation fail after 2, shooting", "headline 0: FANS MISS THE MATCH IN SEATING MUDDLE"}},
       {"rescue", Rescue::kRescueTable, 2, true, 3, 3, {"operation success 1 after 2.5, shooting"}},
       {"rescue", Rescue::kRescueTable, 7, true, 4, 4, {"operation success 1 after 2.5, shooting"}},
-      {"rescue", Rescue::kRescueTable, 4, false, 4, 4, {"operation fail after 1.4, shooting"}},
+      {"rescue",
+       Rescue::kRescueTable,
+       4,
+       false,
+       4,
+       4,
+       {"operation fail after 1.4, shooting", "headline 0: HOSTAGE RESCUE ENDS WITH OFFICER DOWN"}},
       {"bomb defuse", kBombDefuseTable, 18, true, 19, 19, {"operation success 1 after 0.5"}},
-      {"bomb defuse", kBombDefuseTable, 18, false, 18, 18, {"operation fail after 2"}},
+      {"bomb defuse",
+       kBombDefuseTable,
+       18,
+       false,
+       18,
+       18,
+       {"operation fail after 2", "headline 7: BOMB GOES OFF, OFFICER'S EYEBROWS GONE"}},
       {"border check", BorderCheck::kBorderCheckTable, 4, true, 5, 5, {"success 1 after 2"}},
       {"border check",
        BorderCheck::kBorderCheckTable,

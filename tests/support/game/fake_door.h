@@ -34,8 +34,8 @@ class FakeDoor final : public Component, public ILevelDoor {
          onDialogResult ? ", asks" : "");
     answer = std::move(onDialogResult);
   }
-  void SetNewspaperTitle(FailNewsTitle title, const std::string&) override {
-    Note("headline {}", int(title));
+  void SetNewspaperTitle(FailNewsTitle title, const std::string& words) override {
+    words.empty() ? Note("headline {}", int(title)) : Note("headline {}: {}", int(title), words);
   }
   void ShowRadioFeedback(RadioFeedback feedback) override { Note("radio {}", int(feedback)); }
   void ShowRadioLine(const std::string& line, RadioFeedback feedback) override {

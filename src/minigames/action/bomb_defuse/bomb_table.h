@@ -16,7 +16,7 @@ inline constexpr LevelTable kBombDefuseTable{
                 .loop = LadderLoop::Remainder},
     .share = {.kind = ShareRule::Kind::Fixed, .fixed = 1},
     .win = {.panel = Panel::OperationSuccess, .delay = 0.5f},
-    .loss = {.panel = Panel::OperationFail, .delay = 2},
+    .loss = {.panel = Panel::OperationFail, .delay = 2, .wording = 28514},
 };
 
 }  // namespace kestrow::BombDefuseLevel

@@ -22,7 +22,7 @@ inline constexpr LevelTable kRescueTable{
             .delay = 2.5f,
             .isShooting = true,
             .sound = WhichSound::ShooterSuccess},
-    .loss = {.panel = Panel::OperationFail, .delay = 1.4f, .isShooting = true},
+    .loss = {.panel = Panel::OperationFail, .delay = 1.4f, .isShooting = true, .wording = 28513},
     .sideGame = {.name = "seat_jam",
                  .playTime = &DataModel::SeatJamLevelTime,
                  .playTimeProperty = report::Property::SeatJamTotalTime,

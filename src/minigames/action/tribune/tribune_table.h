@@ -11,7 +11,7 @@ inline constexpr LevelTable kTribuneTable{
     .counter = {.counter = &TribuneUIDataModel::TribuneCurrentMissionIndex, .advance = Advance::OnWin},
     .share = {.kind = ShareRule::Kind::Fixed, .fixed = 1},
     .win = {.panel = Panel::OperationSuccess, .delay = 1, .isShooting = true},
-    .loss = {.panel = Panel::OperationFail, .delay = 2, .isShooting = true},
+    .loss = {.panel = Panel::OperationFail, .delay = 2, .isShooting = true, .wording = 28512},
     .sideGame = {.name = "Tribune", .reportsStart = false, .isSeatJam = true},
 };
 

@@ -18,7 +18,7 @@ inline constexpr LevelTable kPlaneJamTable{
             .delay = 0,
             .sound = WhichSound::Success3,
             .hapticAfter = VibrationType::Success},
-    .loss = {.panel = Panel::OperationFail, .delay = 3, .hapticAfter = VibrationType::Fail},
+    .loss = {.panel = Panel::OperationFail, .delay = 3, .wording = 28511, .hapticAfter = VibrationType::Fail},
     .sideGame = {.name = "plane_jam",
                  .playTime = &DataModel::PlaneJamLevelTime,
                  .playTimeProperty = report::Property::PlaneJamTotalTime},

@@ -13,7 +13,7 @@ inline constexpr LevelTable kAirportJamTable{
     .counter = {.counter = &ShooterUIDataModel::StadCurrentMissionIndex, .advance = Advance::OnWin},
     .share = {.kind = ShareRule::Kind::Fixed, .fixed = 1},
     .win = {.panel = Panel::OperationSuccess, .delay = 1, .isShooting = true},
-    .loss = {.panel = Panel::OperationFail, .delay = 2, .isShooting = true},
+    .loss = {.panel = Panel::OperationFail, .delay = 2, .isShooting = true, .wording = 28510},
     .sideGame = {.name = "seat_jam",
                  .isSeatJam = true,
                  .lossWord = report::SideGameResult::Lost,

@@ -162,6 +162,10 @@ void LevelSkeleton::Announce(const Ending& ending, float share, const CounterPol
   Knock([&](ILevelDoor& door) {
     if (ending.headline) door.SetNewspaperTitle(*ending.headline, "");
     OpenPanel(door, ending, share, ending.delay, ContinueAnswer(counter));
+    if (ending.wording) {
+      const FailNewsTitle kind = ending.isShooting ? FailNewsTitle::Weapon : FailNewsTitle::Injury;
+      door.SetNewspaperTitle(kind, Localizator::Localize(ending.wording));
+    }
   });
   CountPlayTime();
 }

@@ -81,8 +81,8 @@ enum class Panel {
 
 /// One way to end: the panel, and what the player sees and feels around it. `LevelSkeleton::End` does, always
 /// in this order: the side game's report, its own `ended` event, `hapticBefore`, `sound`, `headline`, the
-/// panel's call, the side game's play time, the counter, `radio`, `hapticAfter`. The order is the same for
-/// every level.
+/// panel's call, `wording`, the side game's play time, the counter, `radio`, `hapticAfter`. The order is the
+/// same for every level.
 struct Ending {
   Panel panel = Panel::None;
   float delay = 0;          ///< Scaled seconds from the end to the panel.
@@ -93,6 +93,10 @@ struct Ending {
   std::optional<VibrationType> hapticBefore;
   std::optional<WhichSound> sound;
   std::optional<FailNewsTitle> headline;
+  /// Of `OperationFail`: the side game's own headline, a text id. The panel gives a lost side game the kind
+  /// `Weapon` or `Injury`, whose words are about main levels ("ARMED MAN WAVED THROUGH"); this says what
+  /// went wrong in this game, under that kind.
+  int wording = 0;
   std::optional<RadioFeedback> radio;
   std::optional<VibrationType> hapticAfter;
 };
