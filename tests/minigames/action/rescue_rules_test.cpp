@@ -222,7 +222,8 @@ TEST_F(RescueRulesTest, ArmourTakesTheHitsUntilItBreaksAndTheLossCriesAndKeepsTh
   build.parts.arms->TakeCoverAnimation();
   build.parts.vitality->GetHit(95);
   EXPECT_TRUE(build.parts.vitality->IsDead());
-  EXPECT_THAT(door.calls, ElementsAre("operation fail after 1.4, shooting"));
+  EXPECT_THAT(door.calls,
+              ElementsAre("operation fail after 1.4, shooting", testing::StartsWith("headline 0")));
   EXPECT_EQ(ShooterUIDataModel::StadCurrentMissionIndex, 3);
   EXPECT_FALSE(build.parts.input->IsActive());
 }
