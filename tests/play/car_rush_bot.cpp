@@ -30,11 +30,13 @@ class CarRushBot final : public Bot {
     const PlayerCarController& car = Level<PlayerCarController>();
     const float from = Carrier().LocalPosition().x;
     const float span = car.settings.xMax - car.settings.xMin;
-    while (true) {
+    while (!car.settings.gameManager->HasResult()) {
       co_await NextFrame();
       const float x = start.x + span + (Lanes().X(TargetLane()) - from) * car.settings.interpolationDivider;
       MoveTo({x, start.y});
     }
+    // As a player does once the chase is over: a finger left down would let go over the end panel.
+    Up();
   }
 
   const Node& Carrier() const { return *Level<PlayerCarController>().settings.objectToDrag; }

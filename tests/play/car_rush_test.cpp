@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/scene/scenes.h"
 #include "minigames/action/car_rush/ai_car.h"
 #include "minigames/common/road_cars.h"
@@ -14,6 +16,11 @@ class CarRushTest : public PlayFixture {
   static AiCar* Fleeing() { return Scenes::Find<AiCar>(); }
   void AwaitChase() {
     ASSERT_TRUE(game->WaitFor([] { return Fleeing() != nullptr; }, 8));
+  }
+  /// The picture is the roadside at the arch, on the fleeing car, with road under it.
+  static bool GetawayIsSeen() {
+    const Node* shot = Scenes::FindNamed("GetawayShot");
+    return shot && shot->IsActive() && Fleeing()->GetNode().Position().z > 800;
   }
   static int ShownModel() {
     const AiCar& car = *Fleeing();
@@ -54,7 +61,11 @@ TEST_F(CarRushTest, ARunnerFromThePullOverIsChasedInHisOwnCarLostOnceThenCaughtO
   const int goldBefore = Saved("GoldCount").Int();
   const int xpBefore = Saved("XP").Int(), xpReward = Saved("SuccessXPReward").Int();
 
-  game->Play(Goal::Lose);
+  game->StartBot(Goal::Lose);
+  ASSERT_TRUE(game->WaitFor([] { return Fleeing()->gameManager->HasResult(); }, 60));
+  EXPECT_TRUE(GetawayIsSeen());
+  game->Until("ReplayButton", 6);
+  game->StopBot();
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
   EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Alcohol));
   EXPECT_GT(Heard("CarCrash"), 2) << "it ran into the traffic";
@@ -75,6 +86,25 @@ TEST_F(CarRushTest, ARunnerFromThePullOverIsChasedInHisOwnCarLostOnceThenCaughtO
   EXPECT_EQ(Saved("ChaseLevelIndex").Int(), -1);
 }
 
+// A player who taps and never holds stays at the start: the getaway at the border is still seen, and the
+// loss leads home with nothing paid and the level where it was.
+TEST_F(CarRushTest, ADawdlerSeesTheGetawayAtTheBorderAndGoesHomeUnpaid) {
+  TakeTheOfferFromAPullOver();
+  const int levelBefore = Saved("CurrentLevel").Int();
+  const int gold = Saved("GoldCount").Int(), xp = Saved("XP").Int();
+  game->Tap(Vec2(540, 800));  // Only the tap that starts the chase; no hold.
+  ASSERT_TRUE(game->WaitFor([] { return Fleeing()->gameManager->HasResult(); }, 45));
+  EXPECT_TRUE(GetawayIsSeen());
+  game->Until("ContinueButton", 6);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+  game->Tap("ContinueButton");
+  game->Home();
+  EXPECT_EQ(Saved("CurrentLevel").Int(), levelBefore);
+  EXPECT_EQ(Saved("GoldCount").Int(), gold);
+  EXPECT_EQ(Saved("XP").Int(), xp);
+  EXPECT_EQ(Saved("ChaseLevelIndex").Int(), -1);
+}
+
 // Each car that a pull-over may stop flees in its own model, and the chase plays to its end in each.
 TEST_F(CarRushTest, EveryGetawayCarIsCaughtByTheBotAndPaysInFull) {
   const int cars = std::ssize(LoadRoadCars());
@@ -83,8 +113,18 @@ TEST_F(CarRushTest, EveryGetawayCarIsCaughtByTheBotAndPaysInFull) {
     Launch("Chase_CarRush", 1 + car).Set("ChaseCarIndex", std::to_string(car));
     AwaitChase();
     EXPECT_EQ(ShownModel(), car);
+    const int goldReward = Saved("SuccessGoldReward").Int(), xpReward = Saved("SuccessXPReward").Int();
     game->Play(Goal::Win);
     EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+    EXPECT_EQ(Heard("CarCrash"), 0) << "it wove through the traffic, and nothing ran into it after the catch";
+    game->Home();
+    // What the success panel paid, whatever else the home page hands out to a save that has played a few.
+    const auto paid = [&](std::string_view resource, int amount) {
+      return Contains(AllOf(HasSubstr(fmt::format("'{}'", resource)),
+                            HasSubstr(fmt::format("change_amount={}", amount)),
+                            HasSubstr("'level_success_ui'")));
+    };
+    EXPECT_THAT(Reported("ResourceChange"), AllOf(paid("coin", goldReward), paid("star", xpReward)));
     calls.Forget();
     CloseGame();
   }

@@ -1,12 +1,16 @@
 #include "core/persistence/data_model.h"
+#include "engine/animation/virtual_camera.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "minigames/action/car_rush/ai_car.h"
 #include "minigames/action/car_rush/chaser.h"
 #include "minigames/action/car_rush/player_car_controller.h"
 #include "minigames/action/car_rush/rush_crash.h"
 #include "minigames/action/car_rush/rush_records.h"
+#include "minigames/action/car_rush/rush_ui_manager.h"
 #include "minigames/action/car_rush/staging/rush_scene.h"
 #include "minigames/action/car_rush/staging/rush_vehicles.h"
+#include "minigames/common/road/road_tiles.h"
 #include "minigames/common/road/traffic_driver.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
@@ -90,6 +94,12 @@ TEST_F(CarRushRules, AHoldSpeedsUpToTheTopAndALetGoKeepsTheSpeed) {
   Release();
   RunSeconds(0.5f);
   EXPECT_FLOAT_EQ(Police().moveSpeed, level->maxSpeed);
+
+  // The chase's route hides the radio: no line and no crackle as the car passes each 300 units.
+  Police().GetNode().SetLocalPosition(Police().GetNode().LocalPosition() * Vec3(1, 1, 0) + kForward * 290.0f);
+  RunSeconds(0.6f);
+  EXPECT_GT(Police().GetNode().LocalPosition().z, 301);
+  EXPECT_THAT(door.calls, testing::IsEmpty());
 }
 
 TEST_F(CarRushRules, ADragAcrossTheScreenMovesTheCarAcrossTheRoadWithinItsLanes) {
@@ -131,9 +141,33 @@ TEST_F(CarRushRules, HeldInTheZoneForTheChaseTimeTheCarIsRopedAndBothBrakeToASta
   EXPECT_THAT(rope[0], IsNear(Zone().ropeTarget->Position(), 0.02f));
   EXPECT_THAT(rope[1], IsNear(Fleeing().GetCarRopes(1).Position(), 0.02f)) << "the body rocks after";
 
+  const float ropeAtTheCatch = Distance(rope[0], rope[1]);
   Press({540, 800});  // No touch has any effect now.
   RunSeconds(level->aiSpeed / 33 + 0.5f);
   EXPECT_EQ(Police().moveSpeed, 0);
+  EXPECT_EQ(Fleeing().moveSpeed, 0);
+  EXPECT_NEAR(Distance(rope[0], rope[1]), ropeAtTheCatch, 1.5f) << "the ropes hold: neither pulls away";
+  EXPECT_THAT(door.calls, ElementsAre("radio 0", "success 1 after 1"));
+}
+
+// The result's routine puts the state back to Play a second before a win's panel: the traffic that stopped at
+// the catch stays stopped, and a car that the police car touches then costs nothing.
+TEST_F(CarRushRules, OnceCaughtTheTrafficStaysWhereItStoppedAndNothingMoreCountsAsHit) {
+  Open();
+  Start();
+  CatchUp();
+  RunSeconds(records.chaseTime + 0.3f);
+  ASSERT_TRUE(level->HasWon());
+  TrafficDriver& car = *root.GetScene().Top().FindAll<TrafficDriver>().back();
+  const float stoppedAt = car.GetNode().Position().z;
+  RunSeconds(1.2f);
+  EXPECT_TRUE(level->IsThatState(RushLevelEnum::Play)) << "by the result's routine";
+  EXPECT_EQ(car.GetNode().Position().z, stoppedAt);
+  const Vec3 nose = Police().settings.objectToDrag->Position();
+  car.GetNode().SetPosition({nose.x, 0, nose.z});
+  RunFrames(3);
+  EXPECT_EQ(Hits().crashCounter, 0);
+  EXPECT_FALSE(car.IsCrashed());
   EXPECT_THAT(door.calls, ElementsAre("radio 0", "success 1 after 1"));
 }
 
@@ -208,11 +242,28 @@ TEST_F(CarRushRules, TheFinishLosesInSlowMotionUnderADrinkDrivingHeadline) {
   Fleeing().GetNode().SetPosition(kForward * (records.finishZ - 1));
   RunFrames(2);
   EXPECT_TRUE(level->IsThatState(RushLevelEnum::Failed));
+  // Seen at the arch, wherever the police car is (here at the start), on a road laid about him.
+  Node& shot = *root.GetScene().Top().FindNamed("GetawayShot", Among::All);
+  EXPECT_TRUE(shot.IsActive());
+  RunFrames();
+  EXPECT_EQ(Camera::Main()->GetNode().Require<CameraDirector>().Live(), shot.Get<VirtualCamera>());
+  const RoadTiles& road = *Find<RoadTiles>();
+  const auto roadAt = [&](float z) {
+    return std::ranges::any_of(road.settings.tiles, [&](const Handle<Node>& tile) {
+      return tile->Position().z <= z && z <= tile->Position().z + records.tileLength;
+    });
+  };
+  EXPECT_TRUE(roadAt(records.finishZ - 40) && roadAt(records.finishZ) && roadAt(records.finishZ + 120))
+      << "from behind the shot to far beyond the arch";
   RunSeconds(1);
   EXPECT_NEAR(Time::Scale(), 0.3f, 1e-4f) << "a tenth less each step, down to three tenths";
   RunSeconds(3.5f);
   EXPECT_THAT(door.calls, ElementsAre("radio 1", "headline 1", "fail after 0"));
   EXPECT_EQ(Time::Scale(), 1);
+
+  level->ResetAll();
+  EXPECT_FALSE(shot.IsActive());
+  EXPECT_EQ(road.settings.follow.Get(), &Police().GetNode()) << "the road is laid about the police car again";
 }
 
 TEST_F(CarRushRules, StoredChoicesThatNameNoModelShowTheFirstAndOthersShowTheirOwn) {
@@ -223,6 +274,8 @@ TEST_F(CarRushRules, StoredChoicesThatNameNoModelShowTheFirstAndOthersShowTheirO
     EXPECT_EQ(Fleeing().carDatas[i].carModel->IsActive(), i == 3) << i;
   EXPECT_TRUE(Police().settings.cars[5]->IsActive());
   EXPECT_EQ(Police().settings.cars.size(), 12u);
+  const UIManager& texts = *Find<UIManager>();
+  EXPECT_EQ(texts.getaway->sprite, texts.getawayPictures.at(3)) << "the bar shows the car that flees";
 
   DataModel::ChaseCarIndex = 99;
   DataModel::SelectedCar = -4;
@@ -231,6 +284,7 @@ TEST_F(CarRushRules, StoredChoicesThatNameNoModelShowTheFirstAndOthersShowTheirO
   EXPECT_FALSE(Fleeing().carDatas[3].carModel->IsActive());
   EXPECT_TRUE(Police().settings.cars[0]->IsActive());
   EXPECT_EQ(&Police().SelectedCar(), Police().settings.cars[0].Get());
+  EXPECT_EQ(texts.getaway->sprite, texts.getawayPictures.at(0));
   const Node* anchor = &Fleeing().GetCarRopes(1);
   while (anchor && anchor != Fleeing().carDatas[0].carModel.Get()) anchor = anchor->Parent();
   EXPECT_TRUE(anchor) << "the ropes hold the model shown";

@@ -58,6 +58,11 @@ TEST_F(RoadTilesTest, TheTileFurthestBackMovesAheadAsTheDriverPassesEachLength) 
   EXPECT_EQ(road.Recycled(), 4) << "up to z 360, where the next would go";
   EXPECT_THAT(Zs(road), ElementsAre(273, 345, 417, 489));
 
+  car.SetPosition(kForward * 860.0f);  // A follow changed to someone far ahead: laid about him at once.
+  road.LayAhead();
+  EXPECT_EQ(road.Recycled(), 11);
+  EXPECT_THAT(Zs(road), ElementsAre(849, 921, 993, 777)) << "from behind him to well ahead";
+
   road.Reseting();
   EXPECT_THAT(Zs(road), ElementsAre(-15, 57, 129, 201));
   EXPECT_EQ(road.Recycled(), 0);

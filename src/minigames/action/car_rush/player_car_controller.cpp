@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kCrossFade = 0.1f;
 constexpr float kBrake = 33;  ///< Units a second squared, once caught.
-constexpr float kRadioEvery = 300;
 constexpr float kLeanFollow = 0.2f, kLeanRoll = 60, kLeanPitch = -5;
 constexpr float kSettleRoll = 5, kSettleSeconds = 0.1f;
 
@@ -124,8 +123,9 @@ void PlayerCarController::Acceleration(float targetSpeed) {
 void PlayerCarController::OnPhysicsStep() {
   if (IsIdle()) return;
   const float step = Time::Delta();
+  // No radio line each 300 units: the chase's route hides the radio, and a crackle and a buzz with nothing
+  // on the screen only puzzle; the result's line, which the ending brings, is heard.
   CheckChaseEnded();
-  RadioFeedback();
   Node& carrier = *settings.objectToDrag;
   if (isInputDown) {
     carrier.SetLocalPosition(
@@ -141,11 +141,6 @@ void PlayerCarController::OnPhysicsStep() {
 void PlayerCarController::CheckChaseEnded() {
   if (!chaseEnded) return;
   moveSpeed = std::clamp(moveSpeed - kBrake * Time::Delta(), 0.0f, settings.gameManager->maxSpeed);
-}
-
-void PlayerCarController::RadioFeedback() {
-  const float along = std::fmod(GetNode().LocalPosition().z, kRadioEvery);
-  if (along > 0 && along < 1) LevelSkeleton::Radio(RadioFeedback::Positive);
 }
 
 void PlayerCarController::SetObjectRotation() {

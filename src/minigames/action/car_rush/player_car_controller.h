@@ -69,7 +69,6 @@ class PlayerCarController final : public Component, public IResetable {
   void TiltCar();
   void UnTiltCar();
   void CheckChaseEnded();
-  void RadioFeedback();
   bool IsIdle() const;
 
   bool wheelAnimate_ = false;

@@ -6,8 +6,9 @@
 namespace kestrow::RushLevel2 {
 namespace {
 
-/// Slow motion comes on by this many steps' worth a step, down to this scale.
-constexpr float kSlowing = 5, kSlowest = 0.6f;
+/// Slow motion comes on by this many steps' worth a step; once the slowing passes this share the scale stays
+/// (at 1 - 0.7 for a 0.02 s step).
+constexpr float kSlowing = 5, kSlowingStopsPast = 0.6f;
 
 TrafficDriver* DriverOf(Node& node) {
   for (Node* at = &node; at; at = at->Parent()) {
@@ -34,7 +35,7 @@ void Crash::Reseting() {
 }
 
 void Crash::OnContactEnter(const Contact& contact) {
-  if (!manager->IsThatState(RushLevelEnum::Play) || !contact.other.HasTag(tags::kCar)) return;
+  if (!manager->IsChasing() || !contact.other.HasTag(tags::kCar)) return;
   if (TrafficDriver* car = DriverOf(contact.other.GetNode())) Chrash(*car);
 }
 
@@ -50,7 +51,7 @@ void Crash::Chrash(TrafficDriver& car) {
 void Crash::OnPhysicsStep() {
   if (!manager->IsThatState(RushLevelEnum::Failed)) return;
   const float start = manager->StartDeltaTime();
-  if (crashTimer_ <= kSlowest) crashTimer_ += kSlowing * start;
+  if (crashTimer_ <= kSlowingStopsPast) crashTimer_ += kSlowing * start;
   Time::SetScale(1 - crashTimer_);
   Time::SetPhysicsStep(start * Time::Scale());
 }

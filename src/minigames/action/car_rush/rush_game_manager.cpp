@@ -23,7 +23,7 @@ void RushGameManager::OnCreate() {
 
 void RushGameManager::ResetAll() {
   tutorialCorStarted_ = false;
-  resultGiven_ = false;
+  result_.reset();
   tutorial->SetActive(false);
   waitPlay->SetActive(true);
   state_ = RushLevelEnum::Wait;
@@ -65,12 +65,14 @@ Routine RushGameManager::CloseTutorial() {
 }
 
 void RushGameManager::GameFinished(bool isWin) {
-  if (std::exchange(resultGiven_, true)) return;
+  if (result_) return;
+  result_ = isWin;
   SoundManager::Stop(WhichSound::Siren);
   state_ = isWin ? RushLevelEnum::Finished : RushLevelEnum::Failed;
   LevelSkeleton::Radio(isWin ? RadioFeedback::Positive : RadioFeedback::Negative);
   StartRoutine(ShowResult(isWin));
   if (isWin) Log::Info("Game Succcess");
+  finished.Fire(isWin);
 }
 
 Routine RushGameManager::ShowResult(bool isWin) {
@@ -80,7 +82,8 @@ Routine RushGameManager::ShowResult(bool isWin) {
     level_.End(true, ShareAfterHits(crash->crashCounter));
   else
     level_.End(false);
-  // The chase cannot end a second time: the level is unloaded now, or an ad holds it still until it is.
+  // The chase cannot end a second time, and with its result given nothing counts as hit any more; after a
+  // win the traffic stays where it stopped until the panel, which is a second away yet.
   state_ = RushLevelEnum::Play;
   Time::SetScale(1);
   Time::SetPhysicsStep(startDeltaTime_ * Time::Scale());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/util/scene/resetable.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
@@ -40,11 +42,19 @@ class RushGameManager final : public Component, public ILevel {
   void GameFinished(bool isWin);
   bool IsThatState(RushLevelEnum state) const { return state_ == state; }
   RushLevelEnum State() const { return state_; }
+  /// Whether this run has its result. The result's routine puts the state back to Play a second before a
+  /// win's panel comes, and in that second the traffic must not come back to life nor count as hit.
+  bool HasResult() const { return result_.has_value(); }
+  bool HasWon() const { return result_.value_or(false); }
+  /// In the chase: after the tap, and before the result.
+  bool IsChasing() const { return state_ == RushLevelEnum::Play && !result_; }
   /// The physics step as it was before any slow motion.
   float StartDeltaTime() const { return startDeltaTime_; }
 
   /// As the chase starts, with the first tap.
   Event<> started;
+  /// With true for a capture, false for a getaway, as the first result of a run is given.
+  Event<bool> finished;
 
  private:
   void OnCreate() override;
@@ -55,7 +65,7 @@ class RushGameManager final : public Component, public ILevel {
   LevelSkeleton level_{kCarRushTable};
   RushLevelEnum state_ = RushLevelEnum::Wait;
   bool tutorialCorStarted_ = false;
-  bool resultGiven_ = false;
+  std::optional<bool> result_;
   float startDeltaTime_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/localization/localized_text.h"
 #include "core/util/math/remap.h"
+#include "minigames/action/car_rush/ai_car.h"
 
 namespace kestrow::RushLevel2 {
 namespace {
@@ -22,6 +23,9 @@ void UIManager::Reseting() {
   BindText(*swipe, kTextSwipe);
   BindText(*suspect, kTextSuspect);
   BindText(*catching, kTextCatching);
+  // After the fleeing car's own reset, which comes first under the root: it has picked its model.
+  const int model = enemyCar->Require<AiCar>().ChosenModel();
+  if (model < std::ssize(getawayPictures)) getaway->sprite = getawayPictures[model];
 }
 
 void UIManager::OnPhysicsStep() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "core/util/scene/resetable.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace kestrow::RushLevel2 {
@@ -12,6 +15,10 @@ class UIManager final : public Component, public IResetable {
   Handle<Slider> finishBar;
   Handle<Node> enemyCar, finishPoint;
   Handle<Label> tutorialInfo, tapToPlay, swipe, catching, suspect;
+  /// The bar's knob, which shows the fleeing car's model: the picture of `getawayPictures` for the model that
+  /// the fleeing car shows.
+  Handle<Image> getaway;
+  std::vector<Sprite> getawayPictures;
 
   void Reseting() override;
 

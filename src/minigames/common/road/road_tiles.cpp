@@ -20,10 +20,17 @@ void RoadTiles::LayNext() {
   ++laid_;
 }
 
+bool RoadTiles::IsBehind() const {
+  return settings.follow && settings.follow->Position().z >=
+                                settings.recycleAt + settings.length * static_cast<float>(Recycled());
+}
+
+void RoadTiles::LayAhead() {
+  while (IsBehind()) LayNext();
+}
+
 void RoadTiles::OnPhysicsStep() {
-  if (!settings.follow) return;
-  if (settings.follow->Position().z >= settings.recycleAt + settings.length * static_cast<float>(Recycled()))
-    LayNext();
+  if (IsBehind()) LayNext();
 }
 
 }  // namespace kestrow

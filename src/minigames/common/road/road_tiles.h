@@ -29,6 +29,9 @@ class RoadTiles final : public Component, public IResetable {
 
   void Reseting() override;
   void LayNext();
+  /// Lays at once every slot that `follow` calls for, for a follow that has just been changed to someone far
+  /// ahead (a getaway seen at the finish; after a reset, for one behind the road as it lies).
+  void LayAhead();
   int Laid() const { return laid_; }
   /// Slots laid since the reset's.
   int Recycled() const { return laid_ - LaidAtReset(); }
@@ -36,6 +39,7 @@ class RoadTiles final : public Component, public IResetable {
  private:
   void OnPhysicsStep() override;
   int LaidAtReset() const;
+  bool IsBehind() const;
 
   int laid_ = 0;
 };

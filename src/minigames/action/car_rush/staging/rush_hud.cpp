@@ -1,17 +1,29 @@
 #include "minigames/action/car_rush/staging/rush_hud.h"
 
+#include "engine/render/model_picture.h"
 #include "engine/text/emoji.h"
 #include "minigames/common/level_hud.h"
+#include "minigames/common/road_cars.h"
 
 namespace kestrow::RushLevel2 {
 namespace {
 
 constexpr int kTextTutorialInfo = 765, kTextTapToPlay = 8, kTextSwipe = 9, kTextCatching = 6;
 
+/// The fleeing car from its left, nose to the flag at the bar's right end. Drawn only when first shown.
+Sprite SidePicture(int index, const CarOptions& car) {
+  return PictureOf("rush getaway " + std::to_string(index), [car](Node& root) { AddCar(root, car); },
+                   {.width = 240, .height = 150, .yaw = -90, .pitch = 8, .margin = 0.03f});
+}
+
 void BuildFinishBar(Node& hud, UIManager& texts) {
   const auto bar = kit::AddBar(hud, "FinishBar", {anchor::kTop, {-20, -110}, {700, 56}}, {.tone = kit::kRed});
   kit::AddIcon(*bar.node, "Flag", {anchor::kRight, {40, 8}, {104, 104}}, EmojiSprite("🏁"));
-  bar.slider->knob = kit::AddIcon(*bar.node, "Getaway", {.size = {92, 92}}, EmojiSprite("🚗")).GetRect();
+  Image& getaway = kit::AddIcon(*bar.node, "Getaway", {.size = {136, 86}});
+  bar.slider->knob = getaway.GetRect();
+  texts.getaway = getaway;
+  const std::vector<CarOptions> cars = LoadRoadCars();
+  for (int i = 0; i < std::ssize(cars); ++i) texts.getawayPictures.push_back(SidePicture(i, cars[i]));
   texts.finishBar = bar.slider;
 }
 

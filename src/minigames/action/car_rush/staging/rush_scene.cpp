@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "minigames/action/car_rush/staging/rush_getaway.h"
 #include "minigames/action/car_rush/staging/rush_hud.h"
 #include "minigames/action/car_rush/staging/rush_vehicles.h"
 #include "minigames/common/road/road_set.h"
@@ -19,7 +20,7 @@ constexpr int kTextFinish = 23500;
 /// Over the chase camera, which rides 7.6 up.
 constexpr float kBoardHeight = 10.5f;
 
-void BuildRoad(Node& root, const RushRecords& records, Node& policeCar) {
+RoadTiles& BuildRoad(Node& root, const RushRecords& records, Node& policeCar) {
   Node& road = root.AddChild("Road");
   RoadTilesSettings tiles{.length = records.tileLength,
                           .start = records.tileStart,
@@ -28,10 +29,10 @@ void BuildRoad(Node& root, const RushRecords& records, Node& policeCar) {
   for (int i = 0; i < records.tiles; ++i)
     tiles.tiles.push_back(
         AddRoadTile(road, {}, {.length = records.tileLength, .lanes = records.lanes, .seed = 11 + i}));
-  road.Add<RoadTiles>(std::move(tiles));
   // Far off, they come along with the chase.
   sets::AddClouds(policeCar, {.position = {0, 22, 90}},
                   {.count = 6, .area = {70, 10, 6}, .size = 1.4f, .seed = 4});
+  return road.Add<RoadTiles>(std::move(tiles));
 }
 
 Node& BuildFinish(Node& root, const RushRecords& records, float roadWidth) {
@@ -58,9 +59,10 @@ void BuildCarRushScene(Scene& scene) {
   level.aiSpeed = records.aiSpeed;
 
   const PoliceCarParts police = BuildPoliceCar(level, records, lanes);
-  BuildRoad(root, records, police.controller->GetNode());
+  RoadTiles& road = BuildRoad(root, records, police.controller->GetNode());
   AiCar& fleeing = BuildFleeingCar(level, records, lanes);
   BuildTraffic(level, records, lanes);
+  AddGetawayShot(level, road, police.controller->GetNode(), fleeing.GetNode(), records.finishZ);
 
   auto& texts = root.AddChild("Texts").Add<UIManager>();
   texts.enemyCar = fleeing.GetNode();

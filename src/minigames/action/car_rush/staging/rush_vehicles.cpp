@@ -190,7 +190,8 @@ void BuildTraffic(RushGameManager& level, const RushRecords& records, const Road
   const AnimationGraph graph =
       WreckGraph({{.name = kSpinLeft, .clip = WreckSpin(-1)}, {.name = kSpinRight, .clip = WreckSpin(1)}});
   const auto mayDrive = [level = Handle(level)] {
-    return !level->IsThatState(RushLevelEnum::Finished) && !level->IsThatState(RushLevelEnum::Wait);
+    return !level->IsThatState(RushLevelEnum::Finished) && !level->IsThatState(RushLevelEnum::Wait) &&
+           !level->HasWon();
   };
   for (int i = 0; i < std::ssize(records.traffic); ++i) {
     const TrafficSpot& spot = records.traffic[i];
