@@ -1,7 +1,9 @@
 #include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
+#include "engine/ui/group.h"
 #include "minigames/border/pull_over/pull_over_car_controller.h"
 #include "minigames/border/pull_over/pull_over_character.h"
+#include "minigames/border/pull_over/pull_over_dizzy_meter.h"
 #include "minigames/border/pull_over/pull_over_manager.h"
 #include "minigames/border/pull_over/pull_over_records.h"
 #include "minigames/border/pull_over/pull_over_ui_controller.h"
@@ -73,6 +75,12 @@ const Stop kStops[] = {
      {"radio 1", "radio 2", "radio 0", "chase offer"},
      1},
     {"a second verdict in a stop is refused", kSoberBanker, 45, "LLA", {"radio 1", "radio 0"}, 1},
+    {"a runner searched and arrested flees at once, and the chase is offered",
+     kRunningCabbie,
+     45,
+     "SA",
+     {"radio 1", "radio 0", "chase offer"},
+     1},
 };
 
 class PullOverRules : public PlatformFixture, public testing::WithParamInterface<Stop> {
@@ -121,6 +129,16 @@ class PullOverRules : public PlatformFixture, public testing::WithParamInterface
         }
         return RunSeconds(3);
     }
+  }
+  /// Taps the middle of that button of that panel of the HUD, as a finger does, if it is on the screen.
+  void TapButton(std::string_view panel, std::string_view button) {
+    Node& found = root.GetScene().Top().Named(panel).Named(button);
+    Tap(found.Require<RectTransform>().ScreenRect().Center());
+  }
+  /// On the screen and answering taps; a panel that has been told to go may still be shrinking away.
+  bool IsShown(std::string_view panel) {
+    Node& found = root.GetScene().Top().Named(panel).Named("Buttons");
+    return found.IsActive() && found.Require<Group>().interactable;
   }
   std::vector<std::string> Heard() const {
     std::vector<std::string> heard = door.calls;
@@ -254,6 +272,35 @@ TEST_F(PullOverRules, DraggingTheGlovesOntoTheDriverFindsWhatHeHidesAndBringsThe
   Release();
   EXPECT_TRUE(level->settings.UIController->settings.screen.searchButtons->GetNode().IsActive());
   EXPECT_EQ(level->settings.UIController->settings.screen.foundItemText->Text(), Localizator::Localize(261));
+}
+
+}  // namespace
+}  // namespace kestrow::PullOver
+
+namespace kestrow::PullOver {
+namespace {
+
+// Played by taps on the HUD: each button at the window closes its panel as it is pressed, so that a second
+// tap there, or a tap on the next panel's other button, takes no second verdict.
+TEST_F(PullOverRules, TheWindowsButtonsTakeOneVerdictEachAndCloseAsTheyArePressed) {
+  Open();
+  PullOver(kDrunkDeejay, 65);
+  ASSERT_TRUE(IsShown("PulledOverButtons"));
+  TapButton("PulledOverButtons", "BreathButton");
+  RunFrames(2);
+  EXPECT_FALSE(IsShown("PulledOverButtons"));
+  TapButton("PulledOverButtons", "LetGoButton");  // Where it was: nothing there now.
+  RunSeconds(6);
+  ASSERT_TRUE(IsShown("DizzyMeterButtons"));
+  EXPECT_EQ(level->settings.dizzyMeterController->dizzMeterText->GetNode().IsActive(), true)
+      << "the verdict is up on the breathalyser";
+  TapButton("DizzyMeterButtons", "ArrestButton");
+  RunFrames(2);
+  EXPECT_FALSE(IsShown("DizzyMeterButtons"));
+  TapButton("DizzyMeterButtons", "LetGoButton");
+  RunSeconds(3);
+  EXPECT_THAT(Heard(), ElementsAre("radio 0", "radio 2", "radio 0")) << "the drunk is arrested, once";
+  EXPECT_EQ(DataModel::PullOverLevel, 1);
 }
 
 }  // namespace

@@ -251,6 +251,7 @@ void PullOverManager::Leave(float delay) {
   }
   // Down the road, in its space as the car and the driver stand in it.
   tween::MoveLocal(Stopped().GetNode(), Axis::Z, kLeaveBy, kLeaveSeconds).SetRelative().SetDelay(delay);
+  leaving.Fire(Stopped(), delay);
 }
 
 bool PullOverManager::AtTheWindow() const { return stageTwoDriver && StoppedCharacter(); }

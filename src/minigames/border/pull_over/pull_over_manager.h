@@ -123,6 +123,8 @@ class PullOverManager final : public Component, public ILevel {
   Event<PullOverCharacter&> spoke;
   Event<PullOverCharacter&, bool> judgedRightly;
   Event<PullOverCharacter&> fled;
+  /// As a stopped car is sent on its way, with how long it waits before it drives off.
+  Event<PullOverCar&, float> leaving;
   /// As the gloves appear for a search by hand.
   Event<> searchBegun;
 

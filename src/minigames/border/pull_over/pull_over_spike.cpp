@@ -26,7 +26,8 @@ void PullOverSpikeController::OpenSpike() {
 
 void PullOverSpikeController::OpenParticle(Vec3 carPosition) {
   tireParticle->GetNode().SetPosition({carPosition.x, spikeTransform->Position().y, carPosition.z});
-  tireParticle->Play();
+  // With whatever else is staged with the burst, a puff say.
+  for (ParticleEmitter* part : tireParticle->GetNode().FindAll<ParticleEmitter>()) part->Play();
 }
 
 }  // namespace kestrow::PullOver

@@ -28,13 +28,23 @@ void PullOverUIController::OnStart() {
   }
 }
 
+// A panel's buttons answer from the moment it shows until the moment it is told to go: not while it shrinks
+// away, where a quick second tap would take a second verdict.
 void PullOverUIController::Show(Animator& panel) {
   panel.GetNode().SetActive(true);
+  SetAnswering(panel, true);
   panel.Play("Activate");
 }
 
 void PullOverUIController::Hide(Animator& panel) {
+  SetAnswering(panel, false);
   if (panel.GetNode().IsActive()) panel.Play("DeActivate");
+}
+
+void PullOverUIController::SetAnswering(Animator& panel, bool answers) {
+  if (auto* buttons = panel.GetNode().FindNamed("Buttons")) {
+    if (auto* group = buttons->Get<Group>()) group->interactable = answers;
+  }
 }
 
 void PullOverUIController::Restart() {

@@ -79,6 +79,7 @@ class PullOverUIController final : public Component {
  private:
   void OnStart() override;
   void Show(Animator& panel);
+  static void SetAnswering(Animator& panel, bool answers);
   void Hide(Animator& panel);
   /// Pull Over goes through when a car is selected whose speed has been read.
   void PullOverIfPullable();

@@ -43,7 +43,7 @@ Animator& AddPanel(Node& hud, std::string name, float rows) {
   Node& panel =
       AddRect(hud, std::move(name),
               {anchor::kBottom, {0, kButtonRow + (rows - 1) * kRowGap / 2}, {1080, rows * kRowGap}});
-  AddRect(panel, "Buttons", Stretched());
+  AddRect(panel, "Buttons", Stretched()).Add<Group>();  // Which the controller shuts as the panel goes.
   auto& animator = panel.Add<Animator>(PanelGraph());
   panel.SetActive(false);
   return animator;

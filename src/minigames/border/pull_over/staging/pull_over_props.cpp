@@ -31,7 +31,9 @@ void Breathalyser(Model& m) {
   body.Box({0.105f, 0.05f, 0.05f}, kNavy).At(0, -0.075f, 0).Round(0.02f);
   body.Box({0.11f, 0.012f, 0.05f}, kGold).At(0, -0.045f, 0);
   body.Box({0.09f, 0.06f, 0.01f}, kInk).At(0, 0.035f, -0.022f).Round(0.01f);
-  m.Cylinder(0.014f, 0.09f, kPaper).At(0, 0.14f, 0);
+  // The mouthpiece, out of the face below the readout: held at the mouth, the readout's side is turned to the
+  // driver, and it reaches his lips.
+  m.Cylinder(0.013f, 0.16f, kPaper).Aim(kForward).At(0, -0.03f, -0.1f);
 }
 
 /// Idle, and the verdict keyed as one number, -1 for red to 1 for green, so that the states fade into each
@@ -58,6 +60,28 @@ AnimationGraph BreathalyserGraph() {
                          {.name = "ToGreen", .clip = toGreen},
                          {.name = "Red", .clip = held(-1)},
                          {.name = "Green", .clip = held(1)}});
+}
+
+void RubberBit(Model& m) { m.Box({0.16f, 0.05f, 0.1f}, kInk).Round(0.02f); }
+
+/// A tyre bursting on the strip: black bits of rubber thrown out and up from under the car, past its sides,
+/// in a puff of grey. It plays where the spike controller puts it.
+ParticleEmitter& AddTyreBurst(Node& parent) {
+  Node& burst = parent.AddChild("TyreBurst");
+  auto& bits = burst.Add<ParticleEmitter>(ParticleOptions{.burst = 22,
+                                                          .duration = 0.15f,
+                                                          .lifetime = {0.7f, 1.1f},
+                                                          .speed = {5, 9},
+                                                          .direction = kUp,
+                                                          .spread = 70,
+                                                          .gravity = 16,
+                                                          .size = {0.7f, 1.1f},
+                                                          .fade = 0.2f,
+                                                          .colors = {kWhite},
+                                                          .spin = {-900, 900},
+                                                          .mesh = CachedMesh("TyreBit", RubberBit)});
+  AddEffect(burst, Effect::Poof, {.position = kUp * 0.5f, .scale = Vec3(1.8f)});
+  return bits;
 }
 
 }  // namespace
@@ -123,7 +147,7 @@ PullOverSpikeController& BuildSpikeStrip(Node& parent, const Pose& pose, float a
   auto& collider = strip.Add<BoxCollider>(Vec3(1.1f, 0.2f, 0.4f));
   collider.isTrigger = true;
   spike.spikeCollider = collider;
-  spike.tireParticle = AddEffect(holder, Effect::Dust);
+  spike.tireParticle = AddTyreBurst(holder);
   spike.ResetSpike();
   return spike;
 }

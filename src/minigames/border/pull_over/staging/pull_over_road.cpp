@@ -72,10 +72,12 @@ PullOverCar& AddTrafficCar(Node& road, int carValue, const CarOptions& options, 
   // Small and wispy: it drifts past the window camera, a few decimetres off.
   car.smokeParticle =
       AddEffect(vehicle.Body(), Effect::Smoke, {.position = {-0.9f, 1.2f, 0.2f}, .scale = Vec3(0.45f)});
-  // The window camera stands outside the driver's door, a little ahead, and looks in at his face.
+  // The window camera stands outside the driver's door, a step ahead of him, and looks in at his face a
+  // little from below: square enough to the window that the pillar before the windscreen stays off his face,
+  // and low enough that the roof's edge stays above the head of a tall driver.
   const Vec3 seat = road.ToLocal(vehicle.DriverSeat().Position()) - node.LocalPosition();
   const Vec3 face = kStopSpot + Vec3(-seat.x, seat.y + 1.05f, -seat.z);
-  const Vec3 eye = face + Vec3(2.1f, 0.3f, -1.05f);
+  const Vec3 eye = face + Vec3(2.3f, -0.08f, -0.5f);
   car.camPosition = {eye, ToEuler(LookRotation(face - eye))};
   node.SetActive(false);
   return car;

@@ -28,19 +28,20 @@ const PositionRotationHolder kRoadsideCamera{{-7.0f, 4.3f, -7.8f}, {14, 26, 0}};
 constexpr float kRoadsideFieldOfView = 50, kWindowFieldOfView = 48;
 /// On the shoulder, facing the oncoming cars, a few lengths short of where it pulls up.
 const PositionRotationHolder kPoliceCarRest{{-2.79f, -1.5f, -1.46f}, {0, 25, 0}};
-/// The aim moves on an upright sheet across the road ahead, in the road's space.
-const Pose kAimSpace{.position = {kLaneX[0], -0.6f, 24}};
+/// The aim moves on an upright sheet across the road ahead, in the road's space. It rests on the verge beside
+/// the shoulder, off both lanes, so that no car reads until the player drags the beam onto it.
+const Pose kAimSpace{.position = {2.6f, -0.6f, 24}};
 const DragInputs kAim{
-    .xMin = -9, .xMax = 9, .yMin = -1.2f, .yMax = 2.5f, .interpolationDivider = 90, .interpolationSpeed = 9};
-/// On the officer's right, low before the camera.
-const Pose kRadarAt{{-4.6f, 1.6f, -5.4f}, {0, 25, 0}};
+    .xMin = -12, .xMax = 3, .yMin = -1.2f, .yMax = 2.5f, .interpolationDivider = 90, .interpolationSpeed = 9};
+/// In the officer's hand at the lower left of the roadside view, pointing down the road.
+const Pose kRadarAt{{-5.0f, 2.75f, -5.3f}, {8, 25, 0}};
 /// The strip's middle across both lanes, a little ahead of where cars are stopped; in the road's space.
 const Pose kSpikesAt{.position = {(kLaneX[0] + kLaneX[1]) / 2, kGroundY + 0.02f, 0.5f}};
 constexpr float kSpikesAcross = 6.5f;
 
-/// Held up in the lower right of the window's view, clear of the driver's face, with the readout and the
-/// ticket turned to the camera.
-const Pose kBreathalyserAt{{0.11f, -0.15f, 0.72f}, {-10, -8, 0}};
+/// Held up at the right of the window's view, beside the driver's face and above the buttons and their hint,
+/// with the readout turned to the camera; the ticket lower down, where it feeds up to his face.
+const Pose kBreathalyserAt{{0.15f, -0.02f, 0.72f}, {-4, -10, 0}};
 const Pose kPrinterAt{{0.13f, -0.2f, 0.9f}, {-12, -10, 0}};
 
 const Vec2 kBubbleUnits{640, 250};
