@@ -1,3 +1,4 @@
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/scenes.h"
 #include "minigames/action/heli/heli_chase_parts.h"
 #include "play/play_fixture.h"
@@ -48,10 +49,13 @@ TEST_F(HelicopterTest, TheCarThatReachesTheRoadblockGetsAwayAndAReplayStopsIt) {
 
 TEST_F(HelicopterTest, TheTakeOffTakesASecondAndTheConeCountsOnlyWithTheCarInIt) {
   StartChase();
-  const HelicopterCatcher& cone = *Scenes::Find<HelicopterCatcher>();
+  const HelicopterCatcher& cone = *Scenes::Find<HelicopterCatcher>(Among::All);
   EXPECT_EQ(cone.settings.value->Text(), "0/100");
   game->Wait(0.5f);
   EXPECT_FALSE(Scenes::Find<HelicopterTakeOff>()->IsFlying());
+  EXPECT_EQ(cone.Counter(), 0) << "the sight is not up yet: the car under it counts nothing";
+  EXPECT_EQ(Scenes::Find<HelicopterCarDamage>()->Health(), 100) << "nor does the gun fire";
+  EXPECT_EQ(Heard("Telsiz"), 0);
   game->Wait(0.6f);
   EXPECT_TRUE(Scenes::Find<HelicopterTakeOff>()->IsFlying());
   game->Wait(0.2f);
@@ -90,6 +94,24 @@ TEST_F(HelicopterTest, TheFirstWinStandsWhenTheOtherWayToWinFollows) {
       [] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Win); }); }, 60));
   Scenes::Find<HelicopterCarDamage>()->TakeDamage(1000);
   Level().GameFailed();
+  game->Until("NextButton", 20);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+  EXPECT_EQ(Heard("Rocket"), 1);
+}
+
+// With the gun's tracers meeting nothing, a cone held on the car to the full count wins, and the car is
+// blown off the road by the rocket alone.
+TEST_F(HelicopterTest, AConeHeldOnTheCarToTheFullCountWinsWithTheGunSilent) {
+  StartChase();
+  Node* gun = Scenes::FindNamed("Machinegun", Among::All);
+  ASSERT_TRUE(gun);
+  gun->Require<ParticleEmitter>().collidesWith = {};
+  game->StartBot(Goal::Win);
+  ASSERT_TRUE(game->WaitFor(
+      [] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Win); }); }, 60));
+  const HelicopterCatcher& cone = *Scenes::Find<HelicopterCatcher>(Among::All);
+  EXPECT_EQ(cone.Counter(), static_cast<float>(cone.settings.maxCounter));
+  EXPECT_EQ(Scenes::Find<HelicopterCarDamage>(Among::All)->Health(), 100);
   game->Until("NextButton", 20);
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
   EXPECT_EQ(Heard("Rocket"), 1);

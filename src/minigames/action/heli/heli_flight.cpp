@@ -15,6 +15,9 @@ constexpr float kTakeOffSeconds = 1;
 const Vec3 kTakeOffPosition{1.5f, 20, 0};
 const Vec3 kFlyingOffset{0.5f, 11.44f, -3.34f};  ///< The camera's, from the helicopter.
 constexpr float kFlyingArm = -0.4f;              ///< The height that it looks at, from the helicopter.
+/// How far ahead of the helicopter it looks once flying: down the road towards the car, which then rides in
+/// the upper middle of a tall picture, below the bars at the top, with the helicopter in the lower half.
+constexpr float kFlyingLookAhead = 7;
 constexpr float kGunRattle = 0.03f;
 constexpr float kPitch = 10;  ///< Nose down, as it flies.
 constexpr float kMostYaw = 2, kMostRoll = 20;
@@ -55,11 +58,12 @@ void HelicopterTakeOff::TakeOff() {
   GetNode().SetLocalPosition(kTakeOffPosition);
   const Vec3 arm = settings.cameraArm;
   const Vec3 shoulder = camera.followOffset - arm;
-  const float look = camera.lookOffset.y;
+  const Vec3 look = camera.lookOffset;
   tween::Value(GetNode(), 0, 1, kTakeOffSeconds, [this, shoulder, arm, look](float value) {
     const float t = Clamp01(value);
     settings.vcam->followOffset = shoulder + (kFlyingOffset - shoulder) * t + arm;
-    settings.vcam->lookOffset.y = look + (kFlyingArm - look) * t;
+    settings.vcam->lookOffset.y = look.y + (kFlyingArm - look.y) * t;
+    settings.vcam->lookOffset.z = look.z + (kFlyingLookAhead - look.z) * t;
   }).OnComplete([this] { Airborne(); });
 }
 

@@ -14,7 +14,8 @@
 namespace kestrow::HelicopterLevel {
 namespace {
 
-constexpr int kTextDragHint = 9, kTextSuspect = 5;
+/// The drag's hint is the helicopter's own: the lane changes of the road chases' text 9 are no helicopter's.
+constexpr int kTextDragHint = 28002, kTextSuspect = 5;
 constexpr float kHintSecondsAfterTouch = 3;
 constexpr float kBeforePanel = 3, kAfterWin = 1;
 constexpr float kSlowestAfter =

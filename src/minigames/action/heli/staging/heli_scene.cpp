@@ -179,41 +179,50 @@ void RocketModel(Model& m) {
   m.Box({0.04f, 0.5f, 0.2f}, kRed).Round(0.02f).At(0, 0, -0.45f);
 }
 
-/// A see-through cone from the gun down to a ring on the road, with a cube at each corner of the ring.
-void BuildSight(Node& catcher, Built& built) {
+/// A see-through cone from the gun down to a ring on the road, with a cube at each corner of the ring. All
+/// that catches and shoots hangs from the cone, which the take-off shows as it ends and a result hides: none
+/// of it counts, fires or stands on the road before or after.
+Node& BuildSight(Node& catcher, Built& built) {
   const Vec3 apex = -kSightAhead + Vec3(0, 0.7f, 1.6f);
   Node& cone = AddUniqueModel(catcher, "Cone", [apex](Model& m) {
     m.Cone(kRingRadius, Length(apex), kWhite).Aim(Normalized(apex)).Sides(24);
   });
   MeshRenderer& rend = cone.Require<MeshRenderer>();
   built.catcher.rend = rend;
-  built.catcher.active = {.color = Rgb(0x4cd964).WithAlpha(0.3f),
+  // Clear against the street from high up: green and glowing with the car in it, a pale red without.
+  built.catcher.active = {.color = Rgb(0x4cd964).WithAlpha(0.45f),
                           .blend = Blend::Alpha,
-                          .glow = Rgb(0x4cd964).WithAlpha(0.4f),
+                          .glow = Rgb(0x4cd964).WithAlpha(0.6f),
                           .doubleSided = true,
                           .receivesShadow = false};
-  built.catcher.deactive = {
-      .color = kWhite.WithAlpha(0.18f), .blend = Blend::Alpha, .doubleSided = true, .receivesShadow = false};
+  built.catcher.deactive = {.color = Rgb(0xff8a80).WithAlpha(0.32f),
+                            .blend = Blend::Alpha,
+                            .glow = Rgb(0xff8a80).WithAlpha(0.25f),
+                            .doubleSided = true,
+                            .receivesShadow = false};
   for (const Vec3 corner : {Vec3(1, 0, 1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, -1)}) {
-    Node& cube = AddModel(catcher, "SightCube",
-                          [](Model& m) { m.Box(Vec3(0.5f), kWhite).Round(0.1f).At(0, 0.25f, 0); },
-                          {.position = corner * kRingRadius});
+    Node& cube =
+        AddModel(cone, "SightCube", [](Model& m) { m.Box(Vec3(0.5f), kWhite).Round(0.1f).At(0, 0.25f, 0); },
+                 {.position = corner * kRingRadius});
     built.catcher.cubes.emplace_back(cube.Require<MeshRenderer>());
   }
   built.catcher.cubesMat = {{.color = Rgb(0xf0483e), .glow = Rgb(0xf0483e).WithAlpha(0.3f)},
                             {.color = Rgb(0x4cd964), .glow = Rgb(0x4cd964).WithAlpha(0.5f)}};
   built.root.catcherCone = {cone};
+  return cone;
 }
 
 ParticleEmitter& BuildGun(Node& catcher) {
   const Vec3 apex = -kSightAhead + Vec3(0, 0.7f, 1.6f);
-  Node& muzzle = catcher.AddChild("Gun", {.position = apex});
-  auto& gun = muzzle.Add<ParticleEmitter>(ParticleOptions{.rate = 16,
+  Node& muzzle = catcher.AddChild("Machinegun", {.position = apex});
+  // A burst now and then rather than a stream, and not every tracer finds the car: worn down in about the
+  // time that the cone fills, so that either may win.
+  auto& gun = muzzle.Add<ParticleEmitter>(ParticleOptions{.rate = 5,
                                                           .loop = true,
                                                           .lifetime = 0.8f,
                                                           .speed = 70,
                                                           .direction = Normalized(-apex),
-                                                          .spread = 2.5f,
+                                                          .spread = 5,
                                                           // Along with the helicopter, or they fall behind.
                                                           .local = true,
                                                           .size = 0.16f,
@@ -270,10 +279,10 @@ Flight BuildHelicopter(HelicopterGameManager& level, const HelicopterRecords& re
   built.root.rocket = rocket;
 
   Node& catcher = lift.AddChild("Catcher", {.position = kSightAhead});
-  catcher.Add<BoxCollider>(Vec3(2 * kRingRadius + 0.6f, 6, 11)).isTrigger = true;
-  built.cone = &catcher.Add<HelicopterCatcher>();
-  BuildSight(catcher, built);
-  BuildGun(catcher);
+  Node& sight = BuildSight(catcher, built);
+  sight.Add<BoxCollider>(Vec3(2 * kRingRadius + 0.6f, 6, 11)).isTrigger = true;
+  built.cone = &sight.Add<HelicopterCatcher>();
+  BuildGun(sight);
 
   built.root.helicopterParent = lift;
   built.root.camFollow = lift.AddChild("CamFollow", {.position = {0, 1.8f, 3.55f}});
