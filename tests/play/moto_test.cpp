@@ -100,7 +100,13 @@ TEST_F(MotoTest, TheBarFillsOnlyWithTheSuspectInReachAndKeepsWhatItHas) {
   game->PlayFor(Goal::Win, 6);
   game->StopBot();
   ASSERT_GT(chaser.Progress(), 0);
-  EXPECT_EQ(chaser.settings.fillValue->Text(), fmt::format("{:.0f}/100", 100 * chaser.Progress()));
+  // In whole hundredths, never ahead of the bar: 100/100 is only for a full one, which catches him.
+  const std::string shown = chaser.settings.fillValue->Text();
+  ASSERT_THAT(shown, testing::EndsWith("/100"));
+  const int hundredths = std::stoi(shown);
+  EXPECT_LE(hundredths, 100 * chaser.Progress());
+  EXPECT_GT(hundredths, 100 * chaser.Progress() - 1);
+  EXPECT_LT(hundredths, 100);
   EXPECT_EQ(Heard("Siren"), 1);
   EXPECT_FALSE(chaser.settings.suspectUI->IsActiveSelf());
   // Let go: the police bike falls back out of reach, and the bar keeps what it had.

@@ -1,5 +1,7 @@
 #include "minigames/action/moto/moto_chase_parts.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "core/util/sound/sound_manager.h"
@@ -62,7 +64,10 @@ void MotoChaser::OnTriggerStay(Collider& /*other*/) {
   }
   catchTimer_ = std::clamp(catchTimer_ + Time::Delta() * settings.catchSpeed, 0.0f, settings.catchValue);
   settings.fillBar->SetValue(Progress());
-  settings.fillValue->SetText(fmt::format("{:.0f}/100", 100 * Progress()));
+  // Counted down, not rounded, and the step that fills the bar catches him: 100/100 never shows while he
+  // rides on, where he could slip out of reach between the full bar and the next step.
+  settings.fillValue->SetText(fmt::format("{}/100", static_cast<int>(std::floor(100 * Progress()))));
+  if (catchTimer_ >= settings.catchValue) settings.manager->GameFinished();
 }
 
 void MotoChaser::OnTriggerExit(Collider& /*other*/) {

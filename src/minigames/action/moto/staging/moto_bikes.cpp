@@ -19,6 +19,7 @@ namespace kestrow::MotoLevel {
 namespace {
 
 constexpr int kTextSuspect = 5;
+constexpr float kTagScale = 0.011f;
 
 /// The hips sit on the seat: a sitting clip lowers them this far from where the figure stands.
 const Vec3 kRiderOnSeat{0, -kSeatHeight - 0.2f, 0.1f};
@@ -78,11 +79,29 @@ RigidBody& AddMotor(Node& node) {
   return motor;
 }
 
+/// Keeps the tag over a bike in an outer lane within a tall picture: the word leans in towards the middle of
+/// the road by a share of the bike's way out, while its arrow stays over the bike.
+class TagLean final : public Component {
+ public:
+  explicit TagLean(Node& word) : word_(word) {}
+
+ private:
+  void OnLateUpdate() override {
+    const Vec3 at = word_->LocalPosition();
+    word_->SetLocalPosition({-kShare * GetNode().Position().x / kTagScale, at.y, at.z});
+  }
+
+  static constexpr float kShare = 0.3f;
+  Handle<Node> word_;
+};
+
 Node& BuildSuspectTag(Node& bike) {
   Node& tag =
-      AddWorldCanvas(bike, "SuspectTag", {360, 150}, {.position = {0, 2.6f, 0}, .scale = Vec3(0.011f)});
-  kit::AddText(tag, "Suspect", {anchor::kTop, {0, -10}, {360, 70}}, kTextSuspect, kit::Outlined(58));
+      AddWorldCanvas(bike, "SuspectTag", {360, 150}, {.position = {0, 2.6f, 0}, .scale = Vec3(kTagScale)});
+  Label& word =
+      kit::AddText(tag, "Suspect", {anchor::kTop, {0, -10}, {360, 70}}, kTextSuspect, kit::Outlined(58));
   kit::AddIcon(tag, "Arrow", {anchor::kBottom, {0, 30}, {70, 70}}, EmojiSprite("🔻"));
+  tag.Add<TagLean>(word.GetNode());
   return tag;
 }
 
@@ -217,7 +236,9 @@ void BuildFinale(MotoLevelManager& level, const BikeParts& parts, ParticleEmitte
                     .target = parts.suspect->GetNode(),
                     .followOfset = {-1.5f, 0, 0},
                     .camFollowTarget = *parts.cameraFollow,
-                    .camZoomTargetPos = {1.1f, 2.5f, -4.6f},
+                    // Behind the gap between the two riders, far enough back that both and the kick between
+                    // them fit a tall picture's width.
+                    .camZoomTargetPos = {0.75f, 3, -7},
                     .camFollowTargetPos = {0.6f, 5, -10.5f},
                     .rotationPlayer = *parts.kickLean,
                     .rLegTarget = foot,

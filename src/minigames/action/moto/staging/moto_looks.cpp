@@ -58,7 +58,7 @@ class LinePace final : public Component {
     GetNode().Require<ParticleEmitter>().Options().rate = kMostLines * level_->Acceleration();
   }
 
-  static constexpr float kMostLines = 36;
+  static constexpr float kMostLines = 60;
   Handle<const MotoLevelManager> level_;
 };
 
@@ -70,9 +70,10 @@ ParticleOptions SpeedLines() {
           .spread = 2,
           .area = {9, 5.5f, 2},
           .local = true,
-          .size = {0.08f, 0.13f},
+          // Bold enough to read as speed against the pale tarmac and the sky.
+          .size = {0.14f, 0.22f},
           .fade = 0.5f,
-          .colors = {kWhite.WithAlpha(0.7f)},
+          .colors = {kWhite.WithAlpha(0.9f)},
           .stretch = 0.06f,
           .shape = ParticleShape::Soft};
 }
