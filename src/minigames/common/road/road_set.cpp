@@ -61,6 +61,17 @@ Node& AddRoadTile(Node& parent, const Pose& pose, const RoadTileOptions& o) {
   return tile;
 }
 
+Node& AddAvenue(Node& parent, std::string name, const AvenueOptions& o) {
+  Node& avenue = parent.AddChild(std::move(name));
+  sets::AddStreet(avenue, {.position = kForward * o.from}, o.street);
+  const float beside = static_cast<float>(o.billboardSide) *
+                       (static_cast<float>(o.street.lanes) * sets::kLaneWidth + o.street.pavement) / 2;
+  for (float z = o.billboardsFrom; z < o.billboardsTo; z += o.billboardGap)
+    AddBillboard(avenue, {.position = {beside, 0, z}}, {.legs = 3});
+  MergeStatic(avenue);
+  return avenue;
+}
+
 void RoadGantry(Model& m, float width, float height) {
   m.Box({0.7f, height, 0.7f}, kSteel).At(width / 2 + 0.6f, height / 2, 0).Mirror();
   m.Box({width + 2.4f, 2.5f, 0.8f}, kSnow).At(0, height, 0).Round(0.3f);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "art/sets/street.h"
 #include "engine/scene/node.h"
 
 namespace kestrow {
@@ -15,6 +18,17 @@ struct RoadTileOptions {
 /// One stretch of a road out of town: the tarmac with its marks, grass on either side, trees, lamps and now
 /// and then a billboard or a farm, merged. Laid end to end, tiles of any seeds meet without a seam.
 Node& AddRoadTile(Node& parent, const Pose& pose = {}, const RoadTileOptions& options = {});
+
+/// A chase's avenue through town: a street from `from` on, with a billboard beside one pavement now and then.
+struct AvenueOptions {
+  sets::StreetOptions street;  ///< Its length counts from `from`.
+  float from = 0;              ///< The z where it begins, behind the start.
+  float billboardsFrom = 0, billboardsTo = 0, billboardGap = 100;  ///< Along z.
+  int billboardSide = 1;                                           ///< +1 the right (+x), -1 the left.
+};
+
+/// The avenue under a node of that name, merged.
+Node& AddAvenue(Node& parent, std::string name, const AvenueOptions& options);
 
 inline constexpr float kGantryBoardHeight = 7.4f;
 /// An arch over a road of that width, with a blank board 2.5 high with its middle at `height`: a town's

@@ -16,6 +16,7 @@
 #include "minigames/action/heli/staging/heli_hud.h"
 #include "minigames/common/billboard.h"
 #include "minigames/common/level_stage.h"
+#include "minigames/common/road/road_set.h"
 
 namespace kestrow::HelicopterLevel {
 namespace {
@@ -50,13 +51,12 @@ CarPathFollower& AddFollower(HelicopterGameManager& level, const std::string& na
 }
 
 void BuildAvenue(Node& root, float length) {
-  Node& avenue = root.AddChild("Avenue");
-  sets::AddStreet(avenue, {.position = -kForward * 40.0f},
-                  {.length = length + 40, .lanes = kLanes, .pavement = 4, .seed = 3});
-  for (float z = 60; z < length; z += 150) {
-    AddBillboard(avenue, {.position = {(kRoadWidth + 4) / 2, 0, z}}, {.legs = 3});
-  }
-  MergeStatic(avenue);
+  AddAvenue(root, "Avenue",
+            {.street = {.length = length + 40, .lanes = kLanes, .pavement = 4, .seed = 3},
+             .from = -40,
+             .billboardsFrom = 60,
+             .billboardsTo = length,
+             .billboardGap = 150});
   root.AddChild("Ground", {.position = {0, -0.5f, length / 2}})
       .Add<BoxCollider>(Vec3(kRoadWidth + 16, 1, length + 80));
 }

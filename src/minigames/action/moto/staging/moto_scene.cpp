@@ -32,13 +32,13 @@ const EnemyRotator::Settings kLean{
     .rotateTime = 0.45f, .fixBackTime = 0.7f, .rotationAmount = 16, .speed = 1};
 
 void BuildRoad(Node& root, float length) {
-  Node& road = root.AddChild("Motorway");
-  sets::AddStreet(road, {.position = -kForward * 30.0f},
-                  {.length = length + 30, .lanes = kLanes, .pavement = kPavement, .seed = 5});
-  for (float z = kBillboardGap / 2; z < length; z += kBillboardGap) {
-    AddBillboard(road, {.position = {-(kRoadWidth + kPavement) / 2, 0, z}, .euler = {0, 0, 0}}, {.legs = 3});
-  }
-  MergeStatic(road);
+  AddAvenue(root, "Motorway",
+            {.street = {.length = length + 30, .lanes = kLanes, .pavement = kPavement, .seed = 5},
+             .from = -30,
+             .billboardsFrom = kBillboardGap / 2,
+             .billboardsTo = length,
+             .billboardGap = kBillboardGap,
+             .billboardSide = -1});
   // What a thrown bike and rider land on.
   root.AddChild("Ground", {.position = {0, -0.5f, length / 2}})
       .Add<BoxCollider>(Vec3(kRoadWidth + 12, 1, length + 60));

@@ -25,12 +25,11 @@ constexpr float kRunOut = 90;  ///< Of road beyond the finish.
 constexpr float kBillboardGap = 120;
 
 void BuildAvenue(Node& root, float length) {
-  Node& avenue = root.AddChild("Avenue");
-  sets::AddStreet(avenue, {}, {.length = length, .lanes = kLanes, .pavement = kPavement, .seed = 7});
-  for (float z = kBillboardGap / 2; z < length; z += kBillboardGap) {
-    AddBillboard(avenue, {.position = {(kRoadWidth + kPavement) / 2, 0, z}}, {.legs = 3});
-  }
-  MergeStatic(avenue);
+  AddAvenue(root, "Avenue",
+            {.street = {.length = length, .lanes = kLanes, .pavement = kPavement, .seed = 7},
+             .billboardsFrom = kBillboardGap / 2,
+             .billboardsTo = length,
+             .billboardGap = kBillboardGap});
 
   for (const float side : {-1, 1}) {
     Node& fronts =
