@@ -70,5 +70,15 @@ TEST_F(LuggageTest, ABagOfExactlyTheLimitMayFlyAndOtherLanguagesWeighInKilograms
   EXPECT_EQ(Saved("LuggageLevel").Int(), 4) << "it was one of only three right answers";
 }
 
+TEST_F(LuggageTest, TheScreenEmptiesWithThePadBeforeTheNextBagIsWeighed) {
+  driver.Set("LuggageLevel", "3");
+  driver.Set("Language", "1");
+  AwaitBag();
+  driver.Tap("RejectButton");
+  driver.Wait(0.8f);
+  EXPECT_FALSE(Scenes::Find<LuggageUIManager>()->ButtonsCanClickable()) << "the next bag is not weighed yet";
+  EXPECT_EQ(Weight(), "0.0kg");
+}
+
 }  // namespace
 }  // namespace kestrow::playtest

@@ -38,7 +38,15 @@ void LuggageUIManager::ChangeWeightLabel(int weight) {
   if (std::exchange(isbuttonsClosed_, false)) OpenButtons();
   weightLabel->SetText("0");
   buttonsCanClickable_ = true;
-  tween::Value(*this, 0, weight, 0.8f, [this](float kilograms) { WeightWriter(kilograms); });
+  shownWeight_ = static_cast<float>(weight);
+  tween::Value(*this, 0, shownWeight_, 0.8f, [this](float kilograms) { WeightWriter(kilograms); });
+}
+
+void LuggageUIManager::EmptyTheScale() {
+  // The bag is sent off the pad as the decision is taken: the screen runs down to nothing with it, rather
+  // than showing its weight while the next bag comes.
+  tween::Value(*this, std::exchange(shownWeight_, 0.0f), 0, 0.6f,
+               [this](float kilograms) { WeightWriter(kilograms); });
 }
 
 void LuggageUIManager::ChangeGuideColor(bool right) { quoteSprites->Decide(currentGuide_++, right); }
@@ -53,7 +61,9 @@ void LuggageUIManager::OnApproveClicked() { Decide(LuggageEvents::LUGGAGE_APPROV
 void LuggageUIManager::OnRejectClicked() { Decide(LuggageEvents::LUGGAGE_REJECTED); }
 
 void LuggageUIManager::Decide(std::string_view decision) {
-  if (std::exchange(buttonsCanClickable_, false)) QuorBus::Publish(decision);
+  if (!std::exchange(buttonsCanClickable_, false)) return;
+  QuorBus::Publish(decision);
+  EmptyTheScale();
 }
 
 void LuggageUIManager::QuoteOpenAnimation() {

@@ -26,6 +26,7 @@ class LuggageUIManager final : public Component {
   void OnStart() override;
 
   void ChangeWeightLabel(int weight);
+  void EmptyTheScale();
   void WeightWriter(float kilograms) { weightLabel->SetText(FormatWeight(kilograms)); }
   void ChangeGuideColor(bool right);
 
@@ -40,6 +41,7 @@ class LuggageUIManager final : public Component {
   bool buttonsCanClickable_ = false;
   bool isbuttonsClosed_ = true;
   int currentGuide_ = 0;
+  float shownWeight_ = 0;  ///< What the screen counts up to for the bag on the pad.
 };
 
 }  // namespace kestrow::LuggageAiport
