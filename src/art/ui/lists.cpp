@@ -15,7 +15,7 @@ namespace {
 constexpr float kRowHeight = kSmallestTouch;
 constexpr float kListPadding = 14;
 /// Half a row shows that there are more.
-constexpr float kMostRows = 6.5f;
+constexpr float kMostRows = 5.5f;
 
 class ScrollThumb final : public Graphic {
  public:

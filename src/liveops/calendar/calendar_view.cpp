@@ -80,7 +80,9 @@ void BuildCells(Node& page, Calendar& calendar) {
   // After all the cells, so that none covers a hand.
   for (DailyAttendanceUIObject& cell : cells) {
     Node& over = AddRect(page, "Pointer", RectOf(*cell.node).GetPlacement());
-    cell.tutorial = kit::AddHand(over, {.at = cell.card ? Vec2(-10, -84) : Vec2(240, -50)}).GetNode();
+    // A smaller glove on the prize's picture, clear of its amount and name below it.
+    cell.tutorial = kit::AddHand(over, {.at = cell.card ? Vec2(-52, 86) : Vec2(240, -50)}).GetNode();
+    if (cell.card) cell.tutorial->SetLocalScale(0.72f);
   }
 }
 

@@ -18,17 +18,15 @@ struct LadderLook {
   std::string name;
   RailOrder order;
   Sprite icon;
-  kit::Tone frame;
   int caption, title, briefing;
 };
 
 std::vector<LadderLook> Looks() {
-  return {{SideGame::SeatPuzzle, "SeatLadder", RailOrder::SeatLadder, CabinSeatPicture(), kit::kBlue, 12400,
-           12401, 12402},
-          {SideGame::BoardingPuzzle, "BoardingLadder", RailOrder::BoardingLadder,
-           AirlinerPicture(palette::kOrange), kit::kBlue, 12403, 12404, 12405},
-          {SideGame::Tribune, "TribuneLadder", RailOrder::TribuneLadder, EmojiSprite("⚽"), kit::kGreen, 12406,
-           12407, 12408}};
+  return {
+      {SideGame::SeatPuzzle, "SeatLadder", RailOrder::SeatLadder, CabinSeatPicture(), 12400, 12401, 12402},
+      {SideGame::BoardingPuzzle, "BoardingLadder", RailOrder::BoardingLadder,
+       AirlinerPicture(palette::kOrange), 12403, 12404, 12405},
+      {SideGame::Tribune, "TribuneLadder", RailOrder::TribuneLadder, EmojiSprite("⚽"), 12406, 12407, 12408}};
 }
 
 /// The line that joins the cards' markers.
@@ -52,7 +50,8 @@ void AddCards(Node& page, MissionLadder& ladder, SideGame game) {
 
 Node& BuildPanel(Node& layer, MissionLadder& ladder, const LadderLook& look) {
   const kit::PopupParts popup = kit::AddPopup(
-      layer, look.name, {.title = look.title, .size = {1000, 1510}, .at = {0, -10}, .frame = look.frame});
+      layer, look.name,
+      {.title = look.title, .size = {1000, 1510}, .at = {0, -10}});  // Framed in blue, as every ladder is.
   kit::AddText(*popup.page, "Briefing", {anchor::kTop, {0, -62}, {860, 90}}, look.briefing,
                kit::Plain(38, palette::kNavy));
   AddTrack(*popup.page);
