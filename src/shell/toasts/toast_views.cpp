@@ -9,7 +9,7 @@ namespace {
 constexpr int kRingSize = 3;
 constexpr float kToastSeconds = 2.6f;
 const Vec2 kToastSize{940, 132};
-constexpr float kBelowTopBar = 236;
+constexpr float kFromTheTop = 28;
 
 struct ToastLook {
   std::string name;
@@ -57,12 +57,13 @@ InGameNotiManager& BuildToasts(Scene& scene) {
   Node& canvas = AddCanvas(scene, "ToastCanvas", layers::kToasts);
   const Vec2 size(kToastSize.x, kRingSize * (kToastSize.y + 14));
   auto& manager = canvas.Add<InGameNotiManager>();
-  // Just under the top bar, over the showcase and the scenery: lower down, the pages keep their tab bars,
-  // cards and buttons, and their place from the middle changes with the screen's shape.
+  // Over the top bar, whose balances can wait the toast's few seconds: just under it stand the popups'
+  // titles, and lower down the pages keep their tab bars, cards and buttons, whose place from the middle
+  // changes with the screen's shape.
   manager.notifications = AddRing(canvas, {"Toast",
                                            {palette::kCream, palette::kKhaki},
                                            "📢",
-                                           {anchor::kTop, {0, -kBelowTopBar}, size, {0.5f, 1}},
+                                           {anchor::kTop, {0, -kFromTheTop}, size, {0.5f, 1}},
                                            1});
   // Below the radio's line, which answers the very deed that completes a quest.
   manager.questNotifications = AddRing(canvas, {"QuestToast",
