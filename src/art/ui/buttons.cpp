@@ -45,7 +45,8 @@ void AddWords(ButtonParts& parts, Node& row, Vec2 room, const ButtonOptions& opt
   column.Add<SizeFitter>(FitOptions{.width = true});
   const float captionHeight = options.caption ? room.y * kCaptionShare : 0;
   const Vec2 mainRoom(room.x, room.y - captionHeight);
-  const float suited = std::min(mainRoom.y * (options.caption ? 0.8f : 0.55f), kBannerText);
+  // With a caption under it, the word leaves room below for the scripts that reach under their line.
+  const float suited = std::min(mainRoom.y * (options.caption ? 0.72f : 0.55f), kBannerText);
   parts.label = AddFittedText(column, "Label", mainRoom, options.text,
                               Outlined(options.textSize > 0 ? options.textSize : suited));
   if (!options.caption) return;
