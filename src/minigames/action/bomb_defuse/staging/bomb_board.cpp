@@ -20,8 +20,10 @@ namespace {
 
 constexpr int kMostRopes = 5;
 constexpr int kMostEndSlots = 6;
-constexpr float kHingeZ = 2.5f;
-constexpr float kOpenDegrees = 115;
+/// The cover's hinge runs along its left edge, so that it opens aside, clear of the wearer's face above the
+/// board, and comes to rest tipped a little towards the camera, beyond the edge of the close-up.
+constexpr float kHingeX = -3.2f;
+constexpr float kOpenDegrees = 165;
 constexpr int kTextCode = 21003;
 /// A label of so many canvas units to a board unit is as sharp as the screen.
 constexpr float kCanvasUnits = 100;
@@ -30,8 +32,8 @@ constexpr float kCanvasUnits = 100;
 AnimationGraph CoverGraph() {
   const Clip shut{.tracks = {Track::Turn("Hinge", {{0, {}}})}};
   const Clip open{.tracks = {Track::Turn("Hinge", {{0, {}},
-                                                   {0.45f, {kOpenDegrees + 12, 0, 0}, Ease::OutQuad},
-                                                   {0.7f, {kOpenDegrees, 0, 0}, Ease::InOutSine}})}};
+                                                   {0.45f, {0, 0, kOpenDegrees + 10}, Ease::OutQuad},
+                                                   {0.7f, {0, 0, kOpenDegrees}, Ease::InOutSine}})}};
   return AnimationGraph({{.name = "CoverDefault", .clip = shut}, {.name = "Rotate", .clip = open}});
 }
 
@@ -105,8 +107,8 @@ void BuildRopes(Node& lid, RopeLevelEditor& editor) {
 }
 
 void BuildLid(Node& board, RopeLevelEditor& editor) {
-  Node& hinge = board.AddChild("Hinge", {.position = {0, kFaceY, kHingeZ}});
-  Node& lid = hinge.AddChild("Lid", {.position = {0, -kFaceY, -kHingeZ}});
+  Node& hinge = board.AddChild("Hinge", {.position = {kHingeX, kFaceY, 0}});
+  Node& lid = hinge.AddChild("Lid", {.position = {-kHingeX, -kFaceY, 0}});
   AddModel(lid, "BombPlate", Plate);
   // The cover stops a tap on the keys until it has turned; the face holds the ropes up once they are placed.
   AddBox(lid.AddChild("Cover"), {6.4f, 0.3f, 5.2f}, "Cover", kBoardLayer, {0, kFaceY - 0.15f, 0});

@@ -60,9 +60,11 @@ void BuildWearers(Node& root, RopeGameSettings& game) {
   Node& people = root.AddChild("People");
   for (const std::string_view id : kWearers) {
     Figure& figure = AddPerson(people, id, {.euler = {0, 180, 0}});
+    // The board lies on the chest, so nothing worn there may poke through it.
+    if (figure.GetOutfit().Wears("camera")) figure.Wear(figure.GetOutfit().Without("camera"));
     figure.BodyAnimator().SetGraph(Clips().Graph({{"Scare", "Scared"}, {"Idle", "HandsUp"}, {"Win", "Win"}}));
     figure.FaceAnimator().SetGraph(
-        FaceGraph({{"Calm", Expression::Nervous}, {"Fail", Expression::Shock}, {"Win", Expression::Laugh}}));
+        FaceGraph({{"Scream", Expression::Shock}, {"Fail", Expression::Hurt}, {"Win", Expression::Laugh}}));
     AddRagdoll(figure);
     figure.GetNode().Add<RagdollController>();
     Node& chest = figure.BoneNode(Bone::Spine2).AddChild("ChestBomb");
@@ -147,6 +149,12 @@ void BuildBombDefuseScene(Scene& scene) {
   Camera& camera = BuildCamera(root, flow);
   BuildEffects(root, flow);
   RopeLevelEditor& editor = BuildBomb(root, flow, keypad);
+  // Defused, the cover shuts again over the keypad as the board is hung on the vest, below the cheering face.
+  game.stateChanged.Add(*flow.gameArea,
+                        [cover = Handle(flow.gameArea->Require<Animator>())](RopeGameState state) {
+                          if (state == RopeGameState::Success && cover)
+                            cover->CrossFade("CoverDefault", 0.25f);
+                        });
 
   level.levels = records.levels;
   level.editor = editor;
