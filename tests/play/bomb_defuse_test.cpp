@@ -1,8 +1,11 @@
+#include <numbers>
+
 #include "core/util/motion/ragdoll_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "minigames/action/bomb_defuse/board_geometry.h"
 #include "minigames/action/bomb_defuse/bomb_keypad.h"
 #include "minigames/action/bomb_defuse/rope_collision.h"
 #include "minigames/action/bomb_defuse/rope_game_manager.h"
@@ -49,6 +52,51 @@ class BombDefuseTest : public PlayFixture {
     for (const char digit : Keypad().passwordText->Text().substr(0, 4)) Keypad().KeyPressed(digit - '0');
   }
   int Mission() const { return Saved("BusCurrentMissionIndex").Int(); }
+  static const RopeData& Board() {
+    const RopeLevelManager& level = *Scenes::Find<RopeLevelManager>();
+    return level.levels.at(level.fakeLevelValue);
+  }
+  /// The socket that each plug of the board sits in now, by where it lies.
+  static std::vector<int> SocketsNow() {
+    std::vector<int> sockets;
+    for (int rope = 0; rope < Board().ropeCount; ++rope) {
+      const float x = Editor().plugs[rope]->GetNode().LocalPosition().x;
+      int nearest = 0;
+      for (int slot = 1; slot < Board().endSlotCount; ++slot) {
+        if (std::abs(RowX(Board().endSlotCount, slot) - x) <
+            std::abs(RowX(Board().endSlotCount, nearest) - x))
+          nearest = slot;
+      }
+      sockets.push_back(nearest);
+    }
+    return sockets;
+  }
+  static std::vector<int> Starts() {
+    std::vector<int> starts;
+    for (const SingleRopeData& rope : Board().datas) starts.push_back(rope.startSlotID);
+    return starts;
+  }
+  /// The touches that the links of one rope have with other ropes.
+  static int TouchesOf(int rope) {
+    int touches = 0;
+    for (const RopeCollisionCheck* link : Editor().ropes[rope]->GetNode().FindAll<RopeCollisionCheck>())
+      touches += link->Touches();
+    return touches;
+  }
+  /// By the finger, as a player drags: the plug follows the pointer's travel across the board.
+  void DragPlug(int rope, int socket) {
+    RopeMovementController& plug = *Editor().plugs[rope];
+    const Vec2 from = OnScreen(plug.GetNode().Position());
+    driver.Down(from);
+    ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.goingUp; }, 2));
+    driver.Frame();
+    const float travel = (RowX(Board().endSlotCount, socket) - plug.GetNode().LocalPosition().x) * 10 * 180 /
+                         (plug.sensitivity * plug.across * std::numbers::pi_v<float>);
+    driver.Move(from + Vec2(travel, 0), 0.4f);
+    driver.Frame();
+    driver.Up();
+    ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.keepMoving && !plug.goingDown && !plug.isDrag; }, 3));
+  }
   /// Lets the bot play until the flow reaches `end`, while the level is still there to be looked at.
   bool PlayUntil(Goal goal, RopeGameState end) {
     AwaitBoard();
@@ -77,7 +125,10 @@ TEST_F(BombDefuseTest, TheBotUntanglesEveryBoardByTapsAndByDragsAndTheLadderClim
       ASSERT_EQ(Scenes::Find<RopeLevelManager>()->fakeLevelValue, static_cast<int>(board));
       calls.Forget();
       const int gold = Saved("GoldCount").Int();
-      ASSERT_TRUE(PlayUntil(Goal::Win, RopeGameState::Success)) << "board " << board;
+      // The keypad opens only once the plugs really lie where no two ropes cross.
+      ASSERT_TRUE(PlayUntil(Goal::Win, RopeGameState::Defuse)) << "board " << board;
+      EXPECT_TRUE(IsUntangled(Board(), Starts(), SocketsNow())) << "board " << board;
+      ASSERT_TRUE(driver.WaitFor([] { return Game().IsThatState(RopeGameState::Success); }, 30));
       driver.Wait(2);
       EXPECT_EQ(Mission(), static_cast<int>(board) + 1);
       EXPECT_GE(Heard("Success2"), 1);
@@ -150,10 +201,49 @@ TEST_F(BombDefuseTest, ASocketTappedWhileThePlugRisesIsReachedOnceTheRiseIsOver)
   EXPECT_TRUE(Approximately(plug.GetNode().LocalPosition(), {0, plug.yStartPos, plug.zPos}));
 }
 
+// The bot lays the ropes of a board apart, and before the keypad can open, the rope that it moved last is
+// dragged back on purpose: it lies over the others again, they touch in every second of five, the keypad
+// stays shut, and the clock beeps once a second meanwhile.
+TEST_F(BombDefuseTest, RopesCrossedAgainByADragTouchForFiveSecondsAndTheCoverStaysShut) {
+  driver.Set("BusCurrentMissionIndex", "3");
+  AwaitBoard();
+  const std::vector<int> starts = Starts();
+  std::vector<int> before = SocketsNow(), now = before;
+  const auto seated = [] {
+    return std::ranges::none_of(Editor().plugs, [](const Handle<RopeMovementController>& plug) {
+      return plug->keepMoving || plug->goingDown || plug->goingUp || plug->isDrag;
+    });
+  };
+  driver.StartBot(Goal::Win);
+  ASSERT_TRUE(driver.WaitFor(
+      [&] {
+        if (!seated()) return false;
+        if (SocketsNow() != now) before = std::exchange(now, SocketsNow());
+        return IsUntangled(Board(), starts, now);
+      },
+      60));
+  driver.StopBot();
+  ASSERT_TRUE(Game().IsThatState(RopeGameState::Play));
+  int rope = 0;
+  while (before[rope] == now[rope]) ++rope;
+  SCOPED_TRACE(fmt::format("rope {} back to socket {}", rope, before[rope]));
+  DragPlug(rope, before[rope]);
+  ASSERT_FALSE(IsUntangled(Board(), starts, SocketsNow()));
+  calls.Forget();
+  for (int second = 0; second < 5; ++second) {
+    driver.Wait(1);
+    EXPECT_TRUE(Game().IsThatState(RopeGameState::Play));
+    EXPECT_GT(TouchesOf(rope), 0) << "second " << second;
+  }
+  EXPECT_EQ(Heard("Beep"), 5);
+}
+
 // The keypad takes presses from the start, but the cover lies over it until the ropes are apart; two ropes
 // that cross touch the whole time, and the keypad stays shut.
 TEST_F(BombDefuseTest, CrossedRopesHeldForFiveSecondsKeepTheCoverShutOverTheKeys) {
   AwaitBoard();
+  ASSERT_EQ(Board().defuseTime, 10);
+  EXPECT_NEAR(Game().timer, 40, 0.1f) << "a time of ten or less means forty";
   for (BombButton* key : Scenes::FindAll<BombButton>()) Tap(OnScreen(key->GetNode().Position()));
   EXPECT_EQ(Keypad().frontText->Text(), "****");
   for (int second = 0; second < 5; ++second) {

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/ui/label.h"
+#include "minigames/action/bomb_defuse/bomb_keypad.h"
+#include "minigames/action/bomb_defuse/rope_game_manager.h"
+#include "support/game/platform_fixture.h"
+
+namespace kestrow::BombDefuseLevel {
+namespace {
+
+constexpr int kDelete = BombButton::kDelete;
+constexpr int kEnter = BombButton::kEnter;
+
+/// The keypad of a bomb whose code is 2583, open, with the flow that it reports to: one wearer, a board and
+/// a camera that only move.
+class BombKeypadTest : public PlatformFixture {
+ protected:
+  BombKeypadTest() {
+    Node& person = root.AddChild("Person");
+    person.Add<Animator>();
+    game.Configure({.defuseManager = keypad,
+                    .cam = root.AddChild("Camera"),
+                    .bomb = root.AddChild("Bomb"),
+                    .gameArea = root.AddChild("Board"),
+                    .bombOrjParent = root.AddChild("Home"),
+                    .chars = {person},
+                    .isMaleOrdered = {true},
+                    .chestBombTarget = {person.AddChild("Chest")}});
+    keypad.ropeGameManager = game;
+    keypad.frontText = root.AddChild("Entry").Add<Label>();
+    keypad.passwordText = root.AddChild("Code").Add<Label>();
+    keypad.passwords = {"2583"};
+    keypad.SetBombDefuse();
+    game.SetState(RopeGameState::Defuse);
+  }
+
+  void Press(std::initializer_list<int> keys) {
+    for (const int key : keys) keypad.KeyPressed(key);
+  }
+  std::string Entry() const { return keypad.frontText->Text(); }
+
+  RopeGameManager& game = root.Add<RopeGameManager>();
+  BombDefuseManager& keypad = root.Add<BombDefuseManager>();
+};
+
+TEST_F(BombKeypadTest, DeleteStepsBackAndDoesNothingOnAnEmptyEntry) {
+  Press({kDelete});
+  EXPECT_EQ(Entry(), "****");
+  EXPECT_EQ(keypad.currentCounter, 0);
+  Press({2, 5, kDelete, 8});
+  EXPECT_EQ(Entry(), "28**");
+}
+
+TEST_F(BombKeypadTest, TheFourthDigitChecksAtOnceAndAFifthIsNotTaken) {
+  Press({2, 5, 8, 3});
+  EXPECT_TRUE(game.IsThatState(RopeGameState::Success));
+  EXPECT_EQ(keypad.frontText->color, Rgb(0x4cd964));
+  Press({9});
+  EXPECT_EQ(Entry(), "2583");
+}
+
+// Enter with fewer than four counts as a wrong code; the wrong digits stay, in red, and count again on Enter.
+TEST_F(BombKeypadTest, ThreeWrongCodesThenTheRightOneWin) {
+  Press({1, 1, 1, 1});
+  EXPECT_EQ(Entry(), "1111");
+  EXPECT_EQ(keypad.frontText->color, Rgb(0xf0483e));
+  Press({2, 5, kEnter});
+  EXPECT_EQ(Entry(), "2511") << "the new digits overwrite the wrong code from the first place";
+  Press({kEnter});
+  EXPECT_EQ(keypad.wrongCount, 3);
+  EXPECT_TRUE(game.IsThatState(RopeGameState::Defuse));
+  Press({2, 5, 8, 3});
+  EXPECT_TRUE(game.IsThatState(RopeGameState::Success));
+}
+
+TEST_F(BombKeypadTest, StaleDigitsCountOnEnterAndCanMakeTheRightCode) {
+  Press({2, 5, 8, 9});  // Wrong, and left on the display.
+  Press({2, 5, 8});
+  EXPECT_EQ(Entry(), "2589");
+  Press({kDelete});  // Steps back over the third digit only.
+  Press({8, 3});
+  EXPECT_TRUE(game.IsThatState(RopeGameState::Success));
+}
+
+TEST_F(BombKeypadTest, TheFourthWrongCodeSetsTheBombOffAndTheKeypadClosesOnEitherResult) {
+  for (int wrong = 0; wrong < 4; ++wrong) Press({kEnter});
+  EXPECT_TRUE(game.IsThatState(RopeGameState::Fail));
+  EXPECT_FALSE(keypad.defuseStart);
+  Press({2, 5, 8, 3});
+  EXPECT_TRUE(game.IsThatState(RopeGameState::Fail));
+}
+
+// The clock: white, then red for its last six seconds.
+TEST_F(BombKeypadTest, TheClockTurnsRedAtSixSecondsAndBlinksAsItGoesOff) {
+  BombUIManager& ui = root.AddChild("Clock").Add<BombUIManager>();
+  ui.timer = ui.GetNode().AddChild("Time").Add<Label>();
+  ui.UpdateText(6.5f);
+  EXPECT_EQ(ui.timer->color, ui.normalColor);
+  EXPECT_EQ(ui.timer->Text(), "00:06");
+  ui.UpdateText(6);
+  EXPECT_EQ(ui.timer->color, ui.lateColor);
+
+  // 1.5 s of blinking: ten steps of 0.1 s, then ten of 0.05 s, starting hidden and ending shown.
+  ui.GameFailed();
+  std::vector<bool> shown;
+  for (float t = 0; t < 1.6f; t += kFrameSeconds) {
+    RunFrames();
+    const bool now = ui.timer->GetNode().IsActive();
+    if (shown.empty() || shown.back() != now) shown.push_back(now);
+  }
+  EXPECT_EQ(shown.size(), 21u);
+  EXPECT_TRUE(shown.back());
+}
+
+}  // namespace
+}  // namespace kestrow::BombDefuseLevel
