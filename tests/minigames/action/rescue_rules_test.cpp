@@ -179,6 +179,43 @@ TEST_F(RescueRulesTest, ARestartRecallsEveryBotWithItsGunAndArmourAndEndsItsRun)
   EXPECT_EQ(Idle()[3], 10);
 }
 
+// Level 3 won with both of its armoured men on, then level 4 played in the same scene: every bot of the pools
+// wears what its new profile gives, and nothing else, and holds its new gun.
+TEST_F(RescueRulesTest, TwoLevelsInARowReuseTheBotsWithoutTheirOldArmourOrGuns) {
+  ShooterUIDataModel::StadCurrentMissionIndex = 3;
+  Build();
+  Enter();
+  for (const int heavy : {3, 6}) build.parts.path->SpawnBot(records.levels[3].botProfiles[heavy]);
+  ASSERT_EQ(build.parts.armour->Idle(ArmorType::chestArmor), 9);
+  build.parts.level->LevelCompleted(true);
+  RunSeconds(0.5f);
+
+  Enter();
+  ASSERT_EQ(build.parts.level->LevelIndex(), 4);
+  for (const int heavy : {2, 5}) build.parts.path->SpawnBot(records.levels[4].botProfiles[heavy]);
+  int worn = 0;
+  for (RescueEnemyBot* bot : build.bots) {
+    const bool placed = std::ranges::count(Placed(), bot) > 0;
+    const std::vector<BotArmorHolder*> pieces = bot->GetNode().FindAll<BotArmorHolder>();
+    const auto* armour = bot->GetNode().Require<EquipmentController>().WornArmor();
+    SCOPED_TRACE(bot->GetNode().name);
+    if (!placed || bot->Profile()->armorType == ArmorType::none) {
+      EXPECT_EQ(armour, nullptr);
+      EXPECT_TRUE(pieces.empty()) << "no piece of an earlier life hangs on the bot";
+      continue;
+    }
+    ASSERT_NE(armour, nullptr);
+    EXPECT_EQ(armour->armorData.armorType, bot->Profile()->armorType);
+    EXPECT_THAT(pieces, ElementsAre(armour));
+    EXPECT_EQ(bot->GetNode().Require<EquipmentController>().ActiveWeapon()->GetWeaponID(),
+              bot->Profile()->weaponData.weaponID);
+    ++worn;
+  }
+  EXPECT_EQ(worn, 2);
+  EXPECT_EQ(build.parts.armour->Idle(ArmorType::helmet) + build.parts.armour->Idle(ArmorType::chestArmor),
+            18);
+}
+
 TEST_F(RescueRulesTest, ABodyHandedOutWithinItsTwoSecondsIsNotHiddenUnderTheNewBot) {
   Build();
   Enter();
@@ -228,6 +265,8 @@ TEST_F(RescueRulesTest, ArmourTakesTheHitsUntilItBreaksAndTheLossCriesAndKeepsTh
   EXPECT_FALSE(build.parts.input->IsActive());
 }
 
+// Nine pellets of one shot: their texts come up 0.05 s apart in eight steps, and the ninth starts the cycle
+// again at once, beside the first. With a ninth step, as in doubles, it would come up last.
 TEST_F(RescueRulesTest, TheShotgunsTextsComeInEightSteps) {
   DataModel::SelectedWeaponID = 42;
   Build();
@@ -235,14 +274,15 @@ TEST_F(RescueRulesTest, TheShotgunsTextsComeInEightSteps) {
   EXPECT_EQ(build.parts.texts->weaponType, WeaponType::shotgun);
   RescueEnemyBot& bot = *Placed().front();
   for (int pellet = 0; pellet < 9; ++pellet) bot.colliders.back()->GetDamage(1);
-  int shown = 0;
+  std::vector<int> shown;
+  RunFrames();
   for (int step = 0; step < 8; ++step) {
-    RunSeconds(0.05f);
-    shown = 0;
+    if (step > 0) RunSeconds(0.05f);
+    shown.push_back(0);
     for (WorldDamageText* text : build.parts.texts->GetNode().FindAll<WorldDamageText>())
-      shown += text->GetNode().IsActive();
+      shown.back() += text->GetNode().IsActive();
   }
-  EXPECT_EQ(shown, 9) << "the ninth starts the cycle again at once";
+  EXPECT_THAT(shown, ElementsAre(2, 3, 4, 5, 6, 7, 8, 9));
 }
 
 TEST_F(RescueRulesTest, TheTutorialEndsWithTheThirdDummyAndIgnoresTheFallen) {

@@ -21,7 +21,7 @@ void BotArmorHolder::EquipArmor() {
 
 void BotArmorHolder::ResetItem() {
   breakCor.Stop();
-  if (rb) rb->isKinematic = true;
+  if (rb) rb->isKinematic = false;
   GetNode().SetActive(false);
   isActive = false;
 }
