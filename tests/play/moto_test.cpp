@@ -73,6 +73,12 @@ TEST_F(MotoTest, AWinStandsWhenTheSuspectsBikeCrossesTheFinish) {
   ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Win); }, 60));
   Level().GameFailed();  // As the finish would, when the finale has thrown the suspect's bike over it.
   EXPECT_TRUE(Level().IsThatState(MotoState::Win));
+  // Through the zoom and the kick the officer leans over and still faces down the road.
+  const Node& riders = *Scenes::FindNamed("Riders", Among::All);
+  for (int i = 0; i < 16; ++i) {
+    game->Wait(0.15f);
+    EXPECT_GT(riders.Forward().z, 0.9f) << "at " << 0.15f * (i + 1) << " s";
+  }
   game->Until("NextButton");
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
 }

@@ -156,10 +156,11 @@ PlayerMotoController& BuildPoliceBike(MotoLevelManager& level, const MotoRecords
   AddMotor(root);
   SpinWheels(root, bike);
 
-  // The finale rolls `KickLean` by +20 degrees, which leans left; turned round and back, it leans the rider
-  // right, towards the suspect beside him.
-  Node& kickLean = bike.seat.AddChild("KickLean", {.euler = {0, 180, 0}});
-  Node& riders = kickLean.AddChild("Riders", {.euler = {0, 180, 0}});
+  // The finale rolls `KickLean` from upright to +20 degrees and back, which leans the rider left, away from
+  // the suspect on his right, as his right leg kicks out at him. It sets the node's whole rotation, so the
+  // node is upright at rest: turned round, the rider faced backwards for the kick.
+  Node& kickLean = bike.seat.AddChild("KickLean");
+  Node& riders = kickLean.AddChild("Riders");
   const BikeRig bikeRig = RigBike(bike);
   parts.kickLean = &kickLean;
   parts.kickFoot = &bikeRig.rightFoot;
