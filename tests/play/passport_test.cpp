@@ -148,10 +148,16 @@ TEST_F(PassportTest, OneWrongDecisionPaysTwoThirdsAndTheAirportShowsOnlyWhileThe
   driver.Set("CurrentLevel", "20");
   Open(3);  // innocent, guilty, innocent
   EXPECT_TRUE(GameManager::instance->mainSceneAirport->IsActive());
+  const int gold = Saved("GoldCount").Int(), diamonds = Saved("DiamondCount").Int();
   Decide("PPP");
   driver.Until("NextButton", 10);
   driver.Home();
-  EXPECT_EQ(Saved("XP").Int(), RoundToInt(Saved("SuccessXPReward").Int() * 2 / 3.0f));
+  const auto twoThirds = [this](std::string_view reward) {
+    return RoundToInt(Saved(reward).Int() * 2 / 3.0f);
+  };
+  EXPECT_EQ(Saved("XP").Int(), twoThirds("SuccessXPReward"));
+  EXPECT_EQ(Saved("GoldCount").Int() - gold, twoThirds("SuccessGoldReward"));
+  EXPECT_EQ(Saved("DiamondCount").Int() - diamonds, twoThirds("SuccessDiamondReward"));
   EXPECT_EQ(Record(), 4);
   EXPECT_FALSE(GameManager::instance->mainSceneAirport->IsActive());
 }

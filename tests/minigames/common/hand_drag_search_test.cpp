@@ -93,6 +93,26 @@ TEST_F(HandDragSearchTest, AThingComeUponWithTheFingerUpIsNotFilledForAndLeaving
   EXPECT_TRUE(found.empty());
 }
 
+// As the rules have it: once the finger has brought the hands onto a thing, the bar fills on with the finger
+// lifted; and leaving a thing empties the bar but leaves the search marked as having come on one.
+TEST_F(HandDragSearchTest, TheBarFillsOnWithTheFingerLiftedAndLeavingKeepsTheMark) {
+  search.StartHand({});
+  RunFrames(2);
+  Press(start);
+  DragBy(1);
+  ASSERT_TRUE(search.IsDetected());
+  DragBy(0);
+  EXPECT_EQ(search.FillTimer(), 0);
+  EXPECT_TRUE(search.IsDetected()) << "kept after leaving";
+
+  DragBy(1);
+  Release();
+  RunFrames(1);
+  EXPECT_TRUE(found.empty());
+  RunSeconds(0.6f);
+  EXPECT_THAT(found, testing::ElementsAre("knife")) << "filled with the finger up";
+}
+
 // The bar fills for the thing that the finger came on last, even while the hands rest on another.
 TEST_F(HandDragSearchTest, RestingOnAnotherThingFillsOnForTheOneEnteredLast) {
   search.StartHand({});
