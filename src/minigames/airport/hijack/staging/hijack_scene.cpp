@@ -161,6 +161,7 @@ void BuildPlaneHijackScene(Scene& scene) {
       HijackCameraConfiguration::Settings{.cam1 = camera,
                                           .director = director,
                                           .cam2 = officerCamera,
+                                          // The whole call screen: the split's border and both bubbles.
                                           .cameraBorder = hud.callScreen,
                                           .vCams = shots.cameras,
                                           .startPositionV1 = shots.callerTarget,
@@ -203,6 +204,7 @@ void BuildPlaneHijackScene(Scene& scene) {
                                                         .emergencyInfoText = hud.emergencyInfoText,
                                                         .nine11Text = hud.nine11Text,
                                                         .missionSussess = hud.savedText,
+                                                        // The label of the first-timer's hint at the answers.
                                                         .titleText = hud.titleText,
                                                         .callerTextInStart = hud.callerTextInStart,
                                                         .missionSuccesText = hud.saved});
