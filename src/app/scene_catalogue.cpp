@@ -25,6 +25,7 @@
 #include "minigames/border/border_check/staging/border_scene.h"
 #include "minigames/border/bus_puzzle/staging/bus_scene.h"
 #include "minigames/border/car_cops/staging/car_cops_scene.h"
+#include "minigames/border/read_plate/staging/plate_scene.h"
 #include "minigames/border/plane_park/staging/parking_scene.h"
 #include "minigames/border/pull_over/staging/pull_over_scene.h"
 #include "progression/upgrades/upgrade_scene.h"
@@ -68,6 +69,7 @@ std::vector<CatalogueEntry> Catalogue() {
       MainLevel(LevelShowItem::Level_BorderCheck, BorderCheck::BuildBorderCheckScene),
       MainLevel(LevelShowItem::Level_Pullover, PullOver::BuildPullOverScene),
       MainLevel(LevelShowItem::Level_PlaneHijack, Hijack::BuildPlaneHijackScene),
+      MainLevel(LevelShowItem::Level_ReadPlate, CarPlateCheck::BuildReadPlateScene),
       MainLevel(LevelShowItem::Level_CarCops, CarCops::BuildCarCopsScene),
       MainLevel(LevelShowItem::Level_StreetCar, BuildCarTicketSceneWithKeys),
   };

@@ -19,6 +19,7 @@
 #include "minigames/airport/xray_baggage/xray_table.h"
 #include "minigames/border/border_check/border_table.h"
 #include "minigames/border/car_cops/car_cops_table.h"
+#include "minigames/border/read_plate/plate_table.h"
 #include "minigames/border/plane_park/parking_table.h"
 #include "minigames/border/pull_over/pull_over_table.h"
 #include "minigames/border/street_patrol/patrol_table.h"
@@ -191,6 +192,7 @@ TEST_F(LevelSkeletonTest, EachGameMovesItsCounterOnAndOpensItsPanelAsItsTableSay
       {"car cops", CarCops::kCarCopsTable, 2, false, 2, 2, {"headline 0", "fail after 2, main, asks"}},
       {"street patrol", CopPatrol::kStreetPatrolTable, 2, true, 2, 3, {"success 1 after 0.25"}},
       {"car ticket", CopPatrol::kCarTicketTable, 2, true, 2, 3, {"success 1 after 0.25"}},
+      {"number plates", CarPlateCheck::kReadPlateTable, 4, true, 4, 5, {"success 0.45 after 0.5"}},
   };
   for (const PolicyRow& row : rows) {
     SCOPED_TRACE(fmt::format("{} {} from {}", row.game, row.won ? "won" : "lost", row.counterBefore));
@@ -271,6 +273,12 @@ TEST_F(LevelSkeletonTest, TheShareIsMadeOfTheTallyByTheTablesRule) {
   EXPECT_FLOAT_EQ(shareOf(toNothing, {0, 0, 0}, 3), 0.25f);
   EXPECT_FLOAT_EQ(shareOf(toNothing, {0, 0, 0, 0}, 4), 0.1f) << "at 0";
   EXPECT_FLOAT_EQ(ShareOf(toNothing, std::vector<bool>{false, true, false}), 0.5f) << "every answer given";
+  // The number plates': a sum from 0, held to 0..1 only as a whole, so that an early wrong one is made good.
+  const ShareRule points{.kind = Points, .rightBonus = 0.45f, .wrongPenalty = 0.15f};
+  EXPECT_FLOAT_EQ(shareOf(points, {1, 1, 1}, 3), 1) << "1.35, held to 1";
+  EXPECT_FLOAT_EQ(shareOf(points, {0, 1, 0}, 3), 0.15f);
+  EXPECT_FLOAT_EQ(shareOf(points, {0, 0, 0}, 3), 0) << "-0.45, held to 0";
+  EXPECT_FLOAT_EQ(shareOf(points, {0, 1}, 3), 0.3f) << "a decision not taken counts neither way";
 }
 
 TEST_F(LevelSkeletonTest, TheBodyScannersWinPaysLessForEachWrongDecision) {

@@ -89,6 +89,13 @@ void LevelSkeleton::Tally(int index, bool right) {
 }
 
 float ShareOf(const ShareRule& rule, const LevelTally& tally) {
+  if (rule.kind == ShareRule::Kind::Points) {
+    float sum = 0;
+    for (int i = 0; i < tally.decided; ++i) {
+      if (tally.taken[i]) sum += tally.answers[i] ? rule.rightBonus : -rule.wrongPenalty;
+    }
+    return Clamp01(sum);
+  }
   if (rule.kind != ShareRule::Kind::LessEachWrong) return ShareOf(rule, tally.answers);
   // Taken off one wrong decision at a time, in single precision, as a share kept through the play would be.
   float share = 1;
@@ -103,6 +110,7 @@ float ShareOf(const ShareRule& rule, const std::vector<bool>& answers) {
   const auto right = std::ranges::count(answers, true);
   switch (rule.kind) {
     case ShareRule::Kind::LessEachWrong:
+    case ShareRule::Kind::Points:
       return ShareOf(rule, LevelTally{.answers = answers,
                                       .taken = std::vector<bool>(answers.size(), true),
                                       .decided = static_cast<int>(answers.size())});

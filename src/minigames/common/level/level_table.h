@@ -58,13 +58,17 @@ struct ShareRule {
     /// 1, less `wrongPenalty` for each wrong decision, one after another; a share that comes to 0 or below
     /// is `floor`. A decision not taken costs nothing.
     LessEachWrong,
+    /// From 0, `rightBonus` for each right decision and less `wrongPenalty` for each wrong one, one after
+    /// another; the sum is held to 0..1 only at the end. A decision not taken counts neither way.
+    Points,
   };
   Kind kind = Kind::Fixed;
   float fixed = 1;  ///< May be above 1, which raises the rewards.
-  /// Of `Scored`, on the 0..1 scale of the share: added for each right decision, on top of its 1 / decisions.
+  /// Of `Scored`, on the 0..1 scale of the share: added for each right decision, on top of its 1 / decisions;
+  /// of `Points`, all that a right one gives.
   float rightBonus = 0;
   /// Of `Scored`, on the same scale: taken off for each decision that is not right (or not taken); of
-  /// `LessEachWrong`, for each wrong one.
+  /// `LessEachWrong` and `Points`, for each wrong one.
   float wrongPenalty = 0;
   /// Of `LessEachWrong`: the share that stands for 0 or less, so that a play of mistakes still pays a little.
   float floor = 0;

@@ -1,6 +1,7 @@
 #include "minigames/common/road/road_set.h"
 
 #include "art/model/model.h"
+#include "art/model/model_cache.h"
 #include "art/model/palette.h"
 #include "art/sets/sets.h"
 #include "engine/math/random.h"
@@ -44,10 +45,17 @@ void FurnishFar(Node& tile, float kerb, const RoadTileOptions& o, RandomSource& 
 Node& AddRoadTile(Node& parent, const Pose& pose, const RoadTileOptions& o) {
   Node& tile = parent.AddChild("RoadTile", pose);
   RandomSource random(o.seed);
-  const float kerb = o.lanes * sets::kLaneWidth / 2;
+  const float lanesEdge = o.lanes * sets::kLaneWidth / 2;
+  const float kerb = lanesEdge + o.shoulder;
   for (float z = 0; z < o.length; z += sets::kStretchLength) {
     sets::AddRoad(tile, {.position = {0, 0, z + sets::kStretchLength / 2}},
                   {.length = sets::kStretchLength, .lanes = o.lanes});
+  }
+  if (o.shoulder > 0) {
+    AddUniqueModel(tile, "Shoulders", [&o, lanesEdge, kerb](Model& m) {
+      m.Box({o.shoulder, 0.02f, o.length}, kAsphalt).At(lanesEdge + o.shoulder / 2, 0.005f, o.length / 2).Mirror();
+      m.Box({0.18f, 0.025f, o.length}, kSnow).At(kerb - 0.2f, 0.006f, o.length / 2).Mirror();
+    });
   }
   for (const float side : {-1.0f, 1.0f}) {
     sets::AddGround(tile, {.position = {side * (kerb + 150), -0.01f, o.length / 2}},

@@ -13,6 +13,9 @@ struct RoadTileOptions {
   float length = 72;  ///< Along +z from its pose; a whole number of the road's stretches.
   int lanes = 3;      ///< Centred on x = 0.
   int seed = 1;       ///< Tiles of different seeds are furnished differently.
+  /// Tarmac beyond the outer lanes on either side, a hard shoulder where a car can stop; the lamps, bushes
+  /// and trees stand beyond it.
+  float shoulder = 0;
 };
 
 /// One stretch of a road out of town: the tarmac with its marks, grass on either side, trees, lamps and now

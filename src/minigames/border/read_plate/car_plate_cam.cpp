@@ -1,0 +1,74 @@
+#include "minigames/border/read_plate/car_plate_cam.h"
+
+#include "core/util/sound/sound_manager.h"
+#include "engine/frame/time.h"
+#include "engine/tween/tweens.h"
+
+namespace kestrow::CarPlateCheck {
+namespace {
+
+constexpr float kShakeSeconds = 0.15f, kShakeStrength = 0.25f;
+constexpr float kHandCuffsSeconds = 1;
+
+}  // namespace
+
+void CarPlateCamController::OnLevelInit() {
+  Node& camera = GetNode();
+  startPosRot = PositionRotationValues(camera, true);
+  newPosition = camera.LocalPosition();
+  setCarPosition = true;
+  carFollowOffset = settings.minSpeedOffset;
+}
+
+void CarPlateCamController::OnLevelReset() {
+  tween::Kill(GetNode());
+  startPosRot.ReSetTransformValues(GetNode(), true);
+}
+
+void CarPlateCamController::OnUpdate() {
+  const Vec3 goal = settings.carTransform->LocalPosition() + carFollowOffset;
+  newPosition = Lerp(GetNode().LocalPosition(), goal, Clamp01(settings.followSpeed * Time::Delta()));
+}
+
+void CarPlateCamController::OnLateUpdate() {
+  if (setCarPosition) GetNode().SetLocalPosition(newPosition);
+}
+
+void CarPlateCamController::GetCameraToCar(Node& car) {
+  setCarPosition = false;
+  Node& camera = GetNode();
+  tween::Kill(camera);
+  camera.SetPosition({kTalkFrom.x, kTalkFrom.y, car.Position().z + kTalkFrom.z});
+  camera.SetEuler(kTalkEuler);
+  SoundManager::StopRandom(WhichSound::Punches);
+}
+
+void CarPlateCamController::OnNpcHandCuffs() {
+  Node& camera = GetNode();
+  tween::Move(camera, camera.Position() + kHandCuffsMove, kHandCuffsSeconds).SetEase(Ease::InOutSine);
+}
+
+void CarPlateCamController::CameraShake() {
+  setCarPosition = false;
+  Node& camera = GetNode();
+  const Vec3 at = camera.LocalPosition();
+  tween::ShakePosition(camera, Vec3(kShakeStrength), kShakeSeconds, {.vibrato = 10, .randomness = 90})
+      .OnComplete([this, at] {
+        GetNode().SetLocalPosition(at);
+        newPosition = at;
+        setCarPosition = true;
+      });
+}
+
+void CarPlateCamController::ReturnToCar() {
+  Node& camera = GetNode();
+  tween::Kill(camera);
+  startPosRot.ReSetTransformValues(camera, true);
+  // From the start pose's height and angle, level with the police car where it has got to.
+  camera.SetLocalPosition(settings.carTransform->LocalPosition() + settings.minSpeedOffset);
+  newPosition = camera.LocalPosition();
+  carFollowOffset = settings.minSpeedOffset;
+  setCarPosition = true;
+}
+
+}  // namespace kestrow::CarPlateCheck

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/util/motion/position_rotation_values.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/constraints.h"
+#include "minigames/common/level_item.h"
+#include "shell/needs/wanted_posters.h"
+
+namespace kestrow::CarPlateCheck {
+
+class CarPlateSearchManager;
+
+/// A driver's body, hidden until its driver's talk. At the talk it sits in the stopped car, looks at the
+/// camera (its rig's aim) and talks on the animator's layer 1; at an arrest it steps out of the car and
+/// takes the capture officer's move.
+class CarPlateSelectableNpc final : public Component, public ILevelItem {
+ public:
+  struct Settings {
+    float arrestPos = 6.25f;   ///< World x of the arrest spot, which the body stands two forward of.
+    Handle<Node> handCuffs;
+    Handle<Animator> mAnimator;  ///< "Idle", a silent first state on layer 1, "A_L_Talk" there, and the
+                                 ///< capture officer's move names.
+    Handle<Rig> mRig;            ///< Its first child holds the head's aim.
+    Handle<CarPlateSearchManager> searchManager;
+    std::optional<WantedPersonEnum> wantedPersonID;
+  };
+  static constexpr const char* kQuietLayer = "Quiet";
+  static constexpr const char* kTalkState = "A_L_Talk";
+
+  explicit CarPlateSelectableNpc(Settings given) : settings(std::move(given)) {}
+  Settings settings;
+
+  void OnLevelInit() override;
+  void OnLevelReset() override;
+  /// Shown at the talk, with a random line's sound, idle and talking.
+  void OnNPCSelected();
+  void SetRigLayer(bool on);
+  /// Out of the car, turned to the road, beside the capture officer, who plays the same move with it.
+  std::string PlayArrest();
+  bool IsWanted() const { return settings.wantedPersonID.has_value(); }
+
+ private:
+  Handle<Node> mParent;
+  PositionRotationValues startPosRot;  ///< Local.
+  bool rigPrepared_ = false;
+};
+
+/// Hands the level's start and reset on to every driver's body.
+class CarPlateSelectableNpcsManager final : public Component, public ILevelItem {
+ public:
+  std::vector<Handle<CarPlateSelectableNpc>> selectableNpcs;
+
+  void OnLevelInit() override;
+  void OnLevelReset() override;
+};
+
+}  // namespace kestrow::CarPlateCheck

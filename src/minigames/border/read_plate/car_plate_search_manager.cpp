@@ -1,0 +1,34 @@
+#include "minigames/border/read_plate/car_plate_search_manager.h"
+
+#include "engine/math/random.h"
+#include "engine/render/lighting.h"
+#include "engine/scene/scene.h"
+#include "minigames/border/read_plate/car_plate_level.h"
+
+namespace kestrow::CarPlateCheck {
+
+void CarPlateSearchManager::OnLevelInit() {
+  LightingOf(GetNode().GetScene()).fog.enabled = true;
+  settings.capturePolice->GetNode().SetPosition(kOutOfSight);
+  for (ILevelItem* item : settings.levelItems) item->OnLevelInit();
+}
+
+void CarPlateSearchManager::OnLevelClose() {
+  LightingOf(GetNode().GetScene()).fog.enabled = false;
+  settings.levelManager->Close();
+  for (ILevelItem* item : settings.levelItems) item->OnLevelReset();
+}
+
+std::string CarPlateSearchManager::SetCapturePolice(Node& npc, Vec3 forward) {
+  const int a = Random().Range(0, static_cast<int>(std::ssize(settings.animationOffsets)));
+  Node& police = settings.capturePolice->GetNode();
+  police.SetPosition(npc.Position() - forward);
+  police.LookAt(npc.Position());
+  police.SetPosition(npc.Position() + settings.animationOffsets[a]);
+  settings.capturePolice->Play(settings.animationNames[a], {.from = 0});
+  return settings.animationNames[a];
+}
+
+bool CarPlateSearchManager::IsFogOn() const { return LightingOf(GetNode().GetScene()).fog.enabled; }
+
+}  // namespace kestrow::CarPlateCheck

@@ -1,0 +1,62 @@
+#include "minigames/border/read_plate/staging/plate_cast.h"
+
+#include "art/clips/clip_book.h"
+#include "art/people/cast.h"
+#include "art/people/rigging.h"
+#include "art/props/police_tools.h"
+#include "art/model/model_cache.h"
+#include "minigames/border/read_plate/selectable_car.h"
+#include "minigames/common/level_stage.h"
+#include "minigames/common/take_down_stage.h"
+
+namespace kestrow::CarPlateCheck {
+namespace {
+
+const ClipBook& Book() { return Clips("take_downs"); }
+
+/// The driver at the talk faces the road, -x.
+const Quat kDriverFacing = AngleAxis(-90, kUp);
+
+}  // namespace
+
+Figure& AddCapturePolice(Node& parent) {
+  Figure& officer = AddPlayerOfficer(parent);
+  std::vector<StateClip> states{{"Idle", "Idle"}};
+  for (const std::string& move : kCaptureMoves) states.push_back({move, move});
+  officer.BodyAnimator().SetGraph(Book().Graph(states));
+  return officer;
+}
+
+std::vector<Vec3> CaptureOffsets() {
+  std::vector<Vec3> offsets;
+  for (const std::string& move : kCaptureMoves) {
+    Vec3 victimAt = Book().PartnerPose(move).position;
+    victimAt.y = 0;
+    offsets.push_back(-(kDriverFacing * victimAt));
+  }
+  return offsets;
+}
+
+CarPlateSelectableNpc& AddDriverBody(Node& parent, const PlateDriver& driver, Node& lookAt,
+                                     CarPlateSearchManager& searchManager) {
+  Figure& figure = AddPerson(parent, driver.person);
+  std::vector<StateClip> states{{"Idle", "SitDrive"},
+                                {.name = CarPlateSelectableNpc::kQuietLayer, .layer = 1},
+                                {.name = CarPlateSelectableNpc::kTalkState, .clip = "Talk", .layer = 1}};
+  for (const std::string& move : kCaptureMoves) states.push_back({move, move + "Victim"});
+  PrepareForTakeDowns(figure, states);
+  AddLookAt(figure, lookAt);
+  Node& cuffs = AddModel(figure.Point(Attachment::LeftHand), "Handcuffs", tools::Handcuffs,
+                         {.position = {0.1f, -0.03f, 0}, .euler = {0, 0, 90}, .scale = Vec3(0.8f)});
+  cuffs.SetActive(false);
+  auto& npc = figure.GetNode().Add<CarPlateSelectableNpc>(CarPlateSelectableNpc::Settings{
+      .arrestPos = SelectableCar::kRoadsideX,
+      .handCuffs = cuffs,
+      .mAnimator = figure.BodyAnimator(),
+      .mRig = RigOf(figure),
+      .searchManager = searchManager,
+      .wantedPersonID = driver.wanted});
+  return npc;
+}
+
+}  // namespace kestrow::CarPlateCheck
