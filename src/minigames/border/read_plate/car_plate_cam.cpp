@@ -15,7 +15,7 @@ constexpr float kHandCuffsSeconds = 1;
 void CarPlateCamController::OnLevelInit() {
   Node& camera = GetNode();
   startPosRot = PositionRotationValues(camera, true);
-  newPosition = camera.LocalPosition();
+  newPosition = camera.Position();
   setCarPosition = true;
   carFollowOffset = settings.minSpeedOffset;
 }
@@ -26,12 +26,12 @@ void CarPlateCamController::OnLevelReset() {
 }
 
 void CarPlateCamController::OnUpdate() {
-  const Vec3 goal = settings.carTransform->LocalPosition() + carFollowOffset;
-  newPosition = Lerp(GetNode().LocalPosition(), goal, Clamp01(settings.followSpeed * Time::Delta()));
+  const Vec3 goal = settings.carTransform->Position() + carFollowOffset;
+  newPosition = Lerp(GetNode().Position(), goal, Clamp01(settings.followSpeed * Time::Delta()));
 }
 
 void CarPlateCamController::OnLateUpdate() {
-  if (setCarPosition) GetNode().SetLocalPosition(newPosition);
+  if (setCarPosition) GetNode().SetPosition(newPosition);
 }
 
 void CarPlateCamController::GetCameraToCar(Node& car) {
@@ -55,7 +55,7 @@ void CarPlateCamController::CameraShake() {
   tween::ShakePosition(camera, Vec3(kShakeStrength), kShakeSeconds, {.vibrato = 10, .randomness = 90})
       .OnComplete([this, at] {
         GetNode().SetLocalPosition(at);
-        newPosition = at;
+        newPosition = GetNode().Position();
         setCarPosition = true;
       });
 }
@@ -64,9 +64,9 @@ void CarPlateCamController::ReturnToCar() {
   Node& camera = GetNode();
   tween::Kill(camera);
   startPosRot.ReSetTransformValues(camera, true);
-  // From the start pose's height and angle, level with the police car where it has got to.
-  camera.SetLocalPosition(settings.carTransform->LocalPosition() + settings.minSpeedOffset);
-  newPosition = camera.LocalPosition();
+  // At the start pose's angle, behind the police car where it has got to.
+  camera.SetPosition(settings.carTransform->Position() + settings.minSpeedOffset);
+  newPosition = camera.Position();
   carFollowOffset = settings.minSpeedOffset;
   setCarPosition = true;
 }

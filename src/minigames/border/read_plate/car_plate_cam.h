@@ -11,7 +11,7 @@ class CarPlateCamController final : public Component, public ILevelItem {
  public:
   struct Settings {
     Vec3 maxSpeedOffset, minSpeedOffset, carPulloverOffset, carChaseOffset;
-    Handle<Node> carTransform;  ///< The police car; a sibling of the camera.
+    Handle<Node> carTransform;  ///< The police car's body, which the offsets are from, in the world.
     float followSpeed = 4;      ///< A fraction a second of the way to the offset.
   };
   /// At a talk: beside the road, level with the driver's window, looking across at it.
@@ -26,7 +26,9 @@ class CarPlateCamController final : public Component, public ILevelItem {
   void OnLevelInit() override;
   void OnLevelReset() override;
 
-  void SetSpeedOffset(bool fast) { carFollowOffset = fast ? settings.maxSpeedOffset : settings.minSpeedOffset; }
+  void SetSpeedOffset(bool fast) {
+    carFollowOffset = fast ? settings.maxSpeedOffset : settings.minSpeedOffset;
+  }
   void OnCarPullOver() { carFollowOffset = settings.carPulloverOffset; }
   void OnCarChase() { carFollowOffset = settings.carChaseOffset; }
   /// Stops following, and looks at the stopped car's driver from the road.

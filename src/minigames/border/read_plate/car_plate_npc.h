@@ -20,7 +20,7 @@ class CarPlateSearchManager;
 class CarPlateSelectableNpc final : public Component, public ILevelItem {
  public:
   struct Settings {
-    float arrestPos = 6.25f;   ///< World x of the arrest spot, which the body stands two forward of.
+    float arrestPos = 6.25f;  ///< World x of the arrest spot, which the body stands two forward of.
     Handle<Node> handCuffs;
     Handle<Animator> mAnimator;  ///< "Idle", a silent first state on layer 1, "A_L_Talk" there, and the
                                  ///< capture officer's move names.

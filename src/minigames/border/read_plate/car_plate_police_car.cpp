@@ -76,9 +76,9 @@ void CarPlatePoliceCarController::MoveCarForward(float seconds) {
     // Once in its lane: a ray still on the car that it is leaving would send it on across the road.
     if (std::abs(body.LocalPosition().x - carturnLocalPos.x) < kInLane) {
       const Vec3 from{body.Position().x, kRayHeight, body.Position().z};
-      const auto hit =
-          Physics::Raycast({from, kForward}, {.maxDistance = settings.turnRayD,
-                                              .layers = ~MaskOf(RaycastCarSelection::kIgnoredLayer)});
+      const auto hit = Physics::Raycast(
+          {from, kForward},
+          {.maxDistance = settings.turnRayD, .layers = ~MaskOf(RaycastCarSelection::kIgnoredLayer)});
       Node* parent = hit ? hit->GetNode().Parent() : nullptr;
       if (parent && parent->Find<SelectableCar>()) ChangeLane();
     }
@@ -119,9 +119,7 @@ void CarPlatePoliceCarController::SendToMiddleLane() {
   SetTurnPosition();
 }
 
-void CarPlatePoliceCarController::JudgeLetGo() {
-  settings.levelManager->Judge(!selectedCar->GetIsArrest());
-}
+void CarPlatePoliceCarController::JudgeLetGo() { settings.levelManager->Judge(!selectedCar->GetIsArrest()); }
 
 void CarPlatePoliceCarController::JudgeStop() { settings.levelManager->Judge(selectedCar->GetIsArrest()); }
 

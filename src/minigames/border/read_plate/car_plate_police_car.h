@@ -29,17 +29,17 @@ class CarPlatePoliceCarController final : public Component, public ILevelItem {
     Handle<CarPlateCamController> carPlateCamController;
     Handle<RaycastCarSelection> raycastCarSelection;
     Handle<CarPlacementSystemManager> carPlacement;
-    Handle<Node> speedParticle;  ///< Shown while speeding.
-    Handle<Node> hitParticle;    ///< Plays as it is shown.
+    Handle<Node> speedParticle;            ///< Shown while speeding.
+    Handle<Node> hitParticle;              ///< Plays as it is shown.
     std::vector<Handle<Node>> playerCars;  ///< One for each police car of the shop.
-    float maxSpeed = 17;  ///< With the pedal down and on a chase.
-    float minSpeed = 9;   ///< Cruising: the traffic's speed, so that a car close ahead stays so.
+    float maxSpeed = 17;                   ///< With the pedal down and on a chase.
+    float minSpeed = 9;          ///< Cruising: the traffic's speed, so that a car close ahead stays so.
     Handle<Node> carTurnParent;  ///< The body, which slides between the lanes and turns.
     LaneTurn turn;
     /// A point in each lane ahead of the body, children of the car; 1 is the middle lane.
     std::vector<Handle<Node>> roadPoints;
-    float turnRayD = 9;              ///< How far ahead the dodge looks.
-    float chaseDistanceOffest = 7;   ///< How close behind a chased car it ends the chase; the ram's lunge.
+    float turnRayD = 9;             ///< How far ahead the dodge looks.
+    float chaseDistanceOffest = 7;  ///< How close behind a chased car it ends the chase; the ram's lunge.
   };
   static constexpr float kPullOverSeconds = 0.75f;
   static constexpr float kLungeSeconds = 0.25f;

@@ -68,8 +68,8 @@ void RaycastCarSelection::MyUpdate() {
 void RaycastCarSelection::CastSelectionRay() {
   const Vec3 start = settings.rayStartPosition->Position();
   rayDir = Normalized(settings.rayFinalPosition->Position() - start);
-  const auto hit =
-      Physics::SphereCast({start, rayDir}, sphereCastSize, {.maxDistance = maxRayDistance, .layers = layerMask});
+  const auto hit = Physics::SphereCast({start, rayDir}, sphereCastSize,
+                                       {.maxDistance = maxRayDistance, .layers = layerMask});
   if (!hit) {
     rayHitPoint = start + rayDir * maxRayDistance;
     OnCarUnSelected();
@@ -150,11 +150,12 @@ void CastRayPointDrag::OnLevelInit() {
                                                .xMax = settings.horizontalMinMax.y,
                                                .interpolationDivider = settings.interpolationDivider,
                                                .interpolationSpeed = settings.interpolationSpeed});
-    verticalDragMovement.emplace(settings.verticalDragObject,
-                                 DragMovement::Options{.yMin = settings.verticalMinMax.x,
-                                                       .yMax = settings.verticalMinMax.y,
-                                                       .interpolationDivider = settings.interpolationDivider_2,
-                                                       .interpolationSpeed = settings.interpolationSpeed_2});
+    verticalDragMovement.emplace(
+        settings.verticalDragObject,
+        DragMovement::Options{.yMin = settings.verticalMinMax.x,
+                              .yMax = settings.verticalMinMax.y,
+                              .interpolationDivider = settings.interpolationDivider_2,
+                              .interpolationSpeed = settings.interpolationSpeed_2});
   }
   dragMovement->isInputLocked = verticalDragMovement->isInputLocked = false;
   isActive = true;

@@ -196,15 +196,14 @@ void CarPlateUIControlller::Button_OnChase_Ram() {
   ShowCarIDData(false);
   SetBoostButton(false);
   const auto rammed = std::make_shared<bool>(false);
-  OfferRewardedTool(
-      kRamOffer,
-      [self = Handle(this), rammed] {
-        *rammed = true;
-        if (self) self->Ram();
-      },
-      {.afterAd = [self = Handle(this), rammed] {
-        if (self && !*rammed) self->ShowCarIDData(true);
-      }});
+  OfferRewardedTool(kRamOffer,
+                    [self = Handle(this), rammed] {
+                      *rammed = true;
+                      if (self) self->Ram();
+                    },
+                    {.afterAd = [self = Handle(this), rammed] {
+                      if (self && !*rammed) self->ShowCarIDData(true);
+                    }});
 }
 
 void CarPlateUIControlller::Ram() {

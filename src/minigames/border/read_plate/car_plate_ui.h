@@ -50,11 +50,11 @@ class CarPlateUIShower final : public Component, public ILevelItem {
  public:
   struct Settings {
     float upPositioner = 1.5f;  ///< Above the car.
-    Handle<Node> markerRtra;  ///< Anchored at the middle of the screen.
+    Handle<Node> markerRtra;    ///< Anchored at the middle of the screen.
     Handle<Camera> mCamera;
     Handle<Label> plateText;
     Handle<Graphic> carPlateFront;  ///< Its fill shows the reading.
-    float carPlateFillMul = 0.9f;  ///< Of the fill, a second.
+    float carPlateFillMul = 0.9f;   ///< Of the fill, a second.
   };
 
   explicit CarPlateUIShower(Settings given) : settings(std::move(given)) {}

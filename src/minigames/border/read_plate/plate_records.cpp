@@ -71,7 +71,8 @@ PlateRecords LoadPlateRecords() {
       traffic["cars"].Fail("expected more traffic cars than a variant has drivers");
   }
   for (const CarOptions& car : records.trafficCars) {
-    if (car.kind == CarKind::Coupe || car.kind == CarKind::Taxi) traffic["cars"].Fail("a coupe and a taxi have no plates");
+    if (car.kind == CarKind::Coupe || car.kind == CarKind::Taxi)
+      traffic["cars"].Fail("a coupe and a taxi have no plates");
   }
   if (records.boostSpeed <= records.cruiseSpeed) police["boostSpeed"].Fail("expected more than cruiseSpeed");
   if (records.fallBehind >= 0) traffic["fallBehind"].Fail("expected a distance behind the police car, < 0");

@@ -30,14 +30,14 @@ struct CarPlaceCharData {
 
 /// The text ids of one driver's card.
 struct PlateLocalizationData {
-  int charTalk = 0;                ///< Of `npcTalk`.
-  std::vector<int> charInfoData;   ///< Of the rows of `charData`, index by index.
+  int charTalk = 0;               ///< Of `npcTalk`.
+  std::vector<int> charInfoData;  ///< Of the rows of `charData`, index by index.
 };
 
 /// One driver as the records write it.
 struct PlateDriver {
   CarPlateCharDataStatus status = CarPlateCharDataStatus::SAFE;
-  std::string person;   ///< Who sits at the wheel and is on the photo (an id of assets/people).
+  std::string person;  ///< Who sits at the wheel and is on the photo (an id of assets/people).
   std::string plate;
   PlateLocalizationData texts;
   std::optional<WantedPersonEnum> wanted;  ///< A wanted person whose arrest the posters count.
@@ -58,14 +58,14 @@ struct PlateRoadSet {
 struct PlateRecords {
   std::vector<PlateVariant> variants;
   std::vector<PlateRoadSet> roads;
-  float segmentLength = 60;   ///< Of each stretch of road, along +z.
+  float segmentLength = 60;  ///< Of each stretch of road, along +z.
   /// The traffic's pool, one of each, which holds more cars than any variant has drivers. Each kind has
   /// number plates.
   std::vector<CarOptions> trafficCars;
-  float cruiseSpeed = 9;      ///< Of the police car and the traffic alike, units a second.
-  float boostSpeed = 17;      ///< Of the police car with the pedal down and on a chase.
-  float chaseDistance = 7;    ///< How far ahead of the police car a chase ends; the ram's lunge too.
-  float lookAhead = 9;        ///< The police car's dodge looks this far down its lane.
+  float cruiseSpeed = 9;    ///< Of the police car and the traffic alike, units a second.
+  float boostSpeed = 17;    ///< Of the police car with the pedal down and on a chase.
+  float chaseDistance = 7;  ///< How far ahead of the police car a chase ends; the ram's lunge too.
+  float lookAhead = 9;      ///< The police car's dodge looks this far down its lane.
   float releaseEveryMin = 2, releaseEveryMax = 4;  ///< Seconds between releases of the reserve.
   float firstRelease = 30;                         ///< Ahead of the police car, the first car's distance.
   float releaseStepMin = 12, releaseStepMax = 20;  ///< And each next one's, further on.

@@ -95,7 +95,8 @@ void SelectableCar::OnUpdate() {
   // The driver moves the root along +z at the speed, while the car is active.
   settings.driver->settings.speed = movementSpeed;
   Node& body = *settings.carTurnParent;
-  CarTurn(body, carturnLocalPos, settings.roadPoints.at(selectedID)->Position(), settings.turn, Time::Delta());
+  CarTurn(body, carturnLocalPos, settings.roadPoints.at(selectedID)->Position(), settings.turn,
+          Time::Delta());
 }
 
 void SelectableCar::SetOutline(bool on) {
@@ -118,7 +119,8 @@ void SelectableCar::MoveCarToPullPos(float sideX, float yaw) {
   Node& body = *settings.carTurnParent;
   const Vec3 at = body.Position();
   tween::Rotate(body, {0, yaw, 0}, CarPlatePoliceCarController::kPullOverSeconds);
-  tween::Move(body, {sideX, at.y, at.z + settings.pulloverSpeed}, CarPlatePoliceCarController::kPullOverSeconds)
+  tween::Move(body, {sideX, at.y, at.z + settings.pulloverSpeed},
+              CarPlatePoliceCarController::kPullOverSeconds)
       .SetEase(Ease::OutQuad)
       .OnComplete([this] { OnChaseMovementEnded(); });
 }

@@ -33,14 +33,14 @@ class SelectableCar final : public Component, public ILevelItem {
     Handle<CarPlateLevelManager> levelManager;
     Handle<CarPlateUIControlller> uIControlller;
     Handle<CarPlacementSystemManager> carPlacement;
-    Handle<TrafficDriver> driver;  ///< Drives the root along +z while the car is active.
-    Handle<Node> carTurnParent;    ///< The body, with the collider that the beam meets.
-    Handle<Node> npcPlacerPos;     ///< The driver's seat, where a driver's body sits at the talk.
-    Handle<Node> smokeParticleP;   ///< Shown while it crashes.
+    Handle<TrafficDriver> driver;          ///< Drives the root along +z while the car is active.
+    Handle<Node> carTurnParent;            ///< The body, with the collider that the beam meets.
+    Handle<Node> npcPlacerPos;             ///< The driver's seat, where a driver's body sits at the talk.
+    Handle<Node> smokeParticleP;           ///< Shown while it crashes.
     std::vector<Handle<Node>> roadPoints;  ///< A point in each lane ahead of the body.
     LaneTurn turn;
     float minSpeed = 9;
-    float pulloverSpeed = 2;  ///< How far on it rolls as it pulls over.
+    float pulloverSpeed = 2;      ///< How far on it rolls as it pulls over.
     float maxUnReserveDist = -9;  ///< Of its z less the police car's, below which it goes to the reserve.
   };
   static constexpr float kRoadsideX = 6.25f, kRoadsideYaw = 15;

@@ -53,7 +53,9 @@ Node& AddRoadTile(Node& parent, const Pose& pose, const RoadTileOptions& o) {
   }
   if (o.shoulder > 0) {
     AddUniqueModel(tile, "Shoulders", [&o, lanesEdge, kerb](Model& m) {
-      m.Box({o.shoulder, 0.02f, o.length}, kAsphalt).At(lanesEdge + o.shoulder / 2, 0.005f, o.length / 2).Mirror();
+      m.Box({o.shoulder, 0.02f, o.length}, kAsphalt)
+          .At(lanesEdge + o.shoulder / 2, 0.005f, o.length / 2)
+          .Mirror();
       m.Box({0.18f, 0.025f, o.length}, kSnow).At(kerb - 0.2f, 0.006f, o.length / 2).Mirror();
     });
   }

@@ -1,10 +1,10 @@
 #include "minigames/border/read_plate/staging/plate_cast.h"
 
 #include "art/clips/clip_book.h"
+#include "art/model/model_cache.h"
 #include "art/people/cast.h"
 #include "art/people/rigging.h"
 #include "art/props/police_tools.h"
-#include "art/model/model_cache.h"
 #include "minigames/border/read_plate/selectable_car.h"
 #include "minigames/common/level_stage.h"
 #include "minigames/common/take_down_stage.h"
@@ -49,13 +49,13 @@ CarPlateSelectableNpc& AddDriverBody(Node& parent, const PlateDriver& driver, No
   Node& cuffs = AddModel(figure.Point(Attachment::LeftHand), "Handcuffs", tools::Handcuffs,
                          {.position = {0.1f, -0.03f, 0}, .euler = {0, 0, 90}, .scale = Vec3(0.8f)});
   cuffs.SetActive(false);
-  auto& npc = figure.GetNode().Add<CarPlateSelectableNpc>(CarPlateSelectableNpc::Settings{
-      .arrestPos = SelectableCar::kRoadsideX,
-      .handCuffs = cuffs,
-      .mAnimator = figure.BodyAnimator(),
-      .mRig = RigOf(figure),
-      .searchManager = searchManager,
-      .wantedPersonID = driver.wanted});
+  auto& npc = figure.GetNode().Add<CarPlateSelectableNpc>(
+      CarPlateSelectableNpc::Settings{.arrestPos = SelectableCar::kRoadsideX,
+                                      .handCuffs = cuffs,
+                                      .mAnimator = figure.BodyAnimator(),
+                                      .mRig = RigOf(figure),
+                                      .searchManager = searchManager,
+                                      .wantedPersonID = driver.wanted});
   return npc;
 }
 

@@ -39,15 +39,17 @@ Node& AddRow(Node& hud, std::string name) {
 Node& BuildCard(Node& hud, UICarIDController::Settings& card) {
   Node& holder = AddRect(hud, "IdCard", {anchor::kTop, {0, kCardTop}, kCardSize});
   card.outerIsCriminal = AddShape(holder, "Frame", Stretched(), {.fill = kWhite, .radius = 40});
-  Node& page =
-      AddShape(holder, "Page", Stretched(16), {.fill = kPaper, .radius = 30, .outline = 4, .outlineColor = kMist})
-          .GetNode();
-  Node& band = AddShape(page, "Band", {anchor::kTop, {0, 0}, {968, 74}}, {.fill = kNavy, .radius = 30}).GetNode();
+  Node& page = AddShape(holder, "Page", Stretched(16),
+                        {.fill = kPaper, .radius = 30, .outline = 4, .outlineColor = kMist})
+                   .GetNode();
+  Node& band =
+      AddShape(page, "Band", {anchor::kTop, {0, 0}, {968, 74}}, {.fill = kNavy, .radius = 30}).GetNode();
   kit::AddText(band, "Title", Stretched({110, 4, 30, 4}), kTextCardTitle, kit::Outlined(42));
   kit::AddIcon(band, "Icon", {anchor::kLeft, {60, 0}, {64, 64}}, EmojiSprite("🪪"));
-  Node& frame = AddShape(page, "PhotoFrame", {anchor::kTopLeft, {36, -96}, kPhotoSize, {0, 1}},
-                         {.fill = kSky, .fillBottom = kMist, .radius = 18, .outline = 5, .outlineColor = kNavy})
-                    .GetNode();
+  Node& frame =
+      AddShape(page, "PhotoFrame", {anchor::kTopLeft, {36, -96}, kPhotoSize, {0, 1}},
+               {.fill = kSky, .fillBottom = kMist, .radius = 18, .outline = 5, .outlineColor = kNavy})
+          .GetNode();
   card.playerFace = kit::AddIcon(frame, "Photo", Stretched(8));
   const float rowX = 36 + kPhotoSize.x + 28, rowWidth = 968 - rowX - 30;
   for (int i = 0; i < kMostRows; ++i) {
@@ -69,7 +71,8 @@ Node& BuildCard(Node& hud, UICarIDController::Settings& card) {
 void BuildMarker(Node& hud, CarPlateUIShower::Settings& marker) {
   Node& node = AddRect(hud, "PlateMarker", {anchor::kCenter, {}, {300, 110}, {0.5f, 0}});
   AddShape(node, "Shade", Stretched(-8), {.fill = kInk.WithAlpha(0.35f), .radius = 20, .blur = 10});
-  AddShape(node, "Plate", Stretched(), {.fill = Rgb(0xfdf3c4), .radius = 14, .outline = 5, .outlineColor = kInk});
+  AddShape(node, "Plate", Stretched(),
+           {.fill = Rgb(0xfdf3c4), .radius = 14, .outline = 5, .outlineColor = kInk});
   Shape& fill = AddShape(node, "Fill", Stretched(5), {.fill = kYellow.WithAlpha(0.85f), .radius = 10});
   fill.fillAmount = 0;
   marker.carPlateFront = fill;
@@ -98,8 +101,8 @@ GasButtonIEventHandler& BuildPedal(Node& hud, Node*& boost) {
   Node& node = AddRect(hud, "GasPedal", {anchor::kBottomRight, {-150, kButtonRow + 260}, kPedalSize});
   Node& pedal = AddRect(node, "Pedal", Stretched());
   AddShape(pedal, "Shadow", Stretched(-6), {.fill = kInk.WithAlpha(0.3f), .radius = 40, .blur = 12});
-  AddShape(pedal, "Plate", Stretched(), {.fill = kSteel, .fillBottom = kCharcoal, .radius = 36, .outline = 8,
-                                         .outlineColor = kInk});
+  AddShape(pedal, "Plate", Stretched(),
+           {.fill = kSteel, .fillBottom = kCharcoal, .radius = 36, .outline = 8, .outlineColor = kInk});
   for (int i = 0; i < 4; ++i)
     AddShape(pedal, "Tread", {anchor::kCenter, {0, 90 - i * 60.0f}, {150, 24}}, {.fill = kInk, .radius = 12});
   kit::AddIcon(pedal, "Flame", {anchor::kTop, {0, 70}, {110, 110}}, EmojiSprite("🔥"));
@@ -131,8 +134,8 @@ PlateHud BuildHud(Node& root, Camera& camera) {
   UICarIDController::Settings card;
   BuildCard(hud, card);
   const kit::SpeechParts talk =
-      kit::AddSpeechBubble(hud, "DriverLine", {anchor::kTop, {-40, kCardTop - kCardSize.y / 2 - 150}, {860, 190}},
-                           {.text = "", .tail = kit::TailSide::Top, .tailAt = 0.3f, .textSize = 50});
+      kit::AddSpeechBubble(hud, "DriverLine", {anchor::kCenter, {-60, -120}, {860, 190}},
+                           {.text = "", .tail = kit::TailSide::Top, .tailAt = 0.25f, .textSize = 50});
   card.talkHolder = talk.node;
   card.talkText = talk.label;
   talk.node->SetActive(false);
@@ -142,19 +145,22 @@ PlateHud BuildHud(Node& root, Camera& camera) {
 
   CarPlateUIControlller::Settings buttons;
   Node& chase = AddRow(hud, "ChaseButtons");
-  const kit::ButtonParts chaseLetGo = AddChoice(chase, "ChaseLetGoButton", -kColumn, kit::kGreen, kTextLetGo, "👍");
+  const kit::ButtonParts chaseLetGo =
+      AddChoice(chase, "ChaseLetGoButton", -kColumn, kit::kGreen, kTextLetGo, "👍");
   const kit::ButtonParts pullOver = AddChoice(chase, "PullOverButton", 0, kit::kBlue, kTextPullOver, "🚓");
   const kit::ButtonParts ram = AddChoice(chase, "RamButton", kColumn, kit::kRed, kTextRam, "💥");
   buttons.videoItem =
       kit::AddIcon(*ram.face, "Video", {anchor::kTopRight, {-24, -24}, {80, 80}}, kit::Icon::Video).GetNode();
   Node& ticket = AddRect(*ram.face, "Ticket", {anchor::kTopRight, {-36, -24}, {130, 70}});
   kit::AddIcon(ticket, "Icon", {anchor::kLeft, {30, 0}, {70, 70}}, kit::Icon::Ticket);
-  buttons.ticketCounterText = kit::AddText(ticket, "Count", {anchor::kRight, {-20, 0}, {80, 60}}, "", kit::Outlined(40));
+  buttons.ticketCounterText =
+      kit::AddText(ticket, "Count", {anchor::kRight, {-20, 0}, {80, 60}}, "", kit::Outlined(40));
   buttons.ticketItem = ticket;
   buttons.carChaseSelections = chase;
 
   Node& talkRow = AddRow(hud, "TalkButtons");
-  const kit::ButtonParts talkLetGo = AddChoice(talkRow, "LetGoButton", -kColumn, kit::kGreen, kTextLetGo, "👋");
+  const kit::ButtonParts talkLetGo =
+      AddChoice(talkRow, "LetGoButton", -kColumn, kit::kGreen, kTextLetGo, "👋");
   const kit::ButtonParts fine = AddChoice(talkRow, "FineButton", 0, kit::kGold, kTextFine, "🧾");
   const kit::ButtonParts arrest = AddChoice(talkRow, "ArrestButton", kColumn, kit::kRed, kTextArrest, "🚨");
   buttons.carTalkSelections = talkRow;

@@ -38,7 +38,7 @@ constexpr float kPoliceStartZ = 10;
 constexpr float kLanePointAhead = 12;
 
 const Vec3 kCruiseOffset{0, 7, -10.5f}, kSpeedingOffset{0, 7.6f, -13};
-const Vec3 kChaseOffset{0, 7.3f, -12}, kPullOverOffset{-1.6f, 5, -8.5f};
+const Vec3 kChaseOffset{0, 7.3f, -12}, kPullOverOffset{0, 7.8f, -12.5f};
 const Vec3 kCameraEuler{20, 0, 0};
 constexpr float kFieldOfView = 56;
 
@@ -48,7 +48,7 @@ const Vec2 kAimAcross{-4.8f, 4.8f}, kAimAlong{7, 27};
 constexpr float kAimStart = 15;
 
 /// Held up in the lower right of the talk's view, clear of the driver's face.
-const Pose kPrinterAt{{0.14f, -0.2f, 0.9f}, {-12, -10, 0}};
+const Pose kPrinterAt{{0.2f, -0.3f, 1.25f}, {-12, -10, 0}};
 
 /// Where the traffic waits, behind the start, each car a length further back.
 constexpr float kParkedZ = -40, kParkedGap = 9;
@@ -68,16 +68,19 @@ std::vector<Handle<Node>> AddLanePoints(Node& car) {
 }
 
 /// Each road set's stretches, hidden until a play picks the set, with a trigger across each one's middle.
-std::vector<Handle<RoadTiles>> BuildRoads(Node& root, const PlateRecords& records, RoadPlacementSystemManager& roads) {
+std::vector<Handle<RoadTiles>> BuildRoads(Node& root, const PlateRecords& records,
+                                          RoadPlacementSystemManager& roads) {
   std::vector<Handle<RoadTiles>> sets;
   for (int r = 0; r < std::ssize(records.roads); ++r) {
     Node& set = root.AddChild(fmt::format("RoadSet{}", r));
-    RoadTilesSettings tiles{.length = records.segmentLength, .start = 0, .laidAtReset = RoadPlacementSystemManager::kLaidAtStart};
+    RoadTilesSettings tiles{
+        .length = records.segmentLength, .start = 0, .laidAtReset = RoadPlacementSystemManager::kLaidAtStart};
     for (int i = 0; i < records.roads[r].segments; ++i) {
-      Node& tile = AddRoadTile(set, {}, {.length = records.segmentLength,
-                                         .lanes = kLanes.count,
-                                         .seed = records.roads[r].seed + i,
-                                         .shoulder = kShoulder});
+      Node& tile = AddRoadTile(set, {},
+                               {.length = records.segmentLength,
+                                .lanes = kLanes.count,
+                                .seed = records.roads[r].seed + i,
+                                .shoulder = kShoulder});
       Node& trigger = tile.AddChild("Trigger", {.position = {0, 1, records.segmentLength / 2}});
       trigger.layer = kIgnored;
       trigger.Add<BoxCollider>(Vec3(2 * (kLanes.HalfWidth() + kShoulder), 3, 1)).isTrigger = true;
@@ -116,17 +119,17 @@ PoliceParts BuildPoliceCar(Node& root, const PlateRecords& records) {
 
   Node& across = car.AddChild("AimAcross", {.position = {0, kAimHeight, 0}, .euler = {90, 0, 0}});
   Node& along = across.AddChild("AimAlong", {.position = {0, kAimStart, 0}});
-  auto& controller = car.Add<CarPlatePoliceCarController>(CarPlatePoliceCarController::Settings{
-      .speedParticle = speed,
-      .hitParticle = hit,
-      .playerCars = std::move(skins),
-      .maxSpeed = records.boostSpeed,
-      .minSpeed = records.cruiseSpeed,
-      .carTurnParent = body,
-      .turn = Turning(),
-      .roadPoints = AddLanePoints(car),
-      .turnRayD = records.lookAhead,
-      .chaseDistanceOffest = records.chaseDistance});
+  auto& controller = car.Add<CarPlatePoliceCarController>(
+      CarPlatePoliceCarController::Settings{.speedParticle = speed,
+                                            .hitParticle = hit,
+                                            .playerCars = std::move(skins),
+                                            .maxSpeed = records.boostSpeed,
+                                            .minSpeed = records.cruiseSpeed,
+                                            .carTurnParent = body,
+                                            .turn = Turning(),
+                                            .roadPoints = AddLanePoints(car),
+                                            .turnRayD = records.lookAhead,
+                                            .chaseDistanceOffest = records.chaseDistance});
   return {controller, beamStart, across, along};
 }
 
@@ -137,7 +140,7 @@ CastRayLineRendPositioner& BuildBeam(Node& root) {
   Node& lines = beam.AddChild("Lines");
   for (int i = 0; i < 4; ++i) {
     auto& line = lines.AddChild(fmt::format("Line{}", i)).Add<LineRenderer>();
-    line.width = 0.05f;
+    line.width = 0.08f;
     line.endTaper = 0;
     line.startColor = palette::kSky.WithAlpha(0.9f);
     line.endColor = palette::kYellow.WithAlpha(0.9f);
@@ -146,34 +149,39 @@ CastRayLineRendPositioner& BuildBeam(Node& root) {
   Node& square = beam.AddChild("Square");
   Node& frame = square.AddChild("Frame");
   AddUniqueModel(frame, "Edges", [](Model& m) {
-    constexpr float kHalf = 0.7f, kBar = 0.07f;
+    constexpr float kHalf = 1.1f, kBar = 0.09f;
     m.Box({2 * kHalf, kBar, kBar}, palette::kYellow).At(0, kHalf, 0);
     m.Box({2 * kHalf, kBar, kBar}, palette::kYellow).At(0, -kHalf, 0);
     m.Box({kBar, 2 * kHalf, kBar}, palette::kYellow).At(kHalf, 0, 0).Mirror();
   });
-  constexpr float kCorner = 0.7f;
+  constexpr float kCorner = 1.1f;
   for (int i = 0; i < 4; ++i) {
     const Vec3 corner{i % 2 ? kCorner : -kCorner, i / 2 ? kCorner : -kCorner, 0};
     looks.squarePoints[i] = frame.AddChild(fmt::format("Corner{}", i), {.position = corner});
   }
   const Clip small{.length = 0.2f, .tracks = {Track::Scale("Frame", {{0, Vec3(1)}})}};
-  const Clip big{.length = 0.2f, .tracks = {Track::Scale("Frame", {{0, Vec3(1)}, {0.2f, Vec3(1.45f), Ease::OutBack}})}};
-  looks.plateSquareAnimator = square.Add<Animator>(AnimationGraph(
-      {{.name = "Small", .clip = small}, {.name = "Big", .clip = big}},
-      {{.to = "Big", .when = {When::True("isScaled")}, .fade = 0.1f},
-       {.to = "Small", .when = {When::False("isScaled")}, .fade = 0.1f}}));
+  const Clip big{.length = 0.2f,
+                 .tracks = {Track::Scale("Frame", {{0, Vec3(1)}, {0.2f, Vec3(1.3f), Ease::OutBack}})}};
+  looks.plateSquareAnimator = square.Add<Animator>(
+      AnimationGraph({{.name = "Small", .clip = small}, {.name = "Big", .clip = big}},
+                     {{.to = "Big", .when = {When::True("isScaled")}, .fade = 0.1f},
+                      {.to = "Small", .when = {When::False("isScaled")}, .fade = 0.1f}}));
   looks.squareSprite = square;
   looks.lineRendsHolder = lines;
   return looks;
 }
 
-std::string SomePlate(int number) { return fmt::format("KS {:03} {}", (number * 379 + 121) % 1000, char('A' + number % 26)); }
+std::string SomePlate(int number) {
+  return fmt::format("KS {:03} {}", (number * 379 + 121) % 1000, char('A' + number % 26));
+}
 
-std::vector<Handle<SelectableCar>> BuildTraffic(Node& root, const PlateRecords& records, const SelectableCar::Settings& common) {
+std::vector<Handle<SelectableCar>> BuildTraffic(Node& root, const PlateRecords& records,
+                                                const SelectableCar::Settings& common) {
   MakeCarsAtOnce(records.trafficCars);
   std::vector<Handle<SelectableCar>> cars;
   for (int i = 0; i < std::ssize(records.trafficCars); ++i) {
-    Node& car = root.AddChild(fmt::format("TrafficCar{}", i), {.position = {0, 0, kParkedZ - kParkedGap * i}});
+    Node& car =
+        root.AddChild(fmt::format("TrafficCar{}", i), {.position = {0, 0, kParkedZ - kParkedGap * i}});
     auto& driver = car.Add<TrafficDriver>(TrafficDriverSettings{.speed = records.cruiseSpeed});
     Node& body = car.AddChild("Body", {.position = {kLanes.X(1), 0, 0}});
     Vehicle& vehicle = AddCar(body, records.trafficCars[i]);
@@ -198,8 +206,8 @@ std::vector<Handle<SelectableCar>> BuildTraffic(Node& root, const PlateRecords& 
   return cars;
 }
 
-CarPlateLevelManager& BuildDrivers(Node& root, const PlateRecords& records, Node& lookAt, CarPlateSearchManager& game,
-                                   CarPlateSelectableNpcsManager& npcs) {
+CarPlateLevelManager& BuildDrivers(Node& root, const PlateRecords& records, Node& lookAt,
+                                   CarPlateSearchManager& game, CarPlateSelectableNpcsManager& npcs) {
   auto& manager = root.AddChild("Drivers").Add<CarPlateLevelManager>();
   Node& waiting = root.AddChild("DriversWaiting", {.position = {0, -20, 0}});
   for (int v = 0; v < std::ssize(records.variants); ++v) {
@@ -209,9 +217,10 @@ CarPlateLevelManager& BuildDrivers(Node& root, const PlateRecords& records, Node
       npcs.selectableNpcs.emplace_back(body);
       level.selectableLicenceChars.push_back(
           {.selectedChar = body,
-           .carPlaceCharData = {.carPlateCharDataStatus = driver.status,
-                                .charFace = PortraitOf(OutfitNamed(driver.person), {.yaw = 0, .background = palette::kSky}),
-                                .licencePlate = driver.plate}});
+           .carPlaceCharData = {
+               .carPlateCharDataStatus = driver.status,
+               .charFace = PortraitOf(OutfitNamed(driver.person), {.yaw = 0, .background = palette::kSky}),
+               .licencePlate = driver.plate}});
       level.plateLocalizationDatas.push_back(driver.texts);
     }
     manager.carPlateLevelControllers.emplace_back(level);
@@ -229,19 +238,20 @@ void BuildReadPlateScene(Scene& scene) {
   const Vec3 cameraAt = Vec3(0, 0, kPoliceStartZ) + kCruiseOffset;
   Camera& camera = AddLevelCamera(
       root, {.pose = {cameraAt, kCameraEuler}, .fieldOfView = kFieldOfView, .shadowReach = 30, .haze = 170});
-  sets::AddClouds(camera.GetNode(), {.position = {0, 16, 110}}, {.count = 6, .area = {80, 10, 6}, .size = 1.4f, .seed = 9});
+  sets::AddClouds(camera.GetNode(), {.position = {0, 16, 110}},
+                  {.count = 6, .area = {80, 10, 6}, .size = 1.4f, .seed = 9});
 
   auto& roads = root.AddChild("Road").Add<RoadPlacementSystemManager>();
   roads.roadHolders = BuildRoads(roads.GetNode(), records, roads);
 
   const PoliceParts police = BuildPoliceCar(root, records);
-  auto& cam = camera.GetNode().Add<CarPlateCamController>(CarPlateCamController::Settings{
-      .maxSpeedOffset = kSpeedingOffset,
-      .minSpeedOffset = kCruiseOffset,
-      .carPulloverOffset = kPullOverOffset,
-      .carChaseOffset = kChaseOffset,
-      .carTransform = police.controller.GetNode(),
-      .followSpeed = 4});
+  auto& cam = camera.GetNode().Add<CarPlateCamController>(
+      CarPlateCamController::Settings{.maxSpeedOffset = kSpeedingOffset,
+                                      .minSpeedOffset = kCruiseOffset,
+                                      .carPulloverOffset = kPullOverOffset,
+                                      .carChaseOffset = kChaseOffset,
+                                      .carTransform = police.controller.settings.carTurnParent,
+                                      .followSpeed = 4});
 
   auto& npcs = root.AddChild("DriverBodies").Add<CarPlateSelectableNpcsManager>();
   CarPlateLevelManager& levelManager = BuildDrivers(root, records, camera.GetNode(), game, npcs);
@@ -254,28 +264,29 @@ void BuildReadPlateScene(Scene& scene) {
   CastRayLineRendPositioner& beam = BuildBeam(root);
 
   Node& aim = root.AddChild("Aim");
-  auto& selection = aim.Add<RaycastCarSelection>(RaycastCarSelection::Settings{
-      .policeCarRef = police.controller,
-      .uIControlllerRef = ui,
-      .uiShower = marker,
-      .levelManager = levelManager,
-      .gasButtonIEventHandler = hud.pedal,
-      .rendPositioner = beam,
-      .rayStartPosition = police.beamStart,
-      .rayFinalPosition = police.aimAlong});
+  auto& selection =
+      aim.Add<RaycastCarSelection>(RaycastCarSelection::Settings{.policeCarRef = police.controller,
+                                                                 .uIControlllerRef = ui,
+                                                                 .uiShower = marker,
+                                                                 .levelManager = levelManager,
+                                                                 .gasButtonIEventHandler = hud.pedal,
+                                                                 .rendPositioner = beam,
+                                                                 .rayStartPosition = police.beamStart,
+                                                                 .rayFinalPosition = police.aimAlong});
   auto& drag = aim.Add<CastRayPointDrag>(CastRayPointDrag::Settings{.raycastCarSelection = selection,
-                                                                     .horizontalDragObject = police.aimAcross,
-                                                                     .verticalDragObject = police.aimAlong,
-                                                                     .horizontalMinMax = kAimAcross,
-                                                                     .verticalMinMax = kAimAlong,
-                                                                     .interpolationDivider = 95,
-                                                                     .interpolationSpeed = 12,
-                                                                     .interpolationDivider_2 = 60,
-                                                                     .interpolationSpeed_2 = 12});
+                                                                    .horizontalDragObject = police.aimAcross,
+                                                                    .verticalDragObject = police.aimAlong,
+                                                                    .horizontalMinMax = kAimAcross,
+                                                                    .verticalMinMax = kAimAlong,
+                                                                    .interpolationDivider = 95,
+                                                                    .interpolationSpeed = 12,
+                                                                    .interpolationDivider_2 = 60,
+                                                                    .interpolationSpeed_2 = 12});
   hud.pedal.castRayPointDrag = drag;
   hud.pedal.carPlatePoliceCarController = police.controller;
 
-  auto& traffic = root.AddChild("Traffic").Add<CarPlacementSystemManager>(CarPlacementSystemManager::Settings{});
+  auto& traffic =
+      root.AddChild("Traffic").Add<CarPlacementSystemManager>(CarPlacementSystemManager::Settings{});
   const SelectableCar::Settings common{.playerRef = police.controller,
                                        .camRef = cam,
                                        .uICarIDRef = card,
@@ -305,12 +316,13 @@ void BuildReadPlateScene(Scene& scene) {
   buttons.pullOverSlipController = AddTicketPrinter(camera.GetNode(), kPrinterAt);
   ui.settings = std::move(buttons);
 
-  game.Configure({.levelItems = {&levelManager, &npcs, &roads, &police.controller, &cam, &traffic, &drag, &ui},
-                  .levelManager = levelManager,
-                  .capturePolice = capture.BodyAnimator(),
-                  .animationNames = kCaptureMoves,
-                  .animationOffsets = CaptureOffsets(),
-                  .levelCam = camera});
+  game.Configure(
+      {.levelItems = {&levelManager, &npcs, &roads, &police.controller, &cam, &traffic, &drag, &ui},
+       .levelManager = levelManager,
+       .capturePolice = capture.BodyAnimator(),
+       .animationNames = kCaptureMoves,
+       .animationOffsets = CaptureOffsets(),
+       .levelCam = camera});
   root.SetActive(true);
 }
 

@@ -1,0 +1,230 @@
+#include "core/persistence/data_model.h"
+#include "minigames/border/read_plate/car_plate_level.h"
+#include "minigames/border/read_plate/car_plate_police_car.h"
+#include "minigames/border/read_plate/car_plate_road.h"
+#include "minigames/border/read_plate/car_plate_search_manager.h"
+#include "minigames/border/read_plate/car_plate_selection.h"
+#include "minigames/border/read_plate/car_plate_ui.h"
+#include "minigames/border/read_plate/selectable_car.h"
+#include "minigames/border/read_plate/staging/plate_scene.h"
+#include "support/game/fake_door.h"
+#include "support/game/platform_fixture.h"
+
+namespace kestrow::CarPlateCheck {
+namespace {
+
+using testing::ElementsAreArray;
+
+/// The first variant's three drivers, clean, wanted (red) and with fines (orange), each judged by one or two
+/// letters: C let go in the chase; P pulled over or R rammed, then L let go, F fined or A arrested.
+struct Play {
+  const char* name;
+  std::vector<const char*> decisions;
+  std::vector<std::string> shell;
+};
+
+void PrintTo(const Play& play, std::ostream* out) { *out << play.name; }
+
+const Play kPlays[] = {
+    {"all let go in the chase: one right, two wrong",
+     {"C", "C", "C"},
+     {"radio 0", "radio 1", "radio 1", "success 0.15 after 0.5"}},
+    {"all stopped and fined: a fine counts as an arrest",
+     {"PF", "PF", "RF"},
+     {"radio 1", "radio 0", "radio 0", "success 0.75 after 0.5"}},
+    {"every call right: 1.35, held to 1",
+     {"PL", "RA", "PA"},
+     {"radio 0", "radio 0", "radio 0", "success 1 after 0.5"}},
+    {"every call wrong: -0.45, held to 0, and still a success",
+     {"RA", "C", "PL"},
+     {"radio 1", "radio 1", "radio 1", "success 0 after 0.5"}},
+};
+
+class ReadPlateFixture : public PlatformFixture {
+ protected:
+  ReadPlateFixture() { ILevelDoor::current = door; }
+
+  void Open() {
+    BuildReadPlateScene(root.GetScene());
+    game = root.GetScene().Top().Find<CarPlateSearchManager>(Among::All);
+    game->OnLevelInit();
+    police = &Find<CarPlatePoliceCarController>();
+    ui = &Find<CarPlateUIControlller>();
+    traffic = &Find<CarPlacementSystemManager>();
+    drag = &Find<CastRayPointDrag>();
+    RunSeconds(0.1f);
+  }
+  template <class T>
+  T& Find() const {
+    return *root.GetScene().Top().Find<T>(Among::All);
+  }
+
+  /// The nearest car of the traffic ahead of the police car.
+  SelectableCar& CarAhead() const {
+    SelectableCar* nearest = nullptr;
+    for (const Handle<SelectableCar>& car : traffic->settings.selectableCars) {
+      if (!car->IsActive() || car->IsOnChase() || car->IsOnReserve()) continue;
+      if (!nearest || Gap(*car) < Gap(*nearest)) nearest = car.Get();
+    }
+    return *nearest;
+  }
+  float Gap(const SelectableCar& car) const { return car.GetTurnP().Position().z - police->GetZPos(); }
+
+  /// Lays the aim on the car ahead, holds it there until the plate is read, and waits for the card.
+  SelectableCar& ReadACar() {
+    // Up to it on the pedal, as the player would.
+    police->SetSpeed(true, false);
+    for (int tenth = 0; tenth < 100 && Gap(CarAhead()) > 15; ++tenth) RunSeconds(0.1f);
+    police->SetSpeed(false, false);
+    SelectableCar& car = CarAhead();
+    // It drives as fast as the police car, so that the aim, which rides with the police car, stays on it.
+    drag->settings.horizontalDragObject->SetLocalPosition({car.GetTurnP().Position().x, 0.6f, 0});
+    drag->settings.verticalDragObject->SetLocalPosition({0, Gap(car), 0});
+    for (int tenth = 0; tenth < 100 && !ui->settings.carChaseSelections->IsActive(); ++tenth)
+      RunSeconds(0.1f);
+    EXPECT_TRUE(ui->settings.carChaseSelections->IsActive());
+    return car;
+  }
+
+  void Decide(char decision) {
+    switch (decision) {
+      case 'C': ui->Button_OnChase_LetGO(); return RunSeconds(1);
+      case 'P': ui->Button_OnChase_PullOver(); return RunSeconds(1.5f);
+      case 'R': ui->Button_OnChase_Ram(); return RunSeconds(2);
+      case 'L': ui->Button_OnTalk_LetGO(); return RunSeconds(1);
+      case 'F': ui->Button_OnTalk_Fine(); return RunSeconds(CarPlateUIControlller::kFineSeconds + 1);
+      case 'A':
+        ui->Button_OnTalk_Arrest();
+        return RunSeconds(CarPlatePoliceCarController::kArrestSeconds + 1);
+    }
+  }
+
+  std::vector<std::string> Heard() const {
+    std::vector<std::string> heard = door.calls;
+    std::erase_if(heard, [](const std::string& call) {
+      return call == "click" || call == "wanted" || call.starts_with("free");
+    });
+    return heard;
+  }
+
+  FakeDoor& door = root.Add<FakeDoor>();
+  CarPlateSearchManager* game = nullptr;
+  CarPlatePoliceCarController* police = nullptr;
+  CarPlateUIControlller* ui = nullptr;
+  CarPlacementSystemManager* traffic = nullptr;
+  CastRayPointDrag* drag = nullptr;
+};
+
+class ReadPlateRules : public ReadPlateFixture, public testing::WithParamInterface<Play> {};
+
+TEST_P(ReadPlateRules, EachCallScoresByTheCardAndTheLastDriverEndsInASuccess) {
+  DataModel::IsGasPedalTutorialActive = false;
+  door.freeTools = {DailyReward::RewardType::Ram};
+  Open();
+  for (const char* decisions : GetParam().decisions) {
+    ReadACar();
+    for (const char decision : std::string_view(decisions)) {
+      if (decision == 'R') door.freeTools.insert(DailyReward::RewardType::Ram);
+      Decide(decision);
+    }
+    RunSeconds(1);
+  }
+  EXPECT_THAT(Heard(), ElementsAreArray(GetParam().shell));
+  EXPECT_EQ(DataModel::CarPlateSearchLevelData, 0);
+  game->OnLevelClose();
+  EXPECT_EQ(DataModel::CarPlateSearchLevelData, 1) << "the counter moves on as the level closes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, ReadPlateRules, testing::ValuesIn(kPlays));
+
+// Each release sends the whole reserve, each car a step further on than the last, and the step is never
+// taken back; through a talk nothing is released and nothing moves. The road lays its stretches round and
+// round in their shuffled order, each one a stretch further on.
+TEST_F(ReadPlateFixture, TheTrafficWaitsThroughATalkAndTheRoadGoesRoundItsStretches) {
+  Open();
+  RoadPlacementSystemManager& roads = Find<RoadPlacementSystemManager>();
+  RoadTiles& road = *roads.Road();
+  const int stretches = std::ssize(road.settings.tiles);
+  EXPECT_EQ(roads.LoadedIndex(), RoadPlacementSystemManager::kLaidAtStart);
+  while (roads.LoadedIndex() <= stretches) roads.OnPlacedRoads();
+  EXPECT_FLOAT_EQ(road.settings.tiles.front()->LocalPosition().z, stretches * road.settings.length);
+  EXPECT_EQ(traffic->ReserveCount(), 0);
+  std::vector<float> ahead;
+  for (const Handle<SelectableCar>& car : traffic->settings.selectableCars) ahead.push_back(Gap(*car));
+  std::ranges::sort(ahead);
+  for (int i = 1; i < std::ssize(ahead); ++i) {
+    EXPECT_GE(ahead[i] - ahead[i - 1], traffic->settings.carStepAmountMin - 0.01f);
+    EXPECT_LE(ahead[i] - ahead[i - 1], traffic->settings.carStepAmountMax + 0.01f);
+  }
+  const float step = traffic->CurrentForwardStepCount();
+  EXPECT_GE(step, traffic->settings.carStartForwardStep +
+                      (ahead.size() - 0.0f) * traffic->settings.carStepAmountMin);
+
+  traffic->SetMovementCars(false);
+  std::vector<float> stood;
+  for (const Handle<SelectableCar>& car : traffic->settings.selectableCars)
+    stood.push_back(car->GetNode().Position().z);
+  RunSeconds(traffic->settings.randomTimerMax + 1);
+  for (int i = 0; i < std::ssize(stood); ++i)
+    EXPECT_FLOAT_EQ(traffic->settings.selectableCars[i]->GetNode().Position().z, stood[i]);
+  EXPECT_FLOAT_EQ(traffic->CurrentForwardStepCount(), step);
+}
+
+// The beam passed from one car straight on to another keeps the reading, and the first car its outline;
+// off the cars, the reading and the outline go. A car in the left lane pulls over to the left, the others
+// to the right, and every talk is held on the right-hand verge.
+TEST_F(ReadPlateFixture, TheReadingCarriesFromCarToCarAndTheLeftLanePullsLeft) {
+  DataModel::IsGasPedalTutorialActive = false;
+  Open();
+  RaycastCarSelection& beam = Find<RaycastCarSelection>();
+  CarPlateUIShower& marker = Find<CarPlateUIShower>();
+  SelectableCar& first = *traffic->settings.selectableCars[0];
+  SelectableCar& second = *traffic->settings.selectableCars[1];
+  beam.OnEnterSelectedNpc(first);
+  beam.OnStayOnSelectedNpc();
+  const float read = marker.FillAmount();
+  EXPECT_GT(read, 0);
+  beam.OnEnterSelectedNpc(second);
+  EXPECT_FLOAT_EQ(marker.FillAmount(), read);
+  EXPECT_TRUE(first.settings.outlines.front()->outline.shown);
+  beam.OnCarUnSelected();
+  EXPECT_FLOAT_EQ(marker.FillAmount(), 0);
+  EXPECT_FALSE(second.settings.outlines.front()->outline.shown);
+
+  for (const int lane : {0, 2}) {
+    SCOPED_TRACE(lane);
+    SelectableCar& car = ReadACar();
+    while (car.SelectedID() != lane) {
+      car.OnLevelReset();
+      car.OnLevelInit();
+    }
+    car.OnPullOverCar();
+    RunSeconds(CarPlatePoliceCarController::kPullOverSeconds / 2);
+    EXPECT_EQ(car.GetTurnP().Position().x < 0, lane == 0);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(car.GetTurnP().Position().x, SelectableCar::kRoadsideX);
+    ui->Button_OnTalk_LetGO();
+    RunSeconds(1);
+  }
+}
+
+// The ram's badge: an ad with no tickets, the tickets held, the unlimited ones, and none for a free ram.
+TEST_F(ReadPlateFixture, TheRamsBadgeSaysWhatARamCosts) {
+  Open();
+  const auto badge = [this] {
+    ui->SetChaseSelections(true);
+    if (ui->settings.videoItem->IsActive()) return std::string("video");
+    if (ui->settings.ticketItem->IsActive()) return ui->settings.ticketCounterText->Text();
+    return std::string("none");
+  };
+  EXPECT_EQ(badge(), "video");
+  DataModel::OwnedSkipItCount = 3;
+  EXPECT_EQ(badge(), "+3");
+  DataModel::IsPurchasedUnlimitedSkipIt = true;
+  EXPECT_EQ(badge(), "∞");
+  door.freeTools = {DailyReward::RewardType::Ram};
+  EXPECT_EQ(badge(), "none");
+}
+
+}  // namespace
+}  // namespace kestrow::CarPlateCheck

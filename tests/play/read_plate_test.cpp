@@ -1,0 +1,127 @@
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/rect_transform.h"
+#include "minigames/border/plane_park/parking_level_controller.h"
+#include "minigames/border/read_plate/car_plate_level.h"
+#include "minigames/border/read_plate/car_plate_selection.h"
+#include "minigames/border/read_plate/car_plate_ui.h"
+#include "minigames/border/read_plate/plate_records.h"
+#include "minigames/common/level/level_skeleton.h"
+#include "play/play_fixture.h"
+
+namespace kestrow::playtest {
+namespace {
+
+using namespace CarPlateCheck;
+
+class ReadPlateTest : public PlayFixture {
+ protected:
+  ReadPlateTest() { driver.Service("ads", R"({"auto": "finish"})"); }
+
+  int Counter() const { return Saved("CarPlateSearchLevelData").Int(); }
+
+  const PlateRecords records = LoadPlateRecords();
+  Driver& driver = Launch("Level_ReadPlate");
+};
+
+// Every variant in turn, and the first again; the counter moves on as each level closes. The bot's win
+// judges every driver right, whatever way it stops or lets go, so each pays in full.
+TEST_F(ReadPlateTest, TheBotWinsEveryVariantInTurnAndTheFirstComesRoundAgain) {
+  ExpectWinsInTurn(std::ssize(records.variants) + 1, "CarPlateSearchLevelData");
+  EXPECT_EQ(Counter(), std::ssize(records.variants) + 1);
+}
+
+// Every call wrong still ends in the success panel, which pays nothing but the level, and the counter moves
+// on all the same. The clean driver is fined, with the printer's ticket.
+TEST_F(ReadPlateTest, TheWorstPlayIsStillASuccessThatPaysNothing) {
+  calls.Forget();
+  driver.Play(Goal::Lose);
+  EXPECT_THAT(Reported("LevelEnd"),
+              ElementsAre(AllOf(HasSubstr("Level_ReadPlate"), HasSubstr("result='win'"))));
+  EXPECT_GE(Heard("Pos"), 1) << "the printer printed";
+  driver.Home();
+  EXPECT_EQ(Counter(), 1);
+  EXPECT_EQ(Saved("XP").Int(), 0);
+  EXPECT_EQ(Saved("CurrentLevel").Int(), 1) << "the level is passed";
+}
+
+// The pedal's first-time hint comes after the first touch and holds the beam until the pedal is pressed, once
+// for good.
+TEST_F(ReadPlateTest, ThePedalsHintHoldsTheBeamUntilThePedalIsPressedOnce) {
+  EXPECT_TRUE(Saved("IsGasPedalTutorialActive").Bool());
+  AwaitLevelUp([] {
+    const CarPlateUIControlller* ui = Scenes::Find<CarPlateUIControlller>();
+    return ui && ui->IsTutorialActive();
+  });
+  for (int tap = 0; tap < 10 && LevelSkeleton::IsCaptainSpeaking(); ++tap) {
+    driver.Tap(Vec2(540, 400));
+    driver.Wait(0.6f);
+  }
+  driver.Wait(1);
+  driver.Tap(Vec2(540, 1050));
+  driver.Wait(1.5f);
+  CarPlateUIControlller& ui = *Scenes::Find<CarPlateUIControlller>();
+  ASSERT_TRUE(ui.settings.gasPedalTutorial->IsActive());
+  EXPECT_TRUE(ui.settings.castRayPointDrag->IsGasPedalTutorialActive());
+  driver.Tap("GasPedal");
+  EXPECT_FALSE(ui.settings.gasPedalTutorial->IsActive());
+  EXPECT_FALSE(ui.settings.castRayPointDrag->IsGasPedalTutorialActive());
+  EXPECT_FALSE(Saved("IsGasPedalTutorialActive").Bool());
+}
+
+// Not in the default order: a remote order brings it to a new player, who plays it after character creation
+// and goes on to the next level of the order.
+class ReadPlateOrderTest : public PlayFixture {};
+
+TEST_F(ReadPlateOrderTest, ARemoteOrderBringsItToANewPlayer) {
+  Driver& driver = Launch();
+  driver.Service("ads", R"({"auto": "finish"})");
+  driver.Remote("roadmap_level_arrange", R"("7,12")");
+  driver.Home();
+  EXPECT_THAT(Reported("LevelEnd"), Contains(AllOf(HasSubstr("Level_ReadPlate"), HasSubstr("result='win'"))));
+  EXPECT_EQ(Saved("CarPlateSearchLevelData").Int(), 1);
+  EXPECT_EQ(Saved("CurrentLevel").Int(), 1);
+  driver.Tap("PlayButton");
+  EXPECT_TRUE(
+      driver.WaitFor([] { return Scenes::Find<PlanePark::ParkingLevelController>() != nullptr; }, 15));
+}
+
+// The cheat panel's loop reaches it too, from a new player's home page, and starts it at once.
+TEST_F(ReadPlateOrderTest, TheCheatPanelsLoopStartsItForANewPlayer) {
+  constexpr std::string_view kPassword = "Doughnut7";
+  Driver& driver = Launch();
+  driver.Service("ads", R"({"auto": "finish"})");
+  driver.Remote("cheat_password", fmt::format(R"("{}")", kPassword));
+  driver.Home();
+  for (int tap = 0; tap < 8; ++tap) {
+    driver.Tap("CheatsButton");
+    driver.Wait(0.1f);
+  }
+  driver.Type(kPassword);
+  driver.Press(Key::Enter);
+  driver.Wait(1);
+  driver.Tap("ToolsTab");
+  driver.Wait(0.5f);
+  Node& row = *Scenes::FindNamed("CheatCanvas")->FindNamed("Loop", Among::Active);
+  const std::vector<std::string>& options = row.Find<Dropdown>()->Options();
+  const std::string option =
+      fmt::format("Option{}", std::ranges::find(options, "read_licence_plate") - options.begin());
+  driver.Tap("Loop/Dropdown");
+  driver.Wait(0.5f);
+  row.Find<ScrollView>()->CenterOn(RectOf(*Scenes::FindNamed(option)));
+  driver.Tap(option);
+  driver.Wait(0.5f);
+  driver.Tap("Loop/Apply");
+  ASSERT_TRUE(driver.WaitFor([] { return Scenes::Find<CarPlateUIControlller>() != nullptr; }, 15));
+  calls.Forget();
+  driver.Play(Goal::Win);
+  EXPECT_THAT(Reported("LevelEnd"),
+              ElementsAre(AllOf(HasSubstr("Level_ReadPlate"), HasSubstr("result='win'"))));
+  driver.Home();
+  EXPECT_EQ(Saved("CarPlateSearchLevelData").Int(), 1);
+}
+
+}  // namespace
+}  // namespace kestrow::playtest
