@@ -7,7 +7,12 @@
 
 #include "core/localization/localizator.h"
 #include "engine/data/assets.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "platform/platform.h"
 #include "shell/end_panels/fail_panel_manager.h"
 #include "shell/flow/game_manager.h"
@@ -61,6 +66,27 @@ std::vector<std::string> PlayFixture::Reported(const std::string& event) {
 int PlayFixture::Heard(std::string_view cue) {
   return std::ranges::count_if(calls.Names("sound", "play"),
                                [&](const std::string& name) { return name.starts_with(cue); });
+}
+
+void PlayFixture::LoopFromTheCheatPanel(std::string_view option) {
+  for (int tap = 0; tap < 8; ++tap) {
+    game->Tap("CheatsButton");
+    game->Wait(0.1f);
+  }
+  game->Type(kLoopPassword);
+  game->Press(Key::Enter);
+  game->Wait(1);
+  game->Tap("ToolsTab");
+  game->Wait(0.5f);
+  Node& row = *Scenes::FindNamed("CheatCanvas")->FindNamed("Loop", Among::Active);
+  const std::vector<std::string>& options = row.Find<Dropdown>()->Options();
+  const std::string name = fmt::format("Option{}", std::ranges::find(options, option) - options.begin());
+  game->Tap("Loop/Dropdown");
+  game->Wait(0.5f);
+  row.Find<ScrollView>()->CenterOn(RectOf(*Scenes::FindNamed(name)));
+  game->Tap(name);
+  game->Wait(0.5f);
+  game->Tap("Loop/Apply");
 }
 
 void PlayFixture::AwaitLevelUp(const std::function<bool()>& isReady) {

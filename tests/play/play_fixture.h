@@ -65,6 +65,13 @@ class PlayFixture : public testing::Test {
   void ExpectALostFightReplaysThenContinues(std::string_view counterKey, FailNewsTitle headline,
                                             std::string_view readyButton);
 
+  /// The remote cheat password that a test of the loop sets, "cheat_password".
+  static constexpr std::string_view kLoopPassword = "Doughnut7";
+  /// From a new player's home page, with the remote cheat password `kLoopPassword` set before it: unlocks the
+  /// left cheat panel by pointer and keyboard, and loops the level of that name (the loop row's options,
+  /// "car_cops").
+  void LoopFromTheCheatPanel(std::string_view option);
+
   const TemporaryFolder saves;
   std::optional<Driver> game;
   /// The game's events: `calls.Lines("analytics", "event")`, `calls.Names("sound", "play")`.

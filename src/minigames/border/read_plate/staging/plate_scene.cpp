@@ -237,7 +237,7 @@ void BuildReadPlateScene(Scene& scene) {
   auto& game = root.Add<CarPlateSearchManager>();
   const Vec3 cameraAt = Vec3(0, 0, kPoliceStartZ) + kCruiseOffset;
   Camera& camera = AddLevelCamera(
-      root, {.pose = {cameraAt, kCameraEuler}, .fieldOfView = kFieldOfView, .shadowReach = 30, .haze = 170});
+      root, {.pose = {cameraAt, kCameraEuler}, .fieldOfView = kFieldOfView, .shadowReach = 30, .haze = 140});
   sets::AddClouds(camera.GetNode(), {.position = {0, 16, 110}},
                   {.count = 6, .area = {80, 10, 6}, .size = 1.4f, .seed = 9});
 
