@@ -1,4 +1,6 @@
+#include "core/localization/localizator.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "minigames/border/plane_park/parking_level_controller.h"
 #include "minigames/border/read_plate/car_plate_level.h"
 #include "minigames/border/read_plate/car_plate_selection.h"
@@ -6,6 +8,7 @@
 #include "minigames/border/read_plate/plate_records.h"
 #include "minigames/common/level/level_skeleton.h"
 #include "play/play_fixture.h"
+#include "playtest/screen_reader.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -65,6 +68,28 @@ TEST_F(ReadPlateTest, ThePedalsHintHoldsTheBeamUntilThePedalIsPressedOnce) {
   EXPECT_FALSE(ui.settings.gasPedalTutorial->IsActive());
   EXPECT_FALSE(ui.settings.castRayPointDrag->IsGasPedalTutorialActive());
   EXPECT_FALSE(Saved("IsGasPedalTutorialActive").Bool());
+}
+
+// The win rams its second driver, who is wanted: an ad not watched to its end leaves the car unrammed, with
+// the card and the chase's buttons up again and the toast; the ram goes on once an ad is watched.
+TEST_F(ReadPlateTest, ARamNotPaidForBringsTheCardAndTheChaseButtonsBack) {
+  driver.Service("ads", R"({"auto": "skip"})");
+  AwaitLevelUp([] { return Scenes::Find<CarPlateUIControlller>() != nullptr; });
+  driver.PlayFor(Goal::Win, 1);
+  ASSERT_TRUE(driver.WaitFor(
+      [] {
+        return std::ranges::any_of(
+            ReadScreen(), [](const ScreenItem& item) { return item.text == Localizator::Localize(746); });
+      },
+      90));
+  driver.StopBot();
+  const CarPlateUIControlller& ui = *Scenes::Find<CarPlateUIControlller>();
+  EXPECT_TRUE(ui.settings.carChaseSelections->IsActive());
+  EXPECT_TRUE(ui.settings.carIDController->settings.holderInfoCard->IsActive());
+  driver.Service("ads", R"({"auto": "finish"})");
+  driver.Wait(1);  // The toast's moment.
+  driver.Tap("RamButton");
+  EXPECT_TRUE(driver.WaitFor([&ui] { return ui.settings.carTalkSelections->IsActive(); }, 10));
 }
 
 // Not in the default order: a remote order brings it to a new player, who plays it after character creation
