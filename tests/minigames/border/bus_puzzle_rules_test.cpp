@@ -119,6 +119,24 @@ TEST_F(BusPuzzleRules, ABusThatMeetsAnotherGivesItsBayBackOnceAndCanBeSentAgain)
   EXPECT_EQ(behind.Bay(), park->parkAreas[1].Get());
 }
 
+// A bus that its ray misses, standing a little to the side, is met body to body: the one driving out backs up
+// all the same and gives its bay back once, and a bus tapped meanwhile keeps the bay it took.
+TEST_F(BusPuzzleRules, ABusBrushedOnItsSideBacksUpAndGivesItsBayBackOnce) {
+  PuzzleCar& driving = AddBus({4, 0, 0});
+  AddBus({5.0f, 0, 3.4f});
+  PuzzleCar& third = AddBus({-6, 0, 0});
+  RunFrames();
+  driving.Tap();
+  for (int frame = 0; frame < 120 && !driving.IsCrashed(); ++frame) RunFrames();
+  ASSERT_TRUE(driving.IsCrashed()) << "met by contact";
+  EXPECT_EQ(driving.Bay(), nullptr);
+  EXPECT_FALSE(park->parkAreas[0]->HasCar);
+  third.Tap();
+  RunSeconds(2);
+  EXPECT_TRUE(park->parkAreas[0]->HasCar) << "still the third bus's";
+  EXPECT_EQ(third.Bay(), park->parkAreas[0].Get());
+}
+
 // With four seats, nine blue people at the head and two blue buses parked, eight are promised a seat and
 // the ninth waits; a full bus gives its bay back as it leaves, and passing its exit later frees nothing
 // that another bus has reserved since.
