@@ -82,7 +82,7 @@ Label& BuildReadout(Node& screen, int limit) {
 void BuildPeople(Node& root, Node& hud, const LuggageLevelDataSO& level) {
   Node& people = root.AddChild("People");
   auto& owners = people.Add<LuggageOwners>();
-  owners.officer = AddPlayerOfficer(people, {{-1.25f, 0, 0.15f}, {0, 150, 0}});
+  owners.officer = AddPlayerOfficer(people, {{-1.05f, 0, 0.25f}, {0, 150, 0}});
   for (int i = 0; i < kBagsPerLevel; ++i) {
     const LuggageData& bag = level.luggages[i];
     owners.queue.push_back({AddPerson(people, bag.owner, {kQueuePlaces[i], {0, 205, 0}}), bag.line});
@@ -98,7 +98,8 @@ void BuildPeople(Node& root, Node& hud, const LuggageLevelDataSO& level) {
 void BuildLuggageScene(Scene& scene) {
   const LuggageRecords records = LoadLuggageRecords();
   Node& root = scene.AddRoot("Luggage");
-  AddLevelCamera(root, {.pose = {{0, 4.0f, -7.7f}, {23, 0, 0}}, .fieldOfView = 46, .shadowReach = 15});
+  // Close over the scale, so that the bag on it and its owner fill the middle of the screen.
+  AddLevelCamera(root, {.pose = {{0, 3.4f, -6.5f}, {25, 0, 0}}, .fieldOfView = 45, .shadowReach = 15});
   BuildHall(root);
   Node& screen = BuildScreen(root);
 
