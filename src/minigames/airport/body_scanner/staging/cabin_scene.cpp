@@ -93,6 +93,27 @@ class PassengerSteps final : public Component {
   int shown_ = -1;
 };
 
+/// A passenger who pulls a knife glares from then on, whatever face he came in with.
+class FightFaces final : public Component {
+ public:
+  Handle<XrayKabinUI> ui;
+  Handle<XrayKabinMenManager> men;
+  std::vector<Handle<Figure>> figures;  ///< By their place in the pool.
+
+ private:
+  void OnUpdate() override {
+    const bool fighting = ui->IsFighting();
+    if (!fighting || std::exchange(wasFighting_, fighting)) {
+      wasFighting_ = fighting;
+      return;
+    }
+    Figure& fighter = *figures.at(men->WhichMen());
+    if (fighter.HasFace()) fighter.GetFace().SetDefault(Expression::Angry);
+  }
+
+  bool wasFighting_ = false;
+};
+
 }  // namespace
 
 void BuildBodyScannerScene(Scene& scene) {
@@ -119,7 +140,9 @@ void BuildBodyScannerScene(Scene& scene) {
   set.ray.Require<Animator>().On("OnRayComplete", men, &XrayKabinMenManager::OnRayComplete);
   XrayKabinMenSettings menSettings = MenSettings(queue, set, hud, rig);
   std::vector<Handle<Node>> cuffs;
+  auto& faces = root.AddChild("FightFaces").Add<FightFaces>();
   for (const Passenger& passenger : BuildPool(queue, records.pool, tools.resister)) {
+    faces.figures.push_back(passenger.figure);
     menSettings.menAnimators.push_back(passenger.figure.BodyAnimator());
     menSettings.knives.push_back(passenger.knife);
     cuffs.push_back(passenger.handcuffs);
@@ -143,6 +166,8 @@ void BuildBodyScannerScene(Scene& scene) {
                 .pepperGasManager = tools.pepper,
                 .AllArrestStuffs = {tools.baton.GetNode(), tools.tazer.GetNode(), tools.pepper.GetNode(),
                                     tools.baton.batonAnimator->GetNode(), *tools.pepper.sprayTra}});
+  faces.ui = ui;
+  faces.men = men;
   auto& steps = hud.hud.Add<PassengerSteps>();
   steps.markers = kit::AddStepMarkers(hud.hud, "Passengers", kPassengersPerLevel);
   steps.men = men;
