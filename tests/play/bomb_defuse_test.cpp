@@ -207,6 +207,9 @@ TEST_F(BombDefuseTest, ASocketTappedWhileThePlugRisesIsReachedOnceTheRiseIsOver)
 TEST_F(BombDefuseTest, RopesCrossedAgainByADragTouchForFiveSecondsAndTheCoverStaysShut) {
   driver.Set("BusCurrentMissionIndex", "3");
   AwaitBoard();
+  const auto howToMove = [] { return Scenes::Find<RopeLevelManager>()->GetNode().FindNamed("HowToMove"); };
+  ASSERT_NE(howToMove(), nullptr);
+  EXPECT_TRUE(howToMove()->IsActive()) << "shown on any board until a plug is first picked up";
   const std::vector<int> starts = Starts();
   std::vector<int> before = SocketsNow(), now = before;
   const auto seated = [] {
@@ -224,6 +227,7 @@ TEST_F(BombDefuseTest, RopesCrossedAgainByADragTouchForFiveSecondsAndTheCoverSta
       60));
   driver.StopBot();
   ASSERT_TRUE(Game().IsThatState(RopeGameState::Play));
+  EXPECT_FALSE(howToMove()->IsActive());
   int rope = 0;
   while (before[rope] == now[rope]) ++rope;
   SCOPED_TRACE(fmt::format("rope {} back to socket {}", rope, before[rope]));

@@ -1,8 +1,8 @@
 #include "minigames/action/bomb_defuse/staging/bomb_hud.h"
 
 #include "art/ui/kit.h"
-#include "core/persistence/side_models.h"
 #include "engine/ui/label.h"
+#include "minigames/action/bomb_defuse/rope_collision.h"
 #include "minigames/common/level_hud.h"
 
 namespace kestrow::BombDefuseLevel {
@@ -22,18 +22,28 @@ void AddClock(Node& hud, BombUIManager& ui) {
   ui.lateColor = palette::kRed;
 }
 
-/// What to do now: untangle, then type. A first-timer is also shown how a plug moves.
-void AddInstructions(Node& hud, RopeGameManager& game, RopeGameSettings& flow) {
-  const bool firstTime = BombUIDataModel::BusCurrentMissionIndex == 0;
+/// Hides its node once a plug has been picked up: the player has found out how a plug moves.
+class HideOnceAPlugIsLifted final : public Component {
+ public:
+  Handle<RopeCollisionCalculator> calculator;
+
+ private:
+  void OnUpdate() override {
+    if (calculator && calculator->anySelected) GetNode().SetActive(false);
+  }
+};
+
+/// What to do now: untangle, then type. Until a plug is first picked up, a hand shows how a plug moves. The
+/// ladder's counter is shared with the boarding puzzle, so it cannot tell a first play of the bomb.
+void AddInstructions(Node& hud, RopeGameManager& game, RopeGameSettings& flow,
+                     RopeCollisionCalculator& calculator) {
   const auto hint = kit::AddHint(hud, "Tutorial", kTextUntangle, anchor::kBottom, {0, kButtonRow + 60});
   flow.tutorial = hint.node;
-  Handle<Node> how;
-  if (firstTime) {
-    how = kit::AddHint(hud, "HowToMove", kTextHowToMove, anchor::kBottom, {0, kButtonRow - 70}).node;
-    Node& hand = kit::AddHand(hud, {anchor::kCenter, {-160, -360}}, kit::HandMove::Swipe, {260, 0}).GetNode();
-    hand.SetParent(*how);
-  }
-  game.stateChanged.Add(*hint.node, [label = hint.label, how](RopeGameState state) {
+  Node& how = *kit::AddHint(hud, "HowToMove", kTextHowToMove, anchor::kBottom, {0, kButtonRow - 70}).node;
+  how.Add<HideOnceAPlugIsLifted>().calculator = calculator;
+  Node& hand = kit::AddHand(hud, {anchor::kCenter, {-160, -360}}, kit::HandMove::Swipe, {260, 0}).GetNode();
+  hand.SetParent(how);
+  game.stateChanged.Add(*hint.node, [label = hint.label, how = Handle(how)](RopeGameState state) {
     if (state != RopeGameState::Defuse) return;
     kit::Text(kTextTypeCode).ShowOn(*label);
     kit::Bump(label->GetNode());
@@ -47,11 +57,12 @@ void ShowVerdict(Node& hud, bool won) {
 
 }  // namespace
 
-BombUIManager& BuildHud(Node& root, RopeGameManager& game, RopeGameSettings& flow) {
+BombUIManager& BuildHud(Node& root, RopeGameManager& game, RopeGameSettings& flow,
+                        RopeCollisionCalculator& calculator) {
   Node& hud = AddLevelHud(root);
   auto& ui = hud.Add<BombUIManager>();
   AddClock(hud, ui);
-  AddInstructions(hud, game, flow);
+  AddInstructions(hud, game, flow, calculator);
   game.finished.Add(hud, [&hud](bool won) { ShowVerdict(hud, won); });
   return ui;
 }

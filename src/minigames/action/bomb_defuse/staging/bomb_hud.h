@@ -5,8 +5,11 @@
 
 namespace kestrow::BombDefuseLevel {
 
-/// The countdown at the top, what to do at the bottom, and for a first-timer a hand that drags a plug. The
-/// HUD listens to the flow, and its hint goes into the flow's settings.
-BombUIManager& BuildHud(Node& root, RopeGameManager& game, RopeGameSettings& flow);
+class RopeCollisionCalculator;
+
+/// The countdown at the top, what to do at the bottom, and until a plug is first picked up a hand that drags
+/// one. The HUD listens to the flow, and its hint goes into the flow's settings.
+BombUIManager& BuildHud(Node& root, RopeGameManager& game, RopeGameSettings& flow,
+                        RopeCollisionCalculator& calculator);
 
 }  // namespace kestrow::BombDefuseLevel

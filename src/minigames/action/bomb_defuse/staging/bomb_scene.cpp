@@ -179,7 +179,7 @@ void BuildBombDefuseScene(Scene& scene) {
     plug->gameManager = game;
   }
   flow.arrange = {editor.topArrange, editor.botArrange};
-  flow.uiManager = BuildHud(root, game, flow);
+  flow.uiManager = BuildHud(root, game, flow, calculator);
   game.Configure(std::move(flow));
 }
 
