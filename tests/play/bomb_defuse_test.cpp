@@ -242,6 +242,26 @@ TEST_F(BombDefuseTest, RopesCrossedAgainByADragTouchForFiveSecondsAndTheCoverSta
   EXPECT_EQ(Heard("Beep"), 5);
 }
 
+// As the camera closes in, the board rides on the wearer's chest: a wearer who sways a step takes it along.
+TEST_F(BombDefuseTest, TheBoardRidesOnTheChestWhileTheCameraClosesIn) {
+  ASSERT_TRUE(driver.WaitFor(
+      [] {
+        auto* game = Scenes::Find<RopeGameManager>();
+        return game && game->IsThatState(RopeGameState::Wait) && game->settings.gameArea->IsActive();
+      },
+      8));
+  driver.Frame();
+  const RopeGameSettings& flow = Game().settings;
+  Node& wearer = *flow.chars.at(Game().GetCurrentCharIndex());
+  const Node& chest = *flow.chestBombTarget.at(Game().GetCurrentCharIndex());
+  for (const float step : {0.3f, -0.5f, 0.2f}) {
+    wearer.SetPosition(wearer.Position() + Vec3(step, 0, step / 2));
+    driver.Frame();
+    ASSERT_FALSE(Game().startTimer);
+    EXPECT_LT(Distance(flow.gameArea->Position(), chest.Position() + flow.gameAreaFollowValue), 0.01f);
+  }
+}
+
 // The keypad takes presses from the start, but the cover lies over it until the ropes are apart; two ropes
 // that cross touch the whole time, and the keypad stays shut.
 TEST_F(BombDefuseTest, CrossedRopesHeldForFiveSecondsKeepTheCoverShutOverTheKeys) {
