@@ -1,8 +1,11 @@
 #include "core/events/event_names.h"
 #include "core/events/quor_bus.h"
 #include "engine/scene/scenes.h"
+#include "minigames/action/rescue/arms.h"
+#include "minigames/action/rescue/player.h"
 #include "minigames/action/rescue/rescue_level_manager.h"
 #include "minigames/action/rescue/staging/rescue_scene.h"
+#include "minigames/action/rescue/weapons.h"
 #include "play/play_fixture.h"
 #include "shell/flow/level_manager.h"
 
@@ -77,6 +80,33 @@ TEST_F(RescueTest, ItsReportsCarryTheBoardingPuzzlesNumberAndItsStartIsHeardOnce
   AwaitLevel();
   EXPECT_THAT(Reported("LevelStart"), ElementsAre(AllOf(HasSubstr("'seat_jam'"), HasSubstr("'plane_jam'"),
                                                         HasSubstr("level_number=7"))));
+}
+
+// The decline waits 3 s; the offer's video, watched or not, only starts play again, with the selected gun.
+TEST_F(RescueTest, TheGunOfferLetsTheDeclineWaitAndItsVideoStartsPlayWithTheSelectedGun) {
+  AwaitLevel();
+  driver.Until("OfferButton", 5);
+  int frames = 0;
+  while (!CanTouch("NoThanksButton") && frames < 5 * kFramesPerSecond) {
+    driver.Frame();
+    ++frames;
+  }
+  EXPECT_GT(frames, 2.4f * kFramesPerSecond);
+  EXPECT_LE(frames, 3 * kFramesPerSecond);
+  for (const char* answer : {R"({"auto": "skip"})", R"({"auto": "finish"})"}) {
+    SCOPED_TRACE(answer);
+    if (std::string_view(answer).find("finish") != std::string_view::npos) OpenAgain();
+    driver.Service("ads", answer);
+    driver.Until("OfferButton", 5);
+    calls.Forget();
+    driver.Tap("OfferButton");
+    driver.Wait(1);
+    EXPECT_THAT(calls.Names("ads", "show"), Contains("rewarded"));
+    EXPECT_FALSE(CanTouch("OfferButton"));
+    ASSERT_TRUE(driver.WaitFor([] { return Scenes::Find<RescueInputManager>()->IsActive(); }, 10));
+    EXPECT_EQ(Scenes::Find<ArmHandler>()->ActiveWeapon()->GetWeaponID(), Saved("SelectedWeaponID").Int())
+        << "the offer grants nothing";
+  }
 }
 
 TEST_F(RescueTest, LosingTwiceInARowKeepsTheCounterAndTheReplayBringsTheSameLevel) {

@@ -4,8 +4,10 @@
 #include "art/sets/sets.h"
 #include "art/vehicles/vehicles.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/static_merge.h"
 #include "minigames/action/rescue/rescue_bot.h"
+#include "minigames/action/rescue/rescue_level_manager.h"
 
 namespace kestrow::Rescue {
 namespace {
@@ -50,6 +52,71 @@ void AddCover(Node& set, Vec3 at, float turn, BulletMuzzleType surface) {
   }
 }
 
+/// A pane of glass in a steel frame that a shot breaks: it bursts into pale shards, and stands whole again as
+/// the level starts again.
+class GlassPane final : public Component, public IDamagable {
+ public:
+  Handle<Node> glass;
+  Handle<Collider> solid;
+  Handle<ParticleEmitter> shards;
+
+  void GetDamage(int) override {
+    if (!glass->IsActive()) return;
+    glass->SetActive(false);
+    solid->SetEnabled(false);
+    shards->Play();
+  }
+  BulletMuzzleType GetMuzzleType() const override { return stone; }
+  void Mend() {
+    glass->SetActive(true);
+    solid->SetEnabled(true);
+  }
+
+ private:
+  void OnEnable() override { Mend(); }
+};
+
+constexpr Vec2 kPaneSize{1.5f, 1.7f};
+
+void AddGlassPane(Node& set, Vec3 at, float turn, RescueLevelManager* level) {
+  Node& node = set.AddChild("GlassPane", {.position = at, .euler = {0, turn, 0}});
+  sets::AddPiece(node, {"RescuePaneFrame"}, {}, [](Model& m) {
+    for (const float x : {-kPaneSize.x / 2, kPaneSize.x / 2})
+      m.Box({0.08f, kPaneSize.y + 0.5f, 0.1f}, kSteel).Round(0.02f).At(x, (kPaneSize.y + 0.5f) / 2, 0);
+    m.Box({kPaneSize.x + 0.08f, 0.08f, 0.1f}, kSteel).Round(0.02f).At(0, kPaneSize.y + 0.5f, 0);
+    for (const float x : {-kPaneSize.x / 2, kPaneSize.x / 2})
+      m.Box({0.4f, 0.05f, 0.4f}, kSteel).At(x, 0.025f, 0);
+  });
+  // In the game's way with glass: a pale pane and two white glints across it.
+  Node& glass = AddModel(node, "RescuePane", [](Model& m) {
+    m.Box({kPaneSize.x, kPaneSize.y, 0.03f}, kGlass).At(0, 0.5f + kPaneSize.y / 2, 0);
+    const auto slant = [](Vec3 p) { return p + kRight * (p.y * 0.4f); };
+    for (const auto& [x, width] : {std::pair{-0.25f, 0.22f}, {0.1f, 0.07f}})
+      sets::Panel(m, {width, kPaneSize.y * 0.8f}, kSnow).At(x, 0.5f + kPaneSize.y * 0.1f, -0.02f).Warp(slant);
+  });
+  Node& body = node.AddChild("Solid", {.position = {0, 0.5f + kPaneSize.y / 2, 0}});
+  auto& pane = node.Add<GlassPane>();
+  pane.glass = glass;
+  pane.solid = body.Add<BoxCollider>(Vec3(kPaneSize.x, kPaneSize.y, 0.1f));
+  pane.shards = body.AddChild("Shards").Add<ParticleEmitter>(ParticleOptions{.burst = 28,
+                                                                             .duration = 0,
+                                                                             .playOnEnable = false,
+                                                                             .lifetime = {0.6f, 1.1f},
+                                                                             .speed = {1, 3.5f},
+                                                                             .direction = -kForward,
+                                                                             .spread = 70,
+                                                                             .gravity = 9,
+                                                                             .drag = 0.8f,
+                                                                             .size = {0.06f, 0.16f},
+                                                                             .endSize = 0.8f,
+                                                                             .fade = 0.3f,
+                                                                             .colors = {kGlass, kSnow, kSky},
+                                                                             .spin = {-500, 500},
+                                                                             .aspect = 0.6f,
+                                                                             .shape = ParticleShape::Square});
+  if (level) level->OnReset.Add(pane, &GlassPane::Mend);
+}
+
 /// A barrel and a stack of crates beside where the gunmen stand, which splinter and ring as shots go wide.
 void AddClutter(Node& set, Vec3 at, int seed) {
   Node& node = set.AddChild("Clutter", {.position = at, .euler = {0, seed * 37.0f, 0}});
@@ -71,6 +138,22 @@ void AddBounds(Node& set, float halfWidth, float depth, BulletMuzzleType floor, 
   Solid(set, {halfWidth * 2, 12, 1}, walls, {0, 0, depth + 2});
   for (const float side : {-1, 1})
     Solid(set, {1, 12, depth + 20}, walls, {side * (halfWidth + 0.5f), 0, depth / 2});
+}
+
+/// Where a pane of glass may stand: behind the first gunmen, out to the side, and clear of every point of
+/// the path, whose covers stand before it, and of where every gunman fights.
+std::optional<Vec3> PaneSpot(const LevelData& level, const std::vector<PathPointRecord>& path) {
+  const Vec3 first = level.botProfiles.front().toRunPosition;
+  const float out = first.x < 0 ? -1 : 1;
+  for (const Vec3 offset : {Vec3(out * 0.9f, 0, 1.6f), Vec3(out * 2, 0, 1), Vec3(-out * 0.9f, 0, 2)}) {
+    const Vec3 at = first + offset;
+    const auto near = [&at](Vec3 other, float room) { return Distance(Vec3(at.x, 0, at.z), other) < room; };
+    bool clear = true;
+    for (int p = 1; p < std::ssize(path); ++p) clear &= !near(StandingPosition(path, p), 3.5f);
+    for (const BotProfileScriptable& bot : level.botProfiles) clear &= !near(bot.toRunPosition, 1.2f);
+    if (clear) return at;
+  }
+  return std::nullopt;
 }
 
 struct Place {
@@ -137,6 +220,8 @@ std::vector<Handle<Node>> AddPlaces(Node& root, const RescueRecords& records) {
     for (const BotProfileScriptable& bot : level.botProfiles) {
       if (++seed % 3 == 0) AddClutter(set, bot.toRunPosition + Vec3(seed % 2 ? 1.4f : -1.4f, 0, 0.6f), seed);
     }
+    if (const std::optional<Vec3> at = PaneSpot(level, path))
+      AddGlassPane(env, *at, 0, root.Get<RescueLevelManager>());
     MergeStatic(set);
     AddBounds(env, place.halfWidth, place.depth, place.floor, place.walls);
     env.SetActive(false);
