@@ -15,6 +15,7 @@
 #include "minigames/action/heli/heli_records.h"
 #include "minigames/action/heli/staging/heli_hud.h"
 #include "minigames/common/billboard.h"
+#include "minigames/common/chosen.h"
 #include "minigames/common/level_stage.h"
 #include "minigames/common/road/road_set.h"
 
@@ -103,9 +104,12 @@ void BuildPolice(HelicopterGameManager& level, const HelicopterRecords& records,
   CarPathFollower& follower = AddFollower(level, "PoliceCar", records.police);
   follower.isCop = true;
   follower.enemyCar = *built.suspect;
+  // One place for each of the player's cars, but only the chosen one's model: the choice cannot change while
+  // the chase is loaded, and the other eleven would only lengthen its load.
+  const int chosen = ChosenPoliceCar(kPoliceCarCount);
   for (int index = 0; index < kPoliceCarCount; ++index) {
     Node& model = follower.GetNode().AddChild("Model");
-    AddPoliceCar(model, index, {.scale = Vec3(1.2f)}).SetFlashing(true);
+    if (index == chosen) AddPoliceCar(model, index, {.scale = Vec3(1.2f)}).SetFlashing(true);
     built.root.copCars.emplace_back(model);
   }
 }
@@ -275,7 +279,9 @@ Flight BuildHelicopter(HelicopterGameManager& level, const HelicopterRecords& re
   rotor.motor = copter.rotor;
   built.root.heliAnim = rotor;
   built.root.rocketHelicopter = copter.rocketRack;
-  Node& rocket = AddModel(copter.rocketRack, "HelicopterRocket", RocketModel);
+  // Twice a real one's size, with a trail of smoke, so that it reads from the chase camera in slow motion.
+  Node& rocket = AddModel(copter.rocketRack, "HelicopterRocket", RocketModel, {.scale = Vec3(2.2f)});
+  AddEffect(rocket, Effect::DustTrail, {.position = -kForward * 0.6f}, EffectStart::OnEnable);
   built.root.rocket = rocket;
 
   Node& catcher = lift.AddChild("Catcher", {.position = kSightAhead});
