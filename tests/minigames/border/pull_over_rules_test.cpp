@@ -9,6 +9,7 @@
 #include "minigames/border/pull_over/pull_over_ui_controller.h"
 #include "minigames/border/pull_over/staging/pull_over_scene.h"
 #include "minigames/common/hand_search/hand_drag_search.h"
+#include "play/quest_tally.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
 
@@ -301,6 +302,39 @@ TEST_F(PullOverRules, TheWindowsButtonsTakeOneVerdictEachAndCloseAsTheyArePresse
   RunSeconds(3);
   EXPECT_THAT(Heard(), ElementsAre("radio 0", "radio 2", "radio 0")) << "the drunk is arrested, once";
   EXPECT_EQ(DataModel::PullOverLevel, 1);
+}
+
+}  // namespace
+}  // namespace kestrow::PullOver
+
+namespace kestrow::PullOver {
+namespace {
+
+// The day's free spike stops a speeder on the strip and is spent; the spike, the breath test and an arrest
+// outside the search each report their quest, in that order.
+TEST_F(PullOverRules, TheFreeSpikeStopsASpeederAndIsSpentAndEachStepReportsItsQuest) {
+  auto& quests = root.Add<playtest::QuestTally>();
+  IQuests::current = quests;
+  door.freeTools.insert(DailyReward::RewardType::Spike);
+  Open();
+  RunSeconds(2.5f);
+  PullOverCar& car = *level->settings.carController->ActiveCars().front();
+  car.currentDriver = &level->settings.roleController->Pool().at(kDrunkDeejay);
+  car.SetIndicator(70);
+  car.indicator->isOpen = true;
+  level->SetDriver(&car);
+  level->settings.UIController->OnSpikeButtonPressed();
+  // The car runs on to the strip first, then the stop goes as a pull-over's.
+  RunSeconds(4.5f + level->settings.talkingBubbleDelayTimings[2] +
+             level->settings.talkingBubbleDelayTimings[3]);
+  EXPECT_EQ(level->stageTwoDriver.Get(), &car) << "the spiked car is the one at the window";
+  EXPECT_TRUE(IsShown("PulledOverButtons"));
+  EXPECT_FALSE(door.freeTools.contains(DailyReward::RewardType::Spike)) << "today's free spike is spent";
+  Decide('B');
+  Decide('A');
+  EXPECT_THAT(quests.logged, ElementsAre(QuestEnum::QuestID_4, QuestEnum::QuestID_26, QuestEnum::QuestID_15));
+  EXPECT_THAT(Heard(), testing::Contains("radio 0")) << "spiked at 70: a speeder";
+  IQuests::current = nullptr;
 }
 
 }  // namespace
