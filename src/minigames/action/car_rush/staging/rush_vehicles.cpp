@@ -45,13 +45,6 @@ Node& AddHiddenEffect(Node& parent, Effect effect, const Pose& pose) {
   return AddEffect(parent, effect, pose, EffectStart::OnEnable).GetNode().SetActive(false);
 }
 
-/// Only the fleeing car's hull meets the chase zone, so that the traffic that the police car overtakes never
-/// counts as the car chased.
-void KeepTheZoneForTheFleeingCar() {
-  for (int layer = 0; layer < kLayerCount; ++layer)
-    Physics::SetLayersCollide(kChaseZoneLayer, layer, layer == kFleeingCarLayer);
-}
-
 std::vector<Handle<Node>> BuildModels(Node& body, PlayerCarSettings& settings, Node& carrier) {
   std::vector<Handle<Node>> models;
   for (int i = 0; i < kPoliceCarCount; ++i) {
@@ -141,7 +134,7 @@ PoliceCarParts BuildPoliceCar(RushGameManager& level, const RushRecords& records
   chaser.controller = controller;
   chaser.manager = level;
   BuildRopes(root, chaser);
-  KeepTheZoneForTheFleeingCar();
+  chase_layers::KeepTheZoneForTheChased();
   level.crash = crash;
   return {controller, crash, chaser};
 }

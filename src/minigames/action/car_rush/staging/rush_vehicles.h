@@ -5,14 +5,15 @@
 #include "minigames/action/car_rush/player_car_controller.h"
 #include "minigames/action/car_rush/rush_crash.h"
 #include "minigames/action/car_rush/rush_records.h"
+#include "minigames/common/road/chase_layers.h"
 #include "minigames/common/road/road_lanes.h"
 
 /// Stages all that drives, under the level's root.
 namespace kestrow::RushLevel2 {
 
 /// The layers of the chase zone and of the fleeing car's hull, which alone meet each other.
-inline constexpr int kChaseZoneLayer = 20;
-inline constexpr int kFleeingCarLayer = 21;
+inline constexpr int kChaseZoneLayer = chase_layers::kZone;
+inline constexpr int kFleeingCarLayer = chase_layers::kChased;
 
 struct PoliceCarParts {
   Handle<PlayerCarController> controller;

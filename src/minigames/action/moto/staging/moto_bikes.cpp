@@ -183,9 +183,7 @@ PlayerMotoController& BuildPoliceBike(MotoLevelManager& level, const MotoRecords
   Node& zone = carrier.AddChild("CatchZone", {.position = {0, 0.8f, 2 + kCatchZone.z / 2}});
   zone.layer = kCatchLayer;
   zone.Add<BoxCollider>(kCatchZone).isTrigger = true;
-  for (int layer = 0; layer < 32; ++layer) {
-    if (layer != kSuspectLayer) Physics::SetLayersCollide(kCatchLayer, layer, false);
-  }
+  chase_layers::KeepTheZoneForTheChased();
   parts.chaser = &zone.Add<MotoChaser>();
 
   // Beside the bike rather than on it, so that the view stays upright when the bike goes over.

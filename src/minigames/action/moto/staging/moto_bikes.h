@@ -3,12 +3,13 @@
 #include "minigames/action/moto/moto_records.h"
 #include "minigames/action/moto/moto_win_controller.h"
 #include "minigames/action/moto/player_moto_controller.h"
+#include "minigames/common/road/chase_layers.h"
 
 namespace kestrow::MotoLevel {
 
 /// Layers of the catch zone and of the suspect's bike: the one reaches only the other.
-inline constexpr int kCatchLayer = 20;
-inline constexpr int kSuspectLayer = 21;
+inline constexpr int kCatchLayer = chase_layers::kZone;
+inline constexpr int kSuspectLayer = chase_layers::kChased;
 
 struct BikeParts {
   PlayerMotoController* police = nullptr;
@@ -17,7 +18,7 @@ struct BikeParts {
   MotoCrash* suspectCrash = nullptr;
   Node* suspectTag = nullptr;  ///< Over the suspect, until first in reach.
   Node* cameraFollow = nullptr;
-  Node* kickLean = nullptr;  ///< Of the police rider, rolled towards the suspect by the finale.
+  Node* kickLean = nullptr;  ///< Of the police rider, rolled away from the suspect by the finale.
   Node* kickFoot = nullptr;  ///< The target of the police rider's right foot, and the knee's hint.
   Node* kickKnee = nullptr;
 };

@@ -41,7 +41,7 @@ constexpr float kSpikesAcross = 6.5f;
 
 /// Held up at the right of the window's view, beside the driver's face and above the buttons and their hint,
 /// with the readout turned to the camera; the ticket lower down, where it feeds up to his face.
-const Pose kBreathalyserAt{{0.15f, -0.02f, 0.72f}, {-4, -10, 0}};
+const Pose kBreathalyserAt{{0.105f, -0.02f, 0.72f}, {-4, -10, 0}};
 const Pose kPrinterAt{{0.13f, -0.2f, 0.9f}, {-12, -10, 0}};
 
 const Vec2 kBubbleUnits{640, 250};
