@@ -37,8 +37,9 @@ struct Cue {
 ///     auto& intro = plane.Add<CutScene>();
 ///     intro.duration = 5;
 ///     intro.tracks = {{caller, {{0, aisle}, {2.5f, seat, {0, 180, 0}}}}};
-///     intro.cues = {{0, [&] { body.CrossFade("Walk", 0.1f); }}, {2.5f, [&] { body.CrossFade("Sit", 0.2f);
-///     }}}; intro.Play();
+///     intro.cues = {{0, [&] { body.CrossFade("Walk", 0.1f); }},
+///                   {2.5f, [&] { body.CrossFade("Sit", 0.2f); }}};
+///     intro.Play();
 class CutScene final : public Component {
  public:
   float duration = 0;
