@@ -10,9 +10,8 @@
 namespace kestrow::Hijack {
 namespace {
 
-/// The flying plane from above and further off than the intro's close-up, so that it falls away toward the
-/// fields below, and its whole dive shows.
-const Vec3 kDiveShot{-9, 11, -21};
+/// The flying plane from above and further off than the intro's close-up, so that its whole dive shows.
+const Vec3 kDiveShot{-6, 19, -15};
 /// Nose down and rolling, burning, and done before the fail panel's 2 s.
 const Vec3 kDive{50, 0, -70};
 const Vec3 kDrop{0, -16, 0};
