@@ -120,7 +120,7 @@ TEST_F(RescueTest, LosingTwiceInARowKeepsTheCounterAndTheReplayBringsTheSameLeve
     EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("'Lose'")));
     EXPECT_GT(Heard("MaleHit"), 0) << "the default officer is a man";
     EXPECT_EQ(Saved("StadCurrentMissionIndex").Int(), 2);
-    driver.Wait(1);
+    driver.Until("ReplayButton", 10);
     driver.Tap("ReplayButton");
   }
 }

@@ -216,6 +216,36 @@ TEST_F(RescueRulesTest, TwoLevelsInARowReuseTheBotsWithoutTheirOldArmourOrGuns) 
             18);
 }
 
+// At a point with cover: a release ducks 0.1 s later; a shot from cover first stands up, and the gun fires
+// only once the rise of 0.25 s is over.
+TEST_F(RescueRulesTest, LettingGoDucksAfterATenthAndTheFirstShotWaitsForTheRise) {
+  Build();
+  Enter();
+  ArmHandler& arms = *build.parts.arms;
+  ASSERT_TRUE(build.parts.path->HasPointCover());
+  ASSERT_TRUE(arms.IsStand());
+  arms.TakeCoverForced();
+  RunSeconds(0.05f);
+  EXPECT_TRUE(arms.IsStand());
+  RunSeconds(0.1f);
+  EXPECT_FALSE(arms.IsStand());
+  RunSeconds(0.5f);
+
+  const int ammo = arms.ActiveWeapon()->GetAmmo();
+  arms.WeaponFire();
+  EXPECT_TRUE(arms.IsStand());
+  EXPECT_FALSE(arms.IsStandAndCanFire());
+  for (float held = 0; held < 0.2f; held += kFrameSeconds) {
+    RunFrames();
+    arms.WeaponFire();
+  }
+  EXPECT_EQ(arms.ActiveWeapon()->GetAmmo(), ammo) << "no shot while standing up";
+  RunSeconds(0.1f);
+  EXPECT_TRUE(arms.IsStandAndCanFire());
+  arms.WeaponFire();
+  EXPECT_LT(arms.ActiveWeapon()->GetAmmo(), ammo);
+}
+
 TEST_F(RescueRulesTest, ABodyHandedOutWithinItsTwoSecondsIsNotHiddenUnderTheNewBot) {
   Build();
   Enter();
