@@ -95,7 +95,9 @@ void RaycastCarSelection::OnEnterSelectedNpc(SelectableCar& car) {
   CarPlateUIControlller& ui = *settings.uIControlllerRef;
   ui.SetBoostButton(false);
   settings.gasButtonIEventHandler->CloseBoost();
-  settings.uiShower->SetCarPlate(true, settings.levelManager->GetLevelChar().licencePlate, &car.GetTurnP());
+  const std::string& plate = settings.levelManager->GetLevelChar().licencePlate;
+  settings.uiShower->SetCarPlate(true, plate, &car.GetTurnP());
+  car.ShowPlate(plate);
   Node& aim = *settings.rayFinalPosition;
   aim.SetPosition({aim.Position().x, car.GetNode().Position().y + upPositionerValue, aim.Position().z});
   maxRayDistance = kReachOnACar;

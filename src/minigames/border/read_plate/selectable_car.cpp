@@ -40,6 +40,7 @@ void SelectableCar::OnLevelInit() {
   if (auto* collider = body.Find<Collider>()) collider->SetEnabled(true);
   SetTurnPosition();
   settings.smokeParticleP->SetActive(false);
+  ShowPlate(settings.ownPlate);
   settings.carPlacement->Reserve(*this);
 }
 
@@ -102,6 +103,12 @@ void SelectableCar::OnUpdate() {
 void SelectableCar::SetOutline(bool on) {
   for (const Handle<MeshRenderer>& mesh : settings.outlines) {
     if (mesh) mesh->outline.shown = on;
+  }
+}
+
+void SelectableCar::ShowPlate(const std::string& plate) {
+  for (const Handle<Label>& label : settings.plates) {
+    if (label) label->SetText(plate);
   }
 }
 

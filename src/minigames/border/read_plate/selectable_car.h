@@ -5,6 +5,7 @@
 #include "core/util/motion/position_rotation_values.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/label.h"
 #include "minigames/border/read_plate/lane_turn.h"
 #include "minigames/border/read_plate/plate_records.h"
 #include "minigames/common/level_item.h"
@@ -38,6 +39,8 @@ class SelectableCar final : public Component, public ILevelItem {
     Handle<Node> npcPlacerPos;             ///< The driver's seat, where a driver's body sits at the talk.
     Handle<Node> smokeParticleP;           ///< Shown while it crashes.
     std::vector<Handle<Node>> roadPoints;  ///< A point in each lane ahead of the body.
+    std::vector<Handle<Label>> plates;     ///< Written on the car's number plates, front and back.
+    std::string ownPlate;                  ///< What they read while nobody's plate is read on the car.
     LaneTurn turn;
     float minSpeed = 9;
     float pulloverSpeed = 2;      ///< How far on it rolls as it pulls over.
@@ -57,6 +60,8 @@ class SelectableCar final : public Component, public ILevelItem {
   void SendCar_2(float d);
   void SetActive(bool active) { isActive = active; }
   void SetOutline(bool on);
+  /// Writes the plate being read on the car's own plates: a car carries whoever's turn it is.
+  void ShowPlate(const std::string& plate);
   void SetTurnPosition();
   void OnCarSelected();
   void OnPullOverCar();

@@ -18,14 +18,19 @@ constexpr int kTextSwipe = 26500, kTextGas = 26501, kTextPullOver = 26502, kText
 const Vec2 kCardSize{1000, 420};
 constexpr float kCardTop = -300;
 const Vec2 kPhotoSize{250, 300};
-const Vec2 kButtonSize{330, 200};
+const Vec2 kButtonSize{340, 210};
 constexpr float kColumn = 345;
 const Vec2 kPedalSize{230, 300};
 
+/// Three to a row: the picture above, and the word below it across the whole width, for the long ones.
 kit::ButtonParts AddChoice(Node& row, std::string name, float x, kit::Tone tone, const kit::Text& text,
                            std::string_view emoji) {
-  return kit::AddButton(row, std::move(name), {.at = {x, 0}, .size = kButtonSize},
-                        {.tone = tone, .text = text, .icon = EmojiSprite(emoji), .textSize = 52});
+  kit::ButtonParts parts =
+      kit::AddButton(row, std::move(name), {.at = {x, 0}, .size = kButtonSize}, {.tone = tone});
+  kit::AddIcon(*parts.face, "Icon", {anchor::kTop, {0, -18}, {96, 96}}, EmojiSprite(emoji));
+  parts.label = kit::AddText(*parts.face, "Word", {anchor::kBottom, {0, 34}, {kButtonSize.x - 24, 64}}, text,
+                             kit::Outlined(46));
+  return parts;
 }
 
 Node& AddRow(Node& hud, std::string name) {

@@ -185,7 +185,7 @@ std::vector<Handle<SelectableCar>> BuildTraffic(Node& root, const PlateRecords& 
     auto& driver = car.Add<TrafficDriver>(TrafficDriverSettings{.speed = records.cruiseSpeed});
     Node& body = car.AddChild("Body", {.position = {kLanes.X(1), 0, 0}});
     Vehicle& vehicle = AddCar(body, records.trafficCars[i]);
-    AddNumberPlates(vehicle, SomePlate(i));
+    const std::array<Handle<Label>, 2> plates = AddNumberPlates(vehicle, SomePlate(i));
     const Bounds bounds = vehicle.LocalBounds();
     body.Add<BoxCollider>(bounds.Size()).center = bounds.Center();
     Node& smoke = body.AddChild("Smoke", {.position = {0, bounds.max.y - 0.4f, bounds.max.z - 0.7f}});
@@ -193,6 +193,8 @@ std::vector<Handle<SelectableCar>> BuildTraffic(Node& root, const PlateRecords& 
     smoke.SetActive(false);
     SelectableCar::Settings settings = common;
     settings.outlines = {vehicle.Renderer()};
+    settings.plates = {plates.begin(), plates.end()};
+    settings.ownPlate = SomePlate(i);
     settings.driver = driver;
     settings.carTurnParent = body;
     settings.npcPlacerPos = vehicle.DriverSeat();
