@@ -1,5 +1,6 @@
 #include "minigames/border/read_plate/car_plate_npc.h"
 
+#include "core/util/device/haptics.h"
 #include "core/util/sound/sound_manager.h"
 #include "minigames/border/read_plate/car_plate_search_manager.h"
 
@@ -65,6 +66,11 @@ std::string CarPlateSelectableNpc::PlayArrest() {
   const std::string move = settings.searchManager->SetCapturePolice(body, forward);
   settings.mAnimator->Play(move);
   return move;
+}
+
+void FightCharAnimEvent::OnStepAnimationEvent() {
+  SoundManager::PlayRandom(WhichSound::Punches);
+  Helper::Vibrate(VibrationType::Medium);
 }
 
 void CarPlateSelectableNpcsManager::OnLevelInit() {

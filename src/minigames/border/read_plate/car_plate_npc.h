@@ -49,6 +49,13 @@ class CarPlateSelectableNpc final : public Component, public ILevelItem {
   bool rigPrepared_ = false;
 };
 
+/// Where a blow of the capture officer's move lands: the animation's step event.
+class FightCharAnimEvent final : public Component {
+ public:
+  /// A random punch and a medium buzz.
+  void OnStepAnimationEvent();
+};
+
 /// Hands the level's start and reset on to every driver's body.
 class CarPlateSelectableNpcsManager final : public Component, public ILevelItem {
  public:

@@ -31,6 +31,7 @@ void SelectableCar::OnLevelInit() {
     posed_ = true;
   }
   movementSpeed = settings.minSpeed;
+  currentKeepDistance = settings.keepDistance;
   settings.driver->settings.speed = movementSpeed;
   settings.driver->Go();
   Node& body = *settings.carTurnParent;

@@ -45,6 +45,7 @@ class SelectableCar final : public Component, public ILevelItem {
     float minSpeed = 9;
     float pulloverSpeed = 2;      ///< How far on it rolls as it pulls over.
     float maxUnReserveDist = -9;  ///< Of its z less the police car's, below which it goes to the reserve.
+    float keepDistance = 6;       ///< The gap that it keeps to a car ahead.
   };
   static constexpr float kRoadsideX = 6.25f, kRoadsideYaw = 15;
   /// Where the body stands at the talk, on the right-hand verge whichever way it pulled over.
@@ -78,6 +79,7 @@ class SelectableCar final : public Component, public ILevelItem {
   void SetRetainedData(const CarPlaceCharData& data) { myRetainData = data; }
   const CarPlaceCharData& RetainedData() const { return myRetainData; }
   Node& GetTurnP() const { return *settings.carTurnParent; }
+  float GetKeepDistance() const { return currentKeepDistance; }
 
   int SelectedID() const { return selectedID; }
   bool IsActive() const { return isActive; }
@@ -93,6 +95,7 @@ class SelectableCar final : public Component, public ILevelItem {
   void StopRoutines();
 
   float movementSpeed = 0;
+  float currentKeepDistance = 0;
   CarPlaceCharData myRetainData;
   int selectedID = 0;
   Vec3 carturnLocalPos;

@@ -49,6 +49,9 @@ CarPlateSelectableNpc& AddDriverBody(Node& parent, const PlateDriver& driver, No
   Node& cuffs = AddModel(figure.Point(Attachment::LeftHand), "Handcuffs", tools::Handcuffs,
                          {.position = {0.1f, -0.03f, 0}, .euler = {0, 0, 90}, .scale = Vec3(0.8f)});
   cuffs.SetActive(false);
+  // The victim's half of each move says where its blow lands.
+  auto& blows = figure.GetNode().Add<FightCharAnimEvent>();
+  figure.BodyAnimator().On("Hit", blows, [&blows] { blows.OnStepAnimationEvent(); });
   auto& npc = figure.GetNode().Add<CarPlateSelectableNpc>(
       CarPlateSelectableNpc::Settings{.arrestPos = SelectableCar::kRoadsideX,
                                       .handCuffs = cuffs,

@@ -47,8 +47,8 @@ constexpr float kAimHeight = 0.6f;
 const Vec2 kAimAcross{-4.8f, 4.8f}, kAimAlong{7, 27};
 constexpr float kAimStart = 15;
 
-/// Held up in the lower right of the talk's view, clear of the driver's face.
-const Pose kPrinterAt{{0.2f, -0.3f, 1.25f}, {-12, -10, 0}};
+/// Held up in the lower left of the talk's view, clear of the driver's face and of the pedal.
+const Pose kPrinterAt{{-0.2f, -0.3f, 1.25f}, {-12, 10, 0}};
 
 /// Where the traffic waits, behind the start, each car a length further back.
 constexpr float kParkedZ = -40, kParkedGap = 9;
