@@ -16,7 +16,8 @@ class SelectableCar;
 /// at once and one more each time the police car passes a stretch's trigger.
 class RoadPlacementSystemManager final : public Component, public ILevelItem {
  public:
-  /// One for each road set; the stretches are their tiles.
+  /// The road sets that staging has built, the stretches their tiles; the counter picks one. Staging builds
+  /// the set of the play alone, so that the others cost neither memory nor loading time.
   std::vector<Handle<RoadTiles>> roadHolders;
   static constexpr int kLaidAtStart = 5;
 

@@ -18,6 +18,7 @@
 #include "minigames/border/read_plate/car_plate_road.h"
 #include "minigames/border/read_plate/car_plate_search_manager.h"
 #include "minigames/border/read_plate/car_plate_selection.h"
+#include "minigames/border/read_plate/plate_table.h"
 #include "minigames/border/read_plate/selectable_car.h"
 #include "minigames/border/read_plate/staging/plate_cast.h"
 #include "minigames/border/read_plate/staging/plate_hud.h"
@@ -67,30 +68,30 @@ std::vector<Handle<Node>> AddLanePoints(Node& car) {
   return points;
 }
 
-/// Each road set's stretches, hidden until a play picks the set, with a trigger across each one's middle.
+/// The road set of this play, picked by the counter as the rules pick it: only its stretches are built, and
+/// it is the one set that the rules are given. A trigger lies across each stretch's middle.
 std::vector<Handle<RoadTiles>> BuildRoads(Node& root, const PlateRecords& records,
                                           RoadPlacementSystemManager& roads) {
-  std::vector<Handle<RoadTiles>> sets;
-  for (int r = 0; r < std::ssize(records.roads); ++r) {
-    Node& set = root.AddChild(fmt::format("RoadSet{}", r));
-    RoadTilesSettings tiles{
-        .length = records.segmentLength, .start = 0, .laidAtReset = RoadPlacementSystemManager::kLaidAtStart};
-    for (int i = 0; i < records.roads[r].segments; ++i) {
-      Node& tile = AddRoadTile(set, {},
-                               {.length = records.segmentLength,
-                                .lanes = kLanes.count,
-                                .seed = records.roads[r].seed + i,
-                                .shoulder = kShoulder});
-      Node& trigger = tile.AddChild("Trigger", {.position = {0, 1, records.segmentLength / 2}});
-      trigger.layer = kIgnored;
-      trigger.Add<BoxCollider>(Vec3(2 * (kLanes.HalfWidth() + kShoulder), 3, 1)).isTrigger = true;
-      trigger.Add<RoadCollisionRePlacement>().manager = roads;
-      tiles.tiles.push_back(tile);
-    }
-    sets.push_back(set.Add<RoadTiles>(std::move(tiles)));
-    set.SetActive(false);
+  const int chosen = VariantIndexOf(kReadPlateTable, std::ssize(records.roads));
+  const PlateRoadSet& chosenSet = records.roads[chosen];
+  Node& set = root.AddChild(fmt::format("RoadSet{}", chosen));
+  RoadTilesSettings tiles{
+      .length = records.segmentLength, .start = 0, .laidAtReset = RoadPlacementSystemManager::kLaidAtStart};
+  for (int i = 0; i < chosenSet.segments; ++i) {
+    Node& tile = AddRoadTile(set, {},
+                             {.length = records.segmentLength,
+                              .lanes = kLanes.count,
+                              .seed = chosenSet.seed + i,
+                              .shoulder = kShoulder});
+    Node& trigger = tile.AddChild("Trigger", {.position = {0, 1, records.segmentLength / 2}});
+    trigger.layer = kIgnored;
+    trigger.Add<BoxCollider>(Vec3(2 * (kLanes.HalfWidth() + kShoulder), 3, 1)).isTrigger = true;
+    trigger.Add<RoadCollisionRePlacement>().manager = roads;
+    tiles.tiles.push_back(tile);
   }
-  return sets;
+  Handle<RoadTiles> road = set.Add<RoadTiles>(std::move(tiles));
+  set.SetActive(false);
+  return {road};
 }
 
 struct PoliceParts {
