@@ -117,6 +117,19 @@ TEST_F(HelicopterTest, AConeHeldOnTheCarToTheFullCountWinsWithTheGunSilent) {
   EXPECT_EQ(Heard("Rocket"), 1);
 }
 
+// The player's chosen police car chases, and it is the only one of the twelve that is built.
+TEST_F(HelicopterTest, ThePlayersChosenCarChasesAndIsTheOnlyOneBuilt) {
+  Launch("Chase_Heli").Set("ChaseLevelIndex", "1");
+  game->Set("SelectedCar", "5");
+  AwaitChase();
+  const std::vector<Handle<Node>>& cars = Level().settings.copCars;
+  ASSERT_EQ(cars.size(), 12u);
+  for (int i = 0; i < std::ssize(cars); ++i) {
+    EXPECT_EQ(cars[i]->IsActiveSelf(), i == 5) << i;
+    EXPECT_EQ(cars[i]->ChildCount() > 0, i == 5) << i;
+  }
+}
+
 TEST(HelicopterSpeed, KeepsItsBandsAndLeavesTheSpeedInTheGapBetweenTheFirstTwo) {
   const std::vector<std::pair<float, std::optional<float>>> bands = {
       {0, 15},    {1199, 15}, {1199.5f, std::nullopt}, {1200, 25}, {1550, 30}, {1600, 30},
