@@ -217,32 +217,16 @@ struct ToolPlay {
 class ArrestToolTest : public BodyScannerTest, public testing::WithParamInterface<ToolPlay> {
  protected:
   void Fight(std::string_view button, bool wins) {
-    const Vec2 middle{540, 900};
-    if (button == "BatonButton") {
-      // At its worst the finger lets go before each swing can land.
-      for (int tap = 0; !wins && tap < 30 && Ui().IsFighting(); ++tap) {
-        driver.Tap(middle);
+    // At its worst the finger lets go before each swing can land.
+    if (button == "BatonButton" && !wins) {
+      for (int tap = 0; tap < 30 && Ui().IsFighting(); ++tap) {
+        driver.Tap(Vec2{540, 900});
         driver.Wait(1);
       }
-      if (!wins) {
-        EXPECT_EQ(Ui().settings.batonManager->HitCount(), 0);
-        return;
-      }
-      driver.Down(middle);
-      for (int swing = 0; swing < 60 && Ui().IsFighting(); ++swing)
-        driver.Move(middle + Vec2(swing % 2 ? 60 : -60, 0), 0.2f);
-      driver.Up();
-    } else if (button == "PepperButton") {
-      driver.Down(middle);
-      driver.Move(middle + Vec2(0, 40), wins ? 3.5f : 0.5f);
-      driver.Up();
-    } else if (wins) {
-      driver.Down(middle);
-      driver.Move(middle + Vec2(30, 80), 0.4f);
-      driver.Up();
-    } else {
-      driver.Down(middle);  // aims for ever and never fires
+      EXPECT_EQ(Ui().settings.batonManager->HitCount(), 0);
+      return;
     }
+    FightByPointer(button, wins, [] { return Ui().IsFighting(); });
   }
 };
 

@@ -1,7 +1,11 @@
+#include "core/localization/localizator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "minigames/border/border_check/border_car_manager.h"
 #include "minigames/border/border_check/border_check_controller.h"
 #include "minigames/border/border_check/border_records.h"
+#include "minigames/border/border_check/border_ui.h"
 #include "minigames/border/border_check/canavar_manager.h"
 #include "minigames/border/border_check/dog_rotater.h"
 #include "minigames/border/border_check/kanirtma_manager.h"
@@ -20,6 +24,33 @@ class BorderCheckTest : public PlayFixture {
 
   void Open(int day) { driver.Set("BorderCheckNumber", std::to_string(day)); }
   int Counter() const { return Saved("BorderCheckNumber").Int(); }
+  static BorderCheck::BorderCarManager& Cars() { return *Scenes::Find<BorderCheck::BorderCarManager>(); }
+  static BorderCheck::BorderUI& Ui() { return *Scenes::Find<BorderCheck::BorderUI>(); }
+
+  /// Lets each clean car go by pointer until the suspect stands at the barrier, then picks `tool` for it.
+  void SearchTheSuspectWith(std::string_view tool) {
+    while (true) {
+      driver.Until("SearchButton");
+      driver.Wait(0.3f);
+      if (Cars().IsThisCarSelected()) break;
+      driver.Tap("Choice/LetGoButton");
+      driver.Wait(1);
+    }
+    driver.Tap("SearchButton");
+    driver.Until(tool);
+    driver.Wait(0.5f);  // the panel pops in: a tap at its edge while it grows would slip off the button
+    driver.Tap(tool);
+  }
+  /// Holds the finger down until the walk finds the hiding place; a paid tool's walk waits for its ad.
+  void WalkUntilFound() {
+    const auto walk = [] { return Scenes::Find<BorderCheck::DogRotater>(); };
+    ASSERT_TRUE(driver.WaitFor(
+        [&] { return walk() && Scenes::Find<BorderCheck::BorderCheckController>()->IsGameReady(); }, 40))
+        << "the walk starts";
+    driver.Down({540, 900});
+    ASSERT_TRUE(driver.WaitFor([&] { return walk()->IsBarking(); }, 20)) << "the walk finds the place";
+    driver.Up();
+  }
 
   Driver& driver = Launch("Level_BorderCheck");
 };
@@ -103,6 +134,85 @@ TEST_P(BorderCoverTest, TheGoodsShowOnceTheCoverIsOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GrinderAndCrowbarDays, BorderCoverTest, testing::Values(2, 3, 5, 6, 7));
+
+/// A paid search tool on a day whose driver pulls a knife, and the arrest tool that meets it.
+struct PaidSearch {
+  int day;
+  const char* search;
+  const char* fight;
+  bool wins;
+};
+
+class BorderPaidToolTest : public BorderCheckTest, public testing::WithParamInterface<PaidSearch> {
+ protected:
+  BorderPaidToolTest() { Open(GetParam().day); }
+};
+
+// The dog and the detector, each by a watched ad, find the place; the bot opens it, collects and arrests;
+// then the taser or the spray, by pointer, subdues the knife or loses to it.
+TEST_P(BorderPaidToolTest, FindsThePlaceAndTheFightIsWonOrLostByPointer) {
+  const auto [day, search, fight, wins] = GetParam();
+  SearchTheSuspectWith(search);
+  WalkUntilFound();
+  driver.StartBot(Goal::Win);
+  ASSERT_TRUE(driver.WaitFor([] { return Ui().suspectBtns->IsActive(); }, 60)) << "the driver pulls a knife";
+  driver.StopBot();
+  driver.Tap(fight);
+  driver.Wait(2.5f);
+  FightByPointer(fight, wins, [] { return !Ui().surrenderObj->IsActive(); });
+  if (wins) {
+    ASSERT_TRUE(driver.WaitFor([] { return Ui().surrenderObj->IsActive(); }, 10)) << "subdued";
+    driver.Until("NextButton", 15);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+  } else {
+    driver.Until("ContinueButton", 40);
+    EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+    EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Injury));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BorderPaidToolTest,
+                         testing::Values(PaidSearch{kKnifeDay, "DogButton", "TaserButton", true},
+                                         PaidSearch{kKnifeDay, "DetectorButton", "TaserButton", false},
+                                         PaidSearch{2, "DetectorButton", "PepperButton", true},
+                                         PaidSearch{2, "DogButton", "PepperButton", false}),
+                         [](const testing::TestParamInfo<PaidSearch>& play) {
+                           return std::string(play.param.search).substr(0, 3) +
+                                  std::string(play.param.fight).substr(0, 5) +
+                                  (play.param.wins ? "Wins" : "Loses");
+                         });
+
+// A rewarded ad closed before its end gives nothing: the toast says so, and the tools wait for another pick.
+TEST_F(BorderCheckTest, ADeclinedAdLeavesThePaidToolUnused) {
+  driver.Service("ads", R"({"auto": "skip"})");
+  Open(kKnifeDay);
+  SearchTheSuspectWith("DogButton");
+  driver.Wait(0.5f);
+  EXPECT_THAT(Scenes::FindNamed("Toast")->Find<Label>()->Text(), HasSubstr(Localizator::Localize(746)));
+  EXPECT_TRUE(Cars().searchToolsPanel->IsActive());
+  EXPECT_FALSE(Scenes::Find<BorderCheck::DogRotater>(Among::All)->GetNode().IsActive()) << "no walk";
+  driver.Tap("TorchButton");
+  WalkUntilFound();
+}
+
+// Only the level's second let-go asks for an in-level ad, and the car goes once the ad is over.
+TEST_F(BorderCheckTest, TheSecondLetGoWaitsForAnInLevelAd) {
+  driver.Set("CurrentLevel", "20");
+  driver.Service("ads", R"({"auto": "off"})");
+  Open(2);  // the diamonds come third
+  driver.Until("SearchButton");
+  driver.Set("InLevelAds", "1");
+  driver.AdvanceClock(600);
+  calls.Forget();
+  driver.Tap("Choice/LetGoButton");
+  EXPECT_THAT(calls.Lines("ads"), Not(Contains(HasSubstr("show interstitial"))));
+  driver.Until("SearchButton");
+  driver.Wait(0.3f);
+  driver.Tap("Choice/LetGoButton");
+  EXPECT_THAT(calls.Lines("ads"), Contains(HasSubstr("show interstitial")));
+  driver.Wait(2);
+  EXPECT_EQ(Cars().PassingCarCount(), 1) << "the car waits for the ad";
+}
 
 TEST_F(BorderCheckTest, ArrestingTheDriverOfHarmlessGoodsFailsAsDrugs) {
   Open(kHarmlessDay);

@@ -132,6 +132,27 @@ void PlayFixture::ExpectALostFightReplaysThenContinues(std::string_view counterK
   EXPECT_EQ(Saved("XP").Int(), 0);
 }
 
+void PlayFixture::FightByPointer(std::string_view button, bool wins, const std::function<bool()>& fighting) {
+  const Vec2 middle{540, 900};
+  if (button == "BatonButton") {
+    if (!wins) return;
+    game->Down(middle);
+    for (int swing = 0; swing < 60 && fighting(); ++swing)
+      game->Move(middle + Vec2(swing % 2 ? 60 : -60, 0), 0.2f);
+    game->Up();
+  } else if (button == "PepperButton") {
+    game->Down(middle);
+    game->Move(middle + Vec2(0, 40), wins ? 3.5f : 0.5f);
+    game->Up();
+  } else if (wins) {
+    game->Down(middle);
+    game->Move(middle + Vec2(30, 80), 0.4f);
+    game->Up();
+  } else {
+    game->Down(middle);  // aims for ever and never fires
+  }
+}
+
 ProgramRun RunPlaytest(const std::filesystem::path& dataFolder, std::string_view script,
                        std::string_view options) {
   const TemporaryFolder scratch;

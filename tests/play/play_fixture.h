@@ -64,6 +64,10 @@ class PlayFixture : public testing::Test {
   /// on by one and pay no XP.
   void ExpectALostFightReplaysThenContinues(std::string_view counterKey, FailNewsTitle headline,
                                             std::string_view readyButton);
+  /// Fights with the arrest tool of that button, already taken, by pointer, to win or to lose: the baton is
+  /// swung to and fro while `fighting` holds (or never), the spray held long enough (or let go at once), the
+  /// taser aimed and fired (or aimed for ever).
+  void FightByPointer(std::string_view button, bool wins, const std::function<bool()>& fighting);
 
   /// The remote cheat password that a test of the loop sets, "cheat_password".
   static constexpr std::string_view kLoopPassword = "Doughnut7";
