@@ -1,9 +1,11 @@
 #include <set>
 
+#include "core/localization/localizator.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/border/car_cops/car_cops_baggage_item.h"
 #include "minigames/border/car_cops/car_cops_camera_manager.h"
@@ -69,6 +71,20 @@ class CarCopsTest : public PlayFixture {
     }
   }
 
+  /// Whether the hint's hand touches the check's button.
+  static bool HandOn(Hint hint, const Component& check) {
+    const Rect hand = RectOf(Ui().settings.tutorials[hint]->Named("Hand")).ScreenRect();
+    return Ui().settings.tutorials[hint]->IsActive() && RectOf(check).ScreenRect().Contains(hand.Center());
+  }
+  /// Whether a check's background shows its green result and "MATCH", or its red one and "NO MATCH".
+  static bool Shows(const Handle<Animator>& background, bool matches) {
+    Node& back = background->GetNode();
+    const Node& shown = back.Named(matches ? "Right" : "Wrong");
+    const std::string word = Localizator::Localize(matches ? Ui().settings.matchID : Ui().settings.unmatchID);
+    return shown.IsActive() && !back.Named(matches ? "Wrong" : "Right").IsActive() &&
+           back.Named(matches ? "Right" : "Wrong").Named("Word").Require<Label>().Text() == word;
+  }
+
   int Counter() const { return Saved("CarCopsLevelData").Int(); }
   static CarCopsUIManager& Ui() { return *Scenes::Find<CarCopsUIManager>(); }
   static CarCopsGameManager& Game() { return *Scenes::Find<CarCopsGameManager>(); }
@@ -123,26 +139,39 @@ TEST_F(CarCopsTest, TheBotLosesEveryCaseUnderTheWeaponHeadlineAndOnlyContinueMov
   EXPECT_EQ(Saved("XP").Int(), 0);
 }
 
+/// A right decision, pressed first, and the other pressed after it.
+struct DoublePress {
+  int counter;
+  bool arrestFirst;
+};
+
+class CarCopsDoublePressTest : public CarCopsTest, public testing::WithParamInterface<DoublePress> {};
+
 // Both buttons hide at the first press, so that a second press, of either, in the seconds before the panel
-// neither ends the play again nor turns the win into a loss.
-TEST_F(CarCopsTest, OnlyTheFirstPressOfADecisionCounts) {
-  Open(3);
-  ASSERT_FALSE(cases[3].isCriminal);
+// neither ends the play again nor turns the win into a loss: an innocent let go, a criminal arrested.
+TEST_P(CarCopsDoublePressTest, OnlyTheFirstPressOfADecisionCounts) {
+  const auto [counter, arrestFirst] = GetParam();
+  ASSERT_EQ(cases[counter].isCriminal, arrestFirst);
+  Open(counter);
   Start();
   Ui().SetCheckAmount(CarCopsUIManager::kChecks);
   driver.Until("LetGoButton");
   const Vec2 letGo = RectOf(*Ui().settings.letGoButton).ScreenRect().Center();
   const Vec2 arrest = RectOf(*Ui().settings.arrestButton).ScreenRect().Center();
   calls.Forget();
-  driver.Tap(letGo);
+  driver.Tap(arrestFirst ? arrest : letGo);
   EXPECT_FALSE(Ui().settings.arrestSelectionsObject->IsActive());
-  driver.Tap(arrest);
-  driver.Tap(letGo);
+  driver.Tap(arrestFirst ? letGo : arrest);
+  driver.Tap(arrestFirst ? arrest : letGo);
   driver.Until("NextButton", 10);
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
-  EXPECT_EQ(Counter(), 4);
-  EXPECT_EQ(Heard("MaleNo"), 0);
+  EXPECT_EQ(Counter(), counter + 1);
+  EXPECT_EQ(Heard("MaleNo"), arrestFirst ? 1 : 0);
+  EXPECT_EQ(Heard("BadLaugh"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, CarCopsDoublePressTest,
+                         testing::Values(DoublePress{3, false}, DoublePress{1, true}));
 
 // The first case holds the slider back until the photo is checked, and short of the trunk until the plate is;
 // let go at the plate with the plate unchecked, it hides until the plate is checked. A trunk counts once its
@@ -158,6 +187,10 @@ TEST_F(CarCopsTest, TheTutorialLeadsFromThePhotoToThePlateToTheTrunk) {
   Slide(1);
   EXPECT_FLOAT_EQ(Ui().settings.moveSlider->Value(), 0.5f) << "not past the driver yet";
   EXPECT_FALSE(Car().IsBaggageChecked());
+  EXPECT_TRUE(Ui().settings.tutorials[kSwipeToPlate]->IsActive()) << "the way to the plate is shown again";
+  EXPECT_TRUE(std::ranges::none_of(Car().settings.baggageItems, [](const auto& item) {
+    return item->IsTappable();
+  })) << "nothing in the closed trunk takes a tap";
   Slide(0);
   EXPECT_FALSE(SliderShown());
   EXPECT_TRUE(Ui().settings.tutorials[kCheckPlate]->IsActive());
@@ -187,6 +220,7 @@ TEST_F(CarCopsTest, TheFakeCardShowsAtTwoAndAnEmptyTrunkPassesAtOnce) {
   Start();
   EXPECT_EQ(Ui().ActiveCard().card->name, "FakeIdCard");
   EXPECT_FALSE(Ui().settings.IdCard.card->IsActive());
+  EXPECT_TRUE(HandOn(kCheckPhoto, *Ui().ActiveCard().photoButton)) << "the photo lies on the right here";
   EXPECT_TRUE(SliderShown()) << "no tutorial after the first case";
   Slide(0.36f);
   EXPECT_FLOAT_EQ(Ui().settings.moveSlider->Value(), 0.5f);
@@ -202,8 +236,11 @@ TEST_F(CarCopsTest, TheFakeCardShowsAtTwoAndAnEmptyTrunkPassesAtOnce) {
   EXPECT_EQ(Ui().CheckAmount(), 1);
 
   CheckPhoto();
+  EXPECT_TRUE(Shows(Ui().ActiveCard().peopleBG, false)) << "someone else's photo";
   Slide(0);
+  EXPECT_TRUE(HandOn(kCheckPlate, *Ui().ActiveCard().plateButton));
   CheckPlate();
+  EXPECT_TRUE(Shows(Ui().ActiveCard().plateBG, cases[2].levelData.isPlateMatching));
   driver.Until("ArrestButton");
   driver.Tap("ArrestButton");
   driver.Until("NextButton", 10);

@@ -46,14 +46,16 @@ void CarCopsCameraManager::SetCameraToStartPoint(float movementTimer, CarCopsLev
   });
 }
 
-// The tutorial keeps the camera from the trunk until both the photo and the plate are checked.
+// The tutorial keeps the camera from the trunk until both the photo and the plate are checked. The release
+// snaps from the value held, so that a drag towards the trunk too early neither opens it behind the player's
+// back nor puts away the hints that lead to the plate.
 void CarCopsCameraManager::OnSliderValueChanged(float v) {
-  refSliderVal = v;
   CarCopsUIManager& ui = *settings.copsUIManager;
   if (ui.IsTutorialChecked() && ui.TutorialCounter() <= 1 && v > 0.5f) {
     v = 0.5f;
     ui.SetSliderSilently(v);
   }
+  refSliderVal = v;
   newPos = PathPoint(v);
   ReLocateTarget(v);
 }

@@ -106,7 +106,8 @@ void CarCopsUIManager::SetSliderValue(float v) {
       if (!isCheckedPlate) PlayBoth(&IdCardLayout::plateBG, "A_IDIdle");
       ShowHint(kCheckPhoto, true);
       SetPhotoButtons(true);
-    } else if (swipeLeftTutorial) {
+    } else if (swipeLeftTutorial || (IsTutorialChecked() && !isCheckedPlate)) {
+      // A first player who slid the wrong way is shown the way to the plate again.
       ShowHint(kSwipeToPlate, true);
       swipeLeftTutorial = false;
     }

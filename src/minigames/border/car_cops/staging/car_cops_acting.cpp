@@ -79,7 +79,13 @@ void CarCopsActing::Decided(bool arrested) {
     });
     return;
   }
-  Node& car = settings.game->CurrentLevel().Car().GetNode();
+  // The driver shuts the trunk before he drives off.
+  CarCopsCarController& controller = settings.game->CurrentLevel().Car();
+  const float lid = Clamp01((settings.ui->settings.moveSlider->Value() - 0.5f) * 2);
+  if (lid > 0)
+    tween::Value(controller, lid, 0, kDriveOffAfter,
+                 [car = Handle(controller)](float open) { car->SetBaggageDoor(open); });
+  Node& car = controller.GetNode();
   tween::Move(car, car.Position() + car.Forward() * kDriveOff, kDriveOffSeconds)
       .SetDelay(kDriveOffAfter)
       .SetEase(Ease::InQuad);

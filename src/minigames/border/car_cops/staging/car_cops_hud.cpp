@@ -57,9 +57,10 @@ CheckBack AddCheckBack(Node& parent, const Placement& placement) {
                           {.fill = color.WithAlpha(0.28f), .radius = 30, .outline = 8, .outlineColor = color})
                      .GetNode();
     kit::AddIcon(over, "Mark", {anchor::kTopRight, {-6, -6}, {92, 92}}, EmojiSprite(mark));
+    // Two lines' height: "NO MATCH" is one long word or two in several languages.
     Node& tag =
-        AddShape(over, "Tag", {anchor::kBottom, {0, -30}, {300, 64}}, kit::Capsule(color, 5)).GetNode();
-    return kit::AddText(tag, "Word", Stretched(4), "", kit::Outlined(38));
+        AddShape(over, "Tag", {anchor::kBottom, {0, -30}, {300, 92}}, kit::Capsule(color, 5)).GetNode();
+    return kit::AddText(tag, "Word", Stretched({10, 4, 10, 4}), "", kit::Outlined(36));
   };
   Label& match = result("Right", kGreen, "✅");
   Label& unmatch = result("Wrong", kRed, "❌");
@@ -141,6 +142,30 @@ IdCardLayout BuildCard(Node& holder, const CardLook& look, CarCopsUIManager& ui)
 
 // ---- The rest of the screen.
 
+/// Keeps a hint's hand on the check that the hint asks for, on whichever layout of the card is shown, as the
+/// card pops in and moves with the slider: the fake card has its photo on the right.
+class PointsAtCheck final : public Component {
+ public:
+  Handle<CarCopsUIManager> ui;
+  Handle<Button> IdCardLayout::*check = nullptr;
+  Vec2 offset;  ///< From the check's middle.
+
+ private:
+  void OnLateUpdate() override {
+    const Node& button = (ui->ActiveCard().*check)->GetNode();
+    Node& hand = GetNode();
+    const Rect at = button.Require<RectTransform>().RectIn(*hand.Parent());
+    hand.SetLocalPosition(Vec3(at.Center() + offset, hand.LocalPosition().z));
+  }
+};
+
+void PointAt(Node& hint, CarCopsUIManager& ui, Handle<Button> IdCardLayout::*check, Vec2 offset) {
+  auto& points = hint.Named("Hand").Add<PointsAtCheck>();
+  points.ui = ui;
+  points.check = check;
+  points.offset = offset;
+}
+
 /// A line that says what to do, and a hand that shows where, shown and hidden together.
 Node& AddHintWithHand(Node& hud, std::string name, int text, Vec2 at, Anchors anchors, kit::HandMove move,
                       Placement hand, Vec2 reach = {}) {
@@ -214,13 +239,16 @@ CarCopsHud BuildHud(Node& root) {
   s.letGoButton = buttons.pass.button;
 
   const float underCard = kCardTop - kCardSize.y / 2 - 75;
-  // The hands point at the photo and at the plate, which lie on the left and the right of the card.
   s.tutorials[kTapToStart] = AddHintWithHand(hud, "TapToStart", kTextTapToStart, {0, 560}, anchor::kBottom,
                                              kit::HandMove::Tap, {anchor::kBottom, {40, 420}});
   s.tutorials[kCheckPhoto] = AddHintWithHand(hud, "CheckPhoto", kTextCheckPhoto, {0, underCard}, anchor::kTop,
                                              kit::HandMove::Tap, {anchor::kTop, {-300, kCardTop - 40}});
   s.tutorials[kCheckPlate] = AddHintWithHand(hud, "CheckPlate", kTextCheckPlate, {0, underCard}, anchor::kTop,
                                              kit::HandMove::Tap, {anchor::kTop, {120, kCardTop - 110}});
+  // The photo's hand touches its upper half, the plate's its right end, so that neither hides the face or
+  // the number that the player compares.
+  PointAt(*s.tutorials[kCheckPhoto], ui, &IdCardLayout::photoButton, {0, 40});
+  PointAt(*s.tutorials[kCheckPlate], ui, &IdCardLayout::plateButton, {kPlateSize.x / 2 - 40, 0});
   s.tutorials[kSwipeToPlate] =
       AddHintWithHand(hud, "SwipeToPlate", kTextSwipeToPlate, {0, kSliderRow + 200}, anchor::kBottom,
                       kit::HandMove::Swipe, {anchor::kBottom, {120, kSliderRow - 30}}, {-320, 0});

@@ -24,8 +24,9 @@ namespace {
 /// The near lane, where the car stops with its driver's door to the camera and its nose to -x.
 constexpr float kLaneZ = -5.6f;
 const PositionRotationValues kCarStop{{0, 0, kLaneZ}, {0, -90, 0}};
-/// Down the road, out of sight, where each car waits.
-const PositionRotationValues kCarWaits{{34, 0, kLaneZ}, {0, -90, 0}};
+/// Down the road, just out of sight of the camera's first pose, where each car waits: near enough to come
+/// into the camera's view soon after the camera has turned to the road.
+const PositionRotationValues kCarWaits{{12, 0, kLaneZ}, {0, -90, 0}};
 constexpr float kDriveUpSeconds = 3;
 
 /// At the verge, stretching before the shift, half turned to the camera.
@@ -37,9 +38,11 @@ constexpr float kFieldOfView = 50;
 /// The camera's path along the car, on the road side of the officer, who stops behind it, and what it looks
 /// at from each end and its middle. The two halves are as long as each other, so that the middle of the
 /// slider is the middle of the path.
-const std::vector<Vec3> kPath{{-4.6f, 1.2f, -8.6f}, {-0.45f, 1.6f, -9.7f}, {3.7f, 2.3f, -8.7f}};
+/// At the driver the camera stands at the height of his face and looks level through the side window, so that
+/// the roof cuts no hat and no pillar crosses a face.
+const std::vector<Vec3> kPath{{-4.6f, 1.2f, -8.6f}, {-0.45f, 1.3f, -9.7f}, {3.7f, 2.3f, -8.7f}};
 const Vec3 kFrontPoint{-2.15f, 0.55f, kLaneZ};
-const Vec3 kMidPoint{-0.35f, 1.05f, kLaneZ - 0.25f};
+const Vec3 kMidPoint{-0.35f, 1.15f, kLaneZ - 0.25f};
 const Vec3 kBackPoint{1.55f, 0.9f, kLaneZ};
 
 /// Out by the car's front wing the officer cuffs the driver, who faces the camera.
