@@ -1,4 +1,7 @@
+#include "art/vehicles/vehicle.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "minigames/border/street_patrol/cars/car_definition.h"
 #include "minigames/border/street_patrol/cars/car_records.h"
 #include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/border/street_patrol/street_cop_game_manager.h"
@@ -83,6 +86,62 @@ TEST_F(CarTicketTest, TicketsAndTowsReportTheirQuestsAndTheFreeTowIsUsedUp) {
               ElementsAre(QuestID_29, QuestID_29, QuestID_18, QuestID_21, QuestID_29, QuestID_9));
   EXPECT_FALSE(GameManager::GetButtonState(DailyReward::RewardType::TowCar));
   EXPECT_THAT(calls.Lines("ads"), Not(Contains("show rewarded"))) << "the free tow needs no ad";
+  EXPECT_THAT(Reported("DAILYREWARD"), ElementsAre("DAILYREWARD(item_type='TowCar', status='used')"))
+      << "the free tow is told of once";
+}
+
+// A right call pays in full in every variant, a bribe taken from an innocent driver too.
+TEST_F(CarTicketTest, EveryVariantWonPaysInFull) {
+  for (int variant = 0; variant < std::ssize(variants); ++variant) {
+    SCOPED_TRACE(variant);
+    driver.Set("CarTicketLevelData", std::to_string(variant));
+    driver.Play(Goal::Win);
+    EXPECT_EQ(Paid(), 1);
+    driver.Tap("PlayButton");
+  }
+}
+
+static std::vector<CarTicket::CarDefinition*> Cars() {
+  return Scenes::FindAll<CarTicket::CarDefinition>(Among::All);
+}
+
+static bool Overlap(const Bounds& a, const Bounds& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.z < b.max.z && b.min.z < a.max.z;
+}
+
+// The first variant lets its first car, an empty one, go: the officer walks on and it is outlined no more.
+TEST_F(CarTicketTest, ACarLetGoIsNoLongerOutlined) {
+  Open(0);
+  PlayUntil(Goal::Win, [] {
+    return Rules().ConversCount() == 1 && Rules().CurrentStep() == PatrolRules::Step::Patrolling;
+  });
+  for (CarTicket::CarDefinition* car : Cars())
+    EXPECT_FALSE(car->settings.vehicle->Renderer().outline.shown) << car->GetNode().name;
+}
+
+// A car that leaves, bribed or towed, passes through none of the cars parked ahead of it.
+TEST_F(CarTicketTest, ACarThatLeavesCrossesNoOther) {
+  Open(1);
+  std::vector<Vec3> parked;
+  for (const CarTicket::CarDefinition* car : Cars()) parked.push_back(car->GetNode().Position());
+  const auto leaving = [&]() -> CarTicket::CarDefinition* {
+    const std::vector<CarTicket::CarDefinition*> cars = Cars();
+    for (size_t i = 0; i < cars.size(); ++i)
+      if (Distance(cars[i]->GetNode().Position(), parked[i]) > 0.5f) return cars[i];
+    return nullptr;
+  };
+  driver.StartBot(Goal::Win);
+  ASSERT_TRUE(driver.WaitFor([&] { return leaving() != nullptr; }, 60));
+  CarTicket::CarDefinition& going = *leaving();
+  for (int frame = 0; frame < 180; ++frame) {
+    const Bounds body = going.settings.vehicle->Renderer().WorldBounds();
+    for (CarTicket::CarDefinition* other : Cars()) {
+      if (other == &going || !other->GetNode().IsActive()) continue;
+      EXPECT_FALSE(Overlap(body, other->settings.vehicle->Renderer().WorldBounds()))
+          << going.GetNode().name << " passes through a parked car at frame " << frame;
+    }
+    driver.Frame();
+  }
 }
 
 TEST_F(CarTicketTest, ATowThatIsNotPaidForLeavesTheSameCheckOpen) {

@@ -16,6 +16,9 @@ constexpr float kBesideDriver = 4, kAboveDriver = 1.9f;
 const Vec3 kIntoWindow{5, 90, 0};
 constexpr float kTowCut = 0.25f;
 constexpr float kTurnToExit = 0.65f, kDriveToExit = 1.65f;
+/// A car that leaves pulls out into the free lane this far ahead, in its own lengths' units, in this share of
+/// its drive, and then turns straight and goes along the lane.
+constexpr float kPullOutAhead = 8, kPullOutShare = 0.4f, kStraighten = 0.3f;
 
 }  // namespace
 
@@ -87,12 +90,22 @@ void CarDefinition::SetToIdle() { settings.mCollider->SetEnabled(false); }
 
 // The turn is the one that takes the car's forward onto the way out, set as its whole rotation, which for a
 // car that stands square to the world is the same thing.
+//
+// Straight at the exit point, a car would cross the cars parked ahead of it in its lane: it pulls out into
+// the exit's lane first.
 void CarDefinition::MoveOutsideOfView() {
   Node& node = GetNode();
+  const Vec3 from = node.Position();
   Vec3 target = settings.carExitPoint->Position();
-  target.y = node.Position().y;
-  tween::RotateTo(node, FromToRotation(node.Forward(), Normalized(target - node.Position())), kTurnToExit);
-  tween::Move(node, target, kDriveToExit);
+  target.y = from.y;
+  const float ahead = (target.z > from.z ? 1 : -1) * kPullOutAhead * node.Scale().x;
+  const Vec3 pullOut{target.x, from.y, from.z + ahead};
+  tween::RotateTo(node, FromToRotation(node.Forward(), Normalized(pullOut - from)), kTurnToExit);
+  tween::Move(node, pullOut, kDriveToExit * kPullOutShare).OnComplete([car = Handle(node), target] {
+    if (!car) return;
+    tween::RotateTo(*car, LookRotation(target - car->Position()), kStraighten);
+    tween::Move(*car, target, kDriveToExit * (1 - kPullOutShare));
+  });
 }
 
 void CarDefinition::SetCarInfos(const CarInfoData& data) {

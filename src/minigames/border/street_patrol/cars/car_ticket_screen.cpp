@@ -1,6 +1,7 @@
 #include "minigames/border/street_patrol/cars/car_ticket_screen.h"
 
 #include "minigames/border/street_patrol/cars/car_checks.h"
+#include "minigames/border/street_patrol/cars/car_definition.h"
 #include "minigames/border/street_patrol/cars/car_ui_id_card.h"
 #include "minigames/border/street_patrol/cars/tow_truck_controller.h"
 #include "minigames/common/level/level_skeleton.h"
@@ -25,7 +26,11 @@ void CarTicketScreen::OnOffered(CopPatrol::Offer offer) {
   settings.carUIID->SetIDCardHolder(true);
 }
 
-void CarTicketScreen::OnLettingGo() { CloseCheck(); }
+// The car let go is no longer the one in hand: its outline goes as the officer walks on.
+void CarTicketScreen::OnLettingGo() {
+  CloseCheck();
+  if (auto* car = dynamic_cast<CarDefinition*>(settings.rules->Suspect().Get())) car->SetOutline(false);
+}
 
 // The driver's words take the card's place at the top of the screen.
 void CarTicketScreen::OpenCarMoneyPanel() {

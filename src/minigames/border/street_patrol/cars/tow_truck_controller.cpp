@@ -41,6 +41,8 @@ void TowTruckController::Button_GetTruckToCar() {
   CopPatrol::PatrolRules& rules = *settings.rules;
   if (rules.CurrentStep() != CopPatrol::PatrolRules::Step::Deciding) return;
   rules.TowPressed();
+  // Today's free tow is spent by the offer itself, which tells of it; the tow must not tell of it again.
+  freeTowSpent_ = LevelSkeleton::GetButtonState(DailyReward::RewardType::TowCar);
   // An ad that is not watched to its end leaves the car as it was, with its panel open again.
   const auto towed = std::make_shared<bool>(false);
   OfferRewardedTool(kTowOffer,
@@ -61,7 +63,8 @@ void TowTruckController::OnCanTruckTow() {
   car.OnTowCarCamera(*settings.camera);
   car.SetOutline(false);
   rules.OnCanTruckTow();
-  LevelSkeleton::SetButtonState(DailyReward::RewardType::TowCar, false);
+  if (!std::exchange(freeTowSpent_, false))
+    LevelSkeleton::SetButtonState(DailyReward::RewardType::TowCar, false);
 
   busy_ = true;
   Node& truck = GetNode();

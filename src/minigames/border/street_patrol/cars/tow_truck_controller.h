@@ -58,6 +58,7 @@ class TowTruckController final : public Component, public ILevelItem {
   Handle<Node> lastCarTransform_;
   RoutineHandle runAfterRoutine_;
   bool busy_ = false;
+  bool freeTowSpent_ = false;
 };
 
 }  // namespace kestrow

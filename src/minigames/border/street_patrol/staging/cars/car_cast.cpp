@@ -25,7 +25,7 @@ using CarTicket::ParkedCarRecord;
 constexpr float kBadgeAbove = 2.6f;
 /// Behind the car, over the pavement, looking along it to its plate, its offence and the spot ahead where the
 /// tow truck stops; a portrait screen shows the car and the truck best one behind the other.
-const Vec3 kFrontView{-3, 4.4f, -5.5f};
+const Vec3 kFrontView{-1.8f, 4.4f, -5.5f};
 const Vec3 kFrontViewAt{0.4f, 0.8f, 3.5f};
 
 AnimationGraph DriverGraph() {
@@ -72,7 +72,7 @@ CarDefinition& AddParkedCar(Node& patrol, StreetCop_GameManager& game, CarUIIDCa
   Node& node = patrol.AddChild("ParkedCar", TownPose({kParkingLane, 0, record.z}));
   Vehicle& vehicle = AddCar(node, {.kind = options.kind, .color = options.color, .glazing = Glazing::Clear},
                             PoseOnTheCar(record));
-  // The coupe and the taxi have no plates to write on; their card says it all the same.
+  // The coupe has no plates to write on; its card says it all the same.
   if (vehicle.HasSpot(vehicle_spot::kRearPlate)) AddNumberPlates(vehicle, record.plate);
   const Bounds bounds = vehicle.LocalBounds();
   auto& collider = node.Add<BoxCollider>(bounds.Size());
@@ -135,7 +135,8 @@ TowTruckController& BuildTowTruck(Node& patrol, StreetCop_GameManager& game, flo
 CarCast BuildCarCast(Node& patrol, StreetCop_GameManager& game, CarUIIDCard& card,
                      const std::vector<ParkedCarRecord>& cars) {
   CarCast cast;
-  Node& exit = patrol.AddChild("CarExitPoint", {.position = {kFreeLane, 0, cars.back().z + 90}});
+  // In the free lane towards the street's end, which lies 50 beyond the last car.
+  Node& exit = patrol.AddChild("CarExitPoint", {.position = {kFreeLane, 0, cars.back().z + 40}});
   for (const ParkedCarRecord& record : cars)
     cast.cars.emplace_back(AddParkedCar(patrol, game, card, record, cast, exit));
   cast.truck = BuildTowTruck(patrol, game, cars.back().z);

@@ -23,14 +23,16 @@ constexpr int kTextRegistration = 26007;
 constexpr int kTextFirstCar = 26030;
 
 const Vec2 kCardAt{0, -380};
-const Vec2 kHintAt{0, -250};
+/// Under the card, which would hide it: the card stands 420 high about its middle.
+const Vec2 kHintAt{0, -660};
 constexpr float kUpperRow = kButtonRow + 200;
 
 // Each line has room for two rows, where a language's words would otherwise shrink too far.
 Label& AddCardLine(Node& page, CarUIIDCard& card, int line) {
   const float y = 26 - line * 82.0f;
-  card.carInfoImages.at(line) = AddShape(page, "Marker", {anchor::kLeft, {372, y}, {26, 26}},
-                                         {.fill = palette::kSlate, .radius = kFullyRound});
+  // White, so that the line's red or green, which tints it, shows as it is.
+  card.carInfoImages.at(line) =
+      AddShape(page, "Marker", {anchor::kLeft, {372, y}, {26, 26}}, {.fill = kWhite, .radius = kFullyRound});
   return kit::AddText(page, "Line", {anchor::kLeft, {398, y}, {560, 80}, {0, 0.5f}}, "",
                       kit::Plain(36, palette::kInk, TextAlign::Left));
 }
@@ -89,7 +91,8 @@ void BuildBribe(Node& hud, CarHud& parts) {
   panel.Add<kit::PlayWhenShown>(kit::PopIn);
   kit::AddSpeechBubble(panel, "DriverLine", {.at = {0, 560}, .size = {940, 230}},
                        {.text = kTextBribe, .textSize = 56});
-  kit::AddIcon(panel, "Banknotes", {anchor::kBottom, {0, kUpperRow + 190}, {200, 200}}, EmojiSprite("💵"));
+  // At the bubble's corner, clear of the driver's face in the window below it.
+  kit::AddIcon(panel, "Banknotes", {.at = {-390, 420}, .size = {160, 160}}, EmojiSprite("💵"));
   Node& row = AddRect(panel, "Answers", {anchor::kBottom, {0, kButtonRow}, {1080, 190}});
   parts.acceptMoney =
       kit::AddButton(
