@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "minigames/border/street_patrol/cars/car_definition.h"
 #include "minigames/border/street_patrol/cars/car_records.h"
+#include "minigames/border/street_patrol/cars/tow_truck_controller.h"
 #include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/border/street_patrol/street_cop_game_manager.h"
 #include "minigames/border/street_patrol/street_cop_level_manager.h"
@@ -117,6 +118,24 @@ TEST_F(CarTicketTest, ACarLetGoIsNoLongerOutlined) {
   });
   for (CarTicket::CarDefinition* car : Cars())
     EXPECT_FALSE(car->settings.vehicle->Renderer().outline.shown) << car->GetNode().name;
+}
+
+// The towed car rides on the truck's bed: it hangs from the hook and leaves the street with the truck.
+TEST_F(CarTicketTest, ATowedCarIsSeenOnTheTruck) {
+  Open(0);
+  const auto onTheTruck = [] {
+    for (CarTicket::CarDefinition* car : Cars())
+      if (car->GetNode().FindUpwards<TowTruckController>()) return car;
+    return static_cast<CarTicket::CarDefinition*>(nullptr);
+  };
+  PlayUntil(Goal::Win, [&] { return onTheTruck() != nullptr; });
+  CarTicket::CarDefinition& towed = *onTheTruck();
+  const Vec3 hookedAt = towed.GetNode().Position();
+  driver.StartBot(Goal::Win);
+  ASSERT_TRUE(driver.WaitFor([&] { return Distance(towed.GetNode().Position(), hookedAt) > 5; }, 20))
+      << "the truck drives off with it";
+  EXPECT_TRUE(towed.GetNode().IsActive()) << "shown as it goes";
+  EXPECT_NE(towed.GetNode().FindUpwards<TowTruckController>(), nullptr) << "still on the bed";
 }
 
 // A car that leaves, bribed or towed, passes through none of the cars parked ahead of it.

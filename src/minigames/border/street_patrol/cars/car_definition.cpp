@@ -74,9 +74,7 @@ Tween CarDefinition::MoveCamToCarPosition(Node& cam) {
     target.rotation = ToEuler(LookRotation(car.Rotation() * FromEuler(kIntoWindow) * kForward, car.Up()));
   }
   tween::Move(cam, target.position, settings.camMovementTime);
-  return tween::Rotate(cam, target.rotation, settings.camMovementTime).OnComplete([card = settings.card] {
-    if (card) card->SetIDCardHolder(true);
-  });
+  return tween::Rotate(cam, target.rotation, settings.camMovementTime);
 }
 
 void CarDefinition::OnTowCarCamera(Node& cam) {

@@ -55,8 +55,8 @@ class CarDefinition final : public CopPatrol::NpcControllerBase {
   void SetOutline(bool shown);
   /// The driver, if any, shows and turns to the window as the finder's bar fills.
   void TurnChar();
-  /// The camera flies to the driver's window, or to the front of a car left alone; the card opens as it
-  /// arrives, whose tween is answered.
+  /// The camera flies to the driver's window, or to the front of a car left alone, and the card is filled;
+  /// the flight's tween is answered, and the card opens when the screen is offered the verdict.
   Tween MoveCamToCarPosition(Node& cam);
   /// The camera cuts to the front of the car for the tow.
   void OnTowCarCamera(Node& cam);
