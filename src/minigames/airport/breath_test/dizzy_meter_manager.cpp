@@ -15,8 +15,6 @@ constexpr float kPopSeconds = 0.5f;
 constexpr float kSetOffAfter = 0.1f;
 constexpr float kTravelSeconds = 1;
 constexpr float kBlowSeries = 0.15f;
-/// Pointing its mouthpiece up into a face.
-const Vec3 kAtTheMouth{285, 180, 0};
 constexpr float kBackAfter = 2;
 constexpr float kBackSeconds = 0.5f;
 constexpr float kVerdictSeconds = 1;
@@ -65,7 +63,7 @@ void AirPortDizzyMeterManager::MoveToMouth() {
         SoundManager::PlaySeries(WhichSound::Blow, kBlowSeries);
         if (currentChar_) currentChar_->PlayBlowFace();
       });
-  tween::Rotate(body, kAtTheMouth, kTravelSeconds).SetDelay(kSetOffAfter);
+  tween::Rotate(body, kAnalyserAtTheMouth, kTravelSeconds).SetDelay(kSetOffAfter);
 }
 
 void AirPortDizzyMeterManager::LocalMovementAnimation(Action onStart, Action onComplete) {

@@ -9,6 +9,10 @@ namespace kestrow::BreathTest {
 
 class AirPortManager;
 
+/// The world rotation of the analyser's moving part at a mouth, with its mouthpiece up into the face; its
+/// model is built to hang level there.
+inline const Vec3 kAnalyserAtTheMouth{285, 180, 0};
+
 /// The breath analyser: it flies to a passenger's mouth, takes the breath, comes back and shows its verdict,
 /// then hands the passenger back to the level. It only shows; the level decides. Times are in seconds from
 /// `OpenDizzyMeter`: the breath at 1.1, back at its rest at 2.5 with the verdict, the level told at 3.5.

@@ -3,6 +3,7 @@
 #include "art/sets/sets.h"
 #include "art/ui/text.h"
 #include "engine/ui/canvas.h"
+#include "minigames/airport/breath_test/dizzy_meter_manager.h"
 
 namespace kestrow::BreathTest {
 namespace {

@@ -9,9 +9,6 @@ class Model;
 
 namespace kestrow::BreathTest {
 
-/// The world rotation of the analyser's moving part at a mouth, with its mouthpiece up into the face.
-inline const Vec3 kAnalyserAtTheMouth{285, 180, 0};
-
 /// The analyser: a little police drone with a breath tube on top and a screen on its front.
 struct Analyser {
   Node& node;          ///< The whole, shown and hidden at once.
