@@ -15,14 +15,17 @@
 namespace kestrow::SnifferDog {
 namespace {
 
-const Pose kOverTheScooter{{0, 7, -7}, {38, 0, 0}};
+// Close enough behind the scooter for officer and dog to read, with room ahead to look for the next
+// passenger.
+const Pose kOverTheScooter{{0, 5.4f, -5.9f}, {37, 0, 0}};
 const Vec3 kBeforeTheSuspect{2.6f, 4.4f, -6.1f};
 
 /// Farther off than the camera draws: a wall hides the concourse, but would not save its triangles.
 const Vec3 kCustomsRoomAt{0, 0, -200};
 const Pose kFacingTheCamera{.euler = {0, 180, 0}};
 const Pose kOverTheTable{{0, 3.5f, -5.6f}, {28.5f, 0, 0}};
-const Pose kWideShot{{0, 3.3f, -6.4f}, {19, 0, 0}};
+// High enough to see over the table the floor behind it, where the suspect is taken down.
+const Pose kWideShot{{0, 5.4f, -6.6f}, {36, 0, 0}};
 
 void BuildCameras(Node& root, Node& room, DetectionDogManager& level, Node& scooter) {
   level.DogCam = root.AddChild("DogCam", kOverTheScooter).Add<VirtualCamera>();
