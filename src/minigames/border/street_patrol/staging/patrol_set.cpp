@@ -72,8 +72,9 @@ void FurnishBay(Node& set, Vec3 at, int number, const RoadRecord& road) {
     case 2: sets::AddStreetLamp(set, Roadside(at.x * 0.9f, at.z)); break;
     default:
       AddFlowerBed(set, Roadside(at.x, at.z, 75));
-      // Nearer the kerb on the left, where the camera looking down the right of the street would cut it.
-      AddBillboard(set, Roadside(at.x * (at.x < 0 ? 0.72f : 0.95f), at.z + 0.8f, 75), {.width = 2.4f, .legs = 2});
+      // Only on the right: the camera walks down the left of the street, and passes a board on its own side
+      // so close that the screen's edge always cuts it.
+      if (at.x > 0) AddBillboard(set, Roadside(at.x * 0.95f, at.z + 0.8f, 75), {.width = 2.4f, .legs = 2});
   }
 }
 
