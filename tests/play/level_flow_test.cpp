@@ -83,6 +83,18 @@ TEST_F(LevelFlowTest, AWinIsReportedAtOnceAndPassesTheLevelAfterItsDelay) {
   EXPECT_TRUE(RoadmapView::Instance()->canvasObj->IsActive()) << "the roadmap is back";
 }
 
+TEST_F(LevelFlowTest, ANewPlayerMeetsNoInterstitialInHisFirstThreeLevels) {
+  StartAtHome(1);  // The second level: the first is the tutorial's.
+  for (int level = 1; level < 3; ++level) {
+    driver.AdvanceClock(60);  // Well past the gap between two interstitials.
+    WinALevel();
+  }
+  EXPECT_THAT(calls.Names("ads", "show"), Not(Contains("interstitial")));
+  driver.AdvanceClock(60);
+  WinALevel();
+  EXPECT_THAT(calls.Names("ads", "show"), Contains("interstitial"));
+}
+
 TEST_F(LevelFlowTest, TheLaterOfTwoEndsOpensItsPanel) {
   StartAtHome();
   EnterLevel();

@@ -123,7 +123,7 @@ TEST_F(RemoteConfigTest, TheOtherKeysReachTheirManagers) {
 
 TEST_F(RemoteConfigTest, AbsentKeysChangeNothingButTheVersionLists) {
   for (const std::string& key : kJsonKeys) driver.Remote(key, "null");
-  for (const char* key : {"amplitude_key", "amplitute_vers"}) driver.Remote(key, "null");
+  for (const char* key : {"amplitude_key", "amplitute_vers", "ad_starts_from"}) driver.Remote(key, "null");
   for (const char* target : {"IsAdDeactiveActive", "CheatPanel"}) driver.Set(target, "true");
   ExpectNothingChanges();
   EXPECT_FALSE(Saved("IsAdDeactiveActive").Bool());
