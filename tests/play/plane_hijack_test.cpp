@@ -265,9 +265,15 @@ TEST_F(PlaneHijackTest, TheTaserTakesAnAdEveryTimeAndAnUnwatchedOneLeavesTheMenu
 TEST_F(PlaneHijackTest, TheBatonIsInViewThroughItsFightAndTheSubduedManFacesTheOfficerWithoutHisKnife) {
   Open(0);
   LandAndPick("BatonButton");
-  const BatonManager& baton = *Ui().settings.batonManager;
-  ExpectSubduedFacingTheCamera(baton, &baton.batonAnimator->GetNode());
-  EXPECT_EQ(baton.HitCount(), 10);
+  const Handle<BatonManager> baton = Ui().settings.batonManager;
+  // Read while the fight's scene stands: it is gone by the time the win's panel can be touched.
+  int hits = 0;
+  auto count = driver.afterFrame.Add([&] {
+    if (baton) hits = baton->HitCount();
+  });
+  ExpectSubduedFacingTheCamera(*baton, &baton->batonAnimator->GetNode());
+  driver.afterFrame.Remove(count);
+  EXPECT_EQ(hits, 10);
 }
 
 TEST_F(PlaneHijackTest, TheSprayTakesAnAdEvenWithTodaysFreeUseAndIsInViewThroughItsFight) {

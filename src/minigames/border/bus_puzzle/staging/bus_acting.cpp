@@ -40,8 +40,11 @@ void BusActing::OnLateUpdate() {
 
 bool BusActing::EveryoneHasLeft() const {
   int seated = 0;
-  for (const auto& [bus, seen] : seen_) {
-    if (bus->SeatNumber() > 0 && !seen.left) return false;
+  // By the buses' handles, since a bus may be gone while its record here stays.
+  for (const Handle<PuzzleCar>& bus : settings.buses) {
+    const auto seen = bus ? seen_.find(bus.Get()) : seen_.end();
+    if (seen == seen_.end()) continue;
+    if (bus->SeatNumber() > 0 && !seen->second.left) return false;
     seated += bus->SeatNumber();
   }
   return seated > 0;
