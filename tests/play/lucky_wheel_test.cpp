@@ -6,11 +6,14 @@
 #include "liveops/wheel/spinner_controller.h"
 #include "liveops/wheel/spinner_reward_popup.h"
 #include "liveops/wheel/spinner_wheel.h"
+#include "platform/platform.h"
 #include "play/shell_fixture.h"
 #include "progression/inventory/game_item.h"
 #include "shell/home/button_rail.h"
+#include "shell/home/main_page_manager.h"
 #include "shell/home/overlays/main_page_organizator.h"
 #include "shell/tickets/skip_it_tickets.h"
+#include "support/game/kill_points.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -33,6 +36,7 @@ class LuckyWheel : public ShellFixture {
   }
   static RailButton& Entry() { return Scenes::FindNamed("WheelButton")->Require<RailButton>(); }
   static std::string Caption() { return Entry().GetNode().Named("Tag").Find<Label>()->Text(); }
+  static std::string GoldOnTheTopBar() { return MainPageManager::Instance()->goldTxt->Text(); }
   static std::string Countdown() { return Controller().countdownContainer->Find<Label>()->Text(); }
   static std::vector<std::string> Segments() {
     std::vector<std::string> amounts;
@@ -60,12 +64,18 @@ class LuckyWheel : public ShellFixture {
 TEST_F(LuckyWheel, TheFreeSpinPaysOnceAndReturnsAfterADay) {
   EXPECT_TRUE(Entry().badge.node->IsActive());
   Open();
-  Spin();
-  EXPECT_EQ(DataModel::GoldCount, 0);
+  // The prize is saved with the spin that won it, so that a game killed under its popup loses neither; the
+  // top bar shows it only when it is claimed, as the coins fly in.
+  EXPECT_TRUE(KillAtEachWrite(Platform::Current().store, [&] {
+                Spin();
+              }).FindWholeOrNone({"LuckySpinnerSpinCount", "LuckySpinnerLastSpinTime", "GoldCount"}));
+  EXPECT_EQ(DataModel::GoldCount, 70);
+  EXPECT_EQ(GoldOnTheTopBar(), "0");
   EXPECT_FALSE(CanTouch("AdSpinButton"));
   ExpectTidyScreen();
   Claim();
   EXPECT_EQ(DataModel::GoldCount, 70);
+  EXPECT_EQ(GoldOnTheTopBar(), "70");
   EXPECT_EQ(DataModel::LuckySpinnerSpinCount, 1);
   EXPECT_THAT(Reported("ResourceChange"),
               ElementsAre(AllOf(HasSubstr("'coin'"), HasSubstr("'lucky_spinner'"))));

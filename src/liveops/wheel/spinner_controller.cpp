@@ -2,6 +2,7 @@
 
 #include "core/localization/localized_text.h"
 #include "core/persistence/data_model.h"
+#include "core/persistence/save_transaction.h"
 #include "core/util/quor_date_utils.h"
 #include "engine/base/log.h"
 #include "engine/tween/tweens.h"
@@ -165,14 +166,9 @@ void Controller::OnAdAnswered(bool isCompleted) {
 }
 
 void Controller::OnSpinComplete(const SpinnerReward& reward) {
-  ++DataModel::LuckySpinnerSpinCount;
-  if (spinUsedAdCredit_) {
-    --adSpins_;
-  } else {
-    DataModel::LuckySpinnerLastSpinTime = QuorDateUtils::UtcNow();
-  }
-  SpinAvailabilityChanged.Fire();
   DrainPendingReward();  // An ad that answered late can start a spin under the last one's popup.
+  RecordSpin(reward);
+  SpinAvailabilityChanged.Fire();
   pendingReward_ = reward;
   if (IsRunning()) {
     keepPanelOpenAfterReward_ = spinUsedAdCredit_;
@@ -186,6 +182,19 @@ void Controller::OnSpinComplete(const SpinnerReward& reward) {
 
 // ---- Paying
 
+// The spin spent and its prize paid in one commit: a game killed under the prize's popup finds both or
+// neither. What is left pending is only the prize's arrival on the home page.
+void Controller::RecordSpin(const SpinnerReward& reward) {
+  const SaveTransaction spin;
+  ++DataModel::LuckySpinnerSpinCount;
+  if (spinUsedAdCredit_) {
+    --adSpins_;
+  } else {
+    DataModel::LuckySpinnerLastSpinTime = QuorDateUtils::UtcNow();
+  }
+  payout.Deliver(reward);
+}
+
 void Controller::OnRewardPopupClosed() {
   DrainPendingReward();
   if (!std::exchange(keepPanelOpenAfterReward_, false)) return ClosePanel();
@@ -196,7 +205,7 @@ void Controller::OnRewardPopupClosed() {
 void Controller::DrainPendingReward() {
   const std::optional<SpinnerReward> reward = std::exchange(pendingReward_, std::nullopt);
   try {
-    if (reward) payout.DeliverRewardWithFeedback(*reward);
+    if (reward) payout.ShowArriving(*reward);
   } catch (const std::exception& error) {
     Log::Error("[LuckySpinner] DrainPendingReward threw: {}", error.what());
   }

@@ -66,12 +66,13 @@ class LuckySpinnerController final : public Component, public IPopup {
   bool IsReadyToSpin() const;
   void OnAdAnswered(bool isCompleted);
   void OnSpinComplete(const SpinnerReward& reward);
+  void RecordSpin(const SpinnerReward& reward);
   void DrainPendingReward();
 
   LuckySpinnerTableConfig table_;
   SpinnerRewards currentSegments_;
-  SpinnerRewards nextSegments_;  ///< Shown during the cooldown, if the override asks for that.
-  std::optional<SpinnerReward> pendingReward_;
+  SpinnerRewards nextSegments_;                 ///< Shown during the cooldown, if the override asks for that.
+  std::optional<SpinnerReward> pendingReward_;  ///< Paid already, and not yet shown arriving.
   std::string lastCountdownToken_;
   int adSpins_ = 0;  ///< Earned and not yet landed.
   bool isSpinning_ = false;

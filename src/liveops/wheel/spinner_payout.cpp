@@ -26,9 +26,19 @@ void PayItem(GameItemType item, int amount) {
 }  // namespace
 
 void SpinnerPayout::DeliverRewardWithFeedback(const SpinnerReward& reward) const {
+  Deliver(reward);
+  ShowArriving(reward);
+}
+
+void SpinnerPayout::Deliver(const SpinnerReward& reward) const {
   const SaveTransaction prize;
+  if (reward.amount > 0) Grant(reward.type, reward.amount);
+}
+
+void SpinnerPayout::ShowArriving(const SpinnerReward& reward) const {
   if (reward.amount <= 0) return;
-  Grant(reward.type, reward.amount);
+  if (reward.type == SpinnerRewardType::Coin) TriggerUFO(*goldUFO, reward.amount);
+  if (reward.type == SpinnerRewardType::Gem) TriggerUFO(*diamondUFO, reward.amount);
   mainPage->RefreshMoney();
   if (IRankBar::current) IRankBar::current->Refresh();  // Only the bar: a promotion waits for the next level.
 }
@@ -36,10 +46,8 @@ void SpinnerPayout::DeliverRewardWithFeedback(const SpinnerReward& reward) const
 void SpinnerPayout::Grant(SpinnerRewardType type, int amount) const {
   using enum SpinnerRewardType;
   switch (type) {
-    case Coin: Pay(DataModel::GoldCount, report::Resource::Coin, amount); return TriggerUFO(*goldUFO, amount);
-    case Gem:
-      Pay(DataModel::DiamondCount, report::Resource::Diamond, amount);
-      return TriggerUFO(*diamondUFO, amount);
+    case Coin: return Pay(DataModel::GoldCount, report::Resource::Coin, amount);
+    case Gem: return Pay(DataModel::DiamondCount, report::Resource::Diamond, amount);
     case Badge: return Pay(DataModel::XP, report::Resource::Star, amount);
     case AdSkipTicket:
       return SkipItTickets::Instance()->SetSkipItTicketCount(SkipItTickets::SkipItTicketCount() + amount);
