@@ -65,6 +65,15 @@ TEST(PlaytestProgram, AnswersEachLineAndKeepsTheSaveForTheNextRun) {
   EXPECT_GT(second.replies[3]["rss_mib"].Float(), 1);
 }
 
+TEST(PlaytestProgram, GoesHomeFromALevelThroughTheStaffPromptOverIt) {
+  const TemporaryFolder saves;
+  std::string script = "home\ntap HomePage/PlayButton\nwait 1\n";
+  for (int knock = 0; knock < 8; ++knock) script += "tap CheatsButton\nwait 0.1\n";
+  const ProgramRun run = RunPlaytest(saves.Path(), script + "wait 0.5\nui\nhome\n");
+  ASSERT_EQ(run.exitCode, 0) << run.log;
+  EXPECT_THAT(run.replies.at(run.replies.size() - 2).Dump(), HasSubstr("PasswordInput"));
+}
+
 TEST(PlaytestProgram, StopsWithOneLineWhenItCannotStart) {
   const TemporaryFolder saves;
   EXPECT_THAT(RunPlaytest(saves.Path(), "", "--scene Atlantis").log, HasSubstr("no scene \"Atlantis\""));

@@ -72,9 +72,8 @@ bool Usher::GoHome(float seconds) {
 }
 
 void Usher::StepHomewards() {
-  if (PassSystemScreen()) return;
+  if (PassSystemScreen() || FoldLogConsole() || CloseCheats()) return;
   if (IsLevelOpen()) return PlayLevel(Goal::Win);
-  if (FoldLogConsole()) return;
   if (!PassTutorial() && !Touch("CaptainButton") && !PassCreation() && !PassPopup()) TryBackWhenStuck();
 }
 
@@ -131,6 +130,18 @@ bool Usher::FoldLogConsole() {
   Node* const console = Scenes::FindNamed("LogConsole");
   Node* const board = console ? console->FindNamed("Board", Among::Active) : nullptr;
   return board && Touch(AimAt(console->Named("FoldButton")));
+}
+
+// The staff's screens lie over a level as well as over the home page, and a bot cannot play through them.
+bool Usher::CloseCheats() {
+  Node* const cheats = Scenes::FindNamed("CheatCanvas");
+  if (!cheats) return false;
+  for (Button* button : cheats->FindAll<Button>()) {
+    Node& node = button->GetNode();
+    if (button->interactable && AndroidBackButtonHandler::IsCloseName(node.name) && Touch(AimAt(node)))
+      return true;
+  }
+  return false;
 }
 
 void Usher::TryBackWhenStuck() {

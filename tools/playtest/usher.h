@@ -28,6 +28,7 @@ class Usher {
   bool PassCreation();
   bool PassPopup();
   bool FoldLogConsole();
+  bool CloseCheats();
   void TryBackWhenStuck();
 
   bool Touch(const Aim& aim);
