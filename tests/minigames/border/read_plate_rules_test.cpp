@@ -137,6 +137,34 @@ TEST_P(ReadPlateRules, EachCallScoresByTheCardAndTheLastDriverEndsInASuccess) {
 
 INSTANTIATE_TEST_SUITE_P(Plays, ReadPlateRules, testing::ValuesIn(kPlays));
 
+// A decision's buttons take one press: a second tap, in the chase or at the roadside, judges nobody again
+// (on the last driver the chase buttons stayed up, and each tap scored, radioed and swerved once more).
+TEST_F(ReadPlateFixture, ADecisionPressedTwiceCountsOnce) {
+  DataModel::IsGasPedalTutorialActive = false;
+  Open();
+  ReadACar();
+  ui->Button_OnChase_PullOver();
+  ui->Button_OnChase_PullOver();
+  RunSeconds(1.5f);
+  ui->Button_OnTalk_Fine();
+  ui->Button_OnTalk_Fine();
+  RunSeconds(CarPlateUIControlller::kFineSeconds + 1);
+  ReadACar();
+  Decide('C');
+  ReadACar();
+  const int lane = police->SelectedLane();
+  ui->Button_OnChase_LetGO();
+  ui->Button_OnChase_LetGO();
+  EXPECT_NE(police->SelectedLane(), lane);
+  police->ChangeLane();
+  const int swerved = police->SelectedLane();
+  ui->Button_OnChase_LetGO();
+  EXPECT_EQ(police->SelectedLane(), swerved) << "no second swerve";
+  RunSeconds(1);
+  EXPECT_THAT(Heard(), ElementsAreArray({"radio 1", "radio 1", "radio 1", "success 0 after 0.5"}));
+  EXPECT_EQ(std::ranges::count(door.calls, "click"), 4);
+}
+
 // Each release sends the whole reserve, each car a step further on than the last, and the step is never
 // taken back; through a talk nothing is released and nothing moves. The road lays its stretches round and
 // round in their shuffled order, each one a stretch further on.

@@ -181,17 +181,23 @@ void CarPlateUIControlller::SetIDCardData(const CarPlaceCharData& record) {
 }
 
 void CarPlateUIControlller::Button_OnChase_LetGO() {
+  // Each decision is taken once: its buttons go at the first press (on the last driver nothing else hid
+  // them, and each further tap judged him again).
+  if (!settings.carChaseSelections->IsActive()) return;
   LevelSkeleton::ButtonClick();
+  SetChaseSelections(false);
   settings.policeCarRef->OnLetGOCarChase();
 }
 
 void CarPlateUIControlller::Button_OnChase_PullOver() {
+  if (!settings.carChaseSelections->IsActive()) return;
   LevelSkeleton::ButtonClick();
   SoundManager::Play(WhichSound::PullOver);
   settings.policeCarRef->OnPullOverCar();
 }
 
 void CarPlateUIControlller::Button_OnChase_Ram() {
+  if (!settings.carChaseSelections->IsActive()) return;
   LevelSkeleton::ButtonClick();
   ShowCarIDData(false);
   SetBoostButton(false);
@@ -213,12 +219,14 @@ void CarPlateUIControlller::Ram() {
 }
 
 void CarPlateUIControlller::Button_OnTalk_LetGO() {
+  if (!settings.carTalkSelections->IsActive()) return;
   LevelSkeleton::ButtonClick();
   SetTalkSelections(false);
   settings.policeCarRef->OnLetGOTalk();
 }
 
 void CarPlateUIControlller::Button_OnTalk_Fine() {
+  if (!settings.carTalkSelections->IsActive()) return;
   LevelSkeleton::ButtonClick();
   SetTalkSelections(false);
   settings.pullOverSlipController->ActivateSlip();
@@ -229,6 +237,7 @@ void CarPlateUIControlller::Button_OnTalk_Fine() {
 }
 
 void CarPlateUIControlller::Button_OnTalk_Arrest() {
+  if (!settings.carTalkSelections->IsActive()) return;
   LevelSkeleton::ButtonClick();
   SetTalkSelections(false);
   settings.policeCarRef->OnArrestTalk();

@@ -22,6 +22,7 @@
 #include "minigames/border/read_plate/selectable_car.h"
 #include "minigames/border/read_plate/staging/plate_cast.h"
 #include "minigames/border/read_plate/staging/plate_hud.h"
+#include "minigames/common/chosen.h"
 #include "minigames/common/level_stage.h"
 #include "minigames/common/police_car_skins.h"
 #include "minigames/common/road/road_lanes.h"
@@ -106,7 +107,11 @@ PoliceParts BuildPoliceCar(Node& root, const PlateRecords& records) {
   car.Add<RigidBody>().isKinematic = true;  // So that the road's triggers hear of its hull.
   Node& body = car.AddChild("Body");
   std::vector<Handle<Node>> skins;
-  for (int i = 0; i < kPoliceCarCount; ++i) skins.push_back(AddPoliceCarSkin(body, i));
+  // A place for each of the player's cars, but only the chosen one's model: the choice cannot change on the
+  // road, and the other eleven cost a third of the scene's triangles and memory.
+  const int chosen = ChosenPoliceCar(kPoliceCarCount);
+  for (int i = 0; i < kPoliceCarCount; ++i)
+    skins.push_back(i == chosen ? AddPoliceCarSkin(body, i) : body.AddChild(fmt::format("Skin{}", i)));
   Node& hull = body.AddChild("Hull");
   hull.layer = kIgnored;
   hull.tag = "Player";
