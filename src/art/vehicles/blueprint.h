@@ -10,6 +10,9 @@
 
 namespace kestrow {
 
+/// A figure on a chair, from its soles to the top of its hair, before a cabin's seat scales it.
+inline constexpr float kSeatedFigureHeight = 1.5f;
+
 enum class Glazing {
   Tinted,  ///< Opaque, which is the cheapest.
   Clear,   ///< Shows seats, a steering wheel and whoever drives.
@@ -40,8 +43,8 @@ struct Blueprint {
   SharedMesh mesh;
   SharedMesh farMesh;  ///< The same with a rough finish.
   std::vector<Wheel> wheels;
-  Pose driverSeat;
-  Vec3 windowTravel;           ///< From shut to open.
+  Pose driverSeat;    ///< At the seat's floor, scaled so that a figure of kSeatedFigureHeight fits the cabin.
+  Vec3 windowTravel;  ///< From shut to open.
   std::optional<Vec3> beacon;  ///< The middle of the blue one; the red one is its mirror image.
   /// Where its parts are, in the body's space, each facing out of the surface there along +z: a search
   /// finds things hidden there, and a level may lay a cover of its own over one. The names are in

@@ -7,7 +7,7 @@ using namespace palette;
 namespace {
 
 constexpr float kRoofThickness = 0.16f;
-constexpr float kSeatedHeight = 1.5f;  ///< A figure on a chair, from its soles to the top of its hair.
+constexpr float kSeatedHeight = kSeatedFigureHeight;
 
 /// The right side of a cabin; `along` runs from 0 at the back to 1 at the front.
 struct CabinSide {

@@ -1,5 +1,6 @@
 #include "minigames/border/read_plate/car_plate_cam.h"
 
+#include "art/vehicles/blueprint.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/frame/time.h"
 #include "engine/tween/tweens.h"
@@ -34,12 +35,18 @@ void CarPlateCamController::OnLateUpdate() {
   if (setCarPosition) GetNode().SetPosition(newPosition);
 }
 
-void CarPlateCamController::GetCameraToCar(Node& car) {
+void CarPlateCamController::GetCameraToCar(Node& seat) {
   setCarPosition = false;
   Node& camera = GetNode();
   tween::Kill(camera);
-  camera.SetPosition({kTalkFrom.x, kTalkFrom.y, car.Position().z + kTalkFrom.z});
-  camera.SetEuler(kTalkEuler);
+  // The seated figure's height in the world: the seat is scaled to the cabin, which differs by kind.
+  const float seated = kSeatedFigureHeight * seat.Scale().y;
+  const Vec3 at = seat.Position();
+  // The road lies on the driver's left, the way the car faces.
+  const Vec3 out = Normalized(Vec3{-seat.Forward().z, 0, seat.Forward().x});
+  camera.SetPosition(at + out * kTalkOut + seat.Forward() * kTalkAhead +
+                     kUp * (seated * kFaceHeight + kTalkRise));
+  camera.LookAt(at + kUp * (seated * kLookHeight));
   SoundManager::StopRandom(WhichSound::Punches);
 }
 

@@ -14,9 +14,13 @@ class CarPlateCamController final : public Component, public ILevelItem {
     Handle<Node> carTransform;  ///< The police car's body, which the offsets are from, in the world.
     float followSpeed = 4;      ///< A fraction a second of the way to the offset.
   };
-  /// At a talk: beside the road, level with the driver's window, looking across at it.
-  static constexpr Vec3 kTalkFrom{4, 1.05f, 2.1f};
-  static constexpr Vec3 kTalkEuler{0, 90, 0};
+  /// At a talk the camera stands on the road this far out from the driver's seat, a little ahead of it and
+  /// above his eyes, and looks at a point under his face: he sits in the open window between the card at
+  /// the top of the screen and his line below, with the door and the car's side round him. (From 2.25 units
+  /// off the car's middle the face filled the screen under the card, or the door half of it.)
+  static constexpr float kTalkOut = 3.9f, kTalkAhead = 0.6f, kTalkRise = 0.55f;
+  /// Of the seated figure's height, where his face is, and the point under it that the camera looks at.
+  static constexpr float kFaceHeight = 0.8f, kLookHeight = 0.42f;
   /// The arrest is seen from further back across the road.
   static constexpr Vec3 kHandCuffsMove{-5.25f, 0.25f, 0};
 
@@ -31,8 +35,8 @@ class CarPlateCamController final : public Component, public ILevelItem {
   }
   void OnCarPullOver() { carFollowOffset = settings.carPulloverOffset; }
   void OnCarChase() { carFollowOffset = settings.carChaseOffset; }
-  /// Stops following, and looks at the stopped car's driver from the road.
-  void GetCameraToCar(Node& car);
+  /// Stops following, and looks at the stopped car's driver, in the seat given, from the road.
+  void GetCameraToCar(Node& seat);
   void OnNpcHandCuffs();
   void CameraShake();
   /// Back behind the police car after a talk, following at the cruising offset.

@@ -57,6 +57,7 @@ void SelectableCar::OnLevelReset() {
   body.SetLocalPosition(carturnLocalPos);
   body.SetLocalRotation(Quat(1, 0, 0, 0));
   settings.smokeParticleP->SetActive(false);
+  if (settings.vehicle) settings.vehicle->SetWindowOpen(0);
 }
 
 void SelectableCar::StopRoutines() {
@@ -153,6 +154,7 @@ void SelectableCar::OnChaseMovementEnded() {
   body.SetLocalRotation(Quat(1, 0, 0, 0));
   selectedNPCRef = Handle<CarPlateSelectableNpc>(settings.levelManager->GetLevelNPC());
   settings.uICarIDRef->SetTalkPanel(true, myRetainData.npcTalk);
+  if (settings.vehicle) settings.vehicle->SetWindowOpen(1);
   if (CarPlateSelectableNpc* npc = selectedNPCRef.Get()) {
     Node& seated = npc->GetNode();
     seated.SetParent(*settings.npcPlacerPos, Keep::LocalPose);
@@ -163,7 +165,7 @@ void SelectableCar::OnChaseMovementEnded() {
   }
   settings.carPlacement->SetMovementCars(false);
   settings.playerRef->SetPoliceCarP(false);
-  settings.camRef->GetCameraToCar(GetNode());
+  settings.camRef->GetCameraToCar(*settings.npcPlacerPos);
   settings.uIControlller->SetTalkSelections(true);
   settings.levelManager->OnCharPass();
 }

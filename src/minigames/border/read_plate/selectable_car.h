@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "art/vehicles/vehicle.h"
 #include "core/util/motion/position_rotation_values.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -37,6 +38,7 @@ class SelectableCar final : public Component, public ILevelItem {
     Handle<TrafficDriver> driver;          ///< Drives the root along +z while the car is active.
     Handle<Node> carTurnParent;            ///< The body, with the collider that the beam meets.
     Handle<Node> npcPlacerPos;             ///< The driver's seat, where a driver's body sits at the talk.
+    Handle<Vehicle> vehicle;               ///< Its driver's window is open through the talk.
     Handle<Node> smokeParticleP;           ///< Shown while it crashes.
     std::vector<Handle<Node>> roadPoints;  ///< A point in each lane ahead of the body.
     std::vector<Handle<Label>> plates;     ///< Written on the car's number plates, front and back.

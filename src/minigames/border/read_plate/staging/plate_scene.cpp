@@ -204,6 +204,7 @@ std::vector<Handle<SelectableCar>> BuildTraffic(Node& root, const PlateRecords& 
     settings.driver = driver;
     settings.carTurnParent = body;
     settings.npcPlacerPos = vehicle.DriverSeat();
+    settings.vehicle = vehicle;
     settings.smokeParticleP = smoke;
     settings.roadPoints = AddLanePoints(car);
     settings.turn = Turning();
