@@ -1,4 +1,8 @@
+#include "art/vehicles/blueprint.h"
 #include "core/persistence/data_model.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "minigames/border/read_plate/car_plate_cam.h"
 #include "minigames/border/read_plate/car_plate_level.h"
 #include "minigames/border/read_plate/car_plate_police_car.h"
 #include "minigames/border/read_plate/car_plate_road.h"
@@ -163,6 +167,42 @@ TEST_F(ReadPlateFixture, ADecisionPressedTwiceCountsOnce) {
   RunSeconds(1);
   EXPECT_THAT(Heard(), ElementsAreArray({"radio 1", "radio 1", "radio 1", "success 0 after 0.5"}));
   EXPECT_EQ(std::ranges::count(door.calls, "click"), 4);
+}
+
+// At each talk the driver's face shows between the card at the top and his line below it, well inside the
+// screen, whatever car he sits in (from 2.25 units off the car's middle the face lay under the card, or the
+// door filled the screen and the face was half off it).
+TEST_F(ReadPlateFixture, TheTalkShowsTheDriversFaceBetweenTheCardAndHisLine) {
+  DataModel::IsGasPedalTutorialActive = false;
+  Open();
+  const Camera& camera = *root.GetScene().Top().Find<Camera>(Among::All);
+  UICarIDController& card = Find<UICarIDController>();
+  for (int driver = 0; driver < 3; ++driver) {
+    SCOPED_TRACE(driver);
+    SelectableCar& car = ReadACar();
+    Decide('P');
+    ASSERT_TRUE(ui->settings.carTalkSelections->IsActive());
+    const Node& seat = *car.settings.npcPlacerPos;
+    const Vec3 face =
+        seat.Position() + kUp * (kSeatedFigureHeight * seat.Scale().y * CarPlateCamController::kFaceHeight);
+    const Vec3 onScreen = camera.WorldToScreen(face);
+    const Rect screen = camera.ScreenRect();
+    EXPECT_GT(onScreen.z, 0);
+    EXPECT_GT(onScreen.x, screen.min.x + 0.2f * screen.Size().x);
+    EXPECT_LT(onScreen.x, screen.max.x - 0.2f * screen.Size().x);
+    const Rect top = RectOf(*card.settings.holderInfoCard).ScreenRect();
+    const Rect line = RectOf(*card.settings.talkHolder).ScreenRect();
+    EXPECT_LT(onScreen.y, top.min.y - 60) << "under the card";
+    EXPECT_GT(onScreen.y, line.max.y + 60) << "above his line";
+    // A head of about a third of his seated height fills a tenth of the screen's height or so: near enough
+    // to read his face, far enough to see the car round him.
+    const float head = kSeatedFigureHeight * seat.Scale().y / 3;
+    const float tall =
+        camera.WorldToScreen(face + kUp * (head / 2)).y - camera.WorldToScreen(face - kUp * (head / 2)).y;
+    EXPECT_GT(tall, 0.06f * screen.Size().y);
+    EXPECT_LT(tall, 0.16f * screen.Size().y);
+    Decide('L');
+  }
 }
 
 // Each release sends the whole reserve, each car a step further on than the last, and the step is never
