@@ -4,6 +4,7 @@
 #include "core/util/device/haptics.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/frame/time.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tweens.h"
 #include "minigames/border/read_plate/car_plate_cam.h"
@@ -21,6 +22,14 @@ namespace {
 constexpr float kRayHeight = 0.5f;
 /// A body this near its lane's middle has arrived there, and may dodge again.
 constexpr float kInLane = 0.15f;
+
+/// The world z of a body's box collider's front (+1) or back (-1) end.
+float BoxEnd(Node& body, float end) {
+  const auto* box = body.Find<BoxCollider>();
+  if (!box) return body.Position().z;
+  const Node& at = box->GetNode();
+  return at.Position().z + (box->center.z + end * box->size.z * at.Scale().z / 2);
+}
 
 }  // namespace
 
@@ -176,7 +185,11 @@ void CarPlatePoliceCarController::OnCrashCar() {
   ui.settings.carPlateUIShower->SetCarPlate(false, "", nullptr);
   ui.SetChaseSelections(false);
   Node& body = *settings.carTurnParent;
-  tween::MoveLocal(body, Axis::Z, body.LocalPosition().z + settings.chaseDistanceOffest, kLungeSeconds)
+  // Both drive on at the cruise through the lunge, so it ends where the bumpers meet: the full chase
+  // distance drove the police car half into the other one before the crash began.
+  const float gap = BoxEnd(*selectedCar->settings.carTurnParent, -1) - BoxEnd(body, 1);
+  const float lunge = std::clamp(gap, 0.0f, settings.chaseDistanceOffest);
+  tween::MoveLocal(body, Axis::Z, body.LocalPosition().z + lunge, kLungeSeconds)
       .SetEase(Ease::InQuad)
       .OnComplete([this] {
         settings.carPlateCamController->CameraShake();
