@@ -1,5 +1,6 @@
 #include "art/vehicles/blueprint.h"
 #include "core/persistence/data_model.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/border/read_plate/car_plate_cam.h"
@@ -82,7 +83,7 @@ class ReadPlateFixture : public PlatformFixture {
     police->SetSpeed(false, false);
     SelectableCar& car = CarAhead();
     // It drives as fast as the police car, so that the aim, which rides with the police car, stays on it.
-    drag->settings.horizontalDragObject->SetLocalPosition({car.GetTurnP().Position().x, 0.6f, 0});
+    drag->settings.horizontalDragObject->SetLocalPosition({car.GetTurnP().Position().x, 0, 0});
     drag->settings.verticalDragObject->SetLocalPosition({0, Gap(car), 0});
     for (int tenth = 0; tenth < 100 && !ui->settings.carChaseSelections->IsActive(); ++tenth)
       RunSeconds(0.1f);
@@ -179,7 +180,8 @@ TEST_F(ReadPlateFixture, TheTalkShowsTheDriversFaceBetweenTheCardAndHisLine) {
   UICarIDController& card = Find<UICarIDController>();
   for (int driver = 0; driver < 3; ++driver) {
     SCOPED_TRACE(driver);
-    SelectableCar& car = ReadACar();
+    ReadACar();
+    SelectableCar& car = *police->SelectedCar();
     Decide('P');
     ASSERT_TRUE(ui->settings.carTalkSelections->IsActive());
     const Node& seat = *car.settings.npcPlacerPos;
@@ -203,6 +205,49 @@ TEST_F(ReadPlateFixture, TheTalkShowsTheDriversFaceBetweenTheCardAndHisLine) {
     EXPECT_LT(tall, 0.16f * screen.Size().y);
     Decide('L');
   }
+}
+
+// The ram's lunge stops where the bumpers meet: through it the police car's hull never enters the rammed
+// car's (the lunge of the whole chase distance drove it half in before the crash began).
+TEST_F(ReadPlateFixture, TheRamMeetsTheOtherCarBumperToBumper) {
+  DataModel::IsGasPedalTutorialActive = false;
+  door.freeTools = {DailyReward::RewardType::Ram};
+  Open();
+  SelectableCar& car = ReadACar();
+  const auto end = [](Node& body, float side) {
+    auto& box = *body.Find<BoxCollider>();
+    return box.GetNode().Position().z + box.center.z + side * box.size.z / 2;
+  };
+  Node& body = *police->settings.carTurnParent;
+  const float before = body.LocalPosition().z;
+  ui->Button_OnChase_Ram();
+  float deepest = -100;
+  for (int frame = 0; frame < 20; ++frame) {
+    RunSeconds(1 / 60.0f);
+    if (!car.IsActive() && frame > 0) break;  // Crashed: the shove takes it away.
+    deepest = std::max(deepest, end(body, 1) - end(*car.settings.carTurnParent, -1));
+  }
+  EXPECT_LT(deepest, 0.05f);
+  EXPECT_GT(body.LocalPosition().z - before, 1) << "it still lunges";
+}
+
+// With the aim left where it starts, a car in the police car's lane that the pedal brings near is read:
+// the first touch raised the aim only to the car's root on the road, the beam then met the road short of
+// the car, and the reading never began.
+TEST_F(ReadPlateFixture, TheBeamAtRestReadsACarThePedalBringsNear) {
+  DataModel::IsGasPedalTutorialActive = false;
+  Open();
+  for (const Handle<SelectableCar>& each : traffic->settings.selectableCars) each->OnLevelReset();
+  SelectableCar& car = *traffic->settings.selectableCars[0];
+  do {
+    car.OnLevelReset();
+    car.OnLevelInit();
+  } while (car.SelectedID() != police->SelectedLane());
+  car.SendCar_2(16);  // 28 ahead: its lane point is 12 ahead of the police car.
+  RunSeconds(0.5f);
+  police->SetSpeed(true, false);
+  for (int tenth = 0; tenth < 60 && !police->SelectedCar(); ++tenth) RunSeconds(0.1f);
+  EXPECT_EQ(police->SelectedCar(), &car) << "its plate is read";
 }
 
 // Each release sends the whole reserve, each car a step further on than the last, and the step is never

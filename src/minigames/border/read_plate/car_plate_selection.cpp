@@ -3,6 +3,7 @@
 #include "core/persistence/data_model.h"
 #include "core/util/device/haptics.h"
 #include "core/util/sound/sound_manager.h"
+#include "engine/physics/collider.h"
 #include "minigames/border/read_plate/car_plate_level.h"
 #include "minigames/border/read_plate/car_plate_police_car.h"
 #include "minigames/border/read_plate/car_plate_ui.h"
@@ -15,6 +16,15 @@ namespace {
 constexpr float kSeriesSeconds = 0.15f;
 /// Where the beam ends over a car: the car's body, a little above its middle.
 constexpr Vec3 kOverTheCar{0, 0.5f, 0};
+
+/// The world height of the middle of a car's box. Its root stands on the road: an aim raised only above that
+/// brought the beam down onto the road short of a car that it had only grazed, and the car was never read.
+float MiddleHeightOf(const SelectableCar& car) {
+  Node& body = car.GetTurnP();
+  const auto* box = body.Find<BoxCollider>(Among::All);
+  if (!box) return car.GetNode().Position().y;
+  return box->GetNode().Position().y + box->center.y * box->GetNode().Scale().y;
+}
 
 }  // namespace
 
@@ -99,7 +109,7 @@ void RaycastCarSelection::OnEnterSelectedNpc(SelectableCar& car) {
   settings.uiShower->SetCarPlate(true, plate, &car.GetTurnP());
   car.ShowPlate(plate);
   Node& aim = *settings.rayFinalPosition;
-  aim.SetPosition({aim.Position().x, car.GetNode().Position().y + upPositionerValue, aim.Position().z});
+  aim.SetPosition({aim.Position().x, MiddleHeightOf(car) + upPositionerValue, aim.Position().z});
   maxRayDistance = kReachOnACar;
   // A car left for another keeps its outline: only clearing the selection puts one out.
   selectedNpc = car;

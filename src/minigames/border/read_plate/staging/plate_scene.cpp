@@ -123,7 +123,9 @@ PoliceParts BuildPoliceCar(Node& root, const PlateRecords& records) {
   AddEffect(hit, Effect::HitStars, {}, EffectStart::OnEnable);
   Node& beamStart = body.AddChild("BeamStart", {.position = {0, 1.75f, 0.4f}});
 
-  Node& across = car.AddChild("AimAcross", {.position = {0, kAimHeight, 0}, .euler = {90, 0, 0}});
+  // The drag holds the aim's cross piece at its own height 0, so the height is its parent's.
+  Node& height = car.AddChild("AimHeight", {.position = {0, kAimHeight, 0}});
+  Node& across = height.AddChild("AimAcross", {.euler = {90, 0, 0}});
   Node& along = across.AddChild("AimAlong", {.position = {0, kAimStart, 0}});
   auto& controller = car.Add<CarPlatePoliceCarController>(
       CarPlatePoliceCarController::Settings{.speedParticle = speed,
