@@ -1,7 +1,9 @@
 #include <fmt/ranges.h>
 
 #include "art/insignia/insignia.h"
+#include "art/ui/plate.h"
 #include "core/persistence/data_model.h"
+#include "engine/frame/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "play/shell_fixture.h"
@@ -251,8 +253,9 @@ TEST_F(Ranks, ThePageScrollsToTheRankWithoutPayingAndIsIntroducedOnce) {
   driver.Wait(1);
   const RankManager& ranks = *RankManager::Instance();
   const RankRoadItem& own = *ranks.rankData[5].item;
-  EXPECT_NEAR(own.GetNode().Position().y, 584, 1);
-  EXPECT_NEAR(ranks.greenLine->ScreenRect().max.y, 584, 1);
+  const float ownY = own.GetNode().Position().y;
+  EXPECT_NEAR(ownY, 584, 125) << "30 % up the screen, give or take half a row to clear the header";
+  EXPECT_NEAR(ranks.greenLine->ScreenRect().max.y, ownY, 1);
   EXPECT_TRUE(own.youObj->IsActive() && !own.totalLockObj->IsActive());
   EXPECT_TRUE(ranks.rankData[6].item->totalLockObj->IsActive());
   EXPECT_EQ(Saved("GoldCount").Int(), 0);
@@ -268,6 +271,29 @@ TEST_F(Ranks, ThePageScrollsToTheRankWithoutPayingAndIsIntroducedOnce) {
   EXPECT_EQ(own.gifts.goldTxt->Text(), "600");
   driver.Tap("Rank5/GiftButton");
   EXPECT_FALSE(own.giftBox->IsActive());
+}
+
+// The list scrolls under an opaque header, whose edge must not open across a card on any screen.
+TEST_F(Ranks, ThePageOpensWithNoCardHalfUnderItsHeader) {
+  StartAs(0, 0);
+  const RankManager& ranks = *RankManager::Instance();
+  for (const auto [width, height] : {std::pair{540, 960}, {540, 1080}, {540, 1200}, {720, 960}}) {
+    Screen::SetWindowPixels(width, height);
+    driver.Wait(0.1f);
+    for (const int xp : {0, 180, 420, 800, 1500, 3000}) {
+      driver.Set("XP", std::to_string(xp));
+      driver.Tap("RankButton");
+      driver.Wait(0.5f);
+      const float edge = ranks.header->ScreenRect().min.y;
+      for (const RankData& rank : ranks.rankData) {
+        const Rect card = rank.item->backFrameImg->GetRect().ScreenRect();
+        EXPECT_FALSE(card.min.y < edge && card.max.y > edge)
+            << rank.name << " at " << width << "x" << height << " with " << xp << " XP";
+      }
+      EXPECT_LT(ranks.CurrentRank().item->backFrameImg->GetRect().ScreenRect().max.y, edge) << xp;
+      driver.Home();
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "progression/ranks/rank_manager.h"
 
+#include "art/ui/plate.h"
 #include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
 #include "engine/frame/screen.h"
@@ -89,10 +90,36 @@ Routine RankManager::CheckScroolPos() {
 }
 
 void RankManager::ScrollTo(const Node& row) {
+  MoveContent(Screen::Size().y * kOwnRowShare - row.Position().y);
+  if (header) ClearTheHeader();
+}
+
+void RankManager::MoveContent(float up) {
   Node& content = scrollView->content->GetNode();
-  content.SetPosition(content.Position() + kUp * (Screen::Size().y * kOwnRowShare - row.Position().y));
+  content.SetPosition(content.Position() + kUp * up);
   // Holds it within its ends.
   scrollView->SetNormalizedPosition(scrollView->NormalizedPosition());
+}
+
+// The card that the edge would cut shows whole below it, or goes wholly under it, whichever is the smaller
+// move; at an end of the list the other may be the only one left. Either leaves a margin to the edge.
+void RankManager::ClearTheHeader() {
+  constexpr float kMargin = 16;
+  const float edge = header->ScreenRect().min.y;
+  const auto cut = [this, edge]() -> std::optional<Rect> {
+    for (const RankData& rank : rankData) {
+      const Rect card = rank.item->backFrameImg->GetRect().ScreenRect();
+      if (card.min.y < edge && card.max.y > edge) return card;
+    }
+    return std::nullopt;
+  };
+  const auto show = [edge](const Rect& card) { return edge - kMargin - card.max.y; };  // Down.
+  const auto hide = [edge](const Rect& card) { return edge + kMargin - card.min.y; };  // Up.
+  const std::optional<Rect> card = cut();
+  if (!card) return;
+  const bool showing = -show(*card) <= hide(*card);
+  MoveContent(showing ? show(*card) : hide(*card));
+  if (const std::optional<Rect> still = cut()) MoveContent(showing ? hide(*still) : show(*still));
 }
 
 void RankManager::MarkProgress(const RankRoadItem& own) {

@@ -30,6 +30,7 @@ class RankManager final : public Singleton<RankManager>,
   Handle<ScrollView> scrollView;
   Handle<RectTransform> greenLine;  ///< Turned upright, so its width is its length.
   Handle<Node> selectedParticle;
+  Handle<RectTransform> header;  ///< Opaque, over the list's top: the page opens with no row half under it.
 
   const RankData& CurrentRank() const { return RankAbove(0); }
   const RankData& NextRank() const { return RankAbove(1); }
@@ -57,6 +58,9 @@ class RankManager final : public Singleton<RankManager>,
   const RankData& RankAbove(int steps) const;
   Routine CheckScroolPos();
   void ScrollTo(const Node& row);
+  /// Moves the list by less than a row, so that the header's edge falls between two cards.
+  void ClearTheHeader();
+  void MoveContent(float up);
   void MarkProgress(const RankRoadItem& own);
 
   int youIndex_ = 0;

@@ -80,7 +80,9 @@ void AddRoad(Node& page, RankManager& ranks) {
 
 void AddHeader(Node& page, RankManager& ranks, RoadMapUIController& controller) {
   const Placement top{anchor::kTopEdge, {0, 60}, {40, kHeaderHeight + 60}, {0.5f, 1}};
-  kit::AddPlate(page, "Header", top, {.tone = kit::kNavy, .radius = 0, .gloss = false}).blocksTouches = true;
+  kit::Plate& header = kit::AddPlate(page, "Header", top, {.tone = kit::kNavy, .radius = 0, .gloss = false});
+  header.blocksTouches = true;
+  ranks.header = header.GetRect();
   kit::AddRibbon(page, "Title", {anchor::kTop, {0, -104}, {600, 140}}, kTextRanks);
   ranks.rankName = kit::AddText(page, "OwnRank", {anchor::kTop, {0, -228}, {800, 72}}, "",
                                 kit::Outlined(56, palette::kYellow));
