@@ -14,27 +14,44 @@ using namespace CarCops;
 
 /// Taps to start, checks the photo at the driver, slides to the plate and checks it, slides to the trunk
 /// and takes out everything in it, then arrests a criminal and lets an innocent driver go; to lose, it makes
-/// the other call. Each slide lifts the finger, for the slider to snap.
+/// the other call. Each slide lifts the finger, for the slider to snap. It starts from wherever the level
+/// stands, so that it can finish one that a player has begun.
 class CarCopsBot final : public Bot {
+  static constexpr float kAtTheDriver = 0.5f;
+
   Routine Play() override {
-    co_await Until([this] {
-      return Ui().settings.tutorials[kTapToStart]->IsActive() && !LevelSkeleton::IsCaptainSpeaking();
-    });
-    co_await Seconds(0.3f);
-    co_await TapAt({540, 700});
-    co_await Until(
-        [this] { return Ui().ActiveCard().card->IsActive() && Ui().ActiveCard().photoButton->interactable; });
-    co_await Seconds(0.5f);
-    co_await TapAt(CentreOf(*Ui().ActiveCard().photoButton));
-    co_await Seconds(0.6f);
-    co_await Slide(0);
-    co_await Until([this] { return Ui().ActiveCard().plateButton->interactable; });
-    co_await Seconds(0.4f);
-    co_await TapAt(CentreOf(*Ui().ActiveCard().plateButton));
-    co_await Seconds(0.6f);
+    co_await Until([this] { return !LevelSkeleton::IsCaptainSpeaking(); });
+    if (Ui().HasDecided()) co_return;
+    if (!Ui().IsLevelStarted()) {
+      co_await Until([this] {
+        return Ui().settings.tutorials[kTapToStart]->IsActive() && !LevelSkeleton::IsCaptainSpeaking();
+      });
+      co_await Seconds(0.3f);
+      co_await TapAt({540, 700});
+    }
+    if (!Ui().IsCheckedPhoto()) {
+      co_await Until([this] { return Ui().ActiveCard().card->IsActive(); });
+      // Back to the driver, in the middle, if the slider was moved.
+      if (Ui().settings.sliderObject->IsActive() && Ui().settings.moveSlider->Value() != kAtTheDriver)
+        co_await Slide(kAtTheDriver);
+      co_await Until([this] {
+        return Ui().ActiveCard().card->IsActive() && Ui().ActiveCard().photoButton->interactable;
+      });
+      co_await Seconds(0.5f);
+      co_await TapAt(CentreOf(*Ui().ActiveCard().photoButton));
+      co_await Seconds(0.6f);
+    }
+    if (!Ui().IsCheckedPlate()) {
+      co_await Slide(0);
+      co_await Until([this] { return Ui().ActiveCard().plateButton->interactable; });
+      co_await Seconds(0.4f);
+      co_await TapAt(CentreOf(*Ui().ActiveCard().plateButton));
+      co_await Seconds(0.6f);
+    }
     co_await Slide(1);
     co_await Seconds(0.8f);
     for (const Handle<CarCopsBaggageItem>& item : Car().settings.baggageItems) {
+      if (item->IsItemChecked()) continue;
       co_await Until([&item] { return item->IsTappable(); });
       co_await TapAt(OnScreen(item->GetNode().Position() + Vec3(0, 0.12f, 0)));
       co_await Seconds(0.7f);

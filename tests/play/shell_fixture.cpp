@@ -35,6 +35,7 @@ std::vector<LevelScene> EveryLevelScene() {
 ShellFixture::ShellFixture() {
   driver.Set("BoostRvPhaseUnlocked", "true");
   driver.Service("ads", R"({"auto": "finish"})");
+  driver.Remote("roadmap_level_arrange", "null");  // The level manager's own order, which its tests count on.
   for (const LevelScene& level : EveryLevelScene()) {
     ForgetBot(level.name);
     Scenes::Register(level.name, [this](Scene& scene) {

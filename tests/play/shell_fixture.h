@@ -10,7 +10,7 @@ namespace kestrow::playtest {
 
 /// The whole game with an empty drill in place of every level, chase and side game, so that a test of the
 /// shell ends levels as it likes through `Hub()`. Ads end at once, with their reward, and no free boost is
-/// offered.
+/// offered. The level order is the level manager's own, not the shipped remote one.
 class ShellFixture : public PlayFixture {
  protected:
   ShellFixture();
