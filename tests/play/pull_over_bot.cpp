@@ -1,3 +1,4 @@
+#include "engine/frame/time.h"
 #include "minigames/border/pull_over/pull_over_car_controller.h"
 #include "minigames/border/pull_over/pull_over_character.h"
 #include "minigames/border/pull_over/pull_over_manager.h"
@@ -22,10 +23,14 @@ class PullOverBot final : public Bot {
     co_await Until([] { return !LevelSkeleton::IsCaptainSpeaking(); });
     for (int stop = 0;; ++stop) {
       PullOverManager& level = Level<PullOverManager>();
-      co_await Until([&level] { return !level.settings.rayController->isInputLocked; });
-      co_await StopACar(stop % 2 == 1);
+      // Set to play in the middle of a stop, it takes the stop up where it is.
+      if (!level.IsStopping() || level.HasJudged()) {
+        co_await Until([&level] { return !level.settings.rayController->isInputLocked; });
+        co_await StopACar(stop % 2 == 1);
+      }
       co_await Until([&level] {
-        return level.settings.UIController->settings.screen.pulledOverButtons->GetNode().IsActive();
+        return level.settings.UIController->settings.screen.pulledOverButtons->GetNode().IsActive() ||
+               level.GetCurrentProcedure() != CurrentProcedure::None;
       });
       co_await Seconds(0.6f);
       co_await Judge();
@@ -96,6 +101,18 @@ class PullOverBot final : public Bot {
     const bool fined = level.stageTwoDriver->shouldBeFined;
     const float drunk = driver.GetDrunkess();
     const bool carries = driver.GetShouldSearched();
+    if (level.GetCurrentProcedure() == CurrentProcedure::HandSearching) {
+      co_await Search();
+      co_return co_await Press(carries == WantsToWin() ? "SearchButtons/ArrestButton"
+                                                       : "SearchButtons/LetGoButton");
+    }
+    if (level.GetCurrentProcedure() == CurrentProcedure::DizzyMeter) {
+      co_await Until([&level] {
+        return level.settings.UIController->settings.screen.dizzyMeterButtons->GetNode().IsActive();
+      });
+      co_return co_await Press((drunk == kDrunk) == WantsToWin() ? "DizzyMeterButtons/ArrestButton"
+                                                                 : "DizzyMeterButtons/LetGoButton");
+    }
     if (!WantsToWin()) {
       if (!fined) co_return co_await Press("PulledOverButtons/TicketButton");
       if (drunk != kSober) co_return co_await Press("PulledOverButtons/LetGoButton");
@@ -126,26 +143,35 @@ class PullOverBot final : public Bot {
     co_await Seconds(0.3f);
   }
 
-  /// Drags the gloves onto what the driver hides, and holds them there until it is found.
+  /// Drags the gloves onto what the driver hides, and holds them there until it is found; a drag that someone
+  /// else's touches left short is made again from where the gloves are.
   Routine Search() {
     const PullOverManager& level = Level<PullOverManager>();
     HandSearch::HandDragSearch& hands = *level.settings.dragSearch;
     co_await Until([&hands] { return hands.IsActive(); });
     co_await Seconds(0.3f);
-    const auto& data = hands.dragMovementData;
-    const Node& thing = *level.StoppedCharacter()->weapon;
-    const Node& space = *data.dragObject->Parent();
-    const Vec3 start = data.dragObject->LocalPosition();
-    const Vec3 goal = space.ToLocal(thing.Position());
-    const Vec2 press{540, 900};
-    Down(press);
-    co_await NextFrame();
-    MoveTo(press + Vec2(goal.z - start.z, goal.y - start.y) * data.interpolationDivider);
-    co_await Until(
-        [&hands] { return !hands.IsActive() || hands.FillTimer() > 0.99f || !hands.hands[0]->IsActive(); });
-    Up();
+    const auto isOver = [&hands] {
+      return !hands.IsActive() || hands.FillTimer() > 0.99f || !hands.hands[0]->IsActive();
+    };
+    for (int attempt = 0; attempt < kSearchAttempts && !isOver(); ++attempt) {
+      const auto& data = hands.dragMovementData;
+      const Node& space = *data.dragObject->Parent();
+      const Vec3 start = data.dragObject->LocalPosition();
+      const Vec3 goal = space.ToLocal(level.StoppedCharacter()->weapon->Position());
+      const Vec2 press{540, 900};
+      Down(press);
+      co_await NextFrame();
+      MoveTo(press + Vec2(goal.z - start.z, goal.y - start.y) * data.interpolationDivider);
+      const double giveUp = Time::Now(TimeBase::Real) + kSecondsPerAttempt;
+      co_await Until([&isOver, giveUp] { return isOver() || Time::Now(TimeBase::Real) > giveUp; });
+      Up();
+      co_await NextFrame();
+    }
     co_await Seconds(0.8f);
   }
+
+  static constexpr int kSearchAttempts = 4;
+  static constexpr double kSecondsPerAttempt = 3;
 };
 
 const BotFor<PullOverBot> kBot("Level_Pullover");

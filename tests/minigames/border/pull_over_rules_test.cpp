@@ -84,9 +84,9 @@ const Stop kStops[] = {
      1},
 };
 
-class PullOverRules : public PlatformFixture, public testing::WithParamInterface<Stop> {
+class PullOverStage : public PlatformFixture {
  protected:
-  PullOverRules() { ILevelDoor::current = door; }
+  PullOverStage() { ILevelDoor::current = door; }
 
   void Open() {
     BuildPullOverScene(root.GetScene());
@@ -150,6 +150,8 @@ class PullOverRules : public PlatformFixture, public testing::WithParamInterface
   FakeDoor& door = root.Add<FakeDoor>();
   PullOverManager* level = nullptr;
 };
+
+class PullOverRules : public PullOverStage, public testing::WithParamInterface<Stop> {};
 
 TEST_P(PullOverRules, EachVerdictIsRightOrWrongByTheDriversTraits) {
   const Stop& stop = GetParam();
@@ -254,26 +256,64 @@ namespace kestrow::PullOver {
 namespace {
 
 // The gloves start over the driver's head; dragged down onto his chest, they find what he hides.
-TEST_F(PullOverRules, DraggingTheGlovesOntoTheDriverFindsWhatHeHidesAndBringsTheVerdict) {
+/// A day and one of its drivers, by their places in the records.
+struct Searched {
+  int day, driver;
+};
+
+void PrintTo(const Searched& searched, std::ostream* out) {
+  *out << "day " << searched.day << ", driver " << searched.driver;
+}
+
+std::vector<Searched> EveryDriver() {
+  std::vector<Searched> all;
+  const PullOverRecords records = LoadPullOverRecords();
+  for (int day = 0; day < std::ssize(records.days); ++day) {
+    for (int driver = 0; driver < std::ssize(records.days[day].drivers); ++driver)
+      all.push_back({day, driver});
+  }
+  return all;
+}
+
+class PullOverSearch : public PullOverStage, public testing::WithParamInterface<Searched> {};
+
+// Whoever is searched, and however tall, the gloves start in view over him and find what he has on him.
+TEST_P(PullOverSearch, DraggingTheGlovesOntoTheDriverFindsWhatHeHidesAndBringsTheVerdict) {
+  DataModel::PullOverLevel = GetParam().day;
   Open();
-  PullOver(kPillsPunk, 45);
+  PullOver(static_cast<Role>(GetParam().driver), 45);
   level->WeedSearch();
   RunSeconds(3);
   HandSearch::HandDragSearch& hands = *level->settings.dragSearch;
   ASSERT_TRUE(hands.IsActive());
+  // The gloves show in the search's view, in front of the driver and clear of what he hides, and the finger
+  // takes them down over him from there.
+  const Camera& view = *level->settings.cams.at(2);
+  const Vec3 start = hands.dragMovementData.dragObject->Position();
+  const Vec3 gloves = view.WorldToScreen(start);
+  const Vec3 chest = view.WorldToScreen(level->StoppedCharacter()->GetNode().Position() + kUp);
+  const Rect screen = view.ScreenRect();
+  EXPECT_TRUE(view.Sees(start));
+  EXPECT_NEAR(gloves.x, (screen.min.x + screen.max.x) / 2, screen.Size().x / 4);
+  EXPECT_LT(gloves.z, chest.z) << "nearer than his body";
+  EXPECT_GT(start.y - level->StoppedCharacter()->weapon->Position().y, 0.3f) << "above what he hides";
   const Node& space = *hands.dragMovementData.dragObject->Parent();
-  const Vec3 start = hands.dragMovementData.dragObject->LocalPosition();
+  const Vec3 from = hands.dragMovementData.dragObject->LocalPosition();
   const Vec3 goal = space.ToLocal(level->StoppedCharacter()->weapon->Position());
   const Vec2 press{540, 900};
   Press(press);
-  MoveTo(press + Vec2(goal.z - start.z, goal.y - start.y) * hands.dragMovementData.interpolationDivider);
+  MoveTo(press + Vec2(goal.z - from.z, goal.y - from.y) * hands.dragMovementData.interpolationDivider);
   RunSeconds(0.5f);
   EXPECT_TRUE(hands.IsDetected());
   RunSeconds(1.5f);
   Release();
   EXPECT_TRUE(level->settings.UIController->settings.screen.searchButtons->GetNode().IsActive());
-  EXPECT_EQ(level->settings.UIController->settings.screen.foundItemText->Text(), Localizator::Localize(261));
+  EXPECT_EQ(level->settings.UIController->settings.screen.foundItemText->Text(),
+            Localizator::Localize(
+                level->StoppedCharacter()->weapon->Require<HandSearch::SearchObject>().item->nameId));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDay, PullOverSearch, testing::ValuesIn(EveryDriver()));
 
 }  // namespace
 }  // namespace kestrow::PullOver
@@ -302,6 +342,25 @@ TEST_F(PullOverRules, TheWindowsButtonsTakeOneVerdictEachAndCloseAsTheyArePresse
   RunSeconds(3);
   EXPECT_THAT(Heard(), ElementsAre("radio 0", "radio 2", "radio 0")) << "the drunk is arrested, once";
   EXPECT_EQ(DataModel::PullOverLevel, 1);
+}
+
+// The road's panel goes the same way: a tap on Spikes as Pull Over's panel shrinks away does nothing.
+TEST_F(PullOverRules, TheRoadsPanelTakesOneChoiceAndNothingWhileItShrinksAway) {
+  Open();
+  level->CloseTutorialHand();  // As the radar's first drag does.
+  RunSeconds(2.5f);
+  ASSERT_TRUE(IsShown("PullOverButtons"));
+  PullOverCar& car = *level->settings.carController->ActiveCars().front();
+  car.SetIndicator(70);
+  car.indicator->isOpen = true;
+  level->SetDriver(&car);
+  level->settings.UIController->OnPullOver();  // As its button does, with the radar on the car.
+  RunFrames(2);
+  EXPECT_FALSE(IsShown("PullOverButtons"));
+  TapButton("PullOverButtons", "SpikeButton");
+  RunSeconds(3);
+  EXPECT_THAT(Heard(), testing::Not(testing::Contains(testing::StartsWith("toast"))));
+  EXPECT_EQ(level->stageTwoDriver.Get(), &car);
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ constexpr float kBlowSeries = 0.15f, kSecondBlowAfter = 2, kSteadyVerdictAfter =
 constexpr float kSearchLineSeconds = 2, kSearchCutAfter = 2, kSearchAfter = 2.5f;
 const Vec3 kStandingTurn{0, 90, 0};
 constexpr float kStepOut = 0.936f, kStandingY = -1.45f;
-const Vec3 kHandsFromFeet{1.0484f, 2.1483f, 0.0297f};
+// The gloves start at his head, between him and the camera, and the finger takes them down over him: clear of
+// what he hides at the chest, since a thing that the gloves start on is never counted as met.
+constexpr float kHandsAtHeight = 1.65f, kHandsBeforeBody = 0.6f;
 constexpr float kSearchLookAt = 1.0f;
 constexpr float kAfterCut = 0.5f;
 constexpr float kArrestLineSeconds = 1.3f, kArrestCutAfter = 2, kArrestSceneAfter = 2.5f;
@@ -372,7 +374,9 @@ void PullOverManager::HandSearch() {
       .SetRotation(Cam(1).GetNode().Rotation())
       .LookAt(road.ToWorld(body.LocalPosition() + kUp * kSearchLookAt));
   ShowCam(2);
-  settings.dragSearch->StartHand(road.ToWorld(body.LocalPosition() + kHandsFromFeet));
+  const Vec3 head = road.ToWorld(body.LocalPosition() + kUp * kHandsAtHeight);
+  const Vec3 towardEye = Normalized(Cam(2).GetNode().Position() - head);
+  settings.dragSearch->StartHand(head + towardEye * kHandsBeforeBody);
   searchBegun.Fire();
 }
 

@@ -69,9 +69,7 @@ void PullOverUIController::Activate_StageOneButtons() {
   settings.screen.tutorialHand->SetActive(false);
 }
 
-void PullOverUIController::DeActivate_StageOneButtons() {
-  settings.screen.pullOverButtons->Play("DeActivate");
-}
+void PullOverUIController::DeActivate_StageOneButtons() { Hide(*settings.screen.pullOverButtons); }
 
 void PullOverUIController::Activate_StageTwoButtons(bool isTicketable) {
   settings.screen.ticketButton->SetActive(isTicketable);

@@ -21,8 +21,9 @@ constexpr float kMuscleRigDrop = 0.6f;
 /// The cuffs are written at 8.85 times the hand's own scale.
 constexpr float kHandTargetScale = 1 / 8.85f;
 const Vec3 kLookAhead{0, 0, 1};
-/// Of the thing on the body that the hands find: at the chest, a hand high.
-const Vec3 kHiddenAt{0, 1.15f, 0.16f};
+/// Of the thing on the body that the hands find: inside his clothes at the chest, out of sight until the
+/// gloves find it, with a trigger that reaches out through them.
+const Vec3 kHiddenAt{0, 1.15f, 0.03f};
 constexpr float kHiddenSize = 0.18f, kHiddenReach = 0.14f;
 
 const ClipBook& Library() { return Clips(); }
