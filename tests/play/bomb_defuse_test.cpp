@@ -9,6 +9,7 @@
 #include "minigames/action/bomb_defuse/bomb_keypad.h"
 #include "minigames/action/bomb_defuse/rope_collision.h"
 #include "minigames/action/bomb_defuse/rope_game_manager.h"
+#include "minigames/action/bomb_defuse/rope_input_handler.h"
 #include "minigames/action/bomb_defuse/rope_level_editor.h"
 #include "minigames/action/bomb_defuse/rope_level_manager.h"
 #include "minigames/action/bomb_defuse/rope_movement_controller.h"
@@ -199,6 +200,24 @@ TEST_F(BombDefuseTest, ASocketTappedWhileThePlugRisesIsReachedOnceTheRiseIsOver)
   driver.Wait(2);
   EXPECT_FALSE(plug.keepMoving || plug.goingDown || plug.goingUp);
   EXPECT_TRUE(Approximately(plug.GetNode().LocalPosition(), {0, plug.yStartPos, plug.zPos}));
+}
+
+// Tapped again while it drops into the socket it was sent to, a plug finishes its drop and stays unselected:
+// the tap lifted it while it still fell, and it hung between the two for good, the keypad shut behind it.
+TEST_F(BombDefuseTest, APlugTappedWhileItDropsFinishesTheDropAndCanBeLiftedAgain) {
+  AwaitBoard();
+  RopeMovementController& plug = *Editor().plugs[1];
+  Node& board = *plug.GetNode().Parent();
+  Tap(OnScreen(plug.GetNode().Position()));
+  Tap(OnScreen(board.ToWorld({0, kFaceY + 0.08f, plug.zPos - 0.35f})));
+  ASSERT_TRUE(driver.WaitFor([&plug] { return plug.goingDown; }, 3));
+  Tap(OnScreen(plug.GetNode().Position()));
+  driver.Wait(1);
+  EXPECT_FALSE(plug.keepMoving || plug.goingDown || plug.goingUp);
+  EXPECT_TRUE(Approximately(plug.GetNode().LocalPosition(), {0, plug.yStartPos, plug.zPos}));
+  EXPECT_FALSE(Scenes::Find<RopeInputHandler>()->selectedPlug);
+  Tap(OnScreen(plug.GetNode().Position()));
+  EXPECT_TRUE(plug.goingUp) << "seated, it lifts at the next tap";
 }
 
 // The bot lays the ropes of a board apart, and before the keypad can open, the rope that it moved last is

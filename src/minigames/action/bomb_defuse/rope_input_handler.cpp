@@ -19,7 +19,9 @@ void RopeInputHandler::OnUpdate() {
   const CastOptions options{.maxDistance = kRayLength, .layers = boardLayers};
   if (const auto hit = Physics::Raycast(ray, options);
       hit && !selectedPlug && hit->collider->HasTag("Plug")) {
-    if (auto* plug = hit->GetNode().FindUpwards<RopeMovementController>()) {
+    // A plug still dropping into its socket finishes the drop first: lifted as it fell, it hung between the
+    // two.
+    if (auto* plug = hit->GetNode().FindUpwards<RopeMovementController>(); plug && !plug->goingDown) {
       selectedPlug = *plug;
       plug->MoveTop();
     }
