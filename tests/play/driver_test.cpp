@@ -1,8 +1,10 @@
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "play/play_fixture.h"
+#include "playtest/command.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -31,6 +33,23 @@ TEST_F(DriverTest, TapsByNameOnlyWhatWouldGetTheTouch) {
   EXPECT_EQ(clicks, 1);
   button.interactable = false;
   EXPECT_FALSE(CanTouch("Go"));
+}
+
+TEST_F(DriverTest, PressesKeysByTheirNames) {
+  struct Keys final : Component {
+    std::vector<Key> heard;
+    void OnUpdate() override {
+      for (const Key key : {Key::Space, Key{'P'}, Key{'3'}, Key::Back}) {
+        if (Keyboard::WentDown(key)) heard.push_back(key);
+      }
+    }
+  };
+  auto& keys = canvas.Add<Keys>();
+  for (const char* line : {"key space", "key p", "key 3", "key Escape"})
+    EXPECT_TRUE((*RunLine(driver, line))["ok"].get<bool>()) << line;
+  driver.Wait(0.1f);
+  EXPECT_THAT(keys.heard, ElementsAre(Key::Space, Key{'P'}, Key{'3'}, Key::Back));
+  EXPECT_THAT((*RunLine(driver, "key hyper"))["error"].get<std::string>(), HasSubstr("no key HYPER"));
 }
 
 TEST_F(DriverTest, ReportsTheProblemsOfLabels) {

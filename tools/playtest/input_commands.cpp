@@ -7,9 +7,9 @@ namespace {
 
 Key KeyNamed(std::string name) {
   static const std::map<std::string, Key> kKeys{
-      {"BACK", Key::Back},           {"ESCAPE", Key::Back},   {"ENTER", Key::Enter},
-      {"BACKSPACE", Key::Backspace}, {"DELETE", Key::Delete}, {"LEFT", Key::Left},
-      {"RIGHT", Key::Right},         {"HOME", Key::Home},     {"END", Key::End}};
+      {"BACK", Key::Back},     {"ESCAPE", Key::Back}, {"ENTER", Key::Enter}, {"BACKSPACE", Key::Backspace},
+      {"DELETE", Key::Delete}, {"LEFT", Key::Left},   {"RIGHT", Key::Right}, {"HOME", Key::Home},
+      {"END", Key::End},       {"SPACE", Key::Space}};
   for (char& letter : name) letter = std::toupper(static_cast<unsigned char>(letter));
   if (name.size() == 1) return Key{name[0]};
   if (!kKeys.contains(name)) throw std::invalid_argument("there is no key " + name);

@@ -9,7 +9,7 @@
 namespace kestrow {
 
 /// Letter and digit keys are their capital character: `Key{'U'}`.
-enum class Key { Back = 256, Enter, Backspace, Delete, Left, Right, Home, End };
+enum class Key { Space = ' ', Back = 256, Enter, Backspace, Delete, Left, Right, Home, End };
 
 /// The primary pointer (first touch or left button) in virtual-screen units. UI does not hide it.
 class Pointer {

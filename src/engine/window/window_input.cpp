@@ -24,6 +24,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_SPACE: return Key::Space;
     default: return code < 128 && SDL_isalnum(code) ? std::optional(Key{SDL_toupper(code)}) : std::nullopt;
   }
 }
