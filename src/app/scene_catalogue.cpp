@@ -5,6 +5,7 @@
 #include "app/road_chase.h"
 #include "core/persistence/data_model.h"
 #include "core/util/text/text_helpers.h"
+#include "debug/grid/grid_test_scene.h"
 #include "debug/keys/street_patrol_keys.h"
 #include "engine/base/fatal_error.h"
 #include "engine/scene/scenes.h"
@@ -54,6 +55,7 @@ std::vector<CatalogueEntry> Catalogue() {
              OpenChase(2);
            }),
       PrototypeScene(std::string(BusPuzzle::kBusPuzzleScene), BusPuzzle::BuildBusPuzzleScene),
+      PrototypeScene("GridTestScene", grid::BuildGridTestScene),
       OperationLevel(std::string(BombDefuseLevel::kBombDefuseScene), BombDefuseLevel::BuildBombDefuseScene),
       Door("Home", [] {}),
       Door("WantedBoard", [] { WantedPosterSystem::Instance->Button_OpenPanel(); }),

@@ -44,10 +44,17 @@ Vorn_Pathfinding::Nodes Vorn_Pathfinding::FindPath(int startX, int startY, int e
   if (!start || !end) return {};
   ForgetLastSearch();
   Open(*start, nullptr, 0, *end);
+  searchStepped.Fire(grid_, *start, openList_, closedList_);
   while (!openList_.empty()) {
     Vorn_PathNode& current = GetLowestFCostNode(openList_);
-    if (&current == end) return CalculatePath(current);
+    if (&current == end) {
+      searchStepped.Fire(grid_, current, openList_, closedList_);
+      Nodes path = CalculatePath(current);
+      pathFound.Fire(grid_, path);
+      return path;
+    }
     Expand(current, *end);
+    searchStepped.Fire(grid_, current, openList_, closedList_);
   }
   return {};
 }

@@ -35,6 +35,12 @@ class Vorn_Pathfinding {
 
   Vorn_Pathfinding(int width, int height, Vec3 originPosition = {});
 
+  /// For a view that replays a search: the grid, the node just opened or expanded, and the open and closed
+  /// lists as they stand after it. No part of the game listens.
+  Event<const Vorn_Grid<Vorn_PathNode*>&, const Vorn_PathNode&, const Nodes&, const Nodes&> searchStepped;
+  /// The path of a search that reached its end, as `FindPath` returns it.
+  Event<const Vorn_Grid<Vorn_PathNode*>&, const Nodes&> pathFound;
+
   Vorn_Grid<Vorn_PathNode*>& GetGrid() { return grid_; }
   /// Null outside the grid.
   Vorn_PathNode* GetNode(int x, int y) const { return grid_.GetGridObject(x, y); }
