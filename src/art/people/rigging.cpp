@@ -1,7 +1,9 @@
 #include "art/people/rigging.h"
 
+#include "art/people/rig_tools.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
 
 namespace kestrow {
 namespace {
@@ -13,8 +15,10 @@ struct Chain {
   Vec3 bend;  ///< From the middle joint to the hint.
 };
 
+std::string IkName(Bone tip) { return "Rig " + BoneName(tip); }
+
 TwoBoneIk& AddIk(Figure& figure, const Chain& chain) {
-  const std::string name = "Rig " + BoneName(chain.tip);
+  const std::string name = IkName(chain.tip);
   Node& node = RigOf(figure).GetNode().AddChild(name);
   TwoBoneIk& ik = node.Add<TwoBoneIk>();
   ik.root = figure.BoneNode(chain.root);
@@ -24,6 +28,34 @@ TwoBoneIk& AddIk(Figure& figure, const Chain& chain) {
   ik.hint = node.AddChild(name + "_hint", {.position = RestPosition(chain.mid) + chain.bend});
   ik.targetRotationWeight = 0;
   return ik;
+}
+
+constexpr std::string_view kArmPatterns = "ArmIkPatterns";
+
+/// Where an arm's IK node, its target and its hint stand in a figure's rig: the target at the hand and the
+/// hint behind and outside the elbow.
+void AddArmPattern(Node& patterns, BodySide side) {
+  const Bone tip = Sided(Bone::RightHand, side);
+  const std::string name = IkName(tip);
+  Node& node = patterns.AddChild(name);
+  node.Add<TwoBoneIk>();
+  node.AddChild(name + "_target", {.position = RestPosition(tip)});
+  const Vec3 bend{side == BodySide::Right ? 0.3f : -0.3f, -0.2f, -0.3f};
+  node.AddChild(name + "_hint", {.position = RestPosition(Sided(Bone::RightForeArm, side)) + bend});
+}
+
+/// The arms' IK of every figure is copied from these two patterns, kept out of sight in the figure's scene:
+/// the left arm's first, then the right's.
+TwoBoneIk& ArmPattern(Scene& scene, BodySide side) {
+  Node* patterns = nullptr;
+  for (Node* root : scene.Roots()) {
+    if (root->name == kArmPatterns) patterns = root;
+  }
+  if (!patterns) {
+    patterns = &scene.AddRoot(std::string(kArmPatterns)).SetActive(false);
+    for (const BodySide each : {BodySide::Left, BodySide::Right}) AddArmPattern(*patterns, each);
+  }
+  return patterns->Child(side == BodySide::Left ? 0 : 1).Require<TwoBoneIk>();
 }
 
 /// Of the right side or the middle. `reach` runs up from the joint; limits are Euler degrees.
@@ -65,10 +97,16 @@ Rig& RigOf(Figure& figure) {
 }
 
 TwoBoneIk& AddArmIk(Figure& figure, BodySide side) {
-  return AddIk(figure, {Sided(Bone::RightArm, side),
-                        Sided(Bone::RightForeArm, side),
-                        Sided(Bone::RightHand, side),
-                        {side == BodySide::Right ? 0.3f : -0.3f, -0.2f, -0.3f}});
+  Rig& rig = RigOf(figure);
+  TwoBoneIk& pattern = ArmPattern(figure.GetNode().GetScene(), side);
+  const PirkaRigSetter setter{.twoBonePatterns = {{side == BodySide::Left ? PirkaRigSetter::Side::LeftHand
+                                                                          : PirkaRigSetter::Side::RightHand,
+                                                   pattern}},
+                              .humansToCopy = {figure.GetNode()}};
+  setter.CopyTwoBonePattern();
+  TwoBoneIk& arm = rig.GetNode().Named(pattern.GetNode().name).Require<TwoBoneIk>();
+  arm.targetRotationWeight = 0;
+  return arm;
 }
 
 TwoBoneIk& AddLegIk(Figure& figure, BodySide side) {

@@ -201,7 +201,9 @@ const ClipBook& ResistingClips() { return Clips("arrest"); }
 
 Node& PrepareResister(Figure& suspect, ResisterHitManager& resister) {
   Animator& body = suspect.BodyAnimator();
-  body.On("Hit", resister, &ResisterHitManager::Hit);
+  auto& relay = suspect.GetNode().GetOrAdd<MenEvent>();
+  relay.hitManager = resister;
+  relay.Relay(body);
   body.On("Hit", [] { SoundManager::Play(WhichSound::Woosh); });
   Node& knife = items::AddItem(suspect.Point(Attachment::RightHand), items::ItemNamed("knife"), 0.5f,
                                {.position = {0, 0.08f, 0.04f}, .euler = {0, 90, 215}});

@@ -3,6 +3,7 @@
 #include "art/clips/clip_book.h"
 #include "art/people/figure.h"
 #include "minigames/common/arrest/baton_manager.h"
+#include "minigames/common/arrest/men_adder.h"
 #include "minigames/common/arrest/pepper_gas_manager.h"
 #include "minigames/common/arrest/resister_hit_manager.h"
 #include "minigames/common/arrest/tazer_manager.h"
@@ -60,7 +61,8 @@ std::vector<AnimationTransition> ResistingTransitions();
 /// The book that these states' clips are in; a level's own states may use the library's too.
 const ClipBook& ResistingClips();
 
-/// Makes the knife's swing reach the resister, and gives the suspect a knife in the right hand, hidden, which
+/// Makes the knife's swing reach the resister through the suspect's `MenEvent` (one that `MenAdder` gave him,
+/// or a new one), and gives the suspect a knife in the right hand, hidden, which
 /// the host shows as the fight starts.
 Node& PrepareResister(Figure& suspect, ResisterHitManager& resister);
 

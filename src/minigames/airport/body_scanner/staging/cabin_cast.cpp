@@ -1,6 +1,7 @@
 #include "minigames/airport/body_scanner/staging/cabin_cast.h"
 
 #include "art/clips/acting.h"
+#include "art/model/model_cache.h"
 #include "art/people/cast.h"
 #include "art/props/police_tools.h"
 #include "engine/physics/collider.h"
@@ -26,16 +27,17 @@ AnimationGraph PassengerGraph() {
   return ResistingClips().Graph(states, ResistingTransitions());
 }
 
-Passenger AddPassenger(Node& queue, const PoolPassenger& record, const AnimationGraph& graph,
-                       ResisterHitManager& resister) {
-  Node& body = queue.AddChild("Passenger");
+/// Each passenger stands in a holder that the queue moves, with his handcuffs beside him, hidden.
+Passenger AddPassenger(MenAdder& adder, const PoolPassenger& record, const AnimationGraph& graph) {
+  Figure& figure = AddPerson(adder.GetNode(), record.person);
+  adder.menToAdd = {figure.GetNode()};
+  adder.AddMen();
+  Node& body = *figure.GetNode().Parent();
   if (record.wanted) body.Add<XrayKabinWanted>().wantedPerson = *record.wanted;
-  Figure& figure = AddPerson(body, record.person);
   figure.BodyAnimator().SetGraph(graph);
-  Node& cuffs = AddModel(figure.GetNode(), "Handcuffs", tools::Handcuffs, {.position = kCuffsAt});
-  Node& knife = PrepareResister(figure, resister);
+  Node& knife = PrepareResister(figure, *adder.hitManager);
   body.SetActive(false);
-  return {figure, cuffs.SetActive(false), knife};
+  return {figure, body.Named(adder.KelepceRef.name).SetActive(false), knife};
 }
 
 }  // namespace
@@ -43,8 +45,13 @@ Passenger AddPassenger(Node& queue, const PoolPassenger& record, const Animation
 std::vector<Passenger> BuildPool(Node& queue, const std::vector<PoolPassenger>& pool,
                                  ResisterHitManager& resister) {
   const AnimationGraph graph = PassengerGraph();
+  auto& adder = queue.Add<MenAdder>();
+  adder.hitManager = resister;
+  adder.KelepceRef = {.name = "Handcuffs", .pose = {.position = kCuffsAt}, .build = [](Node& cuffs) {
+                        cuffs.Add<MeshRenderer>(CachedMesh("Handcuffs", tools::Handcuffs));
+                      }};
   std::vector<Passenger> passengers;
-  for (const PoolPassenger& record : pool) passengers.push_back(AddPassenger(queue, record, graph, resister));
+  for (const PoolPassenger& record : pool) passengers.push_back(AddPassenger(adder, record, graph));
   return passengers;
 }
 

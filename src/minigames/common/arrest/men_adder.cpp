@@ -1,0 +1,31 @@
+#include "minigames/common/arrest/men_adder.h"
+
+#include "engine/animation/constraints.h"
+
+namespace kestrow {
+
+void MenEvent::Hit() {
+  if (hitManager) hitManager->Hit();
+}
+
+void MenEvent::Relay(Animator& animator) {
+  if (relayed_) return;
+  relayed_ = true;
+  animator.On("Hit", *this, &MenEvent::Hit);
+}
+
+void MenAdder::AddMen() const {
+  for (const Handle<Node>& handle : menToAdd) {
+    Node& man = *handle;
+    Node& holder = GetNode().Spawn(man.name, referenceObj).SetLocalPose({});
+    holder.Spawn(KelepceRef.name, KelepceRef.build).SetLocalPose(KelepceRef.pose);
+    man.SetParent(holder, Keep::WorldPose);
+    Animator& animator = man.GetOrAdd<Animator>();
+    auto& relay = man.GetOrAdd<MenEvent>();
+    relay.hitManager = hitManager;
+    relay.Relay(animator);
+    man.Spawn("Rig 1", referenceObj).Add<Rig>();
+  }
+}
+
+}  // namespace kestrow
