@@ -3,19 +3,6 @@
 #include "minigames/common/grid/vorn_helpers.h"
 
 namespace kestrow::Vorn_Helpers {
-namespace {
-
-std::array<Vec3, 4> CornersOf(Vec3 half, float rot) {
-  const Quat turn = GetQuaternionEuler(rot);
-  if (half.x == half.z) {
-    return {GetQuaternionEuler(rot - 270) * half, GetQuaternionEuler(rot - 180) * half,
-            GetQuaternionEuler(rot - 90) * half, turn * half};
-  }
-  return {turn * Vec3(-half.x, half.z, 0), turn * Vec3(-half.x, -half.z, 0), turn * Vec3(half.x, -half.z, 0),
-          turn * half};
-}
-
-}  // namespace
 
 void CreateEmptyMeshArrays(int quadCount, std::vector<Vec3>& vertices, std::vector<Vec2>& uvs,
                            std::vector<int>& triangles) {
@@ -27,7 +14,8 @@ void CreateEmptyMeshArrays(int quadCount, std::vector<Vec3>& vertices, std::vect
 void AddToMeshArrays(std::vector<Vec3>& vertices, std::vector<Vec2>& uvs, std::vector<int>& triangles,
                      int index, Vec3 pos, float rot, Vec3 baseSize, Vec2 uv00, Vec2 uv11) {
   const int first = 4 * index;
-  const std::array<Vec3, 4> corners = CornersOf(baseSize * 0.5f, rot);
+  const Vec3 half = baseSize * 0.5f;
+  const std::array<Vec3, 4> corners = QuadCorners(half, rot, half.x == half.z);
   const std::array<Vec2, 4> quadUvs = {Vec2(uv00.x, uv11.y), uv00, Vec2(uv11.x, uv00.y), uv11};
   for (int i = 0; i < 4; ++i) {
     vertices.at(first + i) = pos + corners[i];

@@ -16,17 +16,17 @@ std::array<Quat, 360> CacheQuaternionEuler() {
   return turns;
 }
 
-std::array<Vec3, 4> CornersOf(Vec3 half, float rot) {
+}  // namespace
+
+std::array<Vec3, 4> QuadCorners(Vec3 half, float rot, bool square) {
   const Quat turn = GetQuaternionEuler(rot);
-  if (half.x == half.y) {
+  if (square) {
     return {GetQuaternionEuler(rot - 270) * half, GetQuaternionEuler(rot - 180) * half,
             GetQuaternionEuler(rot - 90) * half, turn * half};
   }
   return {turn * Vec3(-half.x, half.z, 0), turn * Vec3(-half.x, -half.z, 0), turn * Vec3(half.x, -half.z, 0),
           turn * half};
 }
-
-}  // namespace
 
 Label& CreateWorldText(Node& parent, std::string_view text, const WorldTextOptions& options) {
   const TextStyle style{.format = {.size = options.fontSize, .align = options.textAlignment},
@@ -62,7 +62,8 @@ Quat GetQuaternionEuler(float rotFloat) {
 
 void AddToMesh(Mesh& mesh, Vec3 pos, float rot, Vec3 baseSize, Vec2 uv00, Vec2 uv11) {
   const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-  const std::array<Vec3, 4> corners = CornersOf(baseSize / 2.0f, rot);
+  const Vec3 half = baseSize / 2.0f;
+  const std::array<Vec3, 4> corners = QuadCorners(half, rot, half.x == half.y);
   const Vec2 uvs[] = {{uv00.x, uv11.y}, uv00, {uv11.x, uv00.y}, uv11};
   for (int i = 0; i < 4; ++i) mesh.vertices.push_back({.position = pos + corners[i], .uv = uvs[i]});
   mesh.triangles.push_back({first, first + 3, first + 1});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,11 @@ Vec3 GetDirToMouse(Vec3 fromPosition);
 
 /// About the vertical, by the nearest whole degree.
 Quat GetQuaternionEuler(float rotFloat);
+
+/// The corners of a quad about its middle, `half` its half size turned `rot` degrees about the vertical: when
+/// `square`, `half` itself and its turns by 90, 180 and 270 degrees; otherwise upright in the x-y plane, x
+/// wide and z high, before the turn.
+std::array<Vec3, 4> QuadCorners(Vec3 half, float rot, bool square);
 
 void AddToMesh(Mesh& mesh, Vec3 pos, float rot, Vec3 baseSize, Vec2 uv00, Vec2 uv11);
 Mesh CreateMesh(Vec3 pos, float rot, Vec3 baseSize, Vec2 uv00, Vec2 uv11);
