@@ -49,19 +49,43 @@ void Grille(Coachwork& c, float height, Vec2 size, Color bars) {
       .Repeat(count, {0, gap, 0});
 }
 
+namespace {
+
+/// Marks the plate whose face lies at that z, at the nose (z > 0) or the tail.
+void MarkPlate(Coachwork& c, float height, float face) {
+  const bool front = face > 0;
+  c.MarkSpot(front ? vehicle_spot::kFrontPlate : vehicle_spot::kRearPlate,
+             {.position = {0, height, face}, .euler = {0, front ? 0.0f : 180.0f, 0}});
+}
+
+void MarkBoot(Coachwork& c) {
+  const float boot = c.hull.Tail() + 0.42f;
+  c.MarkSpot(vehicle_spot::kBootLid, {.position = {0, c.hull.TopAt(boot), boot}, .euler = {-90, 0, 0}});
+}
+
+}  // namespace
+
 void Bumpers(Coachwork& c, Color color) {
   for (float end : {c.hull.Nose() - 0.02f, c.hull.Tail() + 0.02f}) {
     Model& bumper =
         c.body.Box({c.hull.width - c.hull.taper, 0.2f, 0.3f}, color).Round(c.IsRough() ? 0 : 0.095f);
     bumper.At(0, c.hull.sill + 0.1f, end);
     bumper.Box({0.42f, 0.14f, 0.04f}, kCream).Round(0).At(0, 0, std::copysign(0.145f, end));
-    const bool front = end > 0;
-    c.MarkSpot(front ? vehicle_spot::kFrontPlate : vehicle_spot::kRearPlate,
-               {.position = {0, c.hull.sill + 0.1f, end + std::copysign(0.166f, end)},
-                .euler = {0, front ? 0.0f : 180.0f, 0}});
+    MarkPlate(c, c.hull.sill + 0.1f, end + std::copysign(0.166f, end));
   }
-  const float boot = c.hull.Tail() + 0.42f;
-  c.MarkSpot(vehicle_spot::kBootLid, {.position = {0, c.hull.TopAt(boot), boot}, .euler = {-90, 0, 0}});
+  MarkBoot(c);
+}
+
+void PlatesAt(Coachwork& c, float frontHeight, float rearHeight) {
+  for (const auto& [end, height] :
+       {std::pair{c.hull.Nose(), frontHeight}, std::pair{c.hull.Tail(), rearHeight}}) {
+    // Flat on the body's end, in a dark frame.
+    Model& plate =
+        c.body.Box({0.46f, 0.18f, 0.03f}, kInk).Round(0).At(0, height, end + std::copysign(0.01f, end));
+    plate.Box({0.42f, 0.14f, 0.02f}, kCream).Round(0).At(0, 0, std::copysign(0.015f, end));
+    MarkPlate(c, height, end + std::copysign(0.036f, end));
+  }
+  MarkBoot(c);
 }
 
 void Mirrors(Coachwork& c, float z, Color color) {

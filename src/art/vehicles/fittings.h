@@ -14,6 +14,9 @@ void TailLamps(Coachwork& c, float height, Vec2 size = {0.3f, 0.16f});
 void Grille(Coachwork& c, float height, Vec2 size, Color bars = palette::kMist);
 /// Front and back, with number plates.
 void Bumpers(Coachwork& c, Color color = palette::kSilver);
+/// Number plates on a body that has no bumpers to carry them, at those heights over the nose and the tail,
+/// with the plate and boot spots that Bumpers marks.
+void PlatesAt(Coachwork& c, float frontHeight, float rearHeight);
 /// A pair at the foot of the windscreen.
 void Mirrors(Coachwork& c, float z, Color color);
 void DoorHandles(Coachwork& c, float z, Color color = palette::kMist);

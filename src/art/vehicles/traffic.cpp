@@ -81,6 +81,7 @@ void Coupe(Coachwork& c, Color color) {
   TailLamps(c, 0.68f, {0.5f, 0.11f});
   Spoiler(c, 1.22f, kCharcoal, color);
   Exhausts(c, 0.45f);
+  PlatesAt(c, 0.3f, 0.5f);
   Doors(c, 0.8f);
 }
 

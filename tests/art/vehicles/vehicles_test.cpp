@@ -75,6 +75,25 @@ TEST_F(Vehicles, ACloseUpCarWithClearGlassHasItsSeatsAndMarksWhereItsPartsAre) {
   EXPECT_THROW(AddCar(root, {}).Spot("Nowhere"), std::out_of_range);
 }
 
+// Every road car carries a plate at each end, on its outside, facing out: a check of the plate against a
+// card needs one (the coupe had none, so its card's plate could be checked against nothing).
+TEST_F(Vehicles, EveryCarHasAPlateFacingOutAtEachEnd) {
+  for (int kind = 0; kind < kCarKindCount; ++kind) {
+    SCOPED_TRACE(kind);
+    Vehicle& car = AddCar(root, {.kind = static_cast<CarKind>(kind)});
+    const Bounds body = car.LocalBounds();
+    for (const auto& [spot, end] :
+         {std::pair{vehicle_spot::kFrontPlate, 1.0f}, {vehicle_spot::kRearPlate, -1.0f}}) {
+      SCOPED_TRACE(spot);
+      ASSERT_TRUE(car.HasSpot(spot));
+      const Pose& plate = car.Spot(spot);
+      EXPECT_GT(plate.position.z * end, body.Size().z / 2 - 0.3f) << "at the end of the body";
+      EXPECT_LE(plate.position.z * end, (end > 0 ? body.max.z : -body.min.z) + 0.05f) << "not before it";
+      EXPECT_NEAR((FromEuler(plate.euler) * kForward).z, end, 0.01f) << "facing out";
+    }
+  }
+}
+
 TEST_F(Vehicles, AFarCarIsDrawnWithHalfTheTriangles) {
   Vehicle& car = AddCar(root, {});
   const auto trianglesFrom = [&](float distance) {

@@ -72,7 +72,6 @@ CarDefinition& AddParkedCar(Node& patrol, StreetCop_GameManager& game, CarUIIDCa
   Node& node = patrol.AddChild("ParkedCar", TownPose({kParkingLane, 0, record.z}));
   Vehicle& vehicle = AddCar(node, {.kind = options.kind, .color = options.color, .glazing = Glazing::Clear},
                             PoseOnTheCar(record));
-  // The coupe has no plates to write on; its card says it all the same.
   if (vehicle.HasSpot(vehicle_spot::kRearPlate)) AddNumberPlates(vehicle, record.plate);
   const Bounds bounds = vehicle.LocalBounds();
   auto& collider = node.Add<BoxCollider>(bounds.Size());
