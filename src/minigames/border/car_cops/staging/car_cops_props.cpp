@@ -10,23 +10,34 @@ namespace {
 
 using namespace palette;
 
-constexpr float kWellDepth = 0.24f;
+/// The car is one solid mesh, so the trunk cannot be sunk into it: the open trunk is a dark floor laid flush
+/// on the deck, shaded darker towards its edges as a hollow is, inside a low rim. (Walls a quarter of a unit
+/// tall stood on the deck like a box.)
+constexpr float kRimHeight = 0.05f;
 constexpr float kWellLength = 0.78f;
 constexpr float kLidOpen = 72;
 
 void Well(Model& m, Vec2 size, Color paint) {
   const float wall = 0.05f;
-  m.Box({size.x, 0.03f, size.y}, Darker(kCharcoal, 0.1f)).Round(0).At(0, 0.015f, 0);
+  const Color hollow = Darker(kCharcoal, 0.25f);
+  m.Box({size.x, 0.02f, size.y}, hollow).Round(0).At(0, 0.01f, 0);
+  m.Box({size.x - 2.5f * wall, 0.021f, size.y - 2.5f * wall}, Lighter(kCharcoal, 0.1f))
+      .Round(0)
+      .At(0, 0.011f, 0);
   for (const float side : {-1.0f, 1.0f}) {
-    m.Box({wall, kWellDepth, size.y}, paint).Round(0.02f).At(side * (size.x - wall) / 2, kWellDepth / 2, 0);
-    m.Box({size.x, kWellDepth, wall}, paint).Round(0.02f).At(0, kWellDepth / 2, side * (size.y - wall) / 2);
+    m.Box({wall, kRimHeight, size.y}, Darker(paint, 0.2f))
+        .Round(0.015f)
+        .At(side * (size.x - wall) / 2, kRimHeight / 2, 0);
+    m.Box({size.x, kRimHeight, wall}, Darker(paint, 0.2f))
+        .Round(0.015f)
+        .At(0, kRimHeight / 2, side * (size.y - wall) / 2);
   }
 }
 
 void Lid(Model& m, Vec2 size, Color paint) {
-  // Its hinge is at the origin, and it reaches back along -z.
-  m.Box({size.x + 0.04f, 0.05f, size.y + 0.04f}, paint).Round(0.025f).At(0, 0.025f, -size.y / 2);
-  m.Box({0.3f, 0.035f, 0.05f}, kSilver).Round(0.015f).At(0, 0.04f, -size.y + 0.04f);
+  // Its hinge is at the origin, and it reaches back along -z; shut, it lies on the rim.
+  m.Box({size.x + 0.04f, 0.04f, size.y + 0.04f}, paint).Round(0.02f).At(0, 0.02f, -size.y / 2);
+  m.Box({0.3f, 0.03f, 0.05f}, kSilver).Round(0.012f).At(0, 0.035f, -size.y + 0.04f);
 }
 
 }  // namespace
@@ -38,7 +49,7 @@ Trunk AddTrunk(Vehicle& car, Color paint) {
   const std::string colour = fmt::format("{:.3f}{:.3f}{:.3f}", paint.r, paint.g, paint.b);
   Node& well = AddModel(car.Body(), "TrunkWell" + colour, [=](Model& m) { Well(m, size, paint); },
                         {.position = spot.position});
-  const Vec3 hinge{0, kWellDepth, size.y / 2};
+  const Vec3 hinge{0, kRimHeight, size.y / 2};
   Node& lid =
       AddModel(well, "TrunkLid" + colour, [=](Model& m) { Lid(m, size, paint); }, {.position = hinge});
   return {.well = well,
