@@ -90,6 +90,11 @@ class CarCopsTest : public PlayFixture {
   static CarCopsGameManager& Game() { return *Scenes::Find<CarCopsGameManager>(); }
   static CarCopsCarController& Car() { return Game().CurrentLevel().Car(); }
   static bool SliderShown() { return Ui().settings.sliderObject->IsActive(); }
+  /// Whether the hint of that name is on the screen.
+  static bool Shown(std::string_view hint) {
+    const Node* node = Ui().GetNode().FindNamed(hint);
+    return node && node->IsActive();
+  }
 
   const std::vector<CarCopsCase> cases = LoadCarCopsCases();
   Driver& driver = Launch("Level_CarCops");
@@ -197,14 +202,19 @@ TEST_F(CarCopsTest, TheTutorialLeadsFromThePhotoToThePlateToTheTrunk) {
   CheckPlate();
   EXPECT_TRUE(SliderShown());
   EXPECT_EQ(Ui().TutorialCounter(), 2);
+  EXPECT_FALSE(Shown("TapTheTrunk"));
   Slide(1);
   ASSERT_EQ(Car().settings.baggageItems.size(), 3u);
   EXPECT_FALSE(Ui().settings.arrestSelectionsObject->IsActive());
+  EXPECT_TRUE(Shown("TapTheTrunk")) << "the open trunk says what to do";
+  EXPECT_FALSE(Shown("Decide"));
   EmptyTheTrunk();
   EXPECT_TRUE(Car().IsBaggageChecked());
   EXPECT_EQ(Ui().CheckAmount(), 3);
   EXPECT_TRUE(Ui().settings.checkWrong->IsActive()) << "the trunk holds a gun";
   EXPECT_TRUE(Ui().settings.arrestSelectionsObject->IsActive());
+  EXPECT_FALSE(Shown("TapTheTrunk"));
+  EXPECT_TRUE(Shown("Decide")) << "the buttons come with what they hang on";
   driver.Wait(CarCopsUIManager::kBaggageMarkSeconds);
   EXPECT_FALSE(Ui().settings.checkWrong->IsActive());
   Slide(0.5f);

@@ -43,6 +43,19 @@ void CarCopsActing::OnStart() {
   car.itemLanded.Add(*this, &CarCopsActing::Landed);
 }
 
+void CarCopsActing::OnUpdate() {
+  CarCopsUIManager& ui = *settings.ui;
+  const CarCopsCarController& car = settings.game->CurrentLevel().Car();
+  const bool deciding = ui.settings.arrestSelectionsObject->IsActive();
+  const bool trunkOpen = ui.settings.sliderObject->IsActive() && ui.settings.moveSlider->Value() >= 1;
+  const bool untapped = car.BaggageItemCounter() < std::ssize(car.settings.baggageItems);
+  const auto show = [](Node& hint, bool shown) {
+    if (hint.IsActive() != shown) hint.SetActive(shown);
+  };
+  show(*settings.trunkHint, trunkOpen && untapped && !deciding);
+  show(*settings.decisionHint, deciding);
+}
+
 void CarCopsActing::Checked(bool right) {
   SoundManager::Play(right ? WhichSound::StadiumSelect : WhichSound::ImmAlert);
 }

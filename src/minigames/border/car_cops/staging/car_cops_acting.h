@@ -10,7 +10,8 @@ class CarCopsBaggageItem;
 
 /// How the roadside sounds and moves round the rules: the car pulls up, each check rings right or wrong, a
 /// thing out of the trunk is named as it lands, the cuffs click, a driver let go drives off, and a right call
-/// is cheered.
+/// is cheered. It also says what to do where the rules' own hints say nothing: in the open trunk, and at the
+/// decision.
 class CarCopsActing final : public Component {
  public:
   struct Settings {
@@ -18,6 +19,7 @@ class CarCopsActing final : public Component {
     Handle<CarCopsUIManager> ui;
     Handle<Camera> camera;
     Handle<Node> findTag;  ///< A picture and a name.
+    Handle<Node> trunkHint, decisionHint;
   };
 
   explicit CarCopsActing(Settings given) : settings(std::move(given)) {}
@@ -25,6 +27,8 @@ class CarCopsActing final : public Component {
 
  private:
   void OnStart() override;
+  /// The trunk's hint while an open trunk holds things not yet tapped; the decision's while its buttons wait.
+  void OnUpdate() override;
   void Checked(bool right);
   void Landed(CarCopsBaggageItem& item);
   void Decided(bool arrested);

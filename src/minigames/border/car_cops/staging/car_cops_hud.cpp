@@ -13,7 +13,8 @@ using namespace palette;
 
 constexpr int kTextDriverLicense = 27000, kTextName = 27001, kTextPlate = 27002, kTextCheck = 27003,
               kTextMatch = 27004, kTextUnmatch = 27005, kTextTapToStart = 27006, kTextCheckPhoto = 27007,
-              kTextCheckPlate = 27008, kTextSwipeToPlate = 27009, kTextSwipeToTrunk = 27010;
+              kTextCheckPlate = 27008, kTextSwipeToPlate = 27009, kTextSwipeToTrunk = 27010,
+              kTextTapTheTrunk = 27026, kTextDecide = 27027;
 
 const Vec2 kCardSize{1000, 430};
 constexpr float kCardTop = -330;
@@ -266,7 +267,19 @@ CarCopsHud BuildHud(Node& root) {
   s.unmatchID = kTextUnmatch;
   s.fakeIdCard.driverLicenseText->format.size = 40;
   ui.Configure(std::move(s));
-  return {.ui = ui, .node = hud, .cardHolder = RectOf(holder), .findTag = BuildFindTag(hud)};
+  // Above the slider, where the swipe hints were: the decision's hint comes once the trunk's has gone.
+  Node& trunkHint = AddRect(hud, "TapTheTrunk");
+  kit::AddHint(trunkHint, "Line", kTextTapTheTrunk, anchor::kBottom, {0, kSliderRow + 200});
+  trunkHint.SetActive(false);
+  Node& decisionHint = AddRect(hud, "Decide");
+  kit::AddHint(decisionHint, "Line", kTextDecide, anchor::kBottom, {0, kSliderRow + 200});
+  decisionHint.SetActive(false);
+  return {.ui = ui,
+          .node = hud,
+          .cardHolder = RectOf(holder),
+          .findTag = BuildFindTag(hud),
+          .trunkHint = trunkHint,
+          .decisionHint = decisionHint};
 }
 
 }  // namespace kestrow::CarCops

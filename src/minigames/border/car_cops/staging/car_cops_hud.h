@@ -11,6 +11,9 @@ struct CarCopsHud {
   RectTransform& cardHolder;
   /// Where a thing taken out of the trunk is named as it lands.
   Node& findTag;
+  /// Beyond the rules' five: what to do in an open trunk, and what the decision hangs on.
+  Node& trunkHint;
+  Node& decisionHint;
 };
 
 /// The screen: the ID card in both layouts, the driver's bubble, the slider, the hints, the trunk's marks and

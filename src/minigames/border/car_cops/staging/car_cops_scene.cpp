@@ -166,8 +166,12 @@ void BuildCarCopsScene(Scene& scene) {
                   .polices = {{DataModel::SelectedCharacter, police.BodyAnimator()}},
                   .carCopsLevels = std::move(levels),
                   .policeArrestPosRot = kPoliceArrest});
-  root.Add<CarCopsActing>(
-      CarCopsActing::Settings{.game = game, .ui = hud.ui, .camera = camera, .findTag = hud.findTag});
+  root.Add<CarCopsActing>(CarCopsActing::Settings{.game = game,
+                                                  .ui = hud.ui,
+                                                  .camera = camera,
+                                                  .findTag = hud.findTag,
+                                                  .trunkHint = hud.trunkHint,
+                                                  .decisionHint = hud.decisionHint});
 }
 
 }  // namespace kestrow::CarCops
