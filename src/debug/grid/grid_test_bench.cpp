@@ -18,9 +18,9 @@ void GridTestBench::Show(int station) {
 }
 
 void GridTestBench::OnLateUpdate() {
-  if (shown_ == 1) {
+  if (shown_ == kPathStation) {
     status->SetText(fmt::format("Frames left: {}", steps ? steps->gridSnapshotActionList.size() : 0));
-  } else if (shown_ == 2) {
+  } else if (shown_ == kRayStation) {
     status->SetText(SensorsStatus());
   } else {
     status->SetText("");

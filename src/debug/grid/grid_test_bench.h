@@ -12,7 +12,8 @@
 
 namespace kestrow::grid {
 
-inline constexpr int kStationCount = 3;
+/// The stations, by their tabs.
+enum StationIndex { kGridsStation, kPathStation, kRayStation, kStationCount };
 
 /// Where the camera looks for each station, and what the legend says there.
 struct Station {
@@ -35,11 +36,11 @@ class GridTestBench final : public Component {
   int Shown() const { return shown_; }
 
  private:
-  void OnStart() override { Show(0); }
+  void OnStart() override { Show(kGridsStation); }
   void OnLateUpdate() override;
   std::string SensorsStatus() const;
 
-  int shown_ = 0;
+  int shown_ = kGridsStation;
 };
 
 /// The test scene's own path search, which feeds the step-through view: a grid with walls, searched once
@@ -68,7 +69,7 @@ class AimAtPointer final : public Component {
  public:
   Handle<Camera> camera;
   Handle<GridTestBench> bench;
-  int station = 0;
+  int station = kRayStation;
   std::vector<Handle<Node>> sensors;
 
  private:

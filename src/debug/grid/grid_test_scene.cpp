@@ -32,7 +32,7 @@ constexpr int kPathWidth = 8, kPathDepth = 12;
 constexpr std::array<std::array<int, 3>, 2> kWalls = {{{0, 5, 3}, {2, 7, 7}}};  // First x, last x, y.
 const GridCell kPathStart{0, 0}, kPathEnd{7, 11};
 
-const Vec3 kRayStation{88, 0, 3.8f};
+const Vec3 kRayStationAt{88, 0, 3.8f};
 
 /// u runs from cold to hot.
 SharedTexture RampTexture(std::initializer_list<Color> stops, bool smooth) {
@@ -248,7 +248,7 @@ RaycastTest& AddSensor(Node& station, std::string name, Vec3 at, float yaw, bool
 }
 
 std::vector<Handle<RaycastTest>> AddRayStation(Node& root) {
-  Node& station = root.AddChild("RayCast", {.position = kRayStation});
+  Node& station = root.AddChild("RayCast", {.position = kRayStationAt});
   AddCaption(station, "RAY CAST  drag to aim", {0, 0.05f, 15.2f});
   AddCrate(station, {-6, 0, 8}, {3, 1.6f, 2}, kWood);
   AddCrate(station, {1, 0, 11}, {4, 1.6f, 1.4f}, kOrange);
@@ -290,7 +290,7 @@ void BuildGridTestScene(Scene& scene) {
        "Grids",
        "Click a cell to warm it and mark it.\nA B C and 1 2 3 type into the cell below."},
       {{48, 0, 3.8f}, "Path search", "SPACE shows the next frame of the search.\nP plays them all."},
-      {kRayStation, "Ray cast",
+      {kRayStationAt, "Ray cast",
        "Drag to aim both sensors. The sphere turns\ngreen at its first miss, for good."},
   }};
   const Vec3 eye = stations[0].lookAt + Vec3(0, kCameraHeight, 0);
@@ -311,7 +311,6 @@ void BuildGridTestScene(Scene& scene) {
   auto& aim = root.Add<AimAtPointer>();
   aim.camera = camera;
   aim.bench = bench;
-  aim.station = 2;
   for (const Handle<RaycastTest>& sensor : sensors) aim.sensors.push_back(sensor->sensor);
 }
 

@@ -7,7 +7,7 @@
 namespace kestrow {
 
 template <class Cell>
-void GridMeshVisual<Cell>::UpdateVisual() {
+void GridMeshVisual<Cell>::UpdateHeatMapVisual() {
   const Grid& grid = *grid_;
   const int width = grid.GetWidth(), height = grid.GetHeight();
   std::vector<Vec3> vertices;

@@ -30,7 +30,7 @@ class GridMeshVisual : public Component {
   void SetGrid(std::shared_ptr<Grid> grid) {
     if (grid_) grid_->OnGridValueChanged.RemoveAllOf(*this);
     grid_ = std::move(grid);
-    UpdateVisual();
+    UpdateHeatMapVisual();
     grid_->OnGridValueChanged.Add(*this, &GridMeshVisual::Grid_OnGridValueChanged);
   }
   const std::shared_ptr<Grid>& GetGrid() const { return grid_; }
@@ -55,16 +55,17 @@ class GridMeshVisual : public Component {
 
  private:
   void OnCreate() override {
-    if (grid_) return UpdateVisual();
+    if (grid_) return UpdateHeatMapVisual();
     ShowMesh({});
   }
   void OnLateUpdate() override {
     if (!updateMesh) return;
     updateMesh = false;
-    UpdateVisual();
+    UpdateHeatMapVisual();
   }
   void Grid_OnGridValueChanged() { updateMesh = true; }
-  void UpdateVisual();
+  /// The heat maps' `UpdateHeatMapVisual` and the overlay's `UpdateVisual`: every quad anew.
+  void UpdateHeatMapVisual();
   MeshRenderer& Filter() {
     if (!meshFilter_) meshFilter_ = GetNode().GetOrAdd<MeshRenderer>();
     return *meshFilter_;
