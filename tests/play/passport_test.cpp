@@ -226,6 +226,10 @@ TEST_F(PassportTest, ATapStampsAStrokeMarksAndEachPassengerGetsABlankPage) {
   EXPECT_TRUE(Ui().ArrestPanelShown());
   EXPECT_FALSE(Scenes::FindNamed("MarkHint"));
   driver.Tap("ArrestButton");
+  for (int look = 0; look < 5; ++look) {
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Scenes::FindNamed("MarkHint")) << "no draw hint over the arrest, with the passport put away";
+  }
   driver.Until("SuspiciousButton", 12);
   EXPECT_EQ(Page().PaintedCount(), 0);
   EXPECT_FALSE(Page().IsPainted());
