@@ -42,7 +42,8 @@ class CarCopsBot final : public Bot {
       co_await Seconds(0.6f);
     }
     if (!Ui().IsCheckedPlate()) {
-      co_await Slide(0);
+      // The first level's tutorial hides the slider until the plate is tapped.
+      if (Ui().settings.sliderObject->IsActive()) co_await Slide(0);
       co_await Until([this] { return Ui().ActiveCard().plateButton->interactable; });
       co_await Seconds(0.4f);
       co_await TapAt(CentreOf(*Ui().ActiveCard().plateButton));
