@@ -288,7 +288,8 @@ void BuildGridTestScene(Scene& scene) {
   const std::array<Station, kStationCount> stations = {{
       {{8, 0, 3.8f},
        "Grids",
-       "Click a cell to warm it and mark it.\nA B C and 1 2 3 type into the cell below."},
+       "Click a heat cell to warm it, a mark cell to mark it.\nA B C and 1 2 3 type into the typed cell "
+       "below."},
       {{48, 0, 3.8f}, "Path search", "SPACE shows the next frame of the search.\nP plays them all."},
       {kRayStationAt, "Ray cast",
        "Drag to aim both sensors. The sphere turns\ngreen at its first miss, for good."},

@@ -8,7 +8,8 @@
 namespace kestrow {
 
 /// Tries the grids with the mouse and the keyboard. A click marks the cell of `boolGrid` under the pointer
-/// and warms the heat cell there by 5; A, B, C and 1, 2, 3 type into the string cell under it.
+/// and warms the heat cell there by 5 (the grids lie apart, so a click does one or the other); A, B, C and
+/// 1, 2, 3 type into the string cell under it.
 class TestVornGrid final : public Component {
  public:
   /// How far below the camera the pointer's world point lies.
