@@ -109,7 +109,7 @@ class StreetPatrolBot final : public Bot {
     Vec2 finger = kThumb;
     Down(finger);
     while (camera_->IsSearching()) {
-      MoveTo(finger += (OnScreen(item->GetNode().Position()) - Screen::Size() / 2.0f) * 0.004f);
+      MoveTo(finger += (OnScreen(item->GetNode().Position()) - OnScreen(camera_->SearchedPoint())) * 0.004f);
       co_await NextFrame();
     }
     Up();

@@ -1,5 +1,6 @@
 #include "art/ui/inputs.h"
 #include "engine/frame/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphic.h"
@@ -10,6 +11,7 @@
 #include "minigames/border/street_patrol/street_cop_game_manager.h"
 #include "minigames/border/street_patrol/street_cop_level_manager.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
+#include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
 #include "play/play_fixture.h"
@@ -132,6 +134,38 @@ TEST_F(StreetPatrolTest, LookingAwayEmptiesTheBarAndWhoeverIsPassedCountsAsWrong
   driver.Up();
   EXPECT_EQ(Hud().settings.hitFillBarImage->fillAmount, 0);
   EXPECT_NEAR(Paid(), 0.632f, 0.05f);
+}
+
+// The drag moves the magnifier over the suspect while the view stands still, and what it finds is under it.
+TEST_F(StreetPatrolTest, ASearchDragMovesTheMagnifierAndNotTheView) {
+  Open(kWithRunner);
+  PlayUntil(Goal::Win, [] { return Patrol().camController->IsSearching(); });
+  const CamController& camera = *Patrol().camController;
+  const Node& view = camera.GetNode();
+  const Vec3 viewAt = view.Position();
+  const Vec3 viewAhead = view.Forward();
+  const auto onScreen = [&camera](Vec3 point) { return Vec2(camera.settings.mCamera->WorldToScreen(point)); };
+  ASSERT_TRUE(Scenes::FindNamed("SearchLens"));
+  const auto lens = [] { return RectOf(*Scenes::FindNamed("SearchLens", Among::All)).ScreenRect().Center(); };
+  const Vec2 start = lens();
+  EXPECT_LT(Distance(start, onScreen(camera.SearchedPoint())), 1);
+
+  driver.Down(kAimingThumb);
+  driver.Move(kAimingThumb + Vec2(150, -150), 0.2f);
+  driver.Wait(0.6f);
+  EXPECT_GT(lens().x, start.x + 40) << "right with the finger";
+  EXPECT_LT(lens().y, start.y - 40) << "and down";
+
+  const Node& item = dynamic_cast<NpcController&>(*Rules().Suspect()).myContraBands.front()->GetNode();
+  Vec2 finger = kAimingThumb + Vec2(150, -150);
+  for (int step = 0; step < 300 && !Hud().settings.holderContraband->IsActiveSelf(); ++step) {
+    driver.Move(finger += (onScreen(item.Position()) - lens()) * 0.05f, 1.0f / 60);
+  }
+  EXPECT_TRUE(Hud().settings.holderContraband->IsActiveSelf());
+  EXPECT_LT(Distance(lens(), onScreen(item.Position())), 120) << "found where the lens touches it";
+  EXPECT_LT(Distance(view.Position(), viewAt), 0.001f);
+  EXPECT_GT(Dot(view.Forward(), viewAhead), 0.9999f);
+  driver.Up();
 }
 
 TEST_F(StreetPatrolTest, ADeclinedVideoHasASlotOfItsOwnAndAFailedOneLeavesTheOfferOpen) {

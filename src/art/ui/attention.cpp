@@ -113,4 +113,21 @@ Node& AddSight(Node& parent, std::string name, Vec2 at) {
   return sight;
 }
 
+Node& AddMagnifier(Node& parent, std::string name, Vec2 at) {
+  Node& glass = AddRect(parent, std::move(name), {.at = at, .size = {150, 150}});
+  Node& handle = AddRect(glass, "Handle", {.at = {100, -100}}).SetLocalEuler({0, 0, 45});
+  AddShape(handle, "Grip", {.at = {0, 0}, .size = {50, 110}}, Capsule(palette::kCocoa));
+  AddShape(handle, "Collar", {.at = {0, 58}, .size = {40, 34}}, {.fill = palette::kSteel, .radius = 8});
+  AddShape(glass, "Glass", Stretched(), {.fill = palette::kSky.WithAlpha(0.28f), .radius = kFullyRound});
+  AddShape(glass, "Shine", {.at = {-30, 30}, .size = {38, 22}}, Capsule(kWhite.WithAlpha(0.8f), 0))
+      .GetNode()
+      .SetLocalEuler({0, 0, 45});
+  AddShape(glass, "Edge", Stretched(-5),
+           {.fill = kClear, .radius = kFullyRound, .outline = 21, .outlineColor = palette::kInk});
+  AddShape(glass, "Rim", Stretched(),
+           {.fill = kClear, .radius = kFullyRound, .outline = 13, .outlineColor = palette::kGold});
+  glass.Add<PlayWhenShown>(Pulse);
+  return glass;
+}
+
 }  // namespace kestrow::kit

@@ -42,5 +42,8 @@ Image& AddGlow(Node& parent, const Placement& placement, Color color = palette::
 /// Cross hairs in a ring, 150 units across, that pulse each time they are shown: where a finger aims or
 /// holds.
 Node& AddSight(Node& parent, std::string name, Vec2 at = {});
+/// A magnifying glass whose lens, 150 units across, lies on the node's middle, with its handle to the lower
+/// right; it pulses each time it is shown: where a finger searches.
+Node& AddMagnifier(Node& parent, std::string name, Vec2 at = {});
 
 }  // namespace kestrow::kit

@@ -30,7 +30,8 @@ void CamController::OnLevelInit() {
 }
 
 void CamController::OnLevelReset() {
-  isActive_ = isDragMovementActive_ = settings.characterFindCollider->isOnSearch = false;
+  EndSearchDrag();
+  isActive_ = settings.characterFindCollider->isOnSearch = false;
   StopAllRoutines();
   tween::Kill(GetNode());
 }
@@ -39,6 +40,7 @@ void CamController::OnUpdate() {
   if (isDragMovementActive_) {
     dragMovement_->MyUpdate();
     settings.searchHandsAnimator->SetBool("SetSearch", dragMovement_->IsInputDown());
+    settings.characterFindCollider->GetNode().LookAt(SearchedPoint());
   }
   if (isActive_) Follow();
 }
@@ -143,28 +145,34 @@ void CamController::SetToSearchSuspect() {
 }
 
 void CamController::BeginSearchDrag() {
-  const Vec3 at = GetNode().LocalPosition();
+  Node& point = *settings.searchPoint;
+  point.SetParent(GetCurrentNpc()->GetNode(), Keep::LocalPose);
+  point.SetLocalPosition(settings.searchStart);
+  const Vec3 at = point.LocalPosition();
   if (!dragMovement_) {
     // The suspect faces the camera, so their right is the screen's left.
-    dragMovement_.emplace(GetNode(), DragMovement::Options{.xMin = at.x - settings.searchXOffset,
-                                                           .xMax = at.x + settings.searchXOffset,
-                                                           .yMin = at.y - settings.minY,
-                                                           .yMax = at.y,
-                                                           .interpolationDivider = 100,
-                                                           .interpolationSpeed = 3,
-                                                           .isNegatedX = true});
+    dragMovement_.emplace(point, DragMovement::Options{.xMin = at.x - settings.searchXOffset,
+                                                       .xMax = at.x + settings.searchXOffset,
+                                                       .yMin = at.y - settings.minY,
+                                                       .yMax = at.y,
+                                                       .interpolationDivider = 100,
+                                                       .interpolationSpeed = 3,
+                                                       .isNegatedX = true});
   }
   dragMovement_->objectNextPos = at;
   Pointer::IsHeld() ? dragMovement_->OnMouseInputDown() : dragMovement_->OnMouseInputUp();
   isDragMovementActive_ = true;
-  settings.characterFindCollider->GetNode().SetLocalEuler({});
+  settings.characterFindCollider->GetNode().LookAt(SearchedPoint());
   settings.characterFindCollider->isOnNPC = false;
   settings.characterFindCollider->isOnSearch = true;
   searching.Fire(true);
 }
 
+// The point goes back to the camera, which outlives every suspect.
 void CamController::EndSearchDrag() {
-  if (std::exchange(isDragMovementActive_, false)) searching.Fire(false);
+  if (!std::exchange(isDragMovementActive_, false)) return;
+  settings.searchPoint->SetParent(GetNode(), Keep::LocalPose);
+  searching.Fire(false);
 }
 
 void CamController::OnContrabandBarFilled(ContrabandItemController& item) {

@@ -53,9 +53,13 @@ class CamController final : public Component, public ILevelItem, public IPatrolL
 
     // ---- A search
     Handle<Animator> searchHandsAnimator;  ///< The player's hands, before the lens.
-    float handCloseupDistance = 0;         ///< How far it moves in.
-    float searchXOffset = 0;               ///< The player's drag reaches this far to each side,
-    float minY = 0;                        ///< and this far down.
+    float handCloseupDistance = 0;         ///< How far it moves in, to stand still while the player searches.
+    /// What the player's drag moves over the suspect, from `searchStart` in the suspect's own space; the
+    /// finder points at it. The camera stays put, so that the drag moves the search and not the street.
+    Handle<Node> searchPoint;
+    Vec3 searchStart;
+    float searchXOffset = 0;  ///< The drag reaches this far to each side,
+    float minY = 0;           ///< and this far down.
   };
 
   explicit CamController(Settings given)
@@ -78,6 +82,8 @@ class CamController final : public Component, public ILevelItem, public IPatrolL
   // ---- A search
   void SetToSearchSuspect();
   bool IsSearching() const { return isDragMovementActive_; }
+  /// Where the search is, while there is one.
+  Vec3 SearchedPoint() const { return settings.searchPoint->Position(); }
   /// The item flies to the camera, which then goes back to where it talked.
   void OnContrabandBarFilled(ContrabandItemController& item);
 

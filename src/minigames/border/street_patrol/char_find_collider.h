@@ -26,6 +26,9 @@ class CharFindCollider final : public Component, public ContactListener {
 
   Event<ContrabandItemController&> contrabandFound;
 
+  /// The item that it rests on during a search.
+  Handle<ContrabandItemController> SelectedContraband() const { return selectedContraband_; }
+
   /// Looks for suspects afresh: whatever it overlaps enters again.
   void OnCharArrestNLetgo();
   void OnNPCExit();

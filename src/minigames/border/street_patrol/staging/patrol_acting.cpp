@@ -43,22 +43,13 @@ void PatrolActing::OnCreate() {
 }
 
 void PatrolActing::OnUpdate() {
-  const CamController& camera = *game_->camController;
   hasFoundSomeone_ |= static_cast<bool>(game_->rules->Suspect());
   hud_.aimHint->SetActive(!hasFoundSomeone_ && game_->charControllerRef->IsActive());
-  hud_.searchSight->SetActive(!hud_.ui->settings.holderContraband->IsActiveSelf());
-  if (!camera.IsSearching() || !Pointer::IsHeld()) return;
-  hud_.searchHand->SetActive(false);
-  SoundManager::PlayRandomSeries(WhichSound::BodySearch, 0.4f);
 }
 
 void PatrolActing::FollowChecks() {
   game_->charControllerRef->disguised.Add(*this, &PatrolActing::Disguise);
   game_->camController->arrived.Add([] { SoundManager::Play(WhichSound::Camera); });
-  game_->camController->searching.Add(*this, [this](bool searching) {
-    hud_.searchGuide->SetActive(searching);
-    hud_.searchHand->SetActive(searching);
-  });
   hud_.ui->settings.dialogController->chosen.Add(*this, &PatrolActing::OnChosen);
 }
 

@@ -51,7 +51,8 @@ ContrabandItemController& AddContraband(Figure& figure, const ContrabandRecord& 
   Node& node = figure.BoneNode(place.bone).AddChild("Contraband", place.pose);
   auto& item = node.Add<ContrabandItemController>();
   item.model = AddBelonging(node, record.model).Require<MeshRenderer>();
-  item.mCollider = node.Add<SphereCollider>(0.19f);
+  // About the size of the thing, so that the lens must touch it.
+  item.mCollider = node.Add<SphereCollider>(0.12f);
   item.itemLocalId = record.itemLocalId;
   item.toCamPosRot = {{0, -0.27f, 1.65f}, {0, 160, 0}};
   return item;

@@ -61,9 +61,9 @@ Handle<Button> BuildStart(Node& hud, StreetCop_UIManager::Settings& ui, PatrolHu
 
 void BuildSearch(Node& hud, StreetCop_UIManager::Settings& ui, PatrolHud& parts) {
   Node& guide = AddRect(hud, "SearchGuide").SetActive(false);
-  parts.searchSight = kit::AddSight(guide, "Sight");
+  parts.searchSight = kit::AddMagnifier(guide, "SearchLens");
   kit::AddHint(guide, "Hint", kTextDragToSearch, anchor::kTop, kHintAt);
-  parts.searchHand = kit::AddHand(guide, {.at = {260, -120}}, kit::HandMove::Swipe, {0, -260}).GetNode();
+  parts.searchHand = kit::AddHand(guide, {}, kit::HandMove::Scrub, {170, -60}).GetNode();
   parts.searchGuide = guide;
 
   ui.holderContraband = AddRect(hud, "ContrabandBar", {});

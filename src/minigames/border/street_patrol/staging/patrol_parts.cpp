@@ -148,8 +148,10 @@ CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game) {
       .distanceOffset = 4.5f,
       .searchHandsAnimator = AddSearchHands(node),
       .handCloseupDistance = 1.6f,
+      .searchPoint = node.AddChild("SearchPoint"),
+      .searchStart = {0, 1.15f, 0},
       .searchXOffset = 0.9f,
-      .minY = 1.7f,
+      .minY = 1.05f,
   });
   finder.contrabandFound.Add(camera, &CamController::OnContrabandBarFilled);
   return camera;

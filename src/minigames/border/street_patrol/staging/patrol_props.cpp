@@ -42,7 +42,7 @@ void Cart(Model& m) {
 }
 
 Animator& AddSearchHands(Node& camera) {
-  Node& hands = camera.AddChild("SearchHands", {.position = {0, -0.58f, 1.55f}});
+  Node& hands = camera.AddChild("SearchHands", {.position = {0, -0.4f, 1.55f}});
   for (const float side : {-1.0f, 1.0f}) {
     Node& hand = hands.AddChild(side < 0 ? "Left" : "Right", {{0.3f * side, 0, 0}, {25, 0, 18 * side}});
     const auto glove = [side](Model& m) { m.Add(Glove).Scale(side, 1, 1); };

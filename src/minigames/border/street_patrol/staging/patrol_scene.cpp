@@ -25,6 +25,7 @@
 #include "minigames/border/street_patrol/staging/patrol_parts.h"
 #include "minigames/border/street_patrol/staging/patrol_props.h"
 #include "minigames/border/street_patrol/staging/patrol_set.h"
+#include "minigames/border/street_patrol/staging/search_guide.h"
 #include "minigames/border/street_patrol/street_cop_game_manager.h"
 #include "minigames/border/street_patrol/street_cop_level_manager.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
@@ -58,6 +59,7 @@ void BuildVariant(Node& patrol, StreetCop_GameManager& game, const VariantRecord
   level.levelItems.insert(level.levelItems.end(), cast.suspects.rbegin(), cast.suspects.rend());
   cast.suspects.back()->myLastPosition = (lastSuspect - 1) / (lastSuspect + kWalkPastLast);
   patrol.Add<PatrolActing>(game, cast, hud);
+  patrol.Add<SearchGuide>(*game.camController, hud);
 }
 
 }  // namespace
