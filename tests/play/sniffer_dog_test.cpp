@@ -171,6 +171,26 @@ class TakeDownTest : public SnifferDogTest {
     EXPECT_EQ(Suspect().GetNode().Find<Rig>()->weight, 1);
   }
 
+  /// From the blow until the officer has gone, his head, hips and feet are in the picture on every frame,
+  /// as is the suspect's head.
+  void ExpectInViewToTheEnd(const AnimationData& scene) {
+    TakeDowns().struck.Add([this] { ++blows_; });
+    driver.Tap("ArrestButton");
+    ASSERT_TRUE(driver.WaitFor([this] { return blows_ > 0; }, 4));
+    const Node& officer = *scene.pupetList.at(0).transform;
+    int frames = 0, unseen = 0;
+    for (; officer.IsActive() && frames < 300; ++frames) {
+      const Figure& figure = officer.Require<Figure>();
+      const bool seen = std::ranges::all_of(
+          std::array{Bone::Head, Bone::Hips, Bone::LeftFoot, Bone::RightFoot},
+          [&figure](Bone bone) { return Camera::Main()->Sees(figure.BoneNode(bone).Position()); });
+      unseen += !seen || !Camera::Main()->Sees(Suspect().BoneNode(Bone::Head).Position());
+      driver.Frame();
+    }
+    EXPECT_GT(frames, 20);
+    EXPECT_EQ(unseen, 0) << "of " << frames << " frames";
+  }
+
  private:
   int blows_ = 0;
 };
@@ -195,6 +215,17 @@ TEST_F(TakeDownTest, TheKneeLandsInViewAndCanTakeTheSuspectAwayWithIt) {
   EXPECT_TRUE(Suspect().IsRunning());
   driver.Wait(0.2f);
   EXPECT_FALSE(Suspect().IsRunning());
+}
+
+// The kick's officer rolls away past the suspect, and the knee's lands beyond her.
+TEST_F(TakeDownTest, TheKickStaysInViewUntilTheOfficerGoes) {
+  GoToTheTable(0);
+  ExpectInViewToTheEnd(TakeDowns().secondAnimationData);
+}
+
+TEST_F(TakeDownTest, TheKneeStaysInViewUntilTheOfficerGoes) {
+  GoToTheTable(4);
+  ExpectInViewToTheEnd(TakeDowns().thirdAnimationData);
 }
 
 TEST_F(TakeDownTest, TheTripleJumpBringsThreeOfficersAndClearsThemAway) {

@@ -36,7 +36,7 @@ void BuildCameras(Node& root, Node& room, DetectionDogManager& level, Node& scoo
   level.GuiltyCam = root.AddChild("GuiltyCam").Add<VirtualCamera>();
   level.GuiltyCam->fieldOfView = 45;
   level.TableCam = room.AddChild("TableCam", kOverTheTable).Add<VirtualCamera>();
-  level.TableCam->fieldOfView = 44;
+  level.TableCam->fieldOfView = kTableFieldOfView;
 }
 
 WalkableArea FloorLeftFree(Node& root) {

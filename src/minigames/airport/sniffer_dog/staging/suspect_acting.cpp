@@ -3,10 +3,13 @@
 #include "art/clips/acting.h"
 #include "art/effects/effects.h"
 #include "core/util/sound/sound_manager.h"
+#include "engine/frame/screen.h"
+#include "engine/frame/time.h"
 #include "minigames/airport/sniffer_dog/detection_dog_controller.h"
 #include "minigames/airport/sniffer_dog/detection_dog_manager.h"
 #include "minigames/airport/sniffer_dog/detection_dog_ui_controller.h"
 #include "minigames/airport/sniffer_dog/traveller.h"
+#include "minigames/common/take_downs.h"
 #include "minigames/common/walking.h"
 
 namespace kestrow::SnifferDog {
@@ -28,6 +31,36 @@ void SuspectActing::OnStart() {
 void SuspectActing::OnUpdate() {
   const DetectionDogController& search = *level->detectionDogController;
   suspect->SetDistant(search.settings.GuiltySuitCase->IsActive() && search.GuiltyDistance() > kDetailWithin);
+  if (isTakingDown_) FollowTheTakeDown();
+}
+
+// The kick's officer rolls away to one side of the suspect, who stands at the room's middle, and the
+// knee's lands on the other: the camera keeps the wide shot's height and turn, eases sideways to halfway
+// between them and widens its view as far as holds both in the picture, and stays so for the puff in which
+// the officer goes.
+void SuspectActing::FollowTheTakeDown() {
+  constexpr float kEasing = 12, kMargin = 1.4f;  // The margin holds a body that lies beside its hips.
+  constexpr float kPuffSeconds = 0.7f;
+  const ArrestAnimationController& takeDowns = *level->detectionArrestAnimationController;
+  VirtualCamera& shot = *level->TableCam;
+  Node& camera = shot.GetNode();
+  sinceOfficerWent_ += Time::Delta();
+  for (const AnimationData* move : {&takeDowns.secondAnimationData, &takeDowns.thirdAnimationData}) {
+    Node& officer = *move->pupetList.at(0).transform;
+    if (const Figure* figure = officer.IsActive() ? officer.Find<Figure>() : nullptr) {
+      officerAside_ = camera.Parent()->ToLocal(figure->BoneNode(Bone::Hips).Position()).x;
+      sinceOfficerWent_ = 0;
+    }
+  }
+  const float aside = sinceOfficerWent_ < kPuffSeconds ? officerAside_ / 2 : 0;
+  const float ease = 1 - std::exp(-kEasing * Time::Delta());
+  Vec3 at = camera.LocalPosition();
+  at.x = Lerp(at.x, wideShot.position.x + aside, ease);
+  camera.SetLocalPosition(at);
+  const float depth = camera.ToLocal(camera.Parent()->Position()).z;
+  const float halfWidth = std::abs(aside) + kMargin;
+  const float wanted = 2 * std::atan(halfWidth * Screen::Size().y / Screen::Size().x / depth) * kRadToDeg;
+  shot.fieldOfView = Lerp(*shot.fieldOfView, std::max(kTableFieldOfView, wanted), ease);
 }
 
 Vec3 SuspectActing::Overhead() const { return suspect->GetNode().Position() + kUp * 1.7f; }
@@ -68,6 +101,7 @@ void SuspectActing::Conclude(bool arrested) {
   tween::RotateLocal(*lid, {}, 0.4f).SetEase(Ease::OutBounce);
   tableDog->SetSniffing(false);
   tableDog->SetBarking(level->IsGuilty());
+  isTakingDown_ = arrested;
   if (arrested) return;
   if (level->IsGuilty()) {
     StartRoutine(GetAway());

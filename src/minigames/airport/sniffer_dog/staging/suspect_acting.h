@@ -8,6 +8,8 @@ namespace kestrow::SnifferDog {
 
 class DetectionDogManager;
 
+inline constexpr float kTableFieldOfView = 44;
+
 /// How the catch and the interrogation play out round the rules, which would run without it.
 class SuspectActing final : public Component {
  public:
@@ -29,6 +31,12 @@ class SuspectActing final : public Component {
   void Conclude(bool arrested);
   Routine GetAway();
   Vec3 Overhead() const;
+  /// Slides the table's camera after an officer who rolls off to the suspect's side.
+  void FollowTheTakeDown();
+
+  bool isTakingDown_ = false;
+  float officerAside_ = 0;      ///< Across the room, where the officer of the take-down was last seen,
+  float sinceOfficerWent_ = 1;  ///< and how long ago.
 };
 
 }  // namespace kestrow::SnifferDog
