@@ -51,6 +51,7 @@ class RescueTest : public PlayFixture {
 
 TEST_F(RescueTest, TheBotWinsEveryLevelWithEachKindOfGunAndTheLastLevelComesRoundAgain) {
   bool first = true;
+  int rifleShots = 0, pistolShots = 0;  // Of the gunmen, who carry both.
   for (const int gun : kGunTypes) {
     for (int mission = 0; mission <= kLevelCount; ++mission) {
       SCOPED_TRACE(fmt::format("gun {} mission {}", gun, mission));
@@ -67,12 +68,16 @@ TEST_F(RescueTest, TheBotWinsEveryLevelWithEachKindOfGunAndTheLastLevelComesRoun
       EXPECT_EQ(Saved("StadCurrentMissionIndex").Int(), std::min(mission + 1, kLevelCount - 1));
       EXPECT_GT(Saved("SeatJamLevelTime").Int(), played);
       EXPECT_GT(Heard("ShooterSuccess"), 0);
+      rifleShots += Heard("ShooterBot_Rifle");
+      pistolShots += Heard("ShooterBot_Pistol");
       driver.Tap("NextButton");
       driver.Home();
       EXPECT_GE(Saved("GoldCount").Int(), gold + Saved("SuccessGoldReward").Int());
     }
   }
   EXPECT_EQ(Saved("BusCurrentMissionIndex").Int(), 0) << "the boarding puzzle's counter is only reported";
+  EXPECT_GT(rifleShots, 0) << "a gunman's rifle is heard";
+  EXPECT_GT(pistolShots, 0);
 }
 
 TEST_F(RescueTest, ItsReportsCarryTheBoardingPuzzlesNumberAndItsStartIsHeardOnce) {

@@ -29,7 +29,8 @@ void RescueWeaponHolder::FireWeapon() {
 void RescueWeaponHolder::PlaySound(bool isBot) const {
   if (!isBot) return SoundManager::PlaySeries(weaponData.shootSound, 0.03f);
   const float volume = Random().Range(0.1f, 0.3f);
-  if (weaponData.shootSound == WhichSound::ShooterBot_Rifle) {
+  // A gunman carries the inventory's basic rifle, whose own sound is the player's: his is the far rifle's.
+  if (weaponData.shootSound == WhichSound::ShooterBot_Rifle || weaponData.type == WeaponType::rifle) {
     SoundManager::PlaySeries(WhichSound::ShooterBot_Rifle, 0.05f, volume);
   } else if (weaponData.shootSound == WhichSound::Pistol) {
     SoundManager::PlaySeries(WhichSound::ShooterBot_Pistol, 0.05f, volume);
