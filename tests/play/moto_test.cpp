@@ -52,6 +52,18 @@ TEST_F(MotoTest, ACarThrowsTheRiderOffAndAReplayCatchesTheSuspect) {
   EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
 }
 
+// The radio speaks as the bike passes each 500 units of road, once, and not as it pulls away from the start.
+TEST_F(MotoTest, TheRadioSpeaksOnceForEachStretchOfRoadPassed) {
+  StartChase();
+  game->StartBot(Goal::Win);
+  game->Wait(1);
+  EXPECT_EQ(Heard("Telsiz"), 0) << "pulling away";
+  PlayerMotoController& bike = *Scenes::Find<PlayerMotoController>();
+  bike.GetNode().SetLocalPosition(bike.GetNode().LocalPosition() * Vec3(1, 1, 0) + Vec3(0, 0, 499.9f));
+  game->Wait(0.5f);
+  EXPECT_EQ(Heard("Telsiz"), 1) << "past 500";
+}
+
 TEST_F(MotoTest, TheSuspectWhoReachesTheExitGetsAwayAndTheNextChaseIsWon) {
   motoLoss = MotoLoss::Finish;
   StartChase();

@@ -37,6 +37,7 @@ void PlayerMotoController::Reseting() {
   activeModel_ = settings.models.at(static_cast<std::size_t>(chosen));
   SenkHelper::OpenOne(settings.models, chosen);
   isChasing = false;
+  radioedStretch_ = 0;
   accelerationTimer_ = moveSpeed_ = 0;
   isInputDown_ = false;
   activeModel_->SetParent(*settings.reelParent, Keep::LocalPose);
@@ -139,9 +140,15 @@ void PlayerMotoController::LockMoveSpeedToEnemy() {
   }
 }
 
-void PlayerMotoController::CheckRadioFeedback() const {
-  const float along = std::fmod(GetNode().LocalPosition().z, kRadioEvery);
-  if (along > 0 && along < 1) LevelSkeleton::Radio(RadioFeedback::Positive);
+// Once for each stretch passed: a bike that pulls away from the start, or crawls past a mark, is in the
+// mark's first unit for many steps, and crackled in each of them.
+void PlayerMotoController::CheckRadioFeedback() {
+  const float z = GetNode().LocalPosition().z;
+  const float along = std::fmod(z, kRadioEvery);
+  const int stretch = static_cast<int>(z / kRadioEvery);
+  if (along <= 0 || along >= 1 || stretch == radioedStretch_) return;
+  radioedStretch_ = stretch;
+  LevelSkeleton::Radio(RadioFeedback::Positive);
 }
 
 void PlayerMotoController::SetObjectRotation() {

@@ -71,7 +71,7 @@ class PlayerMotoController final : public Component, public IResetable {
   void OnMouseInputUp();
   void Acceleration(float target);
   void LockMoveSpeedToEnemy();
-  void CheckRadioFeedback() const;
+  void CheckRadioFeedback();
   void SetObjectRotation();
   void ReturnStraight(float step);
 
@@ -79,7 +79,8 @@ class PlayerMotoController final : public Component, public IResetable {
   float accelerationTimer_ = 0;
   float moveSpeed_ = 0;
   bool isInputDown_ = false;
-  float distance_ = 0;  ///< Squared, to the suspect.
+  float distance_ = 0;      ///< Squared, to the suspect.
+  int radioedStretch_ = 0;  ///< Of kRadioEvery units: the last that the radio spoke for.
   Vec3 objectNextPos_, objectStartPos_;
   Vec2 inputStartPos_;
 };
