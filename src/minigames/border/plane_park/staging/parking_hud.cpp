@@ -37,8 +37,9 @@ Slider& BuildSlider(Node& hud, float steering, ParkingLevelUI& ui) {
 }
 
 Node& BuildOverlay(Node& hud, std::string name, bool parked) {
-  // Below the middle: the radio's bubble comes down over the top of the screen at the end.
-  Node& overlay = AddRect(hud, std::move(name), {anchor::kCenter, {0, -120}, kRibbon});
+  // Over the first pad, passed by then: the plane ends on the middle ones, and the radio's bubble comes down
+  // over the top of the screen at the end.
+  Node& overlay = AddRect(hud, std::move(name), {anchor::kCenter, {0, 330}, kRibbon});
   kit::AddRibbon(overlay, "Ribbon", {.size = kRibbon}, parked ? kTextParked : kTextStop,
                  parked ? kit::kGreen : kit::kRed);
   kit::PopWhenShown(overlay, 0);
