@@ -13,6 +13,7 @@ Camera& AddLevelCamera(Node& root, const LevelCameraOptions& options) {
   auto& camera = root.AddChild("Camera", options.pose).Add<Camera>();
   camera.fieldOfView = options.fieldOfView;
   sets::SetHaze(camera, options.haze);
+  if (options.drawDepth) camera.farDepth = std::min(*options.drawDepth, options.haze);
   Lighting& lighting = LightingOf(root.GetScene());
   lighting.toSun = SunOverShoulder(camera.GetNode().Euler().y);
   lighting.shadowReach = options.shadowReach;

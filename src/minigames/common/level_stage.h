@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "art/people/figure.h"
 #include "engine/render/camera.h"
 
@@ -11,6 +13,9 @@ struct LevelCameraOptions {
   float fieldOfView = 45;
   float shadowReach = 16;
   float haze = 150;  ///< The depth by which everything has faded into the sky.
+  /// How far it draws, where that is short of the haze: what lies beyond is mostly faded already, and a
+  /// long set saves its far end's triangles.
+  std::optional<float> drawDepth;
 };
 
 /// A level's camera, with the sun over its shoulder.

@@ -129,8 +129,10 @@ CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game) {
   // The mount is ahead of the officer, so that the shot from the side is centred on him and his catch.
   Node& mount = cop.GetNode().AddChild("CameraMount", {.position = {0, 0, 1.3f}});
   const Vec3 overShoulder{0, 5.8f, -8.1f};
-  // Far enough for the street to run on into the distance rather than end in a white wall.
-  Camera& lens = AddLevelCamera(mount, {.pose = {overShoulder, {15, 0, 0}}, .shadowReach = 30, .haze = 130});
+  // Far enough for the street to run on into the distance rather than end in a white wall; what lies past
+  // the draw depth has faded by two thirds, and is not worth its triangles.
+  Camera& lens = AddLevelCamera(
+      mount, {.pose = {overShoulder, {15, 0, 0}}, .shadowReach = 30, .haze = 130, .drawDepth = 105});
   Node& node = lens.GetNode();
   CharFindCollider& finder = BuildFinder(node, game);
   auto& camera = node.Add<CamController>(CamController::Settings{
