@@ -65,10 +65,13 @@ class CarTicketBot final : public Bot {
   /// taken and turned down, and the let-go.
   std::vector<std::string> Wishes(const CarDefinition& car) const {
     const bool guilty = car.IsCriminal(), driver = car.IsContainChar();
+    // Where an ad is never watched to its end, the check goes on without it: the video car is passed by,
+    // and a car that cannot be towed is ticketed, which is right for it too.
     if (WantsToWin()) {
       if (driver)
-        return {"WatchVideoButton", guilty ? "TicketAnywayButton" : "TakeMoneyButton", "TicketButton"};
-      return {"WatchVideoButton", guilty ? "TowButton" : "LetGoButton"};
+        return {"WatchVideoButton", guilty ? "TicketAnywayButton" : "TakeMoneyButton", "TicketButton",
+                "NoVideoButton"};
+      return {"WatchVideoButton", guilty ? "TowButton" : "LetGoButton", "TicketButton", "NoVideoButton"};
     }
     if (driver && guilty) return {"NoVideoButton", "TakeMoneyButton", "TicketButton"};
     if (driver) return {"NoVideoButton", "TowButton"};
@@ -76,13 +79,17 @@ class CarTicketBot final : public Bot {
   }
 
   Routine Check(Handle<CarDefinition> car) {
-    const std::vector<std::string> wishes = Wishes(*car);
+    std::vector<std::string> wishes = Wishes(*car);
     while (camera_->GetCurrentNpc() == car) {
       const auto offered =
           std::ranges::find_if(wishes, [](const std::string& button) { return CanTouch(button); });
       if (offered != wishes.end()) {
         co_await Seconds(kReadingSeconds);
-        if (CanTouch(*offered)) co_await Tap(*offered);
+        const std::string button = *offered;
+        if (!CanTouch(button)) continue;
+        co_await Tap(button);
+        // An ad that brings back the same check was declined, and would be declined again for ever.
+        if (button == "TowButton" || button == "WatchVideoButton") std::erase(wishes, button);
       }
       co_await Seconds(kGlanceSeconds);
     }

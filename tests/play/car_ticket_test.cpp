@@ -1,12 +1,21 @@
+#include "art/model/palette.h"
 #include "art/vehicles/vehicle.h"
+#include "core/localization/localizator.h"
+#include "engine/frame/screen.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "minigames/border/street_patrol/cars/car_definition.h"
 #include "minigames/border/street_patrol/cars/car_records.h"
+#include "minigames/border/street_patrol/cars/car_ui_id_card.h"
 #include "minigames/border/street_patrol/cars/tow_truck_controller.h"
 #include "minigames/border/street_patrol/patrol_rules.h"
 #include "minigames/border/street_patrol/street_cop_game_manager.h"
 #include "minigames/border/street_patrol/street_cop_level_manager.h"
+#include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "play/play_fixture.h"
 #include "play/quest_tally.h"
 #include "shell/flow/game_manager.h"
@@ -110,6 +119,41 @@ static bool Overlap(const Bounds& a, const Bounds& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.z < b.max.z && b.min.z < a.max.z;
 }
 
+// Every car's card marks each line red exactly when the line tells of a fault and green when it does not, in
+// the palette's own colours as they reach the screen (a marker tinted over slate came out maroon and dark
+// green, hard to tell apart).
+TEST_F(CarTicketTest, EachCardLineShowsRedExactlyForAFault) {
+  const auto near = [](Pixel seen, Color wanted) {
+    const Pixel want = ToPixel(wanted);
+    return std::abs(seen.r - want.r) + std::abs(seen.g - want.g) + std::abs(seen.b - want.b) < 40;
+  };
+  for (int variant = 0; variant < std::ssize(variants); ++variant) {
+    SCOPED_TRACE(variant);
+    driver.Set("CarTicketLevelData", std::to_string(variant));
+    AwaitLevelUp([] { return Scenes::Find<StreetCop_GameManager>() != nullptr; });
+    for (int car = 0; car < std::ssize(variants[variant].cars); ++car) {
+      SCOPED_TRACE(car);
+      PlayUntil(Goal::Win, [&] { return Rules().ConversCount() == car && CanTouch("LetGoButton"); });
+      auto* checked = dynamic_cast<CarTicket::CarDefinition*>(Rules().Suspect().Get());
+      ASSERT_NE(checked, nullptr);
+      const CarUIIDCard& card = *checked->settings.card;
+      driver.Wait(0.5f);  // The card has popped in.
+      const Bitmap shot = driver.Shot();
+      for (int line = 0; line < 3; ++line) {
+        const Vec2 at = RectOf(*card.carInfoImages[line]).ScreenRect().Center() *
+                        Vec2(shot.Width(), shot.Height()) / Screen::Size();
+        const Pixel seen = shot.At(static_cast<int>(at.x), shot.Height() - 1 - static_cast<int>(at.y));
+        const bool red = checked->carCardData.carInfo[line].isItemRED;
+        EXPECT_TRUE(near(seen, red ? palette::kRed : palette::kGreen))
+            << "line " << line << " drawn " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+      }
+    }
+    driver.Play(Goal::Win);
+    EXPECT_EQ(Paid(), 1);
+    driver.Tap("PlayButton");
+  }
+}
+
 // The first variant lets its first car, an empty one, go: the officer walks on and it is outlined no more.
 TEST_F(CarTicketTest, ACarLetGoIsNoLongerOutlined) {
   Open(0);
@@ -118,6 +162,21 @@ TEST_F(CarTicketTest, ACarLetGoIsNoLongerOutlined) {
   });
   for (CarTicket::CarDefinition* car : Cars())
     EXPECT_FALSE(car->settings.vehicle->Renderer().outline.shown) << car->GetNode().name;
+}
+
+// While the finder's bar fills, the car that it rests on, and only that one, is outlined: "this one".
+TEST_F(CarTicketTest, TheCarUnderTheFinderIsOutlinedWhileItsBarFills) {
+  Open(0);
+  const auto outlined = [this] {
+    return std::ranges::count_if(Cars(), [](CarTicket::CarDefinition* car) {
+      return car->settings.vehicle->Renderer().outline.shown;
+    });
+  };
+  PlayUntil(Goal::Win, [] {
+    const float fill = Scenes::Find<StreetCop_UIManager>()->settings.hitFillBarImage->fillAmount;
+    return Rules().CurrentStep() == PatrolRules::Step::Patrolling && fill > 0.2f && fill < 0.8f;
+  });
+  EXPECT_EQ(outlined(), 1);
 }
 
 // The towed car rides on the truck's bed: it hangs from the hook and leaves the street with the truck.
@@ -167,13 +226,34 @@ TEST_F(CarTicketTest, ATowThatIsNotPaidForLeavesTheSameCheckOpen) {
   Open(0);
   PlayUntil(Goal::Win, [] { return CanTouch("TowButton") && Rules().ConversCount() == 2; });
   driver.Service("ads", R"({"auto": "skip"})");
+  calls.Forget();
   driver.Tap("TowButton");
   ASSERT_TRUE(driver.WaitFor([] { return CanTouch("TowButton"); }, 5));
   EXPECT_EQ(Rules().ConversCount(), 2);
   EXPECT_TRUE(Scenes::FindNamed("CarCard")->IsActive());
+  EXPECT_THAT(Scenes::FindNamed("Toast")->Find<Label>()->Text(), HasSubstr(Localizator::Localize(746)));
+  EXPECT_THAT(Reported("AdShow"), ElementsAre(HasSubstr("car_tow")));
+  EXPECT_THAT(Reported("DAILYREWARD"), IsEmpty()) << "nothing was used";
   driver.Service("ads", R"({"auto": "finish"})");
+  calls.Forget();
   driver.Play(Goal::Win);
+  EXPECT_THAT(Reported("AdShow"), Contains(HasSubstr("car_tow")));
+  EXPECT_THAT(Reported("DAILYREWARD"), ElementsAre("DAILYREWARD(item_type='TowCar', status='used')"))
+      << "a paid tow clears the day's free one too";
   EXPECT_EQ(Paid(), 1) << "towed in the end";
+}
+
+// With no ad ever watched to its end, the winning bot tickets the car that it could not tow, where it
+// pressed TOW for ever: every variant still ends, on the success panel.
+TEST_F(CarTicketTest, WithNoAdWatchedEveryVariantStillEnds) {
+  driver.Service("ads", R"({"auto": "skip"})");
+  for (int variant = 0; variant < std::ssize(variants); ++variant) {
+    SCOPED_TRACE(variant);
+    driver.Set("CarTicketLevelData", std::to_string(variant));
+    driver.Play(Goal::Win);
+    EXPECT_GT(Paid(), 0);
+    driver.Tap("PlayButton");
+  }
 }
 
 // The developers' keys move the car ticket's own counter, so that U brings the next row of cars.

@@ -42,6 +42,7 @@ void CharFindCollider::Touch(NpcControllerBase& npc) {
   if (selectedNpc_) return;
   ui->OpenHitFillBar();
   selectedNpc_ = npc;
+  npc.SetOutline(true);  // "This one", while the bar fills.
   cop->SetSpeedStatus(SpeedStatus::Slow);
 }
 
@@ -52,6 +53,7 @@ void CharFindCollider::StayOnNpc() {
 }
 
 void CharFindCollider::OnNPCExit() {
+  if (selectedNpc_) selectedNpc_->SetOutline(false);
   selectedNpc_ = nullptr;
   cop->SetSpeedStatus(SpeedStatus::Full);
   ui->SetHitRadar(true);

@@ -52,7 +52,7 @@ class CarDefinition final : public CopPatrol::NpcControllerBase {
   bool IsCriminal() const override { return isCarTow; }
   bool IsContainChar() const { return static_cast<bool>(settings.carCharAnimator); }
 
-  void SetOutline(bool shown);
+  void SetOutline(bool shown) override;
   /// The driver, if any, shows and turns to the window as the finder's bar fills.
   void TurnChar();
   /// The camera flies to the driver's window, or to the front of a car left alone, and the card is filled;

@@ -23,6 +23,8 @@ class NpcControllerBase : public Component, public ILevelItem {
   virtual bool IsCriminal() const { return false; }
 
   // ---- A check
+  /// The highlight that marks the one the finder rests on; a passer-by on the pavement has none.
+  virtual void SetOutline(bool /*shown*/) {}
   virtual void SetToTalkPosition(const Node& /*cam*/) {}
   virtual void OnCamFocused() {}
   virtual void OnStartTalk() {}
