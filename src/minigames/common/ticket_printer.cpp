@@ -1,6 +1,7 @@
 #include "minigames/common/ticket_printer.h"
 
 #include "art/model/model_cache.h"
+#include "art/model/palette.h"
 #include "art/props/police_tools.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/tween/tweens.h"
@@ -30,6 +31,17 @@ AnimationGraph TicketSlipGraph() {
   }
   const Clip print{.length = 1.5f, .tracks = {Track::Move("Paper", feed)}};
   return AnimationGraph({{.name = "Idle", .clip = idle}, {.name = "SlipAnimation", .clip = print}});
+}
+
+/// The officer's hand in a black glove, round the printer's right side with its thumb on the face, and his
+/// navy sleeve running down out of the view: a printer before the lens is held, not floating.
+void HoldingHand(Model& m) {
+  constexpr Color kGlove = palette::kInk;
+  m.Box({0.05f, 0.14f, 0.09f}, kGlove).Round(0.022f).At(0.1f, -0.075f, 0.005f);
+  m.Box({0.08f, 0.026f, 0.028f}, kGlove).Round(0.012f).At(0.065f, -0.035f, 0.045f).Repeat(3, {0, -0.033f, 0});
+  m.Tube({{0.11f, -0.05f, -0.03f}, {0.072f, -0.03f, -0.046f}}, 0.017f, kGlove).Taper(0.014f);
+  m.Tube({{0.12f, -0.14f, 0.01f}, {0.22f, -0.33f, -0.06f}, {0.3f, -0.6f, -0.14f}}, 0.045f, palette::kNavy)
+      .Taper(0.06f);
 }
 
 }  // namespace
@@ -79,6 +91,7 @@ PullOverSlipController& AddTicketPrinter(Node& parent, const Pose& pose) {
   Node& node = parent.AddChild("TicketPrinter", pose);
   auto& printer = node.Add<PullOverSlipController>();
   Node& machine = AddModel(node, "TicketPrinter", tools::TicketPrinter);
+  AddModel(machine, "PrinterHand", HoldingHand);
   // The ticket rests at its parent's origin whenever it is put back, so its parent is the slot.
   Node& slip = machine.AddChild("Slot", {.position = tools::kTicketSlot}).AddChild("Slip");
   AddModel(slip, "Ticket", tools::Ticket).name = "Paper";
