@@ -36,7 +36,11 @@ ParkedCarRecord ReadParkedCar(const Record& car) {
                        .tow = car["tow"].Bool(false),
                        .offence = ReadOffence(car["offence"]),
                        .driver = car["driver"].Text(""),
+                       .bribe = car["bribe"].Int(0),
                        .isVIDEO = car["video"].Bool(false)};
+  if (read.driver.empty() != (read.bribe == 0))
+    car["bribe"].Fail(read.driver.empty() ? "a car left alone has nobody to offer money"
+                                          : "a driver needs his own offer");
   const bool anyRed = std::ranges::any_of(read.lines, &CarLine::red);
   // The player judges by the card and by what the car shows, so both must agree with the verdict.
   if (anyRed != read.tow)

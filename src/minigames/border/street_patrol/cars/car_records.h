@@ -53,6 +53,7 @@ struct ParkedCarRecord {
   bool tow = false;  ///< Parked where it must not be: a ticket or the tow is right for it.
   Offence offence = Offence::None;
   std::string driver;  ///< A person, who sits at the wheel; empty for a car left alone.
+  int bribe = 0;       ///< The text of the driver's own offer; 0 for a car left alone.
   bool isVIDEO = false;
 };
 

@@ -3,6 +3,7 @@
 #include "art/effects/effects.h"
 #include "art/ui/progress.h"
 #include "art/vehicles/vehicle.h"
+#include "core/localization/localized_text.h"
 #include "core/util/sound/sound_manager.h"
 #include "minigames/border/street_patrol/cam_controller.h"
 #include "minigames/border/street_patrol/cars/car_checks.h"
@@ -20,7 +21,14 @@ CarActing::CarActing(StreetCop_GameManager& game, CarCast cast, CarHud hud, CarT
 void CarActing::OnCreate() {
   game_->rules->Listen(*this);
   game_->camController->arrived.Add([] { SoundManager::Play(WhichSound::Camera); });
-  checks_->bribeOffered.Add([] { SoundManager::Play(WhichSound::Talk); });
+  checks_->bribeOffered.Add(*this, [this] {
+    SoundManager::Play(WhichSound::Talk);
+    // Each driver offers in his own words.
+    for (int i = 0; i < std::ssize(cast_.cars); ++i) {
+      if (cast_.cars[i].Get() == game_->rules->Suspect().Get() && cast_.bribeLines[i] != 0)
+        BindText(*hud_.bribeLine, cast_.bribeLines[i]);
+    }
+  });
   checks_->moneyTaken.Add(*this, &CarActing::HandOverMoney);
   cast_.truck->called.Add(*this, [this] {
     cast_.truck->GetNode().Require<Vehicle>().SetFlashing(true);

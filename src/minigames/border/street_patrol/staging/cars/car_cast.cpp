@@ -79,6 +79,7 @@ CarDefinition& AddParkedCar(Node& patrol, StreetCop_GameManager& game, CarUIIDCa
   const float half = bounds.Size().z / 2;
   Animator* driver = record.driver.empty() ? nullptr : &SeatDriver(vehicle, record.driver, cast);
   if (!driver) cast.banknotes.emplace_back();
+  cast.bribeLines.push_back(record.bribe);
 
   auto& car = node.Add<CarDefinition>(CarDefinition::Settings{
       .card = card,

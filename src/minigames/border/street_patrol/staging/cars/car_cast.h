@@ -20,6 +20,7 @@ class StreetCop_GameManager;
 struct CarCast {
   std::vector<Handle<CarTicket::CarDefinition>> cars;  ///< In the order of their records.
   std::vector<Handle<Node>> banknotes;                 ///< In each driver's hand, or empty.
+  std::vector<int> bribeLines;                         ///< Each driver's own offer, or 0.
   Handle<TowTruckController> truck;
 };
 

@@ -89,8 +89,9 @@ void BuildChoices(Node& hud, CarHud& parts, StreetCop_UIManager::Settings& ui) {
 void BuildBribe(Node& hud, CarHud& parts) {
   Node& panel = AddRect(hud, "BribePanel");
   panel.Add<kit::PlayWhenShown>(kit::PopIn);
-  kit::AddSpeechBubble(panel, "DriverLine", {.at = {0, 560}, .size = {940, 230}},
-                       {.text = kTextBribe, .textSize = 56});
+  parts.bribeLine = kit::AddSpeechBubble(panel, "DriverLine", {.at = {0, 560}, .size = {940, 230}},
+                                         {.text = kTextBribe, .textSize = 56})
+                        .label;
   // At the bubble's corner, clear of the driver's face in the window below it.
   kit::AddIcon(panel, "Banknotes", {.at = {-390, 420}, .size = {160, 160}}, EmojiSprite("💵"));
   Node& row = AddRect(panel, "Answers", {anchor::kBottom, {0, kButtonRow}, {1080, 190}});

@@ -5,6 +5,7 @@
 namespace kestrow {
 class Button;
 class CarUIIDCard;
+class Label;
 namespace kit {
 class StepMarkers;
 }
@@ -27,6 +28,7 @@ struct CarHud {
   Handle<Button> letGo, ticket, tow;
   Handle<Node> towBadge;
   Handle<Node> moneyPanel;
+  Handle<Label> bribeLine;  ///< What the driver says as he offers the money.
   Handle<Button> acceptMoney, declineMoney;
 };
 
