@@ -7,7 +7,6 @@ namespace kestrow::CarPlateCheck {
 
 void CarPlateLevelController::OnLevelInit() {
   selectedCharID = 0;
-  levelSuccessAmount = 0;
   GetLocalization();
 }
 
@@ -38,7 +37,6 @@ void CarPlateLevelManager::OnLevelInit() {
 }
 
 void CarPlateLevelManager::Judge(bool right) {
-  SetLevelSuccessAmount(right ? kRightScore : kWrongScore);
   level_.Tally(right);
   LevelSkeleton::Radio(right);
 }

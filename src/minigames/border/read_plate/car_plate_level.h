@@ -32,26 +32,21 @@ class CarPlateLevelController final : public Component, public ILevelItem {
   CarPlateSelectableNpc* GetCurrentCharTransform() const;
   void OnPassNPCCar() { ++selectedCharID; }
   bool GetIsLevelEnd() const { return selectedCharID >= std::ssize(selectableLicenceChars); }
-  void SetLevelSuccessValue(float delta) { levelSuccessAmount += delta; }
   /// The cards' texts, in the player's language.
   void GetLocalization();
 
   int SelectedCharID() const { return selectedCharID; }
-  float LevelSuccessAmount() const { return levelSuccessAmount; }
 
  private:
   const SelectableLicenceChar& Current() const;
 
   int selectedCharID = 0;
-  float levelSuccessAmount = 0;
 };
 
 /// The drivers and the score of the variant in play. Each decision is right or wrong by the driver's card
 /// (`Judge`), and the level ends, always won, after the last driver.
 class CarPlateLevelManager final : public Component, public ILevelItem {
  public:
-  static constexpr float kRightScore = 0.45f, kWrongScore = -0.15f;
-
   std::vector<Handle<CarPlateLevelController>> carPlateLevelControllers;
 
   void OnLevelInit() override;
@@ -61,12 +56,14 @@ class CarPlateLevelManager final : public Component, public ILevelItem {
   const CarPlaceCharData& GetLevelChar() const { return Controller().GetCarPlaceCharData(); }
   CarPlateSelectableNpc* GetLevelNPC() const { return Controller().GetCurrentCharTransform(); }
   void OnCharPass() { Controller().OnPassNPCCar(); }
-  void SetLevelSuccessAmount(float delta) { Controller().SetLevelSuccessValue(delta); }
-  /// Scores a decision, with the radio's word on it: right is +0.45, wrong -0.15.
+  /// Scores a decision, with the radio's word on it: right is +0.45, wrong -0.15, in the level's tally.
   void Judge(bool right);
   bool IsLevelEnd() const { return Controller().GetIsLevelEnd(); }
-  /// The running score, not held to 0..1.
-  float GetLevelSuccess() const { return Controller().LevelSuccessAmount(); }
+  /// The running score, not held to 0..1: the tally by the table's rule, which is the one sum kept.
+  float GetLevelSuccess() const {
+    return level_.Right() * kReadPlateTable.share.rightBonus -
+           level_.Wrong() * kReadPlateTable.share.wrongPenalty;
+  }
   /// The success panel, with the score held to 0..1, half a second on. Only the first counts.
   void ShowSuccessPanel() { level_.End(true); }
   bool HasEnded() const { return level_.HasEnded(); }
