@@ -1,4 +1,5 @@
 #include "art/vehicles/blueprint.h"
+#include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -26,6 +27,7 @@ struct Play {
   const char* name;
   std::vector<const char*> decisions;
   std::vector<std::string> shell;
+  float sum;  ///< Before it is held to 0..1.
 };
 
 void PrintTo(const Play& play, std::ostream* out) { *out << play.name; }
@@ -33,16 +35,20 @@ void PrintTo(const Play& play, std::ostream* out) { *out << play.name; }
 const Play kPlays[] = {
     {"all let go in the chase: one right, two wrong",
      {"C", "C", "C"},
-     {"radio 0", "radio 1", "radio 1", "success 0.15 after 0.5"}},
+     {"radio 0", "radio 1", "radio 1", "success 0.15 after 0.5"},
+     0.15f},
     {"all stopped and fined: a fine counts as an arrest",
      {"PF", "PF", "RF"},
-     {"radio 1", "radio 0", "radio 0", "success 0.75 after 0.5"}},
+     {"radio 1", "radio 0", "radio 0", "success 0.75 after 0.5"},
+     0.75f},
     {"every call right: 1.35, held to 1",
      {"PL", "RA", "PA"},
-     {"radio 0", "radio 0", "radio 0", "success 1 after 0.5"}},
+     {"radio 0", "radio 0", "radio 0", "success 1 after 0.5"},
+     1.35f},
     {"every call wrong: -0.45, held to 0, and still a success",
      {"RA", "C", "PL"},
-     {"radio 1", "radio 1", "radio 1", "success 0 after 0.5"}},
+     {"radio 1", "radio 1", "radio 1", "success 0 after 0.5"},
+     -0.45f},
 };
 
 class ReadPlateFixture : public PlatformFixture {
@@ -135,6 +141,7 @@ TEST_P(ReadPlateRules, EachCallScoresByTheCardAndTheLastDriverEndsInASuccess) {
     RunSeconds(1);
   }
   EXPECT_THAT(Heard(), ElementsAreArray(GetParam().shell));
+  EXPECT_NEAR(Find<CarPlateLevelManager>().GetLevelSuccess(), GetParam().sum, 1e-5f);
   EXPECT_EQ(DataModel::CarPlateSearchLevelData, 0);
   game->OnLevelClose();
   EXPECT_EQ(DataModel::CarPlateSearchLevelData, 1) << "the counter moves on as the level closes";
@@ -248,6 +255,100 @@ TEST_F(ReadPlateFixture, TheBeamAtRestReadsACarThePedalBringsNear) {
   police->SetSpeed(true, false);
   for (int tenth = 0; tenth < 60 && !police->SelectedCar(); ++tenth) RunSeconds(0.1f);
   EXPECT_EQ(police->SelectedCar(), &car) << "its plate is read";
+}
+
+// The police car dodges a car that it comes up behind in its lane: from the left lane to the middle, from the
+// middle one lane to the left, and once in its new lane it stays there. Tied to the car that it chases, it
+// dodges nothing; let go in the chase, it dodges again.
+TEST_F(ReadPlateFixture, ThePoliceCarDodgesWhenFreeAndNeverWhileTied) {
+  DataModel::IsGasPedalTutorialActive = false;
+  Open();
+  for (const Handle<SelectableCar>& each : traffic->settings.selectableCars) each->OnLevelReset();
+  SelectableCar& slow = *traffic->settings.selectableCars[0];
+  const auto standAheadInItsLane = [&] {
+    do {
+      slow.OnLevelReset();
+      slow.OnLevelInit();
+    } while (slow.SelectedID() != police->SelectedLane());
+    slow.SendCar_2(-4);     // 8 ahead: its lane point is 12 ahead of the police car.
+    slow.SetActive(false);  // Standing: the police car closes on it.
+  };
+  // It starts in the middle lane, and a dodge never takes it to the right-hand one.
+  for (const auto [from, to] : {std::pair{1, 0}, {0, 1}}) {
+    SCOPED_TRACE(from);
+    ASSERT_EQ(police->SelectedLane(), from);
+    RunSeconds(2);  // Into that lane.
+    standAheadInItsLane();
+    RunSeconds(0.5f);
+    EXPECT_EQ(police->SelectedLane(), to);
+    RunSeconds(1.5f);
+    EXPECT_EQ(police->SelectedLane(), to) << "once";
+    slow.OnLevelReset();
+  }
+
+  // Tied to the car that it chases, it keeps to that car's lane behind it.
+  standAheadInItsLane();
+  slow.SetActive(true);
+  const int lane = police->SelectedLane();
+  police->SendBackOfCar(slow);
+  RunSeconds(1.5f);
+  EXPECT_EQ(police->SelectedLane(), lane) << "tied to the chased car";
+  ASSERT_TRUE(ui->settings.carChaseSelections->IsActive());
+  ui->Button_OnChase_LetGO();
+  RunSeconds(2);
+  const int free = police->SelectedLane();
+  standAheadInItsLane();
+  RunSeconds(0.5f);
+  EXPECT_NE(police->SelectedLane(), free) << "free again after a let-go in the chase";
+}
+
+// A car that falls behind the police car by more than its limit goes back to the reserve, in a lane drawn
+// afresh, and is sent out ahead again with the next release.
+TEST_F(ReadPlateFixture, ACarLeftBehindGoesBackToTheReserve) {
+  Open();
+  SelectableCar& car = *traffic->settings.selectableCars[0];
+  // Beside the police car's lane, where neither the beam at rest nor a dodge meets it.
+  do {
+    car.OnLevelReset();
+    car.OnLevelInit();
+  } while (car.SelectedID() == police->SelectedLane());
+  car.SendCar_2(0);
+  car.SetActive(false);  // It stands; the police car drives past.
+  const float limit = car.settings.maxUnReserveDist;
+  for (int tenth = 0; tenth < 100 && Gap(car) > limit - 0.5f; ++tenth) RunSeconds(0.1f);
+  EXPECT_FALSE(car.IsOnReserve()) << "a car standing still is not yet looked at";
+  car.SetActive(true);  // Driving again, beyond the limit behind.
+  RunSeconds(0.05f);
+  EXPECT_TRUE(car.IsOnReserve());
+  EXPECT_FALSE(car.IsActive());
+  for (int tenth = 0; tenth < 100 && car.IsOnReserve(); ++tenth) RunSeconds(0.1f);
+  EXPECT_FALSE(car.IsOnReserve()) << "released again";
+  EXPECT_GT(Gap(car), 0) << "ahead";
+}
+
+// In another language the card, the driver's line and the buttons speak it: each of the level's texts has
+// its own wording in every table (the build fills a missing one in English, which no other test noticed).
+TEST_F(ReadPlateFixture, TheCardAndTheTalkSpeakThePlayersLanguage) {
+  DataModel::IsGasPedalTutorialActive = false;
+  DataModel::Language = 1;
+  Localizator::InitializeLocalizator();
+  Open();
+  ReadACar();
+  Decide('P');
+  const CarPlaceCharData& card = police->SelectedCar()->RetainedData();
+  const PlateLocalizationData& texts = Find<CarPlateLevelManager>().Controller().plateLocalizationDatas[0];
+  const auto english = [](int id) {
+    const int language = DataModel::Language;
+    DataModel::Language = 0;
+    Localizator::InitializeLocalizator();
+    const std::string said = Localizator::Localize(id);
+    DataModel::Language = language;
+    Localizator::InitializeLocalizator();
+    return said;
+  };
+  EXPECT_NE(card.npcTalk, english(texts.charTalk));
+  EXPECT_NE(card.charData.at(1), english(texts.charInfoData.at(1)));
+  EXPECT_EQ(Find<UICarIDController>().settings.talkText->Text(), card.npcTalk);
 }
 
 // Each release sends the whole reserve, each car a step further on than the last, and the step is never
