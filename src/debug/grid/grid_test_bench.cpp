@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui.h"
 
 namespace kestrow::grid {
 
@@ -54,7 +55,8 @@ void PathSearchFeed::OnStart() {
 }
 
 void AimAtPointer::OnUpdate() {
-  if (!Pointer::IsHeld() || bench->Shown() != station) return;
+  // A press on the tabs or the legend is not an aim.
+  if (!Pointer::IsHeld() || bench->Shown() != station || Ui::IsPointerOverUi()) return;
   const Vec3 floor = camera->ScreenToWorld(Pointer::Position(), TestVornGrid::kPointerDepth);
   for (const Handle<Node>& sensor : sensors) {
     const Vec3 at = sensor->Position();

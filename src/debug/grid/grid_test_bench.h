@@ -64,7 +64,8 @@ class PathSearchFeed final : public Component {
   std::vector<Vorn_PathNode*> path_;
 };
 
-/// Turns the sensors towards the floor under the pointer while it is held over the sensors' station.
+/// Turns the sensors towards the floor under the pointer while it is held over the sensors' station, and not
+/// over the interface.
 class AimAtPointer final : public Component {
  public:
   Handle<Camera> camera;
