@@ -25,13 +25,15 @@ void SuspectActing::OnStart() {
   search.startled.Add(*this, &SuspectActing::Startle);
   search.questioned.Add(*this, &SuspectActing::OpenSuitcase);
   level->detectionDogUIController->decided.Add(*this, &SuspectActing::Conclude);
+  // Until the blow the officer flies in from beyond the picture, as he should.
+  level->detectionArrestAnimationController->struck.Add(*this, [this] { hasStruck_ = true; });
   tableDog->GetAnimator().On("Bark", [] { SoundManager::PlayRandomSeries(WhichSound::DogBarking, 0.9f); });
 }
 
 void SuspectActing::OnUpdate() {
   const DetectionDogController& search = *level->detectionDogController;
   suspect->SetDistant(search.settings.GuiltySuitCase->IsActive() && search.GuiltyDistance() > kDetailWithin);
-  if (isTakingDown_) FollowTheTakeDown();
+  if (hasStruck_) FollowTheTakeDown();
 }
 
 // The kick's officer rolls away to one side of the suspect, who stands at the room's middle, and the
@@ -101,7 +103,6 @@ void SuspectActing::Conclude(bool arrested) {
   tween::RotateLocal(*lid, {}, 0.4f).SetEase(Ease::OutBounce);
   tableDog->SetSniffing(false);
   tableDog->SetBarking(level->IsGuilty());
-  isTakingDown_ = arrested;
   if (arrested) return;
   if (level->IsGuilty()) {
     StartRoutine(GetAway());

@@ -34,7 +34,7 @@ class SuspectActing final : public Component {
   /// Slides the table's camera after an officer who rolls off to the suspect's side.
   void FollowTheTakeDown();
 
-  bool isTakingDown_ = false;
+  bool hasStruck_ = false;      ///< The take-down's blow has landed: from then the camera follows it.
   float officerAside_ = 0;      ///< Across the room, where the officer of the take-down was last seen,
   float sinceOfficerWent_ = 1;  ///< and how long ago.
 };
