@@ -78,7 +78,8 @@ void BuildMarker(Node& hud, CarPlateUIShower::Settings& marker) {
   AddShape(node, "Shade", Stretched(-8), {.fill = kInk.WithAlpha(0.35f), .radius = 20, .blur = 10});
   AddShape(node, "Plate", Stretched(),
            {.fill = Rgb(0xfdf3c4), .radius = 14, .outline = 5, .outlineColor = kInk});
-  Shape& fill = AddShape(node, "Fill", Stretched(5), {.fill = kYellow.WithAlpha(0.85f), .radius = 10});
+  // Green over the cream, so that the reading shows as it grows (yellow over cream barely showed).
+  Shape& fill = AddShape(node, "Fill", Stretched(5), {.fill = kGreen.WithAlpha(0.85f), .radius = 10});
   fill.fillAmount = 0;
   marker.carPlateFront = fill;
   marker.plateText = kit::AddText(node, "Number", Stretched(6), "", kit::Plain(60, kInk));
