@@ -19,6 +19,16 @@ constexpr std::array<std::string_view, kLevelTypeCount> kMainLevels = {
     "Level_DogDetection", "Level_PlaneHijack", "Level_PlanePark",   "Level_AirportBaggage"};
 /// The chase offer always opens the last, whose scene goes by `ChaseLevelIndex`.
 constexpr std::array<std::string_view, 3> kChases = {"Chase_Moto", "Chase_Heli", "Chase_Road"};
+/// After the level types. Each reports the id that it has in the other tables, and the two chases that are
+/// in none the next ones free.
+constexpr std::array<std::string_view, kMainSceneCount - kLevelTypeCount> kExtraLevels = {
+    "Chase_CarRush",
+    "Chase_Tank",
+    kChases[1],
+    kChases[0],
+    Rescue::kRescueSceneName,
+    BombDefuseLevel::kBombDefuseScene,
+    Rescue::kRescueTutorialSceneName};
 constexpr std::array kPuzzles = {SceneNameOf(SideGame::SeatPuzzle), SceneNameOf(SideGame::BoardingPuzzle)};
 /// The operations that no ladder opens, each with the id that it reports: the rescue shooter takes the one
 /// free between the puzzles and the tribune, its practice stand the one after the tribune, and the bomb
@@ -30,8 +40,8 @@ constexpr std::array<std::pair<std::string_view, int>, 3> kOperations = {
 
 LevelManager& Levels() { return *LevelManager::instance; }
 
-void OpenMainLevel(LevelShowItem type) {
-  Levels().SetLevelOrder({static_cast<int>(type)});
+void OpenMainLevel(int slot) {
+  Levels().SetLevelOrder({slot});
   Levels().LoadLevel();
 }
 
@@ -45,11 +55,28 @@ void OpenSideGame(SideGame game) {
   Levels().LoadOperationLevel(game == SideGame::SeatPuzzle);
 }
 
+/// The id of the scene of that name in the table of chases or of operations, if either has it.
+std::optional<int> KnownId(const LevelManager& levels, std::string_view name) {
+  for (const std::vector<LevelScene>* table : {&levels.catchLevelNames, &levels.operationLevelNames}) {
+    const auto row = std::ranges::find(*table, name, &LevelScene::name);
+    if (row != table->end()) return row->id;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 CatalogueEntry MainLevel(LevelShowItem type, SceneBuilder build) {
-  return {std::string(kMainLevels.at(static_cast<int>(type))), std::move(build),
-          [type] { OpenMainLevel(type); }};
+  const int slot = static_cast<int>(type);
+  return {std::string(kMainLevels.at(slot)), std::move(build), [slot] { OpenMainLevel(slot); }};
+}
+
+CatalogueEntry ExtraMainLevel(ExtraLevel level, SceneBuilder build) {
+  const int slot = static_cast<int>(level);
+  return {std::string(kExtraLevels.at(slot - kLevelTypeCount)), std::move(build), [slot] {
+            HearFirstIntro();
+            OpenMainLevel(slot);
+          }};
 }
 
 CatalogueEntry SideGameLevel(SideGame game, SceneBuilder build) {
@@ -92,6 +119,12 @@ void FillSceneTables(LevelManager& levels) {
     levels.operationLevelNames.push_back({std::string(name), ++id});
   for (const auto& [name, operationId] : kOperations)
     levels.operationLevelNames.push_back({std::string(name), operationId});
+
+  int nextFree = std::ranges::max(levels.operationLevelNames, {}, &LevelScene::id).id;
+  for (const std::string_view name : kExtraLevels) {
+    const std::optional<int> known = KnownId(levels, name);
+    levels.levelNames.push_back({std::string(name), known ? *known : ++nextFree});
+  }
 }
 
 }  // namespace kestrow

@@ -22,6 +22,8 @@ struct CatalogueEntry {
 
 /// Opened directly, it is the only level type of that run, so Play brings it again.
 CatalogueEntry MainLevel(LevelShowItem type, SceneBuilder build);
+/// Opened directly, it is the only level of that run, as the cheat panel's loop would have it.
+CatalogueEntry ExtraMainLevel(ExtraLevel level, SceneBuilder build);
 CatalogueEntry SideGameLevel(SideGame game, SceneBuilder build);
 /// An operation of the shooting slot with a scene of its own, which nothing but the catalogue opens yet.
 CatalogueEntry OperationLevel(std::string name, SceneBuilder build);

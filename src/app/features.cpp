@@ -16,10 +16,10 @@
 
 namespace kestrow {
 
-void BuildFeatures(HomeSlots& home, SuccessPanelManager& success) {
+void BuildFeatures(HomeSlots& home, SuccessPanelManager& success, SceneSet set) {
   // One line for each. Of two panels, the later lies on top.
   BuildInventory(home);
-  BuildMissionLadders(home);
+  BuildMissionLadders(home, set);
   BuildRanks(home);
   BuildWantedBoard(home);
   BuildLeague(home, BuildProfile(home), success);

@@ -9,10 +9,18 @@
 #include "shell/home/back_button_handler.h"
 
 namespace kestrow {
+namespace {
+
+std::filesystem::path DataFolderOf(const GameOptions& options) {
+  return options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder;
+}
+
+}  // namespace
 
 Game::Game(GameOptions options)
     : engine(options.engine),
-      platform({.dataFolder = options.dataFolder,
+      sceneSet(KeepSceneSet(DataFolder(DataFolderOf(options)), options.sceneSet)),
+      platform({.dataFolder = SaveFolderOf(DataFolderOf(options), sceneSet),
                 .clock = options.virtualClock ? std::make_unique<VirtualClock>() : nullptr,
                 .desktop = std::move(options.desktop)}) {
   // The English table is what the others fall back on, so stop now if it is missing.
@@ -22,7 +30,7 @@ Game::Game(GameOptions options)
   // Every first scene shows text, and finding and opening the fonts takes some milliseconds. Should it fail,
   // the first label to ask for them fails in the same way.
   fonts_ = std::async(std::launch::async, [] { FontSet::Shared(); });
-  OpenFirstScene(options.scene);
+  OpenFirstScene(options.scene, sceneSet);
 }
 
 Game::~Game() { engine.CloseScenes(); }

@@ -5,6 +5,7 @@
 #include <future>
 #include <string>
 
+#include "app/scene_set.h"
 #include "app/service_views/service_views.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
@@ -14,6 +15,7 @@ namespace kestrow {
 struct GameOptions {
   std::filesystem::path dataFolder;  ///< Empty for the player's own.
   std::string scene;                 ///< Opens this instead of starting as usual.
+  std::optional<SceneSet> sceneSet;  ///< Empty for the one kept in the data folder.
   EngineOptions engine;
   bool virtualClock = false;  ///< A calendar that moves only with the frames.
   Desktop desktop;
@@ -31,6 +33,7 @@ class Game {
   void Quit();
 
   Engine engine;
+  const SceneSet sceneSet;
   Platform platform;
 
  private:

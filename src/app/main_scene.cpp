@@ -41,6 +41,7 @@ namespace {
 /// What the rest of the scene is wired to. The managers' `instance`s are still empty while it is built.
 struct Shell {
   Scene& scene;
+  SceneSet set;
   SoundManager& sounds;  ///< Without its sounds until the end of the build, as they are read meanwhile.
   LocalizatorDataManager& texts;
   LevelManager& levels;
@@ -54,7 +55,7 @@ T& AddManager(Scene& scene, std::string name) {
 }
 
 /// Roots wake in the order in which they were added, so what everything else relies on comes first.
-Shell BuildFoundation(Scene& scene) {
+Shell BuildFoundation(Scene& scene, SceneSet set) {
   auto& texts = AddManager<LocalizatorDataManager>(scene, "LocalizatorDataManager");
   SoundManager& sounds = AddSoundManager(scene);
   BuildServices(scene);
@@ -63,7 +64,7 @@ Shell BuildFoundation(Scene& scene) {
   AddManager<LevelSceneLoader>(scene, "LevelSceneLoader");
   auto& levels = AddManager<LevelManager>(scene, "LevelManager");
   FillSceneTables(levels);
-  return {scene, sounds, texts, levels, AddManager<GameManager>(scene, "GameManager"), BuildHome(scene)};
+  return {scene, set, sounds, texts, levels, AddManager<GameManager>(scene, "GameManager"), BuildHome(scene)};
 }
 
 void WireHome(Shell& shell) {
@@ -88,7 +89,7 @@ void BuildLevelOverlays(Shell& shell) {
   close.clicked.Add(*shell.home.mainPage, &MainPageManager::LevitatePlatforms);
   shell.levels.closeMiniEventButton = close.GetNode();
 
-  shell.game.endGameSelection = BuildChaseOffer(shell.scene);
+  shell.game.endGameSelection = BuildChaseOffer(shell.scene, shell.set);
   BuildCaptain(shell.scene);
   BuildToasts(shell.scene);
 }
@@ -155,7 +156,7 @@ auto Meanwhile(Work work) {
 
 }  // namespace
 
-void BuildMainScene(Scene& scene, Action door) {
+void BuildMainScene(Scene& scene, Action door, SceneSet set) {
   // The clips and the icons take all cores for a while, and the pages ask for them only some way into the
   // build: so they are made meanwhile, with the splash's rays, and a page that asks sooner waits for them.
   // Nothing plays a sound before the scene wakes, so the sounds' recipes are read meanwhile and handed over
@@ -166,7 +167,7 @@ void BuildMainScene(Scene& scene, Action door) {
   std::future<std::vector<SoundItem>> sounds = Meanwhile(LoadSounds);
   // The splash's card, built last, shows them in the first frame.
   for (const PictureAsset& picture : TitleCardPictures()) ReadShippedPictureAhead(picture);
-  Shell shell = BuildFoundation(scene);
+  Shell shell = BuildFoundation(scene, set);
   WireHome(shell);
   BuildLevelOverlays(shell);
   BuildAirport(shell);
@@ -174,7 +175,7 @@ void BuildMainScene(Scene& scene, Action door) {
   CharacterSelection& creation = BuildCreation(shell);
   BuildCurtain(shell, creation);
   BuildStartUp(shell, creation, std::move(door));
-  BuildFeatures(shell.home, *shell.game.successPanel);
+  BuildFeatures(shell.home, *shell.game.successPanel, set);
   Stock(shell.sounds, sounds.get());
 }
 

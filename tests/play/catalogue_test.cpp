@@ -1,4 +1,6 @@
+#include "app/scene_set.h"
 #include "engine/scene/scenes.h"
+#include "minigames/border/bus_puzzle/staging/bus_scene.h"
 #include "play/play_fixture.h"
 #include "shell/flow/level_manager.h"
 #include "shell/flow/level_types.h"
@@ -8,15 +10,23 @@ namespace {
 
 using CatalogueTest = PlayFixture;
 
-// A scene that fails to load tells nobody, and leaves the player behind the curtain for good.
-TEST_F(CatalogueTest, EverySceneThatAPlayerCanReachExists) {
-  Driver& driver = Launch("Home");
+class EverySceneTest : public PlayFixture, public testing::WithParamInterface<SceneSet> {};
+
+// A scene that fails to load leaves the player behind the curtain for good: every row of every table has one,
+// in either set, and no table holds a prototype, which only `--scene` opens.
+TEST_P(EverySceneTest, ThatAPlayerOrATesterCanReachExists) {
+  Driver& driver = Launch("Home", 1, GetParam());
   driver.Set("CurrentLevel", "3");
   driver.Home();
   const LevelManager& levels = *LevelManager::instance;
-  for (const int type : levels.GetLevelOrder())
-    EXPECT_TRUE(Scenes::IsRegistered(levels.levelNames.at(type).name)) << type;
-  EXPECT_TRUE(Scenes::IsRegistered(levels.catchLevelNames.back().name)) << "the chase offer's";
+  EXPECT_EQ(std::ssize(levels.levelNames), kMainSceneCount);
+  for (const auto* table : {&levels.levelNames, &levels.catchLevelNames, &levels.operationLevelNames}) {
+    for (const LevelScene& row : *table) {
+      EXPECT_TRUE(Scenes::IsRegistered(row.name)) << row.name;
+      EXPECT_NE(row.name, BusPuzzle::kBusPuzzleScene);
+    }
+  }
+  for (const int type : levels.GetLevelOrder()) EXPECT_LT(type, kLevelTypeCount) << "only a type";
 
   const std::pair<SideGame, std::string> ladders[] = {{SideGame::SeatPuzzle, "SeatLadder"},
                                                       {SideGame::BoardingPuzzle, "BoardingLadder"},
@@ -28,6 +38,9 @@ TEST_F(CatalogueTest, EverySceneThatAPlayerCanReachExists) {
     driver.Tap(ladder + "/CloseButton");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, EverySceneTest, testing::Values(SceneSet::First, SceneSet::Second),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 // The shipped order keeps the first ten levels that a new player has always had, and brings every type within
 // the first forty: the roadmap's bubble of each type then stands on one of them.

@@ -66,11 +66,11 @@ TEST_F(CheatTest, TheNewerLoopStartsItsLevelAtOnceInPlaceOfWhatIsOpen) {
   EXPECT_EQ(Scenes::FindAll<ILevel>().size(), 1);
   EXPECT_THAT(Levels().GetLevelOrder(), ElementsAre(2));
 
-  Levels().levelNames[3].name = "Level_Unbuilt";
-  Choose("Loop", "airport_alcohol");
+  Choose("Loop", "rescue_tutorial");  // The last of the extra levels after the types.
   Press("Loop/Apply");
-  EXPECT_EQ(drillCalls.size(), 5);
-  EXPECT_TRUE(IsShown(kNewer));
+  driver.Wait(1);
+  EXPECT_EQ(drillCalls.back(), "init RescueTutorial");
+  EXPECT_THAT(Levels().GetLevelOrder(), ElementsAre(20));
 }
 
 TEST_F(CheatTest, ALevelStartedFromCharacterCreationHasItsRewardedAds) {

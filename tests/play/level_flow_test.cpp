@@ -187,15 +187,17 @@ TEST_F(LevelFlowTest, ADecidedSideGameCannotBeClosedAndPassesNoLevel) {
   EXPECT_THAT(Reported("LevelEnd"), IsEmpty());
 }
 
-TEST_F(LevelFlowTest, TheOrderLeavesOutTypesThatHaveNoScene) {
+// Every row of the tables has a scene, so the order keeps what it is given: a row without one is a fault of
+// the tables, and its level fails where the frame loop reports it.
+TEST_F(LevelFlowTest, AnOrderThatNamesAMissingSceneKeepsItAndFailsLoudly) {
   StartAtHome();
   Levels().levelNames[1].name = "Unbuilt";
-  Levels().SetLevelOrder({1, 2, 15, 16});
-  EXPECT_THAT(Levels().GetLevelOrder(), ElementsAre(2, 16));
-  Levels().LoadLevelsFromFirebase("1,1");
-  EXPECT_THAT(Levels().GetLevelOrder(), ElementsAre(2, 16));
-  EnterLevel();
-  EXPECT_THAT(drillCalls, ElementsAre("init Level_BorderCheck"));
+  Levels().LoadLevelsFromFirebase("20,21,1");
+  EXPECT_THAT(Levels().GetLevelOrder(), ElementsAre(20, 1));
+  driver.Tap("PlayButton");
+  driver.Wait(1);
+  ExpectCaughtException();
+  EXPECT_THAT(drillCalls, IsEmpty());
 }
 
 TEST_F(LevelFlowTest, TheFirstWinsBringTheirOverlaysOnce) {

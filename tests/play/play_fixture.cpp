@@ -36,9 +36,13 @@ PlayFixture::~PlayFixture() {
   EXPECT_EQ(ReportedExceptionCount(), exceptionsBefore_) << "the frame loop caught an exception";
 }
 
-Driver& PlayFixture::Launch(std::string scene, std::uint64_t seed) {
-  return game.emplace(
-      GameOptions{.dataFolder = saves.Path(), .scene = std::move(scene), .engine = {.seed = seed}});
+Driver& PlayFixture::Launch(std::string scene, std::uint64_t seed, std::optional<SceneSet> set) {
+  return game.emplace(GameOptions{
+      .dataFolder = saves.Path(), .scene = std::move(scene), .sceneSet = set, .engine = {.seed = seed}});
+}
+
+void PlayFixture::ExpectCaughtException() {
+  EXPECT_EQ(ReportedExceptionCount(), ++exceptionsBefore_) << "the frame loop caught that many";
 }
 
 void PlayFixture::CloseGame() {

@@ -30,8 +30,9 @@ class PlayFixture : public testing::Test {
  protected:
   ~PlayFixture() override;
 
-  /// Makes the game; `scene` is as for `--scene`. Preset the save before running the first frame.
-  Driver& Launch(std::string scene = "", std::uint64_t seed = 1);
+  /// Makes the game; `scene` and `set` are as for `--scene` and `--scene-set`. Preset the save before running
+  /// the first frame.
+  Driver& Launch(std::string scene = "", std::uint64_t seed = 1, std::optional<SceneSet> set = std::nullopt);
   /// Quits the game, after which `RunPlaytest` on `saves` is a restart.
   void CloseGame();
 
@@ -75,6 +76,9 @@ class PlayFixture : public testing::Test {
   /// left cheat panel by pointer and keyboard, and loops the level of that name (the loop row's options,
   /// "car_cops").
   void LoopFromTheCheatPanel(std::string_view option);
+
+  /// For a test that means the frame loop to catch one exception: fails unless it has caught just one more.
+  void ExpectCaughtException();
 
   const TemporaryFolder saves;
   std::optional<Driver> game;

@@ -103,7 +103,7 @@ TEST_F(RemoteConfigTest, PlainKeysReachTheSave) {
 TEST_F(RemoteConfigTest, TheOtherKeysReachTheirManagers) {
   Remotes(R"({
       "ABTestGroup": "blue", "cheat_password": "doughnut", "crosspromo_showlevel": 4,
-      "crosspromo_link": "https://f.example", "roadmap_level_arrange": "3,word,-1,99,, +5 ,14",
+      "crosspromo_link": "https://f.example", "roadmap_level_arrange": "3,word,-1,99,, +5 ,21",
       "ad_deactive_builds_android": "1.2.0,1.3.0", "cheat_deactive_builds_android": "1.3.0",
       "lockvidBtn_enabled": [{"btnName": "dog", "leveltoActive": 6}],
       "daily_reward": [{"rewardType": "Spike", "rewardAmount": 2}, {"rewardType": 1, "rewardAmount": 9}]})");
@@ -134,7 +134,7 @@ TEST_F(RemoteConfigTest, AbsentKeysChangeNothingButTheVersionLists) {
 TEST_F(RemoteConfigTest, MalformedKeysChangeNothing) {
   for (const PlainKey& row : kNumbersAndSwitches) driver.Remote(row.key, R"("perhaps")");
   for (const std::string& key : kJsonKeys) driver.Remote(key, R"("[{\"unclosed")");
-  Remotes(R"({"crosspromo_showlevel": 99999999999, "roadmap_level_arrange": "x,14,-2"})");
+  Remotes(R"({"crosspromo_showlevel": 99999999999, "roadmap_level_arrange": "x,21,-2"})");
   ExpectNothingChanges();
 }
 

@@ -9,6 +9,9 @@ const bool kRegistered = [] {
     const bool isCarRush = node.GetScene().Top().Find<RushLevel2::RushGameManager>(Among::All) != nullptr;
     return isCarRush ? AddCarRushBot(node) : AddTankBot(node);
   });
+  // Each also has a scene of its own, for testers.
+  RegisterBot("Chase_CarRush", AddCarRushBot);
+  RegisterBot("Chase_Tank", AddTankBot);
   return true;
 }();
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/scene_catalogue.h"
 #include "engine/frame/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -20,9 +21,12 @@ std::set<std::string>& ScenesOfTheirOwn() {
   return scenes;
 }
 
+/// A scene's bot goes by what the scene is, whatever table name the running scene set built it under.
+std::string BotNameOf(const Scene& scene) { return SceneBuiltAs(scene.Name()); }
+
 Scene* OpenLevel() {
   for (Scene* scene : Scenes::All()) {
-    if (BotsByScene().contains(scene->Name())) return scene;
+    if (BotsByScene().contains(BotNameOf(*scene))) return scene;
   }
   return nullptr;
 }
@@ -47,13 +51,13 @@ bool Bot::HasOneForOpenLevel() { return OpenLevel() != nullptr; }
 
 bool Bot::HasOneForSceneOfItsOwn() {
   const Scene* open = OpenLevel();
-  return open && ScenesOfTheirOwn().contains(open->Name());
+  return open && ScenesOfTheirOwn().contains(BotNameOf(*open));
 }
 
 Bot& Bot::StartForOpenLevel(Goal goal) {
   Scene* level = OpenLevel();
   if (!level) throw std::runtime_error("no level is open");
-  Bot& bot = BotsByScene().at(level->Name())(level->AddRoot("Bot"));
+  Bot& bot = BotsByScene().at(BotNameOf(*level))(level->AddRoot("Bot"));
   bot.goal = goal;
   return bot;
 }

@@ -108,7 +108,7 @@ void CheatActions::WipeAndQuit() {
 // ---- Levels
 
 bool CheatActions::LoopLevel(int levelType) {
-  if (!Levels().HasLevel(levelType)) return false;
+  if (levelType < 0 || levelType >= std::ssize(Levels().levelNames)) return false;
   if (!hardLevelOrder_) hardLevelOrder_ = Levels().GetLevelOrder();
   Levels().SetLevelOrder({levelType});
   return true;

@@ -35,7 +35,7 @@ class CheatActions final : public Component {
   /// Marks the cases up to `level` as paid, and keeps a second copy of those marks under `storageKey`.
   static void SetCrimeLevel(int level, std::string storageKey);
 
-  /// Makes every main level one of that type. False when there is no such level.
+  /// Makes every main level the one of that row of the main table. False when there is no such row.
   bool LoopLevel(int levelType);
   /// Back to the order before the first loop.
   void StopLooping();

@@ -74,7 +74,7 @@ void BuildSavedValues(Node& page, CheatManager& manager) {
 }
 
 void BuildLevelTools(Node& page, CheatManager& manager) {
-  manager.loopLevel = AddDropdownWidget(page, topics::kLoop, LevelTypeNames());
+  manager.loopLevel = AddDropdownWidget(page, topics::kLoop, MainSceneNames());
   Node& ends = AddButtonRow(page);
   manager.showSuccess = AddButtonWidget(ends, Span::Left, topics::kWin, kit::kGold);
   manager.showFail = AddButtonWidget(ends, Span::Right, topics::kLose, kit::kPurple);

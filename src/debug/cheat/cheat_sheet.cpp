@@ -95,4 +95,12 @@ std::vector<std::string> LevelTypeNames() {
   return {kNames.begin(), kNames.end()};
 }
 
+std::vector<std::string> MainSceneNames() {
+  constexpr std::array<const char*, kMainSceneCount - kLevelTypeCount> kExtras = {
+      "car_rush", "tank", "helicopter", "motorbike", "rescue_shooter", "bomb_defuse", "rescue_tutorial"};
+  std::vector<std::string> names = LevelTypeNames();
+  names.insert(names.end(), kExtras.begin(), kExtras.end());
+  return names;
+}
+
 }  // namespace kestrow::cheat

@@ -58,5 +58,7 @@ kit::ButtonParts AddAction(Node& row, Span span, const Topic& topic, kit::Tone t
 
 /// In the order of the level types.
 std::vector<std::string> LevelTypeNames();
+/// The level types, then the extra levels after them, as the table of main levels has them.
+std::vector<std::string> MainSceneNames();
 
 }  // namespace kestrow::cheat

@@ -1,5 +1,6 @@
 #include "progression/ladders/ladder_view.h"
 
+#include "art/guns/guns.h"
 #include "art/ui/kit.h"
 #include "art/vehicles/airliner.h"
 #include "progression/ladders/mission_card_view.h"
@@ -21,12 +22,23 @@ struct LadderLook {
   int caption, title, briefing;
 };
 
-std::vector<LadderLook> Looks() {
+/// The ladders keep their names in both sets; the second's two operation slots hold other games.
+std::vector<LadderLook> Looks(SceneSet set) {
+  const LadderLook tribune{
+      SideGame::Tribune, "TribuneLadder", RailOrder::TribuneLadder, EmojiSprite("⚽"), 12406, 12407, 12408};
+  if (set == SceneSet::First) {
+    return {
+        {SideGame::SeatPuzzle, "SeatLadder", RailOrder::SeatLadder, CabinSeatPicture(), 12400, 12401, 12402},
+        {SideGame::BoardingPuzzle, "BoardingLadder", RailOrder::BoardingLadder,
+         AirlinerPicture(palette::kOrange), 12403, 12404, 12405},
+        tribune};
+  }
+  constexpr int kRifle = 7;
   return {
-      {SideGame::SeatPuzzle, "SeatLadder", RailOrder::SeatLadder, CabinSeatPicture(), 12400, 12401, 12402},
-      {SideGame::BoardingPuzzle, "BoardingLadder", RailOrder::BoardingLadder,
-       AirlinerPicture(palette::kOrange), 12403, 12404, 12405},
-      {SideGame::Tribune, "TribuneLadder", RailOrder::TribuneLadder, EmojiSprite("⚽"), 12406, 12407, 12408}};
+      {SideGame::SeatPuzzle, "SeatLadder", RailOrder::SeatLadder, GunPicture(kRifle), 29000, 29001, 29002},
+      {SideGame::BoardingPuzzle, "BoardingLadder", RailOrder::BoardingLadder, EmojiSprite("💣"), 29003, 29004,
+       29005},
+      tribune};
 }
 
 /// The line that joins the cards' markers.
@@ -36,8 +48,8 @@ void AddTrack(Node& page) {
            {.fill = palette::kSilver});
 }
 
-void AddCards(Node& page, MissionLadder& ladder, SideGame game) {
-  const std::vector<Sprite> pictures = MissionPictures(game);
+void AddCards(Node& page, MissionLadder& ladder, SideGame game, SceneSet set) {
+  const std::vector<Sprite> pictures = MissionPictures(game, set);
   for (int i = 0; i < kCards; ++i) {
     MissionUIItem& card = AddMissionCard(page, -kFirstCardDrop - i * kCardPitch, 0.06f * i);
     card.missionBackSprites = pictures;
@@ -48,26 +60,26 @@ void AddCards(Node& page, MissionLadder& ladder, SideGame game) {
   }
 }
 
-Node& BuildPanel(Node& layer, MissionLadder& ladder, const LadderLook& look) {
+Node& BuildPanel(Node& layer, MissionLadder& ladder, const LadderLook& look, SceneSet set) {
   const kit::PopupParts popup = kit::AddPopup(
       layer, look.name,
       {.title = look.title, .size = {1000, 1510}, .at = {0, -10}});  // Framed in blue, as every ladder is.
   kit::AddText(*popup.page, "Briefing", {anchor::kTop, {0, -62}, {860, 90}}, look.briefing,
                kit::Plain(38, palette::kNavy));
   AddTrack(*popup.page);
-  AddCards(*popup.page, ladder, look.game);
+  AddCards(*popup.page, ladder, look.game, set);
   popup.close->clicked.Add(ladder, &MissionLadder::OnCloseBtnClick);
   // It reopens by itself after a mission, and any offer that the mission brought belongs on top.
   popup.node->SetSiblingIndex(0);
   return popup.node->SetActive(false);
 }
 
-void BuildLadder(const HomeSlots& home, const LadderLook& look) {
+void BuildLadder(const HomeSlots& home, const LadderLook& look, SceneSet set) {
   const LadderTerms& terms = TermsOf(look.game);
   // It wakes with the home page: any earlier, analytics would not hear of its unlocking.
   auto& ladder = home.layout->GetNode().AddChild(look.name + "Manager").Add<MissionLadder>(terms);
   ladder.captionID = look.caption;
-  ladder.panelObj = BuildPanel(*home.popupLayer, ladder, look);
+  ladder.panelObj = BuildPanel(*home.popupLayer, ladder, look, set);
   ladder.mainBtn = AddRailButton(*home.leftRail, look.name + "Button",
                                  {.order = look.order, .icon = look.icon, .tone = kit::kBlue});
   ladder.mainBtn->button->clicked.Add(ladder, &MissionLadder::OpenLadder);
@@ -79,8 +91,8 @@ void BuildLadder(const HomeSlots& home, const LadderLook& look) {
 
 }  // namespace
 
-void BuildMissionLadders(const HomeSlots& home) {
-  for (const LadderLook& look : Looks()) BuildLadder(home, look);
+void BuildMissionLadders(const HomeSlots& home, SceneSet set) {
+  for (const LadderLook& look : Looks(set)) BuildLadder(home, look, set);
 }
 
 }  // namespace kestrow

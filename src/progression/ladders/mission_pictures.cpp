@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "art/clips/acting.h"
+#include "art/clips/clip_book.h"
+#include "art/guns/guns.h"
 #include "art/people/cast.h"
 #include "art/people/portraits.h"
 #include "art/sets/sets.h"
@@ -23,6 +25,16 @@ constexpr std::array<Take, 3> kTakes = {{{kBlue, kOrange, 0}, {kRed, kYellow, 5}
 
 void AddActor(Node& root, Vec3 at, const Outfit& outfit, std::string_view clip, Expression expression) {
   AddPosedFigure(root.AddChild("Actor", {at, {0, 180, 0}}), outfit, expression, Clips().Get(clip), 0.3f);
+}
+
+/// Facing the camera but for `yaw`, posed as the clip stands a moment in.
+Figure& AddPosed(Node& root, Vec3 at, float yaw, const Outfit& outfit, SharedClip clip,
+                 Expression expression) {
+  Figure& figure = AddFigure(root.AddChild("Actor", {at, {0, 180 + yaw, 0}}), outfit);
+  figure.GetFace().SetDefault(expression);
+  figure.BodyAnimator().SetGraph(AnimationGraph({{.name = "Pose", .clip = std::move(clip)}}));
+  figure.BodyAnimator().Advance(0.3f);
+  return figure;
 }
 
 void CabinSeat(Model& m, Color color) {
@@ -80,19 +92,82 @@ void StageStand(Node& root, const Take& take) {
   AddActor(root, {-0.3f, 0, 0}, fan(2, take.color), "SitCheer", Expression::Laugh);
 }
 
-Sprite Photograph(SideGame game, const Take& take) {
-  static constexpr std::array kStages = {StageCabin, StageApron, StageStand};
+void Warehouse(Model& m, const Take& take) {
+  Block(m, {14, 4, 0.1f}, kSlate).At(0, 1.5f, 1.6f);
+  Block(m, {14, 0.1f, 6}, kDeepSlate).At(0, -0.05f, 0);
+  m.Box({0.9f, 0.9f, 0.9f}, take.contrast).Round(0.04f).At(-3.1f, 0.45f, 0.9f);
+  m.Box({0.7f, 0.7f, 0.7f}, kSand).Round(0.04f).At(-3.0f, 1.25f, 0.95f);
+  m.Box({1.2f, 0.8f, 0.8f}, kSand).Round(0.04f).At(0.9f, 0.4f, 0.8f);
+  Model& lamp = m.Group().At(-4.5f, 3.1f, 1.4f).Repeat(4, {3, 0, 0});
+  lamp.Box({1.2f, 0.08f, 0.3f}, kSnow);
+}
+
+/// Two gunmen with their guns on the camera, which stands where the player's officer does, and a hostage
+/// on a chair between them.
+void StageRaid(Node& root, const Take& take) {
+  constexpr std::array<std::string_view, 3> kGunmen = {"burglar", "bandit", "enforcer"};
+  constexpr int kPistol = 1, kMachineGun = 4;
+  const SharedClip aim = Clips("rescue").Get("GunAim");
+  AddUniqueModel(root, "Warehouse", [&](Model& m) { Warehouse(m, take); });
+  const int first = take.firstPerson / 5;
+  HoldGun(AddPosed(root, {-2.2f, 0, 0.2f}, 12, OutfitNamed(kGunmen.at(first)), aim, Expression::Angry),
+          kMachineGun);
+  AddPosed(root, {-1.1f, 0, 0.5f}, 0, CivilianOutfit(take.firstPerson + 2).WithTop(take.color),
+           Clips().Get("Sit"), Expression::Nervous);
+  HoldGun(
+      AddPosed(root, {0.1f, 0, 0.1f}, -16, OutfitNamed(kGunmen.at((first + 1) % 3)), aim, Expression::Angry),
+      kPistol);
+}
+
+/// Sticks of dynamite on a board, with the timer's box in the middle, lying in x and y against the chest.
+void DynamiteVest(Model& m) {
+  m.Box({0.46f, 0.42f, 0.03f}, kBrown).Round(0.015f);
+  m.Capsule(0.04f, 0.38f, kRed).At(-0.18f, 0, 0.04f).Repeat(5, {0.09f, 0, 0});
+  m.Box({0.2f, 0.12f, 0.06f}, kInk).Round(0.01f).At(0, 0.02f, 0.08f);
+  m.Box({0.14f, 0.05f, 0.01f}, kRed).At(0, 0.03f, 0.115f);
+}
+
+/// Somebody with the vest strapped on and the hands up, and an officer who crouches to the wires.
+void StageBomb(Node& root, const Take& take) {
+  constexpr std::array<std::string_view, 3> kWearers = {"tourist", "banker", "florist"};
+  AddUniqueModel(root, "Lobby", [&](Model& m) {
+    Block(m, {14, 4, 0.1f}, kSand).At(0, 1.5f, 1.4f);
+    Block(m, {14, 0.1f, 6}, take.color).At(0, -0.05f, 0);
+    m.Box({0.12f, 3, 0.12f}, kSnow).At(-3.4f, 1.5f, 1.3f).Repeat(4, {2.4f, 0, 0});
+  });
+  Figure& wearer = AddPosed(root, {-1.6f, 0, 0.2f}, 0, OutfitNamed(kWearers.at(take.firstPerson / 5)),
+                            Clips().Get("HandsUp"), Expression::Shock);
+  if (wearer.GetOutfit().Wears("camera")) wearer.Wear(wearer.GetOutfit().Without("camera"));
+  const Vec3 chest = wearer.GetNode().ToLocal(wearer.BoneNode(Bone::Spine2).Position());
+  AddUniqueModel(wearer.GetNode(), "Vest", DynamiteVest, {.position = chest + Vec3(0, 0.02f, 0.17f)});
+  AddPosed(root, {-0.4f, 0, -0.6f}, -60, OfficerOutfit(take.firstPerson % kOfficerCount),
+           Clips().Get("Think"), Expression::Nervous);
+}
+
+/// The first set's stage of each ladder, then the second's.
+using Stage = void (*)(Node&, const Take&);
+Stage StageOf(SideGame game, SceneSet set) {
+  switch (game) {
+    case SideGame::SeatPuzzle: return set == SceneSet::First ? StageCabin : StageRaid;
+    case SideGame::BoardingPuzzle: return set == SceneSet::First ? StageApron : StageBomb;
+    case SideGame::Tribune: return StageStand;
+  }
+  return StageStand;
+}
+
+Sprite Photograph(SideGame game, SceneSet set, const Take& take) {
   constexpr float kPixelsPerUnit = 0.8f;
-  const auto stage = kStages.at(static_cast<int>(game));
-  return PictureOf(fmt::format("missions/{}/{}", SceneNameOf(game), take.firstPerson),
-                   [stage, take](Node& root) { stage(root, take); },
-                   {.width = RoundToInt(kMissionPictureSize.x * kPixelsPerUnit),
-                    .height = RoundToInt(kMissionPictureSize.y * kPixelsPerUnit),
-                    .yaw = 180,
-                    .pitch = 9,
-                    .focus = PictureFocus{{0.15f, 0.85f, 0}, 2.0f},
-                    .background = kGlass,
-                    .lighting = PortraitLighting()});
+  const Stage stage = StageOf(game, set);
+  return PictureOf(
+      fmt::format("missions/{}/{}/{}", SceneNameOf(game), static_cast<int>(set), take.firstPerson),
+      [stage, take](Node& root) { stage(root, take); },
+      {.width = RoundToInt(kMissionPictureSize.x * kPixelsPerUnit),
+       .height = RoundToInt(kMissionPictureSize.y * kPixelsPerUnit),
+       .yaw = 180,
+       .pitch = 9,
+       .focus = PictureFocus{{0.15f, 0.85f, 0}, 2.0f},
+       .background = kGlass,
+       .lighting = PortraitLighting()});
 }
 
 }  // namespace
@@ -103,9 +178,9 @@ Sprite CabinSeatPicture() {
                    {.yaw = 150, .lighting = PortraitLighting()});
 }
 
-std::vector<Sprite> MissionPictures(SideGame game) {
+std::vector<Sprite> MissionPictures(SideGame game, SceneSet set) {
   std::vector<Sprite> pictures;
-  for (const Take& take : kTakes) pictures.push_back(Photograph(game, take));
+  for (const Take& take : kTakes) pictures.push_back(Photograph(game, set, take));
   return pictures;
 }
 

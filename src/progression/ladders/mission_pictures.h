@@ -10,8 +10,9 @@ namespace kestrow {
 /// In screen units.
 inline const Vec2 kMissionPictureSize{770, 274};
 
-/// A few scenes from that game, with their subject in the left half. Each is drawn when first shown.
-std::vector<Sprite> MissionPictures(SideGame game);
+/// A few scenes from the game that the set opens from that ladder, with their subject in the left half. Each
+/// is drawn when first shown.
+std::vector<Sprite> MissionPictures(SideGame game, SceneSet set);
 Sprite CabinSeatPicture();
 
 }  // namespace kestrow

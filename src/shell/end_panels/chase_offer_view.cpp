@@ -1,6 +1,8 @@
 #include "art/ui/banner_strip.h"
 #include "art/ui/kit.h"
 #include "art/ui/rewarded_button.h"
+#include "art/vehicles/helicopter.h"
+#include "art/vehicles/motorbike.h"
 #include "art/vehicles/tank.h"
 #include "art/vehicles/vehicles.h"
 #include "shell/end_panels/end_panel_views.h"
@@ -15,6 +17,8 @@ constexpr int kTextGettingAway = 10760;
 constexpr int kTextOnFoot = 10761;
 constexpr int kTextByCar = 10762;
 constexpr int kTextByTank = 10763;
+constexpr int kTextHelicopter = 12521;
+constexpr int kTextMotorbike = 12520;
 
 const PictureOptions kChoicePicture{.width = 420, .height = 340, .yaw = 48, .pitch = 14, .margin = 0.02f};
 
@@ -42,9 +46,28 @@ Node& AddChoice(Node& page, EndGameSelection& offer, const ChoiceLook& look) {
   return *parts.face;
 }
 
+Sprite HelicopterPicture() {
+  return VehiclePicture("helicopter", [](Node& root) { AddHelicopter(root); });
+}
+
+Sprite MotorbikePicture() {
+  return VehiclePicture("police motorbike",
+                        [](Node& root) { AddMotorbike(root.AddChild("Lean"), {.police = true}); });
+}
+
+/// The first button's chase, then the second's, which is paid for with an ad.
+std::array<ChoiceLook, 2> ChaseLooks(SceneSet set) {
+  if (set == SceneSet::First) {
+    return {{{"ChaseButton", kit::kGold, kTextByCar, PoliceCarPicture(0)},
+             {"TankButton", kit::kPurple, kTextByTank, TankPicture()}}};
+  }
+  return {{{"ChaseButton", kit::kGold, kTextHelicopter, HelicopterPicture()},
+           {"TankButton", kit::kPurple, kTextMotorbike, MotorbikePicture()}}};
+}
+
 }  // namespace
 
-EndGameSelection& BuildChaseOffer(Scene& scene) {
+EndGameSelection& BuildChaseOffer(Scene& scene, SceneSet set) {
   Node& canvas = AddCanvas(scene, "ChaseOffer", layers::kChaseOffer);
   auto& offer = canvas.Add<EndGameSelection>();
   const kit::PopupParts popup = kit::AddPopup(canvas, "ChaseOfferPanel",
@@ -61,9 +84,10 @@ EndGameSelection& BuildChaseOffer(Scene& scene) {
     return PlayersOfficerPicture({"Sprint", 0.17f, Expression::Angry, kChoicePicture});
   };
 
-  AddChoice(*popup.page, offer, {"ChaseButton", kit::kGold, kTextByCar, PoliceCarPicture(0)});
-  Node& tank = AddChoice(*popup.page, offer, {"TankButton", kit::kPurple, kTextByTank, TankPicture()});
-  Image& sign = kit::AddIcon(tank, "Icon", {anchor::kTopLeft, {58, -46}, {124, 124}}, kit::Icon::Video);
+  const std::array<ChoiceLook, 2> looks = ChaseLooks(set);
+  AddChoice(*popup.page, offer, looks[0]);
+  Node& paid = AddChoice(*popup.page, offer, looks[1]);
+  Image& sign = kit::AddIcon(paid, "Icon", {anchor::kTopLeft, {58, -46}, {124, 124}}, kit::Icon::Video);
   sign.GetNode().Add<kit::PlayWhenShown>(kit::Wiggle);
   FollowTickets(sign);
   return offer;

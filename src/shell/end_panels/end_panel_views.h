@@ -3,6 +3,7 @@
 #include "shell/end_panels/end_game_selection.h"
 #include "shell/end_panels/fail_panel_manager.h"
 #include "shell/end_panels/success_panel_manager.h"
+#include "shell/flow/level_types.h"
 
 namespace kestrow {
 
@@ -12,6 +13,7 @@ class Scene;
 SuccessPanelManager& BuildSuccessPanel(Scene& scene);
 /// Hidden until its node is activated. The caller wires `mainPage` and `roadmap`.
 FailPanelManager& BuildFailPanel(Scene& scene);
-EndGameSelection& BuildChaseOffer(Scene& scene);
+/// Its buttons show the chases that the set's scene tables open.
+EndGameSelection& BuildChaseOffer(Scene& scene, SceneSet set);
 
 }  // namespace kestrow

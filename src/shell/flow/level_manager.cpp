@@ -49,7 +49,6 @@ void LevelManager::OnCreate() {
   instance = this;
   GameLinks::Current().levelFlow = this;
   dateTimeNow_ = QuorDateUtils::Now();
-  SetLevelOrder(levelOrder_);
 }
 
 int LevelManager::GetLevelTime() {

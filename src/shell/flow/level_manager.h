@@ -28,7 +28,7 @@ class LevelManager final : public Component, public ILevelFlow, public LevelStat
 
   static inline Handle<LevelManager> instance;
 
-  std::vector<LevelScene> levelNames;           ///< By level type.
+  std::vector<LevelScene> levelNames;           ///< By level type, then the `ExtraLevel`s.
   std::vector<LevelScene> catchLevelNames;      ///< The chases.
   std::vector<LevelScene> operationLevelNames;  ///< By SideGame, then the operations that no ladder opens.
   Handle<Node> closeMiniEventButton;            ///< Shown over a side game.
@@ -42,14 +42,12 @@ class LevelManager final : public Component, public ILevelFlow, public LevelStat
 
   // ---- The order of the main levels
 
-  /// Whether the scene of that type exists.
-  bool HasLevel(int levelType) const;
-  /// Leaves out the types whose scene does not exist, and ignores an order that is then empty.
+  /// Ignores an empty order. A type whose scene is missing is kept, and its level fails to load.
   void SetLevelOrder(std::vector<int> order);
   const std::vector<int>& GetLevelOrder() const { return levelOrder_; }
   /// The type of the current main level.
   int GetLevelOrderValue() const;
-  /// Takes level types separated by commas, and skips whatever is none.
+  /// Takes rows of `levelNames` separated by commas, and skips whatever is none.
   void LoadLevelsFromFirebase(const std::string& order);
   /// These two go by `CurrentLevel` alone, without the order.
   const std::string& level_name() const;

@@ -4,7 +4,6 @@
 #include "core/util/quor_date_utils.h"
 #include "core/util/text/text_helpers.h"
 #include "engine/base/log.h"
-#include "engine/scene/scenes.h"
 #include "shell/flow/level_manager.h"
 
 namespace kestrow {
@@ -27,12 +26,7 @@ std::vector<int> LevelManager::DefaultLevelOrder() {
 
 int LevelManager::SlotOf(int levelType) const { return PlaceIn(levelNames, levelType); }
 
-bool LevelManager::HasLevel(int levelType) const {
-  return Scenes::IsRegistered(levelNames.at(SlotOf(levelType)).name);
-}
-
 void LevelManager::SetLevelOrder(std::vector<int> order) {
-  std::erase_if(order, [this](int type) { return !HasLevel(type); });
   if (!order.empty()) levelOrder_ = std::move(order);
 }
 
