@@ -23,7 +23,7 @@ TEST_P(EverySceneTest, ThatAPlayerOrATesterCanReachExists) {
   for (const auto* table : {&levels.levelNames, &levels.catchLevelNames, &levels.operationLevelNames}) {
     for (const LevelScene& row : *table) {
       EXPECT_TRUE(Scenes::IsRegistered(row.name)) << row.name;
-      EXPECT_NE(row.name, BusPuzzle::kBusPuzzleScene);
+      EXPECT_THAT(row.name, Not(testing::AnyOf(BusPuzzle::kBusPuzzleScene, "GridTestScene")));
     }
   }
   for (const int type : levels.GetLevelOrder()) EXPECT_LT(type, kLevelTypeCount) << "only a type";

@@ -1,5 +1,10 @@
-// A new player's first sitting, by pointer alone: ten levels, the side games, a purchase and a restart.
+// A new player's first sittings, by pointer alone: the shipped order's levels, both chases of the offer, the
+// side games of both scene sets, a purchase and a restart. CI plays the first twelve levels;
+// `scripts/soak journey` all forty in which every level type comes.
 
+#include <cstdlib>
+
+#include "app/scene_catalogue.h"
 #include "core/persistence/data_model.h"
 #include "core/persistence/side_models.h"
 #include "engine/scene/scenes.h"
@@ -19,6 +24,12 @@ constexpr auto kStreetPatrol = "Level_StreetPeople";
 constexpr auto kLuggage = "Level_AirportBaggage";
 constexpr auto kSnifferDog = "Level_DogDetection";
 constexpr auto kBaggageXray = "Level_XrayBaggage";
+
+/// How many levels of the shipped order to play: KESTROW_JOURNEY_LEVELS, or CI's twelve.
+int JourneyLength() {
+  const char* levels = std::getenv("KESTROW_JOURNEY_LEVELS");
+  return levels ? std::atoi(levels) : 12;
+}
 
 /// Whatever can lie over the home page.
 const std::set<std::string> kOverlays = {"RatePrompt",     "PermissionPrompt", "RankPage",   "Calendar",
@@ -81,16 +92,75 @@ class Journey : public PlayFixture {
 
   /// Plays the level that is opening without a mistake, and presses Next.
   void Win(std::string_view level) {
-    const std::int64_t xp = DataModel::XP;
     driver.Play(Goal::Win);
     EXPECT_EQ(LevelManager::instance->LoadedLevel().name, level);
+    PressNext(level);
+  }
+
+  /// After a win in full.
+  void PressNext(std::string_view level) {
+    const std::int64_t xp = DataModel::XP;
     for (const SuccessPanelManager::RewardView& reward : GameManager::instance->successPanel->rewards) {
       EXPECT_FALSE(reward.lessSection->IsActive()) << level << " was not won in full";
     }
     Press("NextButton");
-    if (driver.WaitFor([] { return CanTouch("AdCard/DismissButton"); }, 0.2f)) Press("DismissButton");
+    if (driver.WaitFor([] { return CanTouch("AdCard/DismissButton"); }, 0.2f)) {
+      driver.Wait(0.4f);
+      if (CanTouch("AdCard/DismissButton")) driver.Tap("AdCard/DismissButton");  // Unless it ended itself.
+    }
     driver.WaitFor([] { return Transition::Instance()->onTransition; }, 1);
     EXPECT_GE(DataModel::XP - xp, DataModel::SuccessXPReward) << "the full reward of " << level;
+    met.insert(LevelManager::instance->LoadedLevel().name);
+  }
+
+  /// Lets the open level's bot play, through the curtains and the ads between, until `done`.
+  void PlayUntil(const std::function<bool()>& done) {
+    for (int glance = 0; glance < 4000 && !done(); ++glance) {
+      if (Bot::HasOneForOpenLevel() && !Scenes::IsGameSuspended()) {
+        driver.PlayFor(Goal::Win, 0.1f);
+      } else {
+        if (CanTouch("AdCard/DismissButton")) driver.Tap("AdCard/DismissButton");
+        driver.Wait(0.1f);
+      }
+    }
+  }
+
+  /// The scene of the current level in the order.
+  static std::string NextLevel() {
+    const LevelManager& levels = *LevelManager::instance;
+    return levels.levelNames.at(levels.GetLevelOrderValue()).name;
+  }
+
+  /// Plays on from the home page through whatever the level's end offers, as a player who declines every
+  /// offer that is not a level; a runner's chase offer takes the tank, which an ad pays for, the first time
+  /// it comes, and the car otherwise.
+  void PlayTheNextLevel() {
+    SCOPED_TRACE("level " + std::to_string(DataModel::CurrentLevel + 1));
+    const int level = DataModel::CurrentLevel;
+    const std::string scene = NextLevel();
+    driver.Home();
+    Press("PlayButton");
+    const bool byTank = !met.contains("tank");
+    // The success panel's, not an ad's or a level's own.
+    const auto ended = [] {
+      return !Scenes::IsGameSuspended() && !LevelManager::instance->IsLevelPlaying() &&
+             CanTouch("NextButton");
+    };
+    PlayUntil([&] { return ended() || CanTouch("TankButton"); });
+    if (CanTouch("TankButton")) {
+      EXPECT_EQ(LevelManager::instance->LoadedLevel().name, scene);
+      driver.StopBot();
+      Press(byTank ? "TankButton" : "ChaseButton");
+      if (byTank) met.insert("tank");
+      met.insert(scene);
+      PlayUntil(ended);
+    }
+    const std::string played = LevelManager::instance->LoadedLevel().name;
+    EXPECT_TRUE(played == scene || played == "Chase_Road") << played << " in place of " << scene;
+    if (played == "Chase_Road" && !byTank) met.insert("car rush");
+    PressNext(played);
+    driver.Home();
+    EXPECT_EQ(DataModel::CurrentLevel, level + 1);
   }
 
   void PlayAndWin(std::string_view level) {
@@ -135,9 +205,10 @@ class Journey : public PlayFixture {
   }
 
   Driver& driver = Launch();
+  std::set<std::string> met;  ///< The scenes won, and "tank" and "car rush" for the chases.
 };
 
-TEST_F(Journey, FromAnEmptySaveThroughTenLevelsToARestart) {
+TEST_F(Journey, FromAnEmptySaveThroughTheShippedOrderToARestart) {
   Press("Recruit1");
   Press("DoneButton");
 
@@ -201,7 +272,39 @@ TEST_F(Journey, FromAnEmptySaveThroughTenLevelsToARestart) {
   Press("HomeTab");
   RestAtHome();
 
+  // From here on every ad is watched to its end as it starts: a level's bot asks for one only where it wants
+  // its reward, and does not ask again if the ad was not ready.
+  driver.Service("ads", R"({"auto": "finish"})");
+  while (DataModel::CurrentLevel < JourneyLength()) PlayTheNextLevel();
+  if (JourneyLength() >= 40) {
+    const LevelManager& levels = *LevelManager::instance;
+    for (int type = 0; type < kLevelTypeCount; ++type)
+      EXPECT_TRUE(met.contains(levels.levelNames[type].name));
+    EXPECT_TRUE(met.contains("tank") && met.contains("car rush")) << "both chases of the offer";
+  }
   RestartAndFindEverythingAsItWas();
+}
+
+// The second set's ladders lead to the rescue shooter and the bomb defuse under the first set's names, for a
+// player of that set who has come as far as the ladders.
+TEST_F(Journey, TheSecondSetsSideGames) {
+  CloseGame();
+  Driver& second = Launch("", 1, SceneSet::Second);
+  second.Set("CharacterSelectionEnded", "true");
+  second.Set("CurrentLevel", "3");
+  second.Home();
+
+  // Each win may bring an offer after its ladder, which the player declines.
+  WinAMission("SeatLadder", SceneNameOf(SideGame::SeatPuzzle));
+  EXPECT_EQ(SceneBuiltAs(SceneNameOf(SideGame::SeatPuzzle)), "RescueShooter");
+  second.Home();
+  WinAMission("BoardingLadder", SceneNameOf(SideGame::BoardingPuzzle));
+  EXPECT_EQ(SceneBuiltAs(SceneNameOf(SideGame::BoardingPuzzle)), "BombDefuse");
+  second.Home();
+  WinAMission("TribuneLadder", SceneNameOf(SideGame::Tribune));
+  EXPECT_EQ(ShooterUIDataModel::StadCurrentMissionIndex, 1);
+  EXPECT_EQ(BombUIDataModel::BusCurrentMissionIndex, 1);
+  EXPECT_EQ(TribuneUIDataModel::TribuneCurrentMissionIndex, 1);
 }
 
 }  // namespace
