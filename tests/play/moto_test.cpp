@@ -1,3 +1,5 @@
+#include "art/people/cast.h"
+#include "art/people/figure.h"
 #include "core/persistence/data_model.h"
 #include "engine/scene/scenes.h"
 #include "minigames/action/moto/moto_chase_parts.h"
@@ -135,6 +137,38 @@ TEST_F(MotoTest, TheBarFillsOnlyWithTheSuspectInReachAndKeepsWhatItHas) {
   EXPECT_FALSE(chaser.settings.suspectUI->IsActiveSelf()) << "the marker stays hidden";
 }
 
+TEST_F(MotoTest, AnOfficerIsBuiltOnlyOnceChosenAndTheOneWhoRidesFallsWithLimbsMadeSolid) {
+  const auto built = [](const RiderSeats& seats) {
+    return std::ranges::count_if(
+        seats.Seats(), [](const Handle<Node>& seat) { return seat->Find<Figure>(Among::All) != nullptr; });
+  };
+  StartChase();
+  EXPECT_EQ(built(*Scenes::Find<PlayerMotoController>()->settings.riders), 1);
+  game->Play(Goal::Lose);
+  DataModel::SelectedCharacter = 5;
+  game->Tap("ReplayButton");
+  AwaitChase();
+  const PlayerMotoController& bike = *Scenes::Find<PlayerMotoController>();
+  RiderSeats& seats = *bike.settings.riders;
+  ASSERT_EQ(seats.Count(), kOfficerCount);
+  Node& seat = seats.Seat(5);
+  EXPECT_EQ(built(seats), 1);
+  ASSERT_NE(seat.Find<Figure>(Among::All), nullptr);
+  EXPECT_EQ(&bike.ActiveModel(), &seat);
+  seats.RiderIn(9);
+  EXPECT_EQ(built(seats), 2) << "another asked for while the chase stands";
+  const Rider& rider = seats.RiderIn(5);
+  ASSERT_FALSE(rider.limbs.empty());
+  const auto solid = [&] { return std::ranges::all_of(rider.limbs, &Collider::IsEnabled); };
+  EXPECT_TRUE(std::ranges::none_of(rider.limbs, &Collider::IsEnabled)) << "sitting";
+
+  for (MotoCrash* crash : Scenes::FindAll<MotoCrash>()) {
+    if (crash->settings.isPolice) crash->Crash(1);
+  }
+  EXPECT_EQ(seat.Parent(), nullptr) << "thrown off";
+  EXPECT_TRUE(solid());
+}
+
 TEST_F(MotoTest, AChoiceOfOfficerThatNamesNoneRidesTheFirst) {
   StartChase();
   game->Play(Goal::Lose);
@@ -145,9 +179,10 @@ TEST_F(MotoTest, AChoiceOfOfficerThatNamesNoneRidesTheFirst) {
   AwaitChase();
   DataModel::SelectedCharacter = 3;
   const PlayerMotoController& bike = *Scenes::Find<PlayerMotoController>();
-  EXPECT_EQ(&bike.ActiveModel(), bike.settings.models.front().Get());
+  const RiderSeats& seats = *bike.settings.riders;
+  EXPECT_EQ(&bike.ActiveModel(), &seats.Seat(0));
   EXPECT_TRUE(bike.ActiveModel().IsActiveSelf());
-  EXPECT_FALSE(bike.settings.models.at(3)->IsActiveSelf());
+  EXPECT_FALSE(seats.Seat(3).IsActiveSelf());
 }
 
 }  // namespace

@@ -77,11 +77,12 @@ void MotoChaser::OnTriggerExit(Collider& /*other*/) {
 
 void MotoCrash::Reseting() {
   settings.crashCollider->SetEnabled(true);
-  for (const Handle<Animator>& animator : settings.animators) animator->SetEnabled(true);
-  for (const Handle<RagdollController>& ragdoll : settings.ragdoll) {
-    ragdoll->ResetRagdoll();
-    ragdoll->ChangeRagdoll(false);
-  }
+  settings.riders->ForEachBuilt([](const Rider& rider) {
+    rider.animator->SetEnabled(true);
+    rider.ragdoll->ResetRagdoll();
+    rider.ragdoll->ChangeRagdoll(false);
+    rider.SetLimbsSolid(false);
+  });
   RigidBody& motor = *settings.motor;
   motor.useGravity = false;
   motor.SetFrozen(true);
@@ -93,17 +94,17 @@ void MotoCrash::OnContactEnter(const Contact& contact) {
   Crash(kCrashForce);
 }
 
-int MotoCrash::RiderIndex() const {
-  return settings.isPolice ? ChosenOfficer(static_cast<int>(settings.models.size())) : 0;
-}
+int MotoCrash::RiderIndex() const { return settings.isPolice ? ChosenOfficer(settings.riders->Count()) : 0; }
 
 void MotoCrash::Crash(float force) {
   settings.crashCollider->SetEnabled(false);
   if (settings.isPolice) SoundManager::Play(WhichSound::CarCrash);
-  const auto rider = static_cast<std::size_t>(RiderIndex());
-  settings.animators.at(rider)->SetEnabled(false);
-  settings.models.at(rider)->SetParent(nullptr);
-  settings.ragdoll.at(rider)->ChangeRagdoll(true, force);
+  const int index = RiderIndex();
+  const Rider& rider = settings.riders->RiderIn(index);
+  rider.animator->SetEnabled(false);
+  settings.riders->Seat(index).SetParent(nullptr);
+  rider.SetLimbsSolid(true);
+  rider.ragdoll->ChangeRagdoll(true, force);
 
   RigidBody& motor = *settings.motor;
   motor.useGravity = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
 #include "minigames/action/moto/moto_level_manager.h"
+#include "minigames/action/moto/rider_seats.h"
 
 namespace kestrow::MotoLevel {
 
@@ -79,10 +80,8 @@ class MotoCrash final : public Component, public IResetable, public ContactListe
     float motorForce = 0;  ///< Of the blast that throws the bike.
     bool isPolice = false;
     Handle<MotoLevelManager> manager;
-    /// One of each per rider model; the police bike's are by officer, and the chosen one falls.
-    std::vector<Handle<RagdollController>> ragdoll;
-    std::vector<Handle<Animator>> animators;
-    std::vector<Handle<Node>> models;
+    /// The police bike's are by officer, and the chosen one falls; the suspect's one seat is his figure.
+    Handle<RiderSeats> riders;
     Handle<RigidBody> motor;
     Handle<Collider> crashCollider;
   };

@@ -20,22 +20,12 @@ const Vec3 kResetterPosition{0, 0.247f, 0};
 
 }  // namespace
 
-void RigGroup::SetRigDatas(bool on) const {
-  const float weight = on ? 1 : 0;
-  for (const Handle<Rig>& layer : rig) layer->weight = weight;
-  for (const Handle<TwoBoneIk>& each : ik) {
-    each->weight = each->targetPositionWeight = each->targetRotationWeight = each->hintWeight = weight;
-  }
-}
-
-void PlayerMotoController::OnCreate() {
-  for (const RigGroup& group : settings.rigs) group.SetRigDatas(true);
-}
-
 void PlayerMotoController::Reseting() {
-  const int chosen = ChosenOfficer(static_cast<int>(settings.models.size()));
-  activeModel_ = settings.models.at(static_cast<std::size_t>(chosen));
-  SenkHelper::OpenOne(settings.models, chosen);
+  RiderSeats& riders = *settings.riders;
+  const int chosen = ChosenOfficer(riders.Count());
+  riders.RiderIn(chosen);
+  activeModel_ = riders.Seat(chosen);
+  SenkHelper::OpenOne(riders.Seats(), chosen);
   isChasing = false;
   radioedStretch_ = 0;
   accelerationTimer_ = moveSpeed_ = 0;
@@ -50,7 +40,7 @@ void PlayerMotoController::Reseting() {
   ApplyPose(*settings.gidon, level.Pose(pose::kPlayerBike + 3));
 
   settings.cops->SetLocalPosition(settings.copsPos);
-  for (const Handle<Node>& model : settings.models) model->SetLocalPose({});
+  for (const Handle<Node>& seat : riders.Seats()) seat->SetLocalPose({});
   moveSpeed_ = settings.minSpeed;
 }
 

@@ -2,19 +2,10 @@
 
 #include <vector>
 
-#include "engine/animation/constraints.h"
 #include "minigames/action/moto/moto_level_manager.h"
+#include "minigames/action/moto/rider_seats.h"
 
 namespace kestrow::MotoLevel {
-
-/// Rig layers and the two-bone IK that hold a rider's hands on the grips and feet on the pegs.
-struct RigGroup {
-  std::vector<Handle<Rig>> rig;
-  std::vector<Handle<TwoBoneIk>> ik;
-
-  /// Every weight 1 when on, 0 when off.
-  void SetRigDatas(bool on) const;
-};
 
 /// The carriers of the bike, each a child of the one before: the bike's root moves along +z, `objectToDrag`
 /// slides across the road and turns towards where it goes, `rotationObject` leans, and beside the frame
@@ -35,11 +26,10 @@ struct PlayerMotoSettings {
 
   Handle<MotoLevelManager> gameManager;
   Handle<Node> objectToDrag, rotationObject, body, gidon;
-  Handle<Node> enemy;                ///< The fleeing bike.
-  Handle<Node> cops;                 ///< The seat that the riders sit on.
-  std::vector<Handle<Node>> models;  ///< One rider for each officer, in the inventory's order.
-  Handle<Node> reelParent;           ///< Where a rider sits; a crash takes the rider away from it.
-  std::vector<RigGroup> rigs;
+  Handle<Node> enemy;         ///< The fleeing bike.
+  Handle<Node> cops;          ///< The seat that the riders sit on.
+  Handle<RiderSeats> riders;  ///< One for each officer, in the inventory's order.
+  Handle<Node> reelParent;    ///< Where a rider sits; a crash takes the rider away from it.
 };
 
 /// The player's police bike. It rides at its own speed times the level's acceleration, slides across the
@@ -62,7 +52,6 @@ class PlayerMotoController final : public Component, public IResetable {
   Node& ActiveModel() const { return *activeModel_; }
 
  private:
-  void OnCreate() override;
   void OnUpdate() override;
   void OnPhysicsStep() override;
 

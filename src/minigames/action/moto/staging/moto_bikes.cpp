@@ -32,7 +32,7 @@ const Vec3 kKickFoot{1.05f, 0.72f, 0.25f}, kKickFootEuler{0, 0, 80}, kKickKnee{0
 /// Where a rider's hands and feet go, and which way the elbows and knees point: the same for each rider of
 /// a bike. The right foot's target is the kick's.
 struct BikeRig {
-  const Motorbike& bike;
+  Node &leftGrip, &rightGrip, &leftPeg;
   Node& rightFoot;
   Node &leftElbow, &rightElbow, &leftKnee, &rightKnee;
 };
@@ -40,7 +40,9 @@ struct BikeRig {
 BikeRig RigBike(const Motorbike& bike) {
   Node& frame = bike.frame;
   const Vec3 left(-1, 1, 1);
-  return {.bike = bike,
+  return {.leftGrip = bike.leftGrip,
+          .rightGrip = bike.rightGrip,
+          .leftPeg = bike.leftPeg,
           .rightFoot = frame.AddChild("RightFoot", {.position = bike.rightPeg.LocalPosition()}),
           .leftElbow = frame.AddChild("LeftElbow", {.position = kElbowHint * left}),
           .rightElbow = frame.AddChild("RightElbow", {.position = kElbowHint}),
@@ -48,8 +50,16 @@ BikeRig RigBike(const Motorbike& bike) {
           .rightKnee = frame.AddChild("RightKnee", {.position = kKneeHint})};
 }
 
+/// Sitting, his limbs not yet solid.
+Rider RiderOf(Figure& figure) {
+  Rider rider{.ragdoll = figure.GetNode().Require<RagdollController>(), .animator = figure.BodyAnimator()};
+  for (Collider* limb : figure.GetNode().FindAll<Collider>(Among::All)) rider.limbs.emplace_back(*limb);
+  rider.SetLimbsSolid(false);
+  return rider;
+}
+
 /// Seated, with a ragdoll for a fall, hands on the grips and feet on the pegs.
-RigGroup SeatRider(Figure& figure, const BikeRig& rig) {
+void SeatRider(Figure& figure, const BikeRig& rig) {
   AddRagdoll(figure);
   figure.GetNode().Add<RagdollController>();
   SetDefaultClip(figure, "SitDrive");
@@ -58,11 +68,12 @@ RigGroup SeatRider(Figure& figure, const BikeRig& rig) {
     ik.hint = hint;
     return ik;
   };
-  return {.rig = {RigOf(figure)},
-          .ik = {limb(AddArmIk(figure, BodySide::Left), rig.bike.leftGrip, rig.leftElbow),
-                 limb(AddArmIk(figure, BodySide::Right), rig.bike.rightGrip, rig.rightElbow),
-                 limb(AddLegIk(figure, BodySide::Left), rig.bike.leftPeg, rig.leftKnee),
-                 limb(AddLegIk(figure, BodySide::Right), rig.rightFoot, rig.rightKnee)}};
+  const RigGroup group{.rig = {RigOf(figure)},
+                       .ik = {limb(AddArmIk(figure, BodySide::Left), rig.leftGrip, rig.leftElbow),
+                              limb(AddArmIk(figure, BodySide::Right), rig.rightGrip, rig.rightElbow),
+                              limb(AddLegIk(figure, BodySide::Left), rig.leftPeg, rig.leftKnee),
+                              limb(AddLegIk(figure, BodySide::Right), rig.rightFoot, rig.rightKnee)}};
+  group.SetRigDatas(true);
 }
 
 void AddHull(Node& node, const char* tag, int layer) {
@@ -118,7 +129,11 @@ MotoPathFollower& BuildSuspectBike(MotoLevelManager& level, const MotoRecords& r
   Node& seat = bike.seat.AddChild("Rider", {.position = kRiderOnSeat});
   Figure& figure = AddFigure(seat, OutfitNamed("bandit").Wearing("helmet charcoal red"));
   figure.GetFace().Show(Expression::Nervous);
-  const RigGroup rig = SeatRider(figure, RigBike(bike));
+  SeatRider(figure, RigBike(bike));
+  // He always rides: his one seat is his figure, which a kick throws off.
+  auto& riders = root.Add<RiderSeats>();
+  riders.Configure({figure.GetNode()}, [&figure](Node&, int) { return RiderOf(figure); });
+  riders.RiderIn(0);
 
   auto& follower = root.Add<MotoPathFollower>();
   follower.Configure({.gameManager = level,
@@ -133,13 +148,10 @@ MotoPathFollower& BuildSuspectBike(MotoLevelManager& level, const MotoRecords& r
   auto& crash = root.Add<MotoCrash>();
   crash.Configure({.motorForce = kSuspectBikeThrow,
                    .manager = level,
-                   .ragdoll = {figure.GetNode().Require<RagdollController>()},
-                   .animators = {figure.BodyAnimator()},
-                   .models = {figure.GetNode()},
+                   .riders = riders,
                    .motor = root.Require<RigidBody>(),
                    .crashCollider = root.Require<BoxCollider>()});
   root.Add<MotoFinish>().manager = level;
-  rig.SetRigDatas(true);
   parts.suspect = &follower;
   parts.suspectCrash = &crash;
   parts.suspectTag = &BuildSuspectTag(root);
@@ -165,20 +177,17 @@ PlayerMotoController& BuildPoliceBike(MotoLevelManager& level, const MotoRecords
   parts.kickLean = &kickLean;
   parts.kickFoot = &bikeRig.rightFoot;
   parts.kickKnee = &bikeRig.rightKnee;
-  std::vector<Handle<Node>> models;
-  std::vector<Handle<RagdollController>> ragdolls;
-  std::vector<Handle<Animator>> animators;
-  std::vector<RigGroup> rigs;
-  const int chosen = ChosenOfficer(kOfficerCount);
-  for (int officer = 0; officer < kOfficerCount; ++officer) {
-    Node& seat = riders.AddChild("Officer");
-    Figure& figure = officer == chosen ? AddPlayerOfficer(seat) : AddOfficer(seat, officer);
+  std::vector<Handle<Node>> seats;
+  for (int officer = 0; officer < kOfficerCount; ++officer) seats.emplace_back(riders.AddChild("Officer"));
+  auto& seated = riders.Add<RiderSeats>();
+  seated.Configure(std::move(seats), [bikeRig](Node& seat, int officer) {
+    Figure& figure =
+        officer == ChosenOfficer(kOfficerCount) ? AddPlayerOfficer(seat) : AddOfficer(seat, officer);
     figure.GetNode().SetLocalPosition(kRiderOnSeat);
-    rigs.push_back(SeatRider(figure, bikeRig));
-    models.emplace_back(seat);
-    ragdolls.emplace_back(figure.GetNode().Require<RagdollController>());
-    animators.emplace_back(figure.BodyAnimator());
-  }
+    SeatRider(figure, bikeRig);
+    return RiderOf(figure);
+  });
+  seated.RiderIn(ChosenOfficer(kOfficerCount));
 
   Node& zone = carrier.AddChild("CatchZone", {.position = {0, 0.8f, 2 + kCatchZone.z / 2}});
   zone.layer = kCatchLayer;
@@ -203,16 +212,13 @@ PlayerMotoController& BuildPoliceBike(MotoLevelManager& level, const MotoRecords
                         .gidon = bike.handlebar,
                         .enemy = parts.suspect->GetNode(),
                         .cops = bike.seat,
-                        .models = models,
-                        .reelParent = riders,
-                        .rigs = std::move(rigs)});
+                        .riders = seated,
+                        .reelParent = riders});
   auto& crash = root.Add<MotoCrash>();
   crash.Configure({.motorForce = kPoliceBikeThrow,
                    .isPolice = true,
                    .manager = level,
-                   .ragdoll = std::move(ragdolls),
-                   .animators = std::move(animators),
-                   .models = models,
+                   .riders = seated,
                    .motor = root.Require<RigidBody>(),
                    .crashCollider = carrier.Require<BoxCollider>()});
   crash.crashed.Add(carrier, [&carrier, &camera] {
