@@ -42,6 +42,18 @@ class CarTicketTest : public PlayFixture {
     return 1.0f * (Saved("XP").Int() - before) / Saved("SuccessXPReward").Int();
   }
 
+  /// What each variant in turn pays when the bot plays it to win.
+  std::vector<float> PaidForEachVariantWon() {
+    std::vector<float> paid;
+    for (int variant = 0; variant < std::ssize(variants); ++variant) {
+      driver.Set("CarTicketLevelData", std::to_string(variant));
+      driver.Play(Goal::Win);
+      paid.push_back(Paid());
+      driver.Tap("PlayButton");
+    }
+    return paid;
+  }
+
   static PatrolRules& Rules() { return *Scenes::Find<StreetCop_GameManager>()->rules; }
 
   void Open(int variant) {
@@ -102,13 +114,7 @@ TEST_F(CarTicketTest, TicketsAndTowsReportTheirQuestsAndTheFreeTowIsUsedUp) {
 
 // A right call pays in full in every variant, a bribe taken from an innocent driver too.
 TEST_F(CarTicketTest, EveryVariantWonPaysInFull) {
-  for (int variant = 0; variant < std::ssize(variants); ++variant) {
-    SCOPED_TRACE(variant);
-    driver.Set("CarTicketLevelData", std::to_string(variant));
-    driver.Play(Goal::Win);
-    EXPECT_EQ(Paid(), 1);
-    driver.Tap("PlayButton");
-  }
+  EXPECT_THAT(PaidForEachVariantWon(), testing::Each(1.0f));
 }
 
 static std::vector<CarTicket::CarDefinition*> Cars() {
@@ -247,13 +253,7 @@ TEST_F(CarTicketTest, ATowThatIsNotPaidForLeavesTheSameCheckOpen) {
 // pressed TOW for ever: every variant still ends, on the success panel.
 TEST_F(CarTicketTest, WithNoAdWatchedEveryVariantStillEnds) {
   driver.Service("ads", R"({"auto": "skip"})");
-  for (int variant = 0; variant < std::ssize(variants); ++variant) {
-    SCOPED_TRACE(variant);
-    driver.Set("CarTicketLevelData", std::to_string(variant));
-    driver.Play(Goal::Win);
-    EXPECT_GT(Paid(), 0);
-    driver.Tap("PlayButton");
-  }
+  EXPECT_THAT(PaidForEachVariantWon(), testing::Each(testing::Gt(0.0f)));
 }
 
 // The developers' keys move the car ticket's own counter, so that U brings the next row of cars.
