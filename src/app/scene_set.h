@@ -14,9 +14,9 @@ class DataFolder;
 SceneSet SceneSetNamed(std::string_view name);
 std::string_view NameOf(SceneSet set);
 
-/// The set kept in the data folder's desktop.json, or the first when none is kept there. `chosen`, when
-/// given, is kept there instead, for the runs after this one. Throws FatalError when the file is unreadable
-/// or wrong.
+/// The set kept in the data folder's desktop.json, or the first when none is kept there or the file is
+/// damaged (a warning says so). `chosen`, when given, is kept there instead, for the runs after this one;
+/// throws FatalError when it cannot be written.
 SceneSet KeepSceneSet(const DataFolder& data, std::optional<SceneSet> chosen);
 
 /// Where a set keeps its save: the first in the data folder itself, the second in a folder of its own within

@@ -1,6 +1,9 @@
 // The second scene set: the same tables' names, with the rescue shooter and the bomb defuse behind the
 // ladders and the helicopter and the motorbike behind the chase offer. Played by pointer through the shell.
 
+#include <fstream>
+
+#include "engine/base/log.h"
 #include "minigames/action/bomb_defuse/rope_game_manager.h"
 #include "minigames/action/heli/helicopter_game_manager.h"
 #include "minigames/action/moto/moto_level_manager.h"
@@ -101,9 +104,9 @@ TEST_F(SecondSetTest, TheCloseButtonAfterAReplayLeavesForItsLadder) {
 // it; the second unloads only the level, and the motorbike, which hides nothing, finds it hidden still.
 TEST_F(SecondSetTest, TheChaseOfferOpensTheHelicopterThenTheMotorbike) {
   LaunchAsAPlayer("Level_Pullover");
-  for (const std::string_view button : {"ChaseButton", "TankButton"}) {
+  for (const std::string_view button : {"ChaseButton", "MotorbikeButton"}) {
     SCOPED_TRACE(button);
-    if (button == "TankButton") Press("PlayButton");
+    if (button == "MotorbikeButton") Press("PlayButton");
     game->WaitFor([] { return LevelManager::instance && Levels().IsLevelPlaying(); }, 10);
     AwaitLevelUp([] { return Levels().LoadedLevel().name == "Level_Pullover"; });
     GameManager::instance->RequestEndGame(false);  // As the pull-over does when its driver will not stop.
@@ -145,6 +148,26 @@ TEST_F(SecondSetTest, ARescueWinsClampStaysInItsOwnSetsSave) {
   CloseGame();
   Launch("Home", 1, SceneSet::First).Home();
   EXPECT_EQ(Saved("StadCurrentMissionIndex").Int(), 9);
+}
+
+// A damaged settings file must not stop every later start: the first set is played and the file is kept.
+TEST_F(SecondSetTest, ADamagedSettingsFilePlaysTheFirstSet) {
+  for (const std::string_view damaged : {"{\"scene_set\": ", "{\"scene_set\": \"third\"}"}) {
+    SCOPED_TRACE(damaged);
+    std::ofstream(saves.Path() / "desktop.json") << damaged;
+    std::vector<std::string> warnings;
+    const LogListener listener{[&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Warning && line.find("desktop.json") != std::string_view::npos) {
+        warnings.emplace_back(line);
+      }
+    }};
+    Launch("Home").Home();
+    EXPECT_EQ(Platform::Current().files.Path(), saves.Path());
+    EXPECT_THAT(warnings, SizeIs(1));
+    CloseGame();
+    std::ifstream kept(saves.Path() / "desktop.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+  }
 }
 
 }  // namespace

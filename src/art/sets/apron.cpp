@@ -34,13 +34,14 @@ void Wing(Model& m, Color livery) {
   m.Extrude({{0.2f, 3.3f}, {2, 4.5f}, {2, 5}, {0.2f, 4.6f}}, 0.12f, livery).Turn(90, 0, 0).At(0, 0.2f, 0);
 }
 
-void Airliner(Model& m, Color livery) {
+void Airliner(Model& m, Color livery, bool gearDown) {
   Model& body = m.Group().At(0, 1.6f, 0);
   body.Add(Fuselage, livery);
   body.Add(Wing, livery).Mirror();
   Model& fin =
       body.Extrude({{2.4f, 0.6f}, {4.2f, 2.9f}, {5.1f, 2.9f}, {4.7f, 0.2f}}, 0.2f, livery).Turn(0, -90, 0);
   fin.Brighten(1).Extrude(HeartOutline(0.8f), 0.26f, kSnow).Brighten(1).At(4.15f, 1.75f, 0);
+  if (!gearDown) return;
   for (const Vec3 at : {Vec3(0, 0.25f, -3.2f), Vec3(-0.8f, 0.25f, 0.4f), Vec3(0.8f, 0.25f, 0.4f)}) {
     m.Cylinder(0.25f, 0.3f, kDeepSlate).Round(0).Sides(8).At(at).Aim(kRight);
     Block(m, {0.1f, 0.9f, 0.1f}, kSteel).At(at + kUp * 0.5f);
@@ -90,7 +91,12 @@ void Park(Node& apron, Vec3 position, float yaw, Color livery) {
 }  // namespace
 
 Node& AddAirliner(Node& parent, const Pose& pose, Color livery) {
-  return AddPiece(parent, {"Airliner", Hex(livery)}, pose, [=](Model& m) { Airliner(m, livery); });
+  return AddPiece(parent, {"Airliner", Hex(livery)}, pose, [=](Model& m) { Airliner(m, livery, true); });
+}
+
+Node& AddAirlinerInFlight(Node& parent, const Pose& pose, Color livery) {
+  return AddPiece(parent, {"AirlinerInFlight", Hex(livery)}, pose,
+                  [=](Model& m) { Airliner(m, livery, false); });
 }
 
 Node& AddControlTower(Node& parent, const Pose& pose) {

@@ -62,7 +62,7 @@ std::array<ChoiceLook, 2> ChaseLooks(SceneSet set) {
              {"TankButton", kit::kPurple, kTextByTank, TankPicture()}}};
   }
   return {{{"ChaseButton", kit::kGold, kTextHelicopter, HelicopterPicture()},
-           {"TankButton", kit::kPurple, kTextMotorbike, MotorbikePicture()}}};
+           {"MotorbikeButton", kit::kPurple, kTextMotorbike, MotorbikePicture()}}};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "minigames/common/arrest/men_adder.h"
 
 #include "art/people/cast.h"
+#include "art/people/rigging.h"
 #include "engine/animation/constraints.h"
 #include "support/game/platform_fixture.h"
 
@@ -33,6 +34,14 @@ TEST_F(MenAdderTest, EachManGoesIntoAHolderOfHisNameBesideHisCuffsAndRelaysHisHi
   EXPECT_EQ(cuffs.ChildCount(), 1);
   EXPECT_EQ(man.GetNode().Named("Rig 1").Parent(), &man.GetNode());
   EXPECT_NE(man.GetNode().Named("Rig 1").Get<Rig>(), nullptr);
+  const int children = man.GetNode().ChildCount();
+  Figure& rigged = AddCivilian(root, 4);
+  RigOf(rigged);
+  const int riggedChildren = rigged.GetNode().ChildCount();
+  adder.menToAdd = {rigged.GetNode()};
+  adder.AddMen();
+  EXPECT_EQ(rigged.GetNode().ChildCount(), riggedChildren) << "a rigged man keeps his one rig";
+  EXPECT_EQ(man.GetNode().ChildCount(), children);
 
   MenEvent& relay = man.GetNode().Require<MenEvent>();
   EXPECT_EQ(relay.hitManager.Get(), &resister);

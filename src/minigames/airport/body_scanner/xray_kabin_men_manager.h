@@ -89,7 +89,6 @@ class XrayKabinMenManager final : public Component {
   Routine Come();
   /// The current passenger's walk keeps pace with a move of `distance` in `seconds`.
   void Pace(float distance, float seconds) const;
-  void HideItemsOfLastPassenger();
   Vec3 QueueSpot(int place) const { return {0, 0, settings.firstLinePos - settings.distanceBtwLine * place}; }
 
   const Stage* selectedStage_ = nullptr;

@@ -3,6 +3,17 @@
 #include "engine/animation/constraints.h"
 
 namespace kestrow {
+namespace {
+
+// A man whose arms are already rigged keeps his one rig: a second would never be the one posed.
+bool HasRig(Node& man) {
+  for (Node* child : man.Children()) {
+    if (child->Get<Rig>()) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void MenEvent::Hit() {
   if (hitManager) hitManager->Hit();
@@ -24,7 +35,7 @@ void MenAdder::AddMen() const {
     auto& relay = man.GetOrAdd<MenEvent>();
     relay.hitManager = hitManager;
     relay.Relay(animator);
-    man.Spawn("Rig 1", referenceObj).Add<Rig>();
+    if (!HasRig(man)) man.Spawn("Rig 1", referenceObj).Add<Rig>();
   }
 }
 

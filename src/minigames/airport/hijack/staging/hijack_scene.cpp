@@ -2,7 +2,6 @@
 
 #include "art/clips/acting.h"
 #include "art/effects/effects.h"
-#include "art/sets/sky.h"
 #include "engine/animation/cut_scene.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/scene/scene.h"
@@ -113,7 +112,8 @@ Camera& BuildOfficerCamera(Node& room) {
   camera.fieldOfView = 42;
   camera.viewport = {{0, kSplitAt}, {1, 1}};
   camera.order = 1;
-  sets::SetHaze(camera, 60);
+  // Only its reach: the haze is the scene's, and the level camera's is the one the flight and the dive need.
+  camera.farDepth = 60;
   camera.GetNode().SetActive(false);
   return camera;
 }

@@ -45,11 +45,13 @@ void SeatPassengers(Node& cabin) {
   }
 }
 
-Node& BuildPlane(Node& parent, std::string name, Color livery) {
+/// The cruising plane has its wheels up; the landing one comes in with them down.
+Node& BuildPlane(Node& parent, std::string name, Color livery, bool cruising) {
   Node& plane = parent.AddChild(std::move(name));
   // The set's airliner faces -z; its follower moves along +z.
   Node& body = plane.AddChild("Body");
-  sets::AddAirliner(body, {.euler = {0, 180, 0}}, livery);
+  const Pose facing{.euler = {0, 180, 0}};
+  cruising ? sets::AddAirlinerInFlight(body, facing, livery) : sets::AddAirliner(body, facing, livery);
   return plane;
 }
 
@@ -103,11 +105,11 @@ Airfield BuildAirfield(Node& root) {
   sets::AddClouds(field, {.position = {0, 40, 30}}, {.count = 14, .area = {160, 14, 40}, .seed = 4});
 
   Node& savePlane = field.AddChild("SavePlane");
-  Node& crossing = BuildPlane(savePlane, "CrossingPlane", palette::kBlue);
+  Node& crossing = BuildPlane(savePlane, "CrossingPlane", palette::kBlue, true);
   // High over the field, along +x, past the clouds.
   PlanePathFollow& crossingPath = FollowPath(
       crossing, savePlane, {{-60, 40, 30}, {0, 41, 30}, {60, 40, 32}, {200, 40, 30}, {420, 41, 30}}, 3);
-  Node& landing = BuildPlane(savePlane, "LandingPlane", palette::kBlue);
+  Node& landing = BuildPlane(savePlane, "LandingPlane", palette::kBlue, false);
   PlanePathFollow& landingPath = FollowPath(landing, savePlane,
                                             {kTouchDown + Vec3(-26, 7, 0), kTouchDown + Vec3(-13, 2.6f, 0),
                                              kTouchDown, kStop - Vec3(8, 0, 0), kStop},
