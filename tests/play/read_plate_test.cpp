@@ -92,6 +92,29 @@ TEST_F(ReadPlateTest, ARamNotPaidForBringsTheCardAndTheChaseButtonsBack) {
   EXPECT_TRUE(driver.WaitFor([&ui] { return ui.settings.carTalkSelections->IsActive(); }, 10));
 }
 
+// The last driver judged, his car goes at once: his card, his line and the choices go with it, and the beam,
+// rather than hang over the road until the panel comes up. The first variant ends on a fine, the third on a
+// chase let go.
+TEST_F(ReadPlateTest, TheLastJudgementLeavesNothingOfItsCarOnScreen) {
+  for (const int variant : {0, 2}) {
+    SCOPED_TRACE(variant);
+    driver.Set("CarPlateSearchLevelData", std::to_string(variant));
+    if (variant > 0) driver.Tap("PlayButton");
+    AwaitLevelUp([] { return Scenes::Find<CarPlateLevelManager>() != nullptr; });
+    calls.Forget();
+    const auto ended = [this] { return !Reported("LevelEnd").empty(); };
+    for (int step = 0; step < 2400 && !ended(); ++step) driver.PlayFor(Goal::Win, 0.05f);
+    ASSERT_TRUE(ended());
+    driver.StopBot();
+    const CarPlateUIControlller& ui = *Scenes::Find<CarPlateUIControlller>();
+    EXPECT_FALSE(ui.settings.carIDController->settings.holderInfoCard->IsActive());
+    EXPECT_FALSE(ui.settings.carChaseSelections->IsActive());
+    EXPECT_FALSE(ui.settings.carTalkSelections->IsActive());
+    EXPECT_FALSE(Scenes::Find<RaycastCarSelection>()->settings.rendPositioner->lineRendsHolder->IsActive());
+    driver.Home();
+  }
+}
+
 // Not in the default order: a remote order brings it to a new player, who plays it after character creation
 // and goes on to the next level of the order.
 class ReadPlateOrderTest : public PlayFixture {};

@@ -139,14 +139,10 @@ void CarPlatePoliceCarController::OnLetGOCarChase() {
   settings.levelManager->OnCharPass();
   if (settings.levelManager->IsLevelEnd()) {
     selectedCar->OnChaseLetGO();
-    settings.levelManager->ShowSuccessPanel();
-    return;
+    return EndLevel();
   }
   // The car let go drives on ahead, still chased in its own eyes, and never comes back to the reserve.
-  CarPlateUIControlller& ui = *settings.carPlateUIControlller;
-  ui.settings.carPlateUIShower->SetCarPlate(false, "", nullptr);
-  ui.SetChaseSelections(false);
-  settings.uICarIDController->SetIdPanel(false);
+  HideJudgement();
   SetPoliceCarP(true);
   SetSpeed(false, false);
   // Untied, or it would never dodge again and would drive through the cars ahead.
@@ -229,13 +225,8 @@ void CarPlatePoliceCarController::LetGO() {
     selectedCar->ResetNPC();
     selectedCar->OnTalkLetGO();
   }
-  if (settings.levelManager->IsLevelEnd()) return settings.levelManager->ShowSuccessPanel();
-  CarPlateUIControlller& ui = *settings.carPlateUIControlller;
-  ui.settings.carPlateUIShower->SetCarPlate(false, "", nullptr);
-  ui.SetChaseSelections(false);
-  ui.SetTalkSelections(false);
-  settings.uICarIDController->SetIdPanel(false);
-  settings.uICarIDController->SetTalkPanel(false, "");
+  if (settings.levelManager->IsLevelEnd()) return EndLevel();
+  HideJudgement();
   // Hidden through the talk, the body comes back from a ram's lunge unseen.
   Node& body = *settings.carTurnParent;
   tween::Kill(body);
@@ -248,6 +239,23 @@ void CarPlatePoliceCarController::LetGO() {
   settings.carPlacement->SetMovementCars(true);
   SendToMiddleLane();
   selectedCar = {};
+}
+
+void CarPlatePoliceCarController::HideJudgement() {
+  CarPlateUIControlller& ui = *settings.carPlateUIControlller;
+  ui.settings.carPlateUIShower->SetCarPlate(false, "", nullptr);
+  ui.SetChaseSelections(false);
+  ui.SetTalkSelections(false);
+  settings.uICarIDController->SetIdPanel(false);
+  settings.uICarIDController->SetTalkPanel(false, "");
+}
+
+// The judged car is gone at once; what was shown of it, and the beam that found it, go with it rather than
+// hang over an empty road until the panel comes up.
+void CarPlatePoliceCarController::EndLevel() {
+  HideJudgement();
+  settings.raycastCarSelection->OnCarPullOver();
+  settings.levelManager->ShowSuccessPanel();
 }
 
 }  // namespace kestrow::CarPlateCheck

@@ -89,6 +89,9 @@ class CarPlatePoliceCarController final : public Component, public ILevelItem {
   void JudgeStop();
   /// The speed decays to nothing over the pull-over's time.
   Routine SlowToAStop();
+  /// The plate marker, the chase's and the talk's choices, the card and the driver's line.
+  void HideJudgement();
+  void EndLevel();
 
   float movementSpeed = 0;
   int selectedLane_ = 1;
