@@ -8,8 +8,8 @@
 namespace kestrow {
 
 /// The handheld printer that prints a fine and hands it over: it pops up, prints with the "Pos" cue, and the
-/// ticket slides off to the side before it all puts itself away. The pull-over prints with it, and so will
-/// the car ticket and the number plates; a level that wants to know when it is over listens to `closed`.
+/// ticket slides off to the side before it all puts itself away. The pull-over, the car ticket and the number
+/// plates print with it; a level that wants to know when it is over listens to `closed`.
 class PullOverSlipController final : public Component {
  public:
   Handle<Node> postMachine;       ///< The printer; it pops in to the scale it was built with.

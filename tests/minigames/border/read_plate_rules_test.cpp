@@ -27,7 +27,8 @@ struct Play {
   const char* name;
   std::vector<const char*> decisions;
   std::vector<std::string> shell;
-  float sum;  ///< Before it is held to 0..1.
+  float sum;         ///< Before it is held to 0..1.
+  int captures = 0;  ///< The wanted driver's capture is reported by his arrest only.
 };
 
 void PrintTo(const Play& play, std::ostream* out) { *out << play.name; }
@@ -44,7 +45,8 @@ const Play kPlays[] = {
     {"every call right: 1.35, held to 1",
      {"PL", "RA", "PA"},
      {"radio 0", "radio 0", "radio 0", "success 1 after 0.5"},
-     1.35f},
+     1.35f,
+     1},
     {"every call wrong: -0.45, held to 0, and still a success",
      {"RA", "C", "PL"},
      {"radio 1", "radio 1", "radio 1", "success 0 after 0.5"},
@@ -141,6 +143,7 @@ TEST_P(ReadPlateRules, EachCallScoresByTheCardAndTheLastDriverEndsInASuccess) {
     RunSeconds(1);
   }
   EXPECT_THAT(Heard(), ElementsAreArray(GetParam().shell));
+  EXPECT_EQ(std::ranges::count(door.calls, "wanted"), GetParam().captures);
   EXPECT_NEAR(Find<CarPlateLevelManager>().GetLevelSuccess(), GetParam().sum, 1e-5f);
   EXPECT_EQ(DataModel::CarPlateSearchLevelData, 0);
   game->OnLevelClose();

@@ -26,8 +26,8 @@ namespace {
 
 using CarTicket::CarVariantRecord;
 
-/// Held low before the lens, where a warden looks down at what he writes.
-const Pose kPrinterPose{{0.02f, -0.15f, 0.8f}, {-12, 0, 0}};
+/// Held low and to the left of the lens, where a warden looks down at what he writes and still sees the car.
+const Pose kPrinterPose{{-0.16f, -0.25f, 0.95f}, {-12, 10, 0}};
 
 CarTicket::CarChecks& BuildChecks(Node& patrol, StreetCop_GameManager& game) {
   Node& camera = game.camController->GetNode();
