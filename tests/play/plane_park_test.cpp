@@ -159,12 +159,13 @@ TEST_F(PlaneParkTest, TwoPeopleTouchedInOneStepLoseTheLevelOnce) {
   for (Node* person : Tagged(kPersonTag)) OntoThePlane(*person);
   driver.Wait(0.1f);
   EXPECT_EQ(MarshalState(), "Loss");
+  EXPECT_EQ(Heard("MaleScream"), 1) << "the second contact of the step counts for nothing";
   driver.Until("ContinueButton", 10);
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
   EXPECT_EQ(Counter(), 0);
 }
 
-// Layout 0 has three obstacles of its own; a fourth, from the lane, is brought to the plane as a bump.
+// Layout 0 has three obstacles of its own; the first is brought to the plane again as the fourth bump.
 TEST_F(PlaneParkTest, ThreeBumpsAreForgivenOneInAPushBackIsNotCountedAndTheFourthFails) {
   Open(0);
   std::vector<Node*> obstacles = Tagged(kObstacleTag);

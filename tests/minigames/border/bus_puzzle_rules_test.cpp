@@ -45,14 +45,15 @@ class BusPuzzleRules : public EngineFixture {
     return area;
   }
 
-  PuzzleCar& AddBus(Vec3 at, PuzzleColor color = PuzzleColor::Blue) {
+  PuzzleCar& AddBus(Vec3 at, PuzzleColor color = PuzzleColor::Blue, bool toldItsCarPark = true) {
     Node& node = root.AddChild("Bus", {.position = at});
     node.tag = kCarTag;
     node.Add<RigidBody>().isKinematic = true;
     node.Add<BoxCollider>(Vec3(1.2f, 1.5f, 2.4f)).center = {0, 0.75f, 0};
     auto& bus = node.Add<PuzzleCar>();
-    bus.Configure(
-        {.fSpeed = 0.16f, .puzzleColor = color, .puzzleParkManager = park});  // As the car park drives them.
+    bus.Configure({.fSpeed = 0.16f,  // As the car park drives them.
+                   .puzzleColor = color,
+                   .puzzleParkManager = toldItsCarPark ? park : Handle<PuzzleParkManager>()});
     return bus;
   }
 
@@ -94,6 +95,14 @@ TEST_F(BusPuzzleRules, ATapReservesTheFirstFreeBayAndABusThatHoldsOneIgnoresTaps
   RunFrames(30);
   EXPECT_FALSE(park->parkAreas[1]->HasCar) << "a parked bus reserves no second bay";
   EXPECT_FALSE(bus.IsGoingForward());
+  EXPECT_EQ(bus.Bay(), park->parkAreas[0].Get());
+}
+
+// A bus built without its car park finds the scene's as it starts.
+TEST_F(BusPuzzleRules, ABusFindsTheCarParkItWasNotGiven) {
+  PuzzleCar& bus = AddBus({0, 0, 0}, PuzzleColor::Blue, false);
+  RunFrames();
+  Park(bus);
   EXPECT_EQ(bus.Bay(), park->parkAreas[0].Get());
 }
 

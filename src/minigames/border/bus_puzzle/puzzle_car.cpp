@@ -3,8 +3,10 @@
 #include "engine/base/log.h"
 #include "engine/frame/time.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "minigames/border/bus_puzzle/puzzle_guide_to_point.h"
+#include "minigames/border/bus_puzzle/puzzle_park_manager.h"
 
 namespace kestrow::BusPuzzle {
 namespace {
@@ -22,13 +24,15 @@ constexpr float kAwayYaw = 90;
 }  // namespace
 
 void PuzzleCar::OnStart() {
+  // A bus built without its car park finds the scene's, and one that finds none ignores taps.
+  if (!settings.puzzleParkManager) settings.puzzleParkManager = Scenes::Find<PuzzleParkManager>();
   localPosition = GetNode().LocalPosition();
   localScale = GetNode().LocalScale();
   ShowSeatsLeft();
 }
 
 void PuzzleCar::Tap() {
-  if (Bay() || isCrashed || GoLocalForward) return;
+  if (Bay() || isCrashed || GoLocalForward || !settings.puzzleParkManager) return;
   if (!settings.puzzleParkManager->CheckClick()) return;
   GoesForward();
 }
