@@ -47,8 +47,9 @@ Node& BuildOverlay(Node& hud, std::string name, bool parked) {
   return overlay;
 }
 
+// At the top right: the radio's bubble comes in at the top left.
 std::vector<Handle<Node>> BuildBumpMarks(Node& hud) {
-  Node& row = AddRect(hud, "Bumps", {anchor::kTopLeft, {200, -235}, {300, 100}});
+  Node& row = AddRect(hud, "Bumps", {anchor::kTopRight, {-200, -235}, {300, 100}});
   std::vector<Handle<Node>> marks;
   for (int i = 0; i < ParkingPlaneController::kForgivenBumps; ++i) {
     Node& mark = AddRect(row, fmt::format("Bump{}", i), {anchor::kCenter, {(i - 1) * 95.0f, 0}, {84, 84}});
