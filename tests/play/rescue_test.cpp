@@ -132,13 +132,15 @@ TEST_F(RescueTest, LosingTwiceInARowKeepsTheCounterAndTheReplayBringsTheSameLeve
 
 // Each level lost in one run, each with another kind of gun, the levels after the first opened from home as
 // the shell opens them. A loss keeps the counter, adds its time, and cries with the officer's voice: a
-// woman's for officers 7 to 9.
+// woman's for officers 7 to 9, and a man's on either side of them.
 TEST_F(RescueTest, EveryLevelIsLostAndTheLossIsTimedAndCriedInTheOfficersVoice) {
+  constexpr std::array kOfficers = {0, 6, 7, 9, 10};
   for (int mission = 0; mission < kLevelCount; ++mission) {
-    SCOPED_TRACE(fmt::format("mission {}", mission));
-    const bool woman = mission % 2 == 1;
+    const int officer = kOfficers.at(mission);
+    SCOPED_TRACE(fmt::format("mission {} officer {}", mission, officer));
+    const bool woman = officer == 7 || officer == 9;
     driver.Set("SelectedWeaponID", std::to_string(kGunTypes[mission % kGunTypes.size()]));
-    driver.Set("SelectedCharacter", woman ? std::to_string(7 + mission / 2) : "0");
+    driver.Set("SelectedCharacter", std::to_string(officer));
     driver.Set("StadCurrentMissionIndex", std::to_string(mission));
     if (mission > 0) OpenAgain();
     AwaitLevel();
@@ -162,8 +164,10 @@ class RescueTutorialTest : public RescueTest {
   RescueTutorialTest() : RescueTest(kRescueTutorialSceneName) {}
 };
 
-TEST_F(RescueTutorialTest, TheBotKnocksTheThreeTargetsDownWithEachKindOfGun) {
+// A practice round: its win leaves the mission counter, which the levels and the seat puzzle share.
+TEST_F(RescueTutorialTest, TheBotKnocksTheThreeTargetsDownWithEachKindOfGunAndTheCounterStays) {
   bool first = true;
+  driver.Set("StadCurrentMissionIndex", "2");
   for (const int gun : kGunTypes) {
     SCOPED_TRACE(gun);
     driver.Set("SelectedWeaponID", std::to_string(gun));
@@ -172,6 +176,7 @@ TEST_F(RescueTutorialTest, TheBotKnocksTheThreeTargetsDownWithEachKindOfGun) {
     calls.Forget();
     driver.Play(Goal::Win);
     EXPECT_THAT(Reported("LevelEnd"), ElementsAre(AllOf(HasSubstr("'22'"), HasSubstr("'Win'"))));
+    EXPECT_EQ(Saved("StadCurrentMissionIndex").Int(), 2);
     driver.Tap("NextButton");
   }
 }

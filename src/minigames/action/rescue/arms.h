@@ -21,7 +21,7 @@ struct ArmSettings {
   Handle<PathController> pathController;
   Handle<PlayerRotator> playerRotator;
   Handle<Node> coverTransform;  ///< Lowered while in cover.
-  float coverCoolDown = 0.1f;   ///< Seconds in cover before a shot may come again.
+  float coverCoolDown = 0.1f;   ///< Seconds from letting go to ducking into cover.
   /// The local height of `coverTransform` standing and in cover, in world units.
   float standY = 2.8f;
   float coverY = 1.45f;

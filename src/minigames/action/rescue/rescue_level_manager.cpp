@@ -73,7 +73,7 @@ void RescueLevelManager::LevelCompleted(bool isSuccess) {
   if (level_.HasEnded()) return;
   if (settings.botPool) settings.botPool->OnReset();
   if (isSuccess) {
-    level_.End(true);
+    level_.End(true, {.keepsCounter = settings.practice});
     transitionCor = After(0.8f, [this] {
       if (looks.transitionGO) looks.transitionGO->SetActive(true);
       SoundManager::Stop(WhichSound::ShooterBackground);

@@ -32,6 +32,9 @@ struct RescueLevelSettings {
   std::vector<LevelData> levels;
   /// What the HUD counts down to; the level's bots when not given (the tutorial gives its dummies).
   std::optional<int> enemyTotal;
+  /// The practice stand: its win leaves the mission counter, which the levels and the seat puzzle share,
+  /// where it stands.
+  bool practice = false;
   Handle<RescueBotPool> botPool;
   Handle<WorldTextPool> textPool;
   Handle<RescueUIManager> rescueUI;

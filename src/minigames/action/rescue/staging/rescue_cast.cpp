@@ -6,8 +6,10 @@
 #include "art/model/model_cache.h"
 #include "art/model/palette.h"
 #include "art/people/cast.h"
+#include "art/people/outfit.h"
 #include "art/people/rigging.h"
 #include "core/persistence/data_model.h"
+#include "engine/math/rotation.h"
 #include "engine/render/particle_emitter.h"
 #include "minigames/common/level_stage.h"
 
@@ -73,25 +75,116 @@ std::pair<Node*, Node*> Officer(Node& officer) {
   return {&figure.GetNode(), &figure.Point(Attachment::RightHand)};
 }
 
-/// A navy sleeve from a bottom corner of the view to a black glove round the grip, at the origin.
-void Sleeve(Model& m, float side) {
-  m.Capsule({side * 0.3f, -0.5f, -0.32f}, {side * 0.01f, -0.03f, -0.03f}, 0.07f, kNavy);
-  m.Box({0.075f, 0.085f, 0.09f}, kInk).Round(0.03f).At(0, -0.02f, 0);
+/// The officer's own colours, for the arms seen in first person: the sleeves, and the mittens' skin or
+/// gloves.
+struct ArmColours {
+  Color sleeve = kNavy, cuff = kInk, hand = kSkinLight;
+  bool sleeved = true;
+};
+
+ArmColours ColoursOf(const Outfit& outfit) {
+  const bool sleeved = outfit.sleeves == Cover::Long;
+  return {.sleeve = sleeved ? outfit.sleeveColor : outfit.features.skin,
+          .cuff = sleeved ? Darker(outfit.sleeveColor, 0.25f) : outfit.features.skin,
+          .hand = outfit.gloves.value_or(outfit.features.skin),
+          .sleeved = sleeved};
 }
 
+// In a held gun's frame (x right, y up, z along the barrel) and in its units.
+/// The shooting hand's mitten closes round the top of the grip, with the thumb along the gun's left side.
+constexpr Vec3 kGripWrist{0.012f, -0.052f, -0.085f};
+/// The other mitten cups the grip from below (a pistol) or holds the fore grip from the left, where it shows
+/// beside a long gun seen from behind; the thumb lies up the gun's left side.
+constexpr Vec3 kSupportWrist{-0.09f, -0.06f, -0.05f};
+/// Where the forearms come from, off the bottom corners of the view, in the arms' own frame.
+constexpr Vec3 kRightElbow{0.3f, -0.62f, -0.42f}, kLeftElbow{-0.34f, -0.62f, -0.26f};
+
+void GripMitten(Model& m, Color color) {
+  m.Ellipsoid({0.056f, 0.07f, 0.072f}, color).At(0.004f, -0.012f, -0.022f);
+  m.Capsule({0.03f, -0.05f, 0.03f}, {-0.03f, -0.05f, 0.035f}, 0.03f, color).Sides(10);
+  m.Capsule({-0.046f, 0.016f, -0.04f}, {-0.042f, 0.04f, 0.03f}, 0.022f, color).Sides(10);
+}
+
+void SupportMitten(Model& m, Color color) {
+  m.Ellipsoid({0.058f, 0.056f, 0.075f}, color).At(-0.045f, -0.03f, 0);
+  m.Capsule({-0.075f, -0.005f, -0.03f}, {-0.07f, 0.025f, 0.04f}, 0.021f, color).Sides(10);
+}
+
+/// A forearm along +z of unit length, which its node stretches to reach the wrist: wide at the elbow.
+void Forearm(Model& m, Color color) {
+  m.Lathe({{0, 0}, {0.078f, 0}, {0.058f, 1}, {0, 1}}, color).Sides(16).Aim(kForward);
+}
+
+void Cuff(Model& m, Color color) {
+  m.Lathe({{0, -0.04f}, {0.066f, -0.04f}, {0.068f, 0}, {0.064f, 0.025f}, {0, 0.025f}}, color)
+      .Sides(16)
+      .Aim(kForward);
+}
+
+/// Keeps the mittens on the gun in hand, wherever its clip or a reload puts it, and stretches each forearm
+/// from its elbow to the wrist. With nothing in hand, neither shows.
+class ArmsReach final : public Component {
+ public:
+  struct Arm {
+    Handle<Node> hand, forearm, sleeve, cuff;
+    Vec3 wrist;  ///< In the frame of the hand.
+  };
+  Handle<Node> hold;
+  Arm grip, support;
+
+ private:
+  void OnLateUpdate() override {
+    Gun* gun = hold->Find<Gun>();
+    for (Arm* arm : {&grip, &support}) {
+      arm->hand->SetActive(gun != nullptr);
+      arm->forearm->SetActive(gun != nullptr);
+    }
+    if (!gun) return;
+    Node& node = gun->GetNode();
+    Reach(grip, node.Position(), node.Rotation());
+    Reach(support, gun->ForeGrip().Position(), node.Rotation());
+  }
+
+  static void Reach(Arm& arm, Vec3 at, Quat turn) {
+    arm.hand->SetPosition(at);
+    arm.hand->SetRotation(turn);
+    const Vec3 wrist = at + turn * arm.wrist;
+    const Vec3 along = wrist - arm.forearm->Position();
+    const float length = Length(along);
+    if (length < 0.01f) return;
+    arm.forearm->SetRotation(LookRotation(along / length, turn * kUp));
+    arm.sleeve->SetLocalScale({1, 1, length});
+    arm.cuff->SetLocalPosition({0, 0, length - 0.01f});
+  }
+};
+
 /// The arms' animator keys "Hold", which the gun and both hands hang from. Its rest is the aim.
-std::array<Node*, 3> Arms(Node& lean) {
+std::array<Node*, 3> Arms(Node& lean, const ArmColours& colours) {
   // The arms stand where their equip puts them, at the eyes.
   Node& mount = lean.AddChild("ArmsMount", {.position = {0.04f, 1.418f, 0.096f}});
   Node& arms = mount.AddChild("Arms");
   Node& hold = arms.AddChild("Hold");
-  AddModel(hold, "RescueSleeveR", [](Model& m) { Sleeve(m, 1); });
-  const Vec3 foreGrip{-0.02f, -0.01f, 0.16f};
-  AddModel(hold, "RescueSleeveL", [](Model& m) { Sleeve(m, -1); }, {.position = foreGrip});
   // A hand's -y runs along the fingers, as on a figure, so that a gun takes the pose that it has in one. The
   // hands themselves are set straight at each equip, so the turn is their parents'.
+  const Vec3 foreGrip{-0.02f, -0.01f, 0.16f};
   Node& right = hold.AddChild("GripR", {.euler = {-90, 0, 0}}).AddChild("HandR");
   Node& left = hold.AddChild("GripL", {.position = foreGrip, .euler = {-90, 0, 0}}).AddChild("HandL");
+
+  auto& reach = arms.Add<ArmsReach>();
+  reach.hold = hold;
+  const auto arm = [&](std::string_view side, Vec3 elbow, Vec3 wrist, void (*mitten)(Model&, Color)) {
+    ArmsReach::Arm made{.wrist = wrist};
+    const Color hand = colours.hand;
+    made.hand = AddUniqueModel(hold, fmt::format("Mitten{}", side), [=](Model& m) { mitten(m, hand); });
+    made.forearm = hold.AddChild(fmt::format("Forearm{}", side), {.position = elbow});
+    const Color sleeve = colours.sleeve, cuff = colours.cuff;
+    made.sleeve = AddUniqueModel(*made.forearm, "Sleeve", [=](Model& m) { Forearm(m, sleeve); });
+    made.cuff = colours.sleeved ? AddUniqueModel(*made.forearm, "Cuff", [=](Model& m) { Cuff(m, cuff); })
+                                : made.forearm->AddChild("Cuff");
+    return made;
+  };
+  reach.grip = arm("R", kRightElbow, kGripWrist, GripMitten);
+  reach.support = arm("L", kLeftElbow, kSupportWrist, SupportMitten);
   return {&arms, &right, &left};
 }
 
@@ -160,10 +253,17 @@ ParticleEmitter& Impact(Node& parent, BulletMuzzleType surface) {
 }  // namespace
 
 RescueLooks ShooterLooks() {
+  // The arms in first person are the officer's who walked in: the parts make the officer first.
+  auto colours = std::make_shared<ArmColours>();
   return {.botBody = Gunman,
           .gun = GunModel,
-          .officer = Officer,
-          .arms = Arms,
+          .officer =
+              [colours](Node& officer) {
+                const auto made = Officer(officer);
+                *colours = ColoursOf(made.first->Require<Figure>().GetOutfit());
+                return made;
+              },
+          .arms = [colours](Node& lean) { return Arms(lean, *colours); },
           .impact = Impact,
           .muzzleFlash = MuzzleFlash};
 }

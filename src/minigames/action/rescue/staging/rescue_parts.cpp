@@ -1,6 +1,7 @@
 #include "minigames/action/rescue/staging/rescue_parts.h"
 
 #include "art/ui/kit.h"
+#include "engine/animation/constraints.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -148,7 +149,7 @@ void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
   build.aimPoint->Add<AimPoint>().eyes = eyes;
   Node& view = head.AddChild("ArmsView");
   // At the grip, so that turning to the aim point puts the barrel on it.
-  Node& follow = view.AddChild("Follow", {.position = {0.12f, -0.21f, 0.86f}});
+  Node& follow = view.AddChild("Follow", {.position = {0.1f, -0.16f, 0.8f}});
   Node& lean = follow.AddChild("Lean");
   const auto [armsModel, handR, handL] = looks.arms ? looks.arms(lean) : PlainArms(lean);
   Node& arms = *armsModel;
@@ -200,6 +201,25 @@ BotBody PlainBody(Node& bot, int) {
   return body;
 }
 
+/// A fighting bot's chest, and the gun in its hands with it, turns to the player's eyes, and its head looks
+/// at them. The fight weighs in the rig of the gun in hand, by its id - 1; bots carry ids 1 and 2, which
+/// both hold the gun straight out from the chest. Until the fight, and from its end, the rigs weigh nothing.
+void AddAimRigs(Node& bot, BotCombat& combat, const BotBody& body, Node& eyes) {
+  for (int weaponID = 1; weaponID <= 2; ++weaponID) {
+    Node& node = bot.AddChild(fmt::format("AimRig{}", weaponID));
+    Rig& rig = node.Add<Rig>();
+    rig.weight = 0;
+    combat.rigs.emplace_back(rig);
+    for (Node* bone : {body.chest, body.head}) {
+      auto& aim = node.AddChild(bone->name).Add<AimConstraint>();
+      aim.bone = *bone;
+      aim.sources = {{eyes}};
+      aim.weight = 0;
+      combat.bodyAims.emplace_back(aim);
+    }
+  }
+}
+
 void AddBot(Node& parent, RescueBuild& build, int kind, const AnimationGraph& graph,
             const RescueLooks& looks) {
   Node& node = parent.AddChild(fmt::format("Bot{}.{}", kind, parent.ChildCount()));
@@ -237,6 +257,7 @@ void AddBot(Node& parent, RescueBuild& build, int kind, const AnimationGraph& gr
   model.AddChild("Marker", {.position = {0, 2.3f, 0}}).Add<EnemyIndicator>();
   combat.indicator = bot.indicator;
   combat.equipmentController = equipment;
+  AddAimRigs(node, combat, body, build.weaponCamera->GetNode());
 
   Node& canvas =
       AddWorldCanvas(node, "HealthBar", {200, 28}, {.position = {0, 2.1f, 0}, .scale = Vec3(0.0035f)});
@@ -361,6 +382,7 @@ void AddDummies(Node& root, RescueBuild& build, const RescueRecords& records) {
       }
       auto& hit = zone.Add<HumanoidCollider>();
       hit.isHead = isHead;
+      hit.muzzleType = BulletMuzzleType::wood;  // Plywood splinters; it does not bleed.
       hit.OnGetHit.Add(dummy, &RescueDummy::GetDamage);
     }
     p.tutorial->dummies.emplace_back(dummy);
@@ -476,6 +498,7 @@ RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutori
   p.update = &tick.Add<RescueUpdate>();
   p.level->Configure({.levels = tutorial ? std::vector<LevelData>{LevelData{}} : records.levels,
                       .enemyTotal = tutorial ? std::optional<int>(std::ssize(records.dummies)) : std::nullopt,
+                      .practice = tutorial,
                       .botPool = *p.botPool,
                       .textPool = *p.texts,
                       .rescueUI = *p.hud,

@@ -48,6 +48,7 @@ std::pair<RescueBuild, Node*> Build(Scene& scene, const RescueRecords& records, 
   RescueBuild build = AddRescueParts(root, records, tutorial, looks);
   Light(scene, build);
   Node& hud = build.parts.hud->GetNode();
+  AddSightWithTheGun(build);
   AddFirstHints(hud, build);
   Node& ending = AddEnding(hud, *build.parts.level);
   return {std::move(build), &ending};

@@ -85,38 +85,53 @@ void AddAmmo(Node& hud, RescueUIManager& ui) {
   ui.reloadImage = ring;
 }
 
-/// A rounded white sliver with a dark rim, along +x from `from` over `length`: one shard of a crack.
-void AddSliver(Node& crack, float angle, float from, float length, float width) {
+/// A rounded white piece of a crack with a dark rim, at `at` from the crack's middle along `angle`, of `size`
+/// along and across that line.
+void AddSliver(Node& crack, float angle, Vec2 at, Vec2 size) {
   Node& arm = AddRect(crack, "Arm", {.size = {1, 1}}).SetLocalEuler({0, 0, angle});
-  AddShape(
-      arm, "Sliver", {.at = {from + length / 2, 0}, .size = {length, width}},
-      {.fill = Rgb(0xf4f8ff, 0.9f), .radius = width / 2, .outline = 3, .outlineColor = Rgb(0x1d2740, 0.5f)});
+  AddShape(arm, "Sliver", {.at = at, .size = size},
+           {.fill = Rgb(0xf4f8ff, 0.92f),
+            .radius = std::min(size.x, size.y) / 2,
+            .outline = 4,
+            .outlineColor = Rgb(0x1d2740, 0.7f)});
 }
 
-/// A pane broken by a shot, in the game's rounded finish: a frosted star where the bullet struck, shards that
-/// run out from it and bend as they go, and the broken ring of the web between them. Each of the four spots
-/// breaks its own way.
+/// A shard along `angle`, from `from` out over `length`.
+void AddShard(Node& crack, float angle, float from, float length, float width) {
+  AddSliver(crack, angle, {from + length / 2, 0}, {length, width});
+}
+
+/// A pane broken by a shot, in the game's chunky finish: a frosted splash where the bullet struck, thick
+/// shards that taper as they run out and bend, and two broken rings of the web between them. Each of the
+/// four spots breaks its own way. They lie towards the screen's edges, clear of the gunmen in the middle
+/// and of the gun at the lower right.
 void AddCracks(Node& hud, RescueDamageEffectController& damage) {
-  static constexpr std::array<Vec2, 4> kSpots{{{-300, 420}, {330, -260}, {-260, -520}, {280, 560}}};
+  static constexpr std::array<Vec2, 4> kSpots{{{-330, 560}, {360, 620}, {-370, -330}, {390, 170}}};
   for (int i = 0; i < std::ssize(kSpots); ++i) {
     Node& crack = AddRect(hud, fmt::format("Crack{}", i), {.at = kSpots[i], .size = {10, 10}});
-    AddShape(crack, "Frost", {.size = {150, 150}},
-             {.fill = Rgb(0xffffff, 0.35f), .radius = kFullyRound, .blur = 40});
+    AddShape(crack, "Frost", {.size = {260, 260}},
+             {.fill = Rgb(0xf4f8ff, 0.6f), .radius = kFullyRound, .blur = 30});
+    // Uneven, as glass breaks: each shard's turn and reach are its own.
     constexpr int kShards = 6;
+    const auto angleOf = [i](int shard) {
+      return shard * (360.0f / kShards) + i * 23.0f + static_cast<float>((shard * 37 + i * 91) % 29 - 14);
+    };
+    const auto lengthOf = [i](int shard) { return 90.0f + 38.0f * static_cast<float>((shard * 3 + i) % 5); };
     for (int shard = 0; shard < kShards; ++shard) {
-      const float angle = shard * (360.0f / kShards) + i * 23.0f + (shard % 2) * 14.0f;
-      const float inner = 70.0f + 25.0f * ((shard + i) % 3), outer = 50.0f + 30.0f * ((shard * 5 + i) % 3);
-      AddSliver(crack, angle, 8, inner, 16);
-      AddSliver(crack, angle + ((shard + i) % 2 ? 11.0f : -11.0f), inner - 4, outer, 10);
-      // The ring of the web, across to the next shard.
-      Node& ring = AddRect(crack, "Ring", {.size = {1, 1}}).SetLocalEuler({0, 0, angle + 180.0f / kShards});
-      AddShape(
-          ring, "Sliver", {.at = {52, 0}, .size = {8, 50}},
-          {.fill = Rgb(0xf4f8ff, 0.8f), .radius = 4, .outline = 2, .outlineColor = Rgb(0x1d2740, 0.45f)});
+      const float angle = angleOf(shard), length = lengthOf(shard);
+      // Three pieces, each narrower, make a shard that tapers from the strike.
+      AddShard(crack, angle, 8, length * 0.4f, 36);
+      AddShard(crack, angle, length * 0.36f, length * 0.34f, 24);
+      AddShard(crack, angle, length * 0.66f, length * 0.34f, 13);
+      // The ring of the web: a chord across to the next shard, nearer the strike beside a short one.
+      const float half = (angleOf((shard + 1) % kShards) + (shard + 1 == kShards ? 360 : 0) - angle) / 2;
+      const float radius = 0.5f * std::min(length, lengthOf((shard + 1) % kShards));
+      AddSliver(crack, angle + half, {radius * std::cos(half * kDegToRad), 0},
+                {15, 2 * radius * std::sin(half * kDegToRad)});
     }
     AddShape(
-        crack, "Strike", {.size = {30, 30}},
-        {.fill = Rgb(0xffffff), .radius = kFullyRound, .outline = 4, .outlineColor = Rgb(0x1d2740, 0.6f)});
+        crack, "Strike", {.size = {44, 44}},
+        {.fill = Rgb(0xffffff), .radius = kFullyRound, .outline = 6, .outlineColor = Rgb(0x1d2740, 0.75f)});
     crack.SetActive(false);
     damage.crackObjects.emplace_back(crack);
   }
@@ -170,6 +185,15 @@ RescueUIManager& AddShooterHud(Node& root, RescueBuild& build) {
   ui.hsAnimator = AddHeadShotBanner(hud);
   build.parts.hud = &ui;
   return ui;
+}
+
+void AddSightWithTheGun(const RescueBuild& build) {
+  RescueLevelManager& level = *build.parts.level;
+  Node& sight = build.parts.hud->crossHairAnimator->GetNode();
+  sight.SetActive(false);
+  level.OnReset.Add(sight, [&sight] { sight.SetActive(false); });
+  level.OnFP_EquipWeapon.Add(sight, [&sight](RescueWeaponHolder&) { kit::PopIn(sight); });
+  level.Completed().Add(sight, [&sight](bool) { sight.SetActive(false); });
 }
 
 void AddFirstHints(Node& hud, const RescueBuild& build) {
@@ -241,8 +265,9 @@ SwatGunPopup& AddGunOffer(Node& root, RescueLevelManager& level, int offered) {
   const kit::ButtonParts take =
       kit::AddVideoButton(page, "OfferButton", {anchor::kBottom, {0, 230}, {560, 170}}, kTextTakeIt);
   take.button->clicked.Add(offer, &SwatGunPopup::OpenMiniGun);
-  const kit::ButtonParts no = kit::AddTextButton(
-      page, "NoThanksButton", {anchor::kBottom, {0, 80}, {420, 90}}, kTextNoThanks, kit::Outlined(48, kMist));
+  const kit::ButtonParts no =
+      kit::AddTextButton(page, "NoThanksButton", {anchor::kBottom, {0, 80}, {440, 100}}, kTextNoThanks,
+                         kit::Outlined(48, kMist));
   no.button->clicked.Add(offer, &SwatGunPopup::OnNoThanksBtnClick);
   offer.noThanksBtnObj = no.node;
   return offer;
