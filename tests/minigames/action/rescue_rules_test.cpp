@@ -1,6 +1,11 @@
 #include "core/persistence/data_model.h"
 #include "core/persistence/side_models.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
 #include "minigames/action/rescue/staging/rescue_parts.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
@@ -90,6 +95,16 @@ class RescueRulesTest : public PlatformFixture {
   }
 
   static void Kill(RescueEnemyBot& bot) { bot.colliders.front()->GetDamage(10000); }
+
+  /// Places one more bot of `profile`, which must outlive it.
+  RescueEnemyBot& Spawn(const BotProfileScriptable& profile) {
+    const std::vector<RescueEnemyBot*> before = Placed();
+    build.parts.path->SpawnBot(profile);
+    for (RescueEnemyBot* bot : Placed()) {
+      if (!std::ranges::count(before, bot)) return *bot;
+    }
+    throw std::runtime_error("no bot was placed");
+  }
 
   /// Every gun and piece of armour idle in its pool.
   std::vector<int> Idle() const {
@@ -324,6 +339,252 @@ TEST_F(RescueRulesTest, TheTutorialEndsWithTheThirdDummyAndIgnoresTheFallen) {
   build.dummies.front()->GetDamage(hit);
   EXPECT_EQ(build.parts.tutorial->DownPuppetCount(), 3);
   EXPECT_THAT(door.calls, ElementsAre("operation success 1 after 2.5, shooting"));
+}
+
+/// A gunman of 100 health and no armour, placed at point 1 of level 0 in addition to its own.
+BotProfileScriptable Plain(const RescueRecords& records) {
+  BotProfileScriptable bot = records.levels[0].botProfiles[0];
+  bot.BotData.maxHealth = 100;
+  bot.armorType = ArmorType::none;
+  return bot;
+}
+
+std::vector<WorldDamageText*> Shown(const WorldTextPool& texts) {
+  std::vector<WorldDamageText*> shown;
+  for (WorldDamageText* text : texts.GetNode().FindAll<WorldDamageText>()) {
+    if (text->GetNode().IsActive()) shown.push_back(text);
+  }
+  return shown;
+}
+
+// A head takes four times the hit, in the head shot's red; a body the hit itself, in yellow. Only a kill by a
+// head shot raises the banner.
+TEST_F(RescueRulesTest, AHeadShotCountsFourTimesShowsRedAndOnlyItsKillRaisesTheBanner) {
+  Build();
+  Enter();
+  Animator& banner =
+      build.parts.hud->GetNode()
+          .AddChild("HeadShot")
+          .Add<Animator>(AnimationGraph({{.name = "Hidden", .clip = Clip{.length = 1, .loop = true}},
+                                         {.name = "HsOpen", .clip = Clip{.length = 1}}},
+                                        {}));
+  build.parts.hud->hsAnimator = banner;
+  int banners = 0;
+  build.parts.texts->ShowHeadShotKill.Add(root, [&banners] { ++banners; });
+  struct Case {
+    bool head;
+    std::vector<int> hits;
+    int health;
+    std::string lastText;
+    Color color;
+    int banners;
+  };
+  const BotProfileScriptable plain = Plain(records);
+  for (const Case& c : {Case{true, {10}, 60, "40", WorldDamageText::kHeadShot, 0},
+                        Case{true, {25}, 0, "100", WorldDamageText::kHeadShot, 1},
+                        Case{false, {25, 25, 25}, 25, "25", WorldDamageText::kBody, 0},
+                        Case{false, {60, 60}, -20, "60", WorldDamageText::kBody, 0}}) {
+    SCOPED_TRACE(fmt::format("{} {}", c.head ? "head" : "body", c.hits.front()));
+    banners = 0;
+    banner.Play("Hidden");
+    RescueEnemyBot& bot = Spawn(plain);
+    HumanoidCollider& zone = c.head ? *bot.colliders.front() : *bot.colliders.back();
+    ASSERT_EQ(zone.isHead, c.head);
+    for (const int hit : c.hits) {
+      zone.GetDamage(hit);
+      RunFrames();
+    }
+    EXPECT_EQ(bot.GetNode().Require<VitalitySystem>().HealthPoints(), c.health);
+    EXPECT_EQ(bot.IsDead(), c.health <= 0);
+    const std::vector<WorldDamageText*> shown = Shown(*build.parts.texts);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back()->damageText->Text(), c.lastText);
+    EXPECT_EQ(shown.back()->damageText->color, c.color);
+    EXPECT_EQ(banners, c.banners);
+    EXPECT_EQ(banner.CurrentState(), c.banners ? "HsOpen" : "Hidden");
+    if (!bot.IsDead()) Kill(bot);
+    RunSeconds(2.2f);  // The texts go back, and the body to its pool.
+  }
+}
+
+/// A wall, a plank and a gunman's stand-in in a row along +z, far from the level, and a gun that fires along
+/// +z or straight up.
+class RescueBulletTest : public RescueRulesTest {
+ protected:
+  RescueBulletTest() {
+    Build();
+    build.parts.bullets->impact.Add(
+        root, [this](Vec3, Vec3, BulletMuzzleType surface) { impacts.push_back(surface); });
+    Node& gun = root.AddChild("TestGun", {.position = kAt});
+    muzzle = gun.AddChild("Muzzle");
+    weapon = gun.Add<RescueWeaponHolder>();
+    weapon->weaponData = WeaponOfID(2);
+    weapon->bulletPivot = muzzle;
+  }
+
+  Node& Put(std::string name, float z) {
+    Node& node = root.AddChild(std::move(name), {.position = kAt + Vec3(0, 0, z)});
+    node.Add<BoxCollider>(Vec3(1));
+    return node;
+  }
+
+  /// Fires one shot along `direction` and lets it land.
+  void Fire(Vec3 direction) {
+    muzzle->SetRotation(LookRotation(direction, std::abs(direction.y) > 0.9f ? kForward : kUp));
+    build.parts.bullets->GetBulletFromPool(*weapon);
+  }
+
+  static constexpr Vec3 kAt{0, 200, 0};
+  Handle<Node> muzzle;
+  Handle<RescueWeaponHolder> weapon;
+  std::vector<BulletMuzzleType> impacts;
+};
+
+TEST_F(RescueBulletTest, AShotIntoTheSkyReturnsAtOnceAndOneIntoScenerySplintersWithoutHurting) {
+  const int idle = build.parts.bullets->Idle();
+  Fire(kUp);
+  EXPECT_EQ(build.parts.bullets->Idle(), idle) << "nothing to hit: back at once";
+  EXPECT_TRUE(impacts.empty());
+
+  Node& plank = Put("Plank", 6);
+  plank.Add<RescueObstacle>().muzzleType = BulletMuzzleType::metal;
+  Fire(kForward);
+  EXPECT_EQ(build.parts.bullets->Idle(), idle - 1) << "in flight";
+  RunSeconds(0.2f);
+  EXPECT_THAT(impacts, ElementsAre(BulletMuzzleType::metal));
+  EXPECT_EQ(build.parts.bullets->Idle(), idle);
+
+  plank.SetActive(false);
+  Put("Wall", 8);
+  Fire(kForward);
+  RunSeconds(0.2f);
+  EXPECT_EQ(impacts.size(), 1u) << "a surface that is nothing of ours plays nothing";
+  EXPECT_EQ(build.parts.bullets->Idle(), idle);
+}
+
+TEST_F(RescueBulletTest, AHitDamagesOnceAndPlaysItsSurfaceOnceAndTheBulletComesBackOnce) {
+  Node& target = Put("Target", 5);
+  target.tag = "Enemy";
+  auto& zone = target.Add<HumanoidCollider>();
+  std::vector<int> damage;
+  zone.OnGetHit.Add(root, [&damage](WorldTextData& hit) { damage.push_back(hit.Damage); });
+  const int idle = build.parts.bullets->Idle();
+  for (int shot = 0; shot < 3; ++shot) Fire(kForward);
+  RunSeconds(0.5f);
+  EXPECT_THAT(damage, ElementsAre(weapon->GetDamage(), weapon->GetDamage(), weapon->GetDamage()));
+  EXPECT_THAT(impacts,
+              ElementsAre(BulletMuzzleType::blood, BulletMuzzleType::blood, BulletMuzzleType::blood));
+  EXPECT_EQ(build.parts.bullets->Idle(), idle);
+  RunSeconds(5);
+  EXPECT_EQ(build.parts.bullets->Idle(), idle) << "the auto close gives none back twice";
+}
+
+// A gunman who fires every twentieth of a second hits as often as his chance says, and never otherwise.
+TEST_F(RescueRulesTest, AGunmanHitsTheTimesThatHisChanceSays) {
+  DataModel::SelectedCharacterHealth = 1000000;
+  Build();
+  Enter();
+  std::map<RescueEnemyBot*, bool> heard;  // The bot of one chance may come back for the next.
+  int hits = 0, shots = 0;
+  for (const float chance : {0.0f, 0.3f, 1.0f}) {
+    SCOPED_TRACE(chance);
+    BotProfileScriptable sharp = Plain(records);
+    sharp.BotData.succesfulFireChange = chance;
+    sharp.BotData.fireRate = 0.05f;
+    sharp.BotData.reloadDuration = 0.1f;
+    sharp.BotData.attackDamage = 0;
+    sharp.startState = BotState::Combat;
+    sharp.toRunPosition = sharp.startingPosition;
+    RescueEnemyBot& bot = Spawn(sharp);
+    hits = shots = 0;
+    if (!std::exchange(heard[&bot], true))
+      bot.GetNode().Require<BotCombat>().OnDamagePlayer.Add(root, [&hits](int) { ++hits; });
+    const RescueWeaponHolder* gun = bot.GetNode().Require<EquipmentController>().ActiveWeapon();
+    ASSERT_NE(gun, nullptr);
+    for (float t = 0; t < 12; t += kFrameSeconds) {
+      const int before = gun->GetAmmo();
+      RunFrames();
+      shots += std::max(before - gun->GetAmmo(), 0);
+    }
+    ASSERT_GT(shots, 100);
+    EXPECT_NEAR(static_cast<float>(hits) / static_cast<float>(shots), chance, 0.1f)
+        << hits << " of " << shots;
+    Kill(bot);
+  }
+}
+
+// A pistol fires once for each of its clips, however long the finger stays down; an automatic as often as
+// its cadence lets it. An empty gun reloads by itself and fires again only once the reload's clip has ended.
+TEST_F(RescueRulesTest, TheGunsKeepTheirCadenceAndAnEmptyOneWaitsForItsReload) {
+  DataModel::SelectedCharacterHealth = 1000000;  // The gunmen come out at the first shot.
+  for (const int id : {1, 3}) {
+    SCOPED_TRACE(id);
+    DataModel::SelectedWeaponID = id;
+    if (id == 1) Build();
+    Enter();
+    ArmHandler& arms = *build.parts.arms;
+    RescueWeaponHolder& gun = *arms.ActiveWeapon();
+    ASSERT_EQ(gun.GetWeaponID(), id);
+    RunSeconds(0.5f);  // The equip.
+    const int full = gun.GetAmmo();
+    for (float held = 0; held < 1; held += kFrameSeconds) {
+      arms.WeaponFire();
+      RunFrames();
+    }
+    const int fired = full - gun.GetAmmo();
+    // A pistol's clip of a shot is shorter than its cool-down, so both go by the cool-down.
+    EXPECT_NEAR(fired, 1 / gun.GetReFireDuration(), 1);
+
+    // The last shot's clip, or the shot itself for an automatic, finds the magazine empty.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          arms.WeaponFire();
+          return arms.IsReloading();
+        },
+        10));
+    EXPECT_EQ(gun.GetAmmo(), full) << "filled as the reload starts";
+    for (float t = 0; t < arms.ReloadSeconds() - 0.1f; t += kFrameSeconds) {
+      arms.WeaponFire();
+      RunFrames();
+    }
+    EXPECT_EQ(gun.GetAmmo(), full) << "no shot before the clip's end";
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          arms.WeaponFire();
+          return gun.GetAmmo() < full;
+        },
+        0.4f));
+    EXPECT_FALSE(arms.IsReloading());
+    build.parts.level->LevelCompleted(true);
+    RunSeconds(0.5f);
+  }
+}
+
+// A press that starts on the HUD neither fires nor turns the view; one beside it does both.
+TEST_F(RescueRulesTest, APressOnTheHudNeitherFiresNorAims) {
+  Build();
+  Enter();
+  Node& ui = AddCanvas(root, "Buttons", 50);
+  AddRect(ui, "Button", {.at = {-300, 600}, .size = {240, 240}}).Add<Image>().blocksTouches = true;
+  RunSeconds(0.5f);
+  ASSERT_NE(Ui::Raycast({240, 1560}), nullptr);
+  RescueWeaponHolder& gun = *build.parts.arms->ActiveWeapon();
+  const int full = gun.GetAmmo();
+  const Quat view = build.parts.rotator->rotatingObject->LocalRotation();
+  Press({240, 1560});
+  for (const Vec2 to : {Vec2{340, 1400}, Vec2{440, 1300}}) MoveTo(to);
+  RunSeconds(0.3f);
+  Release();
+  RunSeconds(0.3f);
+  EXPECT_EQ(gun.GetAmmo(), full);
+  EXPECT_EQ(build.parts.rotator->rotatingObject->LocalRotation(), view);
+
+  Press({800, 300});
+  for (const Vec2 to : {Vec2{700, 400}, Vec2{600, 500}}) MoveTo(to);
+  RunSeconds(0.3f);
+  Release();
+  EXPECT_LT(gun.GetAmmo(), full);
+  EXPECT_NE(build.parts.rotator->rotatingObject->LocalRotation(), view);
 }
 
 TEST_F(RescueRulesTest, AnUnknownSelectedGunPlaysTheFirstWeapon) {

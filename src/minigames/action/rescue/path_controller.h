@@ -6,7 +6,9 @@
 #include "minigames/action/rescue/rescue_records.h"
 
 // The rail: the player does not steer, but is carried from point to point of the level's path, and each
-// point's bots are placed as the player arrives and must all be down before the move on.
+// point's bots are placed as the player arrives and must all be down before the move on. The paths are
+// records of the level file (assets/levels/rescue.json), laid out as the scene is built; nothing in the
+// scene edits them.
 namespace kestrow::Rescue {
 
 class RescueBotPool;

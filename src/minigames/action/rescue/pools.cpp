@@ -244,7 +244,7 @@ WorldDamageText& WorldTextPool::CreateText() {
 void WorldTextPool::GetTextFromPool(const WorldTextData& textData) {
   if (textPool.Idle() == 0) textPool.Add(CreateText());
   if (weaponType != WeaponType::shotgun) return ShowText(textData);
-  // The pellets of one shot come up one after another. A late text reads its zone's record as it then stands.
+  // The pellets of one shot come up one after another; a late text reads its zone's record as it then stands.
   const WorldTextData* record = &textData;
   After(appearDuration, [this, record] { ShowText(*record); });
   appearDuration += 0.05f;

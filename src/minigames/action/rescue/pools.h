@@ -158,6 +158,9 @@ class WorldTextPool final : public Component {
   WeaponType weaponType = WeaponType::pistol;
   Event<> ShowHeadShotKill;
 
+  /// Shows the hit's number. With a shotgun the pellets' numbers come up one after another, up to 0.4 s
+  /// late, and a late one reads `textData` as it then stands: the record must live that long, as each hit
+  /// zone's own does (a zone rewrites it at every hit, so the pellets of one shot share it).
   void GetTextFromPool(const WorldTextData& textData);
   void SetSelectedWeaponType(WeaponType type) { weaponType = type; }
   void ReturnTextToPool(WorldDamageText& text);
