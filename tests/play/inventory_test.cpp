@@ -187,6 +187,20 @@ TEST_F(InventoryTest, ATicketAndThenAdsCountACarDown) {
   EXPECT_THAT(Reported("Inventory"), ElementsAre(HasSubstr("'cyberpunk_car'")));
 }
 
+// The last video of a car counts it down, owns it and puts it on the platform in one commit, wherever a kill
+// falls.
+TEST_F(InventoryTest, ACarPaidForByItsLastVideoIsOwnedWholeWhereverAKillFalls) {
+  Data::SetSkinItemAmount(kCars, 7, 1);
+  Open();
+  Tap("CarTab");
+  driver.Wait(3);  // For an ad to load.
+  ExpectWholeAtEveryKill({"InventoryAmounts", "InventoryStates", "SelectedCar"}, [&] {
+    TapCard(kCars, 7);
+    EXPECT_TRUE(driver.WaitFor([] { return DataModel::SelectedCar == 7; }, 5));
+  });
+  EXPECT_TRUE(Data::GetSkinItemState(kCars, 7));
+}
+
 TEST_F(InventoryTest, ALevelItemExplainsItselfAndLaterOpensWithoutBeingEquipped) {
   Data::SetSkinItemAmount(kCharacters, 3, 13);
   Open(12);
