@@ -1,9 +1,12 @@
 #include <set>
 
+#include "core/localization/languages.h"
 #include "core/localization/localizator.h"
+#include "core/persistence/data_model.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/frame/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/label.h"
 #include "minigames/airport/hijack/hijack_caller_set.h"
 #include "minigames/airport/hijack/hijack_camera_configuration.h"
@@ -130,6 +133,7 @@ TEST_F(PlaneHijackTest, SevenCallsOfSixteenShortLinesThatActFourSharesWithActTwo
   const std::vector<ScenarioSO> scenarios = LoadScenarios();
   ASSERT_EQ(std::ssize(scenarios), kScenarioCount);
   std::set<std::string> callers;
+  std::set<int> lines;
   for (const ScenarioSO& scenario : scenarios) {
     SCOPED_TRACE(scenario.name);
     callers.insert(scenario.caller);
@@ -141,13 +145,21 @@ TEST_F(PlaneHijackTest, SevenCallsOfSixteenShortLinesThatActFourSharesWithActTwo
                       scenario.lastConservation.option0ID, scenario.lastCallerWordsID};
     for (const Conservation* act : acts) ids.insert({act->callerID, act->option0ID, act->option1ID});
     EXPECT_EQ(ids.size(), 16u);
-    for (const int id : ids) {
-      const std::string line = Localizator::Localize(id);
-      EXPECT_FALSE(line.empty()) << id;
-      EXPECT_LE(std::ssize(line), kLongestLine) << line;
-    }
+    lines.insert(ids.begin(), ids.end());
   }
   EXPECT_EQ(std::ssize(callers), kScenarioCount) << "each call has a caller of its own";
+  // Typed a character at a time, in every language alike.
+  for (int language = 0; language < kLanguageCount; ++language) {
+    DataModel::Language = language;
+    Localizator::InitializeLocalizator();
+    for (const int id : lines) {
+      const std::string line = Localizator::InReadingOrder(id);
+      EXPECT_FALSE(line.empty()) << id;
+      EXPECT_LE(std::ssize(DecodeUtf8(line)), kLongestLine) << language << ": " << line;
+    }
+  }
+  DataModel::Language = 0;
+  Localizator::InitializeLocalizator();
 }
 
 TEST_F(PlaneHijackTest, TheBotLandsEveryPlaneInTurnWithTheCallOnBothScreensAndTheFirstCallComesRoundAgain) {
