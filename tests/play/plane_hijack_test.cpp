@@ -8,9 +8,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "minigames/airport/hijack/hijack_caller_set.h"
 #include "minigames/airport/hijack/hijack_camera_configuration.h"
 #include "minigames/airport/hijack/hijack_char_controller.h"
+#include "minigames/airport/hijack/hijack_events.h"
 #include "minigames/airport/hijack/hijack_game_controller.h"
 #include "minigames/airport/hijack/hijack_records.h"
 #include "minigames/airport/hijack/hijack_ui.h"
@@ -160,6 +162,28 @@ TEST_F(PlaneHijackTest, SevenCallsOfSixteenShortLinesThatActFourSharesWithActTwo
   }
   DataModel::Language = 0;
   Localizator::InitializeLocalizator();
+}
+
+// After each answer the calm one takes either place, 51 to 49, and its button goes there, the other's to the
+// other place.
+TEST_F(PlaneHijackTest, TheCalmAnswerTakesEitherPlaceAfterEachAnswer) {
+  driver.Wait(1);
+  const HijackUI& ui = *Scenes::Find<HijackUI>();
+  const auto at = [](const Handle<Node>& option) {
+    const Vec2 place = option->Require<RectTransform>().AnchoredPosition();
+    return std::pair{place.x, place.y};
+  };
+  const auto slot = [&ui](int index) {
+    return std::pair{ui.settings.answerSlots[index].x, ui.settings.answerSlots[index].y};
+  };
+  int below = 0;
+  for (int answer = 0; answer < 1000; ++answer) {
+    HijackEvents::InvokeChooseConfirmed(answer % 2 == 0);
+    below += ui.CalmSlot();
+    ASSERT_EQ(at(ui.settings.option0), slot(ui.CalmSlot()));
+    ASSERT_EQ(at(ui.settings.option1), slot(1 - ui.CalmSlot()));
+  }
+  EXPECT_NEAR(below, 490, 60);
 }
 
 TEST_F(PlaneHijackTest, TheBotLandsEveryPlaneInTurnWithTheCallOnBothScreensAndTheFirstCallComesRoundAgain) {
