@@ -1,0 +1,64 @@
+#include "minigames/airport/hijack/speec_text.h"
+#include "support/game/platform_fixture.h"
+
+namespace kestrow::Hijack {
+namespace {
+
+/// A bubble of the call, with its line and its name, as the call's screen builds it.
+class HijackBubble : public PlatformFixture {
+ protected:
+  HijackBubble() {
+    bubble.text = bubbleNode.AddChild("Line").Add<Label>();
+    bubble.nameText = bubbleNode.AddChild("Name").Add<Label>();
+  }
+
+  void Say(const std::string& line, float delay) {
+    bubble.Init(
+        line, [this] { ++wentOn; }, delay);
+  }
+  int Shown() const { return bubble.text->visibleCharacters; }
+
+  Node& bubbleNode = root.AddChild("Bubble");
+  SpeecText& bubble = bubbleNode.Add<SpeecText>();
+  int wentOn = 0;
+};
+
+// A character each 0.15 s; the whole line then stands for its delay, and the call goes on once.
+TEST_F(HijackBubble, TypesACharacterAtATimeThenWaitsItsDelayAndGoesOnOnce) {
+  Say("Land now", 1);
+  RunFrames();
+  EXPECT_EQ(Shown(), 0);
+  RunSeconds(0.15f * 3 + 0.05f);
+  EXPECT_EQ(Shown(), 3);
+  RunSeconds(0.15f * 5);
+  EXPECT_EQ(Shown(), 8) << "the whole line";
+  EXPECT_TRUE(bubble.IsTyping());
+  RunSeconds(0.8f);
+  EXPECT_EQ(wentOn, 0) << "the line still stands";
+  RunSeconds(0.3f);
+  EXPECT_EQ(wentOn, 1);
+  RunSeconds(2);
+  EXPECT_EQ(wentOn, 1);
+  EXPECT_FALSE(bubble.IsTyping());
+}
+
+// An empty line only waits its delay; a reset in the middle of a line blanks it and drops what was to follow.
+TEST_F(HijackBubble, AnEmptyLineWaitsItsDelayAndAResetDropsTheRest) {
+  Say("", 0.5f);
+  RunSeconds(0.4f);
+  EXPECT_EQ(wentOn, 0);
+  RunSeconds(0.2f);
+  EXPECT_EQ(wentOn, 1);
+
+  Say("Nobody flies to Paris for a girl.", 0.5f);
+  RunSeconds(1);
+  bubble.Reset();
+  EXPECT_EQ(bubble.text->Text(), "");
+  EXPECT_EQ(bubble.Speech(), "");
+  RunSeconds(10);
+  EXPECT_EQ(wentOn, 1);
+  EXPECT_EQ(Shown(), 0);
+}
+
+}  // namespace
+}  // namespace kestrow::Hijack
