@@ -9,6 +9,7 @@
 #include "core/persistence/side_models.h"
 #include "engine/scene/scenes.h"
 #include "play/play_fixture.h"
+#include "play/pull_over_bot.h"
 #include "shell/end_panels/success_panel_manager.h"
 #include "shell/flow/game_manager.h"
 #include "shell/flow/level_manager.h"
@@ -49,6 +50,10 @@ std::set<std::string> OnScreen() {
 
 class Journey : public PlayFixture {
  protected:
+  // The player goes after a pull-over's runner, whose chase is the offer's way into both chases.
+  Journey() { pullOverWin = PullOverWin::ByTheRunnersChase; }
+  ~Journey() override { pullOverWin = PullOverWin::ByVerdicts; }
+
   void Press(std::string_view button) {
     driver.Until(button, 10);
     driver.Wait(0.4f);

@@ -1,3 +1,5 @@
+#include "play/pull_over_bot.h"
+
 #include "engine/frame/time.h"
 #include "minigames/border/pull_over/pull_over_car_controller.h"
 #include "minigames/border/pull_over/pull_over_character.h"
@@ -38,11 +40,25 @@ class PullOverBot final : public Bot {
     }
   }
 
-  /// Whether this driver can be judged as the goal wants: a drunk runner flees whatever is done.
-  bool Suits(const PullOverCar& car) const {
+  /// Whether this driver can be judged as the goal wants. To win, the stop must pay in full: a speeder, a
+  /// drunk or a carrier to arrest, where an innocent let go at the limit earns half; and a drunk runner flees
+  /// whatever is done. For the chase, only the runner will do while one of this stop's drivers is a runner
+  /// who has not been stopped yet.
+  bool Suits(const PullOverCar& car) {
     const Driver* role = car.GetDriver();
     if (!role || !WantsToWin()) return role != nullptr;
-    return !(role->GetisRunner() && role->Data().drunkness == kDrunk);
+    if (ChasesTheRunner()) return role->GetisRunner();
+    const DriverData& data = role->Data();
+    if (data.isRuner) return data.drunkness != kDrunk && car.shouldBeFined;
+    return car.shouldBeFined || data.drunkness == kDrunk || data.shouldSearched;
+  }
+
+  bool ChasesTheRunner() {
+    if (!WantsToWin() || pullOverWin != PullOverWin::ByTheRunnersChase) return false;
+    return std::ranges::any_of(
+        Level<PullOverManager>().settings.roleController->Pool(), [](const Driver& role) {
+          return role.GetisRunner() && role.GetWeight() > 0 && !role.GetIsSelectedPreviously();
+        });
   }
 
   /// A car on its way to the camera, near enough to read and far enough to follow for a while.
@@ -116,6 +132,10 @@ class PullOverBot final : public Bot {
     if (!WantsToWin()) {
       if (!fined) co_return co_await Press("PulledOverButtons/TicketButton");
       if (drunk != kSober) co_return co_await Press("PulledOverButtons/LetGoButton");
+      co_await Press("PulledOverButtons/BreathButton");
+      co_return co_await Press("DizzyMeterButtons/ArrestButton");
+    }
+    if (role.GetisRunner() && pullOverWin == PullOverWin::ByTheRunnersChase) {
       co_await Press("PulledOverButtons/BreathButton");
       co_return co_await Press("DizzyMeterButtons/ArrestButton");
     }

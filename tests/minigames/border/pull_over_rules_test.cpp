@@ -131,6 +131,21 @@ class PullOverStage : public PlatformFixture {
         return RunSeconds(3);
     }
   }
+  /// Drags the gloves from where they start onto what the stopped driver hides, as the finger does, and holds
+  /// them there until the bar has filled.
+  void DragTheGlovesOntoWhatHeHides() {
+    const HandSearch::HandDragSearch& hands = *level->settings.dragSearch;
+    const Node& space = *hands.dragMovementData.dragObject->Parent();
+    const Vec3 from = hands.dragMovementData.dragObject->LocalPosition();
+    const Vec3 goal = space.ToLocal(level->StoppedCharacter()->weapon->Position());
+    const Vec2 press{540, 900};
+    Press(press);
+    MoveTo(press + Vec2(goal.z - from.z, goal.y - from.y) * hands.dragMovementData.interpolationDivider);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(hands.IsDetected());
+    RunSeconds(1.5f);
+    Release();
+  }
   /// Taps the middle of that button of that panel of the HUD, as a finger does, if it is on the screen.
   void TapButton(std::string_view panel, std::string_view button) {
     Node& found = root.GetScene().Top().Named(panel).Named(button);
@@ -297,16 +312,7 @@ TEST_P(PullOverSearch, DraggingTheGlovesOntoTheDriverFindsWhatHeHidesAndBringsTh
   EXPECT_NEAR(gloves.x, (screen.min.x + screen.max.x) / 2, screen.Size().x / 4);
   EXPECT_LT(gloves.z, chest.z) << "nearer than his body";
   EXPECT_GT(start.y - level->StoppedCharacter()->weapon->Position().y, 0.3f) << "above what he hides";
-  const Node& space = *hands.dragMovementData.dragObject->Parent();
-  const Vec3 from = hands.dragMovementData.dragObject->LocalPosition();
-  const Vec3 goal = space.ToLocal(level->StoppedCharacter()->weapon->Position());
-  const Vec2 press{540, 900};
-  Press(press);
-  MoveTo(press + Vec2(goal.z - from.z, goal.y - from.y) * hands.dragMovementData.interpolationDivider);
-  RunSeconds(0.5f);
-  EXPECT_TRUE(hands.IsDetected());
-  RunSeconds(1.5f);
-  Release();
+  DragTheGlovesOntoWhatHeHides();
   EXPECT_TRUE(level->settings.UIController->settings.screen.searchButtons->GetNode().IsActive());
   EXPECT_EQ(level->settings.UIController->settings.screen.foundItemText->Text(),
             Localizator::Localize(
@@ -314,6 +320,27 @@ TEST_P(PullOverSearch, DraggingTheGlovesOntoTheDriverFindsWhatHeHidesAndBringsTh
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDay, PullOverSearch, testing::ValuesIn(EveryDriver()));
+
+// A search that has found its thing is over, and says so until the next stop's gloves come: the second stop's
+// search was taken for begun as soon as its button was pressed, before its gloves were there to drag.
+TEST_F(PullOverRules, TheSecondStopsSearchBeginsWithItsOwnGlovesAfterTheFirstStopsSearch) {
+  Open();
+  const HandSearch::HandDragSearch& hands = *level->settings.dragSearch;
+  for (int stop = 0; stop < 2; ++stop) {
+    SCOPED_TRACE(stop);
+    PullOver(kPillsPunk, 45);
+    level->WeedSearch();
+    EXPECT_FALSE(hands.IsActive()) << "no search before the gloves come";
+    RunSeconds(3);
+    ASSERT_TRUE(hands.IsActive());
+    DragTheGlovesOntoWhatHeHides();
+    EXPECT_FALSE(hands.IsActive()) << "the search has found its thing";
+    EXPECT_TRUE(IsShown("SearchButtons"));
+    Decide('A');
+    RunSeconds(1);
+  }
+  EXPECT_THAT(Heard(), ElementsAre("radio 1", "radio 0", "radio 1", "success 1 after 2", "radio 0"));
+}
 
 }  // namespace
 }  // namespace kestrow::PullOver

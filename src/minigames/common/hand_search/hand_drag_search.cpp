@@ -22,9 +22,12 @@ void HandDragSearch::StartHand(Vec3 start) {
   BeginDrag();
 }
 
-// The thing shown is the one that the bar was filling for, which need not be the one rested on.
+// The thing shown is the one that the bar was filling for, which need not be the one rested on. The search is
+// over: until the next `StartHand` the hands read no finger and say that they are not searching, where a
+// search of the same level's next stop was taken for begun before its gloves came.
 void HandDragSearch::Filled(Collider& /*staying*/, Collider& entered) {
   CompleteFill();
+  EndSearch();
   SetHandsActiveness(false);
   SoundManager::PlaySeries(WhichSound::BarFill, kFillEndSeries);
   tween::Move(*dragMovementData.dragObject, startPos_, kHandsBackSeconds)

@@ -39,6 +39,7 @@ class SearchingHands : public Component, public ContactListener {
   void Resetter();
   void SetHandsActiveness(bool active);
 
+  /// Reading the finger: from `BeginDrag` until the search ends.
   bool IsActive() const { return isActive_; }
   bool IsDetected() const { return isDetected; }
   float FillTimer() const { return fill_.amount; }
