@@ -3,15 +3,37 @@
 #include "core/persistence/data_model.h"
 #include "engine/scene/scenes.h"
 #include "minigames/action/moto/moto_chase_parts.h"
+#include "minigames/action/moto/moto_traffic.h"
 #include "minigames/action/moto/moto_win_controller.h"
 #include "minigames/action/moto/player_moto_controller.h"
 #include "play/moto_bot.h"
 #include "play/play_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace kestrow::playtest {
 namespace {
 
 using namespace MotoLevel;
+
+/// Keeps the police bike, in each physics step, at a squared distance from the standing suspect: ahead of
+/// him, where the catch zone does not reach.
+class Tether final : public Component {
+ public:
+  Tether(Node& suspect, float squared) : squared(squared), suspect_(suspect) {}
+  float squared;
+
+ private:
+  void OnPhysicsStep() override {
+    const Vec3 at = suspect_->Position();
+    const float y = GetNode().Position().y;
+    GetNode().SetPosition({at.x, y, at.z + std::sqrt(squared - (y - at.y) * (y - at.y))});
+  }
+
+  Handle<Node> suspect_;
+};
+
+/// Degrees in (-180, 180].
+float Signed(float degrees) { return std::remainder(degrees, 360.0f); }
 
 class MotoTest : public PlayFixture {
  protected:
@@ -28,6 +50,15 @@ class MotoTest : public PlayFixture {
     calls.Forget();
   }
   static MotoLevelManager& Level() { return *Scenes::Find<MotoLevelManager>(); }
+  /// Started by a tap, with the traffic gone, the bot idle and the pointer the test's.
+  PlayerMotoController& RideAlone() {
+    StartChase();
+    for (ConstantForward* car : Scenes::FindAll<ConstantForward>()) car->GetNode().SetActive(false);
+    game->Tap({kPressX, kFingerY});
+    EXPECT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Play); }, 5));
+    return *Scenes::Find<PlayerMotoController>();
+  }
+  static constexpr float kPressX = 540, kFingerY = 800;
 
   void ExpectWonAndPaid(int level) {
     EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
@@ -135,6 +166,123 @@ TEST_F(MotoTest, TheBarFillsOnlyWithTheSuspectInReachAndKeepsWhatItHas) {
   game->Wait(1);
   EXPECT_EQ(chaser.Progress(), caught);
   EXPECT_FALSE(chaser.settings.suspectUI->IsActiveSelf()) << "the marker stays hidden";
+}
+
+// A thrown bike lies on the road rather than falling through it: the police bike that hits a car, where it
+// hit, and the suspect's that the kick throws, on along the road and over on its side.
+TEST_F(MotoTest, ACrashedBikeIsThrownOnAlongTheRoadAndLiesOnIt) {
+  const auto crashOf = [](bool police) {
+    for (MotoCrash* crash : Scenes::FindAll<MotoCrash>()) {
+      if (crash->settings.isPolice == police) return crash;
+    }
+    return static_cast<MotoCrash*>(nullptr);
+  };
+  const auto thrown = [&](bool police) -> const Node& {
+    const MotoCrash* crash = crashOf(police);
+    EXPECT_TRUE(game->WaitFor([&] { return crash->HasCrashed(); }, 60));
+    return crash->GetNode();
+  };
+  const auto expectOnTheRoad = [](const Node& bike) {
+    EXPECT_GT(bike.Position().y, -0.3f) << bike.Path();
+    EXPECT_LT(bike.Position().y, 1) << bike.Path();
+  };
+  StartChase();
+  game->StartBot(Goal::Lose);
+  const Node& police = thrown(true);
+  game->Wait(1.5f);
+  expectOnTheRoad(police);
+  game->Until("ReplayButton");
+  game->Tap("ReplayButton");
+  AwaitChase();
+  game->StartBot(Goal::Win);
+  const Node& suspect = thrown(false);
+  const Vec3 kicked = suspect.Position();
+  game->Wait(1.5f);
+  expectOnTheRoad(suspect);
+  EXPECT_GT(suspect.Position().z - kicked.z, 1.5f);
+  EXPECT_LT(Dot(suspect.Up(), kUp), 0.5f) << "over on its side";
+}
+
+// Held far from the suspect the bike speeds up; within 35 (squared) it holds its speed, within 30 it eases
+// back to its least, held or not; let go, it keeps what it has.
+TEST_F(MotoTest, HoldingSpeedsUpOnlyFarFromTheSuspectAndCloseToHimTheBikeEasesDown) {
+  PlayerMotoController& bike = RideAlone();
+  MotoPathFollower& suspect = *Scenes::Find<MotoPathFollower>();
+  suspect.settings.speed = 0;
+  auto& tether = bike.GetNode().Add<Tether>(suspect.GetNode(), 60);
+  const float least = bike.settings.minSpeed;
+  game->Down({kPressX, kFingerY});
+  game->Wait(1);
+  const float fast = bike.MoveSpeed();
+  EXPECT_GT(fast, least + 2) << "held and far";
+  tether.squared = 32.5f;
+  game->Wait(0.1f);
+  const float held = bike.MoveSpeed();
+  game->Wait(0.6f);
+  EXPECT_FLOAT_EQ(bike.MoveSpeed(), held) << "between 30 and 35, held";
+  EXPECT_GT(held, least + 2);
+  tether.squared = 20;
+  game->Wait(3);
+  EXPECT_NEAR(bike.MoveSpeed(), least, 0.3f) << "within 30, held";
+  tether.squared = 60;
+  game->Up();
+  game->Wait(0.1f);
+  const float letGo = bike.MoveSpeed();
+  game->Wait(1);
+  EXPECT_FLOAT_EQ(bike.MoveSpeed(), letGo) << "let go, far";
+  EXPECT_FALSE(bike.isChasing);
+  EXPECT_TRUE(Level().IsThatState(MotoState::Play));
+}
+
+// However wide the swerve, the bike leans at most 30 degrees and the handlebar turns half as far the other
+// way; let go, the carrier, the lean and the bar come straight, the bar to its pitch of -27.
+TEST_F(MotoTest, TheLeanAndTheHandlebarKeepTheirLimitsAndStraightenOnRelease) {
+  PlayerMotoController& bike = RideAlone();
+  Scenes::Find<MotoPathFollower>()->settings.speed = 90;  // Far off, where the bike keeps its speed.
+  PlayerMotoSettings& parts = bike.settings;
+  // A wide road and a carrier slow to follow: the gap between the finger's place and the bike's stays wide.
+  parts.xMin = -40;
+  parts.xMax = 40;
+  parts.interpolationSpeed = 0.3f;
+  float most = 0;
+  for (const float to : {1060.0f, 20.0f}) {
+    game->Down({1060 + 20 - to, kFingerY});
+    game->Move({to, kFingerY});
+    for (int frame = 0; frame < 45; ++frame) {
+      game->Frame();
+      const float lean = Signed(parts.rotationObject->LocalEuler().z);
+      const float bar = Signed(parts.gidon->LocalEuler().y);
+      most = std::max(most, std::abs(lean));
+      EXPECT_LE(std::abs(lean), 30.01f) << frame;
+      EXPECT_LE(std::abs(bar), 15.01f) << frame;
+      EXPECT_LE(lean * bar, 0) << frame << ": the bar turns against the lean";
+    }
+    game->Up();
+    game->Wait(1.5f);
+  }
+  EXPECT_GT(most, 29) << "it leaned as far as it may";
+  const float speed = bike.MoveSpeed();
+  game->Wait(1);
+  EXPECT_LT(Angle(parts.objectToDrag->LocalRotation(), Upright()), 1);
+  EXPECT_LT(Angle(parts.rotationObject->LocalRotation(), Upright()), 1);
+  EXPECT_LT(Angle(parts.gidon->LocalRotation(), FromEuler({-27, 0, 0})), 1);
+  EXPECT_FLOAT_EQ(bike.MoveSpeed(), speed);
+}
+
+// The finale plays once: the camera is at its close-up as the kick starts and back at its follow point as
+// the leg returns; a second win in the run changes nothing.
+TEST_F(MotoTest, TheFinaleFramesTheKickOnceAndACallToWinAgainChangesNothing) {
+  StartChase();
+  game->StartBot(Goal::Win);
+  ASSERT_TRUE(game->WaitFor([this] { return Heard("Tekme") == 1; }, 60));
+  const MotoWinSettings& finale = Scenes::Find<MotoWinController>()->settings;
+  EXPECT_THAT(finale.camFollowTarget->LocalPosition(), IsNear(finale.camZoomTargetPos, 0.01f));
+  Level().GameFinished();
+  game->Wait(finale.zoomDuration + 0.1f);
+  EXPECT_THAT(finale.camFollowTarget->LocalPosition(), IsNear(finale.camFollowTargetPos, 0.01f));
+  EXPECT_EQ(Heard("Tekme"), 1);
+  game->Until("NextButton");
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
 }
 
 TEST_F(MotoTest, AnOfficerIsBuiltOnlyOnceChosenAndTheOneWhoRidesFallsWithLimbsMadeSolid) {

@@ -187,9 +187,9 @@ void Dynamics::Drive(Actor& actor, float seconds) {
   body.setGravity({0, source.useGravity ? -kGravity : 0, 0});
   body.setLinearVelocity(ToBullet(source.velocity * moves));
   body.setAngularVelocity(ToBullet(source.angularVelocity * kDegToRad * turns));
-  body.applyCentralImpulse(ToBullet(source.force_ * seconds));
-  body.applyTorqueImpulse(ToBullet(source.torque_ * seconds));
-  source.force_ = source.torque_ = {};
+  body.applyCentralImpulse(ToBullet(source.force_ * seconds + source.impulse_));
+  body.applyTorqueImpulse(ToBullet(source.torque_ * seconds + source.angularImpulse_));
+  source.force_ = source.torque_ = source.impulse_ = source.angularImpulse_ = {};
   const float spin = body.getAngularVelocity().length();
   if (spin > kFastestSpin) body.setAngularVelocity(body.getAngularVelocity() * (kFastestSpin / spin));
 }

@@ -10,7 +10,13 @@ void RigidBody::AddForceAt(Vec3 force, Vec3 worldPoint) {
   torque_ += Cross(worldPoint - CenterOfMass(), force);
 }
 
-void RigidBody::AddExplosionForce(float force, Vec3 origin, float radius) {
+void RigidBody::AddImpulseAt(Vec3 impulse, Vec3 worldPoint) {
+  if (!IsFree()) return;
+  impulse_ += impulse;
+  angularImpulse_ += Cross(worldPoint - CenterOfMass(), impulse);
+}
+
+std::pair<Vec3, Vec3> RigidBody::Blast(float strength, Vec3 origin, float radius) const {
   const Vec3 center = CenterOfMass();
   Vec3 nearest = center;
   for (const Collider* collider : Colliders()) {
@@ -19,7 +25,17 @@ void RigidBody::AddExplosionForce(float force, Vec3 origin, float radius) {
   }
   const float share = 1 - InverseLerp(0, radius, Distance(nearest, origin));
   const Vec3 away = Normalized(center - origin);
-  AddForceAt((away == Vec3() ? kUp : away) * force * share, nearest);
+  return {(away == Vec3() ? kUp : away) * strength * share, nearest};
+}
+
+void RigidBody::AddExplosionForce(float force, Vec3 origin, float radius) {
+  const auto [push, at] = Blast(force, origin, radius);
+  AddForceAt(push, at);
+}
+
+void RigidBody::AddExplosionImpulse(float impulse, Vec3 origin, float radius) {
+  const auto [push, at] = Blast(impulse, origin, radius);
+  AddImpulseAt(push, at);
 }
 
 std::vector<Collider*> RigidBody::Colliders() const {

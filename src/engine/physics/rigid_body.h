@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -27,9 +28,14 @@ class RigidBody final : public Component {
 
   /// Acts for the length of the next physics step.
   void AddForceAt(Vec3 force, Vec3 worldPoint);
+  /// A change of momentum, all at once in the next step, whatever the step's length: a blow or a blast, which
+  /// changes the speed by `impulse` over the mass.
+  void AddImpulseAt(Vec3 impulse, Vec3 worldPoint);
   /// Pushes the body's nearest point away from `origin` for one step, the less the farther that point is,
   /// and not at all from `radius` on. A radius of 0 means no fall-off.
   void AddExplosionForce(float force, Vec3 origin, float radius);
+  /// The same push as a blow: at full strength it changes the body's speed by `impulse` over its mass.
+  void AddExplosionImpulse(float impulse, Vec3 origin, float radius);
 
   /// The running solid colliders that make its shape.
   std::vector<Collider*> Colliders() const;
@@ -41,10 +47,14 @@ class RigidBody final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Halt() { velocity = angularVelocity = force_ = torque_ = {}; }
+  void Halt() { velocity = angularVelocity = force_ = torque_ = impulse_ = angularImpulse_ = {}; }
+  /// Where and how hard a blast from `origin` meets the body.
+  std::pair<Vec3, Vec3> Blast(float strength, Vec3 origin, float radius) const;
 
   Vec3 force_;
   Vec3 torque_;
+  Vec3 impulse_;
+  Vec3 angularImpulse_;
 };
 
 /// Pins the rigid body of its node, at the node's origin, to another: one joint of a ragdoll.

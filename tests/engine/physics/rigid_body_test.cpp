@@ -72,6 +72,29 @@ TEST_F(RigidBodyTest, AnExplosionActsForOneStepAndFallsOffToTheNearestSurface) {
   EXPECT_THAT(crates[2]->velocity, IsNear({}));
 }
 
+// A blow changes the speed by itself over the mass, whatever the step's length, where a force of the same
+// size would barely move a heavy body in one step.
+TEST_F(RigidBodyTest, AnImpulseChangesTheSpeedAtOnceWhateverTheStep) {
+  for (const float step : {0.02f, 0.01f}) {
+    Time::SetPhysicsStep(step);
+    RigidBody& car = Crate({0, 5, 0});
+    car.mass = 1200;
+    car.useGravity = false;
+    car.AddImpulseAt({0, 0, 1200 * 8}, car.CenterOfMass());
+    RigidBody& blasted = Crate({4, 5, 0});
+    blasted.mass = 1200;
+    blasted.useGravity = false;
+    blasted.AddExplosionImpulse(1200 * 6, {4, 5, -1}, 3);  // Half a unit from its near face.
+    RunSeconds(0.1f);
+    EXPECT_THAT(car.velocity, IsNear({0, 0, 8}, 0.01f)) << step;
+    EXPECT_THAT(blasted.velocity, IsNear({0, 0, 6 * (1 - 0.5f / 3)}, 0.01f)) << step;
+    EXPECT_THAT(car.angularVelocity, IsNear({}, 0.01f));
+    car.GetNode().DestroyNow();
+    blasted.GetNode().DestroyNow();
+  }
+  Time::SetPhysicsStep(0.02f);
+}
+
 TEST_F(RigidBodyTest, AJointStopsAtItsLimitsAboutEachAxis) {
   RigidBody& base = Limb(root, {0, 5, 0});
   base.isKinematic = true;

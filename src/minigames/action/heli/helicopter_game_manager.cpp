@@ -146,7 +146,8 @@ void HelicopterGameManager::RocketArrived() {
   RigidBody& car = *settings.catchCarRb;
   car.useGravity = true;
   car.SetFrozen(false);
-  car.AddExplosionForce(settings.expForce, car.GetNode().Position() - kForward, kBlastRadius);
+  // As a blow: a force for one step would not stir a car of this mass.
+  car.AddExplosionImpulse(settings.expForce, car.GetNode().Position() - kForward, kBlastRadius);
   settings.explosionParticle->SetActive(true);
   settings.rocket->SetParent(*settings.rocketHelicopter);
   settings.rocket->SetActive(false);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kCrashForce = 1000;
 constexpr float kBlastBehind = 2, kBlastRadius = 3;
+constexpr float kShoveHeight = 1.1f;  ///< About the bars.
 
 }  // namespace
 
@@ -77,6 +78,7 @@ void MotoChaser::OnTriggerExit(Collider& /*other*/) {
 
 void MotoCrash::Reseting() {
   settings.crashCollider->SetEnabled(true);
+  settings.wreckCollider->SetEnabled(false);
   settings.riders->ForEachBuilt([](const Rider& rider) {
     rider.animator->SetEnabled(true);
     rider.ragdoll->ResetRagdoll();
@@ -98,6 +100,7 @@ int MotoCrash::RiderIndex() const { return settings.isPolice ? ChosenOfficer(set
 
 void MotoCrash::Crash(float force) {
   settings.crashCollider->SetEnabled(false);
+  settings.wreckCollider->SetEnabled(true);
   if (settings.isPolice) SoundManager::Play(WhichSound::CarCrash);
   const int index = RiderIndex();
   const Rider& rider = settings.riders->RiderIn(index);
@@ -109,7 +112,10 @@ void MotoCrash::Crash(float force) {
   RigidBody& motor = *settings.motor;
   motor.useGravity = true;
   motor.SetFrozen(false);
-  motor.AddExplosionForce(settings.motorForce, GetNode().Position() - kForward * kBlastBehind, kBlastRadius);
+  motor.AddImpulseAt(settings.shove, GetNode().Position() + kUp * kShoveHeight);
+  // A blow rather than a push for one step, which would not stir a bike of this mass.
+  motor.AddExplosionImpulse(settings.motorForce, GetNode().Position() - kForward * kBlastBehind,
+                            kBlastRadius);
   crashed.Fire();
 }
 

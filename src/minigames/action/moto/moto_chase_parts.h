@@ -77,13 +77,19 @@ class MotoChaser final : public Component, public IResetable, public ContactList
 class MotoCrash final : public Component, public IResetable, public ContactListener {
  public:
   struct Settings {
-    float motorForce = 0;  ///< Of the blast that throws the bike.
+    float motorForce = 0;  ///< Of the blow that throws the bike over, from behind it.
     bool isPolice = false;
     Handle<MotoLevelManager> manager;
     /// The police bike's are by officer, and the chosen one falls; the suspect's one seat is his figure.
     Handle<RiderSeats> riders;
     Handle<RigidBody> motor;
     Handle<Collider> crashCollider;
+    /// The bike's own shape once it has gone over, which it tumbles and slides on: off while it rides, when
+    /// the crash collider alone meets the traffic.
+    Handle<Collider> wreckCollider;
+    /// A blow across the freed bike's top, which sends it over: thrown straight from behind, it would slide
+    /// on upright.
+    Vec3 shove;
   };
   Settings settings;
   void Configure(Settings given) { settings = std::move(given); }

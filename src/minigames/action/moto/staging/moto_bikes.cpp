@@ -76,10 +76,16 @@ void SeatRider(Figure& figure, const BikeRig& rig) {
   group.SetRigDatas(true);
 }
 
-void AddHull(Node& node, const char* tag, int layer) {
+/// The hull that meets the traffic, and the wreck's shape, which it returns.
+Collider& AddHull(Node& node, const char* tag, int layer) {
   node.tag = tag;
   node.layer = layer;
   node.Add<BoxCollider>(Vec3(0.6f, 1.3f, 2.1f)).center = kUp * 0.65f;
+  // Wheels, frame and bars, which a fallen bike lies on.
+  BoxCollider& wreck = node.AddChild("Wreck").Add<BoxCollider>(Vec3(0.6f, 0.9f, 1.9f));
+  wreck.center = kUp * 0.45f;
+  wreck.SetEnabled(false);
+  return wreck;
 }
 
 RigidBody& AddMotor(Node& node) {
@@ -122,7 +128,7 @@ MotoPathFollower& BuildSuspectBike(MotoLevelManager& level, const MotoRecords& r
   Node& root = level.GetNode().AddChild("SuspectBike");
   Node& lean = root.AddChild("Lean");
   const Motorbike bike = AddMotorbike(lean, {.paint = palette::kPurple});
-  AddHull(root, tags::kEnemyCar, kSuspectLayer);
+  Collider& wreck = AddHull(root, tags::kEnemyCar, kSuspectLayer);
   AddMotor(root);
   SpinWheels(root, bike);
 
@@ -150,7 +156,9 @@ MotoPathFollower& BuildSuspectBike(MotoLevelManager& level, const MotoRecords& r
                    .manager = level,
                    .riders = riders,
                    .motor = root.Require<RigidBody>(),
-                   .crashCollider = root.Require<BoxCollider>()});
+                   .crashCollider = root.Require<BoxCollider>(),
+                   .wreckCollider = wreck,
+                   .shove = kSuspectBikeShove});
   root.Add<MotoFinish>().manager = level;
   parts.suspect = &follower;
   parts.suspectCrash = &crash;
@@ -164,7 +172,7 @@ PlayerMotoController& BuildPoliceBike(MotoLevelManager& level, const MotoRecords
   Node& lean = carrier.AddChild("Lean");  // First, for the finale, which straightens it.
   const Motorbike bike = AddMotorbike(lean, {.police = true});
   bike.beacons->SetEnabled(true);
-  AddHull(carrier, tags::kPlayer, 0);
+  Collider& wreck = AddHull(carrier, tags::kPlayer, 0);
   AddMotor(root);
   SpinWheels(root, bike);
 
@@ -220,7 +228,9 @@ PlayerMotoController& BuildPoliceBike(MotoLevelManager& level, const MotoRecords
                    .manager = level,
                    .riders = seated,
                    .motor = root.Require<RigidBody>(),
-                   .crashCollider = carrier.Require<BoxCollider>()});
+                   .crashCollider = carrier.Require<BoxCollider>(),
+                   .wreckCollider = wreck,
+                   .shove = kPoliceBikeShove});
   crash.crashed.Add(carrier, [&carrier, &camera] {
     PlayEffect(carrier, Effect::HitStars, carrier.Position() + kUp * 1.2f, 1.5f);
     ShakeCamera(camera, 2);

@@ -7,8 +7,12 @@
 /// How the chase looks and feels beyond what its rules do.
 namespace kestrow::MotoLevel {
 
-/// Of the blasts that throw a bike over when its rider falls.
-inline constexpr float kPoliceBikeThrow = 900, kSuspectBikeThrow = 1400;
+/// Of the blows that throw a 180-mass bike over when its rider falls, from behind it: about 5 and 9 units a
+/// second at the bike's middle, on along the road as it rode.
+inline constexpr float kPoliceBikeThrow = 1400, kSuspectBikeThrow = 2600;
+/// How each goes over: the suspect's away from the police bike on his left, which kicks him; the police
+/// bike the other way.
+inline const Vec3 kSuspectBikeShove{350, 0, 0}, kPoliceBikeShove{-300, 0, 0};
 
 /// Turns the bike's wheels by how far its node has come since the last frame.
 void SpinWheels(Node& bike, const Motorbike& parts);
