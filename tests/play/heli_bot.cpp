@@ -1,3 +1,5 @@
+#include "play/heli_bot.h"
+
 #include "minigames/action/heli/heli_chase_parts.h"
 #include "playtest/bot.h"
 
@@ -7,9 +9,10 @@ namespace {
 using namespace HelicopterLevel;
 
 constexpr float kFingerY = 700, kPressX = 540;  // A fresh press starts where it leaves room for the slide.
+constexpr float kRim = 2.4f;  ///< From the sight's middle: the car still in it, the tracers past its side.
 
-/// Holds the screen once the helicopter is up, and slides it so that the catch cone is over the car, or as
-/// far from it as the route allows.
+/// Holds the screen once the helicopter is up, and slides it so that the catch cone is over the car (in its
+/// middle, or at its rim towards the middle of the road), or as far from it as the route allows.
 class HelicopterBot final : public Bot {
   Routine Play() override {
     while (!Level<HelicopterTakeOff>().IsFlying()) co_await NextFrame();
@@ -40,7 +43,11 @@ class HelicopterBot final : public Bot {
     const DragMovement::Settings& drag = Level<DragMovement>().settings;
     const Node& route = *Body().Parent();
     const float car = route.ToLocal(Level<HelicopterCarDamage>().GetNode().Position()).x;
-    if (WantsToWin()) return std::clamp(car, drag.xMin, drag.xMax);
+    if (WantsToWin()) {
+      const float middle = (drag.xMin + drag.xMax) / 2;
+      const float aside = heliWin == HeliWin::Gun ? 0 : (car > middle ? kRim : -kRim);
+      return std::clamp(car - aside, drag.xMin, drag.xMax);
+    }
     const float margin = 0.5f;
     return car > (drag.xMin + drag.xMax) / 2 ? drag.xMin + margin : drag.xMax - margin;
   }

@@ -1,6 +1,8 @@
+#include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scenes.h"
 #include "minigames/action/heli/heli_chase_parts.h"
+#include "play/heli_bot.h"
 #include "play/play_fixture.h"
 
 namespace kestrow::playtest {
@@ -10,6 +12,7 @@ using namespace HelicopterLevel;
 
 class HelicopterTest : public PlayFixture {
  protected:
+  void SetUp() override { heliWin = HeliWin::Gun; }
   void StartChase() {
     Launch("Chase_Heli").Set("ChaseLevelIndex", "1");
     game->Service("ads", R"({"auto": "finish"})");
@@ -20,6 +23,26 @@ class HelicopterTest : public PlayFixture {
     calls.Forget();
   }
   static HelicopterGameManager& Level() { return *Scenes::Find<HelicopterGameManager>(); }
+  static HelicopterCarDamage& Car() { return *Scenes::Find<HelicopterCarDamage>(Among::All); }
+  static const HelicopterCatcher& Cone() { return *Scenes::Find<HelicopterCatcher>(Among::All); }
+  void AwaitWin() {
+    ASSERT_TRUE(game->WaitFor(
+        [] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Win); }); }, 60));
+  }
+  /// The rocket's blast throws the car up and on along the road, where it lands.
+  void ExpectTheRocketThrowsTheCar() {
+    Node& car = Car().GetNode();
+    ASSERT_TRUE(game->WaitFor([] { return Level().settings.explosionParticle->IsActiveSelf(); }, 5));
+    const Vec3 hit = car.Position();
+    float highest = hit.y;
+    for (int i = 0; i < 30; ++i) {
+      game->Wait(0.05f);
+      highest = std::max(highest, car.Position().y);
+    }
+    EXPECT_GT(highest - hit.y, 1.5f) << "thrown up";
+    EXPECT_GT(car.Position().z - hit.z, 3) << "and on";
+    EXPECT_GT(car.Position().y, -0.5f) << "onto the road, not through it";
+  }
   /// While the chase is open; false once it has gone.
   static bool Holds(const std::function<bool(HelicopterGameManager&)>& test) {
     HelicopterGameManager* level = Scenes::Find<HelicopterGameManager>();
@@ -29,6 +52,21 @@ class HelicopterTest : public PlayFixture {
 
 TEST_F(HelicopterTest, TheCarThatReachesTheRoadblockGetsAwayAndAReplayStopsIt) {
   StartChase();
+  std::vector<std::pair<Node*, Vec3>> roadblock;
+  for (const Handle<RigidBody>& body : Level().settings.bodies)
+    roadblock.emplace_back(&body->GetNode(), body->GetNode().Position());
+  game->StartBot(Goal::Lose);
+  ASSERT_TRUE(game->WaitFor(
+      [] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Fail); }); }, 60));
+  // It rams the barriers, and the blast at its nose flings them and the cars behind them aside.
+  game->Wait(1.5f);
+  const Node& barrier = *roadblock.back().first;
+  EXPECT_NEAR(Car().GetNode().Position().z + 2.6f, roadblock.back().second.z, 1) << "nose to the barrier";
+  const float lane = Car().GetNode().Position().x;
+  for (const auto& [part, at] : roadblock) {
+    EXPECT_GT(Distance(part->Position(), at), std::abs(at.x - lane) < 5 ? 3 : 0.5f) << part->Path();
+  }
+  EXPECT_GT(barrier.Position().y, -0.5f) << "onto the road";
   game->Play(Goal::Lose);
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
   EXPECT_EQ(Heard("Rocket"), 0);
@@ -99,22 +137,52 @@ TEST_F(HelicopterTest, TheFirstWinStandsWhenTheOtherWayToWinFollows) {
   EXPECT_EQ(Heard("Rocket"), 1);
 }
 
-// With the gun's tracers meeting nothing, a cone held on the car to the full count wins, and the car is
-// blown off the road by the rocket alone.
-TEST_F(HelicopterTest, AConeHeldOnTheCarToTheFullCountWinsWithTheGunSilent) {
+// Two ways to win, each by the pointer alone. The sight's middle on the car: the gun's tracers set it
+// smoking at 70, burning at 30 and out at 0, with its tag gone, before the count fills.
+TEST_F(HelicopterTest, TheGunBurnsOutACarHeldInTheSightsMiddle) {
   StartChase();
-  Node* gun = Scenes::FindNamed("Machinegun", Among::All);
-  ASSERT_TRUE(gun);
-  gun->Require<ParticleEmitter>().collidesWith = {};
   game->StartBot(Goal::Win);
-  ASSERT_TRUE(game->WaitFor(
-      [] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Win); }); }, 60));
-  const HelicopterCatcher& cone = *Scenes::Find<HelicopterCatcher>(Among::All);
-  EXPECT_EQ(cone.Counter(), static_cast<float>(cone.settings.maxCounter));
-  EXPECT_EQ(Scenes::Find<HelicopterCarDamage>(Among::All)->Health(), 100);
+  AwaitWin();
+  HelicopterCarDamage& car = Car();
+  EXPECT_LE(car.Health(), 0);
+  EXPECT_LT(Cone().Counter(), static_cast<float>(Cone().settings.maxCounter)) << "the gun got there first";
+  EXPECT_TRUE(car.settings.blackMist->IsActiveSelf());
+  EXPECT_TRUE(car.settings.engineFire->IsActiveSelf());
+  for (const Handle<Node>& ui : car.settings.uis) EXPECT_FALSE(ui->IsActiveSelf());
+  ExpectTheRocketThrowsTheCar();
   game->Until("NextButton", 20);
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
   EXPECT_EQ(Heard("Rocket"), 1);
+}
+
+// The car held at the sight's rim, clear of the tracers: the count fills and wins with the car still whole.
+TEST_F(HelicopterTest, TheCountWinsForACarHeldAtTheSightsRim) {
+  heliWin = HeliWin::Cone;
+  StartChase();
+  game->StartBot(Goal::Win);
+  AwaitWin();
+  EXPECT_EQ(Cone().Counter(), static_cast<float>(Cone().settings.maxCounter));
+  EXPECT_GT(Car().Health(), 30) << "not burning";
+  for (const Handle<Node>& ui : Car().settings.uis) EXPECT_TRUE(ui->IsActiveSelf()) << "the tag stays up";
+  ExpectTheRocketThrowsTheCar();
+  game->Until("NextButton", 20);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+  EXPECT_EQ(Heard("Rocket"), 1);
+}
+
+// The thresholds are health, not shares of the most: with 50 at the most the first hit already smokes.
+TEST_F(HelicopterTest, TheCarSmokesAndBurnsAtFixedHealthWhateverItsMost) {
+  StartChase();
+  HelicopterCarDamage& car = Car();
+  car.settings.maxHealth = 50;
+  car.Reseting();
+  car.TakeDamage(HelicopterDamageSender::kDamage);
+  EXPECT_TRUE(car.settings.blackMist->IsActiveSelf());
+  EXPECT_FALSE(car.settings.engineFire->IsActiveSelf());
+  EXPECT_FLOAT_EQ(car.settings.fillbar->Value(), 47.5f / 50);
+  car.TakeDamage(17.5f);
+  EXPECT_TRUE(car.settings.engineFire->IsActiveSelf());
+  EXPECT_TRUE(Level().IsThatState(HelicopterState::None));
 }
 
 // The player's chosen police car chases, and it is the only one of the twelve that is built.

@@ -9,6 +9,8 @@ namespace kestrow {
 
 /// The middle of a level's main buttons above the bottom of the screen, clear of the banner.
 inline constexpr float kButtonRow = kit::kBannerStrip + 130;
+/// How far below the top of the screen a panel under a chase's route bar starts, clear of the bar.
+inline constexpr float kCatchBarDown = 262;
 
 /// A level's canvas, behind everything that the shell shows over a level.
 Node& AddLevelHud(Node& root);

@@ -15,9 +15,9 @@ constexpr float kTakeOffSeconds = 1;
 const Vec3 kTakeOffPosition{1.5f, 20, 0};
 const Vec3 kFlyingOffset{0.5f, 11.44f, -3.34f};  ///< The camera's, from the helicopter.
 constexpr float kFlyingArm = -0.4f;              ///< The height that it looks at, from the helicopter.
-/// How far ahead of the helicopter it looks once flying: down the road towards the car, which then rides in
-/// the upper middle of a tall picture, below the bars at the top, with the helicopter in the lower half.
-constexpr float kFlyingLookAhead = 7;
+/// How far ahead of the camera's follow point it looks once flying: down the road to the car in the sight,
+/// which then rides a little above the middle of a tall picture, below the bars at the top.
+constexpr float kFlyingLookAhead = 8.5f;
 constexpr float kGunRattle = 0.03f;
 constexpr float kPitch = 10;  ///< Nose down, as it flies.
 constexpr float kMostYaw = 2, kMostRoll = 20;
@@ -53,6 +53,7 @@ void HelicopterTakeOff::Reseting() {
 void HelicopterTakeOff::TakeOff() {
   flying_ = false;
   settings.anim->StartEngine();
+  settings.particle->SetActive(true);  // The downwash, while it climbs: its end puts it out.
   VirtualCamera& camera = *settings.vcam;
   camera.follow = camera.lookAt = settings.camFollowTarget;
   GetNode().SetLocalPosition(kTakeOffPosition);

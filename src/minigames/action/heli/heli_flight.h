@@ -45,12 +45,14 @@ class HelicopterTakeOff final : public Component, public IResetable {
     Handle<HelicopterAnimation> anim;
     Handle<HelicopterPathFollower> path;
     Handle<DragMovement> movement;
-    Handle<Node> particle;              ///< The take-off's dust, off once it is up.
+    Handle<Node> particle;              ///< The take-off's dust, blown up from the road until it is up.
     Handle<Node> carUI;                 ///< The car's marker and health.
     std::vector<Handle<Node>> catcher;  ///< The first two come on at the end.
-    /// Where the camera hangs from its shoulder, back along its view: the take-off's offsets are the
-    /// shoulder's, and the camera's `followOffset` is that plus this.
-    Vec3 cameraArm{0, 6.8f, -10.2f};
+    /// From the camera's shoulder to its lens: the take-off's offsets are the shoulder's, and the camera's
+    /// `followOffset` is that plus this. Once flying the lens rides high over the helicopter, which is then
+    /// below the picture, and looks with a long lens down the gun's line: close enough that the car in the
+    /// sight fills a good share of the picture.
+    Vec3 cameraArm{0, -1.24f, -2.21f};
   };
   Settings settings;
   void Configure(Settings given) { settings = std::move(given); }

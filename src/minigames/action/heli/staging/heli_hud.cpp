@@ -18,7 +18,7 @@ void BuildProgress(Node& hud, HelicopterUIManager& progress) {
 }
 
 Node& BuildCatchBar(Node& hud, HelicopterCatcher::Settings& catcher) {
-  Node& panel = AddRect(hud, "CatchBar", {anchor::kTop, {0, -230}, {760, 150}});
+  Node& panel = AddRect(hud, "CatchBar", {anchor::kTop, {0, -kCatchBarDown}, {760, 150}});
   Node& chase = AddRect(panel, "Chase", {anchor::kTop, {0, 0}, {760, 64}});
   kit::AddText(chase, "Words", Stretched(), kTextHoldTheCircle, kit::Outlined(50));
   Node& caught = AddRect(panel, "Catch", {anchor::kTop, {0, 0}, {760, 64}});

@@ -8,6 +8,7 @@
 #include "art/vehicles/beacons.h"
 #include "art/vehicles/helicopter.h"
 #include "art/vehicles/vehicles.h"
+#include "engine/frame/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/static_merge.h"
 #include "engine/scene/scene.h"
@@ -31,6 +32,11 @@ constexpr float kRunOut = 120;
 const Vec3 kFlying{1.5f, 20, 0};     ///< Where the take-off puts the helicopter, over its route.
 const Vec3 kSightAhead{0, -20, 38};  ///< The middle of the catch cone's ring on the road, from there.
 constexpr float kRingRadius = 2.3f;
+constexpr float kCarHalfLength = 2.6f;  ///< Of the fleeing car's hull.
+constexpr float kCloudsRaised = 20;
+/// Forty hits burn the car out: nine seconds with it in the sight's middle. The stream strays less than a
+/// unit from the middle by the road, within the car's half width of 1.3.
+constexpr float kTracersASecond = 4.5f, kTracerSpread = 1.2f;
 
 struct Built {
   HelicopterSettings root;
@@ -52,18 +58,22 @@ CarPathFollower& AddFollower(HelicopterGameManager& level, const std::string& na
 }
 
 void BuildAvenue(Node& root, float length) {
-  AddAvenue(root, "Avenue",
-            {.street = {.length = length + 40, .lanes = kLanes, .pavement = 4, .seed = 3},
-             .from = -40,
-             .billboardsFrom = 60,
-             .billboardsTo = length,
-             .billboardGap = 150});
+  Node& avenue = AddAvenue(root, "Avenue",
+                           {.street = {.length = length + 40, .lanes = kLanes, .pavement = 4, .seed = 3},
+                            .from = -40,
+                            .billboardsFrom = 60,
+                            .billboardsTo = length,
+                            .billboardGap = 150});
+  // Over the helicopter rather than between it and the car below, whose tag they cut.
+  Node& clouds = avenue.Named("Clouds");
+  clouds.SetLocalPosition(clouds.LocalPosition() + kUp * kCloudsRaised);
   root.AddChild("Ground", {.position = {0, -0.5f, length / 2}})
       .Add<BoxCollider>(Vec3(kRoadWidth + 16, 1, length + 80));
 }
 
 Node& BuildSuspectTag(Node& car, Built& built) {
-  Node& tag = AddWorldCanvas(car, "CarUI", {420, 170}, {.position = {0, 3.6f, 0}, .scale = Vec3(0.02f)});
+  // Well over the roof, so that from the helicopter's height the health bar does not lie across it.
+  Node& tag = AddWorldCanvas(car, "CarUI", {420, 170}, {.position = {0, 4.4f, 0}, .scale = Vec3(0.014f)});
   built.root.suspect = kit::AddText(tag, "Suspect", {anchor::kTop, {0, 0}, {420, 76}}, "", kit::Outlined(64));
   built.damage.fillbar =
       kit::AddBar(tag, "Health", {anchor::kBottom, {0, 16}, {360, 56}}, {.tone = kit::kRed, .value = 1})
@@ -92,7 +102,7 @@ void BuildSuspect(HelicopterGameManager& level, const HelicopterRecords& records
   Node& rocketTarget = node.AddChild("RocketTarget");
   built.root.rocketTarget = rocketTarget;
   built.root.target = rocketTarget.AddChild("Target", {.position = {0, 1, 0}});
-  built.root.camFollowTarget = rocketTarget.AddChild("CamFollowTarget", {.position = {0, 2, -6}});
+  built.root.camFollowTarget = rocketTarget.AddChild("CamFollowTarget", {.position = {0, 3, -11}});
   Node& blast =
       AddEffect(node, Effect::Explosion, {.position = kUp, .scale = Vec3(1.6f)}, EffectStart::OnEnable)
           .GetNode();
@@ -114,6 +124,24 @@ void BuildPolice(HelicopterGameManager& level, const HelicopterRecords& records,
   }
 }
 
+/// The fleeing car rams the roadblock as it gets away: the blast goes off at its nose and flings the freed
+/// barriers and cars away from it.
+class Breakthrough final : public Component {
+ public:
+  Breakthrough(Node& car, std::vector<Handle<RigidBody>> bodies) : car_(car), bodies_(std::move(bodies)) {}
+
+ private:
+  void OnEnable() override {
+    const Vec3 middle = car_->Position() + kUp;
+    GetNode().SetPosition(middle + kForward * kCarHalfLength);
+    for (const Handle<RigidBody>& body : bodies_) body->AddExplosionImpulse(kBlow, middle, kReach);
+  }
+
+  static constexpr float kBlow = 5000, kReach = 10;  ///< About 10 units a second on a 300-mass part nearby.
+  Handle<Node> car_;
+  std::vector<Handle<RigidBody>> bodies_;
+};
+
 void BuildRoadblock(HelicopterGameManager& level, const HelicopterRecords& records, Built& built) {
   Node& block = level.GetNode().AddChild("Roadblock", {.position = kForward * records.finish});
   const auto loose = [&](Node& part, Vec3 size) {
@@ -131,10 +159,11 @@ void BuildRoadblock(HelicopterGameManager& level, const HelicopterRecords& recor
     Node& barrier = sets::AddRoadBarrier(block, {.position = {x, 0, 0}}, {.length = 3});
     loose(barrier, {3, 1.1f, 0.4f});
   }
-  Node& blast = AddEffect(block, Effect::Explosion, {.position = kUp * 1.5f, .scale = Vec3(2.2f)},
+  Node& blast = AddEffect(block, Effect::Explosion, {.position = kUp * 1.5f, .scale = Vec3(3.2f)},
                           EffectStart::OnEnable)
                     .GetNode();
   blast.SetActive(false);
+  blast.Add<Breakthrough>(built.suspect->GetNode(), built.root.bodies);
   built.root.explosion = blast;
 
   const auto finish = [&](float z, bool pointOfNoReturn) {
@@ -145,7 +174,7 @@ void BuildRoadblock(HelicopterGameManager& level, const HelicopterRecords& recor
     part.isPointOfNoReturn = pointOfNoReturn;
   };
   finish(records.pointOfNoReturn, true);
-  finish(records.finish - 4, false);
+  finish(records.finish, false);  // At the barriers, which the car's nose then meets.
   Node& closer = block.AddChild("AutoCloser", {.position = {0, 0, -8}});
   closer.Add<BoxCollider>(Vec3(kRoadWidth, 3, 2)).isTrigger = true;
   closer.Add<AutoCloser>();
@@ -204,10 +233,24 @@ Node& BuildSight(Node& catcher, Built& built) {
                             .glow = Rgb(0xff8a80).WithAlpha(0.25f),
                             .doubleSided = true,
                             .receivesShadow = false};
-  for (const Vec3 corner : {Vec3(1, 0, 1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, -1)}) {
+  // The circle that the texts speak of, flat on the road where the cone meets it, with a tick at each
+  // quarter pointing in to its middle, where the gun's tracers land: from the flying camera the cone alone
+  // reads as a wedge.
+  Node& ring = AddUniqueModel(cone, "SightRing", [](Model& m) {
+    m.Torus(kRingRadius, 0.16f, kWhite).Sides(40).At(0, 0.12f, 0);
+    for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+      const Vec3 out = FromEuler({0, turn, 0}) * kForward;
+      m.Box({0.26f, 0.16f, 0.9f}, kWhite)
+          .Round(0.06f)
+          .At(out * (kRingRadius - 0.5f) + kUp * 0.12f)
+          .Turn(0, turn, 0);
+    }
+  });
+  built.catcher.cubes.emplace_back(ring.Require<MeshRenderer>());
+  for (const Vec3 side : {kRight, -kRight}) {
     Node& cube =
         AddModel(cone, "SightCube", [](Model& m) { m.Box(Vec3(0.5f), kWhite).Round(0.1f).At(0, 0.25f, 0); },
-                 {.position = corner * kRingRadius});
+                 {.position = side * (kRingRadius + 0.5f)});
     built.catcher.cubes.emplace_back(cube.Require<MeshRenderer>());
   }
   built.catcher.cubesMat = {{.color = Rgb(0xf0483e), .glow = Rgb(0xf0483e).WithAlpha(0.3f)},
@@ -219,14 +262,14 @@ Node& BuildSight(Node& catcher, Built& built) {
 ParticleEmitter& BuildGun(Node& catcher) {
   const Vec3 apex = -kSightAhead + Vec3(0, 0.7f, 1.6f);
   Node& muzzle = catcher.AddChild("Machinegun", {.position = apex});
-  // A burst now and then rather than a stream, and not every tracer finds the car: worn down in about the
-  // time that the cone fills, so that either may win.
-  auto& gun = muzzle.Add<ParticleEmitter>(ParticleOptions{.rate = 5,
+  // A tight stream down the middle of the sight: a car held in the middle burns out in about half the time
+  // that the count takes to fill, while one held at the rim is in the sight but clear of the tracers.
+  auto& gun = muzzle.Add<ParticleEmitter>(ParticleOptions{.rate = kTracersASecond,
                                                           .loop = true,
                                                           .lifetime = 0.8f,
                                                           .speed = 70,
                                                           .direction = Normalized(-apex),
-                                                          .spread = 5,
+                                                          .spread = kTracerSpread,
                                                           // Along with the helicopter, or they fall behind.
                                                           .local = true,
                                                           .size = 0.16f,
@@ -240,21 +283,23 @@ ParticleEmitter& BuildGun(Node& catcher) {
   return gun;
 }
 
-/// Pans the camera's follow point with the helicopter's slide, not all the way, so that the helicopter stays
-/// in view at either end of its range. The finale takes the point elsewhere, and it is left alone there.
+/// Pans the camera's follow point across the road to between the car and the sight, smoothly, so that the
+/// long lens holds both wherever the car drives and the player slides. The finale takes the point
+/// elsewhere, and it is left alone there.
 class SlidePan final : public Component {
  public:
-  SlidePan(Node& home, Node& body) : home_(home), body_(body) {}
+  SlidePan(Node& home, Node& body, Node& car) : home_(home), body_(body), car_(car) {}
 
  private:
   void OnLateUpdate() override {
     if (GetNode().Parent() != home_.Get()) return;
+    const float between = (home_->ToLocal(car_->Position()).x + body_->LocalPosition().x) / 2;
     const Vec3 at = GetNode().LocalPosition();
-    GetNode().SetLocalPosition({kShare * body_->LocalPosition().x, at.y, at.z});
+    GetNode().SetLocalPosition({Lerp(at.x, between, Clamp01(kFollow * Time::Delta())), at.y, at.z});
   }
 
-  static constexpr float kShare = 0.6f;
-  Handle<Node> home_, body_;
+  static constexpr float kFollow = 3;  ///< Per second.
+  Handle<Node> home_, body_, car_;
 };
 
 struct Flight {
@@ -292,7 +337,7 @@ Flight BuildHelicopter(HelicopterGameManager& level, const HelicopterRecords& re
 
   built.root.helicopterParent = lift;
   built.root.camFollow = lift.AddChild("CamFollow", {.position = {0, 1.8f, 3.55f}});
-  built.root.camFollow->Add<SlidePan>(lift, body);
+  built.root.camFollow->Add<SlidePan>(lift, body, built.suspect->GetNode());
   auto& drag = body.Add<DragMovement>();
   drag.Configure({.gameManager = level, .objectToDrag = body, .catcher = catcher, .catcherFollowX = body});
   return {path, lift.Add<HelicopterTakeOff>(), drag};
@@ -312,7 +357,7 @@ void BuildHelicopterScene(Scene& scene) {
   BuildTraffic(level, records);
   const Flight flight = BuildHelicopter(level, records, built);
 
-  Camera& camera = AddLevelCamera(root, {.fieldOfView = 50, .shadowReach = 45, .haze = 120});
+  Camera& camera = AddLevelCamera(root, {.fieldOfView = 32, .shadowReach = 45, .haze = 120});
   camera.GetNode().Add<CameraDirector>().blendTime = 0;
   auto& vcam = root.AddChild("HeliCam").Add<VirtualCamera>();
   vcam.followOffset = {0, 6, -22};  // Low behind the helicopter as it lifts off.
@@ -321,7 +366,7 @@ void BuildHelicopterScene(Scene& scene) {
 
   auto& progress = root.Add<HelicopterUIManager>();
   progress.enemy = *built.suspect;
-  progress.pathEndValue = built.suspect->path->ClosestDistance(kForward * (records.finish - 4));
+  progress.pathEndValue = built.suspect->path->ClosestDistance(kForward * (records.finish - kCarHalfLength));
   built.catcher.manager = level;
   built.catcher.maxCounter = records.maxCounter;
   const HeliHud hud = BuildHud(root, built.catcher, progress);
@@ -338,7 +383,9 @@ void BuildHelicopterScene(Scene& scene) {
        .anim = built.root.heliAnim,
        .path = flight.path,
        .movement = flight.drag,
-       .particle = AddEffect(flight.takeOff.GetNode(), Effect::Dust, {}, EffectStart::OnEnable).GetNode(),
+       .particle = AddEffect(flight.takeOff.GetNode(), Effect::Dust,
+                             {.position = {0, -1.5f, 0}, .scale = Vec3(2.5f)}, EffectStart::OnEnable)
+                       .GetNode(),
        .carUI = *built.suspectTag,
        .catcher = {built.root.catcherCone.front(), *hud.catchBar}});
   built.cone->Configure(built.catcher);

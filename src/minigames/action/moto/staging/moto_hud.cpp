@@ -11,6 +11,8 @@ constexpr int kTextTapToStart = 8;
 constexpr int kTextDragToSteer = 9;
 constexpr int kTextStayClose = 27500;
 constexpr int kTextCatch = 27501;
+/// The hands show on the road beside the police rider, who rides in the middle of the lower half.
+constexpr float kHandAside = 270;
 
 Slider& BuildProgress(Node& hud) {
   const auto bar = kit::AddBar(hud, "Progress", {anchor::kTop, {0, -100}, {720, 56}}, {.tone = kit::kGold});
@@ -21,7 +23,7 @@ Slider& BuildProgress(Node& hud) {
 
 /// Shown while the suspect is in reach: how far the catch has come.
 void BuildCatchBar(Node& hud, MotoChaser::Settings& chaser) {
-  Node& panel = AddRect(hud, "CatchBar", {anchor::kTop, {0, -230}, {760, 150}});
+  Node& panel = AddRect(hud, "CatchBar", {anchor::kTop, {0, -kCatchBarDown}, {760, 150}});
   kit::AddText(panel, "Catch", {anchor::kTop, {0, 0}, {760, 64}}, kTextCatch, kit::Outlined(54));
   const auto bar = kit::AddBar(panel, "Fill", {anchor::kBottom, {0, 10}, {640, 64}},
                                {.tone = kit::kGreen, .text = "0/100"});
@@ -34,7 +36,7 @@ void BuildCatchBar(Node& hud, MotoChaser::Settings& chaser) {
 Node& BuildWaitPlay(Node& hud) {
   Node& prompt = AddRect(hud, "WaitPlay");
   kit::Pulse(*kit::AddHint(prompt, "Hint", kTextTapToStart, anchor::kBottom, {0, kButtonRow + 120}).node);
-  kit::AddHand(prompt, {anchor::kBottom, {0, kButtonRow + 380}}, kit::HandMove::Tap);
+  kit::AddHand(prompt, {anchor::kBottom, {kHandAside, kButtonRow + 330}}, kit::HandMove::Tap);
   return prompt;
 }
 
@@ -42,7 +44,7 @@ Node& BuildTutorial(Node& hud) {
   Node& tutorial = AddRect(hud, "Tutorial");
   kit::AddHint(tutorial, "Hint", kTextDragToSteer, anchor::kBottom, {0, kButtonRow});
   kit::AddHint(tutorial, "StayClose", kTextStayClose, anchor::kBottom, {0, kButtonRow + 140});
-  kit::AddHand(tutorial, {anchor::kBottom, {0, kButtonRow + 420}}, kit::HandMove::Scrub);
+  kit::AddHand(tutorial, {anchor::kBottom, {kHandAside, kButtonRow + 380}}, kit::HandMove::Scrub);
   return tutorial;
 }
 

@@ -5,6 +5,9 @@
 namespace kestrow::MotoLevel {
 namespace {
 
+/// From the view's middle to that of each side's streaks, 16 ahead, where the view is about 9 wide.
+constexpr float kSideAway = 3.4f, kSideWidth = 2.4f;
+
 class WheelSpin final : public Component {
  public:
   WheelSpin(Node& front, Node& rear) : front_(front), rear_(rear) {}
@@ -55,26 +58,29 @@ class LinePace final : public Component {
 
  private:
   void OnUpdate() override {
-    GetNode().Require<ParticleEmitter>().Options().rate = kMostLines * level_->Acceleration();
+    for (ParticleEmitter* side : GetNode().FindAll<ParticleEmitter>(Among::All))
+      side->Options().rate = kMostLines * level_->Acceleration();
   }
 
-  static constexpr float kMostLines = 60;
+  static constexpr float kMostLines = 30;  ///< On each side.
   Handle<const MotoLevelManager> level_;
 };
 
+/// Streaks down either side of the view, clear of its middle: one that flew at the eye from there was seen
+/// end on, as a dot, and a swarm of such dots read as snow.
 ParticleOptions SpeedLines() {
   return {.loop = true,
           .lifetime = {0.35f, 0.5f},
           .speed = {38, 48},
           .direction = -kForward,
-          .spread = 2,
-          .area = {9, 5.5f, 2},
+          .spread = 1,
+          .area = {kSideWidth, 7, 3},
           .local = true,
-          // Bold enough to read as speed against the pale tarmac and the sky.
-          .size = {0.14f, 0.22f},
+          // Thin and long, bold enough to read as speed against the pale tarmac and the sky.
+          .size = {0.07f, 0.11f},
           .fade = 0.5f,
-          .colors = {kWhite.WithAlpha(0.9f)},
-          .stretch = 0.06f,
+          .colors = {kWhite.WithAlpha(0.85f)},
+          .stretch = 0.1f,
           .shape = ParticleShape::Soft};
 }
 
@@ -89,9 +95,11 @@ void FollowRide(Node& rig, Node& bike, const MotoCrash& crash) {
 }
 
 ParticleEmitter& AddSpeedLines(Node& camera, const MotoLevelManager& level) {
-  Node& node = camera.AddChild("SpeedLines", {.position = kForward * 16.0f});
-  node.Add<LinePace>(level);
-  return node.Add<ParticleEmitter>(SpeedLines());
+  // The left side's, with the right side's below it as a second layer, which its play and stop reach.
+  Node& left = camera.AddChild("SpeedLines", {.position = kForward * 16.0f - kRight * kSideAway});
+  left.Add<LinePace>(level);
+  left.AddChild("Right", {.position = kRight * 2.0f * kSideAway}).Add<ParticleEmitter>(SpeedLines());
+  return left.Add<ParticleEmitter>(SpeedLines());
 }
 
 }  // namespace kestrow::MotoLevel
