@@ -1,3 +1,4 @@
+#include "core/persistence/data_model.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scenes.h"
@@ -195,6 +196,20 @@ TEST_F(HelicopterTest, ThePlayersChosenCarChasesAndIsTheOnlyOneBuilt) {
   for (int i = 0; i < std::ssize(cars); ++i) {
     EXPECT_EQ(cars[i]->IsActiveSelf(), i == 5) << i;
     EXPECT_EQ(cars[i]->ChildCount() > 0, i == 5) << i;
+  }
+}
+
+// A stored choice past the cars, as a save of another version might hold, chases with the first.
+TEST_F(HelicopterTest, AChoiceOfCarThatNamesNoneChasesWithTheFirst) {
+  StartChase();
+  game->Play(Goal::Lose);
+  DataModel::SelectedCar = 40;  // The save refuses it: only a value already loaded can hold it.
+  game->Tap("ReplayButton");
+  AwaitChase();
+  const std::vector<Handle<Node>>& cars = Level().settings.copCars;
+  for (int i = 0; i < std::ssize(cars); ++i) {
+    EXPECT_EQ(cars[i]->IsActiveSelf(), i == 0) << i;
+    EXPECT_EQ(cars[i]->ChildCount() > 0, i == 0) << i;
   }
 }
 

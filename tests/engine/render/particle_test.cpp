@@ -83,5 +83,33 @@ TEST_F(ParticleTest, ParticlesThatMeetACollidersLayerAreTakenAwayThereAndEachIsT
   EXPECT_EQ(gun.ParticleCount(), 12);
 }
 
+// The helicopter's gun: tracers that fly with their emitter meet a trigger that moves along with it, where a
+// world-space stream would be left behind the sliding target.
+TEST_F(ParticleTest, TracersOfAMovingGunMeetATriggerThatMovesAlongWithIt) {
+  constexpr int kCar = 5;
+  Node& carrier = root.AddChild("Carrier");
+  Node& car = carrier.AddChild("Car", {.position = {0, 0, 8}});
+  car.layer = kCar;
+  car.Add<BoxCollider>(Vec3(1.5f, 1.5f, 0.5f)).isTrigger = true;
+  auto& gun = carrier.AddChild("Gun").Add<ParticleEmitter>(ParticleOptions{.burst = 6,
+                                                                           .playOnEnable = false,
+                                                                           .lifetime = 2,
+                                                                           .speed = 20,
+                                                                           .direction = kForward,
+                                                                           .spread = 0,
+                                                                           .local = true});
+  gun.collidesWith = MaskOf(kCar);
+  std::vector<float> offsets;
+  gun.hit.Add(car, [&](const ParticleHit& hit) { offsets.push_back(hit.point.x - car.Position().x); });
+  gun.Play();
+  for (int frame = 0; frame < 40; ++frame) {
+    carrier.SetPosition(carrier.Position() + kRight * 0.2f);  // 12 units a second across the flight.
+    RunFrames();
+  }
+  EXPECT_EQ(offsets.size(), 6u);
+  for (const float offset : offsets) EXPECT_NEAR(offset, 0, 0.75f);
+  EXPECT_EQ(gun.ParticleCount(), 0);
+}
+
 }  // namespace
 }  // namespace kestrow

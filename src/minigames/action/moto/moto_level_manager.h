@@ -29,7 +29,9 @@ inline constexpr int kPlayerBike = 0;   ///< 0 the bike, 1 the carrier that slid
                                         ///< 3 the handlebar.
 inline constexpr int kSuspectBike = 4;  ///< 4 the bike, 5 the body that leans, 6 its frame, 7 its handlebar.
 inline constexpr int kCameraFollow = 15;
-inline constexpr int kFirstFree = 16;  ///< Traffic's poses start here or later.
+/// The first entry past the camera's: a traffic group may also take those between the suspect's and the
+/// camera's, 8 to 14.
+inline constexpr int kFirstFree = 16;
 }  // namespace pose
 
 struct MotoLevelSettings {
