@@ -6,6 +6,7 @@
 #include "minigames/border/read_plate/car_plate_ui.h"
 #include "minigames/border/read_plate/selectable_car.h"
 #include "playtest/bot.h"
+#include "playtest/screen_reader.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -24,6 +25,11 @@ class ReadPlateBot final : public Bot {
   static constexpr float kNear = 9, kFar = 19;
 
   Routine Play() override {
+    // The captain's lines wait for a tap, as a player gives them; a bot that takes over during them does too.
+    while (LevelSkeleton::IsCaptainSpeaking()) {
+      if (CanTouch("CaptainButton")) co_await Tap("CaptainButton");
+      co_await Seconds(0.5f);
+    }
     co_await Until([this] { return !LevelSkeleton::IsCaptainSpeaking() && Police().IsActive(); });
     co_await Seconds(0.5f);
     co_await TapAt(kAimFrom);  // The first press puts the swipe hint away.
