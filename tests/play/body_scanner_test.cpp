@@ -91,6 +91,49 @@ TEST_F(BodyScannerTest, TheBotWinsEveryStageInTurnTwiceOver) {
   ExpectWinsInTurn(2 * kStages, "XrayKabinNumber");
 }
 
+// Each found panel names what the search found, with its own picture, on a red ground where it harms and a
+// green one where it does not, and no slot more; two levels' panels are read as the bot plays them.
+TEST_F(BodyScannerTest, EachFoundPanelShowsWhatWasFoundOnTheColourOfItsHarm) {
+  const CabinRecords records = LoadCabinRecords();
+  int panels = 0;
+  for (int won = 0; won < 2; ++won) {
+    if (won > 0) driver.Tap("PlayButton");
+    AwaitLevelUp([] { return Scenes::Find<XrayKabinUI>() != nullptr; });
+    EXPECT_NE(Ui().settings.screen.harmfulBack, Ui().settings.screen.harmlessBack);
+    bool shown = false;
+    for (int step = 0; step < 3000 && !CanTouch("NextButton"); ++step) {
+      driver.PlayFor(Goal::Win, 0.05f);
+      const XrayKabinUI* ui = Scenes::Find<XrayKabinUI>();
+      if (!ui) break;  // The level is over.
+      const CabinScreenParts& screen = ui->settings.screen;
+      if (!screen.endGamePanel->IsActive()) {
+        shown = false;
+        continue;
+      }
+      if (std::exchange(shown, true)) continue;
+      ++panels;
+      int slots = 0;
+      for (int i = 0; i < std::ssize(screen.foundItemTxts); ++i) {
+        if (!screen.foundItemImgs[i]->GetNode().Parent()->IsActive()) continue;
+        ++slots;
+        const std::string name = screen.foundItemTxts[i]->Text();
+        const auto item = std::ranges::find_if(
+            records.itemSet, [&](const Item& each) { return Localizator::Localize(each.localID) == name; });
+        ASSERT_NE(item, records.itemSet.end()) << name;
+        EXPECT_EQ(screen.foundItemBackImgs[i]->color,
+                  item->isHarmful ? screen.harmfulBack : screen.harmlessBack)
+            << name;
+        EXPECT_EQ(screen.foundItemImgs[i]->sprite,
+                  ui->settings.kabinController->GetItemPicture(item->itemType))
+            << name;
+      }
+      EXPECT_GT(slots, 0);
+    }
+    driver.Home();
+  }
+  EXPECT_GE(panels, 3);
+}
+
 TEST_F(BodyScannerTest, ThreeWrongDecisionsStillPayATenth) {
   Open(kNoFight);
   driver.Play(Goal::Lose);
