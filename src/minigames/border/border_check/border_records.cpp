@@ -142,6 +142,8 @@ CheckStageRecord ReadStage(const Record& stage) {
   day.searchTools = stage["searchTools"].List(ReadSearchTool);
   day.gelenAraclar = stage["arrivals"].List(ReadBody);
   day.crowbar = ReadCrowbar(stage["crowbar"]);
+  day.shift = stage["shift"].Vector3(Vec3(0));
+  day.leftSide = stage["leftSide"].Bool(false);
   CheckPlace(stage, day);
   CheckTools(stage, day.searchTools);
   return day;

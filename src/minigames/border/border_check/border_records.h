@@ -24,6 +24,12 @@ struct CheckStageRecord {
   std::vector<SearchTool> searchTools;  ///< The tools that can find the place.
   std::vector<AracTipi> gelenAraclar;   ///< The bodies of the cars that come, in order.
   CrowbarSettings crowbar;              ///< Of a crowbar's close-up.
+  /// Moves the hiding place from the car's own spot for it, in that spot's frame: a van's door panel sits
+  /// between its wheels, clear of them.
+  Vec3 shift;
+  /// The place is on the car's left, the mirror image of its spot on the right: the side that faces the post
+  /// and where the driver steps out.
+  bool leftSide = false;
 };
 
 /// A car of the queue. There is one of each body, which comes again when its body comes again.

@@ -92,6 +92,7 @@ void BorderUI::ShowAnalyzePanel() {
 void BorderUI::OnReleaseButtonClick() {
   LevelSkeleton::ButtonClick();
   _selectedMan->Play("happy");
+  verdictGiven.Fire(false);
   if (checkController->checkStage().item.isHarmful) {
     checkController->Lose();
   } else {
@@ -138,6 +139,7 @@ void BorderUI::LeadAway() {
   _selectedMan->Play("sadwalk");
   _selectedRig->weight = 1;
   kelepce->SetActive(true);
+  verdictGiven.Fire(true);
 }
 
 void BorderUI::StartTool(Node& tool) {
@@ -174,6 +176,7 @@ void BorderUI::OnPepperGasClick() {
 void BorderUI::OnArrestFinish() {
   LevelSkeleton::Radio(RadioFeedback::Positive);
   surrenderObj->SetActive(true);
+  verdictGiven.Fire(true);
   checkController->Win(kWinAfterFight);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/constraints.h"
+#include "engine/base/event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "minigames/border/border_check/border_types.h"
@@ -50,6 +51,8 @@ class BorderUI final : public Component, public IArrestHost {
   /// The watch-an-ad marks of the paid tools, the fight's and the search's.
   Handle<Node> tazerVidObj, pepperVidObj, dogVidObj, detectorVidObj;
   Vec3 resistCamPos, resistCamRot;
+  /// For the staging: the driver is released (false) or taken away in cuffs (true).
+  Event<bool> verdictGiven;
 
   /// The texts of the analysis, by the goods and the number of pieces found; money and water come in amounts
   /// of their own.

@@ -15,6 +15,7 @@
 #include "minigames/border/border_check/kanirtma_manager.h"
 #include "minigames/border/border_check/koltuk_kesme.h"
 #include "minigames/border/border_check/mal_manager.h"
+#include "minigames/border/border_check/staging/border_stowaway.h"
 #include "minigames/border/border_check/vites_acma.h"
 #include "minigames/common/level_hud.h"
 
@@ -311,6 +312,8 @@ Panel PanelOf(HidePoint place, Color paint) {
   switch (place) {
     case HidePoint::AynaKapagi: return panel({0.24f, 0.14f, 0.06f}, paint);
     case HidePoint::Gogus: return panel({0.4f, 0.15f, 0.03f}, Lighter(kCharcoal, 0.4f));
+    // A van's, tall enough for the person who may crouch behind it.
+    case HidePoint::KapiSaci: return panel({1.3f, 1.1f, 0.05f}, Darker(paint, 0.12f));
     default: return panel({1.0f, 0.62f, 0.05f}, Darker(paint, 0.12f));
   }
 }
@@ -348,8 +351,10 @@ BorderStage& BuildCrowbarCover(const CloseUpSite& site, Node& place, Color paint
           {.position = {0, 0, 0.002f}});
   const float size = std::min(panel.size.y * 0.8f, 0.45f);
   stage.mallar =
-      AddGoods(place, site.day, size,
-               Row(panel.size.x * 0.8f, {0, 0, 0.02f + size * 0.2f}, {0, 180, 0}, site.day.goodsCount));
+      site.day.goods == kStowaway
+          ? AddStowaway(place, -panel.size.y / 2, site.collector)
+          : AddGoods(place, site.day, size,
+                     Row(panel.size.x * 0.8f, {0, 0, 0.02f + size * 0.2f}, {0, 180, 0}, site.day.goodsCount));
   stage.cubukStart = {{panel.size.x * 0.3f, -panel.size.y / 2 - 0.02f, 0.06f}, {270, 0, 0}};
   stage.tutorial = AddHintOnHud(site.hud, "CrowbarHint", kTextCrowbar, kit::HandMove::Hold, {});
   stage.malManager = site.collector;
@@ -358,13 +363,19 @@ BorderStage& BuildCrowbarCover(const CloseUpSite& site, Node& place, Color paint
 
 }  // namespace
 
-Node& HidingPlace(Vehicle& car, HidePoint place) {
+Node& HidingPlace(Vehicle& car, HidePoint place, Vec3 shift, bool leftSide) {
   const char* spot = SpotOf(place);
-  return car.Body().AddChild(std::string("Place") + spot, car.Spot(spot));
+  Pose pose = car.Spot(spot);
+  if (leftSide) {
+    pose.position.x = -pose.position.x;
+    pose.euler.y = -pose.euler.y;
+  }
+  pose.position += FromEuler(pose.euler) * shift;
+  return car.Body().AddChild(std::string("Place") + spot, pose);
 }
 
 BorderStage& BuildCloseUp(const CloseUpSite& site, FoundItem& item) {
-  Node& place = HidingPlace(site.car, site.day.hidePoint);
+  Node& place = HidingPlace(site.car, site.day.hidePoint, site.day.shift, site.day.leftSide);
   BorderStage* stage = nullptr;
   switch (site.day.kind) {
     case StageKind::KoltukKesme: stage = &BuildSeat(site, place); break;
@@ -380,7 +391,10 @@ BorderStage& BuildCloseUp(const CloseUpSite& site, FoundItem& item) {
 }
 
 void FitCrowbar(Node& crowbar, HidePoint place) {
-  const float size = place == HidePoint::AynaKapagi ? 0.4f : place == HidePoint::Gogus ? 0.55f : 1;
+  const float size = place == HidePoint::AynaKapagi ? 0.4f
+                     : place == HidePoint::Gogus    ? 0.55f
+                     : place == HidePoint::KapiSaci ? 1.5f
+                                                    : 1;
   Node& bar = crowbar.Named("Bar");
   bar.SetLocalScale(Vec3(size));
   // Under the glovebox the dashboard bulges out, and a shaft that came down would sink into it.

@@ -25,8 +25,9 @@ struct CloseUpSite {
   Node& crowbarFrame;  ///< Where the crowbar's model is placed: the lane at the barrier.
 };
 
-/// The hiding place's frame on the car: at its spot, +z out of the surface there.
-Node& HidingPlace(Vehicle& car, HidePoint place);
+/// The hiding place's frame on the car: at its spot, or its mirror image on the left, moved by `shift` in
+/// that frame; +z out of the surface there.
+Node& HidingPlace(Vehicle& car, HidePoint place, Vec3 shift = {}, bool leftSide = false);
 
 /// The day's close-up, with its covers, goods and hints laid over the car at its hiding place. The camera's
 /// poses that the records give in the place's frame come back in the world's, as the rules want them.

@@ -14,6 +14,7 @@
 #include "minigames/border/border_check/staging/border_hud.h"
 #include "minigames/border/border_check/staging/border_place.h"
 #include "minigames/border/border_check/staging/border_set.h"
+#include "minigames/border/border_check/staging/border_stowaway.h"
 #include "minigames/common/arrest/arrest_stage.h"
 #include "minigames/common/level_stage.h"
 
@@ -44,6 +45,12 @@ struct Queue {
 };
 
 /// One car of each body, waiting out of sight at the start of the lane.
+/// The card's picture of what the day's car hides.
+Sprite GoodsPicture(const CheckStageRecord& day) {
+  if (day.goods == kStowaway) return StowawayPicture();
+  return items::ItemPicture(items::ItemNamed(day.goods));
+}
+
 Queue BuildCars(Node& lane, const BorderRecords& records, BorderCheckController& level) {
   Queue queue;
   for (const BorderCarRecord& record : records.borderCars) {
@@ -80,7 +87,7 @@ void BuildDays(const BorderRecords& records, const Queue& queue, BorderCheckCont
                      .aracTipi = day.aracTipi,
                      .hidePoint = day.hidePoint,
                      .item = day.item,
-                     .sprite = items::ItemPicture(items::ItemNamed(day.goods)),
+                     .sprite = GoodsPicture(day),
                      .wheels = {car},
                      .searchTools = day.searchTools,
                      .gelenAraclar = day.gelenAraclar};
@@ -124,7 +131,7 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
 
   const BorderSet set = BuildBorderSet(root);
   const CheckStageRecord& today = VariantOf(kBorderCheckTable, records.checkStages);
-  const BorderHud hud = BuildBorderHud(root, records, items::ItemPicture(items::ItemNamed(today.goods)));
+  const BorderHud hud = BuildBorderHud(root, records, GoodsPicture(today));
   BorderCarManager& cars = hud.cars;
   BorderUI& ui = hud.ui;
   MalManager& collector = hud.collector;
