@@ -182,6 +182,24 @@ INSTANTIATE_TEST_SUITE_P(Each, BorderPaidToolTest,
                                   (play.param.wins ? "Wins" : "Loses");
                          });
 
+// The tools pop in each in its place: a tap on the outermost as it shows stays on it until the finger lifts,
+// where the whole panel grew about its middle and the Dog slid out from under the tap.
+TEST_F(BorderCheckTest, ATapOnTheDogAsTheToolsPopInStartsItsWalk) {
+  Open(1);
+  driver.Until("SearchButton");
+  driver.Wait(0.3f);
+  driver.Tap("SearchButton");
+  driver.Until("DogButton");
+  driver.Tap("DogButton");
+  ASSERT_TRUE(driver.WaitFor(
+      [] {
+        const auto* walk = Scenes::Find<BorderCheck::DogRotater>();
+        return walk && walk->dog->IsActive();
+      },
+      3))
+      << "the dog's walk starts";
+}
+
 // A rewarded ad closed before its end gives nothing: the toast says so, and the tools wait for another pick.
 TEST_F(BorderCheckTest, ADeclinedAdLeavesThePaidToolUnused) {
   driver.Service("ads", R"({"auto": "skip"})");

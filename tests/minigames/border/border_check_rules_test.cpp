@@ -7,9 +7,13 @@
 #include "minigames/border/border_check/border_check_controller.h"
 #include "minigames/border/border_check/border_records.h"
 #include "minigames/border/border_check/border_ui.h"
+#include "minigames/border/border_check/canavar_manager.h"
 #include "minigames/border/border_check/dog_rotater.h"
+#include "minigames/border/border_check/kanirtma_manager.h"
+#include "minigames/border/border_check/koltuk_kesme.h"
 #include "minigames/border/border_check/mal_manager.h"
 #include "minigames/border/border_check/staging/border_scene.h"
+#include "minigames/border/border_check/vites_acma.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
 
@@ -71,6 +75,32 @@ class BorderCheckRules : public PlatformFixture {
     RunSeconds(0.7f);
     Press({540, 900});
     RunSeconds(0.5f);
+    Release();
+  }
+  /// Goes to the day's close-up as a walk that found its place does, and waits for the camera to get there.
+  template <class Stage>
+  Stage& CloseUp(int day, const BorderRecords& records = LoadBorderRecords()) {
+    Open(day, records);
+    AtTheBarrier();
+    while (!cars->IsThisCarSelected()) {
+      cars->OnLetGoClick();
+      AtTheBarrier();
+    }
+    level->SetGameReady(true);
+    level->StartStage();
+    RunSeconds(1.1f);
+    return dynamic_cast<Stage&>(*level->checkStage().stage);
+  }
+  template <class Tool>
+  Tool& OpeningTool(ToolType kind) const {
+    for (const CheckTool& tool : level->checkTools)
+      if (tool.toolType == kind) return tool.tool->Require<Tool>();
+    throw std::out_of_range("no such tool");
+  }
+  /// The blade down the whole seam, 0.32 of it: a drag of 320 down.
+  void CutTheSeat() {
+    Press({540, 1100});
+    MoveTo({540, 780});
     Release();
   }
   bool Said(std::string_view call) const {
@@ -159,6 +189,143 @@ TEST_F(BorderCheckRules, ReleasingHarmfulGoodsLosesWithTheDrugsHeadlineAndContin
   EXPECT_EQ(DataModel::BorderCheckNumber, 1);
   door.answer(false);
   EXPECT_EQ(DataModel::BorderCheckNumber, 2);
+}
+
+// The blade follows the finger down the seam and back up it, as far as the player likes, and the seat draws
+// no more than a slit while it runs.
+TEST_F(BorderCheckRules, TheSeatsBladeFollowsTheDragBothWaysAndDrawsOnlyASlit) {
+  KoltukKesme& seat = CloseUp<KoltukKesme>(0);
+  Press({540, 1100});
+  MoveTo({540, 1000});
+  EXPECT_NEAR(seat.DistanceTravelled(), 0.1f, 1e-4f) << "half a unit of seam for each 500 dragged";
+  EXPECT_NEAR(seat.koltukMesh->Weight(0), 0.625f, 1e-3f);
+  MoveTo({540, 1300});
+  EXPECT_NEAR(seat.DistanceTravelled(), -0.2f, 1e-4f) << "back past the seam's top";
+  EXPECT_EQ(seat.koltukMesh->Weight(0), 0);
+  Release();
+  Press({540, 1100});
+  MoveTo({540, 580});
+  EXPECT_EQ(seat.Section(), StageSection::Acma) << "a new drag goes on from where the blade is";
+  EXPECT_EQ(seat.koltukMesh->Weight(0), 2);
+  EXPECT_TRUE(seat.el3DParent->IsActive());
+}
+
+/// A pull on the cut seat: where the finger starts and where it goes, and what the hands and the seat show.
+struct SeatPull {
+  const char* name;
+  float from, to;
+  float leftHand;  ///< The right hand mirrors it.
+  float opened;    ///< The cut's weight: 10 as the hands start, 100 wide open.
+  bool open;
+};
+
+class BorderSeatPull : public BorderCheckRules, public testing::WithParamInterface<SeatPull> {};
+
+// The hand on the half of the screen where the drag starts leads, outwards only, and the other mirrors it.
+TEST_P(BorderSeatPull, TheHandUnderTheFingerLeadsOutwardsAndTheOtherMirrorsIt) {
+  const SeatPull pull = GetParam();
+  KoltukKesme& seat = CloseUp<KoltukKesme>(0);
+  CutTheSeat();
+  Press({pull.from, 900});
+  MoveTo({pull.to, 900});
+  EXPECT_NEAR(seat.solEl->LocalPosition().x, pull.leftHand, 1e-3f);
+  EXPECT_NEAR(seat.sagEl->LocalPosition().x, -pull.leftHand, 1e-3f);
+  EXPECT_NEAR(seat.koltukMesh->Weight(0), pull.opened, 0.01f);
+  EXPECT_NEAR(seat.koltukAstar->Slot(0).color.a, 1 - pull.opened / 100, 1e-3f)
+      << "the lining fades as it opens";
+  EXPECT_EQ(seat.Section() == StageSection::Toplama, pull.open);
+  EXPECT_EQ(ui->malManager->IsCollecting(), pull.open);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pulls, BorderSeatPull,
+                         testing::Values(SeatPull{"RightHalfOutwards", 800, 850, 1.555f, 57.62f, false},
+                                         SeatPull{"LeftHalfOutwards", 300, 250, 1.555f, 57.62f, false},
+                                         SeatPull{"RightHalfInwards", 800, 750, 0.95f, 0, false},
+                                         SeatPull{"LeftHalfInwards", 300, 350, 0.95f, 0, false},
+                                         SeatPull{"RightHalfWideOpen", 800, 910, 2, 100, true},
+                                         SeatPull{"LeftHalfWideOpen", 300, 190, 2, 100, true}),
+                         [](const testing::TestParamInfo<SeatPull>& pull) { return pull.param.name; });
+
+// Unscrewing lifts the knob as it turns; dragged back right it sinks and sits as it was. Then the crowbar
+// prises the boot off while the finger is held, whether it moves or not.
+TEST_F(BorderCheckRules, TheGearKnobSettlesBackWhenDraggedRightAndHoldingStillOpensTheBoot) {
+  VitesAcma& gear = CloseUp<VitesAcma>(1);
+  Node& knob = *gear.vitesTopuzu;
+  const auto yaw = [&] { return std::fmod(std::fmod(knob.LocalEuler().y, 360.0f) + 360, 360.0f); };
+  Press({800, 900});
+  MoveTo({675, 900});
+  EXPECT_NEAR(knob.LocalPosition().y, 3.625f, 1e-4f);
+  EXPECT_NEAR(yaw(), 270, 0.01f) << "a quarter turn for each 125 dragged";
+  MoveTo({900, 900});
+  EXPECT_NEAR(knob.LocalPosition().y, 3.5f, 1e-4f);
+  EXPECT_NEAR(yaw(), 180, 0.01f) << "seated";
+  Release();
+  Press({1060, 900});
+  for (int step = 1; step <= 10; ++step) MoveTo({1060 - step * 102.0f, 900});
+  Release();
+  EXPECT_EQ(gear.Section(), StageSection::None) << "off, and the crowbar slides in";
+  RunUntil([&] { return gear.Section() == StageSection::Cikarma; }, 1);
+  Press({540, 900});
+  RunSeconds(0.05f);
+  EXPECT_GT(gear.BootProgress(), 0);
+  const float held = RunUntil([&] { return gear.Section() == StageSection::Toplama; }, 2);
+  EXPECT_LT(held, 1);
+  EXPECT_FLOAT_EQ(gear.BootProgress(), 5);
+  Release();
+}
+
+// The grinder runs 2 units a second while held and keeps its place when let go: 1.425 s of holding in all.
+TEST_F(BorderCheckRules, TheGrinderKeepsItsProgressWhenLetGo) {
+  CanavarManager& exhaust = CloseUp<CanavarManager>(2);
+  const CanavarTool& grinder = OpeningTool<CanavarTool>(ToolType::Canavar);
+  Press({540, 900});
+  RunSeconds(0.5f);
+  Release();
+  const float first = grinder.DistanceTravelled();
+  EXPECT_NEAR(first, 1, 0.05f);
+  RunSeconds(1);
+  EXPECT_EQ(grinder.DistanceTravelled(), first);
+  Press({540, 900});
+  RunSeconds(0.5f);
+  EXPECT_NEAR(grinder.DistanceTravelled(), first + 1, 0.05f) << "on from where it stopped";
+  RunUntil([&] { return exhaust.Section() == StageSection::Toplama; }, 0.5f);
+  EXPECT_FLOAT_EQ(grinder.DistanceTravelled(), 2.85f);
+  Release();
+}
+
+// The crowbar takes no press until it has slid in. Held still, it prises the cover off a little at a time.
+// A press counts again from the angle at which the cover stands, and adds that angle in every frame: a
+// second press finishes in a few frames what the first began.
+TEST_F(BorderCheckRules, TheCrowbarPrisesTheCoverWhileHeldAndASecondPressHurriesIt) {
+  KanirtmaManager& panel = CloseUp<KanirtmaManager>(3);
+  const KanirtmaTool& crowbar = OpeningTool<KanirtmaTool>(ToolType::Kanirtma);
+  EXPECT_FALSE(panel.IsMechanicReady()) << "still sliding in";
+  RunUntil([&] { return panel.IsMechanicReady(); }, 1);
+  Press({540, 900});
+  RunSeconds(0.5f);
+  Release();
+  const float rocked = crowbar.CoverProgress();
+  EXPECT_NEAR(rocked, 3.1f, 0.1f) << "a fortieth of the swing, which grows 15 a second, summed every frame";
+  EXPECT_NEAR(panel.kapak->LocalEuler().x, rocked, 1e-3f);
+  EXPECT_EQ(panel.Section(), StageSection::Cikarma);
+  Press({540, 900});
+  EXPECT_NEAR(crowbar.CoverProgress(), rocked, 0.05f) << "counted again from the cover's angle";
+  const float held = RunUntil([&] { return panel.Section() == StageSection::Toplama; }, 1);
+  EXPECT_LT(held, 0.25f);
+  EXPECT_FLOAT_EQ(crowbar.CoverProgress(), 30) << "its turn, 40 less 10";
+  Release();
+}
+
+// About y, as the rules' defaults have it, the cover comes off at the first held frame.
+TEST_F(BorderCheckRules, ACrowbarThatTurnsItsCoverAboutYPrisesItAtOnce) {
+  BorderRecords records = LoadBorderRecords();
+  records.checkStages[3].crowbar = {};
+  KanirtmaManager& panel = CloseUp<KanirtmaManager>(3, records);
+  RunUntil([&] { return panel.IsMechanicReady(); }, 1);
+  Press({540, 900});
+  RunFrames(1);
+  EXPECT_EQ(panel.Section(), StageSection::Toplama);
+  Release();
 }
 
 // The records may ask for fewer clues than the three of the packaged day: the card has a slot for each.

@@ -121,6 +121,7 @@ void BorderUI::Resist() {
   carManager->dailyQuotaObj->SetActive(false);
   suspectObj->SetActive(true);
   _selectedMan->Play("bicak");
+  SoundManager::Play(WhichSound::MaleBicak);
   tween::RotateLocal(_selectedMan->GetNode(), {0, kResistTurn, 0}, kResistSeconds);
   _selectedKnife->SetActive(true);
   tween::MoveLocal(*cam, resistCamPos, kResistSeconds);

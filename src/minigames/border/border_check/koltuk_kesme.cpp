@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/sound/sound_manager.h"
 #include "engine/frame/screen.h"
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// Along the seam, where the cut is through.
 constexpr float kSeamLength = 0.32f;
+/// The blade rasps through the cover as long as it moves on, a cut sound at most this often.
+constexpr float kCutSoundGate = 0.25f;
 /// The cut as drawn while the blade runs: a slit, up to this much of the open seat.
 constexpr float kSlit = 2;
 constexpr float kHandsStart = 1.055f, kHandsIn = 0.95f, kHandsOut = 2;
@@ -83,8 +86,10 @@ void KoltukKesme::Cut() {
   }
   if (!Pointer::IsHeld() || !_isDown) return;
   // Dragging down cuts; dragging up takes the blade back, as far as the player likes.
+  const float before = distanceTravelled;
   distanceTravelled = _distanceTravelledStart + (startMousePos.y - Pointer::Position().y) * 0.5f / swipeWidth;
   distanceTravelled = std::min(distanceTravelled, kSeamLength);
+  if (distanceTravelled > before) SoundManager::PlaySeries(WhichSound::Cut, kCutSoundGate);
   seam->Place(*_checkTool, distanceTravelled);
   koltukMesh->SetWeight(0, std::clamp(kSlit * distanceTravelled / kSeamLength, 0.0f, kSlit));
   if (distanceTravelled < kSeamLength) return;

@@ -1,5 +1,8 @@
 #include "minigames/border/border_check/staging/border_cast.h"
 
+#include <optional>
+#include <string>
+
 #include "art/dogs/dog.h"
 #include "art/effects/effects.h"
 #include "art/model/model_cache.h"
@@ -10,6 +13,7 @@
 #include "art/sets/piece.h"
 #include "art/ui/kit.h"
 #include "core/persistence/data_model.h"
+#include "core/util/sound/sound_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/border/border_check/dog_rotater.h"
 #include "minigames/common/arrest/arrest_stage.h"
@@ -69,9 +73,15 @@ AnimationGraph OfficerGraph() {
                         {.from = "Walk", .to = "Idle", .when = {When::False("is_walking")}}});
 }
 
+/// The glow of the found place. The camera looks at it past the walker, who stands between, so a beam of
+/// light rises from it high over his head, and a halo shows round him.
 Node& BuildGlowOrb(Node& lane) {
   Node& orb = lane.AddChild("GlowOrb");
-  AddModel(orb, "Orb", [](Model& m) { m.Ball(0.12f, kYellow).Slot(sets::kShining); });
+  AddModel(orb, "BorderGlow", [](Model& m) {
+    m.Ball(0.12f, kYellow).Slot(sets::kShining);
+    m.Ball(0.32f, kYellow.WithAlpha(0.3f)).Slot(sets::kShining);
+    m.Cylinder(0.1f, 2.6f, kYellow.WithAlpha(0.35f)).At(0, 1.3f, 0).Round(0).Slot(sets::kShining);
+  });
   AddEffect(orb, Effect::Twinkle, {}, EffectStart::OnEnable);
   return orb.SetActive(false);
 }
@@ -108,6 +118,7 @@ DogRotater& BuildSearchWalk(Node& root, Node& lane, Node& camera, Node& hud) {
   dog.SetPace(kWalkerPace);
   walk.dog = dog.GetNode();
   walk.dogAnimator = dog.GetAnimator();
+  dog.GetAnimator().On("Bark", [] { SoundManager::PlayRandomSeries(WhichSound::DogBarking, 0.9f); });
   // Over the officer's head when alone, and well over the dog's with it.
   walk.dogUnlemPoint = dog.BoneNode(DogBone::Head).AddChild("Unlem", {.position = {0, 1.3f, 0}});
   walk.dogRopePoint = dog.BoneNode(DogBone::Neck);
@@ -128,6 +139,31 @@ DogRotater& BuildSearchWalk(Node& root, Node& lane, Node& camera, Node& hud) {
   return walk;
 }
 
+/// The driver's face follows what he does. The verdict plays his states by name, which leaves the face as it
+/// was: a smile through a knife fight.
+class DriverFace final : public Component {
+ public:
+  Handle<Figure> figure;
+
+ private:
+  void OnUpdate() override {
+    const std::string_view state = figure->BodyAnimator().CurrentState();
+    if (state == shownFor_) return;
+    shownFor_ = std::string(state);
+    if (const std::optional<Expression> face = FaceFor(state)) figure->GetFace().Show(*face);
+  }
+
+  static std::optional<Expression> FaceFor(std::string_view state) {
+    if (state == "bicak" || state == "bicak_swing") return Expression::Angry;
+    if (state == "yalvar" || state == "sadwalk") return Expression::Sad;
+    if (state == "happy") return Expression::Laugh;
+    if (state == "idle") return Expression::Nervous;
+    return std::nullopt;
+  }
+
+  std::string shownFor_;
+};
+
 std::vector<Driver> BuildDrivers(Node& root, const std::vector<std::string>& people,
                                  ResisterHitManager& resister) {
   std::vector<StateClip> states{{"idle", "NervousIdle"},
@@ -145,6 +181,7 @@ std::vector<Driver> BuildDrivers(Node& root, const std::vector<std::string>& peo
     Rig& rig = RigOf(figure);
     rig.weight = 0;
     Node& knife = PrepareResister(figure, resister);
+    figure.GetNode().Add<DriverFace>().figure = figure;
     figure.GetNode().SetActive(false);
     drivers.push_back({figure, knife, rig});
   }

@@ -109,7 +109,14 @@ Node& BuildTools(Node& hud, BorderCarManager& cars, BorderUI& ui) {
   cars.passiveButtonColor = Rgb(0x8794b8).WithAlpha(0.6f);
   cars.handTutorial2 = kit::AddHand(panel, {.at = {-60, -30}}, kit::HandMove::Tap).GetNode();
   cars.handTutorial2->SetActive(false);
-  panel.Add<kit::PlayWhenShown>(kit::PopIn);
+  // Each part grows in its own place, in turn. Grown about the panel's middle, the outer buttons slid out
+  // from under a finger that pressed them as they showed, and the tap went nowhere.
+  float delay = 0;
+  for (const char* part :
+       {"Pick", "MirrorButton", "TorchButton", "DetectorButton", "DogButton", "SearchLetGoButton"}) {
+    kit::PopWhenShown(panel.Named(part), delay);
+    delay += 0.03f;
+  }
   return panel.SetActive(false);
 }
 
