@@ -230,6 +230,12 @@ TEST_F(BorderCheckTest, TheSecondLetGoWaitsForAnInLevelAd) {
   EXPECT_THAT(calls.Lines("ads"), Contains(HasSubstr("show interstitial")));
   driver.Wait(2);
   EXPECT_EQ(Cars().PassingCarCount(), 1) << "the car waits for the ad";
+  EXPECT_TRUE(Cars().bottomBtns->IsActive());
+  driver.Service("ads", R"({"auto": "finish"})");
+  ASSERT_TRUE(driver.WaitFor([] { return Cars().PassingCarCount() == 2; }, 2)) << "and goes once it is over";
+  EXPECT_FALSE(Cars().bottomBtns->IsActive());
+  EXPECT_THAT(calls.Lines("ads"), Contains(HasSubstr("show interstitial")).Times(1))
+      << "one ad for two let-goes";
 }
 
 TEST_F(BorderCheckTest, ArrestingTheDriverOfHarmlessGoodsFailsAsDrugs) {

@@ -72,8 +72,8 @@ TEST(SoundsTest, NoneIsSilentClippedClickingOrACopy) {
 
 TEST(SoundsTest, EveryCueInUseHasOneSoundOrTwoToThreeVariants) {
   using enum WhichSound;
-  const std::set unused{MaleBicak,    Camera, Brush,     Chalk,     IslandComplete, CarExplosion,
-                        ImmBgCricket, Fence,  FencePhew, FencePush, BusEscapePop,   StadiumFootStep};
+  const std::set unused{Camera, Brush,     Chalk,     IslandComplete, CarExplosion,   ImmBgCricket,
+                        Fence,  FencePhew, FencePush, BusEscapePop,   StadiumFootStep};
   const std::vector<SoundItem> items = LoadSounds();
   for (int number = 0; number <= static_cast<int>(SegvayBip); ++number) {
     const auto cue = static_cast<WhichSound>(number);

@@ -133,6 +133,34 @@ TEST_F(BorderCheckRules, ADayOfCarsAllLetGoPaysATenthAndComesBackTheSame) {
   EXPECT_TRUE(cars->dailyQuotaObj->IsActive());
 }
 
+// Each clue is drawn from the pool of its colour, and its slot shows its text on that colour. On the first
+// day one clue always goes against the rest: a good one for the suspect, a bad one for a clean car.
+TEST_F(BorderCheckRules, EachClueComesFromThePoolOfItsColourAndTheFirstDayMixesThem) {
+  Localizator::InitializeLocalizator();
+  const BorderRecords records = LoadBorderRecords();
+  const auto texts = [](const std::vector<int>& ids) {
+    std::vector<std::string> pool;
+    for (const int id : ids) pool.push_back(Localizator::Localize(id));
+    return pool;
+  };
+  const std::vector<std::string> good = texts(records.positiveLocalID), bad = texts(records.negativeLocalID);
+  Open(0);
+  for (const bool suspect : {true, false}) {
+    AtTheBarrier();
+    ASSERT_EQ(cars->IsThisCarSelected(), suspect) << "the saloon first, then a clean hatchback";
+    const auto& clues = cars->Clues();
+    for (size_t k = 0; k < clues.size(); ++k) {
+      EXPECT_THAT(clues[k].isPositive ? good : bad, Contains(clues[k].message));
+      EXPECT_EQ(cars->infoTxts[k]->Text(), clues[k].message);
+      EXPECT_EQ(cars->infoImgs[k]->color, clues[k].isPositive ? cars->positiveColor : cars->negativeColor);
+    }
+    EXPECT_EQ(std::ranges::count(clues, !suspect, &BorderCarManager::CarInfo::isPositive), 2)
+        << "one against the rest";
+    cars->OnLetGoClick();
+    RunSeconds(0.1f);
+  }
+}
+
 TEST_F(BorderCheckRules, AWalkInVainCostsAQuarterAndAfterThePaidToolsTheCarIsSentOn) {
   Localizator::InitializeLocalizator();
   door.freeTools = {DailyReward::RewardType::Detector};
@@ -326,6 +354,27 @@ TEST_F(BorderCheckRules, ACrowbarThatTurnsItsCoverAboutYPrisesItAtOnce) {
   RunFrames(1);
   EXPECT_EQ(panel.Section(), StageSection::Toplama);
   Release();
+}
+
+// The day goes round eight, the knife's pattern ten and the drivers five: counter 8 is the first day again,
+// whose driver now comes quietly, and counter 13 the bullets' day with a driver who gives in.
+TEST_F(BorderCheckRules, TheKnifeAndTheDriverFollowTheCounterApartFromTheDay) {
+  struct Turn {
+    int counter;
+    bool resists;
+    int driver;
+  };
+  for (const Turn turn : {Turn{8, false, 3}, Turn{10, true, 0}, Turn{13, false, 3}, Turn{16, true, 1}}) {
+    SCOPED_TRACE(turn.counter);
+    Open(turn.counter);
+    ASSERT_TRUE(level->checkStage().item.isHarmful);
+    ui->ShowAnalyzePanel();
+    EXPECT_EQ(ui->SelectedMan(), ui->mans.at(turn.driver).Get());
+    ui->OnArrestButtonClick();
+    EXPECT_EQ(ui->suspectObj->IsActive(), turn.resists);
+    EXPECT_EQ(ui->kelepce->IsActive(), !turn.resists) << "led away in cuffs";
+    level->GetNode().DestroyNow();
+  }
 }
 
 // The records may ask for fewer clues than the three of the packaged day: the card has a slot for each.
