@@ -82,6 +82,7 @@ void HelicopterGameManager::OnLevelClose() {
   settings.heliAnim->KillRotateTween();
   SoundManager::Stop(WhichSound::Helicopter);
   SoundManager::Stop(WhichSound::Siren);  // Both loop for the whole process.
+  level_.Close();
 }
 
 void HelicopterGameManager::OnPhysicsStep() {

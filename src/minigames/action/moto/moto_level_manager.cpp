@@ -41,6 +41,7 @@ void MotoLevelManager::OnLevelClose() {
   settings.motoController->StopCurrent();
   // The siren loops for the whole process, and would sound on at home after a chase cut short.
   SoundManager::Stop(WhichSound::Siren);
+  level_.Close();
 }
 
 void MotoLevelManager::OnUpdate() {

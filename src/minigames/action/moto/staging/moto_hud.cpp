@@ -35,7 +35,7 @@ void BuildCatchBar(Node& hud, MotoChaser::Settings& chaser) {
 
 Node& BuildWaitPlay(Node& hud) {
   Node& prompt = AddRect(hud, "WaitPlay");
-  kit::Pulse(*kit::AddHint(prompt, "Hint", kTextTapToStart, anchor::kBottom, {0, kButtonRow + 120}).node);
+  kit::Pulse(*kit::AddHint(prompt, "Hint", kTextTapToStart, anchor::kBottom, {0, kButtonRow + 40}).node);
   kit::AddHand(prompt, {anchor::kBottom, {kHandAside, kButtonRow + 330}}, kit::HandMove::Tap);
   return prompt;
 }

@@ -6,7 +6,8 @@ namespace kestrow::MotoLevel {
 namespace {
 
 /// From the view's middle to that of each side's streaks, 16 ahead, where the view is about 9 wide.
-constexpr float kSideAway = 3.4f, kSideWidth = 2.4f;
+constexpr float kSideAway = 2.9f, kSideWidth = 2.4f;
+constexpr float kOutward = 0.3f;  ///< Across the view, for each unit towards the eye.
 
 class WheelSpin final : public Component {
  public:
@@ -62,25 +63,25 @@ class LinePace final : public Component {
       side->Options().rate = kMostLines * level_->Acceleration();
   }
 
-  static constexpr float kMostLines = 30;  ///< On each side.
+  static constexpr float kMostLines = 55;  ///< On each side.
   Handle<const MotoLevelManager> level_;
 };
 
-/// Streaks down either side of the view, clear of its middle: one that flew at the eye from there was seen
-/// end on, as a dot, and a swarm of such dots read as snow.
-ParticleOptions SpeedLines() {
+/// Streaks down either side of the view, flying out past it: a particle draws out only along its flight
+/// across the view, so those that flew straight at the eye were dots, and a swarm of them read as snow.
+ParticleOptions SpeedLines(float side) {
   return {.loop = true,
           .lifetime = {0.35f, 0.5f},
           .speed = {38, 48},
-          .direction = -kForward,
+          .direction = Normalized(-kForward + kRight * (side * kOutward)),
           .spread = 1,
           .area = {kSideWidth, 7, 3},
           .local = true,
           // Thin and long, bold enough to read as speed against the pale tarmac and the sky.
-          .size = {0.07f, 0.11f},
+          .size = {0.1f, 0.15f},
           .fade = 0.5f,
-          .colors = {kWhite.WithAlpha(0.85f)},
-          .stretch = 0.1f,
+          .colors = {kWhite.WithAlpha(0.9f)},
+          .stretch = 0.12f,
           .shape = ParticleShape::Soft};
 }
 
@@ -98,8 +99,8 @@ ParticleEmitter& AddSpeedLines(Node& camera, const MotoLevelManager& level) {
   // The left side's, with the right side's below it as a second layer, which its play and stop reach.
   Node& left = camera.AddChild("SpeedLines", {.position = kForward * 16.0f - kRight * kSideAway});
   left.Add<LinePace>(level);
-  left.AddChild("Right", {.position = kRight * 2.0f * kSideAway}).Add<ParticleEmitter>(SpeedLines());
-  return left.Add<ParticleEmitter>(SpeedLines());
+  left.AddChild("Right", {.position = kRight * 2.0f * kSideAway}).Add<ParticleEmitter>(SpeedLines(1));
+  return left.Add<ParticleEmitter>(SpeedLines(-1));
 }
 
 }  // namespace kestrow::MotoLevel
