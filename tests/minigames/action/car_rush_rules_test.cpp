@@ -95,10 +95,15 @@ TEST_F(CarRushRules, AHoldSpeedsUpToTheTopAndALetGoKeepsTheSpeed) {
   RunSeconds(0.5f);
   EXPECT_FLOAT_EQ(Police().moveSpeed, level->maxSpeed);
 
-  // The chase's route hides the radio: no line and no crackle as the car passes each 300 units.
+  // The dispatch calls as the car passes each 300 units, for the steps in which it is within a unit past the
+  // mark, and not between the marks.
   Police().GetNode().SetLocalPosition(Police().GetNode().LocalPosition() * Vec3(1, 1, 0) + kForward * 290.0f);
   RunSeconds(0.6f);
   EXPECT_GT(Police().GetNode().LocalPosition().z, 301);
+  EXPECT_THAT(door.calls, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each("radio 0")));
+  door.calls.clear();
+  RunSeconds(0.5f);
+  EXPECT_LT(Police().GetNode().LocalPosition().z, 599);
   EXPECT_THAT(door.calls, testing::IsEmpty());
 }
 

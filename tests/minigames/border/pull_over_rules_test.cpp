@@ -20,7 +20,7 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 // Monday's roles, as the records have them.
-enum Role { kSoberBanker, kDrunkDeejay, kPillsPunk, kRunningCabbie };
+enum Role { kSoberDriver, kDrunkDriver, kPillsCarrier, kRunner };
 
 /// One stop: who is stopped at what speed, what is done at the window (T ticket, B breath test, S search,
 /// L let go, A arrest), and what the shell hears once the verdict has played out. Radio 0 is right, 1 wrong
@@ -38,46 +38,46 @@ void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
 
 const Stop kStops[] = {
     {"a slow driver ticketed is innocent",
-     kSoberBanker,
+     kSoberDriver,
      45,
      "T",
      {"radio 1", "headline 6", "fail after 3, main", "radio 1"},
      1},
     {"a drunk let go at once loses as drink",
-     kDrunkDeejay,
+     kDrunkDriver,
      45,
      "L",
      {"radio 1", "headline 1", "fail after 2, main", "radio 1"},
      1},
     {"a drunk breath-tested and arrested is right, and the next stop begins",
-     kDrunkDeejay,
+     kDrunkDriver,
      65,
      "BA",
      {"radio 0", "radio 2", "radio 0"},
      1},
     {"a sober driver arrested after the breath test is innocent",
-     kSoberBanker,
+     kSoberDriver,
      65,
      "BA",
      {"radio 0", "radio 2", "headline 6", "fail after 2, main", "radio 1"},
      1},
     {"a carrier searched and let go loses as drugs",
-     kPillsPunk,
+     kPillsCarrier,
      45,
      "SL",
      {"radio 1", "headline 2", "fail after 2, main", "radio 1"},
      1},
-    {"a carrier searched and arrested is right", kPillsPunk, 45, "SA", {"radio 1", "radio 0"}, 1},
-    {"a carrier let go at once is let off", kPillsPunk, 45, "L", {"radio 1", "radio 0"}, 1},
+    {"a carrier searched and arrested is right", kPillsCarrier, 45, "SA", {"radio 1", "radio 0"}, 1},
+    {"a carrier let go at once is let off", kPillsCarrier, 45, "L", {"radio 1", "radio 0"}, 1},
     {"a runner arrested flees, and the chase is offered",
-     kRunningCabbie,
+     kRunner,
      45,
      "BA",
      {"radio 1", "radio 2", "radio 0", "chase offer"},
      1},
-    {"a second verdict in a stop is refused", kSoberBanker, 45, "LLA", {"radio 1", "radio 0"}, 1},
+    {"a second verdict in a stop is refused", kSoberDriver, 45, "LLA", {"radio 1", "radio 0"}, 1},
     {"a runner searched and arrested flees at once, and the chase is offered",
-     kRunningCabbie,
+     kRunner,
      45,
      "SA",
      {"radio 1", "radio 0", "chase offer"},
@@ -175,7 +175,7 @@ TEST_P(PullOverRules, EachVerdictIsRightOrWrongByTheDriversTraits) {
   for (const char decision : std::string_view(stop.decisions)) Decide(decision);
   EXPECT_THAT(Heard(), ElementsAreArray(stop.shell));
   EXPECT_EQ(DataModel::PullOverLevel, stop.daysOn);
-  if (stop.role == kRunningCabbie) {
+  if (stop.role == kRunner) {
     EXPECT_EQ(DataModel::ChaseCarIndex, car.carValue);
   }
 }
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Stops, PullOverRules, testing::ValuesIn(kStops));
 TEST_F(PullOverRules, TwoStopsWinWithTheSecondStopsPointsAndMoveTheDayOnTwice) {
   DataModel::CurrentLevel = 3;
   Open();
-  PullOver(kSoberBanker, 72);
+  PullOver(kSoberDriver, 72);
   Decide('T');
   Decide('L');
   EXPECT_EQ(level->playedCount, 1);
@@ -198,7 +198,7 @@ TEST_F(PullOverRules, TwoStopsWinWithTheSecondStopsPointsAndMoveTheDayOnTwice) {
   EXPECT_FLOAT_EQ(level->playerCurrentPoint, 0);
   door.calls.clear();
   level->settings.roleController->ResetController(0, true);
-  PullOver(kDrunkDeejay, 85);
+  PullOver(kDrunkDriver, 85);
   Decide('T');
   Decide('B');
   Decide('A');
@@ -210,7 +210,7 @@ TEST_F(PullOverRules, TwoStopsWinWithTheSecondStopsPointsAndMoveTheDayOnTwice) {
 TEST_F(PullOverRules, ASpeederTicketedAndLetGoAtOnceEarnsOneAndAHalf) {
   Open();
   level->playedCount = 1;
-  PullOver(kSoberBanker, 81);
+  PullOver(kSoberDriver, 81);
   Decide('T');
   Decide('L');
   EXPECT_THAT(Heard(), ElementsAre("radio 0", "radio 0", "success 1.5 after 2", "radio 0"));
@@ -328,7 +328,7 @@ TEST_F(PullOverRules, TheSecondStopsSearchBeginsWithItsOwnGlovesAfterTheFirstSto
   const HandSearch::HandDragSearch& hands = *level->settings.dragSearch;
   for (int stop = 0; stop < 2; ++stop) {
     SCOPED_TRACE(stop);
-    PullOver(kPillsPunk, 45);
+    PullOver(kPillsCarrier, 45);
     level->WeedSearch();
     EXPECT_FALSE(hands.IsActive()) << "no search before the gloves come";
     RunSeconds(3);
@@ -352,7 +352,7 @@ namespace {
 // tap there, or a tap on the next panel's other button, takes no second verdict.
 TEST_F(PullOverRules, TheWindowsButtonsTakeOneVerdictEachAndCloseAsTheyArePressed) {
   Open();
-  PullOver(kDrunkDeejay, 65);
+  PullOver(kDrunkDriver, 65);
   ASSERT_TRUE(IsShown("PulledOverButtons"));
   TapButton("PulledOverButtons", "BreathButton");
   RunFrames(2);
@@ -405,7 +405,7 @@ TEST_F(PullOverRules, TheFreeSpikeStopsASpeederAndIsSpentAndEachStepReportsItsQu
   Open();
   RunSeconds(2.5f);
   PullOverCar& car = *level->settings.carController->ActiveCars().front();
-  car.currentDriver = &level->settings.roleController->Pool().at(kDrunkDeejay);
+  car.currentDriver = &level->settings.roleController->Pool().at(kDrunkDriver);
   car.SetIndicator(70);
   car.indicator->isOpen = true;
   level->SetDriver(&car);

@@ -8,12 +8,14 @@
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "minigames/common/chosen.h"
+#include "minigames/common/level/level_skeleton.h"
 
 namespace kestrow::RushLevel2 {
 namespace {
 
 constexpr float kCrossFade = 0.1f;
-constexpr float kBrake = 33;  ///< Units a second squared, once caught.
+constexpr float kBrake = 33;        ///< Units a second squared, once caught.
+constexpr float kRadioEvery = 300;  ///< Units of road between the dispatch's calls.
 constexpr float kLeanFollow = 0.2f, kLeanRoll = 60, kLeanPitch = -5;
 constexpr float kSettleRoll = 5, kSettleSeconds = 0.1f;
 
@@ -123,9 +125,8 @@ void PlayerCarController::Acceleration(float targetSpeed) {
 void PlayerCarController::OnPhysicsStep() {
   if (IsIdle()) return;
   const float step = Time::Delta();
-  // No radio line each 300 units: the chase's route hides the radio, and a crackle and a buzz with nothing
-  // on the screen only puzzle; the result's line, which the ending brings, is heard.
   CheckChaseEnded();
+  RadioCall();
   Node& carrier = *settings.objectToDrag;
   if (isInputDown) {
     carrier.SetLocalPosition(
@@ -136,6 +137,14 @@ void PlayerCarController::OnPhysicsStep() {
   }
   Node& root = GetNode();
   root.SetLocalPosition(root.LocalPosition() + kForward * moveSpeed * step);
+}
+
+// Dispatch calls out each 300 units of the road, for as long as the car stays within a unit past the mark: a
+// step or a few in a row at a chase's speeds.
+void PlayerCarController::RadioCall() {
+  const float z = GetNode().LocalPosition().z;
+  const float past = std::fmod(z, kRadioEvery);
+  if (past > 0 && past < 1) LevelSkeleton::Radio(RadioFeedback::Positive);
 }
 
 void PlayerCarController::CheckChaseEnded() {

@@ -69,6 +69,7 @@ class PlayerCarController final : public Component, public IResetable {
   void TiltCar();
   void UnTiltCar();
   void CheckChaseEnded();
+  void RadioCall();
   bool IsIdle() const;
 
   bool wheelAnimate_ = false;

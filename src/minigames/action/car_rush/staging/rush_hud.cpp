@@ -9,6 +9,8 @@ namespace kestrow::RushLevel2 {
 namespace {
 
 constexpr int kTextTutorialInfo = 765, kTextTapToPlay = 8, kTextSwipe = 9, kTextCatching = 6;
+/// Above the roof of the police car, which stands at the foot of the picture.
+constexpr float kAheadOfTheCar = kButtonRow + 420;
 
 /// The fleeing car from its left, nose to the flag at the bar's right end. Drawn only when first shown.
 Sprite SidePicture(int index, const CarOptions& car) {
@@ -29,9 +31,10 @@ void BuildFinishBar(Node& hud, UIManager& texts) {
 
 Node& BuildWaitPlay(Node& hud, UIManager& texts) {
   Node& prompt = AddRect(hud, "WaitPlay");
+  // On the road ahead of the police car, where the hand and the words leave the car in view.
   texts.tapToPlay =
-      kit::AddHint(prompt, "TapToPlay", kTextTapToPlay, anchor::kBottom, {0, kButtonRow + 40}).label;
-  kit::AddHand(prompt, {anchor::kBottom, {60, kButtonRow + 330}}, kit::HandMove::Tap);
+      kit::AddHint(prompt, "TapToPlay", kTextTapToPlay, anchor::kBottom, {0, kAheadOfTheCar}).label;
+  kit::AddHand(prompt, {anchor::kBottom, {260, kAheadOfTheCar + 150}}, kit::HandMove::Tap);
   return prompt;
 }
 
@@ -39,9 +42,9 @@ Node& BuildTutorial(Node& hud, UIManager& texts) {
   Node& tutorial = AddRect(hud, "Tutorial");
   // Over the road ahead, clear of the car and of the catching bar.
   texts.tutorialInfo = kit::AddHint(tutorial, "Hint", kTextTutorialInfo, anchor::kTop, {0, -250}).label;
-  texts.swipe = &kit::AddText(tutorial, "Swipe", {anchor::kBottom, {0, kButtonRow + 520}, {800, 80}},
+  texts.swipe = &kit::AddText(tutorial, "Swipe", {anchor::kBottom, {0, kAheadOfTheCar + 420}, {800, 80}},
                               kTextSwipe, kit::Outlined(56));
-  kit::AddHand(tutorial, {anchor::kBottom, {0, kButtonRow + 330}}, kit::HandMove::Scrub, {220, 0});
+  kit::AddHand(tutorial, {anchor::kBottom, {0, kAheadOfTheCar + 200}}, kit::HandMove::Scrub, {220, 0});
   return tutorial;
 }
 

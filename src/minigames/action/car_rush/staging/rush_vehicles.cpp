@@ -5,12 +5,14 @@
 #include "art/model/palette.h"
 #include "art/ui/kit.h"
 #include "art/vehicles/vehicles.h"
+#include "core/persistence/data_model.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "minigames/action/car_rush/staging/rush_props.h"
 #include "minigames/common/level_stage.h"
@@ -33,7 +35,23 @@ constexpr float kCameraLag = 0.12f;
 constexpr float kCameraTarget = 1.0f;  ///< Above the road, at the car's middle.
 /// Where the ropes leave the police car: its front bumper.
 const Vec3 kRopeStart{0, 0.75f, 2.2f};
-constexpr float kRopeWidth = 0.07f;
+/// Bright and as thick as a tow strap, so that the catch reads from the chase's camera.
+constexpr float kRopeWidth = 0.16f;
+constexpr float kTagScale = 0.012f;
+/// The suspect's tag keeps its size on the screen from this far on, so that it is read from the start, when
+/// he is a dot far down the road among the traffic.
+constexpr float kTagFullFrom = 30;
+
+/// Grows the tag with its distance from the camera beyond `kTagFullFrom`.
+class DistantTag final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const float away = Distance(camera->GetNode().Position(), GetNode().Position());
+    GetNode().SetLocalScale(kTagScale * std::max(1.0f, away / kTagFullFrom));
+  }
+};
 
 void AddHull(Node& node, const Bounds& bounds, int layer, const char* tag = "") {
   node.layer = layer;
@@ -76,7 +94,7 @@ void BuildRopes(Node& root, Chaser& chaser) {
     auto& rope = root.AddChild("Rope" + std::to_string(i)).Add<LineRenderer>();
     rope.width = kRopeWidth;
     rope.endTaper = 1;
-    rope.startColor = rope.endColor = palette::kKhaki;
+    rope.startColor = rope.endColor = palette::kOrange;
     chaser.renderers[i] = rope;
   }
 }
@@ -169,16 +187,36 @@ AiCar& BuildFleeingCar(RushGameManager& level, const RushRecords& records, const
   AddHull(node.AddChild("Hull"), largest, kFleeingCarLayer);
 
   Node& tag = AddWorldCanvas(node, "Tag", {360, 150},
-                             {.position = {0, largest.max.y + 1.1f, 0}, .scale = Vec3(0.012f)});
+                             {.position = {0, largest.max.y + 1.1f, 0}, .scale = Vec3(kTagScale)});
+  tag.Add<DistantTag>();
   kit::AddText(tag, "Suspect", {anchor::kTop, {0, 0}, {360, 70}}, kTextSuspect, kit::Outlined(58));
   AddDownArrow(tag, {anchor::kBottom, {0, 0}, {80, 70}});
   car.chaseUI = tag;
   return car;
 }
 
-void BuildTraffic(RushGameManager& level, const RushRecords& records, const RoadLanes& lanes) {
+bool LookAlike(Color a, Color b) {
+  constexpr float kNear = 0.25f;
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < kNear;
+}
+
+/// The traffic in turn, but none in the fleeing car's paint, so that no car ahead is taken for him: one that
+/// would be takes the next car's paint.
+std::vector<CarOptions> TrafficKinds(int count) {
+  const std::vector<CarOptions> fleeing = LoadRoadCars();
+  const int chosen = DataModel::ChaseCarIndex;
+  const Color his = fleeing[chosen >= 0 && chosen < std::ssize(fleeing) ? chosen : 0].color;
   std::vector<CarOptions> kinds;
-  for (int i = 0; i < std::ssize(records.traffic); ++i) kinds.push_back(TrafficCar(i));
+  for (int i = 0; i < count; ++i) {
+    CarOptions car = TrafficCar(i);
+    for (int next = i + 1; LookAlike(car.color, his); ++next) car.color = TrafficCar(next).color;
+    kinds.push_back(car);
+  }
+  return kinds;
+}
+
+void BuildTraffic(RushGameManager& level, const RushRecords& records, const RoadLanes& lanes) {
+  const std::vector<CarOptions> kinds = TrafficKinds(std::ssize(records.traffic));
   MakeCarsAtOnce(kinds);
   const AnimationGraph graph =
       WreckGraph({{.name = kSpinLeft, .clip = WreckSpin(-1)}, {.name = kSpinRight, .clip = WreckSpin(1)}});

@@ -4,6 +4,7 @@
 #include "core/util/sound/sound_manager.h"
 #include "engine/frame/time.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
 #include "minigames/border/pull_over/pull_over_character.h"
 #include "minigames/common/hand_search/hand_drag_search.h"
 
@@ -14,6 +15,11 @@ namespace {
 constexpr float kWatchSeconds = 2.2f;
 constexpr float kTurnRate = 5;  ///< Of the camera towards the car, per second.
 constexpr float kCabinHeight = 1.1f;
+/// Before a car drives off, the window's camera steps back from the door and up, so that the whole car is
+/// seen going rather than its door and a tyre at point blank.
+constexpr float kStepBack = 4.5f, kStepUp = 0.8f;
+/// A runner's car pulls away as any car let go, then floors it on down the road, out of sight.
+constexpr float kRunOffAfter = 1.5f, kRunOff = 120, kRunOffSeconds = 2.5f;
 
 }  // namespace
 
@@ -33,13 +39,29 @@ void PullOverActing::Judged(PullOverCharacter& driver, bool right) {
 }
 
 void PullOverActing::Fled(PullOverCharacter& driver) {
-  SoundManager::Play(WhichSound::CarCrash);
+  SoundManager::PlayRandom(WhichSound::CarStop);
+  SoundManager::Play(WhichSound::Woosh);
   PlayEffect(GetNode(), Effect::DustTrail, driver.GetNode().Position());
+  if (!leaving_) return;
+  for (Node* going : {&leaving_->GetNode(), &driver.GetNode()}) {
+    tween::MoveLocal(*going, Axis::Z, -kRunOff, kRunOffSeconds)
+        .SetRelative()
+        .SetEase(Ease::InQuad)
+        .SetDelay(kRunOffAfter);
+  }
+  watchLeft_ += kRunOffSeconds;
 }
 
 void PullOverActing::Leaving(PullOverCar& car, float delay) {
   leaving_ = car;
   watchLeft_ = delay + kWatchSeconds;
+  Node& window = level->settings.cams.at(1)->GetNode();
+  if (!window.IsActive()) return;
+  Vec3 back = -window.Forward();
+  back.y = 0;
+  if (Length(back) < 1e-3f) return;
+  tween::Move(window, window.Position() + Normalized(back) * kStepBack + kUp * kStepUp, delay)
+      .SetEase(Ease::InOutSine);
 }
 
 void PullOverActing::OnLateUpdate() {

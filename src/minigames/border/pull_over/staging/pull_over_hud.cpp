@@ -143,7 +143,7 @@ PullOverHud BuildHud(Node& root) {
                                              &PullOverUIController::OnLetgo_DizzyMeter, kTextMeterHint);
   screen.searchButtons = AddVerdictPanel(hud, "SearchButtons", ui, &PullOverUIController::OnLetgo_BodySearch);
 
-  Node& found = AddRect(hud, "FoundItem", {anchor::kCenter, {0, 420}, {760, 150}});
+  Node& found = AddRect(hud, "FoundItem", {anchor::kCenter, {0, 640}, {760, 150}});
   kit::AddPlate(found, "Plate", Stretched(), {.tone = kit::kNavy});
   screen.foundItemText = kit::AddText(found, "Name", Stretched(20), "", kit::Outlined(80));
   screen.foundItemTransform = found;

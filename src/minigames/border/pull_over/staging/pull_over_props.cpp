@@ -26,14 +26,17 @@ void SpeedGun(Model& m) {
   m.Box({0.05f, 0.16f, 0.06f}, kCharcoal).At(0, -0.12f, -0.04f).Turn(-15, 0, 0).Round(0.02f);
 }
 
+/// Of the mouthpiece over the middle of the breathalyser's body.
+constexpr float kMouthpieceAbove = 0.1f;
+
 void Breathalyser(Model& m) {
   Model& body = m.Box({0.1f, 0.2f, 0.045f}, kSnow).Round(0.03f).Brighten(0.2f);
   body.Box({0.105f, 0.05f, 0.05f}, kNavy).At(0, -0.075f, 0).Round(0.02f);
   body.Box({0.11f, 0.012f, 0.05f}, kGold).At(0, -0.045f, 0);
   body.Box({0.09f, 0.06f, 0.01f}, kInk).At(0, 0.035f, -0.022f).Round(0.01f);
-  // The mouthpiece, out of the face below the readout: held at the mouth, the readout's side is turned to the
-  // driver, and it reaches his lips.
-  m.Cylinder(0.013f, 0.16f, kPaper).Aim(kForward).At(0, -0.03f, -0.1f);
+  // The mouthpiece, out of the face above the readout: held at the mouth, the readout's side is turned to the
+  // driver, it reaches his lips and the body hangs below them, clear of his eyes.
+  m.Cylinder(0.013f, 0.16f, kPaper).Aim(kForward).At(0, 0.07f, -0.1f);
 }
 
 /// Idle, and the verdict keyed as one number, -1 for red to 1 for green, so that the states fade into each
@@ -114,7 +117,8 @@ PullOverDizzyMeter& BuildBreathalyser(Node& parent, const Pose& pose) {
   Node& holder = parent.AddChild("Breathalyser", pose);
   auto& meter = holder.Add<PullOverDizzyMeter>();
   Node& body = holder.AddChild("Body");
-  Node& shell = body.AddChild("Shell");
+  // The body is held by its mouthpiece, which the rules put at the driver's mouth.
+  Node& shell = body.AddChild("Shell", {.position = {0, -kMouthpieceAbove, 0}});
   AddModel(shell, "Breathalyser", Breathalyser);
   Node& canvas = AddWorldCanvas(shell, "Readout", kMeterScreen / kMeterCanvasUnit,
                                 {.position = {0, 0.035f, -0.028f}, .scale = Vec3(kMeterCanvasUnit)});

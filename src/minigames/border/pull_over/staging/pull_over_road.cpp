@@ -58,6 +58,30 @@ PullOverSpeedIndicator& AddBadge(Node& car, float height) {
   return badge;
 }
 
+/// Wisps out of the driver's window, drifting up and out past the window camera a few decimetres off: soft
+/// and half clear, so that his face shows through them, and thinning as they spread.
+ParticleEmitter& AddWindowSmoke(Node& body, Vec3 window) {
+  Node& node = body.AddChild("WindowSmoke", {.position = window});
+  return node.Add<ParticleEmitter>(
+      ParticleOptions{.rate = 7,
+                      .loop = true,
+                      .playOnEnable = false,
+                      .lifetime = {1.6f, 2.2f},
+                      .speed = {0.35f, 0.6f},
+                      .direction = Normalized(Vec3(-0.6f, 1, 0)),
+                      .spread = 25,
+                      .area = {0.1f, 0.05f, 0.25f},
+                      .gravity = -0.15f,
+                      .drag = 0.4f,
+                      .size = {0.16f, 0.24f},
+                      .endSize = 4,
+                      .grow = 0.2f,
+                      .fade = 0.6f,
+                      .colors = {palette::kSnow.WithAlpha(0.28f), palette::kSteel.WithAlpha(0.22f)},
+                      .spin = {-20, 20},
+                      .shape = ParticleShape::Soft});
+}
+
 PullOverCar& AddTrafficCar(Node& road, int carValue, const CarOptions& options, PullOverUIController& ui) {
   Node& node = road.AddChild("Car" + std::to_string(carValue));
   Vehicle& vehicle = AddCar(node, options);
@@ -69,9 +93,7 @@ PullOverCar& AddTrafficCar(Node& road, int carValue, const CarOptions& options, 
   car.uiController = ui;
   car.driverSeatTransform = vehicle.DriverSeat();
   car.indicator = AddBadge(node, bounds.max.y);
-  // Small and wispy: it drifts past the window camera, a few decimetres off.
-  car.smokeParticle =
-      AddEffect(vehicle.Body(), Effect::Smoke, {.position = {-0.9f, 1.2f, 0.2f}, .scale = Vec3(0.45f)});
+  car.smokeParticle = AddWindowSmoke(vehicle.Body(), {-0.9f, 1.2f, 0.2f});
   // The window camera stands outside the driver's door, a step ahead of him, and looks in at his face a
   // little from below: square enough to the window that the pillar before the windscreen stays off his face,
   // and low enough that the roof's edge stays above the head of a tall driver.

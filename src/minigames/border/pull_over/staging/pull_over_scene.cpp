@@ -41,7 +41,7 @@ constexpr float kSpikesAcross = 6.5f;
 
 /// Held up at the right of the window's view, beside the driver's face and above the buttons and their hint,
 /// with the readout turned to the camera; the ticket lower down, where it feeds up to his face.
-const Pose kBreathalyserAt{{0.105f, -0.02f, 0.72f}, {-4, -10, 0}};
+const Pose kBreathalyserAt{{0.105f, 0.08f, 0.72f}, {-4, -10, 0}};  // By its mouthpiece.
 const Pose kPrinterAt{{0.13f, -0.2f, 0.9f}, {-12, -10, 0}};
 
 const Vec2 kBubbleUnits{640, 250};
@@ -123,7 +123,8 @@ HandSearch::HandDragSearch& BuildSearchHands(Node& road, HandSearch::HandSearchU
                            .interpolationDivider = 500,
                            .interpolationSpeed = 12,
                            .moveType = DragMovement::MovementType::ZY};
-  drag.foundItemTransform = search.GetNode().AddChild("FoundAt", {.position = {0, 0.32f, 1.2f}});
+  // Above the driver's head and below its name's label, which stands a third of the screen above the middle.
+  drag.foundItemTransform = search.GetNode().AddChild("FoundAt", {.position = {0, 0.24f, 1.2f}});
   drag.SetHandsActiveness(false);
   return drag;
 }
