@@ -122,7 +122,7 @@ void BorderUI::Resist() {
   suspectObj->SetActive(true);
   _selectedMan->Play("bicak");
   SoundManager::Play(WhichSound::MaleBicak);
-  tween::RotateLocal(_selectedMan->GetNode(), {0, kResistTurn, 0}, kResistSeconds);
+  _selectedMan->GetNode().SetLocalEuler({0, kResistTurn, 0});
   _selectedKnife->SetActive(true);
   tween::MoveLocal(*cam, resistCamPos, kResistSeconds);
   tween::RotateLocal(*cam, resistCamRot, kResistSeconds);

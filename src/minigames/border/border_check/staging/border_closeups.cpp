@@ -31,6 +31,9 @@ constexpr float kCollectionNearer = 0.9f;
 /// Turns a place's frame, whose +z is out of the surface, back to the car's axes, for a place on a floor.
 const Vec3 kUpright{90, 0, 0};
 constexpr Color kCavity = Rgb(0x20160f);
+constexpr Color kSeatFelt = Rgb(0x5d6678);
+/// From the middle of an exhaust's mouth down to the road, less half a gem.
+constexpr float kExhaustToRoad = -0.33f;
 
 const char* SpotOf(HidePoint place) {
   switch (place) {
@@ -127,10 +130,11 @@ void CushionFlaps(Model& m, float open) {
   }
 }
 
-/// The rest of the cushion: yellow foam walls round a dark hollow a hand deep.
+/// The rest of the cushion: yellow foam walls round a hollow a hand deep, lined with grey felt that the goods
+/// stand out on.
 void CushionBox(Model& m) {
   m.Box({0.56f, 0.14f, 0.54f}, Darker(kTan, 0.1f)).Round(0.04f).At(0, -0.17f, 0);
-  m.Box({0.46f, 0.01f, 0.44f}, kCavity).Round(0).At(0, -0.095f, 0);
+  m.Box({0.46f, 0.01f, 0.44f}, kSeatFelt).Round(0).At(0, -0.095f, 0);
   m.Box({0.5f, 0.07f, 0.04f}, kYellow).Round(0.01f).At(0, -0.065f, 0.23f).MirrorZ();
   m.Box({0.04f, 0.07f, 0.46f}, kYellow).Round(0.01f).At(0.25f, -0.065f, 0).Mirror();
 }
@@ -262,7 +266,8 @@ Cover GrinderCover(HidePoint place) {
             .offTo = {0.62f, -0.18f, 0.3f},
             .hollowBehind = true};
   // A long tail pipe welded on over the car's own, its dark mouth towards the camera; the grinder cuts it
-  // through at the weld, and it drops away from the goods packed in it.
+  // through at the weld, and as it drops away the goods packed in it spill onto the road under the car's
+  // own pipe, whose middle stands a little under 0.4 over it.
   return {.key = "exhaust/tail-pipe",
           .make =
               [](Model& m) {
@@ -272,10 +277,10 @@ Cover GrinderCover(HidePoint place) {
               },
           .cut = Circle(0.12f, 3.8f, 0.03f, 0.07f),
           .goodsSize = 0.08f,
-          .goods = {{{-0.02f, 0, 0.08f}, {}},
-                    {{0.02f, 0.02f, 0.16f}, {0, 40, 0}},
-                    {{0, -0.02f, 0.24f}, {0, 80, 0}},
-                    {{0.02f, 0.02f, 0.32f}, {}}},
+          .goods = {{{-0.07f, kExhaustToRoad, 0.12f}, {0, 20, 0}},
+                    {{0.03f, kExhaustToRoad, 0.2f}, {0, 60, 0}},
+                    {{-0.02f, kExhaustToRoad, 0.3f}, {0, 100, 0}},
+                    {{0.09f, kExhaustToRoad, 0.36f}, {0, 140, 0}}},
           .offTo = {0.5f, -0.3f, 0.55f},
           .hollowBehind = false};
 }

@@ -159,8 +159,10 @@ void BuildCollector(Node& hud, MalManager& collector, const Sprite& goods) {
   collector.collectTutorial = collect.SetActive(false);
 }
 
+/// Low on the screen, where the verdict's buttons come after it: the driver's face above it and the goods'
+/// counter at the top stay in view.
 void BuildVerdict(Node& hud, BorderUI& ui) {
-  Node& card = kit::AddPlate(hud, "Analysis", {anchor::kCenter, {0, 120}, {760, 560}},
+  Node& card = kit::AddPlate(hud, "Analysis", {anchor::kBottom, {0, kButtonRow + 300}, {760, 560}},
                              {.tone = kit::kNavy, .radius = 50, .gloss = false})
                    .GetNode();
   kit::AddRibbon(card, "Title", {anchor::kTop, {0, 30}, {520, 110}}, kTextAnalysing, kit::kPurple);

@@ -1,7 +1,9 @@
 #include "minigames/border/border_check/staging/border_scene.h"
 
+#include "art/clips/acting.h"
 #include "art/items/items.h"
 #include "art/model/model_cache.h"
+#include "art/people/cast.h"
 #include "art/vehicles/vehicles.h"
 #include "engine/scene/scene.h"
 #include "minigames/border/border_check/border_car_manager.h"
@@ -42,6 +44,30 @@ void CarShadow(Model& m) {
 
 struct Queue {
   std::vector<Handle<Vehicle>> vehicles;
+  Handle<Node> suspectAtTheWheel;
+};
+
+/// Whoever drives a car of the queue sits at its wheel: the day's driver in the suspect's car, for he is the
+/// one who steps out to be judged, and someone of the street in each of the others.
+Node& SeatDriver(Vehicle& car, const Outfit& outfit) {
+  Figure& driver = AddCrowdFigure(car.DriverSeat(), outfit);
+  SetDefaultClip(driver, "SitDrive");
+  return driver.GetNode();
+}
+
+/// On the hiding place's object, which the level hides as it starts and shows as its close-up starts: the
+/// driver has got out for the search.
+class DriverGetsOut final : public Component {
+ public:
+  Handle<Node> atTheWheel;
+
+ private:
+  void OnEnable() override {
+    if (hidden_ && atTheWheel) atTheWheel->SetActive(false);
+  }
+  void OnDisable() override { hidden_ = true; }
+
+  bool hidden_ = false;
 };
 
 /// One car of each body, waiting out of sight at the start of the lane.
@@ -51,8 +77,11 @@ Sprite GoodsPicture(const CheckStageRecord& day) {
   return items::ItemPicture(items::ItemNamed(day.goods));
 }
 
-Queue BuildCars(Node& lane, const BorderRecords& records, BorderCheckController& level) {
+Queue BuildCars(Node& lane, const BorderRecords& records, BorderCheckController& level,
+                const std::string& driverToday) {
   Queue queue;
+  const AracTipi suspect = VariantOf(kBorderCheckTable, records.checkStages).aracTipi;
+  int passerBy = 0;
   for (const BorderCarRecord& record : records.borderCars) {
     Vehicle& car = AddCar(
         lane,
@@ -65,6 +94,11 @@ Queue BuildCars(Node& lane, const BorderRecords& records, BorderCheckController&
     AddModel(car.GetNode(), "Shadow", CarShadow, {.position = {0, 0.02f, 0}});
     level.borderCars.push_back({record.name, record.aracTipi, record.stopPosZ, car.GetNode()});
     queue.vehicles.push_back(car);
+    if (record.aracTipi == suspect) {
+      queue.suspectAtTheWheel = SeatDriver(car, OutfitNamed(driverToday));
+    } else {
+      SeatDriver(car, CivilianOutfit(3 * passerBy++ + 1));
+    }
   }
   return queue;
 }
@@ -94,6 +128,7 @@ void BuildDays(const BorderRecords& records, const Queue& queue, BorderCheckCont
     stage.stage = BuildCloseUp({day, car, *level.camTra, hud, collector, lane}, stage.item);
     const Node& place = stage.stage->obj();
     stage.item.glowOrbPosition = lane.ToLocal(place.ToWorld(day.item.glowOrbPosition));
+    if (i == today) stage.stage->obj().Add<DriverGetsOut>().atTheWheel = queue.suspectAtTheWheel;
     if (i == today && day.kind == StageKind::KanirtmaManager) {
       crowbar.SetParent(stage.stage->obj(), Keep::LocalPose);
       FitCrowbar(crowbar, day.hidePoint);
@@ -140,7 +175,8 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
   level.checkTools = {{"Blade", ToolType::Falcata, tools.blade},
                       {"Grinder", ToolType::Canavar, tools.grinder},
                       {"Crowbar", ToolType::Kanirtma, tools.crowbar}};
-  const Queue queue = BuildCars(set.lane, records, level);
+  const int driverToday = VariantIndex(std::ssize(kDrivers), DataModel::BorderCheckNumber);
+  const Queue queue = BuildCars(set.lane, records, level, kDrivers[driverToday]);
   BuildDays(records, queue, level, set.lane, hud.hud, collector, tools.crowbar);
 
   DogRotater& walk = BuildSearchWalk(root, set.lane, camera.GetNode(), hud.hud);
@@ -172,7 +208,6 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
     ui.knifes.push_back(driver.knife);
     ui.rigs.push_back(driver.cuffs);
   }
-  const int driverToday = VariantIndex(std::ssize(drivers), DataModel::BorderCheckNumber);
   ui.kelepce = drivers[driverToday].figure.GetNode().Named("Handcuffs");
   ui.cam = camera.GetNode();
   ui.carManager = cars;
