@@ -34,9 +34,9 @@ const Vec3 kSightAhead{0, -20, 38};  ///< The middle of the catch cone's ring on
 constexpr float kRingRadius = 2.3f;
 constexpr float kCarHalfLength = 2.6f;  ///< Of the fleeing car's hull.
 constexpr float kCloudsRaised = 20;
-/// Forty hits burn the car out: nine seconds with it in the sight's middle. The stream strays less than a
-/// unit from the middle by the road, within the car's half width of 1.3.
-constexpr float kTracersASecond = 4.5f, kTracerSpread = 1.2f;
+/// Forty hits burn the car out: some eleven seconds with it in the sight's middle, half the count's 22. The
+/// stream strays less than a unit from the middle by the road, within the car's half width of 1.3.
+constexpr float kTracersASecond = 3.5f, kTracerSpread = 1.2f;
 
 struct Built {
   HelicopterSettings root;
