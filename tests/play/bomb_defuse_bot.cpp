@@ -1,15 +1,13 @@
 #include "play/bomb_defuse_bot.h"
 
 #include <algorithm>
-#include <deque>
-#include <map>
 #include <numbers>
-#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "minigames/action/bomb_defuse/board_geometry.h"
 #include "minigames/action/bomb_defuse/bomb_keypad.h"
+#include "minigames/action/bomb_defuse/plug_board.h"
 #include "minigames/action/bomb_defuse/rope_game_manager.h"
 #include "minigames/action/bomb_defuse/rope_level_editor.h"
 #include "minigames/action/bomb_defuse/rope_level_manager.h"
@@ -21,62 +19,6 @@ namespace kestrow::playtest {
 namespace {
 
 using namespace BombDefuseLevel;
-
-/// A board as the bot sees it: the slot of each plug, and for each two ropes that cross, which lies over.
-struct Board {
-  std::vector<int> slots;
-  std::map<std::pair<int, int>, int> over;  ///< By the pair, lower rope first: the rope on top.
-
-  auto operator<=>(const Board&) const = default;
-};
-
-/// A lifted plug passes over the ropes whose plugs it passes: a crossing where it lay over goes, one is made
-/// where there was none, and where it lay under, the two would twist round each other, which it never does.
-std::optional<Board> Moved(const Board& board, int rope, int to) {
-  Board next = board;
-  const int from = board.slots[rope];
-  for (int other = 0; other < std::ssize(board.slots); ++other) {
-    const int at = board.slots[other];
-    if (other == rope || at < std::min(from, to) || at > std::max(from, to)) continue;
-    const auto pair = std::minmax(rope, other);
-    const auto crossing = next.over.find(pair);
-    if (crossing == next.over.end()) {
-      next.over[pair] = rope;
-    } else if (crossing->second == rope) {
-      next.over.erase(crossing);
-    } else {
-      return {};
-    }
-  }
-  next.slots[rope] = to;
-  return next;
-}
-
-/// The fewest moves, each a rope and the slot that its plug goes to, that leave no two ropes crossing.
-std::vector<std::pair<int, int>> Solve(const Board& start, int slotCount) {
-  std::map<Board, std::pair<Board, std::pair<int, int>>> cameFrom;
-  std::deque<Board> queue{start};
-  cameFrom.emplace(start, std::pair(start, std::pair(-1, -1)));
-  while (!queue.empty()) {
-    const Board board = queue.front();
-    queue.pop_front();
-    if (board.over.empty()) {
-      std::vector<std::pair<int, int>> moves;
-      for (Board at = board; at != start; at = cameFrom.at(at).first) moves.push_back(cameFrom.at(at).second);
-      std::ranges::reverse(moves);
-      return moves;
-    }
-    for (int rope = 0; rope < std::ssize(board.slots); ++rope) {
-      for (int slot = 0; slot < slotCount; ++slot) {
-        if (std::ranges::find(board.slots, slot) != board.slots.end()) continue;
-        const std::optional<Board> next = Moved(board, rope, slot);
-        if (next && cameFrom.emplace(*next, std::pair(board, std::pair(rope, slot))).second)
-          queue.push_back(*next);
-      }
-    }
-  }
-  return {};
-}
 
 /// Untangles the board plug by plug, then types the code. To lose it untangles and types four wrong codes.
 class BombDefuseBot final : public Bot {
@@ -103,9 +45,9 @@ class BombDefuseBot final : public Bot {
     RopeLevelManager& level = Level<RopeLevelManager>();
     RopeLevelEditor& editor = Level<RopeLevelEditor>();
     const RopeData data = level.levels.at(level.fakeLevelValue);
-    Board board;
-    for (int i = 0; i < data.ropeCount; ++i) board.slots.push_back(SlotUnder(data, *editor.plugs[i]));
-    for (const auto& [pair, top] : data.over) board.over[pair] = top;
+    PlugBoard board{.over = data.over};
+    for (int i = 0; i < data.ropeCount; ++i)
+      board.slots.push_back(SlotNearest(data.endSlotCount, editor.plugs[i]->GetNode().LocalPosition().x));
     int moves = 0;
     for (const auto& [rope, slot] : Solve(board, data.endSlotCount)) {
       const bool drag =
@@ -113,16 +55,6 @@ class BombDefuseBot final : public Bot {
       co_await MovePlug(editor.plugs[rope], data.endSlotCount, slot, drag);
       ++moves;
     }
-  }
-
-  static int SlotUnder(const RopeData& data, const RopeMovementController& plug) {
-    const float x = plug.GetNode().LocalPosition().x;
-    int nearest = 0;
-    for (int slot = 1; slot < data.endSlotCount; ++slot) {
-      if (std::abs(RowX(data.endSlotCount, slot) - x) < std::abs(RowX(data.endSlotCount, nearest) - x))
-        nearest = slot;
-    }
-    return nearest;
   }
 
   Vec2 OnScreen(Vec3 world) const { return Level<RopeLevelManager>().GetLevelCamera().WorldToScreen(world); }

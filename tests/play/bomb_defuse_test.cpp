@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "art/ui/attention.h"
 #include "core/util/motion/ragdoll_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "minigames/action/bomb_defuse/board_geometry.h"
 #include "minigames/action/bomb_defuse/bomb_keypad.h"
+#include "minigames/action/bomb_defuse/plug_board.h"
 #include "minigames/action/bomb_defuse/rope_collision.h"
 #include "minigames/action/bomb_defuse/rope_game_manager.h"
 #include "minigames/action/bomb_defuse/rope_input_handler.h"
@@ -259,6 +261,51 @@ TEST_F(BombDefuseTest, RopesCrossedAgainByADragTouchForFiveSecondsAndTheCoverSta
     EXPECT_GT(TouchesOf(rope), 0) << "second " << second;
   }
   EXPECT_EQ(Heard("Beep"), 5);
+}
+
+// The board's one rule, told on the first board: the hand drags the plug that may go first; and after the top
+// rope's plug has gone to the free socket, the other plug, carried across it from under, is sent back home
+// with the rule and a grunt, where its rope wound round the other and the keypad could never open.
+TEST_F(BombDefuseTest, APlugCarriedFromUnderAnotherIsSentBackWithTheRule) {
+  AwaitBoard();
+  ASSERT_EQ(Board().ropeCount, 2);
+  const PlugBoard start = Editor().Plugs();
+  const int top = start.over.begin()->second, under = 1 - top;
+  const auto [first, firstSocket] = Solve(start, Board().endSlotCount).front();
+  EXPECT_EQ(first, under) << "the rope from under goes first, away from the top one";
+  const Node& hand = Scenes::Find<kit::PointingHand>()->GetNode();
+  EXPECT_LT(Distance(Vec2(hand.Position()), OnScreen(Editor().plugs[first]->GetNode().Position())), 60);
+
+  const auto tapTo = [this](int rope, int socket) {
+    RopeMovementController& plug = *Editor().plugs[rope];
+    Tap(OnScreen(plug.GetNode().Position()));
+    driver.Wait(0.3f);
+    const Vec3 to{RowX(Board().endSlotCount, socket), kFaceY + 0.08f, plug.zPos - 0.35f};
+    Tap(OnScreen(plug.GetNode().Parent()->ToWorld(to)));
+    ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.keepMoving && !plug.goingDown && !plug.goingUp; }, 4));
+  };
+  const int free = 3 - start.slots[0] - start.slots[1], topHome = start.slots[top];
+  tapTo(top, free);
+  calls.Forget();
+  tapTo(under, topHome);
+  EXPECT_EQ(SocketsNow()[under], start.slots[under]) << "sent back";
+  EXPECT_EQ(Editor().Plugs().over, start.over);
+  const Node* rule = Scenes::Find<RopeLevelManager>()->GetNode().FindNamed("OnlyTheTopWire");
+  ASSERT_NE(rule, nullptr);
+  EXPECT_TRUE(rule->IsActive());
+  EXPECT_GE(Heard("Ugh"), 1);
+
+  for (const auto& [rope, socket] : Solve(Editor().Plugs(), Board().endSlotCount)) tapTo(rope, socket);
+  EXPECT_TRUE(driver.WaitFor([] { return Game().IsThatState(RopeGameState::Defuse); }, 5));
+}
+
+// A damaged save's negative counter still names a board and a wearer.
+TEST_F(BombDefuseTest, ANegativeCounterStillPlays) {
+  driver.Set("BusCurrentMissionIndex", "-3");
+  AwaitBoard();
+  EXPECT_GE(Game().GetCurrentCharIndex(), 0);
+  driver.Wait(1);
+  EXPECT_TRUE(Game().IsThatState(RopeGameState::Play));
 }
 
 // As the camera closes in, the board rides on the wearer's chest: a wearer who sways a step takes it along.

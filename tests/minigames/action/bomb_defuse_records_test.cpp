@@ -5,6 +5,7 @@
 #include "minigames/action/bomb_defuse/board_geometry.h"
 #include "minigames/action/bomb_defuse/bomb_keypad.h"
 #include "minigames/action/bomb_defuse/bomb_table.h"
+#include "minigames/action/bomb_defuse/plug_board.h"
 #include "minigames/action/bomb_defuse/rope_records.h"
 
 namespace kestrow::BombDefuseLevel {
@@ -58,6 +59,48 @@ TEST(BombDefuseRecordsTest, ABoardThatDoesNotSaySettleEveryCrossingIsRefused) {
   EXPECT_NO_THROW(ReadRopeLevels(read("[[1, 0]]")));
   EXPECT_THROW(ReadRopeLevels(read("[]")), RecordError);
   EXPECT_THROW(ReadRopeLevels(read("[[0, 1], [1, 0], [0, 5]]")), RecordError);
+}
+
+// Three ropes, 0 over 1 where they cross and 2 apart: a plug passes over the ropes whose plugs it passes,
+// taking back a crossing where it lay over and making one where there was none.
+TEST(BombDefuseRecordsTest, APlugsRopePassesOverThePlugsBetweenItsSockets) {
+  const PlugBoard board{.slots = {0, 1, 3}, .over = {{{0, 1}, 0}}};
+  struct Case {
+    int rope, to;
+    PlugBoard after;
+  };
+  for (const Case& c : {
+           Case{0, 2, {.slots = {2, 1, 3}}},
+           Case{0, 4, {.slots = {4, 1, 3}, .over = {{{0, 2}, 0}}}},
+           Case{1, 4, {.slots = {0, 4, 3}, .over = {{{0, 1}, 0}, {{1, 2}, 1}}}},
+           Case{1, 2, {.slots = {0, 2, 3}, .over = {{{0, 1}, 0}}}},
+           Case{2, 2, {.slots = {0, 1, 2}, .over = {{{0, 1}, 0}}}},
+       }) {
+    SCOPED_TRACE(fmt::format("rope {} to {}", c.rope, c.to));
+    EXPECT_EQ(Moved(board, c.rope, c.to), c.after);
+  }
+}
+
+// The board's one rule: only the rope on top may pass over another's plug.
+TEST(BombDefuseRecordsTest, ARopeMayNotPassUnderAnothersPlug) {
+  const PlugBoard crossed{.slots = {2, 1}, .over = {{{0, 1}, 0}}};
+  EXPECT_FALSE(Moved(crossed, 1, 3)) << "rope 1 would pass under rope 0's plug";
+  EXPECT_EQ(Moved(crossed, 0, 0), (PlugBoard{.slots = {0, 1}})) << "rope 0 passes back over rope 1's";
+  EXPECT_THAT(Solve(crossed, 4), ElementsAre(std::pair(0, 0)));
+}
+
+// Every board can be untangled by its rule, and the answer leaves the ropes apart as the board draws them.
+TEST(BombDefuseRecordsTest, EveryBoardIsSolvedByTheRuleIntoPlugsWhoseRopesLieApart) {
+  for (const RopeData& level : LoadBombDefuseRecords().levels) {
+    PlugBoard board = PlugBoard::Of(level);
+    const std::vector<std::pair<int, int>> moves = Solve(board, level.endSlotCount);
+    ASSERT_FALSE(moves.empty());
+    for (const auto& [rope, slot] : moves) board = Moved(board, rope, slot).value();
+    std::vector<int> starts;
+    for (const SingleRopeData& rope : level.datas) starts.push_back(rope.startSlotID);
+    EXPECT_TRUE(board.IsUntangled());
+    EXPECT_TRUE(IsUntangled(level, starts, board.slots));
+  }
 }
 
 TEST(BombDefuseRecordsTest, RowsAreLaidOutFromTheirMiddle) {

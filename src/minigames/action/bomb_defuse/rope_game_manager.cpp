@@ -35,9 +35,10 @@ Animator* BoardAnimator(const Handle<Node>& gameArea) {
 }  // namespace
 
 int RopeGameManager::GetCurrentCharIndex() const {
-  return settings.chars.empty()
-             ? 0
-             : BombUIDataModel::BusCurrentMissionIndex % static_cast<int>(settings.chars.size());
+  if (settings.chars.empty()) return 0;
+  // A damaged save may hold a negative counter: it still names a wearer.
+  const int count = static_cast<int>(settings.chars.size());
+  return (BombUIDataModel::BusCurrentMissionIndex % count + count) % count;
 }
 
 Animator& RopeGameManager::PersonAnimator() const { return Person().Require<Animator>(); }
@@ -72,7 +73,13 @@ void RopeGameManager::SetupGame(int defuseTime) {
   MoveCamera(settings.camEndPos, kCloseInDelay, &RopeGameManager::OnCloseUp);
 }
 
-void RopeGameManager::OnCloseUp() {
+// The ropes are made a link a frame, which fits the close-in only at a good frame rate: neither the clock nor
+// the plugs start before they are all made and posed.
+void RopeGameManager::OnCloseUp() { StartRoutine(PlayOnceBuilt()); }
+
+Routine RopeGameManager::PlayOnceBuilt() {
+  const Handle<RopeLevelEditor> editor = settings.levelManager ? settings.levelManager->editor : nullptr;
+  co_await Until([editor] { return !editor || !editor->IsBuilding(); });
   startTimer = true;
   CrossFade(&PersonAnimator(), "Idle");
   settings.bomb->SetParent(*settings.bombOrjParent);

@@ -82,6 +82,7 @@ class RopeGameManager final : public Component, public IResetable {
   void CountDown();
   void FollowChest();
   void OnCloseUp();
+  Routine PlayOnceBuilt();
   void Explode();
   void Celebrate();
   bool HasResult() const { return IsThatState(RopeGameState::Fail) || IsThatState(RopeGameState::Success); }

@@ -35,7 +35,25 @@ void ObjectLayoutManager::ArrangeObjects() {
   }
 }
 
-void RopeLevelEditor::ShowRopeLevel(const RopeData& data) { StartRoutine(ShowRopeLevelCor(data)); }
+void RopeLevelEditor::ShowRopeLevel(const RopeData& data) {
+  plugBoard_ = PlugBoard::Of(data);
+  endSlotCount_ = data.endSlotCount;
+  StartRoutine(ShowRopeLevelCor(data));
+}
+
+bool RopeLevelEditor::TakeMove(RopeMovementController& plug, float fromX, float toX) {
+  const auto rope =
+      std::ranges::find(plugs, &plug, [](const Handle<RopeMovementController>& each) { return each.Get(); });
+  const int from = SlotNearest(endSlotCount_, fromX), to = SlotNearest(endSlotCount_, toX);
+  if (rope == plugs.end() || from == to) return true;
+  const std::optional<PlugBoard> next = Moved(plugBoard_, static_cast<int>(rope - plugs.begin()), to);
+  if (!next) {
+    moveRefused.Fire(plug);
+    return false;
+  }
+  plugBoard_ = *next;
+  return true;
+}
 
 Routine RopeLevelEditor::ShowRopeLevelCor(RopeData data) {
   building_ = true;

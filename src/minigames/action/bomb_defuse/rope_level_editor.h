@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/math/color.h"
 #include "engine/physics/rope.h"
+#include "minigames/action/bomb_defuse/plug_board.h"
 #include "minigames/action/bomb_defuse/rope_records.h"
 
 namespace kestrow {
@@ -47,6 +49,13 @@ class RopeLevelEditor final : public Component {
 
   /// Starts the build; its first step runs at once.
   void ShowRopeLevel(const RopeData& data);
+  /// Which rope lies over which as the plugs stand now.
+  const PlugBoard& Plugs() const { return plugBoard_; }
+  int EndSlotCount() const { return endSlotCount_; }
+  /// Takes the move of `plug` from the slot at `fromX` to the one at `toX` (in the board's space), or
+  /// refuses it, as the board's rule says: a rope may not pass under another's plug.
+  bool TakeMove(RopeMovementController& plug, float fromX, float toX);
+  Event<RopeMovementController&> moveRefused;
   void CloseRopes();
   bool IsBuilding() const { return building_; }
   /// For authoring records: a node's local pose, its angles in [0, 360).
@@ -61,6 +70,8 @@ class RopeLevelEditor final : public Component {
   Node* StartSlotOf(int slotID) const;
 
   bool building_ = false;
+  PlugBoard plugBoard_;
+  int endSlotCount_ = 0;
 };
 
 }  // namespace kestrow::BombDefuseLevel

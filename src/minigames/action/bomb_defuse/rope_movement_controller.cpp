@@ -7,6 +7,7 @@
 #include "minigames/action/bomb_defuse/rope_collision.h"
 #include "minigames/action/bomb_defuse/rope_game_manager.h"
 #include "minigames/action/bomb_defuse/rope_input_handler.h"
+#include "minigames/action/bomb_defuse/rope_level_editor.h"
 
 namespace kestrow::BombDefuseLevel {
 namespace {
@@ -90,6 +91,8 @@ void RopeMovementController::Slide() {
   if (!Approximately(node.LocalPosition(), plugTargetClickDropPosition)) return;
   const std::optional<CastHit> below = CastDown();
   if (below && below->collider->HasTag("Plug")) return DropDown(plugOldPosition);
+  if (editor && !editor->TakeMove(*this, plugOldPosition.x, node.LocalPosition().x))
+    return DropDown(plugOldPosition);
   keepMoving = false;
   goingDown = canGoUp = true;
   isDrag = isSwipe = false;

@@ -10,9 +10,11 @@ namespace kestrow::BombDefuseLevel {
 class RopeCollisionCalculator;
 class RopeGameManager;
 class RopeInputHandler;
+class RopeLevelEditor;
 
 /// One plug: it rises out of its slot when picked, follows the finger across the board or slides to a tapped
-/// slot at the lifted height, goes back where it came from if that slot is taken, and drops into a free one.
+/// slot at the lifted height, goes back where it came from if that slot is taken or if its rope would pass
+/// under another's plug, and drops into a free one.
 /// Positions are in the board's space, the plug being the board's child; rays go along the board's down.
 class RopeMovementController final : public Component, public IResetable {
  public:
@@ -21,6 +23,7 @@ class RopeMovementController final : public Component, public IResetable {
   Handle<RopeInputHandler> input;
   Handle<RopeCollisionCalculator> calculator;
   Handle<RopeGameManager> gameManager;
+  Handle<RopeLevelEditor> editor;          ///< Keeps the board's rule.
   LayerMask boardLayers = LayerMask::All;  ///< What the down ray sees: plugs and slots, not ropes.
 
   bool keepMoving = false;

@@ -171,7 +171,7 @@ void BuildKeypad(Node& board, BombDefuseManager& keypad) {
 
   Node& tag = base.AddChild("Tag", {.position = {1.75f, kFaceY - 0.3f, 0.3f}, .euler = {0, -8, 0}});
   AddModel(tag, "BombTag", Tag);
-  AddCanvasText(tag, "Heading", {0, 0.03f, 0.28f}, {1.5f, 0.3f}, kTextCode, kit::Plain(24));
+  AddCanvasText(tag, "Heading", {0, 0.03f, 0.3f}, {1.5f, 0.36f}, kTextCode, kit::Plain(32));
   keypad.passwordText = AddCanvasText(tag, "Code", {0, 0.03f, -0.1f}, {1.5f, 0.55f}, "", kit::Plain(46));
   keypad.keyLayers = MaskOf(kBoardLayer);
 }

@@ -32,7 +32,9 @@ constexpr float kNearDistance = 1.5f;
 /// From the chest's front to the board's face, and from the face to the board's origin, which lies over it.
 constexpr float kFaceOut = 0.16f;
 constexpr float kOriginOverFace = -kFaceY * kBoardScale;
-/// Enough to throw the wearer back a step and down, in view.
+/// Enough to throw the wearer back a step and down, in view. The force acts on each limb for one physics
+/// step; the limbs weigh 0.8 to 3, so the hips, nearest the bomb, leave at about 2 units a second. The flow's
+/// default of 10000 would send them off at 60, out of the hall before the first frame of the fall.
 constexpr float kBlastForce = 300;
 
 Vec3 Out() { return FromEuler(kBoardEuler) * kUp; }
@@ -149,12 +151,17 @@ void BuildBombDefuseScene(Scene& scene) {
   Camera& camera = BuildCamera(root, flow);
   BuildEffects(root, flow);
   RopeLevelEditor& editor = BuildBomb(root, flow, keypad);
-  // Defused, the cover shuts again over the keypad as the board is hung on the vest, below the cheering face.
-  game.stateChanged.Add(*flow.gameArea,
-                        [cover = Handle(flow.gameArea->Require<Animator>())](RopeGameState state) {
-                          if (state == RopeGameState::Success && cover)
-                            cover->CrossFade("CoverDefault", 0.25f);
-                        });
+  // With a result the cover shuts again over the keypad: defused, as the board is hung on the vest below the
+  // cheering face; lost, before the camera backs out, so that no open slab hangs beside the wearer. Defused,
+  // the plugs and their wires come away, which would otherwise poke up out of the vest to the chin.
+  game.stateChanged.Add(*flow.gameArea, [cover = Handle(flow.gameArea->Require<Animator>()),
+                                         editor = Handle(editor)](RopeGameState state) {
+    if ((state == RopeGameState::Success || state == RopeGameState::Fail) && cover)
+      cover->CrossFade("CoverDefault", 0.25f);
+    if (state != RopeGameState::Success || !editor) return;
+    for (const Handle<RopeMovementController>& plug : editor->plugs) plug->GetNode().SetActive(false);
+    for (const Handle<Rope>& rope : editor->ropes) rope->GetNode().SetActive(false);
+  });
 
   level.levels = records.levels;
   level.editor = editor;
@@ -177,9 +184,10 @@ void BuildBombDefuseScene(Scene& scene) {
     plug->input = input;
     plug->calculator = calculator;
     plug->gameManager = game;
+    plug->editor = editor;
   }
   flow.arrange = {editor.topArrange, editor.botArrange};
-  flow.uiManager = BuildHud(root, game, flow, calculator);
+  flow.uiManager = BuildHud(root, game, flow, calculator, editor, camera);
   game.Configure(std::move(flow));
 }
 
