@@ -32,9 +32,9 @@ constexpr float kNearDistance = 1.5f;
 /// From the chest's front to the board's face, and from the face to the board's origin, which lies over it.
 constexpr float kFaceOut = 0.16f;
 constexpr float kOriginOverFace = -kFaceY * kBoardScale;
-/// Enough to throw the wearer back a step and down, in view. The force acts on each limb for one physics
-/// step; the limbs weigh 0.8 to 3, so the hips, nearest the bomb, leave at about 2 units a second. The flow's
-/// default of 10000 would send them off at 60, out of the hall before the first frame of the fall.
+/// Enough to throw the wearer back a step and onto their back, in view. The force acts on each limb, of 0.8
+/// to 3, for one physics step: the flow's default of 10000 flings the wearer into the queue's barrier, a
+/// small heap under the verdict ribbon.
 constexpr float kBlastForce = 300;
 
 Vec3 Out() { return FromEuler(kBoardEuler) * kUp; }
