@@ -1,10 +1,7 @@
 #include <set>
 
 #include "core/localization/localizator.h"
-#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/controls/dropdown.h"
-#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/border/car_cops/car_cops_baggage_item.h"
@@ -281,30 +278,11 @@ TEST_F(CarCopsOrderTest, ARemoteOrderBringsItToANewPlayer) {
 
 // The cheat panel's loop reaches it too, from a new player's home page, and starts it at once.
 TEST_F(CarCopsOrderTest, TheCheatPanelsLoopStartsItForANewPlayer) {
-  constexpr std::string_view kPassword = "Doughnut7";
   Driver& driver = Launch();
   driver.Service("ads", R"({"auto": "finish"})");
-  driver.Remote("cheat_password", fmt::format(R"("{}")", kPassword));
+  driver.Remote("cheat_password", fmt::format(R"("{}")", kLoopPassword));
   driver.Home();
-  for (int tap = 0; tap < 8; ++tap) {
-    driver.Tap("CheatsButton");
-    driver.Wait(0.1f);
-  }
-  driver.Type(kPassword);
-  driver.Press(Key::Enter);
-  driver.Wait(1);
-  driver.Tap("ToolsTab");
-  driver.Wait(0.5f);
-  Node& row = *Scenes::FindNamed("CheatCanvas")->FindNamed("Loop", Among::Active);
-  const std::vector<std::string>& options = row.Find<Dropdown>()->Options();
-  const std::string option =
-      fmt::format("Option{}", std::ranges::find(options, "car_cops") - options.begin());
-  driver.Tap("Loop/Dropdown");
-  driver.Wait(0.5f);
-  row.Find<ScrollView>()->CenterOn(RectOf(*Scenes::FindNamed(option)));
-  driver.Tap(option);
-  driver.Wait(0.5f);
-  driver.Tap("Loop/Apply");
+  LoopFromTheCheatPanel("car_cops");
   ASSERT_TRUE(driver.WaitFor([] { return Scenes::Find<CarCopsUIManager>() != nullptr; }, 15));
   calls.Forget();
   driver.Play(Goal::Win);
