@@ -127,5 +127,14 @@ TEST_F(HandDragSearchTest, RestingOnAnotherThingFillsOnForTheOneEnteredLast) {
   EXPECT_THAT(found, testing::ElementsAre("keys"));
 }
 
+// A thing's name and harm come from its item; one authored without an item is unnamed and harmless.
+TEST_F(HandDragSearchTest, AThingNamesItsItemAndOneWithoutIsUnnamedAndHarmless) {
+  EXPECT_TRUE(knife.GetIsDangerous());
+  EXPECT_FALSE(phone.GetIsDangerous());
+  auto& bare = root.AddChild("Bare").Add<SearchObject>();
+  EXPECT_EQ(bare.GetItemName(), "");
+  EXPECT_FALSE(bare.GetIsDangerous());
+}
+
 }  // namespace
 }  // namespace kestrow::HandSearch

@@ -4,7 +4,9 @@
 
 namespace kestrow::HandSearch {
 
-std::string SearchObject::GetItemName() const { return Localizator::Localize(item->nameId, ""); }
+std::string SearchObject::GetItemName() const { return item ? Localizator::Localize(item->nameId, "") : ""; }
+
+bool SearchObject::GetIsDangerous() const { return item && item->harmful; }
 
 void SearchObject::SetOutlined(bool outlined) {
   for (const Handle<MeshRenderer>& outline : itemOutline)

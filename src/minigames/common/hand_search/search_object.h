@@ -15,8 +15,9 @@ class SearchObject final : public Component {
   const items::Item* item = nullptr;
   std::vector<Handle<MeshRenderer>> itemOutline;  ///< Outlined while the hands fill on it.
 
+  /// Empty, and harmless, for a thing authored without an item.
   std::string GetItemName() const;
-  bool GetIsDangerous() const { return item->harmful; }
+  bool GetIsDangerous() const;
   void SetOutlined(bool outlined);
 };
 
