@@ -190,6 +190,11 @@ TEST_F(BodyScannerTest, SearchingSomeoneWhoCarriesNothingOnlySaysSo) {
   Open(4);
   AwaitFirstDecision();
   ASSERT_EQ(Men().TotalFoundItemCount(), 0);
+  const CabinScreenParts& screen = Ui().settings.screen;
+  EXPECT_NE(screen.passiveColor, screen.activeColor);
+  for (const Graphic* part : {static_cast<Graphic*>(screen.searchTxt.Get()), screen.searchIconImg.Get(),
+                              screen.searchBackImg.Get()})
+    EXPECT_EQ(part->color, screen.passiveColor) << "greyed";
   calls.Forget();
   driver.Tap("SearchButton");
   driver.Wait(0.5f);
