@@ -79,6 +79,11 @@ class CarTicketBot final : public Bot {
   }
 
   Routine Check(Handle<CarDefinition> car) {
+    // The sight may have let go of it, or the level gone, as the finger lifted: look again.
+    if (!car) {
+      co_await NextFrame();
+      co_return;
+    }
     std::vector<std::string> wishes = Wishes(*car);
     while (camera_->GetCurrentNpc() == car) {
       const auto offered =
