@@ -131,6 +131,7 @@ TEST_F(BombDefuseTest, TheBotUntanglesEveryBoardByTapsAndByDragsAndTheLadderClim
       // The keypad opens only once the plugs really lie where no two ropes cross.
       ASSERT_TRUE(PlayUntil(Goal::Win, RopeGameState::Defuse)) << "board " << board;
       EXPECT_TRUE(IsUntangled(Board(), Starts(), SocketsNow())) << "board " << board;
+      EXPECT_TRUE(Editor().Plugs().IsUntangled()) << "the board's rule agrees";
       ASSERT_TRUE(driver.WaitFor([] { return Game().IsThatState(RopeGameState::Success); }, 30));
       driver.Wait(2);
       EXPECT_EQ(Mission(), static_cast<int>(board) + 1);
@@ -297,6 +298,24 @@ TEST_F(BombDefuseTest, APlugCarriedFromUnderAnotherIsSentBackWithTheRule) {
 
   for (const auto& [rope, socket] : Solve(Editor().Plugs(), Board().endSlotCount)) tapTo(rope, socket);
   EXPECT_TRUE(driver.WaitFor([] { return Game().IsThatState(RopeGameState::Defuse); }, 5));
+}
+
+// Past the last board the ladder goes on from the sixth, held at the last: missions 12 and 19 play boards 5
+// and 11, and a win moves the counter on all the same.
+TEST_F(BombDefuseTest, PastTheLastBoardTheLadderPlaysFromTheSixthAndHoldsTheLast) {
+  const int last = static_cast<int>(LoadBombDefuseRecords().levels.size()) - 1;
+  bool first = true;
+  for (const auto [mission, board] : {std::pair{last + 1, 5}, {last + 8, last}}) {
+    SCOPED_TRACE(mission);
+    driver.Set("BusCurrentMissionIndex", std::to_string(mission));
+    if (!std::exchange(first, false)) Reopen();
+    AwaitBoard();
+    EXPECT_EQ(Scenes::Find<RopeLevelManager>()->fakeLevelValue, board);
+    ASSERT_TRUE(PlayUntil(Goal::Win, RopeGameState::Success));
+    driver.Wait(2);
+    EXPECT_EQ(Mission(), mission + 1);
+    driver.Home();
+  }
 }
 
 // A damaged save's negative counter still names a board and a wearer.

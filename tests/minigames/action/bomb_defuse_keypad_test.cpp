@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "minigames/action/bomb_defuse/bomb_keypad.h"
 #include "minigames/action/bomb_defuse/rope_game_manager.h"
+#include "minigames/action/bomb_defuse/rope_level_editor.h"
 #include "support/game/platform_fixture.h"
 
 namespace kestrow::BombDefuseLevel {
@@ -111,6 +112,37 @@ TEST_F(BombKeypadTest, TheClockTurnsRedAtSixSecondsAndBlinksAsItGoesOff) {
   }
   EXPECT_EQ(shown.size(), 21u);
   EXPECT_TRUE(shown.back());
+}
+
+// A row of slots counts only the children that are shown, and lays out that many of the first by index, shown
+// or not, from its middle; what lies across the row stays where it is.
+class BombRowTest : public EngineFixture {};
+
+TEST_F(BombRowTest, ARowLaysOutAsManyOfItsFirstChildrenAsAreShown) {
+  Node& row = root.AddChild("Row");
+  std::vector<Node*> slots;
+  for (int i = 0; i < 5; ++i)
+    slots.push_back(&row.AddChild(fmt::format("Slot{}", i), {.position = {9, 1, 2}}));
+  auto& layout = row.Add<ObjectLayoutManager>();
+  struct Case {
+    std::vector<int> hidden;
+    float spacing;
+    std::vector<float> xs;
+  };
+  for (const Case& c : {Case{{}, 1, {-2, -1, 0, 1, 2}}, Case{{1, 4}, 1, {-1, 0, 1, 1, 2}},
+                        Case{{0}, 1.5f, {-2.25f, -0.75f, 0.75f, 2.25f, 2}}}) {
+    for (int i = 0; i < 5; ++i) slots[i]->SetActive(std::ranges::count(c.hidden, i) == 0);
+    layout.spacing = c.spacing;
+    layout.ArrangeObjects();
+    std::vector<float> xs;
+    for (const Node* slot : slots) {
+      xs.push_back(slot->LocalPosition().x);
+      EXPECT_EQ(slot->LocalPosition().y, 1);
+      EXPECT_EQ(slot->LocalPosition().z, 2);
+    }
+    EXPECT_THAT(xs, testing::ElementsAreArray(c.xs));
+    EXPECT_FLOAT_EQ(layout.totalWidth, c.spacing * static_cast<float>(4 - c.hidden.size()));
+  }
 }
 
 }  // namespace
