@@ -238,11 +238,13 @@ TEST_F(BorderCheckTest, TheSecondLetGoWaitsForAnInLevelAd) {
       << "one ad for two let-goes";
 }
 
-TEST_F(BorderCheckTest, ArrestingTheDriverOfHarmlessGoodsFailsAsDrugs) {
+// Arrested with nothing harmful on him, the driver is in the news as the officer's mistake, not as a
+// smuggler's luck.
+TEST_F(BorderCheckTest, ArrestingTheDriverOfHarmlessGoodsFailsAsAnInnocentsArrest) {
   Open(kHarmlessDay);
   driver.Play(Goal::Lose);
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
-  EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Drug));
+  EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Innocent));
   driver.Tap("ContinueButton");
   driver.Home();
   EXPECT_EQ(Counter(), kHarmlessDay + 1);

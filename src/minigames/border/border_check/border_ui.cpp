@@ -111,7 +111,8 @@ void BorderUI::OnArrestButtonClick() {
     if (harmful) {
       checkController->Win(kWinAfterVerdict);
     } else {
-      checkController->Lose();
+      // The drugs headline would tell of goods let through, over a driver who carried none.
+      checkController->Lose(FailNewsTitle::Innocent);
     }
   }
   endGamePanel->SetActive(false);

@@ -73,6 +73,25 @@ AnimationGraph OfficerGraph() {
                         {.from = "Walk", .to = "Idle", .when = {When::False("is_walking")}}});
 }
 
+ToolPose Mirrored(const ToolPose& pose) {
+  return {{-pose.position.x, pose.position.y, pose.position.z}, {pose.euler.x, -pose.euler.y, -pose.euler.z}};
+}
+
+/// The tools' poses as the officer walks, the car on his right: the mirror held low and tipped towards the
+/// sills to look under them, and the torch raised in front of him to shine along them; those for the other
+/// way round, which this walk never goes, are their mirror images. The cast's women and men share one
+/// skeleton, so the women's mirror poses are the men's.
+void ForceToolPoses(DogRotater& walk) {
+  walk.forceRigPosses = true;
+  walk.direction1 = walk.direction1Woman = {{0, 0, 0.02f}, {-55, 25, 0}};
+  walk.direction2 = walk.direction2Woman = Mirrored(walk.direction1);
+  // In the figure's own space, where the left hand reaches some 0.47 from its shoulder at (-0.225, 1.01, 0).
+  walk.fenerTargetRight = {{0, 0.95f, 0.38f}, {}};
+  walk.fenerHintRight = {{-0.4f, 0.8f, -0.1f}, {}};
+  walk.fenerTargetLeft = Mirrored(walk.fenerTargetRight);
+  walk.fenerHintLeft = Mirrored(walk.fenerHintRight);
+}
+
 /// The glow of the found place. The camera looks at it past the walker, who stands between, so a beam of
 /// light rises from it high over his head, and a halo shows round him.
 Node& BuildGlowOrb(Node& lane) {
@@ -111,6 +130,7 @@ DogRotater& BuildSearchWalk(Node& root, Node& lane, Node& camera, Node& hud) {
   walk.elAynasiRig = AddArmIk(officer, BodySide::Right);
   walk.fenerRig = AddArmIk(officer, BodySide::Left);
   walk.elAynasiRig->weight = walk.fenerRig->weight = 0;
+  ForceToolPoses(walk);
   walk.kafaRig = AddLookAt(officer, *walk.cube);
   walk.kafaRig->sources.push_back({.node = walk.cube, .weight = 0});
 
