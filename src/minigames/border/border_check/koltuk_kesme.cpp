@@ -23,6 +23,8 @@ constexpr float kHandsStart = 1.055f, kHandsIn = 0.95f, kHandsOut = 2;
 /// Of the hands' way out, in hundredths; the seat is open when the dragged hand is this near its limit.
 constexpr float kHandsWay = 1.05f, kOpenWithin = 2;
 constexpr Color kLining{0.1792453f, 0.0864595f, 0, 0.9f};
+/// Of the flight in, the share that takes the camera to the window it comes in by.
+constexpr float kToTheWindow = 0.6f;
 
 void SetLocalX(Node& node, float x) {
   Vec3 position = node.LocalPosition();
@@ -35,12 +37,20 @@ void SetLocalX(Node& node, float x) {
 void KoltukKesme::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
                                   const CheckTool& tool) {
   KeepTool(controller, tool);
-  tween::MoveLocal(*cam, position, kCloseUpFlight).OnComplete([this] {
+  const auto arrived = [this] {
     tutorial->SetActive(true);
     _inMechanicReady = true;
     _checkTool->SetActive(true);
     kisimim->SetActive(true);
-  });
+  };
+  if (wayIn) {
+    Sequence(*cam)
+        .Append(tween::MoveLocal(*cam, *wayIn, kCloseUpFlight * kToTheWindow))
+        .Append(tween::MoveLocal(*cam, position, kCloseUpFlight * (1 - kToTheWindow)))
+        .OnComplete(arrived);
+  } else {
+    tween::MoveLocal(*cam, position, kCloseUpFlight).OnComplete(arrived);
+  }
   Init();
   tween::RotateLocal(*cam, rotation, kCloseUpFlight);
 }

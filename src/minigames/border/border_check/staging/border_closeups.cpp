@@ -32,6 +32,9 @@ constexpr float kCollectionNearer = 0.9f;
 const Vec3 kUpright{90, 0, 0};
 constexpr Color kCavity = Rgb(0x20160f);
 constexpr Color kSeatFelt = Rgb(0x5d6678);
+/// The seat's camera comes in by the window beside it: from this far out and this much higher than where it
+/// stops.
+constexpr float kWindowOut = 0.8f, kWindowUp = 0.4f;
 /// From the middle of an exhaust's mouth down to the road, less half a gem.
 constexpr float kExhaustToRoad = -0.33f;
 
@@ -392,6 +395,10 @@ BorderStage& BuildCloseUp(const CloseUpSite& site, FoundItem& item) {
   }
   stage->cam = site.camera;
   SetViews(*stage, place, site.day, item);
+  if (auto* seat = dynamic_cast<KoltukKesme*>(stage)) {
+    const Vec3 outwards = site.car.GetNode().Rotation() * kRight;
+    seat->wayIn = item.camPosition + outwards * kWindowOut + kUp * kWindowUp;
+  }
   return *stage;
 }
 
