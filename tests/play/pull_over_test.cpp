@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "minigames/border/pull_over/pull_over_character.h"
 #include "minigames/border/pull_over/pull_over_manager.h"
 #include "minigames/border/pull_over/pull_over_records.h"
 #include "play/play_fixture.h"
@@ -18,6 +19,27 @@ class PullOverTest : public PlayFixture {
 
   int Day() const { return Saved("PullOverLevel").Int(); }
 
+  /// What the losing bot did to the driver it stopped names the loss: a careful driver ticketed, or a sober
+  /// one arrested after his breath test, is innocent; a drunk or a drugged one let go is drink or drugs.
+  static FailNewsTitle HeadlineOfTheLoss(const PullOverManager& level) {
+    const float drunk = level.StoppedCharacter()->GetDrunkess();
+    if (!level.stageTwoDriver->shouldBeFined || drunk == kSober) return FailNewsTitle::Innocent;
+    return drunk == kDrunk ? FailNewsTitle::Alcohol : FailNewsTitle::Drug;
+  }
+
+  /// Plays to lose until the level ends, and says the headline that the verdict deserved.
+  std::optional<FailNewsTitle> LoseAndJudge() {
+    std::optional<FailNewsTitle> deserved;
+    for (int glance = 0; glance < 2000 && Reported("LevelEnd").empty(); ++glance) {
+      driver.PlayFor(Goal::Lose, 0.05f);
+      const PullOverManager* level = Scenes::Find<PullOverManager>();
+      if (!deserved && level && level->HasJudged() && level->StoppedCharacter())
+        deserved = HeadlineOfTheLoss(*level);
+    }
+    driver.StopBot();
+    return deserved;
+  }
+
   const PullOverRecords records = LoadPullOverRecords();
   Driver& driver = Launch("Level_Pullover");
 };
@@ -33,11 +55,11 @@ TEST_F(PullOverTest, TheBotLosesEveryDayUnderAHeadlineOfHowItWasLost) {
   for (int day = 0; day < std::ssize(records.days); ++day) {
     SCOPED_TRACE(day);
     calls.Forget();
-    driver.Play(Goal::Lose);
+    const std::optional<FailNewsTitle> deserved = LoseAndJudge();
     EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
     EXPECT_EQ(Day(), day + 1) << "a loss moves the day on too";
-    EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Innocent) || FailHeadlineIs(FailNewsTitle::Alcohol) ||
-                FailHeadlineIs(FailNewsTitle::Drug));
+    ASSERT_TRUE(deserved) << "no verdict was seen";
+    EXPECT_TRUE(FailHeadlineIs(*deserved));
     driver.Until("ContinueButton");
     driver.Home();
     driver.Tap("PlayButton");

@@ -8,6 +8,7 @@
 #include "minigames/border/pull_over/pull_over_records.h"
 #include "minigames/border/pull_over/pull_over_ui_controller.h"
 #include "minigames/border/pull_over/staging/pull_over_scene.h"
+#include "minigames/common/arrest/tool_offer.h"
 #include "minigames/common/hand_search/hand_drag_search.h"
 #include "play/quest_tally.h"
 #include "support/game/fake_door.h"
@@ -31,8 +32,13 @@ struct Stop {
   int speed;
   const char* decisions;
   std::vector<std::string> shell;
-  int daysOn;  ///< How far the pull-over's own counter moves.
+  int daysOn;   ///< How far the pull-over's own counter moves.
+  int day = 0;  ///< Whose roles `role` picks from: Monday's, or Tuesday's for the smoker.
 };
+
+/// Tuesday's drugged driver, who smokes at the wheel.
+constexpr Role kDruggedSmoker = Role(1);
+constexpr int kTuesday = 1;
 
 void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
 
@@ -76,6 +82,46 @@ const Stop kStops[] = {
      {"radio 1", "radio 2", "radio 0", "chase offer"},
      1},
     {"a second verdict in a stop is refused", kSoberDriver, 45, "LLA", {"radio 1", "radio 0"}, 1},
+    {"a drunk let go after the breath test loses as drink",
+     kDrunkDriver,
+     45,
+     "BL",
+     {"radio 1", "radio 2", "headline 1", "fail after 2, main", "radio 1"},
+     1},
+    {"a sober driver let go after the breath test is let off",
+     kSoberDriver,
+     45,
+     "BL",
+     {"radio 1", "radio 2", "radio 0"},
+     1},
+    {"a clean driver searched and let go is let off", kSoberDriver, 45, "SL", {"radio 1", "radio 0"}, 1},
+    {"a clean driver searched and arrested is innocent",
+     kSoberDriver,
+     45,
+     "SA",
+     {"radio 1", "headline 6", "fail after 2, main", "radio 1"},
+     1},
+    {"a drugged driver let go at once loses as drugs",
+     kDruggedSmoker,
+     45,
+     "L",
+     {"radio 1", "headline 2", "fail after 2, main", "radio 1"},
+     1,
+     kTuesday},
+    {"a drugged driver passes the breath test and is let off",
+     kDruggedSmoker,
+     45,
+     "BL",
+     {"radio 1", "radio 2", "radio 0"},
+     1,
+     kTuesday},
+    {"a drugged driver arrested after the breath test is innocent",
+     kDruggedSmoker,
+     45,
+     "BA",
+     {"radio 1", "radio 2", "headline 6", "fail after 2, main", "radio 1"},
+     1,
+     kTuesday},
     {"a runner searched and arrested flees at once, and the chase is offered",
      kRunner,
      45,
@@ -170,17 +216,47 @@ class PullOverRules : public PullOverStage, public testing::WithParamInterface<S
 
 TEST_P(PullOverRules, EachVerdictIsRightOrWrongByTheDriversTraits) {
   const Stop& stop = GetParam();
+  DataModel::PullOverLevel = stop.day;
   Open();
   const PullOverCar& car = PullOver(stop.role, stop.speed);
   for (const char decision : std::string_view(stop.decisions)) Decide(decision);
   EXPECT_THAT(Heard(), ElementsAreArray(stop.shell));
-  EXPECT_EQ(DataModel::PullOverLevel, stop.daysOn);
+  EXPECT_EQ(DataModel::PullOverLevel, stop.day + stop.daysOn);
   if (stop.role == kRunner) {
     EXPECT_EQ(DataModel::ChaseCarIndex, car.carValue);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, PullOverRules, testing::ValuesIn(kStops));
+
+/// A breath test: who blows, and the state and word that the breathalyser ends on.
+struct Blow {
+  Role role;
+  int day;
+  const char* state;
+  int word;
+};
+
+void PrintTo(const Blow& blow, std::ostream* out) { *out << "role " << blow.role << " on day " << blow.day; }
+
+class PullOverBreathTest : public PullOverStage, public testing::WithParamInterface<Blow> {};
+
+// The breathalyser turns red and reads its drunk word only for a drunk: a drugged driver blows green.
+TEST_P(PullOverBreathTest, TheBreathalyserShowsRedAndItsWordOnlyForADrunk) {
+  DataModel::PullOverLevel = GetParam().day;
+  Open();
+  PullOver(GetParam().role, 45);
+  Decide('B');
+  RunSeconds(1.2f);  // Past the change of colour, to the steady state.
+  const PullOverDizzyMeter& meter = *level->settings.dizzyMeterController;
+  EXPECT_EQ(std::string(meter.dizzyMeterAnimator->CurrentState()), GetParam().state);
+  EXPECT_EQ(meter.dizzMeterText->Text(), Localizator::Localize(GetParam().word));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blows, PullOverBreathTest,
+                         testing::Values(Blow{kDrunkDriver, 0, "Red", 289},
+                                         Blow{kSoberDriver, 0, "Green", 290},
+                                         Blow{kDruggedSmoker, kTuesday, "Green", 290}));
 
 // The first stop's points are not carried over: a speeder ticketed and let off earns 1.5 in each stop, and
 // the second stop's alone are paid. Each stop moves the day on, the second's pool is the main level's day.
@@ -369,6 +445,48 @@ TEST_F(PullOverRules, TheWindowsButtonsTakeOneVerdictEachAndCloseAsTheyArePresse
   RunSeconds(3);
   EXPECT_THAT(Heard(), ElementsAre("radio 0", "radio 2", "radio 0")) << "the drunk is arrested, once";
   EXPECT_EQ(DataModel::PullOverLevel, 1);
+}
+
+// Before the radar has read a car's speed, Pull Over and Spikes only say so; each Pull Over press counts
+// towards the in-level ad, which comes before the second, refused or not.
+TEST_F(PullOverRules, TheRoadsButtonsAskForASpeedFirstAndEachPullOverPressCountsTowardsTheAd) {
+  Open();
+  level->CloseTutorialHand();
+  RunSeconds(2.5f);
+  const std::string noSpeed = "toast " + Localizator::Localize(747);
+  TapButton("PullOverButtons", "PullOverButton");
+  TapButton("PullOverButtons", "SpikeButton");
+  RunFrames(2);
+  EXPECT_THAT(Heard(), ElementsAre(noSpeed, noSpeed));
+  EXPECT_EQ(level->settings.UIController->inLevelAdCounter(), 1) << "a press on Spikes is not counted";
+  TapButton("PullOverButtons", "PullOverButton");
+  RunFrames(2);
+  EXPECT_EQ(level->settings.UIController->inLevelAdCounter(), 2);
+  EXPECT_FALSE(level->IsStopping());
+  EXPECT_TRUE(IsShown("PullOverButtons"));
+}
+
+// Spikes paid for by an ad that is not watched to its end: the road stands still while it is asked for, then
+// the toast says so, nothing is stopped, and the cars drive on with the panel still up.
+TEST_F(PullOverRules, AnUnwatchedAdForTheSpikesStopsNothingAndTheRoadDrivesOn) {
+  Open();
+  level->CloseTutorialHand();
+  RunSeconds(2.5f);
+  PullOverCar& car = *level->settings.carController->ActiveCars().front();
+  car.SetIndicator(70);
+  car.indicator->isOpen = true;
+  level->SetDriver(&car);
+  TapButton("PullOverButtons", "SpikeButton");
+  RunFrames(2);
+  EXPECT_THAT(Heard(), ElementsAre("toast " + Localizator::Localize(kTextAdNotFinished)));
+  EXPECT_FALSE(level->IsStopping());
+  EXPECT_EQ(level->stageTwoDriver.Get(), nullptr);
+  for (const PullOverCar* onTheRoad : level->settings.carController->ActiveCars())
+    EXPECT_FALSE(onTheRoad->isSpikeOn) << "driving on";
+  const float z = car.GetNode().LocalPosition().z;
+  RunSeconds(0.5f);
+  EXPECT_NE(car.GetNode().LocalPosition().z, z);
+  EXPECT_TRUE(IsShown("PullOverButtons"));
 }
 
 // The road's panel goes the same way: a tap on Spikes as Pull Over's panel shrinks away does nothing.
