@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "art/people/figure.h"
 #include "core/localization/languages.h"
 #include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
@@ -342,6 +343,33 @@ TEST_F(BorderCheckRules, TheCrowbarPrisesTheCoverWhileHeldAndASecondPressHurries
   EXPECT_LT(held, 0.25f);
   EXPECT_FLOAT_EQ(crowbar.CoverProgress(), 30) << "its turn, 40 less 10";
   Release();
+}
+
+// The van's stowaway is a person: shown huddled once the panel is off, he climbs out at the tap that takes
+// him, and stands on the road by his driver, in the verdict's view, until the officers take him in.
+TEST_F(BorderCheckRules, TheStowawayClimbsOutAndIsTakenInWithHisDriver) {
+  KanirtmaManager& panel = CloseUp<KanirtmaManager>(3);
+  const auto people = [&] { return root.GetScene().Top().FindAll<Figure>(Among::All); };
+  Figure* stowaway = nullptr;
+  for (Figure* figure : people())
+    if (figure->GetOutfit().id == "stowaway") stowaway = figure;
+  ASSERT_NE(stowaway, nullptr);
+  EXPECT_FALSE(stowaway->GetNode().IsActive()) << "behind the panel";
+  RunUntil([&] { return panel.IsMechanicReady(); }, 1);
+  Press({540, 900});
+  RunUntil([&] { return ui->malManager->IsCollecting(); }, 4);
+  Release();
+  EXPECT_TRUE(stowaway->GetNode().IsActive()) << "huddled in the hollow";
+  Tap({540, 900});
+  RunUntil([&] { return ui->endGamePanel->IsActive(); }, 4);
+  RunSeconds(1);
+  EXPECT_TRUE(stowaway->GetNode().IsActive()) << "collected, he is still there";
+  EXPECT_NEAR(stowaway->GetNode().Position().y, 0, 0.01f) << "on the road";
+  EXPECT_TRUE(level->cam->Sees(stowaway->BoneNode(Bone::Head).Position())) << "in the verdict's view";
+  const Vec3 standing = stowaway->GetNode().Position();
+  ui->OnArrestButtonClick();
+  RunSeconds(2);
+  EXPECT_GT(Distance(stowaway->GetNode().Position(), standing), 1) << "walking off with the officers";
 }
 
 // About y, as the rules' defaults have it, the cover comes off at the first held frame.
