@@ -106,7 +106,7 @@ void AddShard(Node& crack, float angle, float from, float length, float width) {
 /// four spots breaks its own way. They lie towards the screen's edges, clear of the gunmen in the middle
 /// and of the gun at the lower right.
 void AddCracks(Node& hud, RescueDamageEffectController& damage) {
-  static constexpr std::array<Vec2, 4> kSpots{{{-330, 560}, {360, 620}, {-370, -330}, {390, 170}}};
+  static constexpr std::array<Vec2, 4> kSpots{{{-330, 560}, {360, 620}, {-370, -330}, {-30, -700}}};
   for (int i = 0; i < std::ssize(kSpots); ++i) {
     Node& crack = AddRect(hud, fmt::format("Crack{}", i), {.at = kSpots[i], .size = {10, 10}});
     AddShape(crack, "Frost", {.size = {260, 260}},
