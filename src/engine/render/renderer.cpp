@@ -75,7 +75,7 @@ void Renderer::Draw() {
   ReleaseUnusedMeshes();
   const auto overlay = [this] {
     SetViewport(Screen::Viewport(), {{0, 0}, {1, 1}});
-    if (!paintOverlay) return gl::HiddenRows{};
+    if (!paintOverlay) return gl::HiddenParts{};
     const DiaryTimer timer([] { return std::string("UI"); });
     return paintOverlay();
   };
@@ -92,7 +92,7 @@ void Renderer::Draw() {
   stats_ = gl::Tally();
 }
 
-bool Renderer::DrawWorld(const std::function<gl::HiddenRows()>& overlay) {
+bool Renderer::DrawWorld(const std::function<gl::HiddenParts()>& overlay) {
   const std::vector<Camera*> cameras = CamerasThatShow();
   const auto draw = [&] { DrawCameras(cameras, Screen::Viewport(), nullptr); };
   if (quality != Quality::High || cameras.empty()) {
@@ -112,7 +112,7 @@ bool Renderer::DrawWorld(const std::function<gl::HiddenRows()>& overlay) {
 // Drawn a few pixels large, the world costs little more than its vertices, and each frame meets at most one
 // kind of draw that software GL has still to compile, so that the frame that lifts the cover finds them all
 // ready. A frame that loads a scene has spent its time already. On a graphics card compiling costs little.
-bool Renderer::WarmUpWorld(const std::function<gl::HiddenRows()>& overlay) {
+bool Renderer::WarmUpWorld(const std::function<gl::HiddenParts()>& overlay) {
   const std::vector<Camera*> cameras = CamerasThatShow();
   if (!gl::IsSoftware() || cameras.empty() || Scenes::IsLoadFrame()) return false;
   warmUp_.NextFrame();
@@ -129,7 +129,7 @@ bool Renderer::WarmUpWorld(const std::function<gl::HiddenRows()>& overlay) {
     // The corner that the world is drawn into lies beneath the cover, and is drawn whatever hides it.
     smooth_.DrawFiltered(window.x, window.y, draw, [&] {
       overlay();
-      return gl::HiddenRows{};
+      return gl::HiddenParts{};
     });
     return true;
   }

@@ -39,7 +39,7 @@ class Renderer : public CurrentInstance<Renderer> {
   /// Called once a frame, with the viewport over the virtual screen, for what lies over the world. Where
   /// software GL smooths the world, it is called first, into the frame or a layer of its own, and sees none
   /// of its pixels. It returns the rows at the window's edges that it covers wholly and opaquely.
-  std::function<gl::HiddenRows()> paintOverlay;
+  std::function<gl::HiddenParts()> paintOverlay;
   /// Draws nothing, but meets each kind of draw that `paintOverlay` uses, so that software GL has compiled
   /// them by its first frame. Called at most once, while a scene is built, on the thread that the context
   /// is lent to.
@@ -73,9 +73,9 @@ class Renderer : public CurrentInstance<Renderer> {
   static inline bool drawing_ = false;
   void PaintQueuedPictures();
   /// These return whether they drew `overlay` too, into the edge filter's layer.
-  bool DrawWorld(const std::function<gl::HiddenRows()>& overlay);
+  bool DrawWorld(const std::function<gl::HiddenParts()>& overlay);
   /// Beneath covers that all warm.
-  bool WarmUpWorld(const std::function<gl::HiddenRows()>& overlay);
+  bool WarmUpWorld(const std::function<gl::HiddenParts()>& overlay);
   /// `screen` is the part of the framebuffer, in pixels, that the virtual screen takes.
   void DrawCameras(const std::vector<Camera*>& cameras, Rect screen, WarmUp* warmUp);
   void DrawCamera(const Camera& camera, Rect screen, WarmUp* warmUp);

@@ -317,33 +317,57 @@ Bitmap DrawFrameInto(Engine& engine, int depthWider = 0) {
   return gl::ReadPixels(size.x, size.y);
 }
 
-// Beneath an opaque bar at the screen's edge the world is drawn only as far as the edge filter reads, and
-// not filtered at all: the picture must not change by a pixel anywhere. The square's sides cross the bar's
-// top, where the filter walks along them into it.
-TEST_F(RendererTest, AnOpaqueBarAtTheEdgeChangesNoPixelOfTheFrame) {
-  MeshRenderer& square =
-      AddSquare(root, {.position = {0, -3.2f, 0}, .euler = {0, 0, 4}, .scale = Vec3(1.5f)}, Flat(kWhite));
-  AddSquare(root, {.position = {0, 3, 0}, .euler = {0, 0, -3}, .scale = Vec3(2)}, Flat(kGreen));
-  Node& canvas = root.AddChild("Canvas");
-  canvas.Add<Canvas>();
-  // 480 units are 80 of the window's 320 rows; the bar runs off the screen at the bottom and the sides.
-  Shape& bar = AddShape(canvas, "Bar", {anchor::kBottomEdge, {0, -20}, {40, 500}, {0.5f, 0}}, {.fill = kRed});
-  const int barTop = 320 - 80, hiddenFrom = barTop + 1;
-  // What the rows left out held from a frame before shows wherever the world was not drawn far enough.
-  square.SetEnabled(false);
-  DrawFrameInto(engine);
-  square.SetEnabled(true);
-  const Bitmap cut = DrawFrameInto(engine);
-  bar.style.fill = kRed.WithAlpha(0.997f);  // Not quite opaque, so nothing is left out.
-  const Bitmap whole = DrawFrameInto(engine);
-  bar.style.fill = kRed;
-  for (int y = 0; y < cut.Height(); ++y) {
-    for (int x = 0; x < cut.Width(); ++x) {
-      const Pixel expected = y < barTop ? whole.At(x, y) : y >= hiddenFrom ? ToPixel(kRed) : cut.At(x, y);
-      ASSERT_EQ(cut.At(x, y), expected) << x << ", " << y;
+// Beneath an opaque bar at the screen's edge, and deep inside an opaque box elsewhere, the world is drawn
+// only as far as the edge filter reads, and not filtered at all: no pixel that shows may change. The white
+// square's sides run beneath the bar's top and the box's sides, where the filter walks along them into them,
+// and the frame before held no white square, which would show in any pixel that the world had left out. A
+// cover not quite opaque has nothing left out beneath it.
+TEST_F(RendererTest, OpaqueBarsAndBoxesOverTheWorldChangeNoPixelOfTheFrame) {
+  const auto within = [](int x, int y, glm::ivec4 box, int margin) {
+    return x >= box.x - margin && x < box.z + margin && y >= box.y - margin && y < box.w + margin;
+  };
+  const struct {
+    const char* what;
+    Pose square;
+    Placement cover;
+    glm::ivec4 covered;  ///< The cover's pixels, x, y from the top left up to z, w; its soft fringe differs.
+  } kCases[] = {
+      // 480 units are 80 of the window's 320 rows; the bar runs off the screen at the bottom and the sides.
+      {"a bar",
+       {.position = {0, -3.2f, 0}, .euler = {0, 0, 4}, .scale = Vec3(1.5f)},
+       {anchor::kBottomEdge, {0, -20}, {40, 500}, {0.5f, 0}},
+       {0, 240, 180, 320}},
+      // 600 by 480 units are 100 by 80 of the window's pixels.
+      {"a box",
+       {.position = {0, -1, 0}, .euler = {0, 0, 4}, .scale = Vec3(2)},
+       {.at = {0, 0}, .size = {600, 480}},
+       {40, 120, 140, 200}},
+  };
+  for (const auto& each : kCases) {
+    Node& scene = root.AddChild("Scene");
+    MeshRenderer& square = AddSquare(scene, each.square, Flat(kWhite));
+    AddSquare(scene, {.position = {0, 3, 0}, .euler = {0, 0, -3}, .scale = Vec3(2)}, Flat(kGreen));
+    Node& canvas = scene.AddChild("Canvas");
+    canvas.Add<Canvas>();
+    Shape& cover = AddShape(canvas, "Cover", each.cover, {.fill = kRed});
+    square.SetEnabled(false);
+    DrawFrameInto(engine);
+    square.SetEnabled(true);
+    const Bitmap cut = DrawFrameInto(engine);
+    cover.style.fill = kRed.WithAlpha(0.997f);
+    const Bitmap whole = DrawFrameInto(engine);
+    for (int y = 0; y < cut.Height(); ++y) {
+      for (int x = 0; x < cut.Width(); ++x) {
+        if (!within(x, y, each.covered, 2)) {
+          ASSERT_EQ(cut.At(x, y), whole.At(x, y)) << each.what << " at " << x << ", " << y;
+        } else if (within(x, y, each.covered, -2)) {
+          ASSERT_EQ(cut.At(x, y), ToPixel(kRed)) << each.what << " at " << x << ", " << y;
+        }
+      }
     }
+    EXPECT_GT(SmoothedShareOfEdge(cut), 0.35f) << each.what;
+    scene.DestroyNow();
   }
-  EXPECT_GT(SmoothedShareOfEdge(cut), 0.35f);
 }
 
 // The world's picture is drawn with the depth of the frame that it ends in, and a window's two frames share

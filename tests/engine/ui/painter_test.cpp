@@ -13,6 +13,15 @@
 #include "support/drawing_fixture.h"
 
 namespace kestrow {
+namespace gl {
+
+void PrintTo(const HiddenParts& hidden, std::ostream* out) {
+  *out << "rows " << hidden.bottom << " and " << hidden.top << ", boxes";
+  for (const PixelBox& box : hidden.boxes)
+    *out << " (" << box.min.x << ", " << box.min.y << ") to (" << box.max.x << ", " << box.max.y << ")";
+}
+
+}  // namespace gl
 namespace {
 
 const Vec2 kMiddle{540, 960};
@@ -39,9 +48,9 @@ TEST_F(UiPainting, AShapeHasRoundCornersAnOutlineAndItsGroupsAlpha) {
   EXPECT_THAT(At(0, 0), LooksLike({0.15f, 0.15f, 0.15f}));
 }
 
-// The renderer leaves the world out beneath the rows that these say are covered, so a row counts only where
-// nothing of the world can show through any pixel of it.
-TEST_F(UiPainting, OnlyOpaqueBoxesFromSideToSideAtAnEdgeCoverItsRows) {
+// The renderer leaves the world out beneath the rows and boxes that these say are covered, so a pixel counts
+// only where nothing of the world can show through it.
+TEST_F(UiPainting, OpaqueBoxesHideTheirPixelsAndFromSideToSideAtAnEdgeTheirRows) {
   Screen::SetWindowPixels(540, 960);  // Half a pixel a unit.
   // As the home page's bar, whose back runs off the screen but for its top: from 20 units below it to 200
   // above, and 20 beyond each side.
@@ -51,7 +60,7 @@ TEST_F(UiPainting, OnlyOpaqueBoxesFromSideToSideAtAnEdgeCoverItsRows) {
     Placement placement;
     BoxStyle style;
     float alpha = 1;
-    gl::HiddenRows rows;
+    gl::HiddenParts rows;
   } kCases[] = {
       // The soft fringe, two units, and the outline lie within the rect: the flat middle begins below them.
       {"a bar along the bottom", bar, {.fill = kRed}, 1, {99, 0}},
@@ -59,8 +68,17 @@ TEST_F(UiPainting, OnlyOpaqueBoxesFromSideToSideAtAnEdgeCoverItsRows) {
       {"along the top", {anchor::kTopEdge, {0, 20}, {40, 320}, {0.5f, 1}}, {.fill = kRed}, 1, {0, 149}},
       {"faded", bar, {.fill = kRed}, 0.99f, {}},
       {"see-through at its top", bar, {.fill = kRed.WithAlpha(0.5f), .fillBottom = kRed}, 1, {}},
-      {"short of a side", {anchor::kBottomEdge, {0, -20}, {-100, 220}, {0.5f, 0}}, {.fill = kRed}, 1, {}},
-      {"clear of the edge", {anchor::kBottomEdge, {0, 10}, {40, 200}, {0.5f, 0}}, {.fill = kRed}, 1, {}},
+      // The box is the pixels whose middles its flat middle holds, within the window.
+      {"short of a side",
+       {anchor::kBottomEdge, {0, -20}, {-100, 220}, {0.5f, 0}},
+       {.fill = kRed},
+       1,
+       {.boxes = {{{26, 0}, {514, 99}}}}},
+      {"clear of the edge",
+       {anchor::kBottomEdge, {0, 10}, {40, 200}, {0.5f, 0}},
+       {.fill = kRed},
+       1,
+       {.boxes = {{{0, 6}, {540, 104}}}}},
   };
   for (const auto& each : kCases) {
     Node& bar = AddElement<Shape>(canvas, "Bar", each.placement, each.style).GetNode();

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
@@ -122,11 +123,46 @@ Program& Pass(const char* body) {
   return passes.try_emplace(body, kVertex, std::string(kNeighbours) + body).first->second;
 }
 
-void Cover(Program& program, int width, int height) {
+/// The pixels of `band` outside all of `holes`, as boxes that do not overlap.
+std::vector<PixelBox> Outside(PixelBox band, std::span<const PixelBox> holes) {
+  std::vector<int> rows = {band.min.y, band.max.y};
+  for (const PixelBox& hole : holes) {
+    for (const int y : {hole.min.y, hole.max.y}) rows.push_back(std::clamp(y, band.min.y, band.max.y));
+  }
+  std::ranges::sort(rows);
+  const auto [repeated, last] = std::ranges::unique(rows);
+  rows.erase(repeated, last);
+  std::vector<PixelBox> outside;
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    const int bottom = rows[i], top = rows[i + 1];
+    // Every hole either spans this strip of rows or misses it.
+    std::vector<std::pair<int, int>> spans;
+    for (const PixelBox& hole : holes) {
+      if (hole.min.y <= bottom && hole.max.y >= top) spans.emplace_back(hole.min.x, hole.max.x);
+    }
+    std::ranges::sort(spans);
+    int x = band.min.x;
+    for (const auto& [from, to] : spans) {
+      if (from > x) outside.push_back({{x, bottom}, {std::min(from, band.max.x), top}});
+      x = std::max(x, to);
+    }
+    if (x < band.max.x) outside.push_back({{x, bottom}, {band.max.x, top}});
+  }
+  std::erase_if(outside, [](const PixelBox& box) { return box.IsEmpty(); });
+  return outside;
+}
+
+/// Over the viewport, or only over the pieces of it given.
+void Cover(Program& program, int width, int height, const std::vector<PixelBox>* pieces) {
   program.Use();
   program.Set("uPicture", 0);
   program.Set("uLast", glm::ivec2(width - 1, height - 1));
-  CoverViewport();
+  if (!pieces) return CoverViewport();
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelBox& piece : *pieces) {
+    glScissor(piece.min.x, piece.min.y, piece.max.x - piece.min.x, piece.max.y - piece.min.y);
+    CoverViewport();
+  }
 }
 
 // Blending reads the frame's pixels a row at a time, where a shader reads a texture's pixel by pixel: laying
@@ -138,8 +174,11 @@ void BlendBeneath() {
 
 }  // namespace
 
-void DrawWithSmoothEdges(unsigned texture, int width, int height, int first, int end) {
+void DrawWithSmoothEdges(unsigned texture, int width, int height, int first, int end,
+                         std::span<const PixelBox> left) {
   static_assert(kSmoothingReach == 1 + 2 + 4, "the steps of the walk along an edge");
+  const std::vector<PixelBox> outside = Outside({{0, first}, {width, end}}, left);
+  const std::vector<PixelBox>* pieces = left.empty() ? nullptr : &outside;
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   // Like the copy that multisampling ends with, these are no draws of the scene's, and are left out of the
@@ -149,12 +188,12 @@ void DrawWithSmoothEdges(unsigned texture, int width, int height, int first, int
   Apply({.depthTest = true, .depthWrite = true});
   BlendBeneath();
   glDepthFunc(GL_ALWAYS);
-  Cover(Pass(kMark), width, height);
+  Cover(Pass(kMark), width, height, pieces);
   // The cover lies at half depth: behind the marked pixels, in front of the rest.
   Apply({.depthTest = true});
   BlendBeneath();
   glDepthFunc(GL_GREATER);
-  Cover(Pass(kSmooth), width, height);
+  Cover(Pass(kSmooth), width, height, pieces);
   Apply({});
   glViewport(0, 0, width, height);
   Tally() = tally;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -26,11 +27,14 @@ struct Cut {
   int framebuffer = 0;
   int first = 0;
   int end = 0;
+  std::vector<PixelBox> unread;
 };
 Cut cut;
 
+bool IsCut() { return cut.on && Read(GL_DRAW_FRAMEBUFFER_BINDING) == cut.framebuffer; }
+
 void Scissor() {
-  if (!cut.on || Read(GL_DRAW_FRAMEBUFFER_BINDING) != cut.framebuffer) {
+  if (!IsCut()) {
     glDisable(GL_SCISSOR_TEST);
     return;
   }
@@ -50,11 +54,12 @@ void Apply(State state) {
   glDisable(GL_CULL_FACE);
 }
 
-RowCut::RowCut(int first, int end) {
+RowCut::RowCut(int first, int end, std::vector<PixelBox> unread) {
   cut = {.on = true,
          .framebuffer = Read(GL_DRAW_FRAMEBUFFER_BINDING),
          .first = first,
-         .end = std::max(first, end)};
+         .end = std::max(first, end),
+         .unread = std::move(unread)};
   Scissor();
 }
 
@@ -107,9 +112,20 @@ void ClearColor(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// A clear of a box is cheap on software GL: it tests no depth and shades nothing, where a triangle drawn
+// beneath an opaque overlay would be shaded in full, and then the pixels round it read again by the filter.
 void ClearDepth() {
   Apply({.depthTest = true, .depthWrite = true});
   glClear(GL_DEPTH_BUFFER_BIT);
+  if (!IsCut() || cut.unread.empty()) return;
+  glEnable(GL_SCISSOR_TEST);
+  glClearDepthf(0);
+  for (const PixelBox& box : cut.unread) {
+    glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glClearDepthf(1);
+  Scissor();
 }
 
 TargetScope::TargetScope() : framebuffer_(Read(GL_DRAW_FRAMEBUFFER_BINDING)) {

@@ -2,12 +2,25 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/vector.h"
 
 namespace kestrow::gl {
 
 enum class Cull { None, Back, Front };
+
+/// The pixels from `min` up to, but not including, `max`, counted from the bottom left.
+struct PixelBox {
+  glm::ivec2 min{};
+  glm::ivec2 max{};
+
+  bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+  /// The box that many pixels in from each side.
+  PixelBox Shrunk(int pixels) const { return {min + pixels, max - pixels}; }
+  bool operator==(const PixelBox&) const = default;
+};
 
 /// The switches that a pass depends on. Blending is for colours with alpha multiplied in.
 struct State {
@@ -50,17 +63,20 @@ class Fence {
 };
 
 /// While one lives, what is drawn into the framebuffer that was bound at its making, clears too, keeps to the
-/// rows from `first` up to `end`, counted from the bottom: the rest of that picture is never read. Other
-/// framebuffers, as the shadow map's, are drawn whole meanwhile.
+/// rows from `first` up to `end`, counted from the bottom: the rest of that picture is never read. Within the
+/// boxes `unread`, which are never read either, clearing the depth leaves it at the nearest, so that nothing
+/// drawn with a depth test fills their pixels. Other framebuffers, as the shadow map's, are drawn whole
+/// meanwhile.
 class RowCut {
  public:
-  RowCut(int first, int end);
+  RowCut(int first, int end, std::vector<PixelBox> unread = {});
   ~RowCut();
   RowCut(const RowCut&) = delete;
   RowCut& operator=(const RowCut&) = delete;
 };
 
-// These clear the whole framebuffer, whatever the viewport, but for the rows a `RowCut` leaves out.
+// These clear the whole framebuffer, whatever the viewport, but for the rows a `RowCut` leaves out; the depth
+// to the nearest in its boxes.
 void ClearColor(Color color);
 void ClearDepth();
 

@@ -118,7 +118,7 @@ void Target::DrawSmoothly(int width, int height, const std::function<void()>& dr
 // was left to do. Drawn first, they are filled while this thread places the world, and the filter's passes,
 // which write every pixel anyway, lay the picture beneath them without a pass of their own.
 void Target::DrawFiltered(int width, int height, const std::function<void()>& draw,
-                          const std::function<HiddenRows()>& overlay) {
+                          const std::function<HiddenParts()>& overlay) {
   const TargetScope outer;
   // The world's depth is used up before the filter writes the frame's, every depth that it tests.
   const unsigned frameDepth = BoundDepth(width, height);
@@ -127,12 +127,19 @@ void Target::DrawFiltered(int width, int height, const std::function<void()>& dr
   if (alphaBits == 0) throw FatalError("a frame to be smoothed by filtering needs colours with alpha");
   glViewport(0, 0, width, height);
   ClearColor({0, 0, 0, 0});
-  const HiddenRows hidden = overlay();
+  const HiddenParts hidden = overlay();
   const int first = std::clamp(hidden.bottom, 0, height);
   const int end = std::max(first, height - std::clamp(hidden.top, 0, height));
+  // The filter reads no further than its reach from a pixel that shows, so deep enough inside a hidden box
+  // nothing of the world is read: it is neither drawn there nor filtered.
+  std::vector<PixelBox> unread;
+  for (const PixelBox& box : hidden.boxes) {
+    const PixelBox inside = box.Shrunk(kSmoothingReach + 1);
+    if (!inside.IsEmpty() && inside.max.y > first && inside.min.y < end) unread.push_back(inside);
+  }
   BindPicture(width, height, true, frameDepth);
-  if (first > 0 || end < height) {
-    const RowCut cut(first - kSmoothingReach, end + kSmoothingReach);
+  if (first > 0 || end < height || !unread.empty()) {
+    const RowCut cut(first - kSmoothingReach, end + kSmoothingReach, unread);
     draw();
   } else {
     draw();  // Scissoring would only cost each pass a query.
@@ -141,7 +148,7 @@ void Target::DrawFiltered(int width, int height, const std::function<void()>& dr
   glViewport(0, 0, width, height);
   // Most of it is the wait for the world to be filled, which the filter reads.
   const DiaryTimer timer([] { return std::string("edge filter"); });
-  DrawWithSmoothEdges(picture_.Name(), width, height, first, end);
+  DrawWithSmoothEdges(picture_.Name(), width, height, first, end, unread);
 }
 
 void ReadRows(int width, int first, int count, Pixel* rows) {

@@ -5,15 +5,18 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/object.h"
+#include "engine/render/gl/state.h"
 
 namespace kestrow::gl {
 
-/// Rows at the bottom and the top of the frame that what is drawn over the world hides wholly and opaquely.
-struct HiddenRows {
+/// What is drawn over the world hides wholly and opaquely: rows at the bottom and the top of the frame, and
+/// boxes of its pixels.
+struct HiddenParts {
   int bottom = 0;
   int top = 0;
+  std::vector<PixelBox> boxes;
 
-  bool operator==(const HiddenRows&) const = default;
+  bool operator==(const HiddenParts&) const = default;
 };
 
 /// Colour and depth to draw into, away from any window.
@@ -38,10 +41,10 @@ class Target {
   void DrawSmoothly(int width, int height, const std::function<void()>& draw);
   /// The same, but smoothed by filtering the finished picture, which software GL affords at full frame rate.
   /// `overlay` is drawn first, into the bound framebuffer, which needs alpha and depth, and the smoothed
-  /// picture is laid beneath it. Where the rows that the overlay says it hides wholly show
+  /// picture is laid beneath it. Where the rows and boxes that the overlay says it hides wholly show
   /// nothing else, the world is drawn only as far into them as the filter reads, and filtered not at all.
   void DrawFiltered(int width, int height, const std::function<void()>& draw,
-                    const std::function<HiddenRows()>& overlay);
+                    const std::function<HiddenParts()>& overlay);
 
  private:
   Object framebuffer_{Kind::Framebuffer};

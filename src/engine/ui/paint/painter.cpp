@@ -87,25 +87,32 @@ std::vector<gl::Attribute> VertexLayout() {
 
 }  // namespace
 
-gl::HiddenRows RowsCoveredBy(std::span<const Rect> opaque, glm::ivec2 window) {
-  gl::HiddenRows rows;
+gl::HiddenParts PartsCoveredBy(std::span<const Rect> opaque, glm::ivec2 window) {
+  gl::HiddenParts hidden;
   for (const Rect& rect : opaque) {
+    // The pixels whose middles it holds.
+    const gl::PixelBox box{glm::ceil(rect.min - 0.5f), glm::ceil(rect.max - 0.5f)};
+    if (!box.IsEmpty()) hidden.boxes.push_back(box);
     if (rect.min.x > 0 || rect.max.x < static_cast<float>(window.x)) continue;
-    if (rect.min.y <= 0) rows.bottom = std::max(rows.bottom, static_cast<int>(std::floor(rect.max.y)));
+    if (rect.min.y <= 0) hidden.bottom = std::max(hidden.bottom, static_cast<int>(std::floor(rect.max.y)));
     if (rect.max.y >= static_cast<float>(window.y)) {
-      rows.top = std::max(rows.top, window.y - static_cast<int>(std::ceil(rect.min.y)));
+      hidden.top = std::max(hidden.top, window.y - static_cast<int>(std::ceil(rect.min.y)));
     }
   }
-  rows.bottom = std::clamp(rows.bottom, 0, window.y);
-  rows.top = std::clamp(rows.top, 0, window.y);
-  return rows;
+  hidden.bottom = std::clamp(hidden.bottom, 0, window.y);
+  hidden.top = std::clamp(hidden.top, 0, window.y);
+  // What the rows hide already needs no box.
+  std::erase_if(hidden.boxes, [&](const gl::PixelBox& box) {
+    return box.min.y >= window.y - hidden.top || box.max.y <= hidden.bottom;
+  });
+  return hidden;
 }
 
 UiPainter::UiPainter()
     : geometry_(VertexLayout(), true),
       programs_{MakeProgram(kFlat), MakeProgram(kBox), MakeProgram(kPicture), MakeProgram(kField)} {}
 
-gl::HiddenRows UiPainter::DrawOverlays() {
+gl::HiddenParts UiPainter::DrawOverlays() {
   for (const UiLayer& layer : CollectLayers(CanvasMode::Overlay)) Gather(layer);
   // The canvas fills the viewport, and nothing of it is drawn beyond.
   const Rect viewport = Screen::Viewport();
@@ -118,7 +125,7 @@ gl::HiddenRows UiPainter::DrawOverlays() {
   }
   glDisable(GL_DEPTH_TEST);
   Flush(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y));
-  return RowsCoveredBy(opaque, Screen::WindowPixels());
+  return PartsCoveredBy(opaque, Screen::WindowPixels());
 }
 
 void UiPainter::DrawWorld(const Camera& camera) {

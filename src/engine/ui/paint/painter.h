@@ -18,8 +18,9 @@ class UiPainter {
   UiPainter();
 
   /// After everything else, with the viewport over the virtual screen, and best without multisampling.
-  /// Returns the window's rows at its bottom and top that it covers wholly and opaquely.
-  gl::HiddenRows DrawOverlays();
+  /// Returns the window's rows at its bottom and top, and the boxes of its pixels, that it covers wholly and
+  /// opaquely.
+  gl::HiddenParts DrawOverlays();
   /// The world canvases as a camera sees them, far to near, hidden by what its depth buffer holds.
   void DrawWorld(const Camera& camera);
   /// Draws one empty triangle of each kind that `DrawOverlays` draws, into the bound framebuffer, so that
@@ -39,8 +40,8 @@ class UiPainter {
 };
 
 /// The rows at the bottom and the top of a window `window` pixels large that the rects `opaque`, in its
-/// pixels counted from the bottom, cover from side to side. Only those at the edges count: the world needs
-/// drawing and smoothing as one piece.
-gl::HiddenRows RowsCoveredBy(std::span<const Rect> opaque, glm::ivec2 window);
+/// pixels counted from the bottom, cover from side to side, and the boxes of pixels that they cover
+/// elsewhere. Only rows at the edges count: the world needs drawing and smoothing as one piece.
+gl::HiddenParts PartsCoveredBy(std::span<const Rect> opaque, glm::ivec2 window);
 
 }  // namespace kestrow
