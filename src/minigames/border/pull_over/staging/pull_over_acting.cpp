@@ -49,7 +49,8 @@ void PullOverActing::Fled(PullOverCharacter& driver) {
         .SetEase(Ease::InQuad)
         .SetDelay(kRunOffAfter);
   }
-  watchLeft_ += kRunOffSeconds;
+  // The camera holds the road as he floors it, and he is gone out of the picture down it.
+  watchLeft_ = std::min(watchLeft_, kRunOffAfter);
 }
 
 void PullOverActing::Leaving(PullOverCar& car, float delay) {
