@@ -47,7 +47,8 @@ void PlayerMotoController::Reseting() {
 void PlayerMotoController::StopCurrent() {
   activeModel_->SetParent(*settings.reelParent, Keep::LocalPose);
   activeModel_->SetLocalPose({});
-  if (auto* ragdoll = activeModel_->Get<RagdollController>()) ragdoll->ResetRagdoll();
+  // The ragdoll is the rider's, on the figure below the seat.
+  if (auto* ragdoll = activeModel_->Find<RagdollController>(Among::All)) ragdoll->ResetRagdoll();
   activeModel_->SetActive(false);
 }
 
