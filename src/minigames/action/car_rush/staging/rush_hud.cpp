@@ -48,8 +48,9 @@ Node& BuildTutorial(Node& hud, UIManager& texts) {
   return tutorial;
 }
 
+// Below the radio's bubble, which comes in at the top as the suspect is reached.
 void BuildCatching(Node& hud, Chaser& chaser, UIManager& texts) {
-  Node& panel = AddRect(hud, "Catching", {anchor::kTop, {0, -420}, {720, 170}});
+  Node& panel = AddRect(hud, "Catching", {anchor::kTop, {0, -560}, {720, 170}});
   texts.catching = &kit::AddText(panel, "Words", {anchor::kTop, {0, 0}, {720, 80}}, kTextCatching,
                                  kit::Outlined(64, palette::kYellow));
   chaser.chaseBar =
