@@ -168,6 +168,33 @@ class Journey : public PlayFixture {
     EXPECT_EQ(DataModel::CurrentLevel, level + 1);
   }
 
+  /// A new player's first two levels and everything that comes after each of them, up to the ladders.
+  void PlayTheFirstSitting() {
+    Press("Recruit1");
+    Press("DoneButton");
+
+    Win(kStreetPatrol);
+    FollowTutorialTo("RankPage", "RankButton");
+    HearTheCaptain();
+    Press("RankPage/CloseButton");
+    Meet("RatePrompt");
+    Press("Star5");
+    Press("SendButton");
+
+    PlayAndWin(kStreetPatrol);
+    Meet("PermissionPrompt");
+    Press("AllowButton");
+    Meet("Calendar");
+    Press("Day1");
+    Press("Calendar/CloseButton");
+    FollowTutorialTo("BoardingLadder", "BoardingLadderButton");
+    Press("BoardingLadder/CloseButton");
+    FollowTutorialTo("SeatLadder", "SeatLadderButton");
+    Press("SeatLadder/CloseButton");
+    Meet(testing::EndsWith("BoostPopup"));
+    Press("CloseButton");
+  }
+
   void PlayAndWin(std::string_view level) {
     RestAtHome();
     Press("PlayButton");
@@ -214,29 +241,7 @@ class Journey : public PlayFixture {
 };
 
 TEST_F(Journey, FromAnEmptySaveThroughTheShippedOrderToARestart) {
-  Press("Recruit1");
-  Press("DoneButton");
-
-  Win(kStreetPatrol);
-  FollowTutorialTo("RankPage", "RankButton");
-  HearTheCaptain();
-  Press("RankPage/CloseButton");
-  Meet("RatePrompt");
-  Press("Star5");
-  Press("SendButton");
-
-  PlayAndWin(kStreetPatrol);
-  Meet("PermissionPrompt");
-  Press("AllowButton");
-  Meet("Calendar");
-  Press("Day1");
-  Press("Calendar/CloseButton");
-  FollowTutorialTo("BoardingLadder", "BoardingLadderButton");
-  Press("BoardingLadder/CloseButton");
-  FollowTutorialTo("SeatLadder", "SeatLadderButton");
-  Press("SeatLadder/CloseButton");
-  Meet(testing::EndsWith("BoostPopup"));
-  Press("CloseButton");
+  PlayTheFirstSitting();
 
   PlayAndWin(kLuggage);
 
@@ -291,13 +296,12 @@ TEST_F(Journey, FromAnEmptySaveThroughTheShippedOrderToARestart) {
 }
 
 // The second set's ladders lead to the rescue shooter and the bomb defuse under the first set's names, for a
-// player of that set who has come as far as the ladders.
+// new player of that set who has come as far as the ladders.
 TEST_F(Journey, TheSecondSetsSideGames) {
   CloseGame();
   Driver& second = Launch("", 1, SceneSet::Second);
-  second.Set("CharacterSelectionEnded", "true");
-  second.Set("CurrentLevel", "3");
-  second.Home();
+  PlayTheFirstSitting();
+  PlayAndWin(kLuggage);
 
   // Each win may bring an offer after its ladder, which the player declines.
   WinAMission("SeatLadder", SceneNameOf(SideGame::SeatPuzzle));
