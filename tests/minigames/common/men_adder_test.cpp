@@ -2,6 +2,7 @@
 
 #include "art/people/cast.h"
 #include "art/people/rigging.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/constraints.h"
 #include "support/game/platform_fixture.h"
 
@@ -45,10 +46,13 @@ TEST_F(MenAdderTest, EachManGoesIntoAHolderOfHisNameBesideHisCuffsAndRelaysHisHi
 
   MenEvent& relay = man.GetNode().Require<MenEvent>();
   EXPECT_EQ(relay.hitManager.Get(), &resister);
-  relay.Relay(man.BodyAnimator());  // A second ask adds no second listener.
   resister.Init(
       man.BodyAnimator(), [] {}, [] {});
-  relay.Hit();
+  relay.Relay(man.BodyAnimator());  // A second ask adds no second listener.
+  // The knife's blow, as the suspect's attack clip marks it: one pass, one hit.
+  const Clip stab{.events = {{0.25f, "Hit"}}};
+  man.BodyAnimator().SetGraph(AnimationGraph({{.name = "Stab", .clip = stab}}));
+  man.BodyAnimator().Advance(0.5f);
   EXPECT_EQ(resister.HitCount(), 1);
 }
 
