@@ -269,6 +269,37 @@ TEST_F(MotoTest, TheLeanAndTheHandlebarKeepTheirLimitsAndStraightenOnRelease) {
   EXPECT_FLOAT_EQ(bike.MoveSpeed(), speed);
 }
 
+// The police bike closes in on the suspect's, behind him and then beside him for the kick, but never rides
+// into him: from the start to the kick their two footprints, a rider's elbows wide and a bike long, stay
+// apart, whichever lanes the two are in.
+TEST_F(MotoTest, ThePoliceBikeClosesInBehindAndBesideTheSuspectButNeverRidesIntoHim) {
+  constexpr float kAcross = 1.0f, kAlong = 2.3f;  // Between middles: elbow to elbow, wheel to wheel.
+  StartChase();
+  const Node& police = *Scenes::Find<PlayerMotoController>()->settings.objectToDrag;
+  const Node& suspect = Scenes::Find<MotoPathFollower>()->GetNode();
+  const MotoCrash& kicked = *Scenes::Find<MotoWinController>()->settings.kickMotor;
+  game->StartBot(Goal::Win);
+  float nearestBehind = 1e9f;
+  int inside = 0, inOuterLane = 0;
+  Vec3 first;
+  ASSERT_TRUE(game->WaitFor(
+      [&] {
+        const Vec3 gap = suspect.Position() - police.Position();
+        if (std::abs(gap.x) < kAcross && std::abs(gap.z) < kAlong && inside++ == 0) first = gap;
+        if (std::abs(gap.x) < kAcross && gap.z > 0) nearestBehind = std::min(nearestBehind, gap.z);
+        if (std::abs(suspect.Position().x) > 3 && std::abs(gap.x) < kAcross) ++inOuterLane;
+        return kicked.HasCrashed();
+      },
+      60));
+  EXPECT_EQ(inside, 0) << "frames with the bikes inside each other, first " << first.x << " across and "
+                       << first.z << " along";
+  EXPECT_LT(nearestBehind, 5) << "close behind him";
+  EXPECT_GT(inOuterLane, 0) << "the chase led through an outer lane, where the root's place misled";
+  const Vec3 beside = suspect.Position() - police.Position();
+  EXPECT_NEAR(beside.x, 1.5f, 0.1f) << "on his left as the leg kicks";
+  EXPECT_NEAR(beside.z, 0, 0.5f);
+}
+
 // The finale plays once: the camera is at its close-up as the kick starts and back at its follow point as
 // the leg returns; a second win in the run changes nothing.
 TEST_F(MotoTest, TheFinaleFramesTheKickOnceAndACallToWinAgainChangesNothing) {

@@ -42,11 +42,25 @@ void MotoWinController::OnPhysicsStep() {
 void MotoWinController::GoPoint(float step) {
   Node& player = *settings.player;
   const Vec3 gap = settings.target->Position() + settings.followOfset - player.Position();
-  if (Length(gap) > 1e-5f)
-    player.SetPosition(player.Position() + Normalized(gap) * settings.getCloseSpeed * step);
+  if (Length(gap) > 1e-5f) {
+    const Vec3 from = player.Position();
+    player.SetPosition(KeptClear(from, from + Normalized(gap) * settings.getCloseSpeed * step));
+  }
   for (Node* node : {&player, player.Children().front(), settings.target.Get()}) {
     node->SetLocalRotation(Slerp(node->LocalRotation(), Upright(), step));
   }
+}
+
+// The step towards his side, less what would take the police bike into his: it slides along his back (or
+// his side) until it is past it. One that finds itself inside already is let out.
+Vec3 MotoWinController::KeptClear(Vec3 from, Vec3 to) const {
+  const Vec3 him = settings.target->Position();
+  const auto inside = [&](Vec3 at) {
+    return std::abs(at.x - him.x) < settings.keepClear.x && std::abs(at.z - him.z) < settings.keepClear.y;
+  };
+  if (!inside(to) || inside(from)) return to;
+  if (const Vec3 across{to.x, to.y, from.z}; !inside(across)) return across;
+  return {from.x, to.y, to.z};
 }
 
 void MotoWinController::GoConstantForward(float step) {

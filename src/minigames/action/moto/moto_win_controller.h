@@ -9,9 +9,12 @@ namespace kestrow::MotoLevel {
 /// ride on together, the camera zooms in as the rider leans over, the right leg kicks through its IK target,
 /// and the suspect's bike crashes with its rider thrown off while the camera and the leg come back.
 struct MotoWinSettings {
-  Handle<Node> player, target;          ///< The two bikes.
-  Vec3 followOfset;                     ///< Where the police bike ends its approach, from the suspect's.
-  float getCloseSpeed = 6;              ///< Of the approach, units a second.
+  Handle<Node> player, target;  ///< The two bikes.
+  Vec3 followOfset;             ///< Where the police bike ends its approach, from the suspect's.
+  float getCloseSpeed = 6;      ///< Of the approach, units a second.
+  /// How near, across and along, the middles of the two bikes may come: the approach starts behind him, often
+  /// in his lane, and goes round his back wheel to his side rather than straight through him.
+  Vec2 keepClear{1.05f, 2.4f};
   float moveConstantSpeed = 14;         ///< Of the ride together, units a second.
   float moveStopTime = 1.4f;            ///< Seconds from the win that they ride together.
   float kickStartTime = 1.2f;           ///< Seconds from the win to the zoom: at most `moveStopTime`.
@@ -47,6 +50,7 @@ class MotoWinController final : public Component, public IResetable {
 
   void OnPhysicsStep() override;
   void GoPoint(float step);
+  Vec3 KeptClear(Vec3 from, Vec3 to) const;
   void GoConstantForward(float step);
   void ZoomIn();
   void Kick();

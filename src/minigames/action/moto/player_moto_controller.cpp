@@ -124,8 +124,11 @@ void PlayerMotoController::ReturnStraight(float step) {
       Slerp(settings.gidon->LocalRotation(), FromEuler({kHandlebarPitch, 0, 0}), follow));
 }
 
+// From the bike that shows, which slides across the road: the root keeps to the road's middle, and measured
+// from there a suspect in an outer lane seemed 4.5 units further off than he was, so the bike slowed only
+// once it had all but reached him, and rode into him.
 void PlayerMotoController::LockMoveSpeedToEnemy() {
-  distance_ = SenkHelper::FakeDistance(GetNode().Position(), settings.enemy->Position());
+  distance_ = SenkHelper::FakeDistance(settings.objectToDrag->Position(), settings.enemy->Position());
   if (distance_ < kCloseToSuspect) {
     moveSpeed_ += (settings.minSpeed - moveSpeed_) * Clamp01(settings.accelerationTime * Time::Delta());
   }

@@ -13,9 +13,10 @@ namespace kestrow::MotoLevel {
 struct PlayerMotoSettings {
   float motoRotationValue = 8;  ///< Degrees of lean for each unit of lateral gap.
   float motoRotationSpeed = 6;  ///< How fast the lean and the handlebar follow, per second.
-  float accelerationTime =
-      1.2f;      ///< The rate of speeding up, and of slowing down near the suspect, per second.
-  Vec3 copsPos;  ///< Of the riders' seat, in the leaning body.
+  /// The rate of speeding up, and of slowing down near the suspect, per second: quick enough that a bike that
+  /// comes up on him at full speed has slowed some four units behind him.
+  float accelerationTime = 2;
+  Vec3 copsPos;                           ///< Of the riders' seat, in the leaning body.
   float interpolationDivider = 120;       ///< Screen units of drag for one unit across the road.
   float interpolationSpeed = 8;           ///< How fast the carrier follows the finger, per second.
   float returnNormalTime = 4;             ///< How fast it turns straight again once let go, per second.
