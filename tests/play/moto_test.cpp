@@ -168,29 +168,49 @@ TEST_F(MotoTest, TheBarFillsOnlyWithTheSuspectInReachAndKeepsWhatItHas) {
   EXPECT_FALSE(chaser.settings.suspectUI->IsActiveSelf()) << "the marker stays hidden";
 }
 
-// A thrown bike lies on the road rather than falling through it: the police bike that hits a car, where it
-// hit, and the suspect's that the kick throws, on along the road and over on its side.
-TEST_F(MotoTest, ACrashedBikeIsThrownOnAlongTheRoadAndLiesOnIt) {
+// A thrown bike goes over and lies on the road rather than falling through it or standing on: the police
+// bike that hits a car away from the car, where it hit, whichever lane it rode in; the suspect's that the
+// kick throws away from the police bike on his left, and on along the road.
+TEST_F(MotoTest, ACrashedBikeGoesOverAwayFromWhatHitItAndLiesOnTheRoad) {
   const auto crashOf = [](bool police) {
     for (MotoCrash* crash : Scenes::FindAll<MotoCrash>()) {
       if (crash->settings.isPolice == police) return crash;
     }
     return static_cast<MotoCrash*>(nullptr);
   };
+  // The bike that shows, which the police bike's root carries across the road.
   const auto thrown = [&](bool police) -> const Node& {
     const MotoCrash* crash = crashOf(police);
     EXPECT_TRUE(game->WaitFor([&] { return crash->HasCrashed(); }, 60));
-    return crash->GetNode();
+    return crash->settings.crashCollider->GetNode();
   };
-  const auto expectOnTheRoad = [](const Node& bike) {
+  const auto expectOverOnTheRoad = [](const Node& bike, float side) {
     EXPECT_GT(bike.Position().y, -0.3f) << bike.Path();
     EXPECT_LT(bike.Position().y, 1) << bike.Path();
+    EXPECT_GT(bike.Up().x * side, 0.7f) << bike.Path() << ": over on its side, that way";
+  };
+  const auto nearestCarX = [](const Node& bike) {
+    float x = 0, nearest = 1e9f;
+    for (const ConstantForward* car : Scenes::FindAll<ConstantForward>()) {
+      const float away = Length(car->GetNode().Position() - bike.Position());
+      if (away < nearest) std::tie(x, nearest) = std::pair{car->GetNode().Position().x, away};
+    }
+    return x;
   };
   StartChase();
   game->StartBot(Goal::Lose);
   const Node& police = thrown(true);
+  const float away = police.Position().x > nearestCarX(police) ? 1 : -1;
+  EXPECT_GT(std::abs(police.Position().x), 3) << "it rode in an outer lane, far from its root";
   game->Wait(1.5f);
-  expectOnTheRoad(police);
+  expectOverOnTheRoad(police, away);
+  // In the middle of the picture, both the bike and its thrown rider, though it came down in an outer lane.
+  for (const Vec3 at : {police.Position(), crashOf(true)->RiderPosition()}) {
+    const Vec3 seen = Level().GetLevelCamera().WorldToScreen(at);
+    EXPECT_GT(seen.x, 0.2f * 1080) << at.x;
+    EXPECT_LT(seen.x, 0.8f * 1080) << at.x;
+    EXPECT_GT(seen.y, 0.2f * 1920);
+  }
   game->Until("ReplayButton");
   game->Tap("ReplayButton");
   AwaitChase();
@@ -198,9 +218,8 @@ TEST_F(MotoTest, ACrashedBikeIsThrownOnAlongTheRoadAndLiesOnIt) {
   const Node& suspect = thrown(false);
   const Vec3 kicked = suspect.Position();
   game->Wait(1.5f);
-  expectOnTheRoad(suspect);
+  expectOverOnTheRoad(suspect, 1);
   EXPECT_GT(suspect.Position().z - kicked.z, 1.5f);
-  EXPECT_LT(Dot(suspect.Up(), kUp), 0.5f) << "over on its side";
 }
 
 // Held far from the suspect the bike speeds up; within 35 (squared) it holds its speed, within 30 it eases

@@ -77,6 +77,7 @@ void MotoChaser::OnTriggerExit(Collider& /*other*/) {
 }
 
 void MotoCrash::Reseting() {
+  shove_ = settings.shove;
   settings.crashCollider->SetEnabled(true);
   settings.wreckCollider->SetEnabled(false);
   settings.riders->ForEachBuilt([](const Rider& rider) {
@@ -92,6 +93,8 @@ void MotoCrash::Reseting() {
 
 void MotoCrash::OnContactEnter(const Contact& contact) {
   if (!settings.manager->IsThatState(MotoState::Play) || !contact.other.HasTag(tags::kCar)) return;
+  const float carSide = contact.other.GetNode().Position().x - settings.crashCollider->GetNode().Position().x;
+  if (carSide * shove_.x > 0) shove_.x = -shove_.x;
   settings.manager->GameFailed();
   Crash(kCrashForce);
 }
@@ -112,11 +115,20 @@ void MotoCrash::Crash(float force) {
   RigidBody& motor = *settings.motor;
   motor.useGravity = true;
   motor.SetFrozen(false);
-  motor.AddImpulseAt(settings.shove, GetNode().Position() + kUp * kShoveHeight);
+  // About the bike that shows: the police bike's slides across the road from its root, which stays in the
+  // road's middle, and a blow about the root missed a bike in an outer lane, which stood on upright.
+  const Vec3 bike = settings.crashCollider->GetNode().Position();
+  motor.AddImpulseAt(shove_, bike + kUp * kShoveHeight);
   // A blow rather than a push for one step, which would not stir a bike of this mass.
-  motor.AddExplosionImpulse(settings.motorForce, GetNode().Position() - kForward * kBlastBehind,
-                            kBlastRadius);
+  motor.AddExplosionImpulse(settings.motorForce, bike - kForward * kBlastBehind, kBlastRadius);
   crashed.Fire();
+}
+
+Vec3 MotoCrash::RiderPosition() const {
+  const Rider& rider = settings.riders->RiderIn(RiderIndex());
+  Vec3 sum;
+  for (const Handle<Collider>& limb : rider.limbs) sum += limb->GetNode().Position();
+  return rider.limbs.empty() ? GetNode().Position() : sum / static_cast<float>(rider.limbs.size());
 }
 
 void MotoFinish::OnTriggerEnter(Collider& other) {

@@ -88,7 +88,7 @@ class MotoCrash final : public Component, public IResetable, public ContactListe
     /// the crash collider alone meets the traffic.
     Handle<Collider> wreckCollider;
     /// A blow across the freed bike's top, which sends it over: thrown straight from behind, it would slide
-    /// on upright.
+    /// on upright. A bike that hits a car beside it on that side goes over the other way, away from it.
     Vec3 shove;
   };
   Settings settings;
@@ -97,6 +97,8 @@ class MotoCrash final : public Component, public IResetable, public ContactListe
   void Reseting() override;
   void Crash(float force);
   bool HasCrashed() const { return !settings.crashCollider->IsEnabled(); }
+  /// Where the rider that a crash throws off is: the middle of his limbs.
+  Vec3 RiderPosition() const;
 
   /// As the rider goes over, for the looks.
   Event<> crashed;
@@ -104,6 +106,8 @@ class MotoCrash final : public Component, public IResetable, public ContactListe
  private:
   void OnContactEnter(const Contact& contact) override;
   int RiderIndex() const;
+
+  Vec3 shove_;
 };
 
 /// On the fleeing bike: the finish line lets it get away.

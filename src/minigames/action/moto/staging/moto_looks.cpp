@@ -35,9 +35,17 @@ class RideFollower final : public Component {
  private:
   void OnStart() override { GetNode().SetPosition(Aim()); }
   void OnLateUpdate() override {
-    if (crash_->HasCrashed()) return;
-    const Vec3 aim = Aim();
     const Vec3 at = GetNode().Position();
+    if (crash_->HasCrashed()) {
+      // Onto the middle between the bike and its thrown rider, across the whole way, and after them as they
+      // slide on: in an outer lane, most of the way left the fall at the picture's edge, and left behind
+      // the two lay small in it.
+      const Vec3 wreck = (bike_->Position() + crash_->RiderPosition()) / 2.0f - kForward * kBehindWreck;
+      const float follow = Clamp01(kOntoWreck * Time::Delta());
+      GetNode().SetPosition({Lerp(at.x, wreck.x, follow), at.y, Lerp(at.z, wreck.z, follow)});
+      return;
+    }
+    const Vec3 aim = Aim();
     // Along the road at once; across it a little late and not all the way, so that a lane change shows.
     GetNode().SetPosition({Lerp(at.x, aim.x, kSideways * Time::Delta()), aim.y, aim.z});
   }
@@ -47,6 +55,7 @@ class RideFollower final : public Component {
   }
 
   static constexpr float kAcross = 0.7f, kSideways = 4;
+  static constexpr float kOntoWreck = 2, kBehindWreck = 1;
   Handle<Node> bike_;
   Handle<const MotoCrash> crash_;
   Handle<const MotoLevelManager> level_;

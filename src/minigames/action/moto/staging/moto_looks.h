@@ -17,8 +17,8 @@ inline const Vec3 kSuspectBikeShove{350, 0, 0}, kPoliceBikeShove{-300, 0, 0};
 /// Turns the bike's wheels by how far its node has come since the last frame.
 void SpinWheels(Node& bike, const Motorbike& parts);
 
-/// Keeps `rig` behind the bike, without its turns, until it crashes: along the road with it, and across it
-/// most of the way.
+/// Keeps `rig` behind the bike, without its turns: along the road with it, and across it most of the way;
+/// once it has crashed, where it came down, across to the wreck and the thrown rider.
 void FollowRide(Node& rig, Node& bike, const MotoCrash& crash);
 
 /// White streaks that rush past the camera, more of them the faster the ride.
