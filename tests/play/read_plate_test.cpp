@@ -1,11 +1,15 @@
 #include "core/localization/localizator.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "minigames/border/plane_park/parking_level_controller.h"
 #include "minigames/border/read_plate/car_plate_level.h"
+#include "minigames/border/read_plate/car_plate_police_car.h"
+#include "minigames/border/read_plate/car_plate_search_manager.h"
 #include "minigames/border/read_plate/car_plate_selection.h"
 #include "minigames/border/read_plate/car_plate_ui.h"
 #include "minigames/border/read_plate/plate_records.h"
+#include "minigames/border/read_plate/selectable_car.h"
 #include "minigames/common/level/level_skeleton.h"
 #include "play/play_fixture.h"
 #include "playtest/screen_reader.h"
@@ -92,9 +96,9 @@ TEST_F(ReadPlateTest, ARamNotPaidForBringsTheCardAndTheChaseButtonsBack) {
   EXPECT_TRUE(driver.WaitFor([&ui] { return ui.settings.carTalkSelections->IsActive(); }, 10));
 }
 
-// The last driver judged, his car goes at once: his card, his line and the choices go with it, and the beam,
-// rather than hang over the road until the panel comes up. The first variant ends on a fine, the third on a
-// chase let go.
+// The last driver judged, his card, his line, the choices and the beam go rather than hang over the road
+// until the panel comes up; his car stays in the picture (it vanished at once, leaving the radio's word over
+// an empty roadside). The first variant ends on a fine, the third on a chase let go.
 TEST_F(ReadPlateTest, TheLastJudgementLeavesNothingOfItsCarOnScreen) {
   for (const int variant : {0, 2}) {
     SCOPED_TRACE(variant);
@@ -111,6 +115,13 @@ TEST_F(ReadPlateTest, TheLastJudgementLeavesNothingOfItsCarOnScreen) {
     EXPECT_FALSE(ui.settings.carChaseSelections->IsActive());
     EXPECT_FALSE(ui.settings.carTalkSelections->IsActive());
     EXPECT_FALSE(Scenes::Find<RaycastCarSelection>()->settings.rendPositioner->lineRendsHolder->IsActive());
+    const SelectableCar* car = Scenes::Find<CarPlatePoliceCarController>()->SelectedCar();
+    ASSERT_NE(car, nullptr);
+    EXPECT_FALSE(car->IsOnReserve());
+    const Camera& camera = *Scenes::Find<CarPlateSearchManager>()->GetLevelCamera();
+    const Vec3 seen = camera.WorldToScreen(car->GetTurnP().Position() + kUp);
+    EXPECT_GT(seen.z, 0);
+    EXPECT_TRUE(camera.ScreenRect().Contains({seen.x, seen.y})) << "in the picture";
     driver.Home();
   }
 }

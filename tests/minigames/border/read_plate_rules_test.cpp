@@ -6,12 +6,14 @@
 #include "engine/ui/rect_transform.h"
 #include "minigames/border/read_plate/car_plate_cam.h"
 #include "minigames/border/read_plate/car_plate_level.h"
+#include "minigames/border/read_plate/car_plate_npc.h"
 #include "minigames/border/read_plate/car_plate_police_car.h"
 #include "minigames/border/read_plate/car_plate_road.h"
 #include "minigames/border/read_plate/car_plate_search_manager.h"
 #include "minigames/border/read_plate/car_plate_selection.h"
 #include "minigames/border/read_plate/car_plate_ui.h"
 #include "minigames/border/read_plate/selectable_car.h"
+#include "minigames/border/read_plate/staging/plate_capture.h"
 #include "minigames/border/read_plate/staging/plate_scene.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
@@ -423,6 +425,71 @@ TEST_F(ReadPlateFixture, TheReadingCarriesFromCarToCarAndTheLeftLanePullsLeft) {
     ui->Button_OnTalk_LetGO();
     RunSeconds(1);
   }
+}
+
+// An arrest: the camera slides back across the road as the rules say and looks round at a police car that
+// pulls up behind the stopped one; its officer gets out and hurries to the driver, who stays in his seat
+// until he is there, with time for their whole move before the road again; the officer's cap is on the
+// screen throughout (he once stood at the door from the first frame, cut by the top edge, with no car
+// anywhere). Back on the road, the car and the officer are gone with the driver.
+TEST_F(ReadPlateFixture, TheCaptureOfficerComesByCarAndTheCameraWatchesHimToTheDoor) {
+  DataModel::IsGasPedalTutorialActive = false;
+  Open();
+  ReadACar();
+  SelectableCar& car = *police->SelectedCar();
+  Decide('P');
+  ASSERT_TRUE(ui->settings.carTalkSelections->IsActive());
+  const Camera& camera = *root.GetScene().Top().Find<Camera>(Among::All);
+  CaptureArrival& arrival = Find<CaptureArrival>();
+  Node& patrol = *arrival.settings.car;
+  Figure& officer = *arrival.settings.officer;
+  auto* seated = car.settings.npcPlacerPos->Find<CarPlateSelectableNpc>(Among::All);
+  ASSERT_NE(seated, nullptr);
+  CarPlateSelectableNpc& driver = *seated;
+  const Vec3 talkAt = camera.GetNode().Position();
+  const auto onScreen = [&](Vec3 point, float margin) {
+    const Vec3 at = camera.WorldToScreen(point);
+    const Rect screen = camera.ScreenRect();
+    return at.z > 0 && at.x > screen.min.x && at.x < screen.max.x && at.y > screen.min.y &&
+           at.y < screen.max.y - margin * screen.Size().y;
+  };
+  const auto capOnScreen = [&](Figure& who) {
+    return onScreen(who.BoneNode(Bone::Head).Position() + kUp * 0.35f, 0.03f);
+  };
+
+  ui->Button_OnTalk_Arrest();
+  RunSeconds(CaptureArrival::kArriveSeconds + 0.05f);
+  const Vec3 slid = camera.GetNode().Position() - talkAt;
+  EXPECT_NEAR(Distance(slid, CarPlateCamController::kHandCuffsMove), 0, 0.01f) << "the rules' slide";
+  ASSERT_TRUE(patrol.IsActive());
+  EXPECT_NEAR(Distance(patrol.Position(), arrival.StopAt()), 0, 0.01f) << "it has stopped";
+  const Bounds stopped = car.settings.vehicle->LocalBounds();
+  EXPECT_LT(patrol.Position().z, car.settings.vehicle->GetNode().Position().z + stopped.min.z) << "behind";
+  EXPECT_TRUE(onScreen(patrol.Position() + kUp, 0)) << "the camera has turned to it";
+  EXPECT_EQ(driver.GetNode().Parent(), car.settings.npcPlacerPos.Get()) << "still seated";
+
+  float waited = CaptureArrival::kArriveSeconds + 0.05f;
+  while (arrival.IsBringing() && waited < CarPlatePoliceCarController::kArrestSeconds) {
+    RunSeconds(0.1f);
+    waited += 0.1f;
+    if (arrival.IsBringing() && officer.GetNode().Position().y > -1) {
+      EXPECT_TRUE(capOnScreen(officer)) << waited;
+    }
+  }
+  EXPECT_FALSE(arrival.IsBringing());
+  const float move = officer.BodyAnimator().CurrentLength();
+  EXPECT_LT(waited + move, CarPlatePoliceCarController::kArrestSeconds) << "the move is seen to its end";
+  EXPECT_NEAR(driver.GetNode().Position().y, 0, 0.01f) << "out on the road";
+  for (float t = 0; t < move; t += 0.25f) {
+    EXPECT_TRUE(capOnScreen(officer)) << t;
+    EXPECT_TRUE(capOnScreen(*driver.GetNode().Find<Figure>())) << t;
+    RunSeconds(0.25f);
+  }
+
+  RunSeconds(CarPlatePoliceCarController::kArrestSeconds - waited - move + 0.1f);
+  EXPECT_FALSE(patrol.IsActive());
+  EXPECT_LT(officer.GetNode().Position().y, -10) << "out of sight";
+  EXPECT_TRUE(Find<CarPlateCamController>().SetActiveUpdate()) << "behind the police car again";
 }
 
 // The ram's badge: an ad with no tickets, the tickets held, the unlimited ones, and none for a free ram.

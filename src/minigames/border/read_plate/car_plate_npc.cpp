@@ -57,15 +57,28 @@ void CarPlateSelectableNpc::SetRigLayer(bool on) {
 
 std::string CarPlateSelectableNpc::PlayArrest() {
   Node& body = GetNode();
+  // Where he will stand: turned to the road, two along his new forward from the arrest spot.
+  const Quat parent = body.Parent() ? body.Parent()->Rotation() : Quat(1, 0, 0, 0);
+  const Vec3 forward = parent * FromEuler({0, -90, 0}) * kForward;
+  const Vec3 at{settings.arrestPos + forward.x * 2, kGroundY, body.Position().z};
+  CarPlateSearchManager& manager = *settings.searchManager;
+  const int move = manager.PickCaptureMove();
+  // He waits in his seat for the officer, who comes for him.
+  manager.BringCapturePolice(body, at, forward, move, [self = Handle(this), at, move] {
+    if (self && self->GetNode().IsActiveSelf()) self->StepOut(at, move);
+  });
+  return manager.settings.animationNames[move];
+}
+
+void CarPlateSelectableNpc::StepOut(Vec3 at, int move) {
+  Node& body = GetNode();
   body.SetLocalEuler({0, -90, 0});
   const Vec3 forward = body.Forward();
-  body.SetPosition({settings.arrestPos + forward.x * 2, kGroundY, body.Position().z});
+  body.SetPosition(at);
   SetRigLayer(false);
   settings.mAnimator->Play(kQuietLayer, {.layer = 1});
   SoundManager::PlayRandom(WhichSound::MaleNo);
-  const std::string move = settings.searchManager->SetCapturePolice(body, forward);
-  settings.mAnimator->Play(move);
-  return move;
+  settings.mAnimator->Play(settings.searchManager->SetCapturePolice(body, forward, move));
 }
 
 void FightCharAnimEvent::OnStepAnimationEvent() {

@@ -39,11 +39,14 @@ class CarPlateSelectableNpc final : public Component, public ILevelItem {
   /// Shown at the talk, with a random line's sound, idle and talking.
   void OnNPCSelected();
   void SetRigLayer(bool on);
-  /// Out of the car, turned to the road, beside the capture officer, who plays the same move with it.
+  /// Once the capture officer has come to the car: out of it, turned to the road, beside him, and the move
+  /// that he plays with it, whose name it returns.
   std::string PlayArrest();
   bool IsWanted() const { return settings.wantedPersonID.has_value(); }
 
  private:
+  void StepOut(Vec3 at, int move);
+
   Handle<Node> mParent;
   PositionRotationValues startPosRot;  ///< Local.
   bool rigPrepared_ = false;

@@ -138,7 +138,9 @@ void CarPlatePoliceCarController::OnLetGOCarChase() {
   ChangeLane();
   settings.levelManager->OnCharPass();
   if (settings.levelManager->IsLevelEnd()) {
-    selectedCar->OnChaseLetGO();
+    // Counted as the car's let-go counts it, but left to drive on ahead under the panel rather than put back
+    // in the reserve, where it vanished at once; the level's close puts it away.
+    settings.levelManager->OnCharPass();
     return EndLevel();
   }
   // The car let go drives on ahead, still chased in its own eyes, and never comes back to the reserve.
@@ -221,11 +223,13 @@ void CarPlatePoliceCarController::OnArrestTalk() {
 
 void CarPlatePoliceCarController::LetGO() {
   isSelectedCar = false;
+  // The last driver stays where he was judged, in his car or beside it, under the panel: put away at once,
+  // car and all, he left the radio's word over an empty roadside. The level's close puts them away.
+  if (settings.levelManager->IsLevelEnd()) return EndLevel();
   if (selectedCar) {
     selectedCar->ResetNPC();
     selectedCar->OnTalkLetGO();
   }
-  if (settings.levelManager->IsLevelEnd()) return EndLevel();
   HideJudgement();
   // Hidden through the talk, the body comes back from a ram's lunge unseen.
   Node& body = *settings.carTurnParent;

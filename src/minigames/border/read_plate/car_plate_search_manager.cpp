@@ -19,8 +19,19 @@ void CarPlateSearchManager::OnLevelClose() {
   for (ILevelItem* item : settings.levelItems) item->OnLevelReset();
 }
 
-std::string CarPlateSearchManager::SetCapturePolice(Node& npc, Vec3 forward) {
-  const int a = Random().Range(0, static_cast<int>(std::ssize(settings.animationOffsets)));
+int CarPlateSearchManager::PickCaptureMove() const {
+  return Random().Range(0, static_cast<int>(std::ssize(settings.animationOffsets)));
+}
+
+void CarPlateSearchManager::BringCapturePolice(Node& seated, Vec3 driverAt, Vec3 forward, int move,
+                                               std::function<void()> arrived) {
+  if (!settings.bringCapturePolice) return arrived();
+  const Vec3 at = driverAt + settings.animationOffsets[move];
+  // Turned as SetCapturePolice turns him: the way that the driver faces.
+  settings.bringCapturePolice(seated, driverAt, Pose{at, ToEuler(LookRotation(forward))}, std::move(arrived));
+}
+
+std::string CarPlateSearchManager::SetCapturePolice(Node& npc, Vec3 forward, int a) {
   Node& police = settings.capturePolice->GetNode();
   police.SetPosition(npc.Position() - forward);
   police.LookAt(npc.Position());

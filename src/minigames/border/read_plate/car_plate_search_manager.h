@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ class CarPlateSearchManager final : public Component, public ILevel {
     std::vector<std::string> animationNames;
     std::vector<Vec3> animationOffsets;
     Handle<Camera> levelCam;
+    /// Brings the capture officer to where he stands for his move (`officer`), by the seated driver who will
+    /// stand at `driverAt`, and then calls back; without it he is there at once. The scene stages his
+    /// arrival by car.
+    std::function<void(Node& seated, Vec3 driverAt, const Pose& officer, std::function<void()> arrived)>
+        bringCapturePolice;
   };
   /// Where the capture officer waits.
   static constexpr Vec3 kOutOfSight{0, -15, 0};
@@ -42,9 +48,14 @@ class CarPlateSearchManager final : public Component, public ILevel {
   void OnLevelRefresh() override {}
   Camera* GetLevelCamera() const { return settings.levelCam.Get(); }
 
-  /// Puts the capture officer by the driver and starts one of his moves at random; returns its name, which
-  /// the driver plays with him.
-  std::string SetCapturePolice(Node& npc, Vec3 forward);
+  /// One of the capture officer's moves, at random.
+  int PickCaptureMove() const;
+  /// Brings the capture officer to a seated driver who is to stand at `driverAt`, facing `forward`, for the
+  /// move, then calls `arrived`.
+  void BringCapturePolice(Node& seated, Vec3 driverAt, Vec3 forward, int move, std::function<void()> arrived);
+  /// Puts the capture officer by the driver and starts the move; returns its name, which the driver plays
+  /// with him.
+  std::string SetCapturePolice(Node& npc, Vec3 forward, int move);
 
   /// Fog over the far road while the level is open.
   bool IsFogOn() const;

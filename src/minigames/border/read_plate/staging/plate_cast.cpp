@@ -21,7 +21,8 @@ const Quat kDriverFacing = AngleAxis(-90, kUp);
 
 Figure& AddCapturePolice(Node& parent) {
   Figure& officer = AddPlayerOfficer(parent);
-  std::vector<StateClip> states{{"Idle", "Idle"}};
+  // He walks out of his car and jogs to the driver's door before his move.
+  std::vector<StateClip> states{{"Idle", "Idle"}, {"Walk", "Walk"}, {"Run", "Run"}};
   for (const std::string& move : kCaptureMoves) states.push_back({move, move});
   officer.BodyAnimator().SetGraph(Book().Graph(states));
   return officer;

@@ -20,6 +20,7 @@
 #include "minigames/border/read_plate/car_plate_selection.h"
 #include "minigames/border/read_plate/plate_table.h"
 #include "minigames/border/read_plate/selectable_car.h"
+#include "minigames/border/read_plate/staging/plate_capture.h"
 #include "minigames/border/read_plate/staging/plate_cast.h"
 #include "minigames/border/read_plate/staging/plate_hud.h"
 #include "minigames/common/chosen.h"
@@ -267,6 +268,10 @@ void BuildReadPlateScene(Scene& scene) {
   auto& npcs = root.AddChild("DriverBodies").Add<CarPlateSelectableNpcsManager>();
   CarPlateLevelManager& levelManager = BuildDrivers(root, records, camera.GetNode(), game, npcs);
   Figure& capture = AddCapturePolice(root.AddChild("CapturePolice"));
+  auto& arrival = capture.GetNode().Add<CaptureArrival>(CaptureArrival::Settings{
+      .officer = capture,
+      .car = AddPoliceCarSkin(root.AddChild("CaptureCar"), ChosenPoliceCar(kPoliceCarCount)),
+      .camera = camera.GetNode()});
 
   PlateHud hud = BuildHud(root, camera);
   auto& ui = *hud.hud.Find<CarPlateUIControlller>();
@@ -328,12 +333,16 @@ void BuildReadPlateScene(Scene& scene) {
   ui.settings = std::move(buttons);
 
   game.Configure(
-      {.levelItems = {&levelManager, &npcs, &roads, &police.controller, &cam, &traffic, &drag, &ui},
+      {.levelItems = {&levelManager, &npcs, &roads, &police.controller, &cam, &traffic, &drag, &ui, &arrival},
        .levelManager = levelManager,
        .capturePolice = capture.BodyAnimator(),
        .animationNames = kCaptureMoves,
        .animationOffsets = CaptureOffsets(),
-       .levelCam = camera});
+       .levelCam = camera,
+       .bringCapturePolice = [&arrival](Node& seated, Vec3 driverAt, const Pose& officer,
+                                        std::function<void()> arrived) {
+         arrival.Bring(seated, driverAt, officer, std::move(arrived));
+       }});
   root.SetActive(true);
 }
 
