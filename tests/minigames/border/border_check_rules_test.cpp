@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "art/people/figure.h"
+#include "art/vehicles/vehicle.h"
 #include "core/localization/languages.h"
 #include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
@@ -435,6 +436,66 @@ TEST_F(BorderCheckRules, AnAmountWithAWordReadsInTheLanguagesOrder) {
                 Contains(water));
     EXPECT_EQ(BorderUI::AmountText(FoundItemType::Multeci, 3), reads("1", kPerson));
     EXPECT_THAT(BorderUI::AmountText(FoundItemType::Money, 3), testing::MatchesRegex(R"(\$[1-4]0M)"));
+  }
+}
+
+// From every day's collection the camera flies round to the verdict: it leaves the car once, by a window
+// and never through a door or a panel, and passes well clear of the driver's head, who has stepped out.
+TEST_F(BorderCheckRules, TheFlightToTheVerdictLeavesTheCarByAWindowAndClearsTheDriversHead) {
+  constexpr float kHead = 1.6f, kClearOfTheHead = 0.75f, kWindowFrom = 0.6f;
+  for (int day = 0; day < std::ssize(LoadBorderRecords().checkStages); ++day) {
+    SCOPED_TRACE(day);
+    BorderStage& stage = CloseUp<BorderStage>(day);
+    MalManager& collector = *ui->malManager;
+    stage.SetMalActiveState(true);
+    collector.SetCamToToplama([] {});
+    RunSeconds(0.6f);
+    collector.StartCollecting(true);
+    Tap({540, 900});
+    std::vector<Vec3> flight;
+    RunUntil([&] { return ui->analyzePanel->IsActive(); }, 2);
+    for (int frame = 0; frame < 150; ++frame) {
+      flight.push_back(level->camTra->Position());
+      RunFrames(1);
+    }
+    const Vehicle& car = level->GetCar(level->checkStage().aracTipi).obj->Require<Vehicle>();
+    const Bounds hull = car.LocalBounds();
+    const auto inside = [&](Vec3 at) {
+      const Vec3 p = car.GetNode().ToLocal(at);
+      return p.x > hull.min.x && p.x < hull.max.x && p.z > hull.min.z && p.z < hull.max.z && p.y < hull.max.y;
+    };
+    int crossings = 0;
+    for (size_t i = 1; i < flight.size(); ++i) {
+      if (inside(flight[i - 1]) == inside(flight[i])) continue;
+      ++crossings;
+      const float y = car.GetNode().ToLocal((flight[i - 1] + flight[i]) / 2.0f).y;
+      EXPECT_GT(y, hull.min.y + kWindowFrom * hull.Size().y) << "through the door below the window";
+    }
+    EXPECT_LE(crossings, inside(flight.front()) ? 1 : 0) << "in and out of the car";
+    const Vec3 head = ui->SelectedMan()->GetNode().Position() + kUp * kHead;
+    for (const Vec3 at : flight) EXPECT_GT(Distance(at, head), kClearOfTheHead);
+    EXPECT_LT(Distance(flight.back(), collector._camKararPosition), 0.01f) << "at the verdict's pose";
+    level->GetNode().DestroyNow();
+  }
+}
+
+// A driver led away in cuffs walks towards the booth past the verdict's camera, which turns after him: he is
+// still in view as the success panel comes.
+TEST_F(BorderCheckRules, TheCuffedDriverIsInViewAsTheSuccessPanelComes) {
+  Open(1);
+  OpenTheGearLever();
+  RunSeconds(0.6f);
+  Tap({540, 900});
+  RunUntil([&] { return ui->endGamePanel->IsActive(); }, 4);
+  ui->OnArrestButtonClick();
+  ASSERT_TRUE(ui->kelepce->IsActive()) << "led away, not fighting";
+  ASSERT_TRUE(Said("success 1 after 2"));
+  // The panel comes 2 s after the verdict and slides in over the next second.
+  const Node& driver = ui->SelectedMan()->GetNode();
+  for (float after = 0.5f; after <= 3; after += 0.5f) {
+    RunSeconds(0.5f);
+    EXPECT_TRUE(level->cam->Sees(driver.Position() + kUp * 1.6f)) << "his head, after " << after << " s";
+    EXPECT_TRUE(level->cam->Sees(driver.Position() + kUp * 0.3f)) << "his legs, after " << after << " s";
   }
 }
 

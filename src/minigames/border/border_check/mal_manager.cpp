@@ -1,10 +1,12 @@
 #include "minigames/border/border_check/mal_manager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/util/device/haptics.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/input/input.h"
+#include "engine/spline/spline.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "minigames/border/border_check/border_measures.h"
@@ -19,6 +21,9 @@ namespace {
 constexpr float kCollectSoundGate = 0.15f, kCollectHapticGate = 0.3f;
 constexpr float kFlightSeconds = 1;
 constexpr float kKararSeconds = 1;
+/// Round the car, which takes longer than the straight flight; the verdict's buttons come 2 s after the
+/// analysis opens, as the camera has settled.
+constexpr float kKararRoundSeconds = 1.7f;
 
 }  // namespace
 
@@ -113,9 +118,30 @@ void MalManager::ShowAnalyzePanel() {
   _startCollecting = false;
   LevelSkeleton::Radio(RadioFeedback::Positive);
   borderUI->ShowAnalyzePanel();
-  tween::Move(camera, _camKararPosition, kKararSeconds);
-  tween::Rotate(camera, _camKararRotation, kKararSeconds);
-  tween::Field(*cam, &Camera::fieldOfView, kararFieldOfView, kKararSeconds);
+  FlyToKarar();
+}
+
+void MalManager::FlyToKarar() {
+  Node& camera = cam->GetNode();
+  if (!wayToKarar) {
+    tween::Move(camera, _camKararPosition, kKararSeconds);
+    tween::Rotate(camera, _camKararRotation, kKararSeconds);
+    tween::Field(*cam, &Camera::fieldOfView, kararFieldOfView, kKararSeconds);
+    return;
+  }
+  const KararWay round = wayToKarar(camera.Position(), _camKararPosition);
+  const auto way = std::make_shared<const Spline>(round.way);
+  const Quat from = camera.Rotation(), to = FromEuler(_camKararRotation);
+  // It turns from the close-up onto the car as it leaves, keeps the car in view on the way and turns into
+  // the verdict's own view as it arrives.
+  tween::Value(camera, 0, 1, kKararRoundSeconds, [&camera, way, from, to, at = round.lookAt](float t) {
+    const Vec3 here = way->PointAt(t * way->Length());
+    const Quat onTheCar = LookRotation(at - here);
+    camera.SetPosition(here);
+    camera.SetRotation(t < 0.5f ? Slerp(from, onTheCar, SmoothStep(0, 0.3f, t))
+                                : Slerp(onTheCar, to, SmoothStep(0.65f, 1, t)));
+  }).SetEase(Ease::InOutSine);
+  tween::Field(*cam, &Camera::fieldOfView, kararFieldOfView, kKararRoundSeconds);
 }
 
 void MalManager::OnDisable() {

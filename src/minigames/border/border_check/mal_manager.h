@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -30,6 +31,14 @@ class MalManager final : public Component {
   /// The verdict's and the fight's field of view, which their poses are framed for; the close-up's own,
   /// which differs from day to day, would crop the driver on some days and shrink him on others.
   float kararFieldOfView = 70;
+  /// The way that the camera flies from the collection to the verdict, its two ends included, round the car
+  /// and the driver rather than through them, and the point that it keeps in view on the way. Without it the
+  /// camera flies straight.
+  struct KararWay {
+    std::vector<Vec3> way;
+    Vec3 lookAt;
+  };
+  std::function<KararWay(Vec3 from, Vec3 to)> wayToKarar;
 
   /// A close-up starts: its goods, and where the camera looks at them from.
   void Init(const std::vector<Handle<MalEvent>>& mallar, Vec3 toplamaPosition, Vec3 toplamaRotation);
@@ -56,6 +65,7 @@ class MalManager final : public Component {
   void SendPiece(Node& piece);
   void CountPieceIn();
   void ShowAnalyzePanel();
+  void FlyToKarar();
 
   Vec3 _camToplamaPosition{-1.9102f, 0.8416f, -6.768f};
   Vec3 _camToplamaRotation{19.899f, 0, 0};

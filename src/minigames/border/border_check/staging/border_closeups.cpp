@@ -16,6 +16,7 @@
 #include "minigames/border/border_check/koltuk_kesme.h"
 #include "minigames/border/border_check/mal_manager.h"
 #include "minigames/border/border_check/staging/border_stowaway.h"
+#include "minigames/border/border_check/staging/border_verdict_flight.h"
 #include "minigames/border/border_check/vites_acma.h"
 #include "minigames/common/level_hud.h"
 
@@ -32,9 +33,8 @@ constexpr float kCollectionNearer = 0.9f;
 const Vec3 kUpright{90, 0, 0};
 constexpr Color kCavity = Rgb(0x20160f);
 constexpr Color kSeatFelt = Rgb(0x5d6678);
-/// The seat's camera comes in by the window beside it: from this far out and this much higher than where it
-/// stops.
-constexpr float kWindowOut = 0.8f, kWindowUp = 0.4f;
+/// The goods in a cut seat: the size of each piece of a row across the cut, and of a piece alone.
+constexpr float kSeatGoodsInARow = 0.11f, kSeatGoodsAlone = 0.17f;
 /// From the middle of an exhaust's mouth down to the road, less half a gem.
 constexpr float kExhaustToRoad = -0.33f;
 
@@ -160,8 +160,12 @@ BorderStage& BuildSeat(const CloseUpSite& site, Node& place) {
                          {.position = {0, -0.004f, 0}});
   stage.koltukAstar = lining.Require<MeshRenderer>();
   stage.koltukAstar->castsShadow = false;
-  stage.mallar =
-      AddGoods(seat, site.day, 0.11f, Row(0.34f, {0, -0.04f, 0.02f}, {-55, 180, 0}, site.day.goodsCount));
+  // A row of pieces shares the cut, each tipped up towards the camera; one piece alone, a toy, lies on its
+  // back in the middle, larger, its face up to the camera.
+  const bool alone = site.day.goodsCount == 1;
+  stage.mallar = AddGoods(
+      seat, site.day, alone ? kSeatGoodsAlone : kSeatGoodsInARow,
+      Row(0.34f, {0, -0.04f, 0.02f}, alone ? Vec3(85, 180, 0) : Vec3(-55, 180, 0), site.day.goodsCount));
   Node& seamNode = seat.AddChild("Seam");
   stage.seam =
       seamNode.Add<SplinePath>(std::vector<Vec3>{{0, 0.03f, -0.2f}, {0, 0.03f, 0}, {0, 0.03f, 0.2f}});
@@ -396,8 +400,7 @@ BorderStage& BuildCloseUp(const CloseUpSite& site, FoundItem& item) {
   stage->cam = site.camera;
   SetViews(*stage, place, site.day, item);
   if (auto* seat = dynamic_cast<KoltukKesme*>(stage)) {
-    const Vec3 outwards = site.car.GetNode().Rotation() * kRight;
-    seat->wayIn = item.camPosition + outwards * kWindowOut + kUp * kWindowUp;
+    seat->wayIn = FrontWindow(site.car, 1);
   }
   return *stage;
 }

@@ -5,6 +5,7 @@
 #include "art/model/model_cache.h"
 #include "art/people/cast.h"
 #include "art/vehicles/vehicles.h"
+#include "engine/frame/time.h"
 #include "engine/scene/scene.h"
 #include "minigames/border/border_check/border_car_manager.h"
 #include "minigames/border/border_check/border_check_controller.h"
@@ -17,6 +18,7 @@
 #include "minigames/border/border_check/staging/border_place.h"
 #include "minigames/border/border_check/staging/border_set.h"
 #include "minigames/border/border_check/staging/border_stowaway.h"
+#include "minigames/border/border_check/staging/border_verdict_flight.h"
 #include "minigames/common/arrest/arrest_stage.h"
 #include "minigames/common/level_stage.h"
 
@@ -68,6 +70,30 @@ class DriverGetsOut final : public Component {
   void OnDisable() override { hidden_ = true; }
 
   bool hidden_ = false;
+};
+
+/// A driver led away in cuffs walks past the verdict's camera towards the booth: the camera turns after him,
+/// so that he is still in view as the success panel comes.
+class CameraFollowsTheCuffed final : public Component {
+ public:
+  Handle<BorderUI> ui;
+  Handle<Node> camera;
+
+ private:
+  static constexpr float kTurnRate = 2.5f;  ///< Of the way to him, a second.
+  static constexpr float kChest = 1.1f;
+
+  void OnStart() override {
+    ui->verdictGiven.Add(*this, [this](bool taken) { led_ = taken ? Handle(ui->SelectedMan()) : nullptr; });
+  }
+  void OnLateUpdate() override {
+    if (!led_ || !led_->GetNode().IsActive() || led_->CurrentState() != "sadwalk") return;
+    const Vec3 toHim = led_->GetNode().Position() + kUp * kChest - camera->Position();
+    if (Length(toHim) < 1e-3f) return;
+    camera->SetRotation(Slerp(camera->Rotation(), LookRotation(toHim), Clamp01(kTurnRate * Time::Delta())));
+  }
+
+  Handle<Animator> led_;
 };
 
 /// One car of each body, waiting out of sight at the start of the lane.
@@ -200,6 +226,10 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
 
   collector.cam = camera;
   collector.borderUI = ui;
+  collector.wayToKarar = [queue, day = Handle(level)](Vec3 from, Vec3 to) {
+    VerdictFlight flight = VerdictRoute(CarOf(queue, *day, day->checkStage().aracTipi), from, to);
+    return MalManager::KararWay{std::move(flight.way), flight.lookAt};
+  };
 
   const ArrestTools arrest = AddArrestTools(root, ToolsSetup(ui, camera.GetNode(), hud.hud));
   const std::vector<Driver> drivers = BuildDrivers(root, kDrivers, arrest.resister);
@@ -218,6 +248,9 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
   ui.pepperGasManager = arrest.pepper;
   ui.AllArrestStuffs = {arrest.baton.GetNode(), arrest.tazer.GetNode(), arrest.pepper.GetNode(),
                         arrest.baton.batonAnimator->GetNode(), *arrest.pepper.sprayTra};
+  auto& follower = root.Add<CameraFollowsTheCuffed>();
+  follower.ui = ui;
+  follower.camera = camera.GetNode();
   ui.resistCamPos = kFightView.position;
   ui.resistCamRot = kFightView.euler;
 }
