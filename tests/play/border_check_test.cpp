@@ -238,13 +238,13 @@ TEST_F(BorderCheckTest, TheSecondLetGoWaitsForAnInLevelAd) {
       << "one ad for two let-goes";
 }
 
-// Arrested with nothing harmful on him, the driver is in the news as the officer's mistake, not as a
-// smuggler's luck.
-TEST_F(BorderCheckTest, ArrestingTheDriverOfHarmlessGoodsFailsAsAnInnocentsArrest) {
+// Arrested with nothing harmful on him, the driver is a wrong verdict like any other: the level's one
+// headline, the drugs', as the release of harmful goods has.
+TEST_F(BorderCheckTest, ArrestingTheDriverOfHarmlessGoodsFailsUnderTheLevelsHeadline) {
   Open(kHarmlessDay);
   driver.Play(Goal::Lose);
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
-  EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Innocent));
+  EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Drug));
   driver.Tap("ContinueButton");
   driver.Home();
   EXPECT_EQ(Counter(), kHarmlessDay + 1);

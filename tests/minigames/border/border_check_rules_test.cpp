@@ -79,6 +79,14 @@ class BorderCheckRules : public PlatformFixture {
     RunSeconds(0.5f);
     Release();
   }
+  /// Day 1 up to its verdict: the cash collected and analysed.
+  void ToTheVerdictOnTheCash() {
+    Open(1);
+    OpenTheGearLever();
+    RunSeconds(0.6f);
+    Tap({540, 900});
+    RunUntil([&] { return ui->endGamePanel->IsActive(); }, 4);
+  }
   /// Goes to the day's close-up as a walk that found its place does, and waits for the camera to get there.
   template <class Stage>
   Stage& CloseUp(int day, const BorderRecords& records = LoadBorderRecords()) {
@@ -207,11 +215,7 @@ TEST_F(BorderCheckRules, TheGearKnobComesOffTheGoodsAreCollectedAndAnArrestWins)
 }
 
 TEST_F(BorderCheckRules, ReleasingHarmfulGoodsLosesWithTheDrugsHeadlineAndContinueMovesTheDayOn) {
-  Open(1);
-  OpenTheGearLever();
-  RunSeconds(0.6f);
-  Tap({540, 900});
-  RunUntil([&] { return ui->endGamePanel->IsActive(); }, 4);
+  ToTheVerdictOnTheCash();
   ui->OnReleaseButtonClick();
   RunSeconds(1.2f);
   EXPECT_TRUE(Said("headline 2"));
@@ -482,11 +486,7 @@ TEST_F(BorderCheckRules, TheFlightToTheVerdictLeavesTheCarByAWindowAndClearsTheD
 // A driver led away in cuffs walks towards the booth past the verdict's camera, which turns after him: he is
 // still in view as the success panel comes.
 TEST_F(BorderCheckRules, TheCuffedDriverIsInViewAsTheSuccessPanelComes) {
-  Open(1);
-  OpenTheGearLever();
-  RunSeconds(0.6f);
-  Tap({540, 900});
-  RunUntil([&] { return ui->endGamePanel->IsActive(); }, 4);
+  ToTheVerdictOnTheCash();
   ui->OnArrestButtonClick();
   ASSERT_TRUE(ui->kelepce->IsActive()) << "led away, not fighting";
   ASSERT_TRUE(Said("success 1 after 2"));

@@ -111,8 +111,7 @@ void BorderUI::OnArrestButtonClick() {
     if (harmful) {
       checkController->Win(kWinAfterVerdict);
     } else {
-      // The drugs headline would tell of goods let through, over a driver who carried none.
-      checkController->Lose(FailNewsTitle::Innocent);
+      checkController->Lose();
     }
   }
   endGamePanel->SetActive(false);
