@@ -587,6 +587,34 @@ TEST_F(RescueRulesTest, APressOnTheHudNeitherFiresNorAims) {
   EXPECT_NE(build.parts.rotator->rotatingObject->LocalRotation(), view);
 }
 
+// The offer's answer restarts the level under a finger that is still down: nothing aims or fires through the
+// entry's walk, nor after it until the finger comes down again.
+TEST_F(RescueRulesTest, ARestartStopsPlayUntilTheWalkEndsAndAFingerHeldThroughItDoesNothing) {
+  Build();
+  Enter();
+  Press({540, 900});
+  RunSeconds(0.3f);
+  build.parts.level->LevelStart();
+  EXPECT_FALSE(build.parts.input->IsActive());
+  EXPECT_FALSE(build.parts.update->IsActive());
+  for (float t = 0; !build.parts.input->IsActive() && t < 8; t += 0.1f) {
+    MoveTo({540 + 200 * std::sin(t), 900});
+    RunSeconds(0.1f);
+  }
+  ASSERT_TRUE(build.parts.input->IsActive());
+  RescueWeaponHolder& gun = *build.parts.arms->ActiveWeapon();
+  const Quat view = build.parts.rotator->rotatingObject->LocalRotation();
+  for (const Vec2 to : {Vec2{640, 1000}, Vec2{740, 1100}}) MoveTo(to);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(gun.IsAmmoUsed());
+  EXPECT_EQ(build.parts.rotator->rotatingObject->LocalRotation(), view);
+  Release();
+  Press({540, 900});
+  RunSeconds(0.5f);
+  Release();
+  EXPECT_TRUE(gun.IsAmmoUsed()) << "a new touch fires";
+}
+
 TEST_F(RescueRulesTest, AnUnknownSelectedGunPlaysTheFirstWeapon) {
   DataModel::SelectedWeaponID = 999;
   Build();

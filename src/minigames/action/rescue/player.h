@@ -101,6 +101,7 @@ class RescueUpdate final : public Component {
 
   void ActivateSystem() { isActive = true; }
   void DeactivateSystem() { isActive = false; }
+  bool IsActive() const { return isActive; }
 
  private:
   void OnUpdate() override;

@@ -101,6 +101,11 @@ const WeaponData& WeaponOfID(int weaponID) {
   return weapons.front();
 }
 
+int WeaponIndexOf(int weaponID) {
+  const std::vector<WeaponData>& weapons = Weapons();
+  return static_cast<int>(&WeaponOfID(weaponID) - weapons.data());
+}
+
 const ArmorData& RescueRecords::Armor(ArmorType type) const {
   for (const ArmorData& armor : armors) {
     if (armor.armorType == type) return armor;

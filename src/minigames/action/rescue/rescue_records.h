@@ -109,5 +109,7 @@ RescueRecords LoadRescueRecords();
 
 /// The weapon of an id, or the first for one that no weapon has: a stored value never indexes the list.
 const WeaponData& WeaponOfID(int weaponID);
+/// Where that weapon stands in the gun tab's order, which the art's guns follow.
+int WeaponIndexOf(int weaponID);
 
 }  // namespace kestrow::Rescue

@@ -21,14 +21,6 @@ using namespace palette;
 /// The gunmen by kind: a burglar with a pistol, a bandit with a rifle, and a big man in armour.
 constexpr std::array<std::string_view, 3> kGunmen = {"burglar", "bandit", "enforcer"};
 
-int GunIndexOf(int weaponID) {
-  const std::vector<WeaponData>& weapons = Weapons();
-  for (int i = 0; i < std::ssize(weapons); ++i) {
-    if (weapons[i].weaponID == weaponID) return i;
-  }
-  return 0;
-}
-
 AnimationGraph GunmanGraph() {
   const ClipBook& book = Clips("rescue");
   return BotGraph([&book](std::string_view state) -> SharedClip {
@@ -62,7 +54,7 @@ BotBody Gunman(Node& bot, int kind) {
 }
 
 Node& GunModel(Node& gun, const WeaponData& weapon) {
-  return AddGun(gun, GunIndexOf(weapon.weaponID)).Muzzle();
+  return AddGun(gun, WeaponIndexOf(weapon.weaponID)).Muzzle();
 }
 
 std::pair<Node*, Node*> Officer(Node& officer) {
@@ -75,19 +67,17 @@ std::pair<Node*, Node*> Officer(Node& officer) {
   return {&figure.GetNode(), &figure.Point(Attachment::RightHand)};
 }
 
-/// The officer's own colours, for the arms seen in first person: the sleeves, and the mittens' skin or
-/// gloves.
+/// The officer's own colours, for the arms seen in first person: the uniform's sleeves down to a cuff at the
+/// wrist, and the mittens' skin or gloves. A short-sleeved officer's shirt is seen as a sleeve too: without
+/// one the arms in the view were bare skin under the gun, and read as nobody's.
 struct ArmColours {
   Color sleeve = kNavy, cuff = kInk, hand = kSkinLight;
-  bool sleeved = true;
 };
 
 ArmColours ColoursOf(const Outfit& outfit) {
-  const bool sleeved = outfit.sleeves == Cover::Long;
-  return {.sleeve = sleeved ? outfit.sleeveColor : outfit.features.skin,
-          .cuff = sleeved ? Darker(outfit.sleeveColor, 0.25f) : outfit.features.skin,
-          .hand = outfit.gloves.value_or(outfit.features.skin),
-          .sleeved = sleeved};
+  return {.sleeve = outfit.sleeveColor,
+          .cuff = Darker(outfit.sleeveColor, 0.3f),
+          .hand = outfit.gloves.value_or(outfit.features.skin)};
 }
 
 // In a held gun's frame (x right, y up, z along the barrel) and in its units.
@@ -96,8 +86,11 @@ constexpr Vec3 kGripWrist{0.012f, -0.052f, -0.085f};
 /// The other mitten cups the grip from below (a pistol) or holds the fore grip from the left, where it shows
 /// beside a long gun seen from behind; the thumb lies up the gun's left side.
 constexpr Vec3 kSupportWrist{-0.09f, -0.06f, -0.05f};
+constexpr Vec3 kHeldAcross{-4, -24, -12};
+/// Held near, and so drawn smaller, to stay clear of the cover in front.
+constexpr float kHeldScale = 0.75f;
 /// Where the forearms come from, off the bottom corners of the view, in the arms' own frame.
-constexpr Vec3 kRightElbow{0.3f, -0.62f, -0.42f}, kLeftElbow{-0.34f, -0.62f, -0.26f};
+constexpr Vec3 kRightElbow{-0.04f, -0.42f, -0.4f}, kLeftElbow{-0.36f, -0.46f, -0.2f};
 
 void GripMitten(Model& m, Color color) {
   m.Ellipsoid({0.056f, 0.07f, 0.072f}, color).At(0.004f, -0.012f, -0.022f);
@@ -122,14 +115,15 @@ void Cuff(Model& m, Color color) {
 }
 
 /// Keeps the mittens on the gun in hand, wherever its clip or a reload puts it, and stretches each forearm
-/// from its elbow to the wrist. With nothing in hand, neither shows.
+/// from its elbow to the wrist. With nothing in hand, neither shows. The gun is held for its looks, across
+/// the view; its muzzle, where shots leave, turns to the aim point, so that they land under the cross hair.
 class ArmsReach final : public Component {
  public:
   struct Arm {
     Handle<Node> hand, forearm, sleeve, cuff;
     Vec3 wrist;  ///< In the frame of the hand.
   };
-  Handle<Node> hold;
+  Handle<Node> hold, aim;
   Arm grip, support;
 
  private:
@@ -139,10 +133,18 @@ class ArmsReach final : public Component {
       arm->hand->SetActive(gun != nullptr);
       arm->forearm->SetActive(gun != nullptr);
     }
+    // A gun put back in the arsenal may go to a gunman, who holds it straight.
+    if (held && held.Get() != gun) held->Muzzle().SetLocalPose({});
+    held = gun ? Handle<Gun>(*gun) : Handle<Gun>();
     if (!gun) return;
     Node& node = gun->GetNode();
     Reach(grip, node.Position(), node.Rotation());
     Reach(support, gun->ForeGrip().Position(), node.Rotation());
+    if (aim) {
+      Node& muzzle = gun->Muzzle();
+      const Vec3 along = aim->Position() - muzzle.Position();
+      if (Length(along) > 0.01f) muzzle.SetRotation(LookRotation(Normalized(along), node.Rotation() * kUp));
+    }
   }
 
   static void Reach(Arm& arm, Vec3 at, Quat turn) {
@@ -153,15 +155,22 @@ class ArmsReach final : public Component {
     const float length = Length(along);
     if (length < 0.01f) return;
     arm.forearm->SetRotation(LookRotation(along / length, turn * kUp));
-    arm.sleeve->SetLocalScale({1, 1, length});
-    arm.cuff->SetLocalPosition({0, 0, length - 0.01f});
+    // In the forearm's own units, which the held arms' scale shrinks.
+    const float reach = length / arm.forearm->Scale().z;
+    arm.sleeve->SetLocalScale({1, 1, reach});
+    arm.cuff->SetLocalPosition({0, 0, reach - 0.01f});
   }
+
+  Handle<Gun> held;
 };
 
 /// The arms' animator keys "Hold", which the gun and both hands hang from. Its rest is the aim.
-std::array<Node*, 3> Arms(Node& lean, const ArmColours& colours) {
+std::array<Node*, 3> Arms(Node& lean, Node& aim, const ArmColours& colours) {
+  // Turned across the view round the grip and canted, top to the right, so that the gun's left side and top
+  // face the eyes above and to its left, as a held gun shows them, rather than its back.
+  Node& cant = lean.AddChild("Cant", {.euler = kHeldAcross, .scale = Vec3(kHeldScale)});
   // The arms stand where their equip puts them, at the eyes.
-  Node& mount = lean.AddChild("ArmsMount", {.position = {0.04f, 1.418f, 0.096f}});
+  Node& mount = cant.AddChild("ArmsMount", {.position = {0.04f, 1.418f, 0.096f}});
   Node& arms = mount.AddChild("Arms");
   Node& hold = arms.AddChild("Hold");
   // A hand's -y runs along the fingers, as on a figure, so that a gun takes the pose that it has in one. The
@@ -172,6 +181,7 @@ std::array<Node*, 3> Arms(Node& lean, const ArmColours& colours) {
 
   auto& reach = arms.Add<ArmsReach>();
   reach.hold = hold;
+  reach.aim = aim;
   const auto arm = [&](std::string_view side, Vec3 elbow, Vec3 wrist, void (*mitten)(Model&, Color)) {
     ArmsReach::Arm made{.wrist = wrist};
     const Color hand = colours.hand;
@@ -179,8 +189,7 @@ std::array<Node*, 3> Arms(Node& lean, const ArmColours& colours) {
     made.forearm = hold.AddChild(fmt::format("Forearm{}", side), {.position = elbow});
     const Color sleeve = colours.sleeve, cuff = colours.cuff;
     made.sleeve = AddUniqueModel(*made.forearm, "Sleeve", [=](Model& m) { Forearm(m, sleeve); });
-    made.cuff = colours.sleeved ? AddUniqueModel(*made.forearm, "Cuff", [=](Model& m) { Cuff(m, cuff); })
-                                : made.forearm->AddChild("Cuff");
+    made.cuff = AddUniqueModel(*made.forearm, "Cuff", [=](Model& m) { Cuff(m, cuff); });
     return made;
   };
   reach.grip = arm("R", kRightElbow, kGripWrist, GripMitten);
@@ -263,7 +272,7 @@ RescueLooks ShooterLooks() {
                 *colours = ColoursOf(made.first->Require<Figure>().GetOutfit());
                 return made;
               },
-          .arms = [colours](Node& lean) { return Arms(lean, *colours); },
+          .arms = [colours](Node& lean, Node& aim) { return Arms(lean, aim, *colours); },
           .impact = Impact,
           .muzzleFlash = MuzzleFlash};
 }

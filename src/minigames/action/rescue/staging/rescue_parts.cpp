@@ -20,12 +20,18 @@ constexpr float kEyeHeight = 1.55f;
 /// lower half of the view, while the gunmen beyond still show from the waist up.
 constexpr float kDuckInCover = -0.42f;
 
+/// Where the grip is held in the view: low and right of the cross hair, near enough that the gun is seen
+/// from above and beside, as held, rather than from behind along its barrel.
+constexpr Vec3 kGrip{0.155f, -0.15f, 0.85f};
+
 SharedClip Still(float seconds, bool loop = false, std::vector<ClipEvent> events = {}) {
   return Clip{.length = seconds, .loop = loop, .events = std::move(events)};
 }
 
 /// What lies under the cross hair: the first surface straight ahead of the eyes, or a point far off. The
-/// barrel turns to it, so that a shot lands where the cross hair is.
+/// held gun's muzzle turns to it, so that a shot lands where the cross hair is. It is never nearer than the
+/// gunmen of a point stand, so that the cover under the cross hair does not swing the held gun round to
+/// point its back at the eyes.
 class AimPoint final : public Component {
  public:
   Handle<Node> eyes;
@@ -38,7 +44,7 @@ class AimPoint final : public Component {
     GetNode().SetPosition(ray.At(reach));
   }
 
-  static constexpr float kNear = 2, kFar = 40;
+  static constexpr float kNear = 6, kFar = 40;
 };
 
 SharedClip StillOf(std::string_view state) {
@@ -148,10 +154,10 @@ void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
   build.aimPoint = &root.AddChild("Aim");
   build.aimPoint->Add<AimPoint>().eyes = eyes;
   Node& view = head.AddChild("ArmsView");
-  // At the grip, so that turning to the aim point puts the barrel on it.
-  Node& follow = view.AddChild("Follow", {.position = {0.1f, -0.16f, 0.8f}});
+  // At the grip, which turns to the aim point.
+  Node& follow = view.AddChild("Follow", {.position = kGrip});
   Node& lean = follow.AddChild("Lean");
-  const auto [armsModel, handR, handL] = looks.arms ? looks.arms(lean) : PlainArms(lean);
+  const auto [armsModel, handR, handL] = looks.arms ? looks.arms(lean, *build.aimPoint) : PlainArms(lean);
   Node& arms = *armsModel;
   p.arms = &arms.Add<ArmHandler>();
   Animator& armAnimator = arms.GetOrAdd<Animator>();

@@ -40,8 +40,9 @@ struct RescueLooks {
   std::function<Node&(Node& gun, const WeaponData& weapon)> gun;
   /// The officer who walks in, under `officer`; gives the model, with its animator, and its right hand.
   std::function<std::pair<Node*, Node*>(Node& officer)> officer;
-  /// The first-person arms under the camera; gives the node that the arms' animator plays on, and the hands.
-  std::function<std::array<Node*, 3>(Node& eyes)> arms;
+  /// The first-person arms under the camera, with the aim point that shots go to; gives the node that the
+  /// arms' animator plays on, and the hands.
+  std::function<std::array<Node*, 3>(Node& eyes, Node& aim)> arms;
   std::function<ParticleEmitter&(Node& parent, BulletMuzzleType surface)> impact;
   std::function<ParticleEmitter&(Node& muzzle)> muzzleFlash;
   std::function<RescueUIManager&(Node& root, RescueBuild& build)> hud;

@@ -214,7 +214,7 @@ std::vector<Handle<Node>> AddPlaces(Node& root, const RescueRecords& records) {
       if (!point.hasCover) continue;
       const Vec3 standing = StandingPosition(path, p);
       const Vec3 ahead = FromEuler(point.lookRotation) * kForward;
-      AddCover(set, standing + ahead * 1.5f, point.lookRotation.y, place.cover);
+      AddCover(set, standing + ahead * 1.9f, point.lookRotation.y, place.cover);
     }
     int seed = i;
     for (const BotProfileScriptable& bot : level.botProfiles) {

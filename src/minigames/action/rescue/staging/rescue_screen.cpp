@@ -70,13 +70,9 @@ void AddKills(Node& hud, RescueUIManager& ui) {
 }
 
 void AddAmmo(Node& hud, RescueUIManager& ui) {
-  Node& capsule = AddCapsule(hud, "Ammo", {anchor::kBottomRight, {-230, kButtonRow}, {380, 130}});
-  const int gun = std::clamp(
-      static_cast<int>(std::ranges::find(Weapons(), int(WeaponOfID(DataModel::SelectedWeaponID).weaponID),
-                                         &WeaponData::weaponID) -
-                       Weapons().begin()),
-      0, kGunCount - 1);
-  kit::AddIcon(capsule, "Gun", {anchor::kLeft, {100, 0}, {160, 120}}, GunPicture(gun));
+  Node& capsule = AddCapsule(hud, "Ammo", {anchor::kBottomLeft, {230, kButtonRow}, {380, 130}});
+  // The gun in hand's picture, given at each equip: the offer or the inventory may change it.
+  kit::AddIcon(capsule, "Gun", {anchor::kLeft, {100, 0}, {160, 120}});
   ui.ammoText =
       kit::AddText(capsule, "AmmoCount", {anchor::kRight, {-80, -2}, {150, 100}}, "0", kit::Outlined(80));
   Graphic& ring = kit::AddRing(capsule, "Reload", {anchor::kRight, {-80, 0}, {124, 124}},
@@ -189,10 +185,20 @@ RescueUIManager& AddShooterHud(Node& root, RescueBuild& build) {
 
 void AddSightWithTheGun(const RescueBuild& build) {
   RescueLevelManager& level = *build.parts.level;
+  Node& hud = build.parts.hud->GetNode();
   Node& sight = build.parts.hud->crossHairAnimator->GetNode();
-  sight.SetActive(false);
-  level.OnReset.Add(sight, [&sight] { sight.SetActive(false); });
-  level.OnFP_EquipWeapon.Add(sight, [&sight](RescueWeaponHolder&) { kit::PopIn(sight); });
+  // The ammunition with the picture of the gun in hand: before an equip the count would read 0.
+  Node& ammo = hud.Named("Ammo");
+  Image& picture = ammo.Named("Gun").Require<Image>();
+  for (Node* node : {&sight, &ammo}) node->SetActive(false);
+  level.OnReset.Add(sight, [&sight, &ammo] {
+    for (Node* node : {&sight, &ammo}) node->SetActive(false);
+  });
+  level.OnFP_EquipWeapon.Add(sight, [&sight, &ammo, &picture](RescueWeaponHolder& weapon) {
+    picture.sprite = GunPicture(WeaponIndexOf(weapon.GetWeaponID()));
+    kit::PopIn(sight);
+    kit::PopIn(ammo);
+  });
   level.Completed().Add(sight, [&sight](bool) { sight.SetActive(false); });
 }
 
@@ -247,10 +253,8 @@ SwatGunPopup& AddGunOffer(Node& root, RescueLevelManager& level, int offered) {
       kit::AddPopup(canvas, "GunOffer", {.title = kTextOfferTitle, .size = {900, 1240}, .closeName = ""});
   auto& offer = popup.node->Add<SwatGunPopup>();
   offer.rescueLvManager = level;
-  const std::vector<WeaponData>& weapons = Weapons();
-  const auto found = std::ranges::find(weapons, offered, &WeaponData::weaponID);
-  const int index = found == weapons.end() ? 0 : static_cast<int>(found - weapons.begin());
-  offer.weapon = {.dataIndex = index, .weaponData = weapons.at(index), .sprite = GunPicture(index)};
+  const int index = WeaponIndexOf(offered);
+  offer.weapon = {.dataIndex = index, .weaponData = Weapons().at(index), .sprite = GunPicture(index)};
   Node& page = *popup.page;
   offer.weaponImg = kit::AddIcon(page, "Gun", {anchor::kTop, {0, -180}, {520, 300}});
   const auto stat = [&page](std::string name, float y, const char* emoji, kit::Tone tone) -> Handle<Slider> {

@@ -20,7 +20,8 @@ inline constexpr int kTextNoThanks = 22008;
 /// The HUD, for `RescueLooks::hud`.
 RescueUIManager& AddShooterHud(Node& root, RescueBuild& build);
 
-/// The cross hair, up only while a gun is in hand: not over the officer who walks in, nor over the end.
+/// The cross hair and the ammunition, up only while a gun is in hand: not over the officer who walks in, and
+/// the cross hair not over the end.
 void AddSightWithTheGun(const RescueBuild& build);
 
 /// Shown while play begins: how to shoot, and at a covered point how to duck; gone with the first shot.

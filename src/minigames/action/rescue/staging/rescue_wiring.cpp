@@ -7,6 +7,11 @@ void WireStart(const RescueParts& p) {
   RescueLevelManager& level = *p.level;
   level.OnReset.Add(*p.hud, &RescueUIManager::OnReset);
   level.OnReset.Add(*p.botPool, &RescueBotPool::OnReset);
+  // A restart stops play until the entry's walk ends again, and ends a touch begun before it, as a reload
+  // does: a finger held through the offer's answer would otherwise aim and fire as the officer walks in.
+  level.OnReset.Add(*p.input, &RescueInputManager::DeactivateSystem);
+  level.OnReset.Add(*p.input, &RescueInputManager::OnWeaponReload);
+  level.OnReset.Add(*p.update, &RescueUpdate::DeactivateSystem);
   level.OnLevelStart_LevelData.Add(*p.path, &PathController::OnLevelStart);
   level.OnLevelStart.Add(*p.camera, &RescueCameraController::OnLevelStart);
   level.OnLevelStart.Add(*p.skin, &RescueSkinController::SetActiveSkin);
