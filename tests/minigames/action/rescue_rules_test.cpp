@@ -513,6 +513,35 @@ TEST_F(RescueRulesTest, AGunmanHitsTheTimesThatHisChanceSays) {
   }
 }
 
+// A fighting gunman's arm puts his gun's muzzle on the player's eyes, whether he stands below them or level
+// with them; before the fight and once he is down his arm is left to its clips.
+TEST_F(RescueRulesTest, AFightingGunmanAimsHisGunAtThePlayersEyes) {
+  DataModel::SelectedCharacterHealth = 1000000;
+  Build();
+  Enter();
+  const Node& eyes = build.weaponCamera->GetNode();
+  for (const float below : {0.0f, 2.5f}) {
+    SCOPED_TRACE(below);
+    BotProfileScriptable gunman = Plain(records);
+    gunman.startState = BotState::Combat;
+    gunman.startingPosition.y -= below;
+    gunman.toRunPosition = gunman.startingPosition;
+    RescueEnemyBot& bot = Spawn(gunman);
+    const Node& muzzle = bot.GetNode().Require<EquipmentController>().ActiveWeapon()->GetPivotTransform();
+    const auto miss = [&] {
+      const Vec3 toEyes = Normalized(eyes.Position() - muzzle.Position());
+      return std::acos(std::clamp(Dot(muzzle.Forward(), toEyes), -1.0f, 1.0f)) / kDegToRad;
+    };
+    const float before = miss();
+    RunSeconds(1);
+    ASSERT_TRUE(bot.GetNode().Require<RescueBotBehaviour>().GetAnimator().GetBool("Aim"));
+    EXPECT_LT(miss(), 2) << "from " << before << " degrees off";
+    Kill(bot);
+    RunSeconds(0.1f);
+    EXPECT_EQ(bot.GetNode().Require<BotCombat>().handAim->weight, 0);
+  }
+}
+
 // A pistol fires once for each of its clips, however long the finger stays down; an automatic as often as
 // its cadence lets it. An empty gun reloads by itself and fires again only once the reload's clip has ended.
 TEST_F(RescueRulesTest, TheGunsKeepTheirCadenceAndAnEmptyOneWaitsForItsReload) {

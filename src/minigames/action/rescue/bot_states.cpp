@@ -103,6 +103,7 @@ void BotCombat::SetAimWeights(float weight) {
   for (const Handle<Rig>& rig : rigs) {
     if (rig) rig->weight = weight;
   }
+  if (handAim) handAim->weight = weight;
 }
 
 void BotCombat::StartState() {
@@ -140,6 +141,11 @@ void BotCombat::StartFight() {
   if (handAim) {
     handAim->weight = 1;
     handAim->limit = 180;
+    // The hand aims the gun in it: its muzzle's way, in the bone's own axes, is what turns to the player.
+    const RescueWeaponHolder* weapon = Weapon();
+    if (weapon && weapon->bulletPivot && handAim->bone) {
+      handAim->aimAxis = Inverse(handAim->bone->Rotation()) * weapon->bulletPivot->Forward();
+    }
   }
   for (const Handle<AimConstraint>& aim : bodyAims) {
     aim->weight = 1;

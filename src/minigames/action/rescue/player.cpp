@@ -166,9 +166,12 @@ void RescueCameraController::TransitionToFps() {
   const float duration = transitionDuration;
   move.Kill();
   turn.Kill();
+  // Easing in and out, where the move ran out-cubic: that overtook the officer within half a second of the
+  // walk and then hung a second and more short of the eyes with nothing in hand. This stays behind them for
+  // the walk's first half and arrives as the gun comes up.
   move = tween::Move(*mainCamera, weaponCamera->Position(), std::max(duration - 0.1f, 0.01f))
              .SetDelay(0.1f)
-             .SetEase(Ease::OutCubic);
+             .SetEase(Ease::InOutCubic);
   turn = tween::RotateTo(*mainCamera, weaponCamera->Rotation(), duration * 0.5f)
              .SetDelay(duration * 0.5f)
              .SetEase(Ease::OutCubic);

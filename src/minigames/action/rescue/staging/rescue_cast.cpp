@@ -47,6 +47,7 @@ BotBody Gunman(Node& bot, int kind) {
   }
   body.chest = &figure.BoneNode(Bone::Spine2);
   body.hand = &figure.Point(Attachment::RightHand);
+  body.arm = &figure.BoneNode(Bone::RightArm);
   body.limp = [figure = Handle(figure)](bool limp) {
     if (figure) SetLimp(*figure, limp);
   };

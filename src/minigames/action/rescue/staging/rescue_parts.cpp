@@ -208,8 +208,9 @@ BotBody PlainBody(Node& bot, int) {
 }
 
 /// A fighting bot's chest, and the gun in its hands with it, turns to the player's eyes, and its head looks
-/// at them. The fight weighs in the rig of the gun in hand, by its id - 1; bots carry ids 1 and 2, which
-/// both hold the gun straight out from the chest. Until the fight, and from its end, the rigs weigh nothing.
+/// at them; then its arm puts the gun's muzzle on them. The fight weighs in the rig of the gun in hand, by
+/// its id - 1; bots carry ids 1 and 2, which both hold the gun straight out from the chest. Until the fight,
+/// and from its end, the rigs and the arm's aim weigh nothing.
 void AddAimRigs(Node& bot, BotCombat& combat, const BotBody& body, Node& eyes) {
   for (int weaponID = 1; weaponID <= 2; ++weaponID) {
     Node& node = bot.AddChild(fmt::format("AimRig{}", weaponID));
@@ -224,6 +225,12 @@ void AddAimRigs(Node& bot, BotCombat& combat, const BotBody& body, Node& eyes) {
       combat.bodyAims.emplace_back(aim);
     }
   }
+  // After the chest's turn, which leaves the arm little to do; under no rig, since it serves both guns.
+  auto& hand = bot.AddChild("HandAim").Add<AimConstraint>();
+  hand.bone = body.arm ? *body.arm : *body.hand;
+  hand.sources = {{eyes}};
+  hand.weight = 0;
+  combat.handAim = hand;
 }
 
 void AddBot(Node& parent, RescueBuild& build, int kind, const AnimationGraph& graph,

@@ -27,6 +27,7 @@ struct BotBody {
   std::vector<Node*> body;
   Node* chest = nullptr;
   Node* hand = nullptr;
+  Node* arm = nullptr;  ///< Turns the gun in the hand onto the player; the hand itself when not given.
   std::function<void(bool)> limp;  ///< Hands the body to physics, or back.
 };
 

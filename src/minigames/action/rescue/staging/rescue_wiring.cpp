@@ -29,17 +29,19 @@ void WireStart(const RescueParts& p) {
   level.Completed().Add(*p.update, &RescueUpdate::DeactivateSystem);
 }
 
-/// The officer turns, walks in as the camera flies into first person, and play begins on arrival.
+/// The officer turns and walks in as the camera flies into first person, and play begins on arrival. The
+/// flight lasts the walk (`FirstPointDuration`) and starts with it, not with the turn's end, so that the gun
+/// comes up as the view arrives rather than the walk's wait later.
 void WireEntry(const RescueParts& p) {
   p.skin->OnTurningComplete.Add(*p.path, &PathController::MoveToNextPointOnStart);
   p.skin->OnTurningComplete.Add(*p.skin, &RescueSkinController::WalkSkin);
-  p.skin->OnTurningComplete.Add(*p.camera, &RescueCameraController::TransitionToFps);
   for (Handle<Node> path : p.path->allPathParents) {
     std::vector<PathPointHolder*> points = path->FindAll<PathPointHolder>(Among::All);
     for (PathPointHolder* point : points) {
       if (point->data.pointID == 0) continue;
       point->data.OnCompletedEvent.Add(*p.path, &PathController::OnPointEnded);
       if (point->data.pointID != 1) continue;
+      point->data.OnStartEvent.Add(*p.camera, &RescueCameraController::TransitionToFps);
       point->data.OnCompletedEvent.Add(*p.skin, &RescueSkinController::StopSkin);
       point->data.OnCompletedEvent.Add(*p.path, [path = p.path] { path->ChangePlayerTargetTransform(true); });
       point->data.OnCompletedEvent.Add(*p.level, &RescueLevelManager::ActivateSystems);
