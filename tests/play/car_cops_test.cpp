@@ -1,6 +1,8 @@
 #include <set>
 
 #include "core/localization/localizator.h"
+#include "core/persistence/data_model.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -11,6 +13,7 @@
 #include "minigames/border/car_cops/car_cops_level_controller.h"
 #include "minigames/border/car_cops/car_cops_records.h"
 #include "minigames/border/car_cops/car_cops_ui_manager.h"
+#include "minigames/border/car_cops/staging/car_cops_cast.h"
 #include "minigames/border/plane_park/parking_level_controller.h"
 #include "play/play_fixture.h"
 
@@ -174,6 +177,52 @@ TEST_P(CarCopsDoublePressTest, OnlyTheFirstPressOfADecisionCounts) {
 
 INSTANTIATE_TEST_SUITE_P(EitherOrder, CarCopsDoublePressTest,
                          testing::Values(DoublePress{3, false}, DoublePress{1, true}));
+
+// Someone is in the picture from the tap to the card: the officer walking to the kerb and then the car
+// coming up (the camera once flew past him to an empty road, which the car took a second and more to reach);
+// and the officer is again, waving the car on, as a driver let go drives off.
+TEST_F(CarCopsTest, TheOfficerOrTheCarIsInViewFromTheTapToTheCardAndAsACarIsLetGo) {
+  const auto inView = [](const Node& node, float height) {
+    const Camera& camera = *Game().GetLevelCamera();
+    const Vec3 at = camera.WorldToScreen(node.Position() + kUp * height);
+    return at.z > 0 && camera.ScreenRect().Contains({at.x, at.y});
+  };
+  const auto officerInView = [&] { return inView(Game().Police().GetNode(), 1.2f); };
+  const auto someoneInView = [&] { return officerInView() || inView(Car().GetNode(), 0.8f); };
+  Open(3);
+  ASSERT_FALSE(cases[3].isCriminal);
+  driver.Tap(Vec2(540, 700));
+  for (int tenth = 0; tenth < 60 && !Ui().ActiveCard().card->IsActive(); ++tenth) {
+    EXPECT_TRUE(someoneInView()) << tenth / 10.0f << " s after the tap";
+    driver.Wait(0.1f);
+  }
+  ASSERT_TRUE(Ui().ActiveCard().card->IsActive());
+  Ui().SetCheckAmount(CarCopsUIManager::kChecks);
+  driver.Until("LetGoButton");
+  Press(*Ui().settings.letGoButton);
+  driver.Wait(0.3f);
+  EXPECT_EQ(Game().Police().CurrentState(), kWaveOn);
+  driver.Wait(0.7f);
+  for (int tenth = 0; tenth < 15; ++tenth) {
+    EXPECT_TRUE(officerInView()) << tenth / 10.0f << " s into the drive-off";
+    driver.Wait(0.1f);
+  }
+}
+
+// The arrest's camera stands where the officer in play has a place of his own, and elsewhere at the scene's
+// pose. (All the officers stand alike for the cuffing, so the scene gives none a place of his own.)
+TEST_F(CarCopsTest, TheArrestCameraTakesTheChosenOfficersOwnPlace) {
+  Open(1);
+  CarCopsCameraManager& camera = *Game().settings.carCopsCameraManager;
+  const Vec3 own{1, 2, -12};
+  camera.settings.arrestPositionOverrides = {{DataModel::SelectedCharacter + 1, {5, 5, 5}},
+                                             {DataModel::SelectedCharacter, own}};
+  camera.SetToArrest();
+  EXPECT_NEAR(Distance(camera.GetNode().Position(), own), 0, 1e-4f);
+  camera.settings.arrestPositionOverrides = {{DataModel::SelectedCharacter + 1, own}};
+  camera.SetToArrest();
+  EXPECT_NEAR(Distance(camera.GetNode().Position(), camera.settings.camArrestPosRot.Position), 0, 1e-4f);
+}
 
 // The first case holds the slider back until the photo is checked, and short of the trunk until the plate is;
 // let go at the plate with the plate unchecked, it hides until the plate is checked. A trunk counts once its

@@ -13,6 +13,7 @@
 #include "minigames/border/car_cops/car_cops_camera_manager.h"
 #include "minigames/border/car_cops/car_cops_car_controller.h"
 #include "minigames/border/car_cops/car_cops_level_controller.h"
+#include "minigames/border/car_cops/staging/car_cops_cast.h"
 
 namespace kestrow::CarCops {
 namespace {
@@ -22,6 +23,7 @@ constexpr float kWindowSeconds = 0.6f;
 /// The cuffs close this far into the officer's move.
 constexpr float kCuffsClick = 1.5f;
 constexpr float kDriveOffAfter = 0.8f, kDriveOffSeconds = 3.5f, kDriveOff = 45;
+constexpr float kStepBackSeconds = 0.8f;
 
 }  // namespace
 
@@ -92,6 +94,14 @@ void CarCopsActing::Decided(bool arrested) {
     });
     return;
   }
+  // The camera steps back over the officer's shoulder, and he waves the car on: the player sees who let it
+  // go, and it goes, rather than an empty road.
+  settings.game->settings.carCopsCameraManager->SetMovementActive(false);
+  Node& camera = settings.camera->GetNode();
+  tween::Kill(camera);
+  tween::Move(camera, settings.letGoView.Position, kStepBackSeconds).SetEase(Ease::InOutSine);
+  tween::Rotate(camera, settings.letGoView.Rotation, kStepBackSeconds).SetEase(Ease::InOutSine);
+  settings.game->Police().CrossFade(kWaveOn, 0.25f);
   // The driver shuts the trunk before he drives off.
   CarCopsCarController& controller = settings.game->CurrentLevel().Car();
   const float lid = Clamp01((settings.ui->settings.moveSlider->Value() - 0.5f) * 2);

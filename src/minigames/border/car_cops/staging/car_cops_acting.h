@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/motion/position_rotation_values.h"
 #include "engine/render/camera.h"
 #include "minigames/border/car_cops/car_cops_game_manager.h"
 #include "minigames/border/car_cops/car_cops_ui_manager.h"
@@ -18,6 +19,8 @@ class CarCopsActing final : public Component {
     Handle<CarCopsGameManager> game;
     Handle<CarCopsUIManager> ui;
     Handle<Camera> camera;
+    /// Over the officer's shoulder: where the camera watches a car let go drive off.
+    PositionRotationValues letGoView;
     Handle<Node> findTag;  ///< A picture and a name.
     Handle<Node> trunkHint, decisionHint;
   };

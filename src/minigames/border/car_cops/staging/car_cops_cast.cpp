@@ -26,7 +26,8 @@ Figure& AddPolice(Node& parent) {
   Figure& officer = AddPlayerOfficer(parent);
   officer.BodyAnimator().SetGraph(Book().Graph({{CarCopsGameManager::idleID, "ArmStretch"},
                                                 {CarCopsGameManager::walkID, "Walk"},
-                                                {CarCopsGameManager::arrestID, kCuffing}}));
+                                                {CarCopsGameManager::arrestID, kCuffing},
+                                                {kWaveOn, kWaveOn}}));
   HoldCuffs(officer);
   return officer;
 }

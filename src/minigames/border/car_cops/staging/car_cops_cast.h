@@ -5,7 +5,10 @@
 
 namespace kestrow::CarCops {
 
-/// The player's officer, holding hidden handcuffs, with the states that the root plays.
+/// The officer's wave that sends a car let go on its way.
+inline constexpr const char* kWaveOn = "WaveOn";
+
+/// The player's officer, holding hidden handcuffs, with the states that the root plays, and the wave.
 Figure& AddPolice(Node& parent);
 
 /// Who sits at the wheel: seated, with the states and triggers that the car plays on them, and handcuffs for

@@ -27,11 +27,18 @@ const PositionRotationValues kCarStop{{0, 0, kLaneZ}, {0, -90, 0}};
 /// Down the road, just out of sight of the camera's first pose, where each car waits: near enough to come
 /// into the camera's view soon after the camera has turned to the road.
 const PositionRotationValues kCarWaits{{12, 0, kLaneZ}, {0, -90, 0}};
-constexpr float kDriveUpSeconds = 3;
+/// Quick enough to have stopped as the camera comes down to the driver after the walk, so that nobody waits
+/// on an empty road for it.
+constexpr float kDriveUpSeconds = 2;
 
 /// At the verge, stretching before the shift, half turned to the camera.
 const Pose kPoliceStart{{0.9f, 0, -13.2f}, {0, -140, 0}};
 const Vec3 kCameraStart{-2.9f, 1.7f, -17.4f};
+/// After the walk, high over the officer's shoulder at the kerb, with the road and the car coming up beyond
+/// him; the camera goes down from here to the driver as the car stops. A car let go is watched away from
+/// here too.
+const Vec3 kCameraOverShoulder{-0.9f, 2.8f, -13.9f};
+const Vec3 kCameraOverShoulderLooks{1.6f, 0.7f, -5.6f};
 const Vec3 kCameraStartLooks{0.5f, 1.0f, -12.2f};
 constexpr float kFieldOfView = 50;
 
@@ -143,6 +150,8 @@ void BuildCarCopsScene(Scene& scene) {
 
   Node& look = root.AddChild("LookTarget", {.position = kMidPoint});
   auto& path = root.AddChild("CameraPath").Add<SplinePath>(kPath);
+  // No officer has an arrest camera of his own: all seventeen stand alike for the cuffing and were seen
+  // framed alike from the one pose.
   auto& cameraManager = camera.GetNode().Add<CarCopsCameraManager>();
   cameraManager.Configure({.lookTarget = look,
                            .path = path,
@@ -150,7 +159,7 @@ void BuildCarCopsScene(Scene& scene) {
                            .idCardPlacerRect = hud.cardHolder,
                            .idCardBackPos = {0, 70},
                            .carCopsGameManager = game,
-                           .camMovePos = Looking(path.PointAt(path.Length() / 2), kMidPoint),
+                           .camMovePos = Looking(kCameraOverShoulder, kCameraOverShoulderLooks),
                            .camArrestPosRot = Looking(kCameraArrest, kCameraArrestLooks),
                            .frontPoint = kFrontPoint,
                            .midPoint = kMidPoint,
@@ -166,12 +175,14 @@ void BuildCarCopsScene(Scene& scene) {
                   .polices = {{DataModel::SelectedCharacter, police.BodyAnimator()}},
                   .carCopsLevels = std::move(levels),
                   .policeArrestPosRot = kPoliceArrest});
-  root.Add<CarCopsActing>(CarCopsActing::Settings{.game = game,
-                                                  .ui = hud.ui,
-                                                  .camera = camera,
-                                                  .findTag = hud.findTag,
-                                                  .trunkHint = hud.trunkHint,
-                                                  .decisionHint = hud.decisionHint});
+  root.Add<CarCopsActing>(
+      CarCopsActing::Settings{.game = game,
+                              .ui = hud.ui,
+                              .camera = camera,
+                              .letGoView = Looking(kCameraOverShoulder, kCameraOverShoulderLooks),
+                              .findTag = hud.findTag,
+                              .trunkHint = hud.trunkHint,
+                              .decisionHint = hud.decisionHint});
 }
 
 }  // namespace kestrow::CarCops

@@ -1,5 +1,6 @@
 #include "minigames/border/street_patrol/cars/car_definition.h"
 
+#include "art/vehicles/blueprint.h"
 #include "art/vehicles/vehicle.h"
 #include "core/localization/localizator.h"
 #include "engine/animation/animator.h"
@@ -12,6 +13,9 @@ namespace {
 
 // Measured for a car of the usual size, and grown with the car.
 constexpr float kBesideDriver = 4, kAboveDriver = 1.9f;
+/// But never higher than this over the seated driver's face, of which that share of the seated height is the
+/// middle: the driver of a low car sits low, and from the usual height her roof cut her brow.
+constexpr float kOverFace = 0.55f, kFaceShare = 0.8f;
 /// From the car's forward to the way that the camera looks in at the driver's window.
 const Vec3 kIntoWindow{5, 90, 0};
 constexpr float kTowCut = 0.25f;
@@ -70,7 +74,10 @@ Tween CarDefinition::MoveCamToCarPosition(Node& cam) {
   const float size = car.Scale().x;
   PositionRotationHolder target{settings.camFrontPoint, settings.camFrontRot};
   if (IsContainChar()) {
-    target.position = car.Position() - car.Right() * (kBesideDriver * size) + kUp * (kAboveDriver * size);
+    const Node& seat = settings.vehicle->DriverSeat();
+    const float face = seat.Position().y + kSeatedFigureHeight * seat.Scale().y * kFaceShare;
+    target.position = car.Position() - car.Right() * (kBesideDriver * size);
+    target.position.y = std::min(target.position.y + kAboveDriver * size, face + kOverFace);
     target.rotation = ToEuler(LookRotation(car.Rotation() * FromEuler(kIntoWindow) * kForward, car.Up()));
   }
   tween::Move(cam, target.position, settings.camMovementTime);
