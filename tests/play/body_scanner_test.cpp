@@ -143,6 +143,25 @@ TEST_F(BodyScannerTest, ThreeWrongDecisionsStillPayATenth) {
   EXPECT_EQ(Saved("XP").Int(), RoundToInt(Saved("SuccessXPReward").Int() * 0.1f));
 }
 
+// Each wrong decision costs 0.3 of the share, so two leave 0.4 (three only reach the floor, which a wrong
+// cost could reach too). Deciding without a search: a harmful passenger where nobody resists is cuffed at
+// once.
+TEST_F(BodyScannerTest, TwoWrongDecisionsPayFourTenthsAndAnArrestNeedsNoSearch) {
+  Open(kNoFight);
+  for (int decision = 0; decision < 3; ++decision) {
+    AwaitFirstDecision();
+    const bool harmful = Scenes::Find<XrayKabinController>()->hasHarmful();
+    const bool right = decision == 2;
+    driver.Tap(harmful == right ? "FirstDecision/ArrestButton" : "FirstDecision/LetGoButton");
+    ASSERT_TRUE(driver.WaitFor([] { return !CanTouch("FirstDecision/ArrestButton"); }, 5));
+  }
+  driver.Until("NextButton", 20);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+  driver.Home();
+  EXPECT_EQ(Counter(), kNoFight + 1);
+  EXPECT_EQ(Saved("XP").Int(), RoundToInt(Saved("SuccessXPReward").Int() * 0.4f));
+}
+
 TEST_F(BodyScannerTest, ALostFightFailsAsAnInjuryAndOnlyContinueMovesTheCounterOn) {
   Open(kOneFight);
   ExpectALostFightReplaysThenContinues("XrayKabinNumber", FailNewsTitle::Injury,
