@@ -13,6 +13,7 @@
 #include "minigames/common/arrest/resister_hit_manager.h"
 #include "minigames/common/arrest/tazer_manager.h"
 #include "play/play_fixture.h"
+#include "play/quest_tally.h"
 #include "shell/captain/captain_controller.h"
 #include "shell/flow/game_manager.h"
 
@@ -160,6 +161,17 @@ TEST_F(BodyScannerTest, TwoWrongDecisionsPayFourTenthsAndAnArrestNeedsNoSearch) 
   driver.Home();
   EXPECT_EQ(Counter(), kNoFight + 1);
   EXPECT_EQ(Saved("XP").Int(), RoundToInt(Saved("SuccessXPReward").Int() * 0.4f));
+}
+
+// The found panel of a passenger who carries harm counts towards its quest, once; a harmless one's does not.
+TEST_F(BodyScannerTest, EachPanelOfHarmCountsOnceTowardsItsQuest) {
+  Open(kNoFight);  // Harm on the first and the last, and all three carry something.
+  AwaitFirstDecision();
+  auto& quests = GameManager::instance->GetNode().Add<QuestTally>();
+  const Handle<IQuests> real = std::exchange(IQuests::current, quests);
+  driver.Play(Goal::Win);
+  IQuests::current = real;
+  EXPECT_THAT(quests.logged, Contains(QuestEnum::QuestID_20).Times(2));
 }
 
 TEST_F(BodyScannerTest, ALostFightFailsAsAnInjuryAndOnlyContinueMovesTheCounterOn) {
