@@ -11,6 +11,7 @@
 #include "play/play_fixture.h"
 #include "shell/captain/captain_controller.h"
 #include "shell/flow/game_manager.h"
+#include "support/engine_fixture.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -160,6 +161,26 @@ TEST_F(BreathTestTest, ArrestsGoKickKneeKickAndEachPassengerIsHiddenAfterwards) 
   std::vector<std::string> blows = calls.Names("sound", "play");
   std::erase_if(blows, [](const std::string& cue) { return !cue.starts_with("Arrest"); });
   EXPECT_THAT(blows, ElementsAre(HasSubstr("Arrest2"), HasSubstr("Arrest1"), HasSubstr("Arrest2")));
+}
+
+// A let-go passenger turns to the exit, walks five units off and is hidden; the let-go that loses the level
+// leaves its passenger where he stands. Day 2: drunk, drunk, sober.
+TEST_F(BreathTestTest, ALetGoPassengerWalksOffUnlessHisLetGoLosesTheLevel) {
+  Open(2);
+  Start();
+  Node& first = Level().tmpLevelChars.at(0)->GetNode();
+  Node& second = Level().tmpLevelChars.at(1)->GetNode();
+  Decide("L");
+  const Vec3 judgedAt = first.Position();
+  ASSERT_TRUE(driver.WaitFor([&] { return !first.IsActive(); }, 3));
+  EXPECT_NEAR(Distance(first.Position(), judgedAt), 5, 0.1f);
+
+  Decide("L");
+  const Vec3 losesAt = second.Position();
+  driver.Wait(1.5f);  // Longer than a walk off, before the level closes under the fail panel.
+  EXPECT_TRUE(second.IsActive());
+  EXPECT_THAT(second.Position(), IsNear(losesAt));
+  driver.Until("FailPanel", 10);
 }
 
 TEST_F(BreathTestTest, TheFirstTapStartsTheQueueAndHidesTheHintAndLaterTapsDoNothing) {
