@@ -21,6 +21,7 @@ using RewardType = DailyReward::RewardType;
 struct FakeLadder : Component, IMissionLadder {
   bool State() const override { return false; }
   void OpenLadder() override { ++opened; }
+  bool IsShown() const override { return false; }
   void ButtonCheck() override {}
   int opened = 0;
 };

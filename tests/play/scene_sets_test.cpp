@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "core/localization/localizator.h"
 #include "engine/base/log.h"
 #include "minigames/action/bomb_defuse/rope_game_manager.h"
 #include "minigames/action/heli/helicopter_game_manager.h"
@@ -11,9 +12,11 @@
 #include "minigames/action/rescue/rescue_table.h"
 #include "platform/platform.h"
 #include "play/play_fixture.h"
+#include "shell/captain/captain_controller.h"
 #include "shell/flow/game_manager.h"
 #include "shell/flow/level_manager.h"
 #include "shell/flow/transition.h"
+#include "shell/home/overlays/main_page_organizator.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -82,6 +85,48 @@ TEST_F(SecondSetTest, TheLaddersOpenTheRescueShooterAndTheBombDefuse) {
   EXPECT_EQ(Levels().LoadedLevel().name, "bus_puzzle");
   WinAndReturnTo("BoardingLadder");
   EXPECT_EQ(Saved("BusCurrentMissionIndex").Int(), 1);
+}
+
+// An offer that comes while a ladder is back after its mission waits for the player to close the ladder:
+// hidden under the offer, the ladder would not come back again.
+TEST_F(SecondSetTest, AnOfferWaitsForTheLadderThatCameBackAfterItsMission) {
+  StartAtHome();
+  EnterMission<Rescue::RescueLevelManager>("SeatLadder");
+  WinAndReturnTo("SeatLadder");
+  const auto offered = [] {
+    const Node* popup = Scenes::FindNamed("CoinBoostPopup");
+    return popup && popup->IsActive();
+  };
+  MainPageOrganizator::Instance()->SendPopupRequest(PopupType::BoostCoin);
+  game->Wait(2);
+  EXPECT_TRUE(CanTouch("SeatLadder/CloseButton"));
+  EXPECT_FALSE(offered());
+  Press("SeatLadder/CloseButton");
+  EXPECT_TRUE(game->WaitFor(offered, 3));
+}
+
+// The captain's ladder tutorials tell of the games that this set's ladders open.
+TEST_F(SecondSetTest, TheCaptainsLadderTutorialsTellOfThisSetsGames) {
+  // What he says, without the breaks that fit it to his bubble.
+  const auto words = [](std::string text) {
+    for (std::size_t at; (at = text.find("<br>")) != std::string::npos;) text.erase(at, 4);
+    std::erase(text, ' ');
+    return text;
+  };
+  StartAtHome();
+  for (const auto& [tutorial, ladder, line] : {std::tuple{TutorialTypes::Bomb, "BoardingLadder", 29550},
+                                               std::tuple{TutorialTypes::Swat, "SeatLadder", 29551}}) {
+    MainPageOrganizator::Instance()->SendTutorialRequest(tutorial);
+    const Label& bubble = *CaptainController::Instance()->captainReferences.messageBox;
+    EXPECT_TRUE(game->WaitFor([&] { return CaptainController::IsSpeaking() && !bubble.Text().empty(); }, 8));
+    EXPECT_EQ(words(bubble.Text()), words(Localizator::Localize(line))) << ladder;
+    while (CaptainController::IsSpeaking() && CanTouch("CaptainButton")) {
+      game->Tap("CaptainButton");
+      game->Wait(0.5f);
+    }
+    Press(std::string(ladder) + "Button");
+    Press(std::string(ladder) + "/CloseButton");
+  }
 }
 
 // The close button over a replayed operation goes by the table's name too: it reopens the seat ladder and

@@ -7,6 +7,7 @@
 #include "progression/ladders/mission_ladder.h"
 #include "progression/ladders/mission_pictures.h"
 #include "shell/home/home_slots.h"
+#include "shell/tutorials/main_page_tutorials.h"
 
 namespace kestrow {
 namespace {
@@ -20,6 +21,7 @@ struct LadderLook {
   RailOrder order;
   Sprite icon;
   int caption, title, briefing;
+  int tutorialLine = 0;  ///< What the captain says as his tutorial points at the button, if it has one.
 };
 
 /// The ladders keep their names in both sets; the second's two operation slots hold other games.
@@ -27,18 +29,18 @@ std::vector<LadderLook> Looks(SceneSet set) {
   const LadderLook tribune{
       SideGame::Tribune, "TribuneLadder", RailOrder::TribuneLadder, EmojiSprite("⚽"), 12406, 12407, 12408};
   if (set == SceneSet::First) {
-    return {
-        {SideGame::SeatPuzzle, "SeatLadder", RailOrder::SeatLadder, CabinSeatPicture(), 12400, 12401, 12402},
-        {SideGame::BoardingPuzzle, "BoardingLadder", RailOrder::BoardingLadder,
-         AirlinerPicture(palette::kOrange), 12403, 12404, 12405},
-        tribune};
+    return {{SideGame::SeatPuzzle, "SeatLadder", RailOrder::SeatLadder, CabinSeatPicture(), 12400, 12401,
+             12402, 11043},
+            {SideGame::BoardingPuzzle, "BoardingLadder", RailOrder::BoardingLadder,
+             AirlinerPicture(palette::kOrange), 12403, 12404, 12405, 11042},
+            tribune};
   }
   constexpr int kRifle = 7;
-  return {
-      {SideGame::SeatPuzzle, "SeatLadder", RailOrder::SeatLadder, GunPicture(kRifle), 29000, 29001, 29002},
-      {SideGame::BoardingPuzzle, "BoardingLadder", RailOrder::BoardingLadder, EmojiSprite("💣"), 29003, 29004,
-       29005},
-      tribune};
+  return {{SideGame::SeatPuzzle, "SeatLadder", RailOrder::SeatLadder, GunPicture(kRifle), 29000, 29001, 29002,
+           29551},
+          {SideGame::BoardingPuzzle, "BoardingLadder", RailOrder::BoardingLadder, EmojiSprite("💣"), 29003,
+           29004, 29005, 29550},
+          tribune};
 }
 
 /// The line that joins the cards' markers.
@@ -84,7 +86,10 @@ void BuildLadder(const HomeSlots& home, const LadderLook& look, SceneSet set) {
                                  {.order = look.order, .icon = look.icon, .tone = kit::kBlue});
   ladder.mainBtn->button->clicked.Add(ladder, &MissionLadder::OpenLadder);
 
-  if (terms.tutorial) home.SetTutorialButton(*terms.tutorial, *ladder.mainBtn->button);
+  if (terms.tutorial) {
+    home.SetTutorialButton(*terms.tutorial, *ladder.mainBtn->button);
+    home.tutorials->Step(*terms.tutorial).captainLocalID = look.tutorialLine;
+  }
   home.CloseBeforeOverlays(*ladder.panelObj);
   IMissionLadder::Of(look.game) = ladder;
 }

@@ -23,6 +23,7 @@ class MissionLadder final : public Component, public IMissionLadder {
 
   bool State() const override;
   void OpenLadder() override;
+  bool IsShown() const override { return panelObj && panelObj->IsActive(); }
   void ButtonCheck() override;
 
   void OnCloseBtnClick();

@@ -21,6 +21,8 @@ class IMissionLadder {
   virtual bool State() const = 0;
   /// What its home button does.
   virtual void OpenLadder() = 0;
+  /// Its panel is on screen.
+  virtual bool IsShown() const = 0;
   /// Refreshes the look of that button.
   virtual void ButtonCheck() = 0;
 };

@@ -22,7 +22,7 @@ TutorialFocuser& BuildFocuser(Scene& scene) {
 }
 
 /// In the order of TutorialTypes. The captain stands clear of each button, and the hand comes from the side
-/// on which there is room.
+/// on which there is room. The ladders give their tutorials' lines, which differ by scene set.
 std::array<Tutorials, kTutorialCount> Steps() {
   const TutorialFocuser::Options fromRight{.offset = {-30, 20}};
   const TutorialFocuser::Options fromLeft{.rotation = -70, .offset = {-90, 20}};
@@ -34,14 +34,8 @@ std::array<Tutorials, kTutorialCount> Steps() {
            {.focus = fromRight, .captainLocalID = 11040, .captainPose = CaptainPose::FingerOk},
            {.focus = fromLeft, .captainLocalID = 11041, .captainPose = CaptainPose::Pointing},
            {.focus = fromLeft, .captainLocalID = 917, .captainPose = CaptainPose::Victory},
-           {.focus = fromRight,
-            .captainLocalID = 11042,
-            .captainPose = CaptainPose::OnRadio,
-            .captainYPos = kHigh},
-           {.focus = fromRight,
-            .captainLocalID = 11043,
-            .captainPose = CaptainPose::Thinking,
-            .captainYPos = kHigh}}};
+           {.focus = fromRight, .captainPose = CaptainPose::OnRadio, .captainYPos = kHigh},
+           {.focus = fromRight, .captainPose = CaptainPose::Thinking, .captainYPos = kHigh}}};
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shell/home/main_page_manager.h"
 #include "shell/home/overlays/popup_manager.h"
 #include "shell/needs/calendar.h"
+#include "shell/needs/ladders.h"
 #include "shell/needs/ranks.h"
 #include "shell/tutorials/main_page_tutorials.h"
 
@@ -33,6 +34,8 @@ T TakeFront(std::deque<T>& queue) {
 }
 
 bool IsAtHome() { return LevelManager::instance->game_context == LevelManager::kAtHome; }
+
+bool IsLadderShown(SideGame game) { return IMissionLadder::Of(game) && IMissionLadder::Of(game)->IsShown(); }
 
 bool IsCurtainDown() { return Transition::Instance() && Transition::Instance()->onTransition; }
 
@@ -119,6 +122,10 @@ Routine MainPageOrganizator::Dequeue(bool overrideIsHomePage) {
     rankUpQueue_ = false;
     IRankUp::current->RankUp();
   } else if (order == OrderType::Popup) {
+    // A ladder that opened again after its mission shows how far the player has come; an offer that the
+    // mission brought waits for the player to close it, rather than hiding it for good.
+    const auto ladderShown = [] { return std::ranges::any_of(kSideGames, IsLadderShown); };
+    if (ladderShown()) co_await While(ladderShown);
     HideCloseBefore();
     PopupManager::Instance()->SendPopupRequest(TakeFront(popupQueue_), overrideIsHomePage);
   } else if (order == OrderType::Prompt) {
