@@ -86,6 +86,35 @@ TEST_F(HelicopterTest, TheCarThatReachesTheRoadblockGetsAwayAndAReplayStopsIt) {
   EXPECT_EQ(Saved("ChaseLevelIndex").Int(), 1) << "the chase leaves the offer's pick alone";
 }
 
+// Once it flies, the camera holds the car large and whole in the picture, below the bars, wherever the
+// sight is: played as badly as the chase allows, the sight kept across the road from it.
+TEST_F(HelicopterTest, TheCarIsLargeAndWholeInThePictureWhereverTheSightIs) {
+  StartChase();
+  ASSERT_TRUE(game->WaitFor([] { return Scenes::Find<HelicopterTakeOff>()->IsFlying(); }, 5));
+  game->StartBot(Goal::Lose);
+  game->Wait(1);
+  const Node& car = Car().GetNode();
+  float smallest = 1e9f, left = 1e9f, right = -1e9f, highest = -1e9f;
+  while (Holds([](auto& level) { return level.IsThatState(HelicopterState::None); })) {
+    float low = 1e9f, high = -1e9f;
+    // The hull's corners, and the ends of the tag's word over the roof.
+    for (const Vec3 corner : {Vec3(-1.3f, 0, -2.6f), Vec3(1.3f, 0, -2.6f), Vec3(-1.3f, 2.2f, 2.6f),
+                              Vec3(1.3f, 2.2f, 2.6f), Vec3(-2, 4.8f, 0), Vec3(2, 4.8f, 0)}) {
+      const Vec3 seen = Level().GetLevelCamera().WorldToScreen(car.ToWorld(corner));
+      left = std::min(left, seen.x);
+      right = std::max(right, seen.x);
+      if (corner.y < 3) std::tie(low, high) = std::pair{std::min(low, seen.y), std::max(high, seen.y)};
+      highest = std::max(highest, seen.y);
+    }
+    smallest = std::min(smallest, high - low);
+    game->Wait(0.25f);
+  }
+  EXPECT_GT(smallest, 0.18f * 1920) << "the car's height on the screen, at its least";
+  EXPECT_GT(left, 0);
+  EXPECT_LT(right, 1080);
+  EXPECT_LT(highest, 1920 - 300) << "below the bars at the top";
+}
+
 TEST_F(HelicopterTest, TheTakeOffTakesASecondAndTheConeCountsOnlyWithTheCarInIt) {
   StartChase();
   const HelicopterCatcher& cone = *Scenes::Find<HelicopterCatcher>(Among::All);

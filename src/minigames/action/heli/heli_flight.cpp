@@ -44,7 +44,6 @@ void HelicopterAnimation::StartEngine() {
 }
 
 void HelicopterTakeOff::Reseting() {
-  settings.particle->SetActive(false);
   for (const Handle<Node>& each : settings.catcher) each->SetActive(false);
   SoundManager::Play(WhichSound::Helicopter);
   TakeOff();
@@ -53,7 +52,6 @@ void HelicopterTakeOff::Reseting() {
 void HelicopterTakeOff::TakeOff() {
   flying_ = false;
   settings.anim->StartEngine();
-  settings.particle->SetActive(true);  // The downwash, while it climbs: its end puts it out.
   VirtualCamera& camera = *settings.vcam;
   camera.follow = camera.lookAt = settings.camFollowTarget;
   GetNode().SetLocalPosition(kTakeOffPosition);
@@ -73,7 +71,6 @@ void HelicopterTakeOff::Airborne() {
   settings.manager->settings.tutorial->SetActive(true);
   settings.path->StartMovement();
   settings.movement->StartControl();
-  settings.particle->SetActive(false);
   for (std::size_t i = 0; i < settings.catcher.size() && i < 2; ++i) settings.catcher[i]->SetActive(true);
   settings.carUI->SetActive(true);
 }

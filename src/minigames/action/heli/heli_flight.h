@@ -45,7 +45,6 @@ class HelicopterTakeOff final : public Component, public IResetable {
     Handle<HelicopterAnimation> anim;
     Handle<HelicopterPathFollower> path;
     Handle<DragMovement> movement;
-    Handle<Node> particle;              ///< The take-off's dust, blown up from the road until it is up.
     Handle<Node> carUI;                 ///< The car's marker and health.
     std::vector<Handle<Node>> catcher;  ///< The first two come on at the end.
     /// From the camera's shoulder to its lens: the take-off's offsets are the shoulder's, and the camera's

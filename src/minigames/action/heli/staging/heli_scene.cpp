@@ -32,6 +32,7 @@ constexpr float kRunOut = 120;
 const Vec3 kFlying{1.5f, 20, 0};     ///< Where the take-off puts the helicopter, over its route.
 const Vec3 kSightAhead{0, -20, 38};  ///< The middle of the catch cone's ring on the road, from there.
 constexpr float kRingRadius = 2.3f;
+constexpr float kBeamLength = 4.5f;     ///< Of the sight's beam, up from the ring towards the gun.
 constexpr float kCarHalfLength = 2.6f;  ///< Of the fleeing car's hull.
 constexpr float kCloudsRaised = 20;
 /// Forty hits burn the car out: some eleven seconds with it in the sight's middle, half the count's 22. The
@@ -93,10 +94,15 @@ void BuildSuspect(HelicopterGameManager& level, const HelicopterRecords& records
   built.root.catchCarRb->mass = 1200;
   built.damage.gameManager = level;
   built.damage.maxHealth = records.maxHealth;
+  // Sized for the car, from the helicopter's height: the person's size was a fleck on the bonnet.
   built.damage.blackMist =
-      AddEffect(car.Body(), Effect::Smoke, {.position = {0, 1.2f, 1.6f}}, EffectStart::OnEnable).GetNode();
+      AddEffect(car.Body(), Effect::Smoke, {.position = {0, 1.2f, 1.6f}, .scale = Vec3(1.7f)},
+                EffectStart::OnEnable)
+          .GetNode();
   built.damage.engineFire =
-      AddEffect(car.Body(), Effect::Fire, {.position = {0, 1.1f, 1.7f}}, EffectStart::OnEnable).GetNode();
+      AddEffect(car.Body(), Effect::Fire, {.position = {0, 1.1f, 1.7f}, .scale = Vec3(2.2f)},
+                EffectStart::OnEnable)
+          .GetNode();
   built.suspectTag = &BuildSuspectTag(node, built);
 
   Node& rocketTarget = node.AddChild("RocketTarget");
@@ -212,13 +218,16 @@ void RocketModel(Model& m) {
   m.Box({0.04f, 0.5f, 0.2f}, kRed).Round(0.02f).At(0, 0, -0.45f);
 }
 
-/// A see-through cone from the gun down to a ring on the road, with a cube at each corner of the ring. All
-/// that catches and shoots hangs from the cone, which the take-off shows as it ends and a result hides: none
+/// A see-through beam from a ring on the road up towards the gun, with a cube at each side of the ring. All
+/// that catches and shoots hangs from the beam, which the take-off shows as it ends and a result hides: none
 /// of it counts, fires or stands on the road before or after.
 Node& BuildSight(Node& catcher, Built& built) {
   const Vec3 apex = -kSightAhead + Vec3(0, 0.7f, 1.6f);
+  // Only its foot, which narrows as the whole cone to the gun would: drawn up to the gun, it lay over the
+  // police car that rides behind the suspect, between him and the helicopter.
   Node& cone = AddUniqueModel(catcher, "Cone", [apex](Model& m) {
-    m.Cone(kRingRadius, Length(apex), kWhite).Aim(Normalized(apex)).Sides(24);
+    const float top = kRingRadius * (1 - kBeamLength / Length(apex));
+    m.Lathe({{kRingRadius, 0}, {top, kBeamLength}}, kWhite).Aim(Normalized(apex)).Sides(24);
   });
   MeshRenderer& rend = cone.Require<MeshRenderer>();
   built.catcher.rend = rend;
@@ -284,8 +293,9 @@ ParticleEmitter& BuildGun(Node& catcher) {
 }
 
 /// Pans the camera's follow point across the road to between the car and the sight, smoothly, so that the
-/// long lens holds both wherever the car drives and the player slides. The finale takes the point
-/// elsewhere, and it is left alone there.
+/// long lens holds both wherever the car drives and the player slides; with the sight far off, it stays near
+/// enough the car that the car and its tag are whole in the picture. The finale takes the point elsewhere,
+/// and it is left alone there.
 class SlidePan final : public Component {
  public:
   SlidePan(Node& home, Node& body, Node& car) : home_(home), body_(body), car_(car) {}
@@ -293,12 +303,15 @@ class SlidePan final : public Component {
  private:
   void OnLateUpdate() override {
     if (GetNode().Parent() != home_.Get()) return;
-    const float between = (home_->ToLocal(car_->Position()).x + body_->LocalPosition().x) / 2;
+    const float car = home_->ToLocal(car_->Position()).x;
+    const float between = std::clamp((car + body_->LocalPosition().x) / 2, car - kCarRoom, car + kCarRoom);
     const Vec3 at = GetNode().LocalPosition();
     GetNode().SetLocalPosition({Lerp(at.x, between, Clamp01(kFollow * Time::Delta())), at.y, at.z});
   }
 
   static constexpr float kFollow = 3;  ///< Per second.
+  /// From the car to the picture's middle, at most: the view is some 10.6 units wide where the car is.
+  static constexpr float kCarRoom = 2;
   Handle<Node> home_, body_, car_;
 };
 
@@ -357,7 +370,7 @@ void BuildHelicopterScene(Scene& scene) {
   BuildTraffic(level, records);
   const Flight flight = BuildHelicopter(level, records, built);
 
-  Camera& camera = AddLevelCamera(root, {.fieldOfView = 32, .shadowReach = 45, .haze = 120});
+  Camera& camera = AddLevelCamera(root, {.fieldOfView = 24, .shadowReach = 45, .haze = 120});
   camera.GetNode().Add<CameraDirector>().blendTime = 0;
   auto& vcam = root.AddChild("HeliCam").Add<VirtualCamera>();
   vcam.followOffset = {0, 6, -22};  // Low behind the helicopter as it lifts off.
@@ -376,18 +389,14 @@ void BuildHelicopterScene(Scene& scene) {
   built.root.expForce = records.expForce;
   built.root.duration = records.rocketSeconds;
 
-  flight.takeOff.Configure(
-      {.vcam = vcam,
-       .camFollowTarget = built.root.camFollow,
-       .manager = level,
-       .anim = built.root.heliAnim,
-       .path = flight.path,
-       .movement = flight.drag,
-       .particle = AddEffect(flight.takeOff.GetNode(), Effect::Dust,
-                             {.position = {0, -1.5f, 0}, .scale = Vec3(2.5f)}, EffectStart::OnEnable)
-                       .GetNode(),
-       .carUI = *built.suspectTag,
-       .catcher = {built.root.catcherCone.front(), *hud.catchBar}});
+  flight.takeOff.Configure({.vcam = vcam,
+                            .camFollowTarget = built.root.camFollow,
+                            .manager = level,
+                            .anim = built.root.heliAnim,
+                            .path = flight.path,
+                            .movement = flight.drag,
+                            .carUI = *built.suspectTag,
+                            .catcher = {built.root.catcherCone.front(), *hud.catchBar}});
   built.cone->Configure(built.catcher);
   level.Configure(std::move(built.root));
   built.suspect->GetNode().Add<HelicopterCarDamage>().Configure(built.damage);
