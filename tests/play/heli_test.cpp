@@ -11,6 +11,9 @@ namespace {
 
 using namespace HelicopterLevel;
 
+/// Degrees in (-180, 180].
+float Signed(float degrees) { return std::remainder(degrees, 360.0f); }
+
 class HelicopterTest : public PlayFixture {
  protected:
   void SetUp() override { heliWin = HeliWin::Gun; }
@@ -143,6 +146,43 @@ TEST_F(HelicopterTest, TheTakeOffTakesASecondAndTheConeCountsOnlyWithTheCarInIt)
   game->Wait(1);
   EXPECT_EQ(cone.Counter(), away);
   EXPECT_FALSE(cone.settings.chaseUI->IsActiveSelf());
+}
+
+// The finger's travel, less the width of the range, slides the helicopter across its route within the range:
+// a still press drifts it a little. It tilts into the slide by no more than 2 degrees of yaw and 20 of roll,
+// the two the same way, and levels out to its pitch of 10 once let go.
+TEST_F(HelicopterTest, TheFingerSlidesTheHelicopterWithinItsRangeAndItTiltsNoFurtherThanItsLimits) {
+  StartChase();
+  ASSERT_TRUE(game->WaitFor([] { return Scenes::Find<HelicopterTakeOff>()->IsFlying(); }, 5));
+  const DragMovement& drag = *Scenes::Find<DragMovement>();
+  const DragMovement::Settings& range = drag.settings;
+  const Node& body = *range.objectToDrag;
+  const float width = range.xMax - range.xMin;
+  float mostYaw = 0, mostRoll = 0;
+  // From where the finger goes down, to where it goes.
+  for (const auto [down, to] :
+       {std::pair{540.0f, 540.0f}, {300.0f, 780.0f}, {1040.0f, 40.0f}, {40.0f, 1040.0f}}) {
+    const float from = body.LocalPosition().x;
+    const float expected =
+        std::clamp(from + ((to - down) - width) / range.interpolationDivider, range.xMin, range.xMax);
+    game->Down({down, 700});
+    game->Move({to, 700});
+    for (int frame = 0; frame < 120; ++frame) {
+      game->Frame();
+      const float yaw = Signed(body.LocalEuler().y), roll = Signed(body.LocalEuler().z);
+      mostYaw = std::max(mostYaw, std::abs(yaw));
+      mostRoll = std::max(mostRoll, std::abs(roll));
+      EXPECT_GE(yaw * roll, 0) << "frame " << frame;
+      EXPECT_NEAR(Signed(body.LocalEuler().x), 10, 0.01f);
+    }
+    ASSERT_TRUE(Level().IsThatState(HelicopterState::None)) << "the chase goes on meanwhile";
+    EXPECT_NEAR(body.LocalPosition().x, expected, 0.02f) << "from " << down << " to " << to;
+    game->Up();
+    game->Wait(1.5f);
+    EXPECT_LT(Angle(body.LocalRotation(), FromEuler({10, 0, 0})), 0.5f) << "level again";
+  }
+  EXPECT_NEAR(mostYaw, 2, 0.01f);
+  EXPECT_NEAR(mostRoll, 20, 0.01f);
 }
 
 TEST_F(HelicopterTest, PastThePointOfNoReturnTheCarCannotBeStopped) {

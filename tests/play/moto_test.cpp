@@ -85,16 +85,25 @@ TEST_F(MotoTest, ACarThrowsTheRiderOffAndAReplayCatchesTheSuspect) {
   EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
 }
 
-// The radio speaks as the bike passes each 500 units of road, once, and not as it pulls away from the start.
-TEST_F(MotoTest, TheRadioSpeaksOnceForEachStretchOfRoadPassed) {
-  StartChase();
-  game->StartBot(Goal::Win);
-  game->Wait(1);
+// The radio speaks as the bike passes each 500 units of road, in each step of the unit past the mark, and not
+// as it pulls away from the start, a unit short of the first.
+TEST_F(MotoTest, TheRadioSpeaksAsTheBikePassesEachFiveHundredUnitsOfRoad) {
+  PlayerMotoController& bike = RideAlone();
+  game->Wait(2.5f);
   EXPECT_EQ(Heard("Telsiz"), 0) << "pulling away";
-  PlayerMotoController& bike = *Scenes::Find<PlayerMotoController>();
-  bike.GetNode().SetLocalPosition(bike.GetNode().LocalPosition() * Vec3(1, 1, 0) + Vec3(0, 0, 499.9f));
-  game->Wait(0.5f);
-  EXPECT_EQ(Heard("Telsiz"), 1) << "past 500";
+  for (const float mark : {500.0f, 1000.0f}) {
+    calls.Forget();
+    bike.GetNode().SetLocalPosition(bike.GetNode().LocalPosition() * Vec3(1, 1, 0) +
+                                    kForward * (mark - 0.1f));
+    game->Wait(0.5f);
+    const int heard = Heard("Telsiz");
+    // At its least speed the bike spends two or three steps in the unit.
+    EXPECT_GE(heard, 2) << "past " << mark;
+    EXPECT_LE(heard, 3) << "within its first unit only";
+    game->Wait(0.5f);
+    EXPECT_EQ(Heard("Telsiz"), heard) << "on past " << mark;
+  }
+  EXPECT_TRUE(Level().IsThatState(MotoState::Play));
 }
 
 TEST_F(MotoTest, TheSuspectWhoReachesTheExitGetsAwayAndTheNextChaseIsWon) {
@@ -331,6 +340,100 @@ TEST_F(MotoTest, TheFinaleFramesTheKickOnceAndACallToWinAgainChangesNothing) {
   game->Wait(finale.zoomDuration + 0.1f);
   EXPECT_THAT(finale.camFollowTarget->LocalPosition(), IsNear(finale.camFollowTargetPos, 0.01f));
   EXPECT_EQ(Heard("Tekme"), 1);
+  game->Until("NextButton");
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+}
+
+// Where the path bends, a trigger leans the suspect's bike into the turn, as far as its rule says and the way
+// that the trigger says, and then back upright.
+TEST_F(MotoTest, TheSuspectLeansIntoEachBendAndComesBackUpright) {
+  StartChase();
+  const Node& suspect = Scenes::Find<MotoPathFollower>()->GetNode();
+  const Node& lean = *Scenes::Find<MotoPathFollower>()->settings.lean;
+  std::vector<EnemyRotator*> bends = Scenes::FindAll<EnemyRotator>();
+  std::ranges::sort(bends, {}, [](const EnemyRotator* bend) { return bend->GetNode().Position().z; });
+  ASSERT_GE(bends.size(), 3u);
+  game->StartBot(Goal::Win);
+  for (const EnemyRotator* bend : std::span(bends).first(3)) {
+    const EnemyRotator::Settings& rule = bend->settings;
+    const float way = rule.isLeft ? 1 : -1;
+    ASSERT_TRUE(game->WaitFor([&] { return bend->Step() == EnemyRotator::RotationStep::Rotate; }, 10));
+    EXPECT_NEAR(suspect.Position().z, bend->GetNode().Position().z, 2) << "as he rides through it";
+    float most = 0;
+    ASSERT_TRUE(game->WaitFor(
+        [&] {
+          most = std::max(most, way * Signed(lean.LocalEuler().z));
+          return bend->Step() != EnemyRotator::RotationStep::Rotate;
+        },
+        rule.rotateTime / rule.speed + 0.2f));
+    EXPECT_NEAR(most, rule.rotationAmount, 0.5f) << "at z " << bend->GetNode().Position().z;
+    ASSERT_TRUE(game->WaitFor([&] { return bend->Step() == EnemyRotator::RotationStep::None; },
+                              rule.fixBackTime + 0.2f));
+    EXPECT_LT(std::abs(Signed(lean.LocalEuler().z)), 0.5f) << "upright again";
+  }
+}
+
+// Once he is caught the traffic swerves out of the way, each car towards its own side of the road and as far
+// as its rule turns it, then straightens up and stands.
+TEST_F(MotoTest, OnceHeIsCaughtTheTrafficSwervesAsideThenStraightensUpAndStands) {
+  StartChase();
+  game->StartBot(Goal::Win);
+  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Win); }, 60));
+  struct Car {
+    const ConstantForward* car;
+    Vec3 from;
+    float most = 0;
+  };
+  std::vector<Car> cars;
+  for (const ConstantForward* car : Scenes::FindAll<ConstantForward>()) {
+    if (car->GetNode().IsActive()) cars.push_back({car, car->GetNode().Position()});
+  }
+  ASSERT_FALSE(cars.empty());
+  const ConstantForward::Settings& rule = cars.front().car->settings;
+  const float swerve = 2 * rule.rotTime / rule.rotSpeed;
+  for (float waited = 0; waited < swerve + 0.5f; waited += 0.02f) {
+    game->Wait(0.02f);
+    for (Car& each : cars) {
+      const float yaw = Signed(each.car->GetNode().Euler().y);
+      each.most = std::max(each.most, -static_cast<float>(each.car->settings.isLeft) * yaw);
+    }
+  }
+  for (const Car& each : cars) {
+    const Node& car = each.car->GetNode();
+    const float outward = car.Position().x < 0 ? -1 : 1;
+    EXPECT_EQ(each.car->settings.isLeft, -static_cast<int>(outward)) << car.Path();
+    EXPECT_NEAR(each.most, rule.maxRotAngle, 1) << car.Path() << ": turned towards its side";
+    EXPECT_GT((car.Position().x - each.from.x) * outward, 1) << car.Path() << ": towards the roadside";
+    EXPECT_LT(std::abs(Signed(car.Euler().y)), 1) << car.Path() << ": straight again";
+  }
+  const Vec3 stood = cars.front().car->GetNode().Position();
+  game->Wait(0.5f);
+  EXPECT_THAT(cars.front().car->GetNode().Position(), IsNear(stood, 0.001f)) << "and stands";
+}
+
+// A car that meets the police bike before the tap, or once he is caught, throws nobody off.
+TEST_F(MotoTest, ACarThatMeetsThePoliceBikeOutsideTheChaseThrowsNobodyOff) {
+  StartChase();
+  MotoCrash* police = nullptr;
+  for (MotoCrash* crash : Scenes::FindAll<MotoCrash>()) {
+    if (crash->settings.isPolice) police = crash;
+  }
+  Node& car = Scenes::FindAll<ConstantForward>().front()->GetNode();
+  const Vec3 parked = car.Position();
+  const auto ram = [&] {
+    car.SetPosition(police->settings.crashCollider->GetNode().Position());
+    game->Wait(0.3f);
+    car.SetPosition(parked + kForward * 400.0f);
+    game->Wait(0.1f);
+  };
+  ram();
+  EXPECT_TRUE(Level().IsThatState(MotoState::Wait));
+  game->StartBot(Goal::Win);
+  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Win); }, 60));
+  ram();
+  EXPECT_TRUE(Level().IsThatState(MotoState::Win));
+  EXPECT_FALSE(police->HasCrashed());
+  EXPECT_EQ(Heard("CarCrash"), 0);
   game->Until("NextButton");
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
 }

@@ -27,7 +27,6 @@ void PlayerMotoController::Reseting() {
   activeModel_ = riders.Seat(chosen);
   SenkHelper::OpenOne(riders.Seats(), chosen);
   isChasing = false;
-  radioedStretch_ = 0;
   accelerationTimer_ = moveSpeed_ = 0;
   isInputDown_ = false;
   activeModel_->SetParent(*settings.reelParent, Keep::LocalPose);
@@ -134,15 +133,11 @@ void PlayerMotoController::LockMoveSpeedToEnemy() {
   }
 }
 
-// Once for each stretch passed: a bike that pulls away from the start, or crawls past a mark, is in the
-// mark's first unit for many steps, and crackled in each of them.
+// In each step that the bike spends in the first unit past a mark, which at speed is two or three in a row.
+// The bike starts a unit into the road, or it would crackle in every step as it pulled away.
 void PlayerMotoController::CheckRadioFeedback() {
-  const float z = GetNode().LocalPosition().z;
-  const float along = std::fmod(z, kRadioEvery);
-  const int stretch = static_cast<int>(z / kRadioEvery);
-  if (along <= 0 || along >= 1 || stretch == radioedStretch_) return;
-  radioedStretch_ = stretch;
-  LevelSkeleton::Radio(RadioFeedback::Positive);
+  const float along = std::fmod(GetNode().LocalPosition().z, kRadioEvery);
+  if (along > 0 && along < 1) LevelSkeleton::Radio(RadioFeedback::Positive);
 }
 
 void PlayerMotoController::SetObjectRotation() {

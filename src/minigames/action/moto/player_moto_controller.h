@@ -69,8 +69,7 @@ class PlayerMotoController final : public Component, public IResetable {
   float accelerationTimer_ = 0;
   float moveSpeed_ = 0;
   bool isInputDown_ = false;
-  float distance_ = 0;      ///< Squared, to the suspect.
-  int radioedStretch_ = 0;  ///< Of kRadioEvery units: the last that the radio spoke for.
+  float distance_ = 0;  ///< Squared, to the suspect.
   Vec3 objectNextPos_, objectStartPos_;
   Vec2 inputStartPos_;
 };
