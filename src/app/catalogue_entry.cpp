@@ -83,11 +83,11 @@ CatalogueEntry SideGameLevel(SideGame game, SceneBuilder build) {
   return {std::string(SceneNameOf(game)), std::move(build), [game] { OpenSideGame(game); }};
 }
 
-CatalogueEntry OperationLevel(std::string name, SceneBuilder build) {
-  return {name, std::move(build), [name] {
+CatalogueEntry OperationLevel(std::string name, SceneBuilder build, bool isShooting) {
+  return {name, std::move(build), [name, isShooting] {
             HearFirstIntro();
             QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
-            Levels().LoadOperationScene(name);
+            Levels().LoadOperationScene(name, isShooting);
           }};
 }
 

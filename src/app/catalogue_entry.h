@@ -25,8 +25,9 @@ CatalogueEntry MainLevel(LevelShowItem type, SceneBuilder build);
 /// Opened directly, it is the only level of that run, as the cheat panel's loop would have it.
 CatalogueEntry ExtraMainLevel(ExtraLevel level, SceneBuilder build);
 CatalogueEntry SideGameLevel(SideGame game, SceneBuilder build);
-/// An operation of the shooting slot with a scene of its own, which nothing but the catalogue opens yet.
-CatalogueEntry OperationLevel(std::string name, SceneBuilder build);
+/// An operation with a scene of its own, which nothing but the catalogue opens, reported as a game of the
+/// shooting slot or of the boarding one.
+CatalogueEntry OperationLevel(std::string name, SceneBuilder build, bool isShooting = true);
 /// `slot` is 0 to 2.
 CatalogueEntry ChaseLevel(int slot, SceneBuilder build);
 /// A prototype that no level type loads and that starts itself as its scene starts, without the level loader:

@@ -88,7 +88,9 @@ std::vector<CatalogueEntry> Catalogue(SceneSet set) {
       // The other extra levels have scenes of their own above and below.
       ExtraMainLevel(ExtraLevel::CarRush, RushLevel2::BuildCarRushScene),
       ExtraMainLevel(ExtraLevel::Tank, TankLevel::BuildTankScene),
-      OperationLevel(std::string(BombDefuseLevel::kBombDefuseScene), BombDefuseLevel::BuildBombDefuseScene),
+      // The bomb defuse is the boarding slot's game of the second set, and reports as one.
+      OperationLevel(std::string(BombDefuseLevel::kBombDefuseScene), BombDefuseLevel::BuildBombDefuseScene,
+                     false),
       // Only `--scene` opens a prototype: no table, order or loop holds one.
       PrototypeScene(std::string(BusPuzzle::kBusPuzzleScene), BusPuzzle::BuildBusPuzzleScene),
       PrototypeScene("GridTestScene", grid::BuildGridTestScene),

@@ -40,7 +40,7 @@ class BombDefuseTest : public PlayFixture {
     });
   }
   /// As the bomb's ladder will: the shell opens the scene by name.
-  static void Reopen() { LevelManager::instance->LoadOperationScene(kBombDefuseScene); }
+  static void Reopen() { LevelManager::instance->LoadOperationScene(kBombDefuseScene, false); }
   static RopeGameManager& Game() { return *Scenes::Find<RopeGameManager>(); }
   static BombDefuseManager& Keypad() { return *Scenes::Find<BombDefuseManager>(); }
   static RopeLevelEditor& Editor() { return *Scenes::Find<RopeLevelEditor>(); }

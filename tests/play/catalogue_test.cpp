@@ -34,7 +34,8 @@ TEST_P(EverySceneTest, ThatAPlayerOrATesterCanReachExists) {
   for (const auto& [sideGame, ladder] : ladders) {
     driver.Tap(ladder + "Button");
     driver.Wait(0.7f);
-    EXPECT_EQ(CanTouch("MissionPlayButton"), Scenes::IsRegistered(SceneNameOf(sideGame))) << ladder;
+    EXPECT_TRUE(Scenes::IsRegistered(SceneNameOf(sideGame))) << ladder;
+    EXPECT_TRUE(CanTouch("MissionPlayButton")) << ladder;
     driver.Tap(ladder + "/CloseButton");
   }
 }

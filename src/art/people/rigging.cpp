@@ -89,11 +89,16 @@ void AddLimb(Node& node, const Limb& limb, bool mirrored) {
 
 }  // namespace
 
-Rig& RigOf(Figure& figure) {
-  for (Node* child : figure.GetNode().Children()) {
-    if (Rig* rig = child->Get<Rig>()) return *rig;
+Rig* FindRig(Node& node) {
+  for (Node* child : node.Children()) {
+    if (Rig* rig = child->Get<Rig>()) return rig;
   }
-  return figure.GetNode().AddChild("Rig 1").Add<Rig>();
+  return nullptr;
+}
+
+Rig& RigOf(Figure& figure) {
+  Rig* rig = FindRig(figure.GetNode());
+  return rig ? *rig : figure.GetNode().AddChild("Rig 1").Add<Rig>();
 }
 
 TwoBoneIk& AddArmIk(Figure& figure, BodySide side) {

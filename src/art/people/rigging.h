@@ -8,6 +8,8 @@ namespace kestrow {
 /// The figure's one Rig, on a child that is added when first asked for. All the constraints below live under
 /// it.
 Rig& RigOf(Figure& figure);
+/// The rig among the node's children, if it has one.
+Rig* FindRig(Node& node);
 
 /// Each gets a node of its own whose children are its target and its hint; the target starts where the hand
 /// or foot is at rest. Targets set the position only, until `targetRotationWeight` is raised.

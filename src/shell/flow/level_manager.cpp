@@ -23,6 +23,9 @@ namespace {
 constexpr float kPhysicsStep = 0.02f;
 constexpr int kTribuneId = 21;
 
+/// What analytics call the games of the two operation slots, whichever scene a slot opens.
+std::string SlotGameType(bool isShooting) { return isShooting ? "seat_jam" : "plane_jam"; }
+
 void SetShown(const Handle<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
@@ -181,16 +184,17 @@ Routine LevelManager::LoadCatch(int index, bool isIncremental) {
 
 void LevelManager::LoadOperationLevel(bool isShooting) {
   const SideGame game = isShooting ? SideGame::SeatPuzzle : SideGame::BoardingPuzzle;
-  LoadSideGame(operationLevelNames.at(static_cast<int>(game)), isShooting ? "seat_jam" : "plane_jam");
+  LoadSideGame(operationLevelNames.at(static_cast<int>(game)), SlotGameType(isShooting));
 }
 
 void LevelManager::LoadOperationTribune() {
   LoadSideGame({std::string(SceneNameOf(SideGame::Tribune)), kTribuneId}, "tribune_cleanup");
 }
 
-void LevelManager::LoadOperationScene(std::string_view scene) {
+void LevelManager::LoadOperationScene(std::string_view scene, bool isShooting) {
   const auto found = std::ranges::find(operationLevelNames, scene, &LevelScene::name);
-  LoadSideGame(found == operationLevelNames.end() ? operationLevelNames.front() : *found, "seat_jam");
+  LoadSideGame(found == operationLevelNames.end() ? operationLevelNames.front() : *found,
+               SlotGameType(isShooting));
 }
 
 void LevelManager::LoadSideGame(LevelScene scene, std::string gameType) {

@@ -81,9 +81,9 @@ class LevelManager final : public Component, public ILevelFlow, public LevelStat
   /// The seat puzzle when `isShooting`, otherwise the boarding puzzle.
   void LoadOperationLevel(bool isShooting);
   void LoadOperationTribune();
-  /// An operation of the shooting slot that no ladder opens, by the name of its scene in
-  /// `operationLevelNames`; the first of them for a name that is not there.
-  void LoadOperationScene(std::string_view scene);
+  /// An operation that no ladder opens, by the name of its scene in `operationLevelNames` (the seat puzzle's
+  /// for a name that is not there), reported as a game of the shooting slot or of the boarding one.
+  void LoadOperationScene(std::string_view scene, bool isShooting = true);
   /// Does nothing behind the curtain, or once the game has been decided.
   void OnCloseOperationButtonClicked();
   /// After a side game, reopens its ladder.

@@ -1,19 +1,9 @@
 #include "minigames/common/arrest/men_adder.h"
 
+#include "art/people/rigging.h"
 #include "engine/animation/constraints.h"
 
 namespace kestrow {
-namespace {
-
-// A man whose arms are already rigged keeps his one rig: a second would never be the one posed.
-bool HasRig(Node& man) {
-  for (Node* child : man.Children()) {
-    if (child->Get<Rig>()) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 void MenEvent::Hit() {
   if (hitManager) hitManager->Hit();
@@ -35,7 +25,8 @@ void MenAdder::AddMen() const {
     auto& relay = man.GetOrAdd<MenEvent>();
     relay.hitManager = hitManager;
     relay.Relay(animator);
-    if (!HasRig(man)) man.Spawn("Rig 1", referenceObj).Add<Rig>();
+    // A man whose arms are already rigged keeps his one rig: a second would never be the one posed.
+    if (!FindRig(man)) man.Spawn("Rig 1", referenceObj).Add<Rig>();
   }
 }
 
