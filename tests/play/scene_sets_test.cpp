@@ -12,6 +12,7 @@
 #include "minigames/action/rescue/rescue_table.h"
 #include "platform/platform.h"
 #include "play/play_fixture.h"
+#include "play/pull_over_bot.h"
 #include "shell/captain/captain_controller.h"
 #include "shell/flow/game_manager.h"
 #include "shell/flow/level_manager.h"
@@ -154,7 +155,11 @@ TEST_F(SecondSetTest, TheChaseOfferOpensTheHelicopterThenTheMotorbike) {
     if (button == "MotorbikeButton") Press("PlayButton");
     game->WaitFor([] { return LevelManager::instance && Levels().IsLevelPlaying(); }, 10);
     AwaitLevelUp([] { return Levels().LoadedLevel().name == "Level_Pullover"; });
-    GameManager::instance->RequestEndGame(false);  // As the pull-over does when its driver will not stop.
+    // The player lets a driver who will not stop get away, which brings the offer.
+    pullOverWin = PullOverWin::ByTheRunnersChase;
+    for (int glance = 0; glance < 1500 && !CanTouch(button); ++glance) game->PlayFor(Goal::Win, 0.1f);
+    game->StopBot();
+    pullOverWin = PullOverWin::ByVerdicts;
     Press(button);
     const bool helicopter = button == "ChaseButton";
     AwaitLevelUp([helicopter] {
