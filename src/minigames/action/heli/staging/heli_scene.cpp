@@ -35,9 +35,10 @@ constexpr float kRingRadius = 2.3f;
 constexpr float kBeamLength = 4.5f;     ///< Of the sight's beam, up from the ring towards the gun.
 constexpr float kCarHalfLength = 2.6f;  ///< Of the fleeing car's hull.
 constexpr float kCloudsRaised = 20;
-/// Forty hits burn the car out: some eleven seconds with it in the sight's middle, half the count's 22. The
-/// stream strays less than a unit from the middle by the road, within the car's half width of 1.3.
-constexpr float kTracersASecond = 3.5f, kTracerSpread = 1.2f;
+/// Forty hits burn the car out: some sixteen seconds with it in the sight's middle, short of the count's 22,
+/// and a chase of about twenty seconds. The stream strays less than a unit from the middle by the road,
+/// within the car's half width of 1.3.
+constexpr float kTracersASecond = 2.6f, kTracerSpread = 1.2f;
 
 struct Built {
   HelicopterSettings root;

@@ -207,7 +207,8 @@ PlayerMotoController& BuildPoliceBike(MotoLevelManager& level, const MotoRecords
   Node& follow = level.GetNode().AddChild("CameraRig").AddChild("CameraFollow");
   parts.cameraFollow = &follow;
   Camera& camera = AddLevelCamera(
-      follow, {.pose = {.euler = {15, 0, 0}}, .fieldOfView = 52, .shadowReach = 30, .haze = 90});
+      follow,
+      {.pose = {.euler = {15, 0, 0}}, .fieldOfView = 52, .shadowReach = 30, .haze = 90, .drawDepth = 72});
 
   auto& controller = root.Add<PlayerMotoController>();
   controller.Configure({.copsPos = bike.seat.LocalPosition(),
