@@ -1,5 +1,12 @@
+#include <regex>
+
+#include <fmt/core.h>
+
+#include "engine/data/record.h"
 #include "engine/math/scalar.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "minigames/airport/passport/paint_receiver.h"
 #include "minigames/airport/passport/passport_level_manager.h"
 #include "minigames/airport/passport/passport_manager.h"
@@ -25,6 +32,26 @@ TEST(PassportRecords, EveryGuiltyPassportShowsWhatIsWrongAndNoInnocentOneDoes) {
   }
   EXPECT_TRUE(records.levels[0].levelCharData[0].isGuilty) << "the tutorial's first is marked";
   EXPECT_FALSE(records.levels[0].levelCharData[1].isGuilty) << "and its second approved";
+}
+
+// A passenger's lines must fit the page: a fourth would never be seen, and a clue on it never found.
+TEST(PassportRecords, APassengerWithMoreLinesThanThePageHoldsIsRefused) {
+  const auto file = [](std::string_view extra) {
+    const std::string line = R"({"type": "Name", "data": "Maud"})";
+    const auto passenger = [&](bool guilty, std::string_view more) {
+      return fmt::format(R"({{"name": "p", "guilty": {}, "person": "granny", "photo": "{}", "line": 22521,
+                             "info": [{}, {{"type": "Age", "data": "78"}}{}]}})",
+                         guilty, guilty ? "banker" : "granny", line, more);
+    };
+    return fmt::format(R"({{"characters": [{{"person": "granny", "looks": [65, 95]}}],
+                           "levels": [{{"name": "l", "passengers": [{}, {}, {}]}}]}})",
+                       passenger(true, ""), passenger(false, ""), passenger(false, extra));
+  };
+  EXPECT_NO_THROW(ParsePassportRecords(file(R"(, {"type": "Nationality", "text": 22603})"), "three.json"));
+  EXPECT_THROW(
+      ParsePassportRecords(
+          file(R"(, {"type": "Nationality", "text": 22603}, {"type": "Name", "data": "Maud"})"), "four.json"),
+      RecordError);
 }
 
 TEST(PassportRecords, APassportGivesItsHolderAwayByTheirFaceTheirAgeOrTheirWords) {
@@ -137,11 +164,17 @@ TEST_F(PassportTest, TheLevelFailsOnceHoweverManyWrongDecisionsFollow) {
   driver.Until("SuspiciousButton", 12);
   driver.Wait(0.5f);
   calls.Forget();
+  const int played = Saved("BaseLevelTime").Int();
   Level().CheckIsGuilty(false);
   Level().CheckIsGuilty(false);
   EXPECT_EQ(Level().WrongDecisions(), 3);
   driver.Until("ContinueButton");
-  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
+  const std::vector<std::string> ends = Reported("LevelEnd");
+  ASSERT_THAT(ends, ElementsAre(HasSubstr("result='lost'")));
+  std::smatch seconds;
+  ASSERT_TRUE(std::regex_search(ends[0], seconds, std::regex("level_time=(\\d+)")));
+  EXPECT_GT(std::stoi(seconds[1]), 0);
+  EXPECT_EQ(Saved("BaseLevelTime").Int(), played + std::stoi(seconds[1])) << "the play time counted once";
 }
 
 TEST_F(PassportTest, OneWrongDecisionPaysTwoThirdsAndTheAirportShowsOnlyWhileTheDeskDoes) {
@@ -203,6 +236,27 @@ TEST_F(PassportTest, TheFirstLevelLeadsTheHandThroughAMarkAndAnApproval) {
   EXPECT_EQ(Level().WrongDecisions(), 0);
 }
 
+// What the player compares is big enough to compare: at the desk the passenger's head, measured half a unit
+// about its bone, is a tenth of the screen's height and more, and the passport's page a quarter and more
+// (from over the desk the passenger, hat to counter, was a seventh of it and the page a fifth), and neither
+// runs off the screen or under the other.
+TEST_F(PassportTest, TheFaceAndThePageEachFillALargeShareOfTheScreen) {
+  Open(2);
+  driver.Until("SuspiciousButton");
+  const Camera& camera = *Level().cam;
+  const float tall = camera.ScreenRect().Size().y;
+  const auto y = [&](Vec3 world) { return camera.WorldToScreen(world).y; };
+  const Node& head = Level().GetCurrentCharacter().BoneNode(Bone::Head);
+  const float headTop = y(head.Position() + kUp * 0.25f), chin = y(head.Position() - kUp * 0.25f);
+  const float pageTop = y(Level().passportTra->ToWorld({0, 0.16f, 0}));
+  const float pageFoot = y(Level().passportTra->ToWorld({0, -0.16f, 0}));
+  EXPECT_GT((headTop - chin) / tall, 0.1f);
+  EXPECT_GT((pageTop - pageFoot) / tall, 0.25f);
+  EXPECT_LT(headTop, camera.ScreenRect().max.y);
+  EXPECT_LT(pageTop, chin) << "the page below the face";
+  EXPECT_GT(pageFoot, RectOf(*Ui().buttons[1]).ScreenRect().max.y) << "and above the buttons";
+}
+
 TEST_F(PassportTest, ATapStampsAStrokeMarksAndEachPassengerGetsABlankPage) {
   Open(2);
   driver.Tap("SuspiciousButton");
@@ -216,7 +270,7 @@ TEST_F(PassportTest, ATapStampsAStrokeMarksAndEachPassengerGetsABlankPage) {
   EXPECT_TRUE(Scenes::FindNamed("MarkHint")) << "the page still says what to do";
   driver.Tap(middle + Vec2(0, 700));
   EXPECT_EQ(Page().PaintedCount(), 25) << "off the page";
-  driver.Tap(middle + Vec2(90, 0));
+  driver.Tap(middle + Vec2(200, 0));
   driver.Wait(0.1f);
   EXPECT_EQ(Page().PaintedCount(), 50)
       << "a touch after a lift stamps anew, with no line from the last point";

@@ -63,6 +63,7 @@ PassportLevel ReadLevel(const PassportRecords& records, const Record& level) {
                            .photo = passenger["photo"].Text(passenger["person"].Text()),
                            .passPortInfo = passenger["info"].List(ReadInfo),
                            .says = ReadClaims(passenger["says"])};
+    if (std::ssize(data.passPortInfo) > kPassportLines) passenger["info"].Fail("the page holds three lines");
     const bool showsWhy = ShownMismatch(records, data).has_value();
     if (data.isGuilty && !showsWhy) passenger.Fail("a guilty passenger's passport must show what is wrong");
     if (!data.isGuilty && showsWhy) passenger.Fail("an innocent passenger's passport shows a mismatch");
@@ -91,8 +92,9 @@ std::optional<std::string> ShownMismatch(const PassportRecords& records, const P
   return std::nullopt;
 }
 
-PassportRecords LoadPassportRecords() {
-  const Record file = Record::Load("levels/passport.json");
+namespace {
+
+PassportRecords Read(const Record& file) {
   PassportRecords records{.characters = file["characters"].List(ReadCharacter)};
   for (const Record& level : file["levels"].Items()) records.levels.push_back(ReadLevel(records, level));
   if (records.levels.empty()) file["levels"].Fail("expected a level at least");
@@ -100,6 +102,14 @@ PassportRecords LoadPassportRecords() {
   if (!tutorial[0].isGuilty || tutorial[1].isGuilty)
     file["levels"][0].Fail("the tutorial marks the first passenger and approves the second");
   return records;
+}
+
+}  // namespace
+
+PassportRecords LoadPassportRecords() { return Read(Record::Load("levels/passport.json")); }
+
+PassportRecords ParsePassportRecords(std::string_view json, std::string source) {
+  return Read(Record::Parse(json, std::move(source)));
 }
 
 }  // namespace kestrow::Passport

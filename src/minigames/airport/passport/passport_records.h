@@ -6,6 +6,10 @@
 
 namespace kestrow::Passport {
 
+/// How many lines of data a passport's page holds: a passenger may have no more, since one past them would
+/// not be seen, and a clue on it could not be found.
+inline constexpr int kPassportLines = 3;
+
 enum class PassportInfoType { None, Name, Nationality, Age };
 
 /// One line of the passport's data page.
@@ -56,5 +60,7 @@ std::optional<std::string> ShownMismatch(const PassportRecords& records, const P
 /// passport shows nothing wrong (nothing else gives guilt away) and an innocent one whose passport does, and
 /// a first level that does not open with a guilty passenger and an innocent one, as the tutorial has them.
 PassportRecords LoadPassportRecords();
+/// The same from the text of such a file.
+PassportRecords ParsePassportRecords(std::string_view json, std::string source);
 
 }  // namespace kestrow::Passport

@@ -3,15 +3,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "minigames/airport/passport/paint_receiver.h"
+#include "minigames/airport/passport/passport_records.h"
 
 namespace kestrow {
 class Model;
 }
 
 namespace kestrow::Passport {
-
-/// How many lines of data the page holds.
-inline constexpr int kPassportLines = 3;
 
 /// The open passport, its data page facing -z: a photo on the left and the lines on the right, under a
 /// see-through layer to draw on, which carries the collider that the pen's rays find.

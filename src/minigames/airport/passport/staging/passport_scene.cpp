@@ -22,14 +22,18 @@ namespace {
 const Pose kDesk{{2.6f, 0, 0.84f}, {0, 180, 0}};
 const std::vector<Pose> kWaitPositions{
     kDesk, {{3.15f, 0, 2.2f}, {0, 190, 0}}, {{3.6f, 0, 3.1f}, {0, 195, 0}}, {{4.05f, 0, 4.0f}, {0, 200, 0}}};
-/// High over the officer's desk, looking down over the passport to the passenger's face.
-const Pose kCamera{{2.6f, 5.55f, -4.85f}, {44, 0, 0}};
-constexpr float kFieldOfView = 50;
+/// High behind the officer's desk, looking down over the passport to the passenger's face: from further back
+/// and narrower, so that each of the two things to compare fills a quarter to a third of the screen's height
+/// (from over the desk the passenger was a seventh of it and the page a fifth).
+const Pose kCamera{{2.6f, 6.2f, -5.9f}, {39.5f, 0, 0}};
+constexpr float kFieldOfView = 24;
 const Pose kDeskTop{{2.6f, 4.15f, -3.7f}, {29.075f, 0, 0}};
 const Pose kPenAtRest{{2.95f, 4.12f, -3.86f}, {-20, -60, 0}};
 
 const Vec2 kBubbleUnits{680, 250};
-constexpr float kBubbleUnit = 1 / 520.0f;
+/// As large on the screen as from the camera's nearer place, between the hints at the top and his hat.
+constexpr float kBubbleUnit = 1 / 820.0f;
+const Vec3 kBubbleFromDesk{0.08f, 1.86f, 0};
 
 void BuildControl(Node& root) {
   Node& set = root.AddChild("Control");
@@ -41,7 +45,7 @@ void BuildControl(Node& root) {
 }
 
 PullOverTalkBubble& BuildBubble(Node& root) {
-  const Vec3 overTheHead = kDesk.position + Vec3(0.15f, 2.1f, 0);
+  const Vec3 overTheHead = kDesk.position + kBubbleFromDesk;
   Node& canvas =
       AddWorldCanvas(root, "Speech", kBubbleUnits, {.position = overTheHead, .scale = Vec3(kBubbleUnit)});
   canvas.LookAt(overTheHead + (overTheHead - kCamera.position));
