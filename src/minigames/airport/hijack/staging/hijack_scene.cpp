@@ -28,9 +28,10 @@ const Vec3 kCallerShot{0.3f, 0.15f, -2.3f};
 constexpr float kCallerChest = 1.1f;
 /// The flying plane, from beside and behind it; the intro closes in along z.
 const Vec3 kPlaneShot{-7, 3, -15};
-/// The officer at the desk, waist up, in the upper part of the split.
+/// The officer at the desk, waist up, in the upper part of the split, a little right of its middle: the
+/// radio's word comes in at the top left, and lay over his cap and brows as his face took in the answer.
 const Pose kOfficerShotStart{{0, 1.9f, -4.2f}, {10, 0, 0}};
-const Pose kOfficerShot{{0.15f, 1.62f, -2.35f}, {6, 0, 0}};
+const Pose kOfficerShot{{-0.45f, 1.62f, -2.35f}, {6, 0, 0}};
 /// Low by the runway, before the touchdown.
 const Pose kLandingShot{{-4, 1.8f, 22}, {0, 0, 0}};
 /// The officer's eyes, a long step from the hijacker.

@@ -19,13 +19,14 @@ constexpr float kPairX = 0.9f;
 /// Civilians who fly today, by their number in the cast, none of them a caller.
 const std::vector<std::string> kPassengers{"tourist", "student", "granny", "runner",  "painter",
                                            "doctor",  "singer",  "diva",   "florist", "gamer"};
-/// Which seats they take, near ones first: row, and -1 or 1 for the side, and 0 or 1 for the seat. The row
-/// between the caller and his camera sits by the windows, clear of the shot's edges.
+/// Which seats they take, near ones first: row, and -1 or 1 for the side, and 0 or 1 for the seat. The two
+/// rows nearest the caller's camera stay empty: a face there sat half cut off at the shot's edge. From the
+/// third row back the shot is wide enough for a window seat.
 struct Taken {
   int row, side, seat;
 };
-const std::vector<Taken> kTakenSeats{{1, -1, 1}, {1, 1, 1}, {2, 1, 0},  {3, -1, 1}, {4, 1, 0},
-                                     {4, -1, 0}, {5, 1, 1}, {6, -1, 1}, {7, 1, 0},  {8, -1, 0}};
+const std::vector<Taken> kTakenSeats{{3, -1, 1}, {3, 1, 1}, {4, 1, 0},  {4, -1, 1}, {5, 1, 0},
+                                     {5, -1, 0}, {6, 1, 1}, {7, -1, 1}, {8, 1, 0},  {9, -1, 0}};
 
 Vec3 SeatAt(int row, int side, int seat) {
   const float x = side * (kPairX + (seat == 0 ? -0.27f : 0.27f));
