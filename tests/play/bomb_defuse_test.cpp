@@ -2,7 +2,9 @@
 
 #include "art/ui/attention.h"
 #include "core/util/motion/ragdoll_controller.h"
+#include "engine/frame/time.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/rope.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
@@ -189,6 +191,52 @@ TEST_F(BombDefuseTest, NeitherALateCodeNorTheClockTurnsAResultRound) {
   EXPECT_TRUE(Game().IsThatState(RopeGameState::Fail));
   driver.Until("ReplayButton", 10);
   EXPECT_EQ(Mission(), 1);
+}
+
+// On a slow device the close-in ends before the ropes are all made and posed, a link a frame: the clock and
+// the plugs wait for them. Here the close-in runs at three times the speed, over the board of most ropes.
+TEST_F(BombDefuseTest, PlayWaitsForTheRopesWhenTheCloseInEndsBeforeTheyAreBuilt) {
+  driver.Set("BusCurrentMissionIndex", "11");
+  bool closeInEndedFirst = false;
+  for (int frame = 0; frame < 3000; ++frame) {
+    driver.Frame();
+    auto* level = Scenes::Find<RopeLevelManager>();
+    if (!level || level->fakeLevelValue != 11) continue;  // The board before it is still there.
+    RopeGameManager& game = *level->gameManager;
+    RopeLevelEditor& editor = *level->editor;
+    if (game.IsThatState(RopeGameState::Play)) break;
+    Time::SetScale(3);  // From the next frame: the level's start sets it back to 1.
+    if (editor.IsBuilding() && game.settings.cam->LocalPosition() == game.settings.camEndPos)
+      closeInEndedFirst = true;
+  }
+  Time::SetScale(1);
+  EXPECT_TRUE(closeInEndedFirst);
+  ASSERT_TRUE(Game().IsThatState(RopeGameState::Play));
+  EXPECT_FALSE(Editor().IsBuilding());
+  EXPECT_TRUE(Game().startTimer);
+  for (const Handle<Rope>& rope : Editor().ropes) {
+    if (rope->GetNode().IsActive()) {
+      EXPECT_TRUE(rope->IsSimulated()) << rope->GetNode().name;
+    }
+  }
+}
+
+// The right code stands green on the keypad in the close-up before the board is hung on the cheering wearer's
+// vest, where it was hung in the same frame as the last key.
+TEST_F(BombDefuseTest, TheRightCodeShowsGreenInTheCloseUpBeforeTheBoardIsHungOnTheVest) {
+  ASSERT_TRUE(PlayUntil(Goal::Win, RopeGameState::Defuse));
+  driver.StopBot();
+  driver.Wait(0.5f);
+  Node& board = *Game().settings.gameArea;
+  TypeRightCode();
+  ASSERT_TRUE(Game().IsThatState(RopeGameState::Success));
+  const Vec3 near = Game().settings.cam->LocalPosition();
+  driver.Wait(RopeGameManager::kRightCodeSeconds - 0.2f);
+  EXPECT_EQ(board.Parent(), Game().settings.bombOrjParent.Get());
+  EXPECT_EQ(Keypad().frontText->color, Rgb(0x4cd964)) << "green";
+  EXPECT_EQ(Game().settings.cam->LocalPosition(), near);
+  driver.Wait(0.4f);
+  EXPECT_EQ(board.Parent(), Game().settings.chestBombTarget.at(Game().GetCurrentCharIndex()).Get());
 }
 
 // Tapped while its plug still rises, a socket is reached at the lifted height and the plug drops into it.

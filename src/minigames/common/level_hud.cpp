@@ -30,11 +30,12 @@ DecisionParts AddArrestButtons(Node& hud, int arrestText, int letGoText) {
   return buttons;
 }
 
-void ShowVerdictRibbon(Node& hud, const Placement& placement, bool isWon, const kit::Text& text) {
+void ShowVerdictRibbon(Node& hud, const Placement& placement, bool isWon, const kit::Text& text,
+                       bool confetti) {
   Node& verdict = AddRect(hud, "Verdict", placement);
   kit::AddRibbon(verdict, "Ribbon", {.size = placement.size}, text, isWon ? kit::kGreen : kit::kRed);
   kit::PopIn(verdict);
-  if (isWon) PlayUiEffect(hud, UiEffect::Confetti);
+  if (isWon && confetti) PlayUiEffect(hud, UiEffect::Confetti);
 }
 
 Vec2 HudPointOf(const Camera& camera, Vec3 worldPoint) {

@@ -37,8 +37,10 @@ inline constexpr int kTextArrest = 1;
 /// The decision on a person: "ArrestButton" is `stop` and "LetGoButton" is `pass`. They pop in when shown.
 DecisionParts AddArrestButtons(Node& hud, int arrestText = kTextArrest, int letGoText = kTextLetGo);
 
-/// How a side game has ended, on a green or a red ribbon. A win brings confetti.
-void ShowVerdictRibbon(Node& hud, const Placement& placement, bool isWon, const kit::Text& text);
+/// How a side game has ended, on a green or a red ribbon. A win bursts confetti from the screen's middle,
+/// unless `confetti` is false: a scene that bursts its own around the one who cheers says so.
+void ShowVerdictRibbon(Node& hud, const Placement& placement, bool isWon, const kit::Text& text,
+                       bool confetti = true);
 
 /// Where a point of the world shows, from the middle of the screen: the place for a hand that points at it.
 Vec2 HudPointOf(const Camera& camera, Vec3 worldPoint);

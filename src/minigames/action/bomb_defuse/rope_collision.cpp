@@ -2,6 +2,7 @@
 
 #include "engine/frame/time.h"
 #include "minigames/action/bomb_defuse/rope_game_manager.h"
+#include "minigames/action/bomb_defuse/rope_level_manager.h"
 
 namespace kestrow::BombDefuseLevel {
 
@@ -14,7 +15,9 @@ void RopeCollisionCalculator::Reseting() {
 }
 
 void RopeCollisionCalculator::OnUpdate() {
-  if (!gameManager || !gameManager->IsThatState(RopeGameState::Play) || isLevelCreate) return;
+  if (!gameManager || !gameManager->IsThatState(RopeGameState::Play)) return;
+  const Handle<RopeLevelManager>& root = gameManager->settings.levelManager;
+  if (root && root->isLevelCreate) return;
   if (collidingRopeCount != 0) {
     nothingCollidedTimer = collideEndedTime;
   } else if (!anySelected) {

@@ -15,8 +15,7 @@ class RopeGameManager;
 class RopeCollisionCalculator final : public Component, public IResetable {
  public:
   float collideEndedTime = 1;
-  Handle<RopeGameManager> gameManager;
-  bool isLevelCreate = false;  ///< The root's authoring flag: the test waits while it is set.
+  Handle<RopeGameManager> gameManager;  ///< And through it the root, whose `isLevelCreate` pauses the test.
 
   bool anySelected = false;  ///< A plug is lifted or on its way.
   int collidingRopeCount = 0;

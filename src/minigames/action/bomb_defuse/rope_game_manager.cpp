@@ -156,13 +156,21 @@ void RopeGameManager::GameFinished() {
   const bool male = c < std::ssize(settings.isMaleOrdered) && settings.isMaleOrdered[c];
   SoundManager::Play(male ? WhichSound::MaleWoho : WhichSound::FemaleWoho);
   Helper::Vibrate(VibrationType::Success);
+  StartRoutine(HangDefusedBoard());
+}
 
+// The board stays in the close-up a moment, its right code green, where it was hung on the vest in the same
+// frame as the last key and the code's answer was never seen; the wearer cheers as it is hung.
+Routine RopeGameManager::HangDefusedBoard() {
+  co_await Seconds(kRightCodeSeconds);
+  const int c = GetCurrentCharIndex();
   LocalteBomb(*settings.chestBombTarget.at(c));
   settings.bomb->SetLocalPosition({});
   settings.gameArea->SetParent(*settings.chestBombTarget.at(c));
   settings.gameArea->SetLocalPose(settings.gameAreaWinPose);
   CrossFade(&PersonAnimator(), "Win");
   if (c < std::ssize(settings.heads)) CrossFade(settings.heads[c].Get(), "Win");
+  defusedBoardHung.Fire();
   MoveCamera(settings.camStartPos, 0, &RopeGameManager::Celebrate);
 }
 

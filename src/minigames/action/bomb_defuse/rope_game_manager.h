@@ -58,6 +58,11 @@ class RopeGameManager final : public Component, public IResetable {
 
   Event<bool> finished;  ///< With true for a win, as the result is shown.
   Event<RopeGameState> stateChanged;
+  /// Defused, as the board is hung on the vest: the right code has been on show in the close-up till then.
+  Event<> defusedBoardHung;
+
+  /// Of the right code, green on the keypad in the close-up, before the board is hung on the vest.
+  static constexpr float kRightCodeSeconds = 0.8f;
 
   RopeGameState gameState = RopeGameState::Wait;
   float timer = 0;
@@ -84,6 +89,7 @@ class RopeGameManager final : public Component, public IResetable {
   void OnCloseUp();
   Routine PlayOnceBuilt();
   void Explode();
+  Routine HangDefusedBoard();
   void Celebrate();
   bool HasResult() const { return IsThatState(RopeGameState::Fail) || IsThatState(RopeGameState::Success); }
   Node& Person() const { return *settings.chars.at(GetCurrentCharIndex()); }

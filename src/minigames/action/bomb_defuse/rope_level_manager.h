@@ -21,8 +21,8 @@ class RopeLevelEditor;
 /// level through its skeleton.
 class RopeLevelManager final : public Component, public ILevel {
  public:
-  bool isTest = false;  ///< Loads itself as it starts, and runs no clock.
-  bool isLevelCreate = false;
+  bool isTest = false;         ///< Loads itself as it starts, and runs no clock.
+  bool isLevelCreate = false;  ///< For authoring a board: the untangle test waits while it is set.
   std::vector<RopeData> levels;
   Handle<RopeLevelEditor> editor;
   Handle<RopeGameManager> gameManager;

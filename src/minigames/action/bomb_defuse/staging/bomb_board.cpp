@@ -147,10 +147,11 @@ void BuildKeys(Node& base) {
              [face](Model& m) { Key(m, face); });
     AddBox(key, {0.0066f, 0.003f, 0.0066f}, "Button", kBoardLayer);
     key.Add<BombButton>().id = id;
-    const std::string legend = id >= 0 ? std::to_string(id) : id == BombButton::kDelete ? "C" : "OK";
+    // The delete key takes back the last digit, as a back arrow says: "C" read as clearing the whole code.
+    const std::string legend = id >= 0 ? std::to_string(id) : id == BombButton::kDelete ? "←" : "OK";
     Node& canvas = AddWorldCanvas(
         key, "Legend", {60, 60}, {.position = {0, 0.00195f, 0}, .euler = {90, 0, 0}, .scale = Vec3(0.0001f)});
-    kit::AddText(canvas, "Legend", Stretched(), legend, kit::Plain(id >= 0 ? 44 : 34));
+    kit::AddText(canvas, "Legend", Stretched(), legend, kit::Plain(id == BombButton::kEnter ? 34 : 44));
   }
 }
 

@@ -120,10 +120,11 @@ void AddRule(Node& hud, RopeLevelEditor& editor, RopeGameManager& game) {
 }
 
 /// A loss's ribbon stands over the wearer who lies on the floor; a win's under the one who cheers, whose face
-/// and raised arms fill the top of the screen.
+/// and raised arms fill the top of the screen. The scene's own confetti bursts beside them: the screen's
+/// would bury the face.
 void ShowVerdict(Node& hud, bool won) {
   ShowVerdictRibbon(hud, {.at = {0, won ? -640.0f : 420.0f}, .size = {700, 150}}, won,
-                    won ? kTextDefused : kTextBoom);
+                    won ? kTextDefused : kTextBoom, false);
 }
 
 }  // namespace

@@ -110,10 +110,11 @@ Camera& BuildCamera(Node& root, RopeGameSettings& game) {
 
 void BuildEffects(Node& root, RopeGameSettings& game) {
   const Vec3 chest = game.chestBombTarget.front()->Position();
+  // Beside the wearer and a step behind, leaning outwards, so that the paper rains round the cheering face,
+  // not over it.
   for (const float side : {-1.0f, 1.0f}) {
-    Node& burst =
-        AddEffect(root, Effect::Confetti, {.position = {side * 0.9f, 0.2f, -0.6f}}, EffectStart::OnEnable)
-            .GetNode();
+    const Pose pose{.position = {side * 0.9f, 0.3f, 0.8f}, .euler = {0, 0, -side * 12}};
+    Node& burst = AddEffect(root, Effect::Confetti, pose, EffectStart::OnEnable).GetNode();
     burst.SetActive(false);
     game.confetti.emplace_back(burst);
   }
@@ -151,14 +152,18 @@ void BuildBombDefuseScene(Scene& scene) {
   Camera& camera = BuildCamera(root, flow);
   BuildEffects(root, flow);
   RopeLevelEditor& editor = BuildBomb(root, flow, keypad);
-  // With a result the cover shuts again over the keypad: defused, as the board is hung on the vest below the
-  // cheering face; lost, before the camera backs out, so that no open slab hangs beside the wearer. Defused,
-  // the plugs and their wires come away, which would otherwise poke up out of the vest to the chin.
-  game.stateChanged.Add(*flow.gameArea, [cover = Handle(flow.gameArea->Require<Animator>()),
-                                         editor = Handle(editor)](RopeGameState state) {
-    if ((state == RopeGameState::Success || state == RopeGameState::Fail) && cover)
-      cover->CrossFade("CoverDefault", 0.25f);
-    if (state != RopeGameState::Success || !editor) return;
+  // The cover shuts again over the keypad: lost, before the camera backs out, so that no open slab hangs
+  // beside the wearer; defused, as the board is hung on the vest below the cheering face, when the plugs and
+  // their wires come away too, which would otherwise poke up out of the vest to the chin.
+  const auto shut = [cover = Handle(flow.gameArea->Require<Animator>())] {
+    if (cover) cover->CrossFade("CoverDefault", 0.25f);
+  };
+  game.stateChanged.Add(*flow.gameArea, [shut](RopeGameState state) {
+    if (state == RopeGameState::Fail) shut();
+  });
+  game.defusedBoardHung.Add(*flow.gameArea, [shut, editor = Handle(editor)] {
+    shut();
+    if (!editor) return;
     for (const Handle<RopeMovementController>& plug : editor->plugs) plug->GetNode().SetActive(false);
     for (const Handle<Rope>& rope : editor->ropes) rope->GetNode().SetActive(false);
   });
