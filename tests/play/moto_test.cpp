@@ -307,7 +307,7 @@ TEST_F(MotoTest, ThePoliceBikeClosesInBehindAndBesideTheSuspectButNeverRidesInto
   const Node& suspect = Scenes::Find<MotoPathFollower>()->GetNode();
   const MotoCrash& kicked = *Scenes::Find<MotoWinController>()->settings.kickMotor;
   game->StartBot(Goal::Win);
-  float nearestBehind = 1e9f;
+  float nearestBehind = 1e9f, leftmost = 0;
   int inside = 0, inOuterLane = 0;
   Vec3 first;
   ASSERT_TRUE(game->WaitFor(
@@ -316,6 +316,7 @@ TEST_F(MotoTest, ThePoliceBikeClosesInBehindAndBesideTheSuspectButNeverRidesInto
         if (std::abs(gap.x) < kAcross && std::abs(gap.z) < kAlong && inside++ == 0) first = gap;
         if (std::abs(gap.x) < kAcross && gap.z > 0) nearestBehind = std::min(nearestBehind, gap.z);
         if (std::abs(suspect.Position().x) > 3 && std::abs(gap.x) < kAcross) ++inOuterLane;
+        leftmost = std::min(leftmost, police.Position().x);
         return kicked.HasCrashed();
       },
       60));
@@ -323,6 +324,7 @@ TEST_F(MotoTest, ThePoliceBikeClosesInBehindAndBesideTheSuspectButNeverRidesInto
                        << first.z << " along";
   EXPECT_LT(nearestBehind, 5) << "close behind him";
   EXPECT_GT(inOuterLane, 0) << "the chase led through an outer lane, where the root's place misled";
+  EXPECT_GT(leftmost, -5) << "on the road, whose kerb is at -6, though he was caught in its leftmost lane";
   const Vec3 beside = suspect.Position() - police.Position();
   EXPECT_NEAR(beside.x, 1.5f, 0.1f) << "on his left as the leg kicks";
   EXPECT_NEAR(beside.z, 0, 0.5f);

@@ -246,6 +246,8 @@ void BuildFinale(MotoLevelManager& level, const BikeParts& parts, ParticleEmitte
   Node& police = parts.police->GetNode();
   Node& foot = *parts.kickFoot;
   ParticleEmitter& boom = AddEffect(foot, Effect::HitStars, {.scale = Vec3(1.6f)});
+  // The police bike ends in the leftmost lane at the furthest.
+  KeepOffTheKerb(parts.suspect->GetNode(), *parts.suspectCrash, -3);
   auto& finale = police.Add<MotoWinController>();
   // The carrier is the bike that shows: the root stays where the ride left it, with the camera's rig.
   finale.Configure({.player = parts.police->settings.objectToDrag,

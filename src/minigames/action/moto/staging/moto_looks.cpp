@@ -61,6 +61,23 @@ class RideFollower final : public Component {
   Handle<const MotoLevelManager> level_;
 };
 
+class OffTheKerb final : public Component {
+ public:
+  OffTheKerb(const MotoCrash& crash, float leftmost) : crash_(crash), leftmost_(leftmost) {}
+
+ private:
+  void OnPhysicsStep() override {
+    if (!crash_->settings.manager->IsThatState(MotoState::Win) || crash_->HasCrashed()) return;
+    const Vec3 at = GetNode().Position();
+    if (at.x < leftmost_)
+      GetNode().SetPosition({Lerp(at.x, leftmost_, Clamp01(kRate * Time::Delta())), at.y, at.z});
+  }
+
+  static constexpr float kRate = 3;  ///< Per second.
+  Handle<const MotoCrash> crash_;
+  float leftmost_;
+};
+
 /// More streaks the faster the ride: none standing still.
 class LinePace final : public Component {
  public:
@@ -102,6 +119,10 @@ void SpinWheels(Node& bike, const Motorbike& parts) {
 
 void FollowRide(Node& rig, Node& bike, const MotoCrash& crash) {
   rig.Add<RideFollower>(bike, crash, *crash.settings.manager);
+}
+
+void KeepOffTheKerb(Node& suspect, const MotoCrash& crash, float leftmost) {
+  suspect.Add<OffTheKerb>(crash, leftmost);
 }
 
 ParticleEmitter& AddSpeedLines(Node& camera, const MotoLevelManager& level) {

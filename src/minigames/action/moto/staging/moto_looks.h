@@ -21,6 +21,10 @@ void SpinWheels(Node& bike, const Motorbike& parts);
 /// once it has crashed, where it came down, across to the wreck and the thrown rider.
 void FollowRide(Node& rig, Node& bike, const MotoCrash& crash);
 
+/// In the finale, eases the suspect's bike in from the left kerb to `leftmost`: the police bike draws up on
+/// his left, and beside a suspect in the leftmost lane it rode the pavement, through its lamps.
+void KeepOffTheKerb(Node& suspect, const MotoCrash& crash, float leftmost);
+
 /// White streaks that rush past the camera, more of them the faster the ride.
 ParticleEmitter& AddSpeedLines(Node& camera, const MotoLevelManager& level);
 
