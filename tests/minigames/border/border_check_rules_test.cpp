@@ -90,6 +90,12 @@ class BorderCheckRules : public PlatformFixture {
   /// Goes to the day's close-up as a walk that found its place does, and waits for the camera to get there.
   template <class Stage>
   Stage& CloseUp(int day, const BorderRecords& records = LoadBorderRecords()) {
+    FlyToTheCloseUp(day, records);
+    RunSeconds(1.1f);
+    return dynamic_cast<Stage&>(*level->checkStage().stage);
+  }
+  /// Starts the camera's flight into the day's close-up.
+  void FlyToTheCloseUp(int day, const BorderRecords& records = LoadBorderRecords()) {
     Open(day, records);
     AtTheBarrier();
     while (!cars->IsThisCarSelected()) {
@@ -98,8 +104,6 @@ class BorderCheckRules : public PlatformFixture {
     }
     level->SetGameReady(true);
     level->StartStage();
-    RunSeconds(1.1f);
-    return dynamic_cast<Stage&>(*level->checkStage().stage);
   }
   template <class Tool>
   Tool& OpeningTool(ToolType kind) const {
@@ -479,6 +483,37 @@ TEST_F(BorderCheckRules, TheFlightToTheVerdictLeavesTheCarByAWindowAndClearsTheD
     const Vec3 head = ui->SelectedMan()->GetNode().Position() + kUp * kHead;
     for (const Vec3 at : flight) EXPECT_GT(Distance(at, head), kClearOfTheHead);
     EXPECT_LT(Distance(flight.back(), collector._camKararPosition), 0.01f) << "at the verdict's pose";
+    level->GetNode().DestroyNow();
+  }
+}
+
+// On its way into every day's close-up the camera keeps the hiding place in view once it has turned from the
+// walk, rather than facing the road while the close-up's hint is already up; there, the tool that opens the
+// place is within the picture too (whether something stands in front of it is for the eye).
+TEST_F(BorderCheckRules, TheFlightIntoEachCloseUpKeepsThePlaceInViewAndItsToolShows) {
+  for (int day = 0; day < std::ssize(LoadBorderRecords().checkStages); ++day) {
+    SCOPED_TRACE(day);
+    FlyToTheCloseUp(day);
+    const BorderStage& stage = *level->checkStage().stage;
+    const Vec3 place = stage.GetNode().Position();
+    for (int frame = 0; frame < 66; ++frame) {
+      if (frame >= 25) {
+        EXPECT_TRUE(level->cam->Sees(place)) << "at frame " << frame;
+      }
+      RunFrames(1);
+    }
+    RunSeconds(1.6f);  // The crowbar slides in after a second.
+    const ToolType opener = level->checkStage().item.toolType;
+    const auto tool = std::ranges::find(level->checkTools, opener, &CheckTool::toolType);
+    ASSERT_NE(tool, level->checkTools.end());
+    // The gear lever's own bar comes only once the knob is off.
+    if (dynamic_cast<const VitesAcma*>(&stage)) {
+      level->GetNode().DestroyNow();
+      continue;
+    }
+    const auto seen = [&](const MeshRenderer* part) { return level->cam->Sees(part->GetNode().Position()); };
+    EXPECT_TRUE(std::ranges::any_of(tool->tool->FindAll<MeshRenderer>(Among::Active), seen))
+        << tool->name << " out of the picture";
     level->GetNode().DestroyNow();
   }
 }

@@ -1,6 +1,11 @@
 #include "minigames/border/border_check/border_stage.h"
 
+#include <memory>
+
+#include "engine/spline/spline.h"
+#include "engine/tween/tweens.h"
 #include "minigames/border/border_check/border_check_controller.h"
+#include "minigames/border/border_check/border_measures.h"
 
 namespace kestrow::BorderCheck {
 
@@ -31,6 +36,34 @@ void BorderStage::SetAyrilanlar() {
 
 void BorderStage::HideToplamKisimlar() {
   for (const Handle<Node>& part : toplamKisimlar) part->SetActive(false);
+}
+
+void BorderStage::FlyIn(Vec3 position, Vec3 rotation, std::function<void()> arrived) {
+  Node& camera = *cam;
+  const Node* parent = camera.Parent();
+  const Vec3 from = camera.Position(), to = parent ? parent->ToWorld(position) : position;
+  const Quat start = camera.Rotation();
+  const Quat end = parent ? parent->Rotation() * FromEuler(rotation) : FromEuler(rotation);
+  std::vector<Vec3> way{from};
+  if (wayIn) {
+    if (const std::optional<Vec3> through = wayIn(from)) way.push_back(*through);
+  }
+  way.push_back(to);
+  const auto path = std::make_shared<const Spline>(std::move(way));
+  const Vec3 place = GetNode().Position();
+  // What little the pose's own view turns away from the place, taken on as it arrives.
+  const Quat aside = Inverse(LookRotation(place - to)) * end;
+  // It turns from the walk's view onto the place as it sets off and keeps the place in the middle of the
+  // picture while it comes: a turn spread evenly over a straight flight faced away from the car half-way.
+  const Tween flight =
+      tween::Value(camera, 0, 1, kCloseUpFlight, [&camera, path, start, place, aside](float t) {
+        const Vec3 here = path->PointAt(t * path->Length());
+        const Quat onThePlace = LookRotation(place - here);
+        camera.SetPosition(here);
+        camera.SetRotation(t < 0.5f ? Slerp(start, onThePlace, SmoothStep(0, 0.35f, t))
+                                    : Slerp(onThePlace, onThePlace * aside, SmoothStep(0.7f, 1, t)));
+      }).SetEase(Ease::InOutSine);
+  if (arrived) flight.OnComplete(std::move(arrived));
 }
 
 void BorderStage::KeepTool(BorderCheckController& controller, const CheckTool& tool) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -41,6 +43,10 @@ class BorderStage : public Component {
   Handle<Node> kisimim;
   Vec3 _camToplamaPosition{-1.9102f, 0.8416f, -6.768f};
   Vec3 _camToplamaRotation{19.899f, 0, 0};
+  /// Where the camera's flight into the close-up passes on its way from where it is, if anywhere: the window
+  /// beside a place inside the car, so that it comes in through the glass and not through a door or the
+  /// bonnet.
+  std::function<std::optional<Vec3>(Vec3 from)> wayIn;
 
   virtual StageSection Section() const { return _section; }
   virtual void SetSection(StageSection section) { _section = section; }
@@ -70,6 +76,9 @@ class BorderStage : public Component {
   void HideToplamKisimlar();
   /// The common start: the tool and the controller kept, the camera's move begun.
   void KeepTool(BorderCheckController& controller, const CheckTool& tool);
+  /// Flies the camera to the close-up's pose, in the camera's parent's space, by `wayIn`: it keeps the place
+  /// in view as it comes and turns into the pose's own view as it arrives. `arrived` follows.
+  void FlyIn(Vec3 position, Vec3 rotation, std::function<void()> arrived = {});
 
   Handle<BorderCheckController> _checkController;
   Handle<Node> _checkTool;

@@ -22,12 +22,11 @@ void CanavarManager::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckCo
                                      const CheckTool& tool) {
   KeepTool(controller, tool);
   _canavarTool = tool.tool->Require<CanavarTool>();
-  tween::MoveLocal(*cam, position, kCloseUpFlight).OnComplete([this] {
+  FlyIn(position, rotation, [this] {
     tutorial->SetActive(true);
     SetMechanicReady(true);
   });
   Init();
-  tween::RotateLocal(*cam, rotation, kCloseUpFlight);
 }
 
 void CanavarManager::Init() {

@@ -23,8 +23,7 @@ void KanirtmaManager::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckC
                                       const CheckTool& tool) {
   KeepTool(controller, tool);
   _kanirtmaTool = tool.tool->Require<KanirtmaTool>();
-  tween::MoveLocal(*cam, position, kCloseUpFlight);
-  tween::RotateLocal(*cam, rotation, kCloseUpFlight);
+  FlyIn(position, rotation);
   Init();
 }
 

@@ -23,8 +23,6 @@ constexpr float kHandsStart = 1.055f, kHandsIn = 0.95f, kHandsOut = 2;
 /// Of the hands' way out, in hundredths; the seat is open when the dragged hand is this near its limit.
 constexpr float kHandsWay = 1.05f, kOpenWithin = 2;
 constexpr Color kLining{0.1792453f, 0.0864595f, 0, 0.9f};
-/// Of the flight in, the share that takes the camera to the window it comes in by.
-constexpr float kToTheWindow = 0.6f;
 
 void SetLocalX(Node& node, float x) {
   Vec3 position = node.LocalPosition();
@@ -43,16 +41,8 @@ void KoltukKesme::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckContr
     _checkTool->SetActive(true);
     kisimim->SetActive(true);
   };
-  if (wayIn) {
-    Sequence(*cam)
-        .Append(tween::MoveLocal(*cam, *wayIn, kCloseUpFlight * kToTheWindow))
-        .Append(tween::MoveLocal(*cam, position, kCloseUpFlight * (1 - kToTheWindow)))
-        .OnComplete(arrived);
-  } else {
-    tween::MoveLocal(*cam, position, kCloseUpFlight).OnComplete(arrived);
-  }
+  FlyIn(position, rotation, arrived);
   Init();
-  tween::RotateLocal(*cam, rotation, kCloseUpFlight);
 }
 
 void KoltukKesme::Init() {

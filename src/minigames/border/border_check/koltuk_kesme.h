@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/animation/animator.h"
 #include "engine/render/blend_shape.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,9 +23,6 @@ class KoltukKesme final : public BorderStage {
   Handle<Node> el3DParent, sagEl, solEl;
   Handle<MalManager> malManager;
   float swipeWidth = 500;
-  /// Where the camera's flight to the seat passes, if anywhere: outside the window beside it, so that it
-  /// comes in through the glass and not through the door below.
-  std::optional<Vec3> wayIn;
 
   void SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
                        const CheckTool& tool) override;

@@ -26,8 +26,7 @@ constexpr float kBootAwaySeconds = 1;
 void VitesAcma::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
                                 const CheckTool& tool) {
   KeepTool(controller, tool);
-  tween::MoveLocal(*cam, position, kCloseUpFlight);
-  tween::RotateLocal(*cam, rotation, kCloseUpFlight);
+  FlyIn(position, rotation);
   Init();
 }
 

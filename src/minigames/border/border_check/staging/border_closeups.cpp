@@ -367,7 +367,11 @@ BorderStage& BuildCrowbarCover(const CloseUpSite& site, Node& place, Color paint
           ? AddStowaway(place, -panel.size.y / 2, site.collector)
           : AddGoods(place, site.day, size,
                      Row(panel.size.x * 0.8f, {0, 0, 0.02f + size * 0.2f}, {0, 180, 0}, site.day.goodsCount));
-  stage.cubukStart = {{panel.size.x * 0.3f, -panel.size.y / 2 - 0.02f, 0.06f}, {270, 0, 0}};
+  // The bar prises the cover at its lower edge; under a glovebox the dashboard bulges out below it, and a
+  // bar there would be hidden in it, so it prises the lid at its upper edge.
+  const float edge =
+      site.day.hidePoint == HidePoint::Gogus ? panel.size.y / 2 + 0.02f : -panel.size.y / 2 - 0.02f;
+  stage.cubukStart = {{panel.size.x * 0.3f, edge, 0.06f}, {270, 0, 0}};
   stage.tutorial = AddHintOnHud(site.hud, "CrowbarHint", kTextCrowbar, kit::HandMove::Hold, {});
   stage.malManager = site.collector;
   return stage;
@@ -399,21 +403,24 @@ BorderStage& BuildCloseUp(const CloseUpSite& site, FoundItem& item) {
   }
   stage->cam = site.camera;
   SetViews(*stage, place, site.day, item);
-  if (auto* seat = dynamic_cast<KoltukKesme*>(stage)) {
-    seat->wayIn = FrontWindow(site.car, 1);
+  // A close-up in the cabin is come to by the front window on the side that the camera comes from.
+  if (InsideTheCar(site.car, item.camPosition)) {
+    stage->wayIn = [car = Handle(site.car)](Vec3 from) -> std::optional<Vec3> {
+      return FrontWindow(*car, car->GetNode().ToLocal(from).x > 0 ? 1 : -1);
+    };
   }
   return *stage;
 }
 
 void FitCrowbar(Node& crowbar, HidePoint place) {
   const float size = place == HidePoint::AynaKapagi ? 0.4f
-                     : place == HidePoint::Gogus    ? 0.55f
+                     : place == HidePoint::Gogus    ? 0.65f
                      : place == HidePoint::KapiSaci ? 1.5f
                                                     : 1;
   Node& bar = crowbar.Named("Bar");
   bar.SetLocalScale(Vec3(size));
-  // Under the glovebox the dashboard bulges out, and a shaft that came down would sink into it.
-  if (place == HidePoint::Gogus) bar.SetLocalEuler({110, 0, 0});
+  // At a glovebox it prises the lid's upper edge, its shaft up and out towards the camera.
+  if (place == HidePoint::Gogus) bar.SetLocalEuler({45, 0, 0});
 }
 
 OpeningTools BuildOpeningTools(Node& root, Node& crowbarFrame, Node& camera, MalManager& collector) {

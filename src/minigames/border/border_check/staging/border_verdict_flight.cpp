@@ -14,12 +14,14 @@ constexpr float kOverTheRoof = 1.1f;
 /// Before the verdict's pose: this far behind it and this much higher.
 constexpr float kBehindTheVerdict = 1.1f, kAboveTheVerdict = 1.3f;
 
-bool Inside(const Bounds& hull, Vec3 local) {
+}  // namespace
+
+bool InsideTheCar(const Vehicle& car, Vec3 at) {
+  const Bounds hull = car.LocalBounds();
+  const Vec3 local = car.GetNode().ToLocal(at);
   return local.x > hull.min.x && local.x < hull.max.x && local.z > hull.min.z && local.z < hull.max.z &&
          local.y < hull.max.y;
 }
-
-}  // namespace
 
 Vec3 FrontWindow(const Vehicle& car, float side) {
   const Node& node = car.GetNode();
@@ -37,7 +39,7 @@ VerdictFlight VerdictRoute(const Vehicle& car, Vec3 from, Vec3 to) {
   const float far = node.ToLocal(to).x > 0 ? -1.0f : 1.0f;
   std::vector<Vec3> way{from};
   Vec3 out = start;
-  if (Inside(hull, start)) {
+  if (InsideTheCar(car, from)) {
     way.push_back(FrontWindow(car, far));
     out = node.ToLocal(way.back());
   }

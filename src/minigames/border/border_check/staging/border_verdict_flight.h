@@ -15,6 +15,9 @@ struct VerdictFlight {
 /// where a camera passes on its way into the cabin or out of it, clear of the door below and the pillars.
 Vec3 FrontWindow(const Vehicle& car, float side);
 
+/// Inside the car's shell: in its cabin, under its roof.
+bool InsideTheCar(const Vehicle& car, Vec3 at);
+
 /// The camera's way from a close-up to the verdict's pose, both ends included, for a smooth curve through
 /// it. From inside the car it leaves by the window on the far side from the verdict, the way the seat's
 /// close-up comes in; then it rises over the roof, crosses high above the driver, who has stepped out by his
