@@ -1,3 +1,4 @@
+#include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/physics/collider.h"
@@ -96,11 +97,21 @@ TEST_F(CarRushRules, AHoldSpeedsUpToTheTopAndALetGoKeepsTheSpeed) {
   EXPECT_FLOAT_EQ(Police().moveSpeed, level->maxSpeed);
 
   // The dispatch calls as the car passes each 300 units, for the steps in which it is within a unit past the
-  // mark, and not between the marks.
-  Police().GetNode().SetLocalPosition(Police().GetNode().LocalPosition() * Vec3(1, 1, 0) + kForward * 290.0f);
-  RunSeconds(0.6f);
-  EXPECT_GT(Police().GetNode().LocalPosition().z, 301);
-  EXPECT_THAT(door.calls, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each("radio 0")));
+  // mark, and not between the marks; one line of the chase's own at a mark, the next at the next (the marks
+  // at 300 and 600 are the second and the third).
+  Localizator::InitializeLocalizator();
+  const auto passMark = [&](float at) {
+    door.calls.clear();
+    Police().GetNode().SetLocalPosition(Police().GetNode().LocalPosition() * Vec3(1, 1, 0) + kForward * at);
+    RunSeconds(0.6f);
+    EXPECT_GT(Police().GetNode().LocalPosition().z, at + 11);
+    return door.calls;
+  };
+  EXPECT_THAT(passMark(290), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                            testing::Each("radio 0 " + Localizator::Localize(29402))));
+  EXPECT_THAT(passMark(590), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                            testing::Each("radio 0 " + Localizator::Localize(29403))));
+  Police().GetNode().SetLocalPosition(Police().GetNode().LocalPosition() * Vec3(1, 1, 0) + kForward * 310.0f);
   door.calls.clear();
   RunSeconds(0.5f);
   EXPECT_LT(Police().GetNode().LocalPosition().z, 599);

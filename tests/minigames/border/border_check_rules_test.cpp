@@ -518,6 +518,43 @@ TEST_F(BorderCheckRules, TheFlightIntoEachCloseUpKeepsThePlaceInViewAndItsToolSh
   }
 }
 
+// The suspect's car searched with a tool that cannot reach its place: the radio warns that something is still
+// hidden, the tools come back, and one that reaches it ends its walk at the place, whose glow the camera then
+// sees past the officer, who stood between them.
+TEST_F(BorderCheckRules, AToolThatCannotReachThePlaceIsWarnedOfAndOneThatCanShowsItsGlow) {
+  Localizator::InitializeLocalizator();
+  Open(2);
+  AtTheBarrier();
+  while (!cars->IsThisCarSelected()) {
+    cars->OnLetGoClick();
+    AtTheBarrier();
+  }
+  cars->OnPoliceButtonClick();
+  cars->OnFlashlightButtonClick();
+  Walk();
+  EXPECT_THAT(door.calls,
+              Contains(fmt::format("radio {} {}", int(RadioFeedback::Warning), Localizator::Localize(709))));
+  EXPECT_TRUE(cars->nothingFoundObjTry->IsActive());
+  RunSeconds(2.1f);
+  ASSERT_TRUE(cars->searchToolsPanel->IsActive()) << "another tool may be tried";
+  cars->OnSearchMirrorButtonClick();
+  Walk();
+  ASSERT_TRUE(walk->IsBarking()) << "the mirror finds the exhaust";
+  RunSeconds(0.6f);
+  const Vec3 eye = level->camTra->Position(), glow = walk->glowOrb->Position();
+  const Vec3 officer = walk->GetNode().Position();
+  EXPECT_TRUE(level->cam->Sees(glow));
+  constexpr float kOfficersHeight = 1.95f, kOfficersGirth = 0.3f;
+  // Only where the line of sight passes him on its way to the glow can he stand in it.
+  const float passes = Dot(officer - eye, glow - eye) / Dot(glow - eye, glow - eye);
+  for (float along = 0; along <= std::min(passes, 1.0f); along += 0.02f) {
+    const Vec3 sight = LerpUnclamped(eye, glow, along);
+    if (sight.y > kOfficersHeight) continue;
+    EXPECT_GT(Length(Vec2(sight.x - officer.x, sight.z - officer.z)), kOfficersGirth)
+        << "the officer in the way, " << along << " of the way to the glow";
+  }
+}
+
 // A driver led away in cuffs walks towards the booth past the verdict's camera, which turns after him: he is
 // still in view as the success panel comes.
 TEST_F(BorderCheckRules, TheCuffedDriverIsInViewAsTheSuccessPanelComes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/util/math/remap.h"
 #include "engine/frame/time.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr float kCrossFade = 0.1f;
 constexpr float kBrake = 33;        ///< Units a second squared, once caught.
 constexpr float kRadioEvery = 300;  ///< Units of road between the dispatch's calls.
+/// "Stay on him!", "Don't let him get away!", "Keep him in sight!"
+constexpr int kChaseCalls[] = {29401, 29402, 29403};
 constexpr float kLeanFollow = 0.2f, kLeanRoll = 60, kLeanPitch = -5;
 constexpr float kSettleRoll = 5, kSettleSeconds = 0.1f;
 
@@ -140,11 +143,14 @@ void PlayerCarController::OnPhysicsStep() {
 }
 
 // Dispatch calls out each 300 units of the road, for as long as the car stays within a unit past the mark: a
-// step or a few in a row at a chase's speeds.
+// step or a few in a row at a chase's speeds. Its line urges the chase on, one line for each mark: the
+// radio's lines of praise came as the player ran into traffic.
 void PlayerCarController::RadioCall() {
   const float z = GetNode().LocalPosition().z;
   const float past = std::fmod(z, kRadioEvery);
-  if (past > 0 && past < 1) LevelSkeleton::Radio(RadioFeedback::Positive);
+  if (past <= 0 || past >= 1) return;
+  const int mark = static_cast<int>(z / kRadioEvery);
+  LevelSkeleton::RadioLine(kChaseCalls[mark % std::ssize(kChaseCalls)], RadioFeedback::Positive);
 }
 
 void PlayerCarController::CheckChaseEnded() {

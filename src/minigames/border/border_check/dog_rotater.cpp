@@ -22,6 +22,10 @@ constexpr float kWalkSpeed = 2;
 constexpr float kWalkEnd = -22, kWalkEndAfterPathChange = 11;
 constexpr float kCubeRise = 1;
 constexpr float kStageAfter = 2;
+/// At a find, the camera's step aside and up from behind the officer, and its time.
+constexpr float kFindAside = 1.6f, kFindUp = 0.5f, kFindLookSeconds = 0.5f;
+/// And the officer's own step aside.
+constexpr float kWalkerAside = 0.55f;
 /// The characters from this one on are women, whose mirror sits otherwise in the hand.
 constexpr int kFirstWoman = 7;
 
@@ -145,6 +149,7 @@ void DogRotater::Found() {
   Bark();
   const Vec3 orb = glowOrb->Position(), walker = GetNode().Position();
   GetNode().SetEuler({0, std::atan2(orb.x - walker.x, orb.z - walker.z) * kRadToDeg, 0});
+  LookPastTheWalker(orb);
   unlem->GetNode().SetActive(true);
   LevelSkeleton::Radio(RadioFeedback::Positive);
   After(kStageAfter, [this] {
@@ -153,6 +158,21 @@ void DogRotater::Found() {
     glowOrb->SetActive(false);
     GetNode().SetActive(false);
   });
+}
+
+// The officer stands between the camera and the place that he has found, and hid its glow: he steps aside
+// one way along the walk and the camera the other, and up, to look past his shoulder at it.
+void DogRotater::LookPastTheWalker(Vec3 orb) {
+  const Vec3 eye = camTra->Position();
+  Vec3 out = eye - orb;
+  out.y = 0;
+  if (Length(out) < 1e-3f) return;
+  const Vec3 aside = Normalized(Cross(kUp, out));
+  tween::Move(GetNode(), GetNode().Position() - aside * kWalkerAside, kFindLookSeconds)
+      .SetEase(Ease::OutSine);
+  const Vec3 to = eye + aside * kFindAside + kUp * kFindUp;
+  tween::Move(*camTra, to, kFindLookSeconds).SetEase(Ease::InOutSine);
+  tween::RotateTo(*camTra, LookRotation(orb - to), kFindLookSeconds).SetEase(Ease::InOutSine);
 }
 
 void DogRotater::WalkRight() {

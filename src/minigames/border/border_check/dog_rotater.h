@@ -72,6 +72,7 @@ class DogRotater final : public Component {
   /// Whether the walk has come to its end, found or not.
   bool FindTest();
   void Found();
+  void LookPastTheWalker(Vec3 orb);
   void WalkRight();
   void Idle();
   void Bark();

@@ -57,8 +57,9 @@ constexpr float kZoomIn = 1 / 7.142857f, kZoomInSeconds = 0.6f, kZoomOutSeconds 
 constexpr float kChaseOfferAfter = 0.5f;
 const Vec3 kCuffedTurn{0, 270, 0};
 constexpr float kCuffedY = -1.5f, kCuffCueAfter = 0.5f, kCuffSeries = 0.15f;
-const Vec3 kCuffCamFromFeet{1.75f, 1.75f, 1.25f};
-constexpr float kCuffedLookAt = 1.3f;
+/// From his feet: to his right, up and forward (towards his car).
+const Vec3 kCuffCamAside{2.3f, 1.45f, 0.05f};
+constexpr float kCuffedLookAt = 1.1f;
 constexpr float kInnocentFineDelay = 3, kFailDelay = 2;
 
 // The next stop.
@@ -458,13 +459,14 @@ void PullOverManager::SetArrestScene() {
   const Vec3 at = body.LocalPosition();
   body.SetLocalPosition({at.x + kStepOut, kCuffedY, at.z});
   After(kCuffCueAfter, [] { SoundManager::PlaySeries(WhichSound::Kelepce, kCuffSeries); });
-  // Behind him as he faces his car, at his shoulder, aimed at his head with the cuffs below it in view. The
-  // offset is in the road's space, as the driver's poses are, whichever way the road runs.
-  const Node& road = *body.Parent();
+  // Beside him as he faces his car, along its flank: his face in profile and the cuffs at his back both in
+  // view, where from behind only the back of his head showed.
+  const Vec3 feet = body.Position();
   Cam(1)
       .GetNode()
-      .SetPosition(road.ToWorld(body.LocalPosition() + kCuffCamFromFeet))
-      .LookAt(road.ToWorld(body.LocalPosition() + kUp * kCuffedLookAt));
+      .SetPosition(feet + body.Right() * kCuffCamAside.x + kUp * kCuffCamAside.y +
+                   body.Forward() * kCuffCamAside.z)
+      .LookAt(feet + kUp * kCuffedLookAt);
   switch (currentProcedure) {
     case CurrentProcedure::HandSearching:
       if (!character.GetShouldSearched()) return FailLevel(FailNewsTitle::Innocent, kFailDelay);

@@ -18,7 +18,7 @@ namespace {
 using namespace palette;
 
 constexpr int kTextSearch = 24500, kTextMirror = 24501, kTextTorch = 24502, kTextDetector = 24503,
-              kTextDog = 24504, kTextWalk = 24505, kTextCollect = 24511, kTextQuota = 24512, kTextTry = 24513,
+              kTextDog = 24504, kTextWalk = 24505, kTextCollect = 24511, kTextQuota = 24512, kTextTry = 29400,
               kTextClean = 24514, kTextSuspicious = 24515, kTextKnife = 24516, kTextSubdued = 24517,
               kTextAnalysing = 24518, kTextPickTool = 24519, kTextClues = 24538;
 constexpr int kFlyingPieces = 6;

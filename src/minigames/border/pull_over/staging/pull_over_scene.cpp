@@ -100,8 +100,10 @@ PullOverDialogController& BuildBubbles(Node& root, Camera& window) {
     bubble.GetNode().SetActive(false);
     return Handle(bubble);
   };
+  // The driver's line over his head; the officer's low, over the door, clear of the driver's face, which is
+  // what the player reads at that moment.
   dialogs.driverBubbles = {add("DriverSpeech", {0.02f, 0.16f, 1.1f}, 0.3f)};
-  dialogs.policeBubbles = {add("PoliceSpeech", {0.02f, -0.12f, 1.1f}, 0.7f)};
+  dialogs.policeBubbles = {add("PoliceSpeech", {0.02f, -0.36f, 1.1f}, 0.7f)};
   return dialogs;
 }
 
