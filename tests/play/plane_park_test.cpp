@@ -153,6 +153,61 @@ TEST_F(PlaneParkTest, ThePadsCountInAnyOrderAndNothingTouchedAfterTheEndCountsAg
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
 }
 
+// Each contact buzzes as its own: a bump as a failure, a person as a failure, the fourth bump as a click,
+// a parked plane as a success. The engines hum again every `soundLength` seconds while the level runs, and
+// no more once it has closed; a win pays the level's gold and diamonds.
+TEST_F(PlaneParkTest, EachContactBuzzesItsOwnWayTheEnginesHumInRepeatsAndAWinPays) {
+  const auto haptics = [this](std::string_view kind) {
+    const std::vector<std::string> lines = calls.Lines("device");
+    return static_cast<int>(std::ranges::count_if(lines, [&](const std::string& line) {
+      return line.find("haptic") != std::string::npos && line.find(kind) != std::string::npos;
+    }));
+  };
+  Open(0);
+  calls.Forget();
+  const float repeat = records.plane.soundLength;
+  driver.Wait(2 * repeat + 0.5f);
+  EXPECT_EQ(Heard("FlightSound"), 2) << "a hum each " << repeat << " s";
+  std::vector<Node*> obstacles = Tagged(kObstacleTag);
+  ASSERT_GE(obstacles.size(), 3u);
+  for (int bump = 0; bump < ParkingPlaneController::kForgivenBumps; ++bump) {
+    OntoThePlane(*obstacles[bump]);
+    driver.Wait(ParkingPlaneController::kPushBackSeconds + 0.1f);
+  }
+  EXPECT_EQ(haptics("failure"), ParkingPlaneController::kForgivenBumps);
+  EXPECT_EQ(haptics("light"), 0);
+  OntoThePlane(*obstacles[0]);
+  driver.Wait(0.1f);
+  EXPECT_EQ(haptics("light"), 1) << "the fourth bump clicks";
+  driver.Until("ContinueButton", 10);
+  driver.Tap("ContinueButton");
+  calls.Forget();
+  PlayAgain(1);
+  AwaitReady();
+  OntoThePlane(*Tagged(kPersonTag).front());
+  driver.Wait(0.1f);
+  EXPECT_EQ(haptics("failure"), 1) << "a person";
+  driver.Until("ContinueButton", 10);
+  driver.Tap("ContinueButton");
+  PlayAgain(2);
+  AwaitReady();
+  const int gold = Saved("GoldCount").Int(), diamonds = Saved("DiamondCount").Int();
+  calls.Forget();
+  for (const std::string_view pad : {"ParkArea1", "ParkArea2", "ParkArea3"}) {
+    PlaneOnto(pad);
+    driver.Wait(0.1f);
+  }
+  EXPECT_EQ(haptics("success"), 1);
+  driver.Until("NextButton", 10);
+  driver.Home();
+  EXPECT_GT(Saved("SuccessGoldReward").Int(), 0);
+  EXPECT_EQ(Saved("GoldCount").Int() - gold, Saved("SuccessGoldReward").Int());
+  EXPECT_EQ(Saved("DiamondCount").Int() - diamonds, Saved("SuccessDiamondReward").Int());
+  calls.Forget();
+  driver.Wait(2 * repeat);
+  EXPECT_EQ(Heard("FlightSound"), 0) << "no hum over the home page";
+}
+
 TEST_F(PlaneParkTest, TwoPeopleTouchedInOneStepLoseTheLevelOnce) {
   Open(0);
   calls.Forget();

@@ -4,6 +4,7 @@
 #include "minigames/border/bus_puzzle/line_manager.h"
 #include "minigames/border/bus_puzzle/puzzle_car.h"
 #include "minigames/border/bus_puzzle/puzzle_fix_camera.h"
+#include "minigames/border/bus_puzzle/puzzle_man.h"
 #include "minigames/border/bus_puzzle/puzzle_transfer_manager.h"
 #include "support/engine_fixture.h"
 
@@ -178,6 +179,30 @@ TEST_F(BusPuzzleRules, TwoBusesBoardEightOfNineAndAFullBusFreesItsOwnBayOnce) {
   RunFrames(3);
   EXPECT_TRUE(first.IsGoingForward()) << "turned away at the exit";
   EXPECT_TRUE(park->parkAreas[0]->HasCar) << "still the later bus's";
+}
+
+// As the person at the head of the queue leaves for a bus, everyone behind steps forward, each by the same
+// step along the queue's +x and no other way, and the one who stood second is at the head.
+TEST_F(BusPuzzleRules, WhenTheHeadOfTheQueueBoardsTheRestStepForward) {
+  PuzzleCar& bus = AddBus({0, 0, 0});
+  RunFrames();
+  line->Init({{.ColorID = 1, .PeopleCount = 4}});
+  const std::vector<Handle<PuzzleMan>> people = line->LeftPeople();
+  std::vector<Vec3> before;
+  for (const Handle<PuzzleMan>& person : people) before.push_back(person->GetNode().LocalPosition());
+  line->GivePeople(bus);
+  RunSeconds(1);
+  EXPECT_EQ(line->FirstPeople(), people[1].Get());
+  EXPECT_EQ(line->CurrentPassenger(), 3);
+  const float step = people[1]->GetNode().LocalPosition().x - before[1].x;
+  EXPECT_GT(step, 0.3f);
+  for (int i = 1; i < std::ssize(people); ++i) {
+    SCOPED_TRACE(i);
+    const Vec3 moved = people[i]->GetNode().LocalPosition() - before[i];
+    EXPECT_NEAR(moved.x, step, 1e-4f);
+    EXPECT_NEAR(moved.z, 0, 1e-4f);
+    EXPECT_FALSE(people[i]->IsPositioning()) << "and stands again";
+  }
 }
 
 TEST_F(BusPuzzleRules, TheCameraKeepsTheCarParksWidthOnANarrowerScreenAndMoreOnAWiderOne) {
