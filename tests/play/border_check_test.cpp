@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/localization/localizator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -181,6 +183,27 @@ INSTANTIATE_TEST_SUITE_P(Each, BorderPaidToolTest,
                                   std::string(play.param.fight).substr(0, 5) +
                                   (play.param.wins ? "Wins" : "Loses");
                          });
+
+// A search in vain costs a quarter of the pay: the mirror finds nothing in the hatchback, the torch finds its
+// gear lever, and the win through the real panel pays three quarters of its XP.
+TEST_F(BorderCheckTest, ASearchInVainIsPaidForThroughThePanel) {
+  Open(1);
+  SearchTheSuspectWith("MirrorButton");
+  ASSERT_TRUE(
+      driver.WaitFor([] { return Scenes::Find<BorderCheck::BorderCheckController>()->IsGameReady(); }, 10));
+  driver.Down({540, 900});
+  ASSERT_TRUE(driver.WaitFor([] { return Cars().nothingFoundObj->IsActive(); }, 20)) << "nothing found";
+  driver.Up();
+  driver.Until("TorchButton");
+  driver.Wait(0.5f);
+  driver.Tap("TorchButton");
+  WalkUntilFound();
+  calls.Forget();
+  driver.Play(Goal::Win);
+  EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
+  driver.Home();
+  EXPECT_EQ(Saved("XP").Int(), std::lround(0.75 * Saved("SuccessXPReward").Int()));
+}
 
 // The tools pop in each in its place: a tap on the outermost as it shows stays on it until the finger lifts,
 // where the whole panel grew about its middle and the Dog slid out from under the tap.

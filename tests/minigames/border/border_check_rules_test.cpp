@@ -354,8 +354,9 @@ TEST_F(BorderCheckRules, TheCrowbarPrisesTheCoverWhileHeldAndASecondPressHurries
   Release();
 }
 
-// The van's stowaway is a person: shown huddled once the panel is off, he climbs out at the tap that takes
-// him, and stands on the road by his driver, in the verdict's view, until the officers take him in.
+// The van's stowaway is a person: shown huddled once the panel is off (not through it as it slides), he
+// climbs out at the tap that takes him, and stands on the road by his driver, in the verdict's view, until
+// the officers take him in.
 TEST_F(BorderCheckRules, TheStowawayClimbsOutAndIsTakenInWithHisDriver) {
   KanirtmaManager& panel = CloseUp<KanirtmaManager>(3);
   const auto people = [&] { return root.GetScene().Top().FindAll<Figure>(Among::All); };
@@ -366,6 +367,9 @@ TEST_F(BorderCheckRules, TheStowawayClimbsOutAndIsTakenInWithHisDriver) {
   EXPECT_FALSE(stowaway->GetNode().IsActive()) << "behind the panel";
   RunUntil([&] { return panel.IsMechanicReady(); }, 1);
   Press({540, 900});
+  RunUntil([&] { return panel.Section() == StageSection::Toplama; }, 4);
+  RunFrames(2);
+  EXPECT_FALSE(stowaway->GetNode().IsActive()) << "not through the panel as it starts to slide off";
   RunUntil([&] { return ui->malManager->IsCollecting(); }, 4);
   Release();
   EXPECT_TRUE(stowaway->GetNode().IsActive()) << "huddled in the hollow";
@@ -553,6 +557,28 @@ TEST_F(BorderCheckRules, AToolThatCannotReachThePlaceIsWarnedOfAndOneThatCanShow
     EXPECT_GT(Length(Vec2(sight.x - officer.x, sight.z - officer.z)), kOfficersGirth)
         << "the officer in the way, " << along << " of the way to the glow";
   }
+}
+
+// The first day teaches: its first car waits while the captain speaks, and the Dog is not taken then; a hand
+// points at Search for the suspect, and then at a tool; a clean car gets no hand.
+TEST_F(BorderCheckRules, TheFirstDayWaitsForTheCaptainAndPointsTheWayAtTheSuspect) {
+  door.captainSpeaking = true;
+  Open(0);
+  RunSeconds(2);
+  EXPECT_FALSE(cars->bottomBtns->IsActive()) << "no car while the captain speaks";
+  cars->OnDogButtonClick();
+  EXPECT_FALSE(Said("click")) << "the Dog is not taken while the captain speaks";
+  door.captainSpeaking = false;
+  AtTheBarrier();
+  while (!cars->IsThisCarSelected()) {
+    EXPECT_FALSE(cars->handTutorial1->IsActive()) << "no hand at a clean car";
+    cars->OnLetGoClick();
+    AtTheBarrier();
+  }
+  EXPECT_TRUE(cars->handTutorial1->IsActive()) << "a hand at Search";
+  cars->OnPoliceButtonClick();
+  EXPECT_FALSE(cars->handTutorial1->IsActive());
+  EXPECT_TRUE(cars->handTutorial2->IsActive()) << "and then at a tool";
 }
 
 // A driver led away in cuffs walks towards the booth past the verdict's camera, which turns after him: he is

@@ -20,6 +20,7 @@ class FakeDoor final : public Component, public ILevelDoor {
   DialogResult answer;
   /// The tools whose daily free use the player holds.
   std::set<DailyReward::RewardType> freeTools;
+  bool captainSpeaking = false;  ///< The captain's guide is on screen.
 
   void ShowSuccessPanel(float share, float delay) override { Note("success {:.3g} after {}", share, delay); }
   void ShowFailPanel(float delay, bool isMainLevel, DialogResult onDialogResult) override {
@@ -43,7 +44,7 @@ class FakeDoor final : public Component, public ILevelDoor {
   }
   void RequestEndGame(bool isRunning) override { Note("chase offer{}", isRunning ? ", running" : ""); }
   void SetWantedPersonCaptured(WantedPersonEnum) override { Note("wanted"); }
-  bool IsCaptainSpeaking() const override { return false; }
+  bool IsCaptainSpeaking() const override { return captainSpeaking; }
   void ShowMessage(const std::string& message) override { Note("toast {}", message); }
   LevelPlay Played() const override { return played; }
   void ButtonClick() override { Note("click"); }

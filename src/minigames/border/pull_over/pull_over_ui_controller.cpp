@@ -73,6 +73,7 @@ void PullOverUIController::DeActivate_StageOneButtons() { Hide(*settings.screen.
 
 void PullOverUIController::Activate_StageTwoButtons(bool isTicketable) {
   settings.screen.ticketButton->SetActive(isTicketable);
+  if (settings.screen.windowHint) settings.screen.windowHint->SetActive(isTicketable);
   Show(*settings.screen.pulledOverButtons);
 }
 

@@ -17,6 +17,7 @@ class PullOverManager;
 struct PullOverScreen {
   Handle<Node> tutorialHand;          ///< The radar's first hint, which the first touch of a car takes away.
   Handle<Node> ticketButton;          ///< Only for a driver who may be fined, and only once.
+  Handle<Node> windowHint;            ///< Names the ticket with the other choices: shown with it.
   Handle<Node> spikeVideoIcon;        ///< On the spike button, when today's free spike is spent.
   Handle<Animator> cutSceneAnimator;  ///< "CutScene", a wipe across the screen.
   Handle<Label> foundItemText;

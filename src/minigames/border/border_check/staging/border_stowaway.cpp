@@ -30,6 +30,8 @@ const Vec3 kFacing{0, 100, 0};
 const Vec3 kTakenTo{0.6f, 0, -10.8f};
 constexpr float kTakenSeconds = 6;
 constexpr float kClimbSeconds = 0.7f;
+/// Of the panel's second sliding off, how long it takes to clear him.
+constexpr float kBehindThePanel = 0.45f;
 constexpr float kPace = 1.4f;
 /// From the panel's foot, in its frame: the step out onto the road.
 const Vec3 kLanding{-0.45f, 0, 0.5f};
@@ -42,12 +44,19 @@ class Stowaway final : public Component {
   Handle<MalManager> collector;
   float floorY = 0;
 
+  // He is shown as the panel starts to slide off, through which he would poke: he comes into view once it
+  // is mostly clear of him.
   void PieceShown() {
-    if (!taken_) figure->GetNode().SetActive(true);
+    if (taken_) return;
+    pieceShown_ = true;
+    After(kBehindThePanel, [this] {
+      if (!taken_ && pieceShown_) figure->GetNode().SetActive(true);
+    });
   }
 
   void PieceHidden() {
     if (taken_) return;
+    pieceShown_ = false;
     if (!collector || !collector->IsCollecting()) {
       figure->GetNode().SetActive(false);
       return;
@@ -64,6 +73,7 @@ class Stowaway final : public Component {
 
   void ClimbOut() {
     Node& body = figure->GetNode();
+    body.SetActive(true);
     // From the van's frame to the road's, which the verdict's poses are given in.
     body.SetParent(TopOf(GetNode()), Keep::WorldPose);
     figure->BodyAnimator().CrossFade("ClimbOut", 0.1f, {.from = 0});
@@ -98,6 +108,7 @@ class Stowaway final : public Component {
     tween::Move(body, kTakenTo, kTakenSeconds).SetEase(Ease::Linear);
   }
 
+  bool pieceShown_ = false;
   bool taken_ = false;     ///< Out of the van.
   bool standing_ = false;  ///< By the car, where he waits for the verdict.
   bool takenIn_ = false;   ///< His driver has been arrested.

@@ -84,7 +84,8 @@ void AddStageTwo(Node& hud, PullOverUIController& ui, PullOverScreen& screen) {
   breath.button->clicked.Add(ui, &PullOverUIController::OnAlcoholMeter);
   search.button->clicked.Add(ui, &PullOverUIController::OnWeedSearch);
   letGo.button->clicked.Add(ui, &PullOverUIController::OnLetgo_PhraseOne);
-  kit::AddHint(panel.GetNode().Named("Buttons"), "Hint", kTextWindowHint, anchor::kTop, {0, 80});
+  screen.windowHint =
+      kit::AddHint(panel.GetNode().Named("Buttons"), "Hint", kTextWindowHint, anchor::kTop, {0, 80}).node;
   screen.ticketButton = ticket.node;
   screen.pulledOverButtons = panel;
 }
