@@ -34,6 +34,10 @@ class Rope final : public Component {
   /// Takes `gravity` in its node's axes, for a rope that lies on a board however the board is turned.
   bool gravityIsLocal = false;
   float damping = 3;  ///< The share of its speed that it loses each second, roughly.
+  /// From 0 to 1: how far each link is drawn towards the middle of its two neighbours in each pass. Links
+  /// alone bend freely, so a rope longer than the way between its anchors lies in kinks; stiff, it bows
+  /// smoothly.
+  float stiffness = 0;
   LayerMask restsOn = LayerMask::None;
 
   /// Makes its links afresh, in a line from `start` to `end` (or down from its node), at rest and simulated.

@@ -123,7 +123,9 @@ void RopeSolver::Substep(const std::vector<Rope*>& ropes, float reach, float sec
   const std::vector<Support> supports = NearSupports(ropes);
   for (int pass = 0; pass < kIterations; ++pass) {
     for (Rope* rope : ropes) {
-      if (Moves(*rope)) HoldLengths(*rope);
+      if (!Moves(*rope)) continue;
+      HoldLengths(*rope);
+      if (rope->stiffness > 0) Straighten(*rope);
     }
     if (pass % kLengthsPerCollision != kLengthsPerCollision - 1) continue;
     for (const Support& support : supports) Lift(support);
@@ -141,6 +143,14 @@ void RopeSolver::HoldLengths(Rope& rope) {
     const Vec3 fix = span * ((length - rope.linkLength_) / (length * (w0 + w1)));
     rope.at_[i] += fix * w0;
     rope.at_[i + 1] -= fix * w1;
+  }
+}
+
+void RopeSolver::Straighten(Rope& rope) {
+  for (std::size_t i = 1; i + 1 < rope.at_.size(); ++i) {
+    if (rope.Pinned(i)) continue;
+    const Vec3 middle = (rope.at_[i - 1] + rope.at_[i + 1]) * 0.5f;
+    rope.at_[i] += (middle - rope.at_[i]) * rope.stiffness;
   }
 }
 

@@ -20,6 +20,7 @@ class RopeSolver {
   static std::vector<Support> NearSupports(const std::vector<Rope*>& ropes);
   static void Substep(const std::vector<Rope*>& ropes, float reach, float seconds);
   static void HoldLengths(Rope& rope);
+  static void Straighten(Rope& rope);
   static void Separate(const Crossing& crossing);
   static void Lift(const Support& support);
   static void Settle(const std::vector<Rope*>& ropes, const std::vector<std::vector<Vec3>>& before,

@@ -171,6 +171,35 @@ TEST_F(RopeTest, AnElasticRopeLeavesNoLoopWhenItsAnchorsNearAndFallsByItsOwnAxes
   }
 }
 
+// A rope a little longer than the way between its anchors, lying on the floor in kinks: a limp one keeps
+// them, since the floor holds it and its links bend freely; a stiff one bows smoothly.
+TEST_F(RopeTest, AStiffRopeOnTheFloorSmoothsItsKinksAndALimpOneKeepsThem) {
+  Floor();
+  for (const float stiffness : {0.0f, 0.3f}) {
+    SCOPED_TRACE(stiffness);
+    const float z = stiffness * 4;
+    Rope& rope = MakeRope(fmt::format("Rope{}", stiffness), Anchor("Start", {-1, 0.05f, z}),
+                          Anchor("End", {1, 0.05f, z}), 1.04f);
+    rope.stiffness = stiffness;
+    for (int i = 1; i + 1 < rope.LinkCount(); ++i) {
+      Node& link = rope.Link(i);
+      link.SetPosition(link.Position() + kForward * (i % 2 == 0 ? 0.03f : -0.03f));
+    }
+    RunSeconds(3);
+    float sharpest = 0;
+    for (int i = 1; i + 1 < rope.LinkCount(); ++i) {
+      const Vec3 in = Normalized(rope.Link(i).Position() - rope.Link(i - 1).Position());
+      const Vec3 out = Normalized(rope.Link(i + 1).Position() - rope.Link(i).Position());
+      sharpest = std::max(sharpest, std::acos(std::clamp(Dot(in, out), -1.0f, 1.0f)) / kDegToRad);
+    }
+    if (stiffness > 0) {
+      EXPECT_LT(sharpest, 8);
+    } else {
+      EXPECT_GT(sharpest, 20);
+    }
+  }
+}
+
 TEST_F(RopeTest, UnsimulatedItKeepsLinksWhereTheyArePutAndHoldsOthersOff) {
   Node& wallLeft = Anchor("WallLeft", {-1, 0, 0});
   Node& wallRight = Anchor("WallRight", {1, 0, 0});

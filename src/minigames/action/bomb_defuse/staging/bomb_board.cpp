@@ -93,6 +93,7 @@ void BuildRopes(Node& lid, RopeLevelEditor& editor) {
     rope.linkCount = kLinkCount;
     rope.radius = kRopeRadius * kBoardScale;
     rope.slack = 1.04f;
+    rope.stiffness = 0.3f;
     rope.elastic = true;
     rope.restsOn = MaskOf(kRestLayer);
     // The board stands nearly upright on the chest: its ropes are pressed to its face rather than hung down
