@@ -271,6 +271,25 @@ TEST_F(BombDefuseTest, APlugTappedWhileItDropsFinishesTheDropAndCanBeLiftedAgain
   EXPECT_TRUE(plug.goingUp) << "seated, it lifts at the next tap";
 }
 
+// A lifted plug hangs over its own socket and takes the tap meant for it: tapped again, the plug goes back
+// down into that socket, unselected, and a later tap lifts it once more.
+TEST_F(BombDefuseTest, ALiftedPlugTappedAgainGoesBackIntoItsOwnSocket) {
+  AwaitBoard();
+  RopeMovementController& plug = *Editor().plugs[0];
+  const Vec3 seated = plug.GetNode().LocalPosition();
+  Tap(OnScreen(plug.GetNode().Position()));
+  ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.goingUp; }, 2));
+  ASSERT_TRUE(Scenes::Find<RopeInputHandler>()->selectedPlug);
+  Tap(OnScreen(plug.GetNode().Position()));
+  driver.Wait(1);
+  EXPECT_FALSE(plug.keepMoving || plug.goingDown || plug.goingUp);
+  EXPECT_TRUE(Approximately(plug.GetNode().LocalPosition(), seated));
+  EXPECT_FALSE(Scenes::Find<RopeInputHandler>()->selectedPlug);
+  EXPECT_FALSE(Scenes::Find<RopeCollisionCalculator>()->anySelected) << "the untangle test goes on";
+  Tap(OnScreen(plug.GetNode().Position()));
+  EXPECT_TRUE(plug.goingUp);
+}
+
 // The bot lays the ropes of a board apart, and before the keypad can open, the rope that it moved last is
 // dragged back on purpose: it lies over the others again, they touch in every second of five, the keypad
 // stays shut, and the clock beeps once a second meanwhile.

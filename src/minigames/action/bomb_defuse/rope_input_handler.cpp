@@ -17,6 +17,7 @@ void RopeInputHandler::OnUpdate() {
     return;
   const Ray ray = gameCamera->ScreenRay(Pointer::Position());
   const CastOptions options{.maxDistance = kRayLength, .layers = boardLayers};
+  const Handle<RopeMovementController> before = selectedPlug;
   if (const auto hit = Physics::Raycast(ray, options);
       hit && !selectedPlug && hit->collider->HasTag("Plug")) {
     // A plug still dropping into its socket finishes the drop first: lifted as it fell, it hung between the
@@ -26,10 +27,15 @@ void RopeInputHandler::OnUpdate() {
       plug->MoveTop();
     }
   }
-  if (const auto hit = Physics::Raycast(ray, options);
-      hit && selectedPlug && hit->collider->HasTag("PlugEnter")) {
-    RopeMovementController& plug = *selectedPlug;
+  const auto hit = Physics::Raycast(ray, options);
+  if (!hit || !selectedPlug) return;
+  RopeMovementController& plug = *selectedPlug;
+  if (hit->collider->HasTag("PlugEnter")) {
     plug.DropDown(plug.GetNode().Parent()->ToLocal(hit->GetNode().Position()));
+  } else if (before && hit->GetNode().FindUpwards<RopeMovementController>() == &plug) {
+    // Tapped again, a lifted plug goes back down into its own socket, which it hangs over and hides from the
+    // tap: the player who lifted the wrong plug found no way to put it back.
+    plug.DropDown(plug.plugOldPosition);
   }
 }
 
