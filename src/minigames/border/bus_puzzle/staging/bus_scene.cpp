@@ -40,9 +40,9 @@ constexpr std::array kBayX{-2.0f, 1.4f, 4.8f};
 constexpr float kBayZ = 8.9f;
 /// High above the middle bay, so that a runner to either of the others passes well clear of the bus in it:
 /// people board whichever bus they touch first. The queue runs back to the left along the top of the screen,
-/// drawn small enough for most of it to stand in view; its places are one step apart, so that its head stays
-/// put as it steps up.
-const Pose kQueue{{1.4f, 0, 12.6f}, {}, Vec3(0.42f)};
+/// the first dozen in view, large enough to tell their colours and faces apart (at 0.42 the whole queue was
+/// a strip of specks); its places are one step apart, so that its head stays put as it steps up.
+const Pose kQueue{{1.4f, 0, 12.3f}, {}, Vec3(0.62f)};
 constexpr float kQueueSpacing = 1.0f;
 /// People stand a little under life size beside the toy buses (0.42 x 1.9), each on a spot of the colour.
 constexpr float kPersonScale = 1.9f;
