@@ -431,6 +431,11 @@ void PullOverManager::ArrestDriverAlcohol() {
 // A runner floors it as soon as the cuffs come out, whatever he did or carries.
 void PullOverManager::Escape(bool afterSearch) {
   if (afterSearch) settings.dizzyMeterController->SetActiveness(false);
+  // The officer's "step out of the car" would stay up over a car that is already pulling away.
+  After(kEscapeAfter, [this] {
+    for (const Handle<PullOverTalkBubble>& bubble : settings.dialogController->policeBubbles)
+      settings.dialogController->CloseBubble(bubble->GetNode());
+  });
   PutDriverBackInCar();
   Leave(kEscapeAfter);
   PullOverCharacter& character = *StoppedCharacter();
