@@ -84,6 +84,61 @@ class ArrestToolsRules : public PlatformFixture {
   Node* knife = nullptr;
 };
 
+// A held baton or can follows the finger inside its box: 200 units of drag cross the box, along the world
+// axis the scene gives and up as the finger goes up, and it stops at the box's edges. The taser's reticle
+// does the same on the canvas, 600 units crossing its box sideways.
+TEST_F(ArrestToolsRules, AHeldToolFollowsTheFingerInsideItsBox) {
+  const DragBox box{-1, 0.5f, 1, 1.5f};
+  const ArrestTools across =
+      AddArrestTools(root.AddChild("Across"), {.shaken = &shaken,
+                                               .hud = &hud,
+                                               .toolsAt = {.position = {0, 1, 0}},
+                                               .batonBox = box,
+                                               .sprayBox = box,
+                                               .hitCoordinate = HitCoordinate::XY,
+                                               .reticleBox = {-300, -1000, 300, 1000}});
+  const auto drag = [this](Vec2 by) {
+    Press({540, 960});
+    RunFrames(1);
+    MoveTo(Vec2(540, 960) + by);
+    RunFrames(120);  // It eases there.
+  };
+  const auto held = [&](ArrestTool& tool, Node& moved) {
+    SCOPED_TRACE(tool.GetNode().name);
+    tool.GetNode().SetActive(true);
+    const Vec3 from = moved.Position();
+    drag({50, 20});
+    EXPECT_THAT(moved.Position(), IsNear(from + Vec3(0.5f, 0.1f, 0), 0.01f))
+        << "a quarter and a tenth of the box";
+    MoveTo({5000, -5000});
+    RunFrames(120);
+    EXPECT_THAT(moved.Position(), IsNear({box.xMax, box.yMin, from.z}, 0.01f)) << "at its edges";
+    Release();
+    RunFrames(1);
+  };
+  across.resister.StopCounter();
+  across.baton.Init(Body());
+  held(across.baton, across.baton.batonAnimator->GetNode());
+  across.pepper.hitAim = 100;  // It would subdue him before the can reached the edges.
+  across.pepper.Init(Body());
+  held(across.pepper, *across.pepper.sprayTra);
+
+  across.tazer.Init(Body());
+  RectTransform& reticle = RectOf(*across.tazer.aimObj);
+  const Vec2 aimedFrom = reticle.AnchoredPosition();
+  Press({540, 960});
+  RunFrames(1);
+  MoveTo({690, 970});
+  RunFrames(150);
+  const Vec2 aimed = reticle.AnchoredPosition() - aimedFrom;
+  EXPECT_NEAR(aimed.x, 150, 1);
+  EXPECT_NEAR(aimed.y, 100, 1);
+  MoveTo({5000, 5000});
+  RunFrames(250);
+  EXPECT_NEAR(reticle.AnchoredPosition().x, 300, 1) << "at its box's edges";
+  EXPECT_NEAR(reticle.AnchoredPosition().y, 1000, 1);
+}
+
 // The swing timer counts frames: one fixed step each, however long the frame, the first swing half a period
 // in.
 TEST_F(ArrestToolsRules, TheKnifeSwingsByTheFrameAndAHitDuringAPauseCannotLose) {
