@@ -94,13 +94,25 @@ TEST_F(BodyScannerTest, TheBotWinsEveryStageInTurnTwiceOver) {
 
 // Each found panel names what the search found, with its own picture, on a red ground where it harms and a
 // green one where it does not, and no slot more; two levels' panels are read as the bot plays them.
+// The bot searches everyone who carries something, so the level's k-th found panel shows, slot by slot, what
+// the stage's k-th carrier has on him by the records.
 TEST_F(BodyScannerTest, EachFoundPanelShowsWhatWasFoundOnTheColourOfItsHarm) {
   const CabinRecords records = LoadCabinRecords();
+  const auto nameOf = [&](FindItem kind) {
+    return Localizator::Localize(std::ranges::find(records.itemSet, kind, &Item::itemType)->localID);
+  };
   int panels = 0;
   for (int won = 0; won < 2; ++won) {
     if (won > 0) driver.Tap("PlayButton");
     AwaitLevelUp([] { return Scenes::Find<XrayKabinUI>() != nullptr; });
     EXPECT_NE(Ui().settings.screen.harmfulBack, Ui().settings.screen.harmlessBack);
+    std::vector<std::vector<std::string>> carried;
+    for (const ItemGroup& passenger : records.stages.at(Counter() % kStages).passengers) {
+      if (passenger.itemTypes.empty()) continue;
+      carried.emplace_back();
+      for (const FindItem kind : passenger.itemTypes) carried.back().push_back(nameOf(kind));
+    }
+    int panelOfLevel = 0;
     bool shown = false;
     for (int step = 0; step < 3000 && !CanTouch("NextButton"); ++step) {
       driver.PlayFor(Goal::Win, 0.05f);
@@ -113,11 +125,11 @@ TEST_F(BodyScannerTest, EachFoundPanelShowsWhatWasFoundOnTheColourOfItsHarm) {
       }
       if (std::exchange(shown, true)) continue;
       ++panels;
-      int slots = 0;
+      std::vector<std::string> slots;
       for (int i = 0; i < std::ssize(screen.foundItemTxts); ++i) {
         if (!screen.foundItemImgs[i]->GetNode().Parent()->IsActive()) continue;
-        ++slots;
         const std::string name = screen.foundItemTxts[i]->Text();
+        slots.push_back(name);
         const auto item = std::ranges::find_if(
             records.itemSet, [&](const Item& each) { return Localizator::Localize(each.localID) == name; });
         ASSERT_NE(item, records.itemSet.end()) << name;
@@ -128,8 +140,10 @@ TEST_F(BodyScannerTest, EachFoundPanelShowsWhatWasFoundOnTheColourOfItsHarm) {
                   ui->settings.kabinController->GetItemPicture(item->itemType))
             << name;
       }
-      EXPECT_GT(slots, 0);
+      ASSERT_LT(panelOfLevel, std::ssize(carried));
+      EXPECT_EQ(slots, carried.at(panelOfLevel++));
     }
+    EXPECT_EQ(panelOfLevel, std::ssize(carried)) << "a panel for each carrier";
     driver.Home();
   }
   EXPECT_GE(panels, 3);
