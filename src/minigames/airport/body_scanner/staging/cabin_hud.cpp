@@ -27,6 +27,21 @@ const Vec2 kTabletAt{-235, 420};
 constexpr float kMannequinScale = 0.92f, kRecordsFeetAt = 255;
 constexpr Color kScreenBlue = Rgb(0x0d2149);
 constexpr Color kScanCyan = Rgb(0x4fe8f5);
+/// Each find's slot, and the card's height besides them: the title above the first and a rim below the last.
+constexpr float kSlotPitch = 170, kCardRims = 150;
+
+/// The found card holds as many slots as there are finds, rather than three with the empty ones below.
+class FitsItsFinds final : public Component {
+ public:
+  std::vector<Handle<Node>> slots;
+
+ private:
+  void OnLateUpdate() override {
+    const auto shown =
+        std::ranges::count_if(slots, [](const Handle<Node>& slot) { return slot->IsActiveSelf(); });
+    RectOf(GetNode()).SetHeight(kCardRims + kSlotPitch * static_cast<float>(std::max<long>(shown, 1)));
+  }
+};
 
 /// A figure with its hands up, as scanners draw everyone: feet at the bottom of the screen, in metres
 /// times `perMetre`.
@@ -104,12 +119,16 @@ Node& BuildFirstDecision(Node& hud, XrayKabinUI& ui, CabinScreenParts& screen) {
 /// Where the tablet was: each find's picture on red or green, with its name.
 Node& BuildFoundPanel(Node& hud, XrayKabinUI& ui, CabinScreenParts& screen) {
   Node& panel = AddRect(hud, "FoundPanel", Stretched());
-  Node& card = kit::AddPlate(panel, "Card", {anchor::kRight, kTabletAt, {kTabletSize.x + 40, 660}},
-                             {.tone = kit::kNavy, .radius = 50, .gloss = false})
-                   .GetNode();
+  Node& card =
+      kit::AddPlate(panel, "Card",
+                    {anchor::kRight, kTabletAt, {kTabletSize.x + 40, kCardRims + kSlotPitch * kMostItems}},
+                    {.tone = kit::kNavy, .radius = 50, .gloss = false})
+          .GetNode();
+  auto& fit = card.Add<FitsItsFinds>();
   kit::AddRibbon(card, "Title", {anchor::kTop, {0, 10}, {440, 110}}, kTextFound, kit::kPurple);
   for (int i = 0; i < kMostItems; ++i) {
-    Node& slot = AddRect(card, "Slot", {anchor::kTop, {0, -170 - i * 170.0f}, {410, 150}});
+    Node& slot = AddRect(card, "Slot", {anchor::kTop, {0, -kSlotPitch - i * kSlotPitch}, {410, 150}});
+    fit.slots.emplace_back(slot);
     Shape& back = AddShape(slot, "Back", Stretched(),
                            {.fill = kWhite, .radius = 30, .outline = 6, .outlineColor = kInk});
     screen.foundItemBackImgs.push_back(back);
