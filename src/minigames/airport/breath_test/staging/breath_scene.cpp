@@ -39,7 +39,7 @@ constexpr float kBubbleUnit = 1 / 500.0f;
 void BuildCheckpoint(Node& root) {
   Node& set = root.AddChild("Checkpoint");
   sets::AddPiece(set, {"BreathBooth"}, {{3.3f, 0, 2.9f}, {0, -30, 0}}, BreathBooth);
-  sets::AddPiece(set, {"NoDrinkSign"}, {.position = {2.75f, 0, 2.6f}}, NoDrinkSign);
+  sets::AddPiece(set, {"NoDrinkSign"}, {.position = {3.35f, 0, 4.1f}}, NoDrinkSign);
   sets::AddPiece(set, {.name = "BreathSpot", .castsShadow = false}, kBlowSpot, BlowSpot);
   sets::AddQueueBarrier(set, {{2.05f, 0, 2.1f}, {1.45f, 0, 3.4f}, {0.95f, 0, 4.7f}});
   sets::AddQueueBarrier(set, {{0.55f, 0, 1.4f}, {0.05f, 0, 2.8f}, {-0.45f, 0, 4.2f}});
