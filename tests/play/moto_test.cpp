@@ -262,6 +262,26 @@ TEST_F(MotoTest, HoldingSpeedsUpOnlyFarFromTheSuspectAndCloseToHimTheBikeEasesDo
   EXPECT_TRUE(Level().IsThatState(MotoState::Play));
 }
 
+// The finger's travel, less the width of the lanes' range, slides the bike across the road within that
+// range: a still press drifts it a little to the left.
+TEST_F(MotoTest, TheFingerSlidesTheBikeAcrossTheRoadWithinItsLanes) {
+  PlayerMotoController& bike = RideAlone();
+  const PlayerMotoSettings& range = bike.settings;
+  const float width = range.xMax - range.xMin;
+  for (const auto [down, to] :
+       {std::pair{540.0f, 540.0f}, {300.0f, 600.0f}, {1040.0f, 40.0f}, {40.0f, 1040.0f}}) {
+    const float from = range.objectToDrag->LocalPosition().x;
+    const float expected =
+        std::clamp(from + ((to - down) - width) / range.interpolationDivider, range.xMin, range.xMax);
+    game->Down({down, kFingerY});
+    game->Move({to, kFingerY});
+    game->Wait(1.5f);
+    EXPECT_NEAR(range.objectToDrag->LocalPosition().x, expected, 0.02f) << "from " << down << " to " << to;
+    game->Up();
+    game->Wait(0.5f);
+  }
+}
+
 // However wide the swerve, the bike leans at most 30 degrees and the handlebar turns half as far the other
 // way; let go, the carrier, the lean and the bar come straight, the bar to its pitch of -27.
 TEST_F(MotoTest, TheLeanAndTheHandlebarKeepTheirLimitsAndStraightenOnRelease) {
