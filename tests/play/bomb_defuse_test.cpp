@@ -333,7 +333,8 @@ TEST_F(BombDefuseTest, RopesCrossedAgainByADragTouchForFiveSecondsAndTheCoverSta
 
 // The board's one rule, told on the first board: the hand drags the plug that may go first; and after the top
 // rope's plug has gone to the free socket, the other plug, carried across it from under, is sent back home
-// with the rule and a grunt, where its rope wound round the other and the keypad could never open.
+// with the rule and a grunt, where its rope wound round the other and the keypad could never open. It is
+// refused as it is sent, not carried across first.
 TEST_F(BombDefuseTest, APlugCarriedFromUnderAnotherIsSentBackWithTheRule) {
   AwaitBoard();
   ASSERT_EQ(Board().ropeCount, 2);
@@ -355,8 +356,21 @@ TEST_F(BombDefuseTest, APlugCarriedFromUnderAnotherIsSentBackWithTheRule) {
   const int free = 3 - start.slots[0] - start.slots[1], topHome = start.slots[top];
   tapTo(top, free);
   calls.Forget();
-  tapTo(under, topHome);
+  RopeMovementController& refused = *Editor().plugs[under];
+  const float home = refused.GetNode().LocalPosition().x;
+  float strayed = 0;
+  Tap(OnScreen(refused.GetNode().Position()));
+  driver.Wait(0.3f);
+  Tap(OnScreen(refused.GetNode().Parent()->ToWorld(
+      {RowX(Board().endSlotCount, topHome), kFaceY + 0.08f, refused.zPos - 0.35f})));
+  ASSERT_TRUE(driver.WaitFor(
+      [&] {
+        strayed = std::max(strayed, std::abs(refused.GetNode().LocalPosition().x - home));
+        return !refused.keepMoving && !refused.goingDown && !refused.goingUp;
+      },
+      4));
   EXPECT_EQ(SocketsNow()[under], start.slots[under]) << "sent back";
+  EXPECT_LT(strayed, 0.05f) << "refused as it is sent, it is never carried across";
   EXPECT_EQ(Editor().Plugs().over, start.over);
   const Node* rule = Scenes::Find<RopeLevelManager>()->GetNode().FindNamed("OnlyTheTopWire");
   ASSERT_NE(rule, nullptr);

@@ -55,6 +55,17 @@ bool RopeLevelEditor::TakeMove(RopeMovementController& plug, float fromX, float 
   return true;
 }
 
+bool RopeLevelEditor::RefusesMove(RopeMovementController& plug, float fromX, float toX) {
+  const auto rope =
+      std::ranges::find(plugs, &plug, [](const Handle<RopeMovementController>& each) { return each.Get(); });
+  const int from = SlotNearest(endSlotCount_, fromX), to = SlotNearest(endSlotCount_, toX);
+  // A taken socket sends the plug back on arrival, as the board's plugs always did.
+  if (rope == plugs.end() || from == to || std::ranges::count(plugBoard_.slots, to) > 0) return false;
+  if (Moved(plugBoard_, static_cast<int>(rope - plugs.begin()), to)) return false;
+  moveRefused.Fire(plug);
+  return true;
+}
+
 Routine RopeLevelEditor::ShowRopeLevelCor(RopeData data) {
   building_ = true;
   for (const auto* group : {&endSlots, &topSlots}) ShowFirst(*group, 0);

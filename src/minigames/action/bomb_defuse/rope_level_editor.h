@@ -55,6 +55,9 @@ class RopeLevelEditor final : public Component {
   /// Takes the move of `plug` from the slot at `fromX` to the one at `toX` (in the board's space), or
   /// refuses it, as the board's rule says: a rope may not pass under another's plug.
   bool TakeMove(RopeMovementController& plug, float fromX, float toX);
+  /// Whether the board's rule refuses the plug's move to a free socket, which is then said: asked as the
+  /// plug is sent, so that it is never carried across to be sent back.
+  bool RefusesMove(RopeMovementController& plug, float fromX, float toX);
   Event<RopeMovementController&> moveRefused;
   void CloseRopes();
   bool IsBuilding() const { return building_; }

@@ -30,6 +30,9 @@ void RopeMovementController::MoveTop() {
 // finish the rise first, rather than slide at the height it had reached and hang there.
 void RopeMovementController::DropDown(Vec3 target) {
   if (input) input->selectedPlug = {};
+  // A move that the board's rule refuses goes back down where it was lifted, at once, where it used to be
+  // carried the whole way across, winding its wire round the other, and only then sent back.
+  if (editor && editor->RefusesMove(*this, plugOldPosition.x, target.x)) target = plugOldPosition;
   plugTargetClickDropPosition = {target.x, yUpPos, zPos};
   keepMoving = true;
   isDrag = false;
