@@ -44,7 +44,7 @@ void BorderCarManager::Init(const CheckStage& selected, const std::vector<CheckS
   if (carQuota >= 1) {
     for (const AracTipi body : selected.gelenAraclar) {
       const auto first = std::ranges::find(all, body, &CheckStage::aracTipi);
-      if (first == all.end()) continue;
+      if (first == all.end()) continue;  // The records refuse a body that no day is of.
       _stages.push_back(first->aracTipi == selected.aracTipi ? selected : *first);
       _stages.back().stage->SetAyrilanlar();
     }

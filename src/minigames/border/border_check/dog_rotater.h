@@ -56,6 +56,7 @@ class DogRotater final : public Component {
   void Init(SearchTool tool);
 
   float DistanceTravelled() const { return distanceTravelled; }
+  /// The walk goes round one way only, to the right; the left is kept for the animator's bool.
   bool IsWalking() const { return _walkingRight; }
   bool IsBarking() const { return _isBark; }
   SearchTool Tool() const { return _searchTool; }

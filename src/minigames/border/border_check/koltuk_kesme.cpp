@@ -120,6 +120,7 @@ void KoltukKesme::Open() {
   const float lead = _solElMi ? left : -right;
   SetLocalX(*solEl, lead);
   SetLocalX(*sagEl, -lead);
+  // What the rules call the seat's openness is how much of it is still shut: 100 with the hands in, 0 out.
   const float closed = (kHandsOut - lead) * 100 / kHandsWay;
   koltukMesh->SetWeight(0, 100 - closed);
   SetLiningAlpha(closed / 100);
