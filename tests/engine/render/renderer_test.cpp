@@ -17,6 +17,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_picture.h"
+#include "engine/render/paint/batcher.h"
 #include "engine/render/paint/surface.h"
 #include "engine/render/paint/world_list.h"
 #include "engine/render/paint/world_painter.h"
@@ -199,6 +200,48 @@ TEST_F(RendererTest, AShadowOfACasterThatMovesEveryFrameTrailsItByOneFrameAtMost
     EXPECT_TRUE(shaded(xs[i]) || shaded(xs[i - 1])) << i;
     if (i >= 2 && xs[i - 2] != xs[i]) {
       EXPECT_FALSE(shaded(xs[i - 2])) << i;
+    }
+  }
+}
+
+// A large rigid surface stays on the card and is drawn in its own order, but only the runs of its triangles
+// whose boxes the view touches are sent; the rest count as drawn.
+TEST_F(RendererTest, OnlyTheRunsOfALargeSurfaceThatTheViewMayTouchAreSent) {
+  Mesh strip;
+  constexpr int kSquares = 1000;
+  for (int i = 0; i < kSquares; ++i) {
+    const auto first = static_cast<std::uint32_t>(strip.vertices.size());
+    for (const Vec2 corner : {Vec2(0, 0), {0, 1}, {1, 1}, {1, 0}})
+      strip.vertices.push_back({.position = {corner.x + i, corner.y, 0}, .normal = -kForward});
+    strip.AddQuad(first, first + 1, first + 2, first + 3);
+  }
+  const SharedMesh shared = Share(strip);
+  PreparedMesh::Piece& piece = *Prepare(shared).pieces.front();
+  WorldList list;
+  list.items.push_back({.surface = &piece.surface, .piece = &piece, .bounds = piece.surface.bounds});
+  const View view{.eye = {500, 0.5f, -10}, .orthographic = true, .halfSize = {3.5f, 3}};
+  Batcher batcher;
+  batcher.Build(list, view, std::nullopt, 0);
+
+  std::size_t sent = 0, counted = 0;
+  for (const Batch& batch : batcher.Solid()) {
+    sent += batch.indexCount / 3;
+    counted += batch.indexCount / 3 + batch.leftOut;
+  }
+  EXPECT_EQ(counted, 2u * kSquares);
+  EXPECT_LT(sent, 2u * kSquares / 10);
+  const auto isSent = [&](std::size_t index) {
+    return std::ranges::any_of(batcher.Solid(), [&](const Batch& batch) {
+      return index >= batch.firstIndex && index < batch.firstIndex + batch.indexCount;
+    });
+  };
+  for (std::size_t i = 0; i < piece.surface.indices.size(); i += 3) {
+    const bool seen = std::ranges::any_of(std::span(piece.surface.indices).subspan(i, 3), [&](auto v) {
+      const Vec3 at = view.Project(piece.surface.vertices[v].position);
+      return std::abs(at.x) <= 1 && std::abs(at.y) <= 1;
+    });
+    if (seen) {
+      EXPECT_TRUE(isSent(i)) << i / 3;
     }
   }
 }

@@ -28,6 +28,21 @@ bool MayBeShaded(const Bounds& bounds, const View& view, float shadowReach) {
   return NearestDepth(bounds, view) < shadowReach * kMargin;
 }
 
+constexpr std::size_t kRunIndices = 3 * PreparedMesh::Piece::kTrianglesARun;
+
+/// A little larger than the runs' triangles, so that rounding never leaves out one that touches the view.
+std::vector<Bounds> RunBoxes(const Surface& surface) {
+  std::vector<Bounds> runs;
+  for (std::size_t i = 0; i < surface.indices.size(); i += kRunIndices) {
+    Bounds box;
+    for (std::size_t j = i; j < std::min(surface.indices.size(), i + kRunIndices); ++j)
+      box.Add(surface.vertices[surface.indices[j]].position);
+    const Vec3 spare = box.Size() * 1e-3f + 1e-3f;
+    runs.push_back({box.min - spare, box.max + spare});
+  }
+  return runs;
+}
+
 }  // namespace
 
 void Batcher::Build(const WorldList& list, const View& view, const std::optional<View>& sun,
@@ -58,22 +73,16 @@ void Batcher::Build(const WorldList& list, const View& view, const std::optional
 
   batches_.clear();
   members_.clear();
-  for (const Entry& entry : solid) Place(entry, 0);
+  for (const Entry& entry : solid) Place(entry, 0, view);
   solidCount_ = batches_.size();
   // Their order shows, so see-through items may only join the batch just before them.
-  for (const Entry& entry : seeThrough) Place(entry, std::max(batches_.size(), solidCount_ + 1) - 1);
+  for (const Entry& entry : seeThrough) Place(entry, std::max(batches_.size(), solidCount_ + 1) - 1, view);
   UploadJoined(view);
 }
 
-void Batcher::Place(const Entry& entry, std::size_t firstJoinable) {
+void Batcher::Place(const Entry& entry, std::size_t firstJoinable, const View& view) {
   const WorldItem& item = *entry.item;
-  if (StaysOnCard(item)) {
-    gl::Geometry& geometry = item.piece->geometry;
-    if (!geometry.Exists()) geometry.Upload(item.surface->vertices, item.surface->indices);
-    batches_.push_back({entry.style, &geometry, item.toWorld, 0, item.surface->indices.size()});
-    members_.emplace_back();
-    return;
-  }
+  if (StaysOnCard(item)) return PlaceOnCard(entry, view);
   BatchStyle style = entry.style;
   style.material.color = kWhite;  // It goes into the vertices.
   for (std::size_t i = firstJoinable; i < batches_.size(); ++i) {
@@ -81,6 +90,31 @@ void Batcher::Place(const Entry& entry, std::size_t firstJoinable) {
   }
   batches_.push_back({style, &stream_});
   members_.push_back({&item});
+}
+
+// Its triangles are left as they are ordered, so that of two at the same depth the same one takes a pixel.
+void Batcher::PlaceOnCard(const Entry& entry, const View& view) {
+  const WorldItem& item = *entry.item;
+  PreparedMesh::Piece& piece = *item.piece;
+  if (!piece.geometry.Exists()) piece.geometry.Upload(item.surface->vertices, item.surface->indices);
+  if (piece.runs.empty()) piece.runs = RunBoxes(*item.surface);
+  const Frustum inSight(view.Matrix() * item.toWorld);
+  const std::size_t indices = item.surface->indices.size(), first = batches_.size();
+  std::size_t leftOut = 0;
+  for (std::size_t run = 0; run < piece.runs.size();) {
+    if (!inSight.Touches(piece.runs[run])) {
+      leftOut += std::min(indices, (run + 1) * kRunIndices) / 3 - run * kRunIndices / 3;
+      ++run;
+      continue;
+    }
+    const std::size_t from = run++;
+    while (run < piece.runs.size() && inSight.Touches(piece.runs[run])) ++run;
+    const std::size_t firstIndex = from * kRunIndices, end = std::min(indices, run * kRunIndices);
+    batches_.push_back({entry.style, &piece.geometry, item.toWorld, firstIndex, end - firstIndex});
+    members_.emplace_back();
+  }
+  // Whatever lies out of sight is counted as drawn, as the faces that turn away are.
+  if (batches_.size() > first) batches_[first].leftOut = leftOut;
 }
 
 void Batcher::UploadJoined(const View& view) {

@@ -27,7 +27,8 @@ struct Batch {
   Mat4 toWorld;
   std::size_t firstIndex = 0;
   std::size_t indexCount = 0;
-  std::size_t leftOut = 0;  ///< Triangles facing away, which the batch leaves out and counts as drawn.
+  /// Triangles facing away or out of sight, which the batch leaves out and counts as drawn.
+  std::size_t leftOut = 0;
 };
 
 /// Culls and orders a picture's items and turns them into few draw calls. Skinned and small surfaces are
@@ -51,7 +52,9 @@ class Batcher {
     float depth;
   };
 
-  void Place(const Entry& entry, std::size_t firstJoinable);
+  void Place(const Entry& entry, std::size_t firstJoinable, const View& view);
+  /// One batch for each range of the piece's runs that may be seen.
+  void PlaceOnCard(const Entry& entry, const View& view);
   void UploadJoined(const View& view);
 
   std::vector<Batch> batches_;

@@ -33,10 +33,15 @@ struct Surface {
 /// A mesh taken apart by material slot, with what else is worth working out only once.
 struct PreparedMesh {
   struct Piece {
+    static constexpr std::size_t kTrianglesARun = 128;
+
     std::uint32_t slot = 0;
     Surface surface;
     gl::Geometry geometry{SurfaceLayout()};
     std::optional<Surface> coarse;  ///< Made when it first casts a shadow.
+    /// Boxes in its own space round each `kTrianglesARun` of its triangles in turn, made when it is first
+    /// drawn whole from the card: runs that lie out of sight are left out of its draws.
+    std::vector<Bounds> runs;
   };
   struct Bone {
     Mat4 fromMesh;

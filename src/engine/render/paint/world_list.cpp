@@ -1,5 +1,6 @@
 #include "engine/render/paint/world_list.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -87,15 +88,30 @@ std::size_t BakeWhole(const WorldItem& item, Surface& out) {
 /// rounding in the driver can turn one of those towards the eye.
 constexpr float kPlainlyAway = 1e-3f;
 
-bool FacesAway(Vec3 a, Vec3 b, Vec3 c, const View& view) {
-  const Vec3 front = Cross(b - a, c - a), toEye = view.orthographic ? -view.Forward() : view.eye - a;
-  const float towards = Dot(front, toEye);
+/// `toEye` from the triangle's first corner; `sign` -1 where the space that the corners are given in is the
+/// world's mirrored.
+bool FacesAway(Vec3 a, Vec3 b, Vec3 c, Vec3 toEye, float sign) {
+  const Vec3 front = Cross(b - a, c - a);
+  const float towards = sign * Dot(front, toEye);
   return towards < 0 &&
          towards * towards > kPlainlyAway * kPlainlyAway * Dot(front, front) * Dot(toEye, toEye);
 }
 
+/// Whether the transform only turns, moves, mirrors and scales evenly: then a triangle makes the same angle
+/// with the line of sight in the surface's own space as in the world, to well within `kPlainlyAway`.
+bool KeepsAngles(const Mat4& transform) {
+  constexpr float kLeeway = 1e-5f;
+  const Vec3 x(transform[0]), y(transform[1]), z(transform[2]);
+  const float xx = Dot(x, x);
+  return transform[0][3] == 0 && transform[1][3] == 0 && transform[2][3] == 0 && transform[3][3] == 1 &&
+         std::abs(Dot(y, y) - xx) <= kLeeway * xx && std::abs(Dot(z, z) - xx) <= kLeeway * xx &&
+         std::abs(Dot(x, y)) <= kLeeway * xx && std::abs(Dot(x, z)) <= kLeeway * xx &&
+         std::abs(Dot(y, z)) <= kLeeway * xx;
+}
+
 /// Software GL shades every vertex and places every triangle of a draw on one thread, even those that its
-/// culling then throws away, so a crowd's backs are better left out here.
+/// culling then throws away, so a crowd's backs are better left out here. A rigid surface is tested in its
+/// own space, where its corners already are, and only the vertices of what is kept are moved.
 std::size_t BakeFacing(const WorldItem& item, Surface& out, const View& view) {
   constexpr std::uint32_t kUnused = std::numeric_limits<std::uint32_t>::max();
   struct Moved {
@@ -105,33 +121,42 @@ std::size_t BakeFacing(const WorldItem& item, Surface& out, const View& view) {
   static thread_local std::vector<std::uint32_t> renumbered;
   const Surface& surface = *item.surface;
   const std::size_t count = surface.vertices.size();
-  moved.resize(count);
-  if (item.bones.empty()) {
-    const Columns place = Load(item.toWorld), turn = Load(Mat4(NormalMatrix(item.toWorld)));
-    for (std::size_t v = 0; v < count; ++v) {
-      moved[v] = {surface.vertices[v].position, surface.vertices[v].normal};
-      Move(moved[v].position, place, place.origin);
-      Move(moved[v].normal, turn, Lanes{});
-    }
+  const bool mirrored = Mirrors(item.toWorld);
+  const bool inOwnSpace = item.bones.empty() && KeepsAngles(item.toWorld);
+  const Columns place = Load(item.toWorld), turn = Load(Mat4(NormalMatrix(item.toWorld)));
+
+  // Where the eye lies from each corner, in the space that the corners are tested in.
+  Vec3 eye = view.eye, away = -view.Forward();
+  float sign = 1;
+  if (inOwnSpace) {
+    // The transform's inverse is its transpose over its scale squared, which changes neither sign nor angle.
+    const glm::mat3 turnBack = glm::transpose(glm::mat3(item.toWorld));
+    eye = turnBack * (view.eye - Vec3(item.toWorld[3])) / Dot(Vec3(item.toWorld[0]), Vec3(item.toWorld[0]));
+    away = turnBack * away;
+    sign = mirrored ? -1 : 1;
   } else {
+    moved.resize(count);
     for (std::size_t v = 0; v < count; ++v) {
-      const Columns place = PlaceOf(surface.skin[v], item.bones.data());
+      const Columns by = item.bones.empty() ? place : PlaceOf(surface.skin[v], item.bones.data());
       moved[v] = {surface.vertices[v].position, surface.vertices[v].normal};
-      Move(moved[v].position, place, place.origin);
-      Move(moved[v].normal, place, Lanes{});
+      Move(moved[v].position, by, by.origin);
+      Move(moved[v].normal, item.bones.empty() ? turn : by, Lanes{});
     }
   }
+  const auto corner = [&](std::uint32_t v) {
+    return inOwnSpace ? surface.vertices[v].position : moved[v].position;
+  };
 
   renumbered.assign(count, kUnused);
   const std::size_t firstIndex = out.indices.size();
   out.indices.resize(firstIndex + surface.indices.size());
   std::uint32_t* kept = out.indices.data() + firstIndex;
-  const bool mirrored = Mirrors(item.toWorld);
   for (std::size_t i = 0; i < surface.indices.size(); i += 3) {
     std::uint32_t a = surface.indices[i], b = surface.indices[i + 1];
     const std::uint32_t c = surface.indices[i + 2];
     if (mirrored) std::swap(a, b);
-    if (FacesAway(moved[a].position, moved[b].position, moved[c].position, view)) continue;
+    const Vec3 first = corner(a);
+    if (FacesAway(first, corner(b), corner(c), view.orthographic ? away : eye - first, sign)) continue;
     *kept++ = a;
     *kept++ = b;
     *kept++ = c;
@@ -142,12 +167,20 @@ std::size_t BakeFacing(const WorldItem& item, Surface& out, const View& view) {
   const bool tinted = item.material.color != kWhite;
   const Pixel tint = ToPixel(item.material.color);
   auto next = static_cast<std::uint32_t>(out.vertices.size());
+  out.vertices.reserve(out.vertices.size() + count);
   for (std::size_t v = 0; v < count; ++v) {
     if (renumbered[v] == kUnused) continue;
     renumbered[v] = next++;
     const SurfaceVertex& own = surface.vertices[v];
-    out.vertices.push_back(
-        {moved[v].position, moved[v].normal, own.uv, tinted ? Tinted(own.color, tint) : own.color});
+    SurfaceVertex& written = out.vertices.emplace_back(own.position, own.normal, own.uv,
+                                                       tinted ? Tinted(own.color, tint) : own.color);
+    if (inOwnSpace) {
+      Move(written.position, place, place.origin);
+      Move(written.normal, turn, Lanes{});
+    } else {
+      written.position = moved[v].position;
+      written.normal = moved[v].normal;
+    }
   }
   for (std::uint32_t& index : std::span(out.indices).subspan(firstIndex)) index = renumbered[index];
   return (surface.indices.size() - (out.indices.size() - firstIndex)) / 3;
