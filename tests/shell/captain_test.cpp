@@ -45,6 +45,7 @@ class CaptainTest : public PlatformFixture {
 TEST_F(CaptainTest, TypesAnIntroOfTwoMessagesOnceInASave) {
   captain->LoadCaptainCaptainFromLevel(7);
   EXPECT_TRUE(CaptainController::IsSpeaking());
+  EXPECT_EQ(Box().format.align, TextAlign::Left);
   EXPECT_TRUE(DataModel::FtueStreetCopCaptainStart);
   RunSeconds(1);
   EXPECT_GT(Box().visibleCharacters, 5);
@@ -88,6 +89,7 @@ TEST_F(CaptainTest, ARightToLeftMessageKeepsItsOwnLinesInReadingOrder) {
   }
   ASSERT_EQ(written.size(), 3u);
   EXPECT_EQ(shown, written);
+  EXPECT_EQ(Box().format.align, TextAlign::Right) << "set from the right, where its lines start";
 }
 
 TEST_F(CaptainTest, ATapWhileHeTypesDismissesTheMessageAndTheNextAppearsAfresh) {

@@ -161,7 +161,11 @@ void CaptainController::Dequeue() {
   controlPanel->SetAnchoredPosition({0, message.posY + kPanelLift});
   captainInUse = true;
   ClearText();
-  captainReferences.messageBox->SetText(MessageText(message.localID, charLimit));
+  Label& box = *captainReferences.messageBox;
+  // His lines start where the language's lines start.
+  const auto language = static_cast<QuorLanguages>(DataModel::Language.Value());
+  box.format.align = IsRightToLeft(language) ? TextAlign::Right : TextAlign::Left;
+  box.SetText(MessageText(message.localID, charLimit));
 }
 
 void CaptainController::AppearWithNext() {
