@@ -27,9 +27,10 @@ class FeatureStandIns final : public Component,
   int demotions = 0;
   int raceSteps = 0;
   std::vector<float> leagueRises;
+  int lowerRank = 1550;  ///< The current one's, 1549, at the first rank.
 
   RankLook CurrentRankLook() const override { return {.localID = 1549}; }
-  RankLook OldRankLook() const override { return {.localID = 1550}; }
+  RankLook OldRankLook() const override { return {.localID = lowerRank}; }
   void SetRankXPs(const std::vector<int>&) override {}
   void SetRankIndex() override {}
   void GiveRankGifts(bool) override {}

@@ -275,6 +275,19 @@ TEST_F(EndPanelsTest, ContinueDemotesOnceAndPassesOnlyAMainLevel) {
   EXPECT_THAT(Balances(), ElementsAre(0, 0, 0));
 }
 
+// At the first rank nothing can be lost: no demotion is shown, and Replay does not offer to keep the rank.
+TEST_F(EndPanelsTest, AtTheFirstRankTheFailPanelThreatensNoDemotion) {
+  for (const bool first : {false, true}) {
+    features->lowerRank = first ? 1549 : 1550;
+    Lose();
+    const FailPanelManager& panel = *Hub().failPanel;
+    EXPECT_EQ(panel.rankPreview->IsActive(), !first);
+    EXPECT_EQ(panel.keepRankCaption->IsActive(), !first);
+    HammerFail({"ContinueButton"});
+    OpenLevel();
+  }
+}
+
 TEST_F(EndPanelsTest, ContinueTakesATapWhileItIsStillPoppingIn) {
   Hub().ShowFailPanel(0, true, [this](bool replay) { answers.push_back(replay); });
   ASSERT_TRUE(driver.WaitFor([] { return CanTouch("FailPanel/ContinueButton"); }, 3));

@@ -64,8 +64,10 @@ void FailPanelManager::Open(GameLevelType type, DialogResult onDialogResult) {
 
 void FailPanelManager::SetRank() {
   const Handle<IRanks> ranks = IRanks::current;
-  // At the first rank there is nothing to lose, so no demotion is threatened.
-  rankPreview->SetActive(ranks && ranks->CurrentRankLook().localID != ranks->OldRankLook().localID);
+  // At the first rank there is nothing to lose, so no demotion is threatened, nor a rank kept by Replay.
+  const bool threatened = ranks && ranks->CurrentRankLook().localID != ranks->OldRankLook().localID;
+  rankPreview->SetActive(threatened);
+  if (keepRankCaption) keepRankCaption->SetActive(threatened);
   if (!ranks) return;
   ShowRank(ranks->CurrentRankLook(), *currentRank, *currentRankText);
   ShowRank(ranks->OldRankLook(), *targetRank, *targetRankText);

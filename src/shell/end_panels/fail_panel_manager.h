@@ -25,6 +25,7 @@ class FailPanelManager : public Component {
   Handle<Image> currentRank, targetRank;
   Handle<Label> currentRankText, targetRankText;
   Handle<Node> replayButton;
+  Handle<Node> keepRankCaption;  ///< Under Replay: only where a demotion is threatened.
   Handle<Node> roadmap;
   Handle<MainPageManager> mainPage;
 

@@ -59,6 +59,7 @@ void AddButtons(Node& column, FailPanelManager& panel) {
   replay.button->clicked.Add(GameManager::PlayButtonClick);
   replay.button->clicked.Add(panel, &FailPanelManager::OnReplayButtonClick);
   panel.replayButton = replay.node;
+  panel.keepRankCaption = replay.caption->GetNode();
 
   const kit::ButtonParts onward =
       kit::AddButton(buttons, "ContinueButton", {anchor::kBottom, {0, 60}, {500, 120}},
