@@ -100,7 +100,12 @@ void Set(std::string_view key, const Record& value) {
 std::string Get(std::string_view key) {
   nlohmann::json json;
   if (const Schema* schema = Schema::Declaring(key)) {
-    Visit(*schema->Find(key), [&](const auto& wrapper) { json = ToJson(wrapper.Value()); });
+    // What the store holds, not the cache: a flush watcher runs inside a write, after the store has taken
+    // the new value and before the field's cache has.
+    Visit(*schema->Find(key), [&]<class Wrapper>(const Wrapper& wrapper) {
+      const auto stored = DataManipulation::Read<typename Wrapper::Stored>(wrapper.Key());
+      json = ToJson(stored ? *stored : wrapper.Value());
+    });
   } else if (const StoredValue* stored = Platform::Current().store.Find(key)) {
     json = std::visit([](const auto& value) { return ToJson(value); }, *stored);
   } else {

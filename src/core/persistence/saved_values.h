@@ -13,7 +13,9 @@ namespace kestrow::saved_values {
 /// stored as the number, bool or text that is given, with a warning if it is new.
 void Set(std::string_view key, const Record& value);
 
-/// Throws std::invalid_argument for a key that is neither declared nor stored, and for a password.
+/// What the store holds (the field's default when it holds nothing), even from inside a write, as a
+/// flush watcher is. Throws std::invalid_argument for a key that is neither declared nor stored, and for a
+/// password.
 std::string Get(std::string_view key);
 
 }  // namespace kestrow::saved_values

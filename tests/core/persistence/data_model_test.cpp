@@ -1,6 +1,8 @@
 #include "core/persistence/data_model.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/persistence/saved_values.h"
 #include "core/persistence/side_models.h"
@@ -31,6 +33,24 @@ TEST_F(DataModelTest, EveryFieldHasAKeyOfItsOwnAndReadsBackInTheNextRun) {
   DeviceClock().Advance(TimeSpan::FromDays(3));
   Reopen();
   for (const auto& [key, json] : defaults) EXPECT_EQ(saved_values::Get(key), json) << key;
+}
+
+// A record of each committed state is taken from inside the flush, which comes before the field's cache
+// takes the value: it must read what was committed, or a lone write is recorded as the value it replaced.
+TEST_F(DataModelTest, AValueReadInsideItsOwnFlushIsTheOneCommitted) {
+  const auto keys = {"HasTakenDailyReward", "GoldCount", "InventoryStates"};
+  for (const char* key : keys) saved_values::Get(key);  // Their schemas built, which writes defaults.
+  std::vector<std::string> committed;
+  Store().WatchFlushes([&] {
+    for (const char* key : keys) committed.push_back(saved_values::Get(key));
+  });
+  DataModel::HasTakenDailyReward = false;
+  DataModel::GoldCount = 70;
+  Store().WatchFlushes(nullptr);
+  ASSERT_EQ(committed.size(), 6u);
+  EXPECT_EQ(committed[0], "false");
+  EXPECT_EQ(committed[4], "70");
+  EXPECT_EQ(committed[5], saved_values::Get("InventoryStates"));
 }
 
 TEST_F(DataModelTest, TheFirstTouchBuildsOneSchemaAndFixesItsDatesInLocalTime) {
