@@ -60,10 +60,14 @@ TEST_F(ResisterTest, AFightLostWithoutAHostStillEndsTheLevelOnceUnderTheInjuryHe
 /// The three tools against one suspect who fights, as a level builds them, played by the pointer.
 class ArrestToolsRules : public PlatformFixture {
  protected:
-  ArrestToolsRules() {
-    ILevelDoor::current = door;
-    suspect.BodyAnimator().SetGraph(ResistingClips().Graph(ResistingStates(), ResistingTransitions()));
-    knife = &PrepareResister(suspect, tools.resister);
+  ArrestToolsRules() { ILevelDoor::current = door; }
+
+  /// As every arrest scene makes its suspects.
+  static Suspect Wrap(Node& suspects, ResisterHitManager& resister) {
+    auto& adder = suspects.Add<MenAdder>();
+    adder.hitManager = resister;
+    adder.KelepceRef = HandcuffsBehindTheBack();
+    return AddSuspect(adder, "punk", ResistingClips().Graph(ResistingStates(), ResistingTransitions()));
   }
 
   /// Holds the finger down for so many frames, then lifts it.
@@ -79,10 +83,28 @@ class ArrestToolsRules : public PlatformFixture {
   Host& host = root.Add<Host>();
   Node& shaken = root.AddChild("Shaken");
   Node& hud = AddCanvas(root, "Hud");
-  Figure& suspect = AddPerson(root, "punk");
   ArrestTools tools = AddArrestTools(root, {.host = host, .shaken = &shaken, .hud = &hud});
-  Node* knife = nullptr;
+  Suspect wrapped = Wrap(root.AddChild("Suspects"), tools.resister);
+  Figure& suspect = wrapped.figure;
+  Node* knife = &wrapped.knife;
 };
+
+// Every arrest scene wraps its suspects alike: each in a holder of his own beside his handcuffs, hidden until
+// wanted, his knife hidden in his right hand; and a swing of the knife is one hit.
+TEST_F(ArrestToolsRules, ASuspectIsWrappedWithCuffsAndKnifeAndEachSwingIsOneHit) {
+  Node& holder = wrapped.holder;
+  EXPECT_EQ(suspect.GetNode().Parent(), &holder);
+  EXPECT_EQ(wrapped.cuffs.Parent(), &holder);
+  EXPECT_FALSE(wrapped.cuffs.IsActive());
+  EXPECT_TRUE(knife->IsWithin(suspect.Point(Attachment::RightHand)));
+  EXPECT_FALSE(knife->IsActive());
+  EXPECT_EQ(knife->name, kSuspectsKnife);
+
+  tools.baton.Init(Body());
+  for (int frame = 0; frame < 5 * kFramesPerSecond && tools.resister.HitCount() == 0; ++frame) RunFrames(1);
+  RunSeconds(0.5f);  // The rest of the swing, well short of the next.
+  EXPECT_EQ(tools.resister.HitCount(), 1);
+}
 
 // A held baton or can follows the finger inside its box: 200 units of drag cross the box, along the world
 // axis the scene gives and up as the finger goes up, and it stops at the box's edges. The taser's reticle

@@ -2,6 +2,8 @@
 
 #include "art/effects/effects.h"
 #include "art/items/items.h"
+#include "art/model/model_cache.h"
+#include "art/people/cast.h"
 #include "art/props/police_tools.h"
 #include "art/ui/attention.h"
 #include "art/ui/kit.h"
@@ -199,16 +201,34 @@ std::vector<AnimationTransition> ResistingTransitions() {
 
 const ClipBook& ResistingClips() { return Clips("arrest"); }
 
-Node& PrepareResister(Figure& suspect, ResisterHitManager& resister) {
-  Animator& body = suspect.BodyAnimator();
-  auto& relay = suspect.GetNode().GetOrAdd<MenEvent>();
-  relay.hitManager = resister;
-  relay.Relay(body);
-  body.On("Hit", [] { SoundManager::Play(WhichSound::Woosh); });
+namespace {
+
+/// The knife that a host shows as the fight starts, hidden in the right hand. Its swing reaches the resister
+/// through the `MenEvent` that `MenAdder` gave the suspect; here it only whooshes.
+Node& GiveKnife(Figure& suspect) {
+  suspect.BodyAnimator().On("Hit", [] { SoundManager::Play(WhichSound::Woosh); });
   Node& knife = items::AddItem(suspect.Point(Attachment::RightHand), items::ItemNamed("knife"), 0.5f,
                                {.position = {0, 0.08f, 0.04f}, .euler = {0, 90, 215}});
   knife.name = kSuspectsKnife;
   return knife.SetActive(false);
+}
+
+}  // namespace
+
+MenAdder::Template HandcuffsBehindTheBack() {
+  return {.name = "Handcuffs", .pose = {.position = {0, 0.7f, -0.25f}}, .build = [](Node& cuffs) {
+            cuffs.Add<MeshRenderer>(CachedMesh("Handcuffs", tools::Handcuffs));
+          }};
+}
+
+Suspect AddSuspect(MenAdder& adder, std::string_view person, const AnimationGraph& graph) {
+  Figure& figure = AddPerson(adder.GetNode(), person);
+  adder.menToAdd = {figure.GetNode()};
+  adder.AddMen();
+  Node& holder = *figure.GetNode().Parent();
+  figure.BodyAnimator().SetGraph(graph);
+  Node& knife = GiveKnife(figure);
+  return {figure, holder, holder.Named(adder.KelepceRef.name).SetActive(false), knife};
 }
 
 }  // namespace kestrow

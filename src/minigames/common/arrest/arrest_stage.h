@@ -61,9 +61,22 @@ std::vector<AnimationTransition> ResistingTransitions();
 /// The book that these states' clips are in; a level's own states may use the library's too.
 const ClipBook& ResistingClips();
 
-/// Makes the knife's swing reach the resister through the suspect's `MenEvent` (one that `MenAdder` gave him,
-/// or a new one), and gives the suspect a knife in the right hand, hidden, which
-/// the host shows as the fight starts.
-Node& PrepareResister(Figure& suspect, ResisterHitManager& resister);
+/// The handcuffs that `MenAdder` puts into each suspect's holder: round his wrists behind his back, where a
+/// cuffed walk holds them.
+MenAdder::Template HandcuffsBehindTheBack();
+
+/// A suspect of an arrest scene as `AddSuspect` leaves him. The scene moves and turns `holder`; the figure
+/// stands at its middle and turns inside it to face a fight.
+struct Suspect {
+  Figure& figure;
+  Node& holder;
+  Node& cuffs;  ///< In the holder, hidden.
+  Node& knife;  ///< In his right hand, hidden.
+};
+
+/// How every arrest scene makes its suspects: `person` dressed under `adder`'s node and wrapped by it
+/// (`MenAdder::AddMen`: holder, handcuffs, the knife's relay, a rig), `graph` on his body, and a knife in his
+/// right hand, whose swing's "Hit" reaches the adder's `hitManager` once and whooshes.
+Suspect AddSuspect(MenAdder& adder, std::string_view person, const AnimationGraph& graph);
 
 }  // namespace kestrow

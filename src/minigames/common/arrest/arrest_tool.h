@@ -12,7 +12,7 @@ namespace kestrow {
 class IArrestHost;
 class ResisterHitManager;
 
-/// The name of the knife that `PrepareResister` gives a suspect, which he drops as he gives up.
+/// The name of the knife that `AddSuspect` gives a suspect, which he drops as he gives up.
 inline constexpr std::string_view kSuspectsKnife = "Knife";
 
 /// Which world axis a sideways drag moves a held tool along; an upward drag always raises it.

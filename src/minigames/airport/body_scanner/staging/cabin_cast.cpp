@@ -1,9 +1,6 @@
 #include "minigames/airport/body_scanner/staging/cabin_cast.h"
 
 #include "art/clips/acting.h"
-#include "art/model/model_cache.h"
-#include "art/people/cast.h"
-#include "art/props/police_tools.h"
 #include "engine/physics/collider.h"
 #include "minigames/airport/body_scanner/xray_kabin_hand_search.h"
 #include "minigames/common/arrest/arrest_stage.h"
@@ -13,8 +10,6 @@ namespace {
 
 /// Deep enough to reach from the front of the body to its back, where some things hide.
 const Vec3 kItemPlace{0.16f, 0.2f, 1.0f};
-/// Round the wrists, which "kelepce" holds behind the back.
-const Vec3 kCuffsAt{0, 0.7f, -0.25f};
 
 AnimationGraph PassengerGraph() {
   std::vector<StateClip> states{
@@ -29,15 +24,10 @@ AnimationGraph PassengerGraph() {
 
 /// Each passenger stands in a holder that the queue moves, with his handcuffs beside him, hidden.
 Passenger AddPassenger(MenAdder& adder, const PoolPassenger& record, const AnimationGraph& graph) {
-  Figure& figure = AddPerson(adder.GetNode(), record.person);
-  adder.menToAdd = {figure.GetNode()};
-  adder.AddMen();
-  Node& body = *figure.GetNode().Parent();
-  if (record.wanted) body.Add<XrayKabinWanted>().wantedPerson = *record.wanted;
-  figure.BodyAnimator().SetGraph(graph);
-  Node& knife = PrepareResister(figure, *adder.hitManager);
-  body.SetActive(false);
-  return {figure, body.Named(adder.KelepceRef.name).SetActive(false), knife};
+  const Suspect suspect = AddSuspect(adder, record.person, graph);
+  if (record.wanted) suspect.holder.Add<XrayKabinWanted>().wantedPerson = *record.wanted;
+  suspect.holder.SetActive(false);
+  return {suspect.figure, suspect.cuffs, suspect.knife};
 }
 
 }  // namespace
@@ -47,9 +37,7 @@ std::vector<Passenger> BuildPool(Node& queue, const std::vector<PoolPassenger>& 
   const AnimationGraph graph = PassengerGraph();
   auto& adder = queue.Add<MenAdder>();
   adder.hitManager = resister;
-  adder.KelepceRef = {.name = "Handcuffs", .pose = {.position = kCuffsAt}, .build = [](Node& cuffs) {
-                        cuffs.Add<MeshRenderer>(CachedMesh("Handcuffs", tools::Handcuffs));
-                      }};
+  adder.KelepceRef = HandcuffsBehindTheBack();
   std::vector<Passenger> passengers;
   for (const PoolPassenger& record : pool) passengers.push_back(AddPassenger(adder, record, graph));
   return passengers;

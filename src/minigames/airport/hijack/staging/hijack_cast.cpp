@@ -71,15 +71,17 @@ std::vector<Handle<Animator>> BuildHijackers(Node& arrestScene, const std::vecto
   Node& holder = arrestScene.AddChild("Hijackers");
   const AnimationGraph graph = ResistingClips().Graph(ResistingStates(), ResistingTransitions());
   std::vector<Handle<Animator>> men;
-  // Each man stands at the spot under a node of his own that carries its turn: a subdued suspect faces
+  // Each man stands in a holder of his own at the spot, whose node carries its turn: a subdued suspect faces
   // ahead by having his own turn put back to nothing, which must leave him facing the officer.
-  Node& place = holder.AddChild("HijackerSpot", spot);
+  auto& adder = holder.AddChild("HijackerSpot", spot).Add<MenAdder>();
+  adder.hitManager = resister;
+  adder.KelepceRef = HandcuffsBehindTheBack();
   for (const ScenarioSO& scenario : scenarios) {
-    Figure& man = AddPerson(place, scenario.caller);
-    man.BodyAnimator().SetGraph(graph);
+    const Suspect suspect = AddSuspect(adder, scenario.caller, graph);
+    Figure& man = suspect.figure;
     man.GetFace().SetDefault(Expression::Angry);
     // Cornered at the stairs' foot, he has his knife out from the start.
-    PrepareResister(man, resister).SetActive(true);
+    suspect.knife.SetActive(true);
     men.push_back(man.BodyAnimator());
     man.GetNode().SetActive(false);
   }

@@ -31,7 +31,6 @@ const Vec3 kInnerScale{0.26f, 1, 0.42f};
 constexpr float kWalkerPace = 2;
 /// The camera follows four times as far out from the look target as the walker.
 constexpr float kCameraBehind = 9;
-const Vec3 kCuffsAt{0, 0.7f, -0.25f};
 
 std::vector<Vec3> Ellipse(Vec2 radii) {
   std::vector<Vec3> points;
@@ -191,19 +190,18 @@ std::vector<Driver> BuildDrivers(Node& root, const std::vector<std::string>& peo
                                 {.name = "sadwalk", .clip = "CuffedWalk", .groundSpeed = 0.45f}};
   std::ranges::copy(ResistingStates(), std::back_inserter(states));
   const AnimationGraph graph = ResistingClips().Graph(states, ResistingTransitions());
+  auto& adder = root.AddChild("Drivers").Add<MenAdder>();
+  adder.hitManager = resister;
+  adder.KelepceRef = HandcuffsBehindTheBack();
   std::vector<Driver> drivers;
   for (const std::string& person : people) {
-    Node& body = root.AddChild("Driver");
-    Figure& figure = AddPerson(body, person);
-    figure.BodyAnimator().SetGraph(graph);
-    Node& cuffs = AddModel(figure.GetNode(), "Handcuffs", tools::Handcuffs, {.position = kCuffsAt});
-    cuffs.SetActive(false);
+    const Suspect driver = AddSuspect(adder, person, graph);
+    Figure& figure = driver.figure;
     Rig& rig = RigOf(figure);
     rig.weight = 0;
-    Node& knife = PrepareResister(figure, resister);
     figure.GetNode().Add<DriverFace>().figure = figure;
     figure.GetNode().SetActive(false);
-    drivers.push_back({figure, knife, rig});
+    drivers.push_back({figure, driver.knife, driver.cuffs, rig});
   }
   return drivers;
 }

@@ -16,15 +16,17 @@ class DogRotater;
 /// The officer and the dog of the search walk, round the car at the barrier in `lane`'s frame.
 DogRotater& BuildSearchWalk(Node& root, Node& lane, Node& camera, Node& hud);
 
-/// A driver who steps out to be judged, with the knife that a resisting one pulls and the pose of cuffed
-/// hands.
+/// A driver who steps out to be judged, with the knife that a resisting one pulls, his handcuffs and the pose
+/// of cuffed hands.
 struct Driver {
   Figure& figure;
   Node& knife;
+  Node& handcuffs;
   Rig& cuffs;
 };
 
-/// One driver for each of `people`, by their outfits' ids, hidden under their own parent nodes in `root`.
+/// One driver for each of `people`, by their outfits' ids, hidden in holders of their own (`AddSuspect`) that
+/// the verdict places and leads away.
 std::vector<Driver> BuildDrivers(Node& root, const std::vector<std::string>& people,
                                  ResisterHitManager& resister);
 

@@ -238,7 +238,7 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
     ui.knifes.push_back(driver.knife);
     ui.rigs.push_back(driver.cuffs);
   }
-  ui.kelepce = drivers[driverToday].figure.GetNode().Named("Handcuffs");
+  ui.kelepce = drivers[driverToday].handcuffs;
   ui.cam = camera.GetNode();
   ui.carManager = cars;
   ui.checkController = level;
