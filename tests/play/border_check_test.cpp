@@ -13,6 +13,8 @@
 #include "minigames/border/border_check/kanirtma_manager.h"
 #include "minigames/border/border_check/mal_manager.h"
 #include "play/play_fixture.h"
+#include "shell/flow/game_manager.h"
+#include "shell/in_level/police_radio_feedback.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -221,6 +223,39 @@ TEST_F(BorderCheckTest, ATapOnTheDogAsTheToolsPopInStartsItsWalk) {
       },
       3))
       << "the dog's walk starts";
+}
+
+// The walk goes round the loop backwards, so it meets the hiding place's window at its far edge, 0.2 past
+// the place, and barks within a frame's walk of it: a wider window barks early, a narrower one or one
+// about another point late.
+TEST_F(BorderCheckTest, TheWalkFindsThePlaceAsItComesWithinAFifthOfAUnitOfItsPointRoundTheLoop) {
+  Open(kKnifeDay);
+  SearchTheSuspectWith("TorchButton");
+  WalkUntilFound();
+  const float place = Scenes::Find<BorderCheck::BorderCheckController>()->checkStage().item.dogStopPoint;
+  const float walked = Scenes::Find<BorderCheck::DogRotater>(Among::All)->DistanceTravelled();
+  const float round = std::fmod(std::fmod(walked, 15.0f) + 15, 15.0f);
+  EXPECT_LE(round, place + 0.2f);
+  EXPECT_GT(round, place + 0.13f);
+}
+
+// Let Go on the tool panel sends the car on without a word from the radio: the camera goes back to the
+// barrier, and the next car comes once it is there.
+TEST_F(BorderCheckTest, LetGoOnTheToolPanelSendsTheCarOnSilentlyAndTheNextComes) {
+  Open(2);  // the diamonds come third
+  driver.Until("SearchButton");
+  driver.Wait(0.3f);
+  driver.Tap("SearchButton");
+  driver.Until("SearchLetGoButton");
+  driver.Wait(0.5f);
+  Label& radio = *GameManager::instance->policeRadio->feedbackText;
+  radio.SetText("-");
+  driver.Tap("SearchLetGoButton");
+  EXPECT_FALSE(Cars().searchToolsPanel->IsActive());
+  ASSERT_TRUE(driver.WaitFor([] { return Cars().PassingCarCount() == 1; }, 4)) << "the next car comes";
+  EXPECT_LT(Distance(Cars().cam->LocalPosition(), Cars().camCheckPos), 0.01f) << "back at the barrier";
+  EXPECT_EQ(radio.Text(), "-") << "the radio says nothing";
+  driver.Until("SearchButton");
 }
 
 // A rewarded ad closed before its end gives nothing: the toast says so, and the tools wait for another pick.

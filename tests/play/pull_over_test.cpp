@@ -1,4 +1,6 @@
+#include "core/localization/localizator.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "minigames/border/pull_over/pull_over_character.h"
 #include "minigames/border/pull_over/pull_over_manager.h"
 #include "minigames/border/pull_over/pull_over_records.h"
@@ -65,6 +67,36 @@ TEST_F(PullOverTest, TheBotLosesEveryDayUnderAHeadlineOfHowItWasLost) {
     driver.Tap("PlayButton");
   }
   EXPECT_EQ(Saved("XP").Int(), 0);
+}
+
+// The second Pull Over press of a stop waits for an in-level ad, and only then is it answered; the first is
+// answered at once. Neither has a speed read yet, so each answer is the toast that asks for one.
+TEST_F(PullOverTest, TheSecondPullOverPressIsAnsweredOnlyAfterAnInLevelAd) {
+  driver.Set("CurrentLevel", "20");
+  driver.Service("ads", R"({"auto": "off"})");
+  driver.Wait(2);
+  driver.Set("InLevelAds", "1");
+  driver.AdvanceClock(600);
+  driver.Tap({540, 1200});  // A first touch of the road brings the radar's buttons.
+  driver.Until("PullOverButton");
+  driver.Wait(0.5f);
+  const auto toast = [] {
+    Node* shown = Scenes::FindNamed("Toast");
+    return shown && shown->IsActive() ? shown->Find<Label>()->Text() : std::string();
+  };
+  calls.Forget();
+  driver.Tap("PullOverButton");
+  EXPECT_THAT(toast(), HasSubstr(Localizator::Localize(747)));
+  EXPECT_THAT(calls.Lines("ads"), Not(Contains(HasSubstr("show interstitial"))));
+  ASSERT_TRUE(driver.WaitFor([&] { return toast().empty(); }, 6)) << "the toast goes";
+  driver.Tap("PullOverButton");
+  EXPECT_THAT(calls.Lines("ads"), Contains(HasSubstr("show interstitial")));
+  driver.Wait(1);
+  EXPECT_EQ(toast(), "") << "unanswered while the ad plays";
+  driver.Service("ads", R"({"auto": "finish"})");
+  ASSERT_TRUE(driver.WaitFor([&] { return !toast().empty(); }, 3)) << "answered once it is over";
+  EXPECT_THAT(toast(), HasSubstr(Localizator::Localize(747)));
+  EXPECT_THAT(calls.Lines("ads"), Contains(HasSubstr("show interstitial")).Times(1));
 }
 
 }  // namespace

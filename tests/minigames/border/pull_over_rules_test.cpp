@@ -1,10 +1,12 @@
 #include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/group.h"
 #include "minigames/border/pull_over/pull_over_car_controller.h"
 #include "minigames/border/pull_over/pull_over_character.h"
 #include "minigames/border/pull_over/pull_over_dizzy_meter.h"
 #include "minigames/border/pull_over/pull_over_manager.h"
+#include "minigames/border/pull_over/pull_over_ray_controller.h"
 #include "minigames/border/pull_over/pull_over_records.h"
 #include "minigames/border/pull_over/pull_over_ui_controller.h"
 #include "minigames/border/pull_over/staging/pull_over_scene.h"
@@ -305,6 +307,172 @@ TEST_F(PullOverRules, EveryCarOnAPassIsStoppedEvenOneThatNoLaneRemembers) {
   road.ActivateCars();
   road.StopAllCars();
   EXPECT_TRUE(road.ActiveCars().empty());
+}
+
+/// The road with one car on it, and the radar's aim steered as a finger would leave it.
+class PullOverRadar : public PullOverStage {
+ protected:
+  PullOverRadar() {
+    Open();
+    level->CloseTutorialHand();
+    Road().StopAllCars();  // Nothing else is sent: this car is alone on the road.
+    RunSeconds(1.5f);      // The radar reads the finger from now on.
+  }
+
+  PullOverCarController& Road() { return *level->settings.carController; }
+  PullOverRayController& Radar() { return *level->settings.rayController; }
+  /// Sends a car of the pool down the first lane, and waits until it has popped in and sets off.
+  PullOverCar& Send(int speed) {
+    PullOverCar& car = *Road().carArray.front();
+    car.GetNode().SetActive(true);
+    car.ActivateCar(Road().carStartPositions[0], Road().carEndPositions[0], speed,
+                    level->settings.roleController->Pool().front());
+    for (int frame = 0; frame < 4 * kFramesPerSecond && car.GetNode().LocalScale().x < 1; ++frame)
+      RunFrames(1);
+    return car;
+  }
+  /// Holds the aim on `on` (or on `at`, or up in the empty sky) for so many frames, the beam following.
+  void Aim(int frames, PullOverCar* on, std::optional<Vec3> at = std::nullopt) {
+    for (int frame = 0; frame < frames; ++frame) {
+      const Vec3 target = on ? on->GetNode().Position() + Vec3(0, 0.8f, 0) : at.value_or(kSky);
+      Radar().moveCube->SetPosition(target);
+      RunFrames(1);
+    }
+  }
+  /// Seconds from now until the car leaves the road, with the beam on it or not; `frozen` of them stood
+  /// still for a spike's ad.
+  float SecondsToTheEnd(PullOverCar& car, bool watched, float frozen = 0) {
+    int frames = 0;
+    if (frozen > 0) {
+      Road().StopActiveCars();
+      const Vec3 at = car.GetNode().Position();
+      frames += RoundToInt(frozen * kFramesPerSecond);
+      Aim(RoundToInt(frozen * kFramesPerSecond), watched ? &car : nullptr);
+      EXPECT_EQ(car.GetNode().Position(), at) << "a frozen car stands where it is";
+      Road().ActivateCars();
+    }
+    for (; car.isCarActive && frames < 40 * kFramesPerSecond; ++frames) Aim(1, watched ? &car : nullptr);
+    return static_cast<float>(frames) / kFramesPerSecond;
+  }
+
+  static constexpr Vec3 kSky{0, 60, 40};
+};
+
+/// A speed and what its badge shows: green below 60, yellow from 60, red from 80; fined from 60.
+struct Badge {
+  int speed;
+  Color color;
+  bool fined;
+};
+
+TEST_F(PullOverRadar, TheBadgeIsYellowFromSixtyAndRedFromEightyAndAFineIsRightFromSixty) {
+  PullOverCar& car = *Road().carArray.front();
+  const Color green{0, 1, 0, 1}, yellow{1, 235 / 255.0f, 4 / 255.0f, 1}, red{1, 0, 0, 1};
+  for (const Badge badge :
+       {Badge{59, green, false}, Badge{60, yellow, true}, Badge{79, yellow, true}, Badge{80, red, true}}) {
+    SCOPED_TRACE(badge.speed);
+    car.SetIndicator(badge.speed);
+    EXPECT_EQ(car.shouldBeFined, badge.fined);
+    EXPECT_EQ(car.indicator->speedImage->color, badge.color);
+    EXPECT_EQ(car.indicator->speedText->Text(), std::to_string(badge.speed));
+    EXPECT_FALSE(car.indicator->speedText->GetNode().IsActiveSelf()) << "hidden until the beam reads it";
+  }
+}
+
+/// A pass: its speed, whether the beam stays on the car, how long it stands frozen, and the seconds it
+/// takes. The road is 550 at the speed, never under 8.5; unwatched a pass takes 0.8 of that.
+struct Pass {
+  int speed;
+  bool watched;
+  float frozen;
+  float seconds;
+};
+
+void PrintTo(const Pass& pass, std::ostream* out) {
+  *out << pass.speed << (pass.watched ? " watched" : "") << ", frozen " << pass.frozen;
+}
+
+class PullOverPass : public PullOverRadar, public testing::WithParamInterface<Pass> {};
+
+TEST_P(PullOverPass, ACarTakesFiveHundredAndFiftyOverItsSpeedNeverUnderEightAndAHalf) {
+  const Pass pass = GetParam();
+  PullOverCar& car = Send(pass.speed);
+  EXPECT_NEAR(SecondsToTheEnd(car, pass.watched, pass.frozen), pass.seconds, 0.05f);
+  EXPECT_FALSE(car.isCarActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, PullOverPass,
+                         testing::Values(Pass{40, false, 0, 0.8f * 13.75f}, Pass{70, false, 0, 0.8f * 8.5f},
+                                         Pass{100, false, 0, 0.8f * 8.5f},
+                                         Pass{70, false, 2, 2 + 0.8f * 8.5f}));
+
+// The beam reads a car's speed in two thirds of a second of its own. It keeps what it has read while it
+// looks away, and forgets it when the car leaves the road. The car is selected while the beam is on it; a
+// beam on scenery keeps it selected, and only one that meets nothing lets it go.
+TEST_F(PullOverRadar, TheBeamReadsASpeedInTwoThirdsOfASecondAndOnlyEmptySkyLetsTheCarGo) {
+  PullOverCar& car = Send(40);
+  const int frames = kFramesPerSecond;
+  // Until it comes within the beam's reach.
+  const Vec3 radar = Radar().radarObject->Position();
+  while (car.isCarActive && Distance(car.GetNode().Position(), radar) > 60) RunFrames(1);
+  const auto travelled = [&](int over, PullOverCar* beamOn) {
+    const Vec3 from = car.GetNode().Position();
+    Aim(over, beamOn);
+    return Distance(from, car.GetNode().Position());
+  };
+  const float unwatched = travelled(frames / 4, nullptr);
+  const float watched = travelled(frames / 4, &car);
+  EXPECT_NEAR(watched / unwatched, 0.8f / 1.33f, 0.03f) << "the beam slows it";
+  Aim(frames * 3 / 20, &car);
+  EXPECT_EQ(level->selectedDriver.Get(), &car);
+  EXPECT_TRUE(car.vehicle->Renderer().outline.shown);
+  EXPECT_FALSE(car.CanBePulled());
+  Aim(frames / 2, nullptr);
+  EXPECT_EQ(level->selectedDriver.Get(), nullptr);
+  EXPECT_FALSE(car.vehicle->Renderer().outline.shown);
+  EXPECT_NEAR(car.indicator->CountDown(), 0.6f, 0.03f) << "what was read is kept";
+  Aim(frames / 3, &car);
+  EXPECT_TRUE(car.CanBePulled()) << "0.6 and a third of a second's 0.5 fill it";
+  EXPECT_TRUE(car.indicator->speedText->GetNode().IsActive());
+
+  // A post between the radar and the sky, which the beam meets before it gets there.
+  Node& post = root.AddChild("Post", {.position = radar + Normalized(kSky - radar) * 10.0f});
+  post.Add<BoxCollider>(Vec3(2));
+  Aim(10, nullptr);
+  EXPECT_EQ(level->selectedDriver.Get(), &car) << "scenery keeps the car selected";
+  post.SetActive(false);
+  Aim(10, nullptr);
+  EXPECT_EQ(level->selectedDriver.Get(), nullptr);
+
+  SecondsToTheEnd(car, false);
+  EXPECT_FALSE(car.CanBePulled()) << "a car that left the road is read afresh";
+  EXPECT_EQ(car.indicator->CountDown(), 0);
+}
+
+// The radar reads no finger for 1.5 s after it comes up; then a drag steers the aim, a screen unit to
+// 1/90 of a unit the other way, and a finger held still lets it creep on the way it was going.
+TEST_F(PullOverRadar, TheRadarWaitsASecondAndAHalfThenFollowsTheFingerAndCreepsOnUnderAStillOne) {
+  Radar().StartAiming();  // As at the start of a stop.
+  const Vec3 before = Radar().AimTarget();
+  const Vec2 press{540, 1400};
+  RunSeconds(1.2f);
+  Press(press);
+  MoveTo(press + Vec2(90, 0));
+  RunFrames(3);
+  EXPECT_EQ(Radar().AimTarget(), before) << "locked";
+  Release();
+  RunSeconds(0.4f);
+  Press(press);
+  MoveTo(press + Vec2(90, 45));
+  const Vec3 moved = Radar().AimTarget();
+  EXPECT_NEAR(moved.x - before.x, 1, 0.01f);
+  EXPECT_NEAR(moved.y - before.y, 0.5f, 0.01f);
+  RunSeconds(2);
+  const Vec3 crept = Radar().AimTarget() - moved;
+  EXPECT_GT(crept.x, 0.15f) << "on to the right";
+  EXPECT_GT(crept.y, 0.15f) << "and on up";
+  EXPECT_LT(crept.x, 0.45f);
+  Release();
 }
 
 TEST(PullOverRoles, ADrawFromAPoolWithNoWeightLeftGivesARoleAndNotNonsense) {
