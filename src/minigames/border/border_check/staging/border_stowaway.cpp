@@ -32,6 +32,8 @@ constexpr float kTakenSeconds = 6;
 constexpr float kClimbSeconds = 0.7f;
 /// Of the panel's second sliding off, how long it takes to clear him.
 constexpr float kBehindThePanel = 0.45f;
+/// From the tap that takes him to his first move: the camera's flight to the verdict has begun.
+constexpr float kClimbsAfter = 1.2f;
 constexpr float kPace = 1.4f;
 /// From the panel's foot, in its frame: the step out onto the road.
 const Vec3 kLanding{-0.45f, 0, 0.5f};
@@ -45,12 +47,14 @@ class Stowaway final : public Component {
   float floorY = 0;
 
   // He is shown as the panel starts to slide off, through which he would poke: he comes into view once it
-  // is mostly clear of him.
+  // is mostly clear of him, and only then is the player told to take him.
   void PieceShown() {
     if (taken_) return;
     pieceShown_ = true;
     After(kBehindThePanel, [this] {
-      if (!taken_ && pieceShown_) figure->GetNode().SetActive(true);
+      if (taken_ || !pieceShown_) return;
+      figure->GetNode().SetActive(true);
+      Hint(true);
     });
   }
 
@@ -62,10 +66,20 @@ class Stowaway final : public Component {
       return;
     }
     taken_ = true;
-    ClimbOut();
+    // He stays huddled until the camera has drawn back from the hollow: climbing out under its nose, he
+    // would step into the lens.
+    After(kClimbsAfter, [this] { ClimbOut(); });
   }
 
  private:
+  void Hint(bool shown) const {
+    if (collector && collector->collectTutorial) collector->collectTutorial->SetActive(shown);
+  }
+  // The close-up shows its hint as the cover starts to move, which is before he shows.
+  void OnLateUpdate() override {
+    if (pieceShown_ && !taken_ && !figure->GetNode().IsActiveSelf()) Hint(false);
+  }
+
   Vec3 OnTheRoad(Vec3 inPanel) const {
     const Vec3 at = GetNode().Parent()->ToWorld(inPanel + Vec3(0, floorY, 0));
     return {at.x, 0, at.z};

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "minigames/border/pull_over/air_plane_flight.h"
 #include "minigames/border/pull_over/pull_over_dialog.h"
 #include "minigames/border/pull_over/pull_over_manager.h"
@@ -16,6 +17,8 @@
 #include "minigames/border/pull_over/staging/pull_over_road.h"
 #include "minigames/common/hand_search/gloves.h"
 #include "minigames/common/hand_search/hand_drag_search.h"
+#include "minigames/common/hand_search/hand_search_ui.h"
+#include "minigames/common/level_hud.h"
 #include "minigames/common/level_stage.h"
 #include "minigames/common/police_car_skins.h"
 #include "minigames/common/ticket_printer.h"
@@ -107,6 +110,22 @@ PullOverDialogController& BuildBubbles(Node& root, Camera& window) {
   return dialogs;
 }
 
+/// The search's fill ring stands just above the gloves on the screen and goes where they go, so that the eye
+/// that follows the gloves sees it fill.
+class RingOverTheGloves final : public Component {
+ public:
+  Handle<Camera> camera;
+  Handle<RectTransform> ring;
+
+ private:
+  static constexpr float kAbove = 230;  ///< Canvas units over the gloves' middle.
+
+  void OnLateUpdate() override {
+    if (!ring->GetNode().IsActive() || !camera->GetNode().IsActive()) return;
+    ring->SetAnchoredPosition(HudPointOf(*camera, GetNode().Position()) + Vec2(0, kAbove));
+  }
+};
+
 HandSearch::HandDragSearch& BuildSearchHands(Node& road, HandSearch::HandSearchUI& fillBar, Camera& search) {
   Node& hands = road.AddChild("SearchHands");
   // A deep box, so that the hands meet the body whatever its distance from the camera.
@@ -128,6 +147,9 @@ HandSearch::HandDragSearch& BuildSearchHands(Node& road, HandSearch::HandSearchU
   // Above the driver's head and below its name's label, which stands a third of the screen above the middle.
   drag.foundItemTransform = search.GetNode().AddChild("FoundAt", {.position = {0, 0.24f, 1.2f}});
   drag.SetHandsActiveness(false);
+  auto& ring = hands.Add<RingOverTheGloves>();
+  ring.camera = search;
+  ring.ring = fillBar.panel->Require<RectTransform>();
   return drag;
 }
 
