@@ -1,3 +1,5 @@
+#include <array>
+
 #include "debug/grid/grid_test_bench.h"
 #include "engine/scene/scenes.h"
 #include "play/play_fixture.h"
@@ -73,6 +75,24 @@ TEST_F(GridTestSceneTest, TheSearchStepsByTheKeysAndTheSensorsTurnByThePointer) 
   driver.Wait(0.1f);
   EXPECT_FALSE(sensors[0]->LastHit());
   EXPECT_FALSE(sensors[1]->drawSphere);
+}
+
+// The tabs stand below the top edge's hidden buttons, which would take a tap meant for a tab.
+TEST_F(GridTestSceneTest, EachTabTakesATapAtEveryCornerOfItsFace) {
+  const auto& bench = *Scenes::Find<grid::GridTestBench>();
+  const std::array<const char*, 3> tabs = {"GridsTab", "PathTab", "RayTab"};
+  const auto face = [](const char* tab) { return RectOf(*Scenes::FindNamed(tab)).ScreenRect(); };
+  for (int index = 0; index < 3; ++index) {
+    const Rect tab = face(tabs[index]);
+    for (const Vec2 corner : {tab.min + 6.0f, tab.max - 6.0f, Vec2(tab.min.x + 6, tab.max.y - 6),
+                              Vec2(tab.max.x - 6, tab.min.y + 6)}) {
+      driver.Tap(face(tabs[(index + 1) % 3]).Center());
+      driver.Wait(0.6f);
+      driver.Tap(corner);
+      driver.Wait(0.6f);
+      EXPECT_EQ(bench.Shown(), index) << tabs[index] << " at " << corner.x << ", " << corner.y;
+    }
+  }
 }
 
 }  // namespace

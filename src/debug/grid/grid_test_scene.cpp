@@ -263,7 +263,8 @@ std::vector<Handle<RaycastTest>> AddRayStation(Node& root) {
 GridTestBench& AddHud(Node& root) {
   Node& hud = AddLevelHud(root);
   auto& bench = root.Add<GridTestBench>();
-  kit::TabBar& tabs = kit::AddTabBar(hud, "Stations", {anchor::kTopEdge, {0, -150}, {-80, 110}},
+  // Clear of the top edge's 110 units, where the hidden buttons of the cheat panel would take a tap.
+  kit::TabBar& tabs = kit::AddTabBar(hud, "Stations", {anchor::kTopEdge, {0, -170}, {-80, 110}},
                                      {{.name = "GridsTab", .text = "GRIDS"},
                                       {.name = "PathTab", .text = "PATH"},
                                       {.name = "RayTab", .text = "RAY"}});
