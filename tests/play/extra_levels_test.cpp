@@ -1,5 +1,6 @@
 // The scenes after the level types in the table of main levels, which testers reach through the cheat
-// panel's loop and remote orders: each loads as a main level, and only the chases count a level passed.
+// panel's loop and remote orders, in both scene sets: each loads as a main level, and only the chases
+// count a level passed.
 
 #include "core/persistence/data_model.h"
 #include "play/play_fixture.h"
@@ -17,7 +18,8 @@ struct Extra {
 };
 void PrintTo(const Extra& extra, std::ostream* out) { *out << extra.option; }
 
-class ExtraLevelTest : public PlayFixture, public testing::WithParamInterface<std::tuple<Extra, bool>> {
+class ExtraLevelTest : public PlayFixture,
+                       public testing::WithParamInterface<std::tuple<Extra, bool, SceneSet>> {
  protected:
   ExtraLevelTest() {
     driver.Service("ads", R"({"auto": "finish"})");
@@ -29,7 +31,7 @@ class ExtraLevelTest : public PlayFixture, public testing::WithParamInterface<st
   static const Extra& Level() { return std::get<0>(GetParam()); }
   static bool FromTheLoop() { return std::get<1>(GetParam()); }
 
-  Driver& driver = Launch();
+  Driver& driver = Launch("", 1, std::get<2>(GetParam()));
 };
 
 TEST_P(ExtraLevelTest, LoadsAsAMainLevelAndPassesOneOnlyIfAChase) {
@@ -61,10 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                         Extra{ExtraLevel::RescueShooter, "rescue_shooter", "RescueShooter", false},
                         Extra{ExtraLevel::BombDefuse, "bomb_defuse", "BombDefuse", false},
                         Extra{ExtraLevel::RescueTutorial, "rescue_tutorial", "RescueTutorial", false}),
-        testing::Bool()),
+        testing::Bool(), testing::Values(SceneSet::First, SceneSet::Second)),
     [](const auto& info) {
       return std::get<0>(info.param).option +
-             (std::get<1>(info.param) ? "_FromTheLoop" : "_FromARemoteOrder");
+             (std::get<1>(info.param) ? "_FromTheLoop" : "_FromARemoteOrder") +
+             (std::get<2>(info.param) == SceneSet::First ? "" : "_InTheSecondSet");
     });
 
 }  // namespace
