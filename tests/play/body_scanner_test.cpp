@@ -1,7 +1,9 @@
 #include <set>
 
+#include "art/people/figure.h"
 #include "core/localization/localizator.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "minigames/airport/body_scanner/cabin_records.h"
 #include "minigames/airport/body_scanner/xray_kabin_controller.h"
@@ -16,6 +18,7 @@
 #include "play/quest_tally.h"
 #include "shell/captain/captain_controller.h"
 #include "shell/flow/game_manager.h"
+#include "support/engine_fixture.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -350,6 +353,101 @@ INSTANTIATE_TEST_SUITE_P(Each, ArrestToolTest,
                            return std::string(play.param.button).substr(0, 5) +
                                   (play.param.wins ? "Wins" : "Loses");
                          });
+
+// As the ray scans each passenger, the tablet shows, slot by slot, the picture of what he carries by the
+// records, where the records put it, and nothing more; each of the eighteen kinds has a picture of its own.
+TEST_F(BodyScannerTest, TheTabletShowsWhatEachPassengerCarriesWhereTheRecordsPutIt) {
+  const CabinRecords records = LoadCabinRecords();
+  Open(kNoFight);
+  AwaitLevelUp([] { return Scenes::Find<XrayKabinUI>() != nullptr; });
+  const XrayKabinController& controller = *Scenes::Find<XrayKabinController>();
+  for (std::size_t a = 0; a < records.itemSet.size(); ++a) {
+    for (std::size_t b = a + 1; b < records.itemSet.size(); ++b)
+      EXPECT_FALSE(controller.GetTabletPicture(records.itemSet[a].itemType) ==
+                   controller.GetTabletPicture(records.itemSet[b].itemType))
+          << a << " and " << b;
+  }
+  for (int passenger = 0; passenger < 3; ++passenger) {
+    ASSERT_TRUE(driver.WaitFor([] { return Men().settings.ray->IsActive(); }, 20));
+    ASSERT_EQ(Men().MenSira(), passenger);
+    const ItemGroup& carried = records.stages.at(kNoFight).passengers.at(passenger);
+    const std::vector<Handle<Image>>& slots = Men().settings.tabletItemImgs;
+    ASSERT_TRUE(Men().settings.rayTablet->IsActive());
+    for (int i = 0; i < std::ssize(slots); ++i) {
+      SCOPED_TRACE(testing::Message() << "passenger " << passenger << ", slot " << i);
+      ASSERT_EQ(slots[i]->GetNode().IsActive(), i < std::ssize(carried.itemTypes));
+      if (i >= std::ssize(carried.itemTypes)) continue;
+      EXPECT_TRUE(slots[i]->sprite == controller.GetTabletPicture(carried.itemTypes[i]));
+      EXPECT_THAT(slots[i]->GetNode().LocalPosition(), IsNear(carried.position2D[i], 0.01f));
+    }
+    AwaitFirstDecision();
+    driver.Tap("FirstDecision/LetGoButton");
+  }
+}
+
+// The search by hand: a place, once found, is gone, so that it cannot be found twice, and the last find ends
+// the search at once: the hands go, and the panel of what was found comes.
+TEST_F(BodyScannerTest, AHandSearchFindsEachPlaceOnceAndItsLastFindEndsIt) {
+  Open(kNoFight);
+  AwaitFirstDecision();
+  const int carried = Men().TotalFoundItemCount();
+  ASSERT_GE(carried, 2) << "a search with more than one find";
+  driver.Tap("SearchButton");
+  ASSERT_TRUE(driver.WaitFor([] { return Men().settings.ellerSearch->IsActive(); }, 5));
+  driver.StartBot(Goal::Win);
+  std::set<const XrayKabinCollider*> found;
+  for (int frame = 0; frame < 3000 && Men().FoundItemCount() < carried; ++frame) {
+    const int before = Men().FoundItemCount();
+    driver.Wait(1 / 60.0f);
+    if (Men().FoundItemCount() == before) continue;
+    EXPECT_EQ(Men().FoundItemCount(), before + 1) << "one find at a time";
+    for (const Handle<XrayKabinCollider>& place : Men().settings.itemColliders) {
+      if (place->GetNode().IsActive() || found.contains(place.Get())) continue;
+      found.insert(place.Get());
+    }
+    EXPECT_EQ(std::ssize(found), Men().FoundItemCount()) << "each find takes its own place away";
+  }
+  driver.StopBot();
+  ASSERT_EQ(Men().FoundItemCount(), carried);
+  EXPECT_FALSE(Men().settings.eller->IsActive()) << "the hands go with the last find";
+  EXPECT_TRUE(driver.WaitFor([] { return Ui().settings.screen.endGamePanel->IsActive(); }, 3));
+}
+
+// An arrest puts the passenger's own handcuffs on him as he is led off, and a release none; a won fight
+// hangs "SUBDUED!" over the cabin for a moment, with the knife he dropped lying at his feet meanwhile.
+TEST_F(BodyScannerTest, AnArrestCuffsHimAndAWonFightSaysSubduedOverTheDroppedKnife) {
+  Open(kOneFight);
+  AwaitFirstDecision();
+  // The decision moves the queue on at once, so each is read by his place in the pool.
+  const auto cuffs = [](int man) -> const Node& { return *Ui().settings.kelepces.at(man); };
+  const auto state = [](int man) { return Men().settings.menAnimators.at(man)->CurrentState(); };
+  const int released = Men().WhichMen();
+  driver.Tap("FirstDecision/LetGoButton");
+  driver.Wait(0.5f);
+  EXPECT_FALSE(cuffs(released).IsActive());
+  EXPECT_EQ(state(released), "walk");
+
+  AwaitFirstDecision();
+  const int fighter = Men().WhichMen();
+  const Node& knife = *Men().settings.knives.at(fighter);
+  StartFight("PepperButton");
+  ASSERT_TRUE(Ui().IsFighting());
+  EXPECT_FALSE(Ui().settings.screen.surrenderObj->IsActive());
+  EXPECT_FALSE(cuffs(fighter).IsActive());
+  driver.Down({540, 900});
+  ASSERT_TRUE(driver.WaitFor([] { return !Ui().IsFighting(); }, 8));
+  driver.Up();
+  EXPECT_TRUE(Ui().settings.screen.surrenderObj->IsActive());
+  EXPECT_TRUE(cuffs(fighter).IsActive());
+  EXPECT_EQ(state(fighter), "kelepce");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(knife.IsActive()) << "dropped, it lies where he stood";
+  EXPECT_EQ(knife.FindUpwards<Figure>(), nullptr);
+  driver.Wait(0.7f);
+  EXPECT_FALSE(Ui().settings.screen.surrenderObj->IsActive());
+  EXPECT_FALSE(knife.IsActive());
+  EXPECT_TRUE(cuffs(fighter).IsActive()) << "he keeps them on his way out";
+}
 
 TEST_F(BodyScannerTest, TheLastFindLeavesTheVibrationSeriesWorkingForTheFight) {
   Open(kOneFight);

@@ -1,3 +1,4 @@
+#include "engine/ui/rect_transform.h"
 #include "play/end_panels_fixture.h"
 #include "shell/captain/captain_controller.h"
 #include "shell/flow/level.h"
@@ -56,25 +57,32 @@ TEST_F(EndPanelsTest, RewardsScaleWithTheSuccessAndRoundHalfToEven) {
   EXPECT_TRUE(MainPageManager::Instance()->HomeButtonsActive()) << "no flyer will come to bring them back";
 }
 
-// The panel's mood follows the share, and a video is offered only where there is something to multiply.
+// The panel's mood follows the share, heading and all, and a video is offered only where there is something
+// to multiply; without it, Next comes up under the rewards rather than below an empty gap.
 TEST_F(EndPanelsTest, APoorShareIsNotCheeredAndNothingEarnedOffersNoVideo) {
   const SuccessPanelManager& panel = *Hub().successPanel;
   const auto mood = [&] {
+    EXPECT_NE(panel.cheeringHeading->IsActive(), panel.glumHeading->IsActive()) << "one heading at a time";
     return std::tuple(panel.cheering->IsActive(), panel.confetti->IsActive(), panel.glum->IsActive(),
-                      CanTouch("SuccessPanel/MultiplyButton"));
+                      panel.glumHeading->IsActive(), CanTouch("SuccessPanel/MultiplyButton"));
+  };
+  const auto nextHeight = [&] {
+    return RectOf(panel.buttonContent->Named("NextButton")).ScreenRect().Center().y;
   };
   Win(0);
-  EXPECT_EQ(mood(), std::tuple(false, false, true, false));
+  EXPECT_EQ(mood(), std::tuple(false, false, true, true, false));
+  const float aloneAt = nextHeight();
   HammerSuccess({"NextButton"});
 
   OpenLevel();
   Win(0.4f);
-  EXPECT_EQ(mood(), std::tuple(false, false, true, true)) << "a poor share still earns a little";
+  EXPECT_EQ(mood(), std::tuple(false, false, true, true, true)) << "a poor share still earns a little";
+  EXPECT_GT(aloneAt, nextHeight() + 300) << "into the room of the video and its gauge";
   HammerSuccess({"NextButton"});
 
   OpenLevel();
   Win(0.5f);
-  EXPECT_EQ(mood(), std::tuple(true, true, false, true));
+  EXPECT_EQ(mood(), std::tuple(true, true, false, false, true));
 }
 
 TEST_F(EndPanelsTest, BoostsApplyEitherWayButDoubleXpOnlyOnNext) {

@@ -92,6 +92,30 @@ TEST_F(CaptainTest, ARightToLeftMessageKeepsItsOwnLinesInReadingOrder) {
   EXPECT_EQ(Box().format.align, TextAlign::Right) << "set from the right, where its lines start";
 }
 
+// A line too long for his box is broken by its letters' count; the break must fall in reading order too, so
+// that the first line shown is the start of the sentence, not its end.
+TEST_F(CaptainTest, ARightToLeftLineBrokenByItsLengthStartsWithItsFirstWords) {
+  constexpr int kLongLine = 10225;  // 46 letters in Hebrew, and no line feed of its own.
+  DataModel::Language = static_cast<int>(QuorLanguages::Hebrew);
+  Localizator::InitializeLocalizator();
+  const std::string written = Localizator::InReadingOrder(kLongLine);
+  ASSERT_EQ(written.find('\n'), std::string::npos);
+  captain->SendCaptainMessage({.localID = kLongLine});
+  std::vector<std::string> shown;
+  for (const auto line : std::views::split(std::string_view(Box().Text()), std::string_view(" <br> "))) {
+    shown.push_back(
+        ToVisualOrder(Helper::Trim(std::string_view(line.begin(), line.end())), QuorLanguages::Hebrew));
+  }
+  ASSERT_GE(shown.size(), 2u);
+  std::string read;
+  for (const std::string& line : shown) {
+    const auto letters = std::ranges::count_if(line, [](char byte) { return (byte & 0xc0) != 0x80; });
+    EXPECT_LT(letters, captain->charLimit) << line;
+    read += (read.empty() ? "" : " ") + line;
+  }
+  EXPECT_EQ(read, written) << "the lines, read from the first down, are the sentence";
+}
+
 TEST_F(CaptainTest, ATapWhileHeTypesDismissesTheMessageAndTheNextAppearsAfresh) {
   captain->LoadCaptainCaptainFromLevel(7);
   RunSeconds(0.7f);

@@ -35,8 +35,11 @@ class Proofreader : public Object {
 
   void Glance() {
     for (ScreenItem& item : ReadScreen()) {
-      std::erase(item.problems, "off screen");  // As is anything that slides in.
       if (item.isControl) continue;
+      // Anything that slides or pops in is off the screen for a moment: a label is cut by the edge only if it
+      // stood still there since the last glance.
+      const Rect lastRect = std::exchange(lastRects_[{item.name, item.text}], item.rect);
+      if (lastRect != item.rect) std::erase(item.problems, "off screen");
       // A label that fits later still overflowed when it was first seen: its problems are kept.
       auto [sighting, isFirst] = seen.try_emplace({item.name, item.text}, item);
       if (isFirst) continue;
@@ -49,6 +52,7 @@ class Proofreader : public Object {
   }
 
   int frames_ = 0;
+  std::map<std::pair<std::string, std::string>, Rect> lastRects_;
 };
 
 const Command kProofread("proofread", [](Driver& driver, Arguments&, Reply& reply) {

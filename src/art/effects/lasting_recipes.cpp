@@ -104,18 +104,31 @@ Layers PepperSpray() {
   return {mist, droplets};
 }
 
-/// Bolts are stretched sparks that live for a blink, so that they crackle rather than fly.
+/// Bolts are stretched sparks that live for a blink, so that they crackle rather than fly. Blue, blended over
+/// what is behind rather than added to it, and with a blue haze round them, so that they read on a pale wall
+/// as well as a dark street.
 Layers Electric() {
-  const ParticleOptions bolts{.rate = 34,
+  const ParticleOptions haze{.rate = 14,
+                             .loop = true,
+                             .lifetime = {0.12f, 0.2f},
+                             .speed = 0,
+                             .area = {0.4f, 1.1f, 0.25f},
+                             .local = true,
+                             .size = {0.35f, 0.6f},
+                             .endSize = 1.4f,
+                             .grow = 0.2f,
+                             .fade = 0.5f,
+                             .colors = {kBlue.WithAlpha(0.4f), Lighter(kBlue, 0.3f).WithAlpha(0.35f)},
+                             .shape = ParticleShape::Soft};
+  const ParticleOptions bolts{.rate = 40,
                               .loop = true,
                               .lifetime = {0.05f, 0.12f},
                               .speed = {6, 10},
                               .area = {0.5f, 1.3f, 0.3f},
                               .local = true,
-                              .size = {0.04f, 0.07f},
-                              .colors = {kSnow, kCyan, Lighter(kBlue, 0.5f)},
-                              .stretch = 0.025f,
-                              .blend = Blend::Additive};
+                              .size = {0.05f, 0.08f},
+                              .colors = {kBlue, Lighter(kBlue, 0.35f), kCyan, kSnow},
+                              .stretch = 0.03f};
   const ParticleOptions flashes{.rate = 9,
                                 .loop = true,
                                 .lifetime = 0.12f,
@@ -130,7 +143,7 @@ Layers Electric() {
                                 .angle = {0, 90},
                                 .shape = ParticleShape::Sparkle,
                                 .blend = Blend::Additive};
-  return {flashes, bolts};
+  return {haze, flashes, bolts};
 }
 
 }  // namespace kestrow::effect_recipes

@@ -74,6 +74,7 @@ class TableStage final : public Component {
   Handle<ScrollView> view;
   Handle<RectTransform> origin;  ///< Height 0.
   Handle<RectTransform> bots;
+  float coveredTop = 0;
 
   void Frame() {
     climb_.Kill();
@@ -112,11 +113,15 @@ class TableStage final : public Component {
   void OnEnable() override { ScrollToPlayer(); }
 
   // Not by ScrollView::CenterOn, which cannot measure a board that is still popping in from nothing.
+  // The window's top edge, where the heading covers it, falls in the gap between two rows, so that no sliver
+  // of a row shows under the heading; the player's row is then within half a row of the middle.
   void ScrollToPlayer() {
     const float depth = -origin->AnchoredPosition().y - RectOf(*setter->youLeadItem).AnchoredPosition().y;
     const float window = view->GetRect().Size().y;
     const float travel = std::max(view->content->Size().y - window, 1.0f);
-    view->SetNormalizedPosition({0, 1 - Clamp01((depth - window / 2) / travel)});
+    const float rowsAbove = std::round((depth - window / 2 + coveredTop - kEndPadding) / kPitch);
+    const float scrolled = kEndPadding + rowsAbove * kPitch - coveredTop;
+    view->SetNormalizedPosition({0, 1 - Clamp01(scrolled / travel)});
   }
 
   Tween climb_;
@@ -124,7 +129,7 @@ class TableStage final : public Component {
 
 }  // namespace
 
-LeadSetter& AddLeadTable(Node& parent, const Placement& placement, LeadManager& manager) {
+LeadSetter& AddLeadTable(Node& parent, const Placement& placement, LeadManager& manager, float coveredTop) {
   auto& view = AddElement<ScrollView>(parent, "LeagueTable", placement);
   Node& table = view.GetNode();
   table.Add<RectClip>(24);
@@ -146,6 +151,7 @@ LeadSetter& AddLeadTable(Node& parent, const Placement& placement, LeadManager& 
   stage.view = view;
   stage.origin = RectOf(origin);
   stage.bots = RectOf(bots);
+  stage.coveredTop = coveredTop;
   setter.laidOut.Add(stage, &TableStage::Frame);
   setter.rose.Add(stage, &TableStage::Climb);
   return setter;

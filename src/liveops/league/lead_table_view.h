@@ -5,8 +5,9 @@
 
 namespace kestrow::league {
 
-/// The rows of a view, in a window that scrolls and that opens on the player. The caller adds its heading. It
-/// should be at least 680 units wide.
-LeadSetter& AddLeadTable(Node& parent, const Placement& placement, LeadManager& manager);
+/// The rows of a view, in a window that scrolls and that opens on the player. The caller adds its heading,
+/// which may cover the window's top `coveredTop` units. It should be at least 680 units wide.
+LeadSetter& AddLeadTable(Node& parent, const Placement& placement, LeadManager& manager,
+                         float coveredTop = 0);
 
 }  // namespace kestrow::league

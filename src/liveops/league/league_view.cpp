@@ -38,8 +38,10 @@ Node& AddHeading(Node& board, float height) {
 }
 
 LeadSetter& AddTableUnder(Node& board, float heading, LeadManager& manager) {
+  constexpr float kUnderHeading = 24;  // The window's rounded top corners lie under the heading.
   return AddLeadTable(
-      board, Stretched({kit::kOutline, kit::kOutline + kit::kLip, kit::kOutline, heading - 24}), manager);
+      board, Stretched({kit::kOutline, kit::kOutline + kit::kLip, kit::kOutline, heading - kUnderHeading}),
+      manager, kUnderHeading);
 }
 
 Label& AddTitle(Node& heading, const Placement& placement, float size) {

@@ -69,8 +69,14 @@ void SuccessPanelManager::SetMood(bool cheers, bool earnedAnything) {
   cheering->SetActive(cheers);
   confetti->SetActive(cheers);
   glum->SetActive(!cheers);
+  cheeringHeading->SetActive(cheers);
+  glumHeading->SetActive(!cheers);
   videoOffer->SetActive(earnedAnything);
   multiplyManager->GetNode().SetActive(earnedAnything);
+  RectTransform& buttons = RectOf(*buttonContent);
+  if (!buttonsY_) buttonsY_ = buttons.AnchoredPosition().y;
+  buttons.SetAnchoredPosition(
+      {buttons.AnchoredPosition().x, *buttonsY_ + (earnedAnything ? 0 : nextRisesBy)});
 }
 
 void SuccessPanelManager::ShowAmount(Reward reward, int base, float successPercentage) {

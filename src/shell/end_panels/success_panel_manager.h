@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
@@ -40,10 +41,12 @@ class SuccessPanelManager : public Component {
 
   Handle<Node> leagueSlot;  ///< Where the `ILeagueTable` builds itself: about 720 by 600 units.
 
-  /// The panel's mood follows the share: below `kCheeringShare` the officer is glum and no confetti flies,
-  /// and with nothing earned there is nothing for the video to multiply, so it is not offered.
+  /// The panel's mood follows the share: below `kCheeringShare` the officer is glum, no confetti flies and
+  /// the heading does not call it a case closed; with nothing earned there is nothing for the video to
+  /// multiply, so it is not offered, and Next comes up into its place.
   static constexpr float kCheeringShare = 0.5f;
-  Handle<Node> cheering, glum, confetti, videoOffer;
+  Handle<Node> cheering, glum, confetti, videoOffer, cheeringHeading, glumHeading;
+  float nextRisesBy = 0;  ///< Into the room of the video and its gauge, when they are not shown.
 
   Event<> shown;
 
@@ -87,6 +90,7 @@ class SuccessPanelManager : public Component {
   int dailyActionMultiplier_ = 1;
   bool canDown_ = false;
   bool isMainLevel_ = false;
+  std::optional<float> buttonsY_;  ///< Where the buttons stand as built.
 };
 
 }  // namespace kestrow

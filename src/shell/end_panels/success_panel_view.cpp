@@ -12,6 +12,7 @@ namespace kestrow {
 namespace {
 
 constexpr int kTextCaseClosed = 10740;
+constexpr int kTextRoughShift = 29700;
 constexpr int kTextNext = 10741;
 
 struct RewardLook {
@@ -130,6 +131,7 @@ void AddButtons(Node& frame, SuccessPanelManager& panel) {
   next.button->clicked.Add(panel, &SuccessPanelManager::OnNextButonClick);
   kit::PopWhenShown(buttons, 0.6f);
   panel.buttonContent = buttons;
+  panel.nextRisesBy = 360;
 }
 
 }  // namespace
@@ -144,8 +146,13 @@ SuccessPanelManager& BuildSuccessPanel(Scene& scene) {
   AddOfficer(AddRect(frame, "Stage", {.at = {-374, 310}, .size = {400, 600}}).SetLocalScale(0.82f), panel);
   panel.confetti = AddConfetti(frame);
   panel.leagueSlot = AddRect(frame, "LeagueSlot", {.at = {150, 360}, .size = {720, 606}});
-  kit::AddRibbon(frame, "Heading", {anchor::kTop, {0, -100}, {820, 170}}, kTextCaseClosed, kit::kGold);
-  kit::PopWhenShown(frame.Named("Heading"), 0);
+  const Placement heading{anchor::kTop, {0, -100}, {820, 170}};
+  kit::AddRibbon(frame, "Heading", heading, kTextCaseClosed, kit::kGold);
+  kit::AddRibbon(frame, "GlumHeading", heading, kTextRoughShift, kit::kSlate);
+  panel.cheeringHeading = frame.Named("Heading");
+  panel.glumHeading = frame.Named("GlumHeading");
+  for (Node* ribbon : {&frame.Named("Heading"), &frame.Named("GlumHeading")}) kit::PopWhenShown(*ribbon, 0);
+  panel.glumHeading->SetActive(false);
 
   const auto looks = RewardLooks();
   for (int i = 0; i < std::ssize(looks); ++i) AddRewardCard(frame, i, looks[i], panel.rewards[i]);

@@ -199,6 +199,38 @@ TEST_F(ArrestToolsRules, APressWithinHalfASecondOfAHitIsNotSeen) {
   EXPECT_GT(tools.pepper.HitCount(), 0);
 }
 
+// A finger already down as the baton is handed over swings it, once: holding on is one press, not a new one
+// each frame, and lifting ends it. The spray, which has no such first touch, waits for a press of its own.
+TEST_F(ArrestToolsRules, AFingerAlreadyDownSwingsTheBatonOnceButNotTheSpray) {
+  const auto handOverWithTheFingerDown = [this](auto& tool) {
+    Press({540, 960});
+    RunFrames(2);
+    tool.Init(Body());
+    RunFrames(1);
+  };
+  handOverWithTheFingerDown(tools.pepper);
+  RunFrames(3);
+  EXPECT_FALSE(tools.pepper.IsDown());
+  EXPECT_EQ(tools.pepper.HitCount(), 0);
+  Release();
+  tools.pepper.GetNode().SetActive(false);
+  RunFrames(1);
+
+  Animator& swing = *tools.baton.batonAnimator;
+  handOverWithTheFingerDown(tools.baton);
+  EXPECT_TRUE(tools.baton.IsDown());
+  EXPECT_EQ(swing.CurrentState(), "hit");
+  const float swungAt = swing.NormalizedTime();
+  RunFrames(5);
+  EXPECT_GT(swing.NormalizedTime(), swungAt + 0.1f) << "the same swing goes on, not restarted each frame";
+  Release();
+  RunFrames(1);
+  EXPECT_FALSE(tools.baton.IsDown());
+  EXPECT_EQ(swing.CurrentState(), "idle");
+  RunSeconds(1);
+  EXPECT_FALSE(tools.baton.IsDown()) << "the first touch was spent";
+}
+
 // Three units of spraying in all, across as many presses as it takes; the suspect then begs and drops his
 // knife.
 TEST_F(ArrestToolsRules, TheSprayAddsUpAcrossPressesAndSubduesAtThreeUnits) {

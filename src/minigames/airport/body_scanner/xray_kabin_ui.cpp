@@ -1,5 +1,6 @@
 #include "minigames/airport/body_scanner/xray_kabin_ui.h"
 
+#include "art/people/figure.h"
 #include "core/localization/localizator.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/tween/tweens.h"
@@ -178,11 +179,23 @@ void XrayKabinUI::OnArrestFinish() {
   settings.screen.surrenderObj->SetActive(true);
   After(kSurrenderShownFor, [this] { settings.screen.surrenderObj->SetActive(false); });
   SoundManager::Play(WhichSound::Kelepce);
-  settings.menManager->settings.knives.at(settings.menManager->WhichMen())->SetActive(false);
+  PutAwayKnife(*settings.menManager->settings.knives.at(settings.menManager->WhichMen()));
   settings.kelepces.at(settings.menManager->WhichMen())->SetActive(true);
   settings.menManager->StartMenGo("kelepce");
   settings.menManager->CameraToRay(kAfterFightCameraBack);
   CheckEnding(kFightDone);
+}
+
+// A knife that he dropped as he gave up lies at his feet while the camera draws back; one still in his hand
+// goes as the cuffs go on.
+void XrayKabinUI::PutAwayKnife(Node& knife) {
+  if (knife.FindUpwards<Figure>()) {
+    knife.SetActive(false);
+    return;
+  }
+  After(kSurrenderShownFor, [knife = Handle(knife)] {
+    if (knife) knife->SetActive(false);
+  });
 }
 
 void XrayKabinUI::OnFightLost() {

@@ -95,6 +95,7 @@ class XrayKabinUI final : public Component, public IArrestHost {
   void Decide(void (XrayKabinUI::*decision)());
   void HideDecisions();
   void StartTool(Node& tool);
+  void PutAwayKnife(Node& knife);
 
   Handle<Animator> selectedMan_;
   InLevelAdGate adGate_;

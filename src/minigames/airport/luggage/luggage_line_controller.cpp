@@ -84,8 +84,11 @@ void LuggageLineController::ScreenColorChange(bool under) {
   tween::Field(*tvRenderer, &Drawable::color, tvColors[under ? 1 : 2], 0.5f);
 }
 
+// The verdict's colour goes with the bag: the screen is neutral by the time the bag is off the pad (0.5 s),
+// where a red or green screen over the empty pad read as the next bag's verdict, and the fade no longer runs
+// into the next bag's colour as it arrives (1 s).
 void LuggageLineController::TvToBack() {
-  tween::Field(*tvRenderer, &Drawable::color, tvColors[0], 0.5f).SetDelay(0.75f);
+  tween::Field(*tvRenderer, &Drawable::color, tvColors[0], 0.35f).SetDelay(0.2f);
 }
 
 }  // namespace kestrow::LuggageAiport

@@ -20,16 +20,23 @@ void LuggageOwners::Plead(int) {
   kit::Text(queue.front().line).ShowOn(*bubble.label);
   bubble.node->SetActive(true);
   Perform(*queue.front().figure, "Talk");
+  Perform(*officer, "Think");  // He reads the scale while the owner pleads.
   SoundManager::Play(WhichSound::Beep);
   SoundManager::PlayRandom(WhichSound::Talk);
 }
 
 void LuggageOwners::OnDecided(bool right) {
-  Perform(*officer, right ? "Nod" : "Shrug");
+  StartRoutine(Judge(right));
   SoundManager::Play(right ? WhichSound::Success2 : WhichSound::BombButton);
 }
 
-void LuggageOwners::SendAway(std::string mood) {
+Routine LuggageOwners::Judge(bool right) {
+  co_await Seconds(0.8f);  // The gesture that sent the bag off first.
+  Perform(*officer, right ? "Nod" : "Shrug");
+}
+
+void LuggageOwners::SendAway(std::string mood, std::string_view gesture) {
+  Perform(*officer, gesture);
   bubble.node->SetActive(false);
   SoundManager::Play(WhichSound::Woosh);
   Vec3 freed = queue.front().figure->GetNode().Position();

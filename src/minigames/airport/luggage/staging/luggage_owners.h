@@ -25,10 +25,12 @@ class LuggageOwners final : public Component {
   void OnStart() override;
 
   void Plead(int weight);
-  void OnApproved() { SendAway("Cheer"); }
-  void OnRejected() { SendAway("Angry"); }
+  // The officer waves an approved bag on to its belt and stops a rejected one.
+  void OnApproved() { SendAway("Cheer", "WaveOn"); }
+  void OnRejected() { SendAway("Angry", "Halt"); }
   void OnDecided(bool right);
-  void SendAway(std::string mood);
+  Routine Judge(bool right);
+  void SendAway(std::string mood, std::string_view gesture);
   Routine Leave(Handle<Figure> figure, std::string mood);
   Routine MoveUp(Handle<Figure> figure, Vec3 place);
 };

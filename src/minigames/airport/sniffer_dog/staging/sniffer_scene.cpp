@@ -15,9 +15,9 @@
 namespace kestrow::SnifferDog {
 namespace {
 
-// Close enough behind the scooter for officer and dog to read, with room ahead to look for the next
-// passenger.
-const Pose kOverTheScooter{{0, 5.4f, -5.9f}, {37, 0, 0}};
+// Close enough behind the scooter for officer and dog to fill a third of the picture's height, and low
+// enough to look ahead for the next passenger.
+const Pose kOverTheScooter{{0, 4.5f, -5.0f}, {35, 0, 0}};
 const Vec3 kBeforeTheSuspect{2.6f, 4.4f, -6.1f};
 
 /// Farther off than the camera draws: a wall hides the concourse, but would not save its triangles.

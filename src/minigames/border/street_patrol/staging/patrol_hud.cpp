@@ -68,7 +68,9 @@ void BuildSearch(Node& hud, StreetCop_UIManager::Settings& ui, PatrolHud& parts)
 
   ui.holderContraband = AddRect(hud, "ContrabandBar", {});
   ui.contrabandFillBarImage = AddFillRing(*ui.holderContraband, "Ring", 330);
-  ui.contrabandNameTexts.push_back(AddEvidenceTag(*ui.holderContraband, {0, 260}));
+  Label& name = AddEvidenceTag(*ui.holderContraband, {0, 260});
+  ui.contrabandNameTexts.push_back(name);
+  parts.foundName = name.GetNode().Parent();
 }
 
 void AddSwipeHint(StreetCop_UIManager::Settings& ui, SwiperDir dir, int text, Vec2 way) {

@@ -26,6 +26,7 @@ struct PatrolHud {
   Handle<Node> searchGuide;
   Handle<Node> searchSight;
   Handle<Node> searchHand;
+  Handle<Node> foundName;  ///< The found thing's name, above the ring that fills round it.
   Handle<Node> chaseStrip;
   Handle<Node> chaseHint;  ///< Waits for the radio, which answers the decision that set off the chase.
   std::vector<Handle<Graphic>> chances;  ///< One goes out with each failed dodge.

@@ -9,15 +9,19 @@ namespace {
 
 using namespace palette;
 
-/// A right hand, seen from its back with the fingers up.
+/// A right hand, seen from its back with the fingers up, and the cuff of its sleeve: a small glove, so that
+/// the pair frames what is searched rather than covering it.
 void Glove(Model& m) {
   m.Detail(1.5f);
-  m.Box({0.17f, 0.16f, 0.07f}, kSnow).Round(0.033f);
+  Model& hand = m.Group().Scale(0.7f);
+  hand.Box({0.17f, 0.16f, 0.07f}, kSnow).Round(0.033f);
   for (int i = 0; i < 3; ++i)
-    m.Capsule({0.055f * (i - 1), 0.05f, 0}, {0.075f * (i - 1), i == 1 ? 0.19f : 0.17f, 0.02f}, 0.031f, kSnow);
-  m.Capsule({-0.06f, -0.03f, 0}, {-0.15f, 0.04f, 0.02f}, 0.032f, kSnow);
-  m.Cylinder(0.078f, 0.05f, kNavy).At(0, -0.11f, -0.01f);
-  m.Rod({0, -0.12f, -0.01f}, {0, -0.7f, -0.3f}, 0.07f, kUniform).Taper(0.1f);
+    hand.Capsule({0.055f * (i - 1), 0.05f, 0}, {0.075f * (i - 1), i == 1 ? 0.19f : 0.17f, 0.02f}, 0.031f,
+                 kSnow);
+  hand.Capsule({-0.06f, -0.03f, 0}, {-0.15f, 0.04f, 0.02f}, 0.032f, kSnow);
+  hand.Cylinder(0.078f, 0.05f, kNavy).At(0, -0.11f, -0.01f);
+  // The sleeve runs down and back out of the picture's lower edge.
+  m.Rod({0, -0.1f, -0.01f}, {0, -0.6f, -0.22f}, 0.042f, kUniform).Taper(0.06f);
 }
 
 Clip Patting(float seconds, Vec3 reach) {
@@ -42,9 +46,10 @@ void Cart(Model& m) {
 }
 
 Animator& AddSearchHands(Node& camera) {
-  Node& hands = camera.AddChild("SearchHands", {.position = {0, -0.4f, 1.55f}});
+  // Below and either side of the searched point, clear of the ring that fills round a find there.
+  Node& hands = camera.AddChild("SearchHands", {.position = {0, -0.17f, 1.55f}});
   for (const float side : {-1.0f, 1.0f}) {
-    Node& hand = hands.AddChild(side < 0 ? "Left" : "Right", {{0.3f * side, 0, 0}, {25, 0, 18 * side}});
+    Node& hand = hands.AddChild(side < 0 ? "Left" : "Right", {{0.27f * side, 0, 0}, {25, 0, 12 * side}});
     const auto glove = [side](Model& m) { m.Add(Glove).Scale(side, 1, 1); };
     AddModel(hand, side < 0 ? "PatrolLeftGlove" : "PatrolRightGlove", glove)
         .Require<MeshRenderer>()
@@ -52,7 +57,7 @@ Animator& AddSearchHands(Node& camera) {
   }
   return hands.Add<Animator>(
       AnimationGraph({{.name = "Wait", .clip = Patting(0.9f, {0, 0.03f, 0})},
-                      {.name = "Pat", .clip = Patting(0.17f, {-0.04f, 0.12f, 0.4f})}},
+                      {.name = "Pat", .clip = Patting(0.17f, {-0.04f, 0.08f, 0.4f})}},
                      {{.from = "Wait", .to = "Pat", .when = {When::True("SetSearch")}},
                       {.from = "Pat", .to = "Wait", .when = {When::False("SetSearch")}}}));
 }

@@ -2,8 +2,10 @@
 
 #include "core/util/sound/sound_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/frame/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "minigames/border/street_patrol/cam_controller.h"
 #include "minigames/border/street_patrol/char_find_collider.h"
 #include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
@@ -41,14 +43,29 @@ void SearchGuide::Follow() {
   hud_.searchHand->SetPosition(onScreen(point));
   // The ring fills round what was found, and names it.
   if (const Handle<ContrabandItemController> item =
-          camera_->settings.characterFindCollider->SelectedContraband())
+          camera_->settings.characterFindCollider->SelectedContraband()) {
     hud_.ui->settings.holderContraband->SetPosition(onScreen(item->GetNode().Position()));
+    KeepNameOnScreen();
+  }
   Node& lens = camera_->GetNode();
   const Vec3 ahead = lens.ToLocal(point);
   if (ahead.z <= 0) return;
   const Vec3 reach = ahead * (handsRest_.z / ahead.z);
   camera_->settings.searchHandsAnimator->GetNode().SetLocalPosition(
       {reach.x, reach.y + handsRest_.y, handsRest_.z});
+}
+
+// The ring stays on the find, however near the screen's edge; its name moves along to stay whole.
+void SearchGuide::KeepNameOnScreen() {
+  constexpr float kMargin = 24;
+  RectTransform& name = RectOf(*hud_.foundName);
+  const float y = name.AnchoredPosition().y;
+  name.SetAnchoredPosition({0, y});
+  const Rect shown = name.ScreenRect();
+  if (shown.Size().x <= 0 || name.Size().x <= 0) return;
+  const Rect room = Shrunk(Screen::Bounds(), kMargin);
+  const float over = std::max(room.min.x - shown.min.x, 0.0f) - std::max(shown.max.x - room.max.x, 0.0f);
+  name.SetAnchoredPosition({over * name.Size().x / shown.Size().x, y});
 }
 
 }  // namespace kestrow::CopPatrol

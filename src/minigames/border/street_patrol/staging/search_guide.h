@@ -20,6 +20,7 @@ class SearchGuide final : public Component {
 
   void Show(bool searching);
   void Follow();
+  void KeepNameOnScreen();
 
   Handle<CamController> camera_;
   PatrolHud hud_;
