@@ -388,23 +388,24 @@ TEST_F(BodyScannerTest, TheTabletShowsWhatEachPassengerCarriesWhereTheRecordsPut
 // The search by hand: a place, once found, is gone, so that it cannot be found twice, and the last find ends
 // the search at once: the hands go, and the panel of what was found comes.
 TEST_F(BodyScannerTest, AHandSearchFindsEachPlaceOnceAndItsLastFindEndsIt) {
-  Open(kNoFight);
+  Open(6);  // The first carries two things.
   AwaitFirstDecision();
   const int carried = Men().TotalFoundItemCount();
   ASSERT_GE(carried, 2) << "a search with more than one find";
   driver.Tap("SearchButton");
   ASSERT_TRUE(driver.WaitFor([] { return Men().settings.ellerSearch->IsActive(); }, 5));
+  std::set<const XrayKabinCollider*> hidden, found;
+  for (const Handle<XrayKabinCollider>& place : Men().settings.itemColliders)
+    if (place->GetNode().IsActive()) hidden.insert(place.Get());
+  ASSERT_EQ(std::ssize(hidden), carried);
   driver.StartBot(Goal::Win);
-  std::set<const XrayKabinCollider*> found;
   for (int frame = 0; frame < 3000 && Men().FoundItemCount() < carried; ++frame) {
     const int before = Men().FoundItemCount();
     driver.Wait(1 / 60.0f);
     if (Men().FoundItemCount() == before) continue;
     EXPECT_EQ(Men().FoundItemCount(), before + 1) << "one find at a time";
-    for (const Handle<XrayKabinCollider>& place : Men().settings.itemColliders) {
-      if (place->GetNode().IsActive() || found.contains(place.Get())) continue;
-      found.insert(place.Get());
-    }
+    for (const XrayKabinCollider* place : hidden)
+      if (!place->GetNode().IsActive()) found.insert(place);
     EXPECT_EQ(std::ssize(found), Men().FoundItemCount()) << "each find takes its own place away";
   }
   driver.StopBot();
