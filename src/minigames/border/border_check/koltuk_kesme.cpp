@@ -71,6 +71,11 @@ void KoltukKesme::CloseKisimim() {
 }
 
 void KoltukKesme::OnUpdate() {
+  // The hands hold the flaps open until the goods are taken, then let go: left lying in the emptied tray,
+  // they looked like two more things to collect.
+  if (_section == StageSection::Toplama && el3DParent->IsActive() &&
+      std::ranges::none_of(mallar, [](const Handle<MalEvent>& piece) { return piece->GetNode().IsActive(); }))
+    el3DParent->SetActive(false);
   if (!_checkController || !_checkController->IsGameReady() || !_inMechanicReady) return;
   if (Pointer::WentUp()) _isDown = false;
   if (_section == StageSection::Cikarma) Cut();

@@ -207,7 +207,7 @@ namespace {
 /// through the `MenEvent` that `MenAdder` gave the suspect; here it only whooshes.
 Node& GiveKnife(Figure& suspect) {
   suspect.BodyAnimator().On("Hit", [] { SoundManager::Play(WhichSound::Woosh); });
-  Node& knife = items::AddItem(suspect.Point(Attachment::RightHand), items::ItemNamed("knife"), 0.5f,
+  Node& knife = items::AddItem(suspect.Point(Attachment::RightHand), items::ItemNamed("knife"), 0.7f,
                                {.position = {0, 0.08f, 0.04f}, .euler = {0, 90, 215}});
   knife.name = kSuspectsKnife;
   return knife.SetActive(false);

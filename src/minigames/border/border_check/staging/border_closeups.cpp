@@ -176,8 +176,8 @@ BorderStage& BuildSeat(const CloseUpSite& site, Node& place) {
   // Each glove stands a little outside its hand's point, so that the two read as two hands on the seam
   // and, once the flaps are folded out, lie on them rather than over the goods.
   AddPart(solEl, "Glove", "glove", Glove,
-          {.position = {0.35f, 0, 0}, .euler = {0, 180, 0}, .scale = Vec3(10)});
-  AddPart(sagEl, "Glove", "glove", Glove, {.position = {-0.35f, 0, 0}, .scale = Vec3(10)});
+          {.position = {0.8f, 0, 0}, .euler = {0, 180, 0}, .scale = Vec3(14)});
+  AddPart(sagEl, "Glove", "glove", Glove, {.position = {-0.8f, 0, 0}, .scale = Vec3(14)});
   stage.el3DParent = hands;
   stage.solEl = solEl;
   stage.sagEl = sagEl;

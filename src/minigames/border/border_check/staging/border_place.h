@@ -16,7 +16,7 @@ inline const Pose kBarrierPost{.position = {-0.4f, 0, -9.9f}, .scale = Vec3(0.8f
 inline constexpr float kBarrierArm = 4.6f;
 /// Where the camera waits while a car comes and its clues are read: ahead of the car, over the booth's
 /// shoulder.
-inline const Pose kBarrierView{.position = {2.4f, 3.1f, -13.4f}, .euler = {14, -34, 0}};
+inline const Pose kBarrierView{.position = {1.55f, 2.65f, -12.05f}, .euler = {11.5f, -34, 0}};
 inline constexpr float kFieldOfView = 60;
 /// The fight's camera: nearer the driver, who has turned to face it.
 inline const Pose kFightView{.position = {2.2f, 1.6f, -7.9f}, .euler = {10, -66, 0}};
