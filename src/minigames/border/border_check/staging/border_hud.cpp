@@ -68,7 +68,10 @@ Node& BuildChoice(Node& hud, BorderCarManager& cars) {
                      {.tone = kit::kGreen, .text = kTextLetGo, .icon = EmojiSprite("👍")});
   letGo.button->clicked.Add(cars, &BorderCarManager::OnLetGoClick);
   row.Add<kit::PlayWhenShown>(kit::PopIn);
-  cars.handTutorial1 = kit::AddHand(row, {.at = {-170, -40}}, kit::HandMove::Tap).GetNode();
+  // Turned to come in from the button's right: from below, the glove sank under the ad banner that shows
+  // when the level is played from home.
+  cars.handTutorial1 = kit::AddHand(row, {.at = {-250, 10}}, kit::HandMove::Tap).GetNode();
+  cars.handTutorial1->SetLocalEuler({0, 0, 50});
   cars.handTutorial1->SetActive(false);
   return row.SetActive(false);
 }
