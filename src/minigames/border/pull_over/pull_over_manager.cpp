@@ -49,7 +49,7 @@ const Vec3 kStandingTurn{0, 90, 0};
 constexpr float kStepOut = 0.936f, kStandingY = -1.45f;
 // The gloves start at his head, between him and the camera, and the finger takes them down over him: clear of
 // what he hides at the chest, since a thing that the gloves start on is never counted as met.
-constexpr float kHandsAtHeight = 1.65f, kHandsBeforeBody = 0.6f;
+constexpr float kHandsAtHeight = 1.4f, kHandsBeforeBody = 0.6f;
 constexpr float kSearchLookAt = 1.0f;
 constexpr float kAfterCut = 0.5f;
 constexpr float kArrestLineSeconds = 1.3f, kArrestCutAfter = 2, kArrestSceneAfter = 2.5f;

@@ -58,12 +58,13 @@ PullOverSpeedIndicator& AddBadge(Node& car, float height) {
   return badge;
 }
 
-/// Wisps out of the driver's window, drifting up and out past the window camera a few decimetres off: soft
-/// and half clear, so that his face shows through them, and thinning as they spread.
+/// Wisps out of the driver's window, drifting up and out past the window camera a few decimetres off: the
+/// smoker's one clue before a test, so they are plain to see, yet soft and thinning as they spread, so that
+/// his face shows through them.
 ParticleEmitter& AddWindowSmoke(Node& body, Vec3 window) {
   Node& node = body.AddChild("WindowSmoke", {.position = window});
   return node.Add<ParticleEmitter>(
-      ParticleOptions{.rate = 7,
+      ParticleOptions{.rate = 10,
                       .loop = true,
                       .playOnEnable = false,
                       .lifetime = {1.6f, 2.2f},
@@ -77,7 +78,7 @@ ParticleEmitter& AddWindowSmoke(Node& body, Vec3 window) {
                       .endSize = 4,
                       .grow = 0.2f,
                       .fade = 0.6f,
-                      .colors = {palette::kSnow.WithAlpha(0.28f), palette::kSteel.WithAlpha(0.22f)},
+                      .colors = {palette::kSnow.WithAlpha(0.5f), palette::kSteel.WithAlpha(0.4f)},
                       .spin = {-20, 20},
                       .shape = ParticleShape::Soft});
 }

@@ -44,7 +44,9 @@ constexpr float kSpikesAcross = 6.5f;
 
 /// Held up at the right of the window's view, beside the driver's face and above the buttons and their hint,
 /// with the readout turned to the camera; the ticket lower down, where it feeds up to his face.
-const Pose kBreathalyserAt{{0.105f, 0.08f, 0.72f}, {-4, -10, 0}};  // By its mouthpiece.
+// By its mouthpiece: held at the right, beside the driver's chin, above the door and clear of the lens, where
+// its verdict is read.
+const Pose kBreathalyserAt{{0.16f, -0.02f, 1.0f}, {-4, -10, 0}};
 const Pose kPrinterAt{{0.13f, -0.2f, 0.9f}, {-12, -10, 0}};
 
 const Vec2 kBubbleUnits{640, 250};
@@ -110,19 +112,19 @@ PullOverDialogController& BuildBubbles(Node& root, Camera& window) {
   return dialogs;
 }
 
-/// The search's fill ring stands just above the gloves on the screen and goes where they go, so that the eye
-/// that follows the gloves sees it fill.
+/// The search's fill ring stands beside the gloves on the screen and goes where they go, so that the eye that
+/// follows the gloves sees it fill, clear of the driver's face above them.
 class RingOverTheGloves final : public Component {
  public:
   Handle<Camera> camera;
   Handle<RectTransform> ring;
 
  private:
-  static constexpr float kAbove = 230;  ///< Canvas units over the gloves' middle.
+  static constexpr Vec2 kBeside{230, 40};  ///< In canvas units, from the gloves' middle.
 
   void OnLateUpdate() override {
     if (!ring->GetNode().IsActive() || !camera->GetNode().IsActive()) return;
-    ring->SetAnchoredPosition(HudPointOf(*camera, GetNode().Position()) + Vec2(0, kAbove));
+    ring->SetAnchoredPosition(HudPointOf(*camera, GetNode().Position()) + kBeside);
   }
 };
 
@@ -145,7 +147,7 @@ HandSearch::HandDragSearch& BuildSearchHands(Node& road, HandSearch::HandSearchU
                            .interpolationSpeed = 12,
                            .moveType = DragMovement::MovementType::ZY};
   // Above the driver's head and below its name's label, which stands a third of the screen above the middle.
-  drag.foundItemTransform = search.GetNode().AddChild("FoundAt", {.position = {0, 0.24f, 1.2f}});
+  drag.foundItemTransform = search.GetNode().AddChild("FoundAt", {.position = {0, 0.3f, 1.2f}});
   drag.SetHandsActiveness(false);
   auto& ring = hands.Add<RingOverTheGloves>();
   ring.camera = search;
