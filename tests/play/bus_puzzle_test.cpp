@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "minigames/border/bus_puzzle/bus_records.h"
+#include "minigames/border/bus_puzzle/jam_manager.h"
 #include "minigames/border/bus_puzzle/line_manager.h"
 #include "minigames/border/bus_puzzle/puzzle_car.h"
 #include "minigames/border/bus_puzzle/puzzle_man.h"
@@ -86,6 +87,27 @@ TEST_F(BusPuzzleTest, FillingTheBaysWithTheWrongBusesStopsPlayForGood) {
   driver.Wait(10);
   EXPECT_EQ(Line().CurrentPassenger(), 24);
   EXPECT_EQ(BusesLeft(), 6);
+}
+
+// A bus sent while another stands in front of it backs up within the same step of its bump: the thud and
+// the stars must come all the same, as this is the one sign of a wrong tap.
+TEST_F(BusPuzzleTest, ABusTappedBehindAnotherThudsAsItMeetsIt) {
+  const auto ahead = [](const PuzzleCar& bus) {
+    return std::ranges::any_of(Scenes::FindAll<PuzzleCar>(), [&](const PuzzleCar* other) {
+      const Vec3 at = bus.GetNode().Position(), there = other->GetNode().Position();
+      return other != &bus && std::abs(there.x - at.x) < 0.5f && there.z > at.z;
+    });
+  };
+  const std::vector<PuzzleCar*> buses = Scenes::FindAll<PuzzleCar>();
+  const auto blocked = std::ranges::find_if(buses, [&](const PuzzleCar* bus) { return ahead(*bus); });
+  ASSERT_NE(blocked, buses.end());
+  const Vec3 stood = (*blocked)->GetNode().Position();
+  calls.Forget();
+  driver.Tap(Vec2(Scenes::Find<JamManager>()->levelCamera->WorldToScreen(stood + kUp)));
+  driver.Wait(1);
+  EXPECT_EQ(Heard("BusEscapeCrash"), 1);
+  EXPECT_LT(Distance((*blocked)->GetNode().Position(), stood), 0.1f) << "back where it stood";
+  EXPECT_EQ(BaysHeld(), 0);
 }
 
 }  // namespace

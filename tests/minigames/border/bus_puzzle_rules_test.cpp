@@ -99,6 +99,23 @@ TEST_F(BusPuzzleRules, ATapReservesTheFirstFreeBayAndABusThatHoldsOneIgnoresTaps
   EXPECT_EQ(bus.Bay(), park->parkAreas[0].Get());
 }
 
+// Each bump shakes the bus ahead about where it stands: shakes that come quickly, or a passenger's pop in the
+// middle of one, leave it facing as it faced.
+TEST_F(BusPuzzleRules, QuickBumpsLeaveTheBusAheadFacingAsItFaced) {
+  PuzzleCar& ahead = AddBus({0, 0, 0});
+  RunFrames();
+  const Quat faced = ahead.GetNode().Rotation();
+  for (int bump = 0; bump < 3; ++bump) {
+    ahead.GetHit();
+    RunSeconds(0.04f);
+  }
+  ahead.GetHit();
+  RunSeconds(0.04f);
+  ahead.ScaleEffect();
+  RunSeconds(1);
+  EXPECT_LT(Angle(ahead.GetNode().Rotation(), faced), 0.1f);
+}
+
 // A bus built without its car park finds the scene's as it starts.
 TEST_F(BusPuzzleRules, ABusFindsTheCarParkItWasNotGiven) {
   PuzzleCar& bus = AddBus({0, 0, 0}, PuzzleColor::Blue, false);

@@ -65,6 +65,7 @@ void PuzzleCar::Sense() {
   isCrashed = true;
   other->GetHit();
   GiveBayBack();
+  bumped.Fire();
 }
 
 void PuzzleCar::BackUp() {
@@ -78,7 +79,13 @@ void PuzzleCar::BackUp() {
 }
 
 void PuzzleCar::GetHit() {
-  tween::ShakeRotation(GetNode(), Vec3(kHitStrength), kHitSeconds, {.vibrato = 2, .randomness = 90});
+  SettleShake();
+  shake_ = tween::ShakeRotation(GetNode(), Vec3(kHitStrength), kHitSeconds, {.vibrato = 2, .randomness = 90});
+}
+
+// A shake ends where it began, so one cut short would leave the bus turned: it is finished first.
+void PuzzleCar::SettleShake() {
+  if (shake_.IsActive()) shake_.Complete();
 }
 
 void PuzzleCar::OnTriggerEnter(Collider& other) {
@@ -135,6 +142,7 @@ void PuzzleCar::OnContactEnter(const Contact& contact) {
   GoLocalForward = false;
   isCrashed = true;
   GiveBayBack();
+  bumped.Fire();
 }
 
 void PuzzleCar::GetPassenger() {
@@ -157,6 +165,7 @@ void PuzzleCar::Depart() {
 
 void PuzzleCar::ScaleEffect() {
   Node& node = GetNode();
+  SettleShake();
   tween::Kill(node);
   node.SetLocalScale(localScale);
   tween::PunchScale(node, Vec3(kPunch), kPunchSeconds, {.vibrato = 3, .elasticity = 1});

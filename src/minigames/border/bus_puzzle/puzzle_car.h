@@ -4,7 +4,9 @@
 #include <set>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/physics/listeners.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "minigames/border/bus_puzzle/puzzle_color.h"
 #include "minigames/border/bus_puzzle/puzzle_park_manager.h"
@@ -41,6 +43,9 @@ class PuzzleCar final : public Component, public ContactListener, public MouseLi
 
   void Configure(Settings given) { settings = std::move(given); }
   Settings settings;
+  /// Met another bus on its way out. Fired as it meets it: a bus blocked at once backs up within the same
+  /// step, so that its state never shows the bump to one who looks each frame.
+  Event<> bumped;
 
   bool IsFull() const { return currentStorage >= settings.totalStorage; }
   void AddPassengerCount() { ++currentStorage; }
@@ -77,6 +82,7 @@ class PuzzleCar final : public Component, public ContactListener, public MouseLi
   /// Gives the bay back, if it still holds one.
   void GiveBayBack();
   void ShowSeatsLeft();
+  void SettleShake();
 
   int currentStorage = 0;  ///< Seats promised.
   int seatNumber = 0;      ///< Seats filled.
@@ -89,6 +95,7 @@ class PuzzleCar final : public Component, public ContactListener, public MouseLi
   Handle<Node> parkArea;  ///< The reserved bay's park point.
   std::set<const Object*> colliderObjectUIDs;
   bool leaving_ = false;  ///< Full, and backing out or driving away.
+  Tween shake_;           ///< From a bus that bumped into it.
 };
 
 }  // namespace kestrow::BusPuzzle

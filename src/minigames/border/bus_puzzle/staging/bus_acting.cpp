@@ -15,6 +15,18 @@ bool InPlay(const Handle<PuzzleCar>& bus) { return bus && bus->GetNode().IsActiv
 
 }  // namespace
 
+void BusActing::OnStart() {
+  for (const Handle<PuzzleCar>& bus : settings.buses) {
+    if (bus) bus->bumped.Add(*this, [this, bus] { Bump(*bus); });
+  }
+}
+
+void BusActing::Bump(const PuzzleCar& bus) {
+  if (bus.IsFull()) return;
+  SoundManager::Play(WhichSound::BusEscapeCrash);
+  PlayEffect(GetNode(), Effect::HitStars, bus.GetNode().Position() + bus.GetNode().Forward() * 1.6f + kUp);
+}
+
 void BusActing::OnUpdate() {
   for (const Handle<PuzzleCar>& bus : settings.buses) {
     if (InPlay(bus)) Watch(*bus, seen_[bus.Get()]);
@@ -73,10 +85,6 @@ void BusActing::Watch(PuzzleCar& bus, Seen& seen) {
       if (help) help->SetActive(false);
     }
   }
-  if (bus.IsCrashed() && !seen.crashed && !bus.IsFull()) {
-    SoundManager::Play(WhichSound::BusEscapeCrash);
-    PlayEffect(GetNode(), Effect::HitStars, bus.GetNode().Position() + bus.GetNode().Forward() * 1.6f + kUp);
-  }
   if (bus.SeatNumber() > seen.seated) {
     SoundManager::Play(WhichSound::CollectMal);
     if (bus.SeatNumber() == bus.settings.totalStorage)
@@ -84,7 +92,6 @@ void BusActing::Watch(PuzzleCar& bus, Seen& seen) {
   }
   // A full bus that drives off is gone for good.
   seen = {.going = going,
-          .crashed = bus.IsCrashed(),
           .left = seen.left || (bus.SeatNumber() == bus.settings.totalStorage &&
                                 (bus.IsGoingForward() || bus.IsAutoControlled())),
           .seated = bus.SeatNumber()};

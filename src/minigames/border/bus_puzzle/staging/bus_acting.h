@@ -29,11 +29,14 @@ class BusActing final : public Component {
 
  private:
   struct Seen {
-    bool going = false, crashed = false, left = false;
+    bool going = false, left = false;
     int seated = 0;
   };
 
+  void OnStart() override;
   void OnUpdate() override;
+  /// Heard and seen at once, as the rules tell it.
+  void Bump(const PuzzleCar& bus);
   void OnLateUpdate() override;
   void Watch(PuzzleCar& bus, Seen& seen);
   bool EveryoneHasLeft() const;
