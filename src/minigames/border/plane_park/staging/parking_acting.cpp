@@ -78,8 +78,10 @@ void ParkingActing::Crashed(bool person, Node& touched) {
 }
 
 // The marshal has had their back to the camera; they turn round to cheer or to despair at the player.
+// The shields' row goes with the play, as the goal line does: the ribbon or the radio's bubble comes over it.
 void ParkingActing::Ended(bool won) {
   ended_ = true;
+  if (!settings.bumpMarks.empty()) settings.bumpMarks.front()->Parent()->SetActive(false);
   tween::RotateLocal(*settings.marshal, {0, 180, 0}, kTurnSeconds).SetEase(Ease::OutBack);
   if (!won) return;
   PlayUiEffect(*settings.hud, UiEffect::Confetti);

@@ -37,9 +37,10 @@ Slider& BuildSlider(Node& hud, float steering, ParkingLevelUI& ui) {
 }
 
 Node& BuildOverlay(Node& hud, std::string name, bool parked) {
-  // Over the first pad, passed by then: the plane ends on the middle ones, and the radio's bubble comes down
-  // over the top of the screen at the end.
-  Node& overlay = AddRect(hud, std::move(name), {anchor::kCenter, {0, 330}, kRibbon});
+  // A win's over the first pad, passed by then: the plane ends on the middle ones, and the radio's bubble
+  // comes down over the top of the screen at the end. A loss's low, over the marshal: the plane and whom it
+  // hit may be anywhere above him, and must be seen.
+  Node& overlay = AddRect(hud, std::move(name), {anchor::kCenter, {0, parked ? 330.0f : -400.0f}, kRibbon});
   kit::AddRibbon(overlay, "Ribbon", {.size = kRibbon}, parked ? kTextParked : kTextStop,
                  parked ? kit::kGreen : kit::kRed);
   kit::PopWhenShown(overlay, 0);
@@ -47,16 +48,17 @@ Node& BuildOverlay(Node& hud, std::string name, bool parked) {
   return overlay;
 }
 
-// At the top right: the radio's bubble comes in at the top left.
+// At the bottom right, over the slider's arrow: the planes start at the top, some of them at the right, the
+// radio's bubble comes in at the top left, and the marshal and the last pad stand in the middle.
 std::vector<Handle<Node>> BuildBumpMarks(Node& hud) {
-  Node& row = AddRect(hud, "Bumps", {anchor::kTopRight, {-200, -235}, {300, 100}});
+  Node& row = AddRect(hud, "Bumps", {anchor::kBottomRight, {-180, kButtonRow + 250}, {300, 100}});
   std::vector<Handle<Node>> marks;
   for (int i = 0; i < ParkingPlaneController::kForgivenBumps; ++i) {
     Node& mark = AddRect(row, fmt::format("Bump{}", i), {anchor::kCenter, {(i - 1) * 95.0f, 0}, {84, 84}});
     kit::AddIcon(mark, "Shield", {.size = {84, 84}}, EmojiSprite("🛡️"));
     marks.emplace_back(mark);
   }
-  kit::AddText(row, "Caption", {anchor::kBottom, {0, -36}, {380, 52}}, kTextBumpsLeft, kit::Outlined(34));
+  kit::AddText(row, "Caption", {anchor::kTop, {0, 36}, {380, 52}}, kTextBumpsLeft, kit::Outlined(34));
   return marks;
 }
 
