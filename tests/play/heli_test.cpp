@@ -1,3 +1,4 @@
+#include "art/vehicles/vehicle.h"
 #include "core/persistence/data_model.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
@@ -5,6 +6,7 @@
 #include "minigames/action/heli/heli_chase_parts.h"
 #include "play/heli_bot.h"
 #include "play/play_fixture.h"
+#include "play/traffic_clearance.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -16,6 +18,7 @@ float Signed(float degrees) { return std::remainder(degrees, 360.0f); }
 
 class HelicopterTest : public PlayFixture {
  protected:
+  static constexpr float kWholeChase = 90;  ///< Seconds: the longest that a chase lasts, with some to spare.
   void SetUp() override { heliWin = HeliWin::Gun; }
   void StartChase() {
     Launch("Chase_Heli").Set("ChaseLevelIndex", "1");
@@ -31,7 +34,8 @@ class HelicopterTest : public PlayFixture {
   static const HelicopterCatcher& Cone() { return *Scenes::Find<HelicopterCatcher>(Among::All); }
   void AwaitWin() {
     ASSERT_TRUE(game->WaitFor(
-        [] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Win); }); }, 60));
+        [] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Win); }); },
+        kWholeChase));
   }
   /// The rocket's blast throws the car up and on along the road, where it lands.
   void ExpectTheRocketThrowsTheCar() {
@@ -61,7 +65,8 @@ TEST_F(HelicopterTest, TheCarThatReachesTheRoadblockGetsAwayAndAReplayStopsIt) {
     roadblock.emplace_back(&body->GetNode(), body->GetNode().Position());
   game->StartBot(Goal::Lose);
   ASSERT_TRUE(game->WaitFor(
-      [] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Fail); }); }, 60));
+      [] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Fail); }); },
+      kWholeChase));
   // It rams the barriers, and the blast at its nose flings them and the cars behind them aside.
   game->Wait(1.5f);
   const Node& barrier = *roadblock.back().first;
@@ -87,6 +92,57 @@ TEST_F(HelicopterTest, TheCarThatReachesTheRoadblockGetsAwayAndAReplayStopsIt) {
   EXPECT_EQ(Saved("CurrentLevel").Int(), 1);
   EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
   EXPECT_EQ(Saved("ChaseLevelIndex").Int(), 1) << "the chase leaves the offer's pick alone";
+}
+
+// The fleeing car's route, and the police car's behind it, are clear of the traffic all the way to the
+// roadblock: each group sets off as the car passes its line, and it and the police car go by in other lanes.
+TEST_F(HelicopterTest, TheChaseGoesByTheTrafficInOtherLanesAllTheWayToTheRoadblock) {
+  StartChase();
+  CarPathFollower* suspect = nullptr;
+  CarPathFollower* police = nullptr;
+  for (CarPathFollower* car : Scenes::FindAll<CarPathFollower>()) (car->isCop ? police : suspect) = car;
+  ASSERT_TRUE(suspect && police);
+  const Vec2 hull = HalfFootprint(suspect->GetNode());
+  const Vehicle& policeModel = *police->GetNode().Find<Vehicle>();
+  const Vec3 policeSize = policeModel.LocalBounds().Size() * policeModel.GetNode().Scale();
+  const Vec2 policeHull = Vec2(policeSize.x, policeSize.z) / 2.0f;
+  struct Waiting {
+    TrafficBox box;
+    float speed;
+    float line;  ///< The z that the fleeing car's nose sets it going at.
+    std::optional<float> setOff;
+  };
+  std::vector<Waiting> traffic;
+  for (MovementTrigger* trigger : Scenes::FindAll<MovementTrigger>()) {
+    for (const Handle<ConstantMove>& car : trigger->group) {
+      Node& node = car->GetNode();
+      traffic.push_back(
+          {{&node, node.Position(), HalfFootprint(node)}, car->speed, trigger->GetNode().Position().z});
+    }
+  }
+  ASSERT_GT(traffic.size(), 50u);
+  const float finish = Scenes::Find<HelicopterUIManager>()->pathEndValue;
+  std::optional<float> policeSetOff;
+  constexpr float kStep = 0.01f;
+  for (float t = 0; suspect->startDist + suspect->speed * t < finish; t += kStep) {
+    const float driven = suspect->startDist + suspect->speed * t;
+    const Vec3 car = suspect->path->PointAt(driven);
+    if (!policeSetOff && driven > police->startDist + 10) policeSetOff = t;
+    const std::optional<Vec3> cop =
+        policeSetOff
+            ? std::optional(police->path->PointAt(police->startDist + police->speed * (t - *policeSetOff)))
+            : std::nullopt;
+    for (Waiting& each : traffic) {
+      if (!each.setOff && car.z + hull.y >= each.line) each.setOff = t;
+      const Vec3 at = each.box.from + kForward * (each.setOff ? each.speed * (t - *each.setOff) : 0);
+      if (Meet(car, hull, at, each.box.half))
+        ADD_FAILURE() << each.box.car->Path() << " from z " << each.box.from.z << " meets the car at z "
+                      << car.z;
+      if (cop && Meet(*cop, policeHull, at, each.box.half))
+        ADD_FAILURE() << each.box.car->Path() << " from z " << each.box.from.z << " meets the police at z "
+                      << cop->z;
+    }
+  }
 }
 
 // Once it flies, the camera holds the car large and whole in the picture, below the bars, wherever the
@@ -188,7 +244,8 @@ TEST_F(HelicopterTest, TheFingerSlidesTheHelicopterWithinItsRangeAndItTiltsNoFur
 TEST_F(HelicopterTest, PastThePointOfNoReturnTheCarCannotBeStopped) {
   StartChase();
   game->StartBot(Goal::Lose);
-  ASSERT_TRUE(game->WaitFor([] { return Holds([](auto& level) { return level.IsGonnaLose(); }); }, 60));
+  ASSERT_TRUE(
+      game->WaitFor([] { return Holds([](auto& level) { return level.IsGonnaLose(); }); }, kWholeChase));
   Level().GameFinished();  // As a full cone or the gun would.
   EXPECT_TRUE(Level().IsThatState(HelicopterState::None));
   game->Until("ReplayButton", 20);
@@ -198,8 +255,9 @@ TEST_F(HelicopterTest, PastThePointOfNoReturnTheCarCannotBeStopped) {
 TEST_F(HelicopterTest, TheFirstWinStandsWhenTheOtherWayToWinFollows) {
   StartChase();
   game->StartBot(Goal::Win);
-  ASSERT_TRUE(game->WaitFor(
-      [] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Win); }); }, 60));
+  ASSERT_TRUE(
+      game->WaitFor([] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Win); }); },
+                    kWholeChase));
   Scenes::Find<HelicopterCarDamage>()->TakeDamage(1000);
   Level().GameFailed();
   game->Until("NextButton", 20);

@@ -1,5 +1,6 @@
 #include "play/moto_bot.h"
 
+#include "engine/physics/collider.h"
 #include "minigames/action/moto/moto_chase_parts.h"
 #include "minigames/action/moto/moto_traffic.h"
 #include "minigames/action/moto/player_moto_controller.h"
@@ -13,23 +14,32 @@ using namespace MotoLevel;
 constexpr float kLanes[] = {-4.5f, -1.5f, 1.5f, 4.5f};
 constexpr float kFingerY = 800, kPressX = 540;
 constexpr float kCarHalfWidth = 2.2f;  ///< From a car's middle to where a bike in the next lane is safe.
-constexpr float kLookAhead = 24, kLookBehind = 3;
+constexpr float kLookAhead = 22, kLookBehind = 1;  ///< From a car's ends.
+/// Hanging back, slower, it sees the cars come for longer, and moves over before the next lane fills too.
+constexpr float kLookAheadHangingBack = 40;
 
-/// Holds the screen from the first tap on and steers by the finger's travel since the press: towards the
-/// suspect, round the cars ahead, to win; into the nearest car, or clear of the suspect, to lose.
+/// Steers by the finger's travel since the press: towards the suspect, round the cars ahead, holding the
+/// screen from the first tap on, to win; into the nearest car, or, to let him get away, only round the cars
+/// that come into its lane, letting go in between, as a player who never holds on falls behind him.
 class MotoBot final : public Bot {
   Routine Play() override {
     co_await Seconds(0.5f);
     co_await TapAt({kPressX, kFingerY});
     while (!Level<MotoLevelManager>().IsThatState(MotoState::Play)) co_await NextFrame();
     while (true) {
+      if (HangsBack() && IsClear(Here())) {
+        co_await NextFrame();
+        continue;
+      }
       Down({kPressX, kFingerY});
       const float startX = Carrier().LocalPosition().x;
       co_await NextFrame();
       while (Level<MotoLevelManager>().IsThatState(MotoState::Play)) {
         const PlayerMotoSettings& bike = Level<PlayerMotoController>().settings;
+        const float target = TargetX();
+        if (HangsBack() && std::abs(target - Here()) < 0.2f) break;  // Out of the way: let go.
         const float finger =
-            kPressX + (TargetX() - startX) * bike.interpolationDivider + (bike.xMax - bike.xMin);
+            kPressX + (target - startX) * bike.interpolationDivider + (bike.xMax - bike.xMin);
         if (finger < 20 || finger > 1060) break;  // Out of reach from this press: press anew.
         MoveTo({finger, kFingerY});
         co_await NextFrame();
@@ -39,6 +49,9 @@ class MotoBot final : public Bot {
     }
   }
 
+  bool HangsBack() const { return !WantsToWin() && motoLoss == MotoLoss::Finish; }
+  float Here() const { return Carrier().Position().x; }
+
   Node& Carrier() const { return *Level<PlayerMotoController>().settings.objectToDrag; }
   float SuspectX() const { return Level<MotoPathFollower>().GetNode().Position().x; }
 
@@ -47,12 +60,14 @@ class MotoBot final : public Bot {
     return cars_;
   }
 
-  /// Whether a car is, or will shortly be, in the way at `x`.
+  /// Whether a car is, or will shortly be, in the way at `x`: a lorry or a bus is longer than a car.
   bool IsBlocked(float x, float ahead) const {
     const float z = Carrier().Position().z;
     return std::ranges::any_of(Cars(), [&](const ConstantForward* car) {
       const Vec3 at = car->GetNode().Position();
-      return std::abs(at.x - x) < kCarHalfWidth && at.z > z - kLookBehind && at.z < z + ahead;
+      const float halfLength = car->GetNode().Require<BoxCollider>().size.z / 2;
+      return std::abs(at.x - x) < kCarHalfWidth && at.z + halfLength > z - kLookBehind &&
+             at.z - halfLength < z + ahead;
     });
   }
 
@@ -63,13 +78,13 @@ class MotoBot final : public Bot {
       const bool between = (lane - from) * (lane - x) < 0;
       if (between && IsBlocked(lane, 8)) return false;
     }
-    return !IsBlocked(x, kLookAhead);
+    return !IsBlocked(x, HangsBack() ? kLookAheadHangingBack : kLookAhead);
   }
 
   float TargetX() const {
     const float here = Carrier().Position().x;
     if (!WantsToWin() && motoLoss == MotoLoss::Traffic) return NearestCarX(here);
-    const float wanted = WantsToWin() ? SuspectX() : FarthestLane(SuspectX());
+    const float wanted = WantsToWin() ? SuspectX() : here;
     if (IsClear(wanted)) return wanted;
     float best = here;
     float bestCost = 1e9f;
@@ -79,11 +94,6 @@ class MotoBot final : public Bot {
       if (cost < bestCost) std::tie(best, bestCost) = std::pair{lane, cost};
     }
     return best;
-  }
-
-  float FarthestLane(float suspect) const {
-    const auto* lane = std::ranges::max_element(kLanes, {}, [&](float x) { return std::abs(x - suspect); });
-    return *lane;
   }
 
   float NearestCarX(float here) const {

@@ -8,6 +8,7 @@
 #include "minigames/action/moto/player_moto_controller.h"
 #include "play/moto_bot.h"
 #include "play/play_fixture.h"
+#include "play/traffic_clearance.h"
 #include "support/engine_fixture.h"
 
 namespace kestrow::playtest {
@@ -37,6 +38,7 @@ float Signed(float degrees) { return std::remainder(degrees, 360.0f); }
 
 class MotoTest : public PlayFixture {
  protected:
+  static constexpr float kWholeChase = 90;  ///< Seconds: the longest that a chase lasts, with some to spare.
   void SetUp() override { motoLoss = MotoLoss::Traffic; }
 
   /// Straight into the chase, as the chase offer would open it, with a pick of its own that it must keep.
@@ -85,6 +87,37 @@ TEST_F(MotoTest, ACarThrowsTheRiderOffAndAReplayCatchesTheSuspect) {
   EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
 }
 
+// The suspect's own line through the traffic is clear all the way to the finish: he rides past every car,
+// lorry and bus in another lane, so that a rider who keeps behind him always has a way through. Both move
+// by the level's one acceleration, so that their places are reckoned together from the distance he has come.
+TEST_F(MotoTest, TheSuspectsLineIsClearOfTheTrafficAllTheWayToTheFinish) {
+  StartChase();
+  MotoPathFollower& suspect = *Scenes::Find<MotoPathFollower>();
+  const SplinePath& path = *suspect.settings.path;
+  const Vec2 bike = HalfFootprint(suspect.GetNode());
+  ASSERT_GT(bike.y, 0.5f);
+  std::vector<TrafficBox> traffic;
+  float trafficSpeed = 0;
+  for (ConstantForward* car : Scenes::FindAll<ConstantForward>()) {
+    traffic.push_back({&car->GetNode(), car->GetNode().Position(), HalfFootprint(car->GetNode())});
+    trafficSpeed = car->settings.moveSpeed;
+  }
+  ASSERT_GT(traffic.size(), 60u);
+  int longOnes = 0;
+  for (const TrafficBox& box : traffic) longOnes += box.half.y > 2.3f;  // Longer than any car.
+  EXPECT_GT(longOnes, 5) << "lorries and buses among the cars";
+  const float finish = Scenes::Find<MotoFinishUI>()->endValue;
+  for (float ridden = 0; ridden < finish; ridden += 0.2f) {
+    const Vec3 at = path.PointAt(ridden);
+    const float driven = ridden / suspect.settings.speed * trafficSpeed;
+    for (const TrafficBox& box : traffic) {
+      if (Meet(at, bike, box.from + kForward * driven, box.half))
+        ADD_FAILURE() << box.car->Path() << " from z " << box.from.z << " meets him at " << at.x << ", "
+                      << at.z;
+    }
+  }
+}
+
 // The radio speaks as the bike passes each 500 units of road, in each step of the unit past the mark, and not
 // as it pulls away from the start, a unit short of the first.
 TEST_F(MotoTest, TheRadioSpeaksAsTheBikePassesEachFiveHundredUnitsOfRoad) {
@@ -124,7 +157,7 @@ TEST_F(MotoTest, TheSuspectWhoReachesTheExitGetsAwayAndTheNextChaseIsWon) {
 TEST_F(MotoTest, AWinStandsWhenTheSuspectsBikeCrossesTheFinish) {
   StartChase();
   game->StartBot(Goal::Win);
-  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Win); }, 60));
+  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Win); }, kWholeChase));
   Level().GameFailed();  // As the finish would, when the finale has thrown the suspect's bike over it.
   EXPECT_TRUE(Level().IsThatState(MotoState::Win));
   // Through the zoom and the kick the officer leans over and still faces down the road.
@@ -140,7 +173,7 @@ TEST_F(MotoTest, AWinStandsWhenTheSuspectsBikeCrossesTheFinish) {
 TEST_F(MotoTest, AFinishAfterACrashLosesOnlyOnce) {
   StartChase();
   game->StartBot(Goal::Lose);
-  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Fail); }, 60));
+  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Fail); }, kWholeChase));
   Level().GameFailed();  // The suspect rides on after a crash, and over the finish.
   Level().GameFinished();
   EXPECT_TRUE(Level().IsThatState(MotoState::Fail));
@@ -190,7 +223,7 @@ TEST_F(MotoTest, ACrashedBikeGoesOverAwayFromWhatHitItAndLiesOnTheRoad) {
   // The bike that shows, which the police bike's root carries across the road.
   const auto thrown = [&](bool police) -> const Node& {
     const MotoCrash* crash = crashOf(police);
-    EXPECT_TRUE(game->WaitFor([&] { return crash->HasCrashed(); }, 60));
+    EXPECT_TRUE(game->WaitFor([&] { return crash->HasCrashed(); }, kWholeChase));
     return crash->settings.crashCollider->GetNode();
   };
   const auto expectOverOnTheRoad = [](const Node& bike, float side) {
@@ -355,7 +388,7 @@ TEST_F(MotoTest, ThePoliceBikeClosesInBehindAndBesideTheSuspectButNeverRidesInto
 TEST_F(MotoTest, TheFinaleFramesTheKickOnceAndACallToWinAgainChangesNothing) {
   StartChase();
   game->StartBot(Goal::Win);
-  ASSERT_TRUE(game->WaitFor([this] { return Heard("Tekme") == 1; }, 60));
+  ASSERT_TRUE(game->WaitFor([this] { return Heard("Tekme") == 1; }, kWholeChase));
   const MotoWinSettings& finale = Scenes::Find<MotoWinController>()->settings;
   EXPECT_THAT(finale.camFollowTarget->LocalPosition(), IsNear(finale.camZoomTargetPos, 0.01f));
   Level().GameFinished();
@@ -400,7 +433,7 @@ TEST_F(MotoTest, TheSuspectLeansIntoEachBendAndComesBackUpright) {
 TEST_F(MotoTest, OnceHeIsCaughtTheTrafficSwervesAsideThenStraightensUpAndStands) {
   StartChase();
   game->StartBot(Goal::Win);
-  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Win); }, 60));
+  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Win); }, kWholeChase));
   struct Car {
     const ConstantForward* car;
     Vec3 from;
@@ -451,7 +484,7 @@ TEST_F(MotoTest, ACarThatMeetsThePoliceBikeOutsideTheChaseThrowsNobodyOff) {
   ram();
   EXPECT_TRUE(Level().IsThatState(MotoState::Wait));
   game->StartBot(Goal::Win);
-  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Win); }, 60));
+  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Win); }, kWholeChase));
   ram();
   EXPECT_TRUE(Level().IsThatState(MotoState::Win));
   EXPECT_FALSE(police->HasCrashed());

@@ -107,7 +107,7 @@ Node& AddStreet(Node& parent, const Pose& pose, const StreetOptions& o) {
             false, o, random);
   BuildSide(street.AddChild("Right", {.position = {kerb, 0, length / 2}, .euler = {0, 90, 0}}), stretches,
             true, o, random);
-  BuildCrossStreet(street.AddChild("FarEnd", {.position = {0, 0, length}}), o.seed);
+  if (o.farEnd) BuildCrossStreet(street.AddChild("FarEnd", {.position = {0, 0, length}}), o.seed);
   BuildCrossStreet(street.AddChild("NearEnd", {.euler = {0, 180, 0}}), o.seed + 1);
   return street;
 }

@@ -16,6 +16,9 @@ struct StreetOptions {
   /// Puts lamps and trees within 1 unit of the kerb and seats and bins within 1.5 of the fronts. The road and
   /// the middle of the pavements stay clear.
   bool furnished = true;
+  /// Closes the far end with a cross street and a row of buildings; without it the road runs on out of
+  /// town there, for a road of the same lanes to carry on.
+  bool farEnd = true;
 };
 
 /// A whole street between two rows of buildings, closed at each end by a cross street, with a skyline and

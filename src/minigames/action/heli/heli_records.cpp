@@ -1,6 +1,7 @@
 #include "minigames/action/heli/heli_records.h"
 
 #include "engine/data/record.h"
+#include "minigames/common/traffic_vehicles.h"
 
 namespace kestrow::HelicopterLevel {
 namespace {
@@ -10,6 +11,13 @@ Vec3 ReadPoint(const Record& point) { return {point.Vector2().x, 0, point.Vector
 Route ReadRoute(const Record& route) {
   Route read{route["speed"].Float(), route["startDist"].Float(0), route["path"].List(ReadPoint)};
   if (read.path.size() < 2) route["path"].Fail("needs two points at least");
+  return read;
+}
+
+TrafficPlace ReadCar(const Record& car) {
+  if (!car.IsObject()) return {ReadPoint(car)};
+  TrafficPlace read{ReadPoint(car["at"]), car["kind"].Text()};
+  if (!IsTrafficKind(read.kind)) car["kind"].Fail("names no vehicle");
   return read;
 }
 
@@ -24,11 +32,12 @@ HelicopterRecords LoadHelicopterRecords() {
                             .maxHealth = file["maxHealth"].Float(),
                             .pointOfNoReturn = file["pointOfNoReturn"].Float(),
                             .finish = file["finish"].Float(),
+                            .town = file["town"].Float(),
                             .expForce = file["expForce"].Float(),
                             .rocketSeconds = file["rocketSeconds"].Float(),
                             .trafficSpeed = file["traffic"]["speed"].Float(),
                             .traffic = file["traffic"]["groups"].List([](const Record& group) {
-                              return TrafficGroup{group["trigger"].Float(), group["cars"].List(ReadPoint)};
+                              return TrafficGroup{group["trigger"].Float(), group["cars"].List(ReadCar)};
                             })};
   if (records.maxCounter <= 0) file["maxCounter"].Fail("must be above 0");
   if (records.maxHealth <= 0) file["maxHealth"].Fail("must be above 0");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -12,17 +13,24 @@ struct Route {
   std::vector<Vec3> path;
 };
 
-struct TrafficGroup {
-  float trigger = 0;  ///< The z at which the fleeing car sets them going.
-  std::vector<Vec3> cars;
+struct TrafficPlace {
+  Vec3 at;
+  std::string kind = "Car";  ///< "Car", "Lorry" or "Bus".
 };
 
-/// The one layout of the chase, from assets/levels/helicopter.json, where a point is [x, z].
+struct TrafficGroup {
+  float trigger = 0;  ///< The z at which the fleeing car sets them going.
+  std::vector<TrafficPlace> cars;
+};
+
+/// The one layout of the chase, from assets/levels/helicopter.json, where a point is [x, z]. A car of the
+/// traffic is its point, or {"at": [x, z], "kind": "Bus"} for another kind than a car.
 struct HelicopterRecords {
   Route suspect, helicopter, police;
   int maxCounter = 0;  ///< Physics steps in the cone that win.
   float maxHealth = 0;
   float pointOfNoReturn = 0, finish = 0;  ///< The z of `HelicopterFinish2` and of `HelicopterFinish`.
+  float town = 0;  ///< The z where the avenue leaves town and the road out of it begins.
   float expForce = 0, rocketSeconds = 0;
   float trafficSpeed = 0;
   std::vector<TrafficGroup> traffic;

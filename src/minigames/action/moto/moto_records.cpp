@@ -2,6 +2,7 @@
 
 #include "engine/data/record.h"
 #include "minigames/action/moto/moto_level_manager.h"
+#include "minigames/common/traffic_vehicles.h"
 
 namespace kestrow::MotoLevel {
 namespace {
@@ -29,6 +30,7 @@ MotoRecords LoadMotoRecords() {
                       .catchValue = file["catch"]["value"].Float(),
                       .catchSpeed = file["catch"]["speed"].Float(),
                       .finish = file["finish"].Float(),
+                      .town = file["town"].Float(),
                       .trafficSpeed = file["traffic"]["speed"].Float(),
                       .traffic = file["traffic"]["groups"].List([](const Record& group) {
                         return TrafficGroup{group["indexStart"].Int(), group["count"].Int()};
@@ -44,6 +46,10 @@ MotoRecords LoadMotoRecords() {
     const bool overCamera = group.indexStart <= pose::kCameraFollow && pose::kCameraFollow < end;
     if (group.indexStart < pose::kSuspectBike + 4 || end > poses || overCamera)
       file["traffic"].Fail("a group's cars need poses of their own, after the bikes'");
+    for (int i = group.indexStart; i < end; ++i) {
+      if (!IsTrafficKind(records.datas.transforms.at(static_cast<std::size_t>(i)).name))
+        file["poses"][i]["name"].Fail("names no vehicle");
+    }
   }
   if (records.catchValue <= 0) file["catch"]["value"].Fail("must be above 0");
   if (records.suspectPath.size() < 2) file["suspect"]["path"].Fail("needs two points at least");

@@ -6,7 +6,8 @@
 
 namespace kestrow::MotoLevel {
 
-/// Cars whose poses lie one after another in the pose asset, from `indexStart`.
+/// Cars whose poses lie one after another in the pose asset, from `indexStart`. A pose's name is the kind of
+/// vehicle that stands there ("Car", "Lorry", "Bus").
 struct TrafficGroup {
   int indexStart = 0;
   int count = 0;
@@ -27,6 +28,7 @@ struct MotoRecords {
   float minSpeed = 0, maxSpeed = 0;  ///< Of the police bike.
   float catchValue = 0, catchSpeed = 0;
   float finish = 0;  ///< The z of the line where the suspect gets away.
+  float town = 0;    ///< The z where the avenue leaves town and the road out of it begins.
   float trafficSpeed = 0;
   std::vector<TrafficGroup> traffic;
   std::vector<LeanPoint> leans;

@@ -19,13 +19,15 @@
 #include "minigames/common/chosen.h"
 #include "minigames/common/level_stage.h"
 #include "minigames/common/road/road_set.h"
+#include "minigames/common/traffic_vehicles.h"
 
 namespace kestrow::HelicopterLevel {
 namespace {
 
 using namespace palette;
 
-constexpr int kCarLayer = 22;  ///< The fleeing car's hull, which the gun's tracers meet.
+constexpr int kCarLayer = 22;     ///< The fleeing car's hull, which the gun's tracers meet.
+constexpr int kGroundLayer = 23;  ///< The road, where the tracers that miss it kick up dust.
 constexpr int kLanes = 4;
 constexpr float kRoadWidth = kLanes * sets::kLaneWidth;
 constexpr float kRunOut = 120;
@@ -35,10 +37,10 @@ constexpr float kRingRadius = 2.3f;
 constexpr float kBeamLength = 4.5f;     ///< Of the sight's beam, up from the ring towards the gun.
 constexpr float kCarHalfLength = 2.6f;  ///< Of the fleeing car's hull.
 constexpr float kCloudsRaised = 20;
-/// Forty hits burn the car out: some sixteen seconds with it in the sight's middle, short of the count's 22,
-/// and a chase of about twenty seconds. The stream strays less than a unit from the middle by the road,
-/// within the car's half width of 1.3.
-constexpr float kTracersASecond = 2.6f, kTracerSpread = 1.2f;
+/// Forty hits burn the car out. The stream strays up to two units from the sight's middle by the road, so
+/// that with the car held there most tracers meet it and the rest spatter the road round it: some forty
+/// seconds of it, short of the count's fifty. Held off the middle, it burns too slowly to get there first.
+constexpr float kTracersASecond = 1.4f, kTracerSpread = 2.4f;
 
 struct Built {
   HelicopterSettings root;
@@ -59,18 +61,22 @@ CarPathFollower& AddFollower(HelicopterGameManager& level, const std::string& na
   return follower;
 }
 
-void BuildAvenue(Node& root, float length) {
-  Node& avenue = AddAvenue(root, "Avenue",
-                           {.street = {.length = length + 40, .lanes = kLanes, .pavement = 4, .seed = 3},
-                            .from = -40,
-                            .billboardsFrom = 60,
-                            .billboardsTo = length,
-                            .billboardGap = 150});
+/// Through town to `town`, and on out of it between fields to `length`.
+void BuildAvenue(Node& root, float town, float length) {
+  Node& avenue =
+      AddAvenue(root, "Avenue",
+                {.street = {.length = town + 40, .lanes = kLanes, .pavement = 4, .seed = 3, .farEnd = false},
+                 .from = -40,
+                 .billboardsFrom = 60,
+                 .billboardsTo = town,
+                 .billboardGap = 150});
+  AddRoadOutOfTown(root.AddChild("OutOfTown"), town, length, {.lanes = kLanes, .seed = 3});
   // Over the helicopter rather than between it and the car below, whose tag they cut.
   Node& clouds = avenue.Named("Clouds");
   clouds.SetLocalPosition(clouds.LocalPosition() + kUp * kCloudsRaised);
-  root.AddChild("Ground", {.position = {0, -0.5f, length / 2}})
-      .Add<BoxCollider>(Vec3(kRoadWidth + 16, 1, length + 80));
+  Node& ground = root.AddChild("Ground", {.position = {0, -0.5f, length / 2}});
+  ground.layer = kGroundLayer;
+  ground.Add<BoxCollider>(Vec3(kRoadWidth + 16, 1, length + 80));
 }
 
 Node& BuildSuspectTag(Node& car, Built& built) {
@@ -190,8 +196,8 @@ void BuildRoadblock(HelicopterGameManager& level, const HelicopterRecords& recor
 void BuildTraffic(HelicopterGameManager& level, const HelicopterRecords& records) {
   std::vector<CarOptions> kinds;
   for (const TrafficGroup& group : records.traffic) {
-    for (std::size_t i = 0; i < group.cars.size(); ++i)
-      kinds.push_back(TrafficCar(static_cast<int>(kinds.size()) + 3));
+    for (const TrafficPlace& car : group.cars)
+      kinds.push_back(TrafficVehicle(car.kind, static_cast<int>(kinds.size()) + 3));
   }
   MakeCarsAtOnce(kinds);
   std::size_t number = 0;
@@ -199,11 +205,9 @@ void BuildTraffic(HelicopterGameManager& level, const HelicopterRecords& records
     Node& line = level.GetNode().AddChild("TrafficTrigger", {.position = kForward * group.trigger});
     line.Add<BoxCollider>(Vec3(kRoadWidth, 4, 1)).isTrigger = true;
     auto& trigger = line.Add<MovementTrigger>();
-    for (const Vec3 at : group.cars) {
-      Node& node = level.GetNode().AddChild("TrafficCar", {.position = at});
-      AddCar(node, kinds.at(number++));
-      node.tag = tags::kCar;
-      node.Add<BoxCollider>(Vec3(1.9f, 1.6f, 4)).center = kUp * 0.8f;
+    for (const TrafficPlace& each : group.cars) {
+      Node& node = level.GetNode().AddChild("TrafficCar", {.position = each.at});
+      AddTrafficVehicle(node, kinds.at(number++), tags::kCar);
       auto& car = node.Add<ConstantMove>();
       car.manager = level;
       car.speed = records.trafficSpeed;
@@ -286,10 +290,12 @@ ParticleEmitter& BuildGun(Node& catcher) {
                                                           .colors = {kYellow, kGold},
                                                           .stretch = 0.015f,
                                                           .blend = Blend::Additive});
-  gun.collidesWith = MaskOf(kCarLayer);
+  gun.collidesWith = MaskOf(kCarLayer) | MaskOf(kGroundLayer);
   muzzle.Add<HelicopterDamageSender>();
-  gun.hit.Add(muzzle,
-              [&muzzle](const ParticleHit& hit) { PlayEffect(muzzle, Effect::HitStars, hit.point, 0.4f); });
+  gun.hit.Add(muzzle, [&muzzle](const ParticleHit& hit) {
+    const bool onTheCar = hit.collider.GetNode().layer == kCarLayer;
+    PlayEffect(muzzle, onTheCar ? Effect::HitStars : Effect::Dust, hit.point, onTheCar ? 0.4f : 0.3f);
+  });
   return gun;
 }
 
@@ -363,7 +369,7 @@ void BuildHelicopterScene(Scene& scene) {
   const HelicopterRecords records = LoadHelicopterRecords();
   Node& root = scene.AddRoot("HelicopterChase");
   auto& level = root.Add<HelicopterGameManager>();
-  BuildAvenue(root, records.finish + kRunOut);
+  BuildAvenue(root, records.town, records.finish + kRunOut);
   Built built;
   BuildSuspect(level, records, built);
   BuildPolice(level, records, built);

@@ -14,6 +14,7 @@
 #include "minigames/action/moto/staging/moto_looks.h"
 #include "minigames/common/billboard.h"
 #include "minigames/common/road/road_set.h"
+#include "minigames/common/traffic_vehicles.h"
 
 namespace kestrow::MotoLevel {
 namespace {
@@ -31,14 +32,17 @@ const ConstantForward::Settings kSwerve{
 const EnemyRotator::Settings kLean{
     .rotateTime = 0.45f, .fixBackTime = 0.7f, .rotationAmount = 16, .speed = 1};
 
-void BuildRoad(Node& root, float length) {
-  AddAvenue(root, "Motorway",
-            {.street = {.length = length + 30, .lanes = kLanes, .pavement = kPavement, .seed = 5},
-             .from = -30,
-             .billboardsFrom = kBillboardGap / 2,
-             .billboardsTo = length,
-             .billboardGap = kBillboardGap,
-             .billboardSide = -1});
+/// Through town to `town`, and on out of it between fields to `length`.
+void BuildRoad(Node& root, float town, float length) {
+  AddAvenue(
+      root, "Motorway",
+      {.street = {.length = town + 30, .lanes = kLanes, .pavement = kPavement, .seed = 5, .farEnd = false},
+       .from = -30,
+       .billboardsFrom = kBillboardGap / 2,
+       .billboardsTo = town,
+       .billboardGap = kBillboardGap,
+       .billboardSide = -1});
+  AddRoadOutOfTown(root.AddChild("OutOfTown"), town, length, {.lanes = kLanes, .seed = 5});
   // What a thrown bike and rider land on.
   root.AddChild("Ground", {.position = {0, -0.5f, length / 2}})
       .Add<BoxCollider>(Vec3(kRoadWidth + 12, 1, length + 60));
@@ -57,7 +61,10 @@ void BuildFinish(MotoLevelManager& level, float z) {
 void BuildTraffic(MotoLevelManager& level, const MotoRecords& records) {
   std::vector<CarOptions> kinds;
   for (const TrafficGroup& group : records.traffic) {
-    for (int i = 0; i < group.count; ++i) kinds.push_back(TrafficCar(static_cast<int>(kinds.size())));
+    for (int i = 0; i < group.count; ++i) {
+      const std::string& kind = level.Pose(group.indexStart + i).name;
+      kinds.push_back(TrafficVehicle(kind, static_cast<int>(kinds.size())));
+    }
   }
   MakeCarsAtOnce(kinds);
   int number = 0;
@@ -68,9 +75,7 @@ void BuildTraffic(MotoLevelManager& level, const MotoRecords& records) {
     for (int i = 0; i < group.count; ++i) {
       const ETransform& pose = level.Pose(group.indexStart + i);
       Node& node = resetter.GetNode().AddChild("TrafficCar", {.position = pose.pos});
-      AddCar(node, kinds.at(static_cast<std::size_t>(number++)));
-      node.tag = tags::kCar;
-      node.Add<BoxCollider>(Vec3(1.9f, 1.6f, 4)).center = kUp * 0.8f;
+      AddTrafficVehicle(node, kinds.at(static_cast<std::size_t>(number++)), tags::kCar);
       ConstantForward::Settings swerve = kSwerve;
       swerve.gameManager = level;
       swerve.isLeft = pose.pos.x < 0 ? 1 : -1;
@@ -100,7 +105,7 @@ void BuildMotoScene(Scene& scene) {
   Node& root = scene.AddRoot("MotoChase");
   auto& level = root.Add<MotoLevelManager>();
   level.settings.datas = records.datas;  // The builders below read poses from it.
-  BuildRoad(root, records.finish + kRunOut);
+  BuildRoad(root, records.town, records.finish + kRunOut);
   BuildFinish(level, records.finish);
 
   BikeParts parts;
