@@ -96,7 +96,7 @@ TEST_F(ReadPlateTest, ARamNotPaidForBringsTheCardAndTheChaseButtonsBack) {
   EXPECT_TRUE(driver.WaitFor([&ui] { return ui.settings.carTalkSelections->IsActive(); }, 10));
 }
 
-// The last driver judged, his card, his line, the choices and the beam go rather than hang over the road
+// The last driver judged, his card, his line, the choices, the pedal and the beam go rather than hang over the road
 // until the panel comes up; his car stays in the picture (it vanished at once, leaving the radio's word over
 // an empty roadside). The first variant ends on a fine, the third on a chase let go.
 TEST_F(ReadPlateTest, TheLastJudgementLeavesNothingOfItsCarOnScreen) {
@@ -114,6 +114,7 @@ TEST_F(ReadPlateTest, TheLastJudgementLeavesNothingOfItsCarOnScreen) {
     EXPECT_FALSE(ui.settings.carIDController->settings.holderInfoCard->IsActive());
     EXPECT_FALSE(ui.settings.carChaseSelections->IsActive());
     EXPECT_FALSE(ui.settings.carTalkSelections->IsActive());
+    EXPECT_FALSE(ui.settings.boostButton->IsActive()) << "nothing left to drive to";
     EXPECT_FALSE(Scenes::Find<RaycastCarSelection>()->settings.rendPositioner->lineRendsHolder->IsActive());
     const SelectableCar* car = Scenes::Find<CarPlatePoliceCarController>()->SelectedCar();
     ASSERT_NE(car, nullptr);

@@ -254,10 +254,11 @@ void CarPlatePoliceCarController::HideJudgement() {
   settings.uICarIDController->SetTalkPanel(false, "");
 }
 
-// The judged car is gone at once; what was shown of it, and the beam that found it, go with it rather than
-// hang over an empty road until the panel comes up.
+// What was shown of the judged car, and the beam that found it, go rather than hang over the road until the
+// panel comes up; the pedal too, which hiding the answers brings back, as there is nothing left to drive to.
 void CarPlatePoliceCarController::EndLevel() {
   HideJudgement();
+  settings.carPlateUIControlller->SetBoostButton(false);
   settings.raycastCarSelection->OnCarPullOver();
   settings.levelManager->ShowSuccessPanel();
 }
