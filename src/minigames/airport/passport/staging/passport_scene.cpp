@@ -49,6 +49,8 @@ PullOverTalkBubble& BuildBubble(Node& root) {
   Node& canvas =
       AddWorldCanvas(root, "Speech", kBubbleUnits, {.position = overTheHead, .scale = Vec3(kBubbleUnit)});
   canvas.LookAt(overTheHead + (overTheHead - kCamera.position));
+  // A tall hat stands between the bubble and the camera; what he says is read over it.
+  canvas.Get<Canvas>()->hiddenByWorld = false;
   auto& bubble = AddTalkBubble(canvas, "Bubble", {.size = kBubbleUnits, .pivot = {0.5f, 0}},
                                {.text = "", .tailAt = 0.3f, .textSize = 46});
   canvas.SetActive(false);
