@@ -96,9 +96,9 @@ TEST_F(ReadPlateTest, ARamNotPaidForBringsTheCardAndTheChaseButtonsBack) {
   EXPECT_TRUE(driver.WaitFor([&ui] { return ui.settings.carTalkSelections->IsActive(); }, 10));
 }
 
-// The last driver judged, his card, his line, the choices, the pedal and the beam go rather than hang over the road
-// until the panel comes up; his car stays in the picture (it vanished at once, leaving the radio's word over
-// an empty roadside). The first variant ends on a fine, the third on a chase let go.
+// The last driver judged, his card, his line, the choices, the pedal and the beam go rather than hang over
+// the road until the panel comes up; his car stays in the picture (it vanished at once, leaving the radio's
+// word over an empty roadside). The first variant ends on a fine, the third on a chase let go.
 TEST_F(ReadPlateTest, TheLastJudgementLeavesNothingOfItsCarOnScreen) {
   for (const int variant : {0, 2}) {
     SCOPED_TRACE(variant);
