@@ -143,15 +143,16 @@ BatonManager& AddBaton(Node& parent, const ArrestToolsSetup& setup, ResisterHitM
 }
 
 PepperGasManager& AddPepperGas(Node& parent, const ArrestToolsSetup& setup, ResisterHitManager& resister) {
-  Node& can = AddToolAt(parent, "PepperSpray", setup.toolsAt);
+  Node& can = AddToolAt(parent, "PepperSpray", setup.sprayAt.value_or(setup.toolsAt));
   AddModel(can, "tools/pepper spray/held",
            [](Model& m) { m.Group().Scale(kCanSize).Add(tools::PepperSpray); }, {.position = {0, -0.2f, 0}});
   auto& pepper = parent.AddChild("PepperGasManager").Add<PepperGasManager>();
   pepper.parts = PartsOf(setup, resister,
                          AddTutorial(*setup.hud, "SprayTutorial", kTextSprayHint, kit::HandMove::Hold, {}));
   pepper.sprayTra = can;
-  pepper.sprayEffect = AddEffect(can, Effect::PepperSpray,
-                                 {.position = Vec3(0, 0.155f, 0.09f) * kCanSize + Vec3(0, -0.2f, 0)});
+  pepper.sprayEffect = AddEffect(
+      can, Effect::PepperSpray,
+      {.position = Vec3(0, 0.155f, 0.09f) * kCanSize + Vec3(0, -0.2f, 0), .euler = {-setup.sprayRise, 0, 0}});
   pepper.hitCoordinate = setup.hitCoordinate;
   pepper.box = setup.sprayBox;
   can.SetActive(false);

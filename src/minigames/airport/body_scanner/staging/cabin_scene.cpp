@@ -3,6 +3,7 @@
 #include "art/items/items.h"
 #include "art/ui/progress.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 #include "minigames/airport/body_scanner/staging/cabin_cast.h"
 #include "minigames/airport/body_scanner/staging/cabin_hands.h"
 #include "minigames/airport/body_scanner/staging/cabin_hud.h"
@@ -32,6 +33,8 @@ ArrestToolsSetup ToolsSetup(XrayKabinUI& ui, Node& shaken, Node& hud) {
           .batonBox = {x - 0.25f, 0.7f, x + 0.35f, 1.2f},
           .sprayBox = {x - 0.25f, 0.8f, x + 0.5f, 1.35f},
           .hitCoordinate = HitCoordinate::XY,
+          .sprayAt = Pose{.position = {x + 0.1f, 0.9f, z - 1.0f}},
+          .sprayRise = 15,
           .begsAfterBaton = false};
 }
 
@@ -114,6 +117,32 @@ class FightFaces final : public Component {
   bool wasFighting_ = false;
 };
 
+/// The cabin's near side fades out while a fight is on, as the camera comes face to face with the suspect:
+/// from there it stood across the left fifth of the picture, over the suspect's hair and shoulder.
+class ClearFightView final : public Component {
+ public:
+  Handle<XrayKabinUI> ui;
+  Handle<MeshRenderer> nearSide;
+
+ private:
+  static constexpr float kFadeSeconds = 0.6f;
+
+  void OnUpdate() override {
+    const bool fighting = ui->IsFighting();
+    if (fighting == std::exchange(wasFighting_, fighting)) return;
+    fade_.Kill();
+    Node& side = nearSide->GetNode();
+    side.SetActive(true);
+    fade_ = tween::Field(*nearSide, &Drawable::color, kWhite.WithAlpha(fighting ? 0.0f : 1.0f), kFadeSeconds)
+                .OnComplete([fighting, side = Handle(side)] {
+                  if (side) side->SetActive(!fighting);
+                });
+  }
+
+  bool wasFighting_ = false;
+  Tween fade_;
+};
+
 }  // namespace
 
 void BuildBodyScannerScene(Scene& scene) {
@@ -168,6 +197,9 @@ void BuildBodyScannerScene(Scene& scene) {
                                     tools.baton.batonAnimator->GetNode(), *tools.pepper.sprayTra}});
   faces.ui = ui;
   faces.men = men;
+  auto& view = root.Add<ClearFightView>();
+  view.ui = ui;
+  view.nearSide = set.nearSide;
   auto& steps = hud.hud.Add<PassengerSteps>();
   steps.markers = kit::AddStepMarkers(hud.hud, "Passengers", kPassengersPerLevel);
   steps.men = men;

@@ -16,17 +16,20 @@ constexpr float kRaySeconds = 2.2f;
 constexpr float kRayTop = 2.05f, kRayBottom = 0.12f;
 constexpr Color kScanBlue = Rgb(0x4fe8f5);
 
-/// Open to the front and the back. Each side is a fin of pale glass on one post in its middle, so that a
-/// passenger between them shows through from any side, and from the fight's view too.
+/// A side of the cabin: a fin of pale glass on one post in its middle, so that a passenger between the two
+/// shows through from any side.
+void Side(Model& m, float side) {
+  Model& wall = m.Group().At(side * kPostsApart / 2, 0, 0);
+  wall.Box({0.14f, kHeight, 0.14f}, kSnow).Round(0.06f).At(0, kHeight / 2, 0);
+  wall.Box({0.04f, kHeight - 0.3f, kDepth}, Lighter(kSky, 0.5f).WithAlpha(0.18f))
+      .Round(0.02f)
+      .At(0, kHeight / 2, 0);
+  wall.Box({0.08f, 0.06f, kDepth}, kBlue).Round(0.025f).At(0, 0.18f, 0).Repeat(2, kUp * 1.9f);
+}
+
+/// Open to the front and the back; its side at +x, nearest the fight's view, is a piece of its own.
 void Cabin(Model& m) {
-  for (const float side : {-1.0f, 1.0f}) {
-    Model& wall = m.Group().At(side * kPostsApart / 2, 0, 0);
-    wall.Box({0.14f, kHeight, 0.14f}, kSnow).Round(0.06f).At(0, kHeight / 2, 0);
-    wall.Box({0.04f, kHeight - 0.3f, kDepth}, Lighter(kSky, 0.5f).WithAlpha(0.18f))
-        .Round(0.02f)
-        .At(0, kHeight / 2, 0);
-    wall.Box({0.08f, 0.06f, kDepth}, kBlue).Round(0.025f).At(0, 0.18f, 0).Repeat(2, kUp * 1.9f);
-  }
+  Side(m, -1);
   Model& roof =
       m.Box({kPostsApart + 0.3f, 0.32f, kDepth + 0.22f}, kSnow).Round(0.1f).At(0, kHeight + 0.1f, 0);
   roof.Box({kPostsApart + 0.32f, 0.1f, kDepth + 0.24f}, kNavy).Round(0.04f).At(0, -0.14f, 0);
@@ -96,7 +99,9 @@ CabinSet BuildCabinSet(Node& root) {
   Furnish(set);
   MergeStatic(set);
   Node& cabin = root.AddChild("CabinRay", {kCabinAt, {0, kCabinTurn, 0}});
-  return {set, BuildRay(cabin)};
+  Node& nearSide =
+      sets::AddPiece(cabin, {.name = "BodyScannerCabinSide", .detail = 1}, {}, [](Model& m) { Side(m, 1); });
+  return {set, BuildRay(cabin), nearSide.Require<MeshRenderer>()};
 }
 
 }  // namespace kestrow::XrayKabin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 
 /// The cabin, which stands in the main scene's terminal, in the stretch that it leaves clear for the desks
@@ -14,6 +15,7 @@ inline constexpr float kCabinTurn = 130;
 struct CabinSet {
   Node& set;  ///< The furniture, shown with the level.
   Node& ray;  ///< Sweeps down and up once each time it is shown, and says "OnRayComplete" as it ends.
+  MeshRenderer& nearSide;  ///< The side that would stand across the left of the fight's view.
 };
 
 CabinSet BuildCabinSet(Node& root);
