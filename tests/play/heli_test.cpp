@@ -1,6 +1,7 @@
 #include "art/vehicles/vehicle.h"
 #include "core/persistence/data_model.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scenes.h"
 #include "minigames/action/heli/heli_chase_parts.h"
@@ -15,6 +16,33 @@ using namespace HelicopterLevel;
 
 /// Degrees in (-180, 180].
 float Signed(float degrees) { return std::remainder(degrees, 360.0f); }
+
+/// The convex outline of points, counter-clockwise.
+std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
+  std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  const auto turn = [](Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<Vec2> hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t start = hull.size();
+    for (const Vec2 p : points) {
+      while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+      hull.push_back(p);
+    }
+    hull.pop_back();
+    std::ranges::reverse(points);
+  }
+  return hull;
+}
+
+bool Inside(const std::vector<Vec2>& convex, Vec2 point) {
+  for (std::size_t i = 0; i < convex.size(); ++i) {
+    const Vec2 a = convex[i], b = convex[(i + 1) % convex.size()];
+    if ((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) < 0) return false;
+  }
+  return true;
+}
 
 class HelicopterTest : public PlayFixture {
  protected:
@@ -37,7 +65,7 @@ class HelicopterTest : public PlayFixture {
         [] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Win); }); },
         kWholeChase));
   }
-  /// The rocket's blast throws the car up and on along the road, where it lands.
+  /// The rocket's blast throws the car up and on along the road, where it lands overturned and burning.
   void ExpectTheRocketThrowsTheCar() {
     Node& car = Car().GetNode();
     ASSERT_TRUE(game->WaitFor([] { return Level().settings.explosionParticle->IsActiveSelf(); }, 5));
@@ -49,7 +77,10 @@ class HelicopterTest : public PlayFixture {
     }
     EXPECT_GT(highest - hit.y, 1.5f) << "thrown up";
     EXPECT_GT(car.Position().z - hit.z, 3) << "and on";
+    game->Wait(0.5f);
     EXPECT_GT(car.Position().y, -0.5f) << "onto the road, not through it";
+    EXPECT_LT(car.Up().y, 0.3f) << "on its roof or its side, not back on its wheels";
+    EXPECT_TRUE(Car().settings.engineFire->IsActiveSelf()) << "burning, whichever way it was won";
   }
   /// While the chase is open; false once it has gone.
   static bool Holds(const std::function<bool(HelicopterGameManager&)>& test) {
@@ -172,6 +203,76 @@ TEST_F(HelicopterTest, TheCarIsLargeAndWholeInThePictureWhereverTheSightIs) {
   EXPECT_GT(left, 0);
   EXPECT_LT(right, 1080);
   EXPECT_LT(highest, 1920 - 300) << "below the bars at the top";
+}
+
+// Once it flies, the helicopter's shadow lies on the road in the picture, below the car, and slides as the
+// player steers; before the take-off has ended there is none.
+TEST_F(HelicopterTest, TheHelicoptersShadowCrossesTheRoadInThePictureAsItFlies) {
+  StartChase();
+  Node& twin = Level().GetNode().Named("ShadowTwin");
+  EXPECT_FALSE(twin.IsActive()) << "not before the take-off";
+  ASSERT_TRUE(game->WaitFor([] { return Scenes::Find<HelicopterTakeOff>()->IsFlying(); }, 5));
+  game->StartBot(Goal::Win);
+  const Vec3 toSun = Normalized(LightingOf(twin.GetScene()).toSun);
+  const Camera& camera = Level().GetLevelCamera();
+  float least = 1e9f, most = -1e9f;
+  for (int i = 0; i < 40; ++i) {
+    game->Wait(0.25f);
+    const Node& shape = twin.Named("Helicopter");
+    ASSERT_TRUE(shape.IsActive());
+    const Vec3 shadow = shape.Position() - toSun * (shape.Position().y / toSun.y);
+    const Vec3 seen = camera.WorldToScreen(shadow);
+    EXPECT_GT(seen.x, 80);
+    EXPECT_LT(seen.x, 1080 - 80);
+    EXPECT_GT(seen.y, 200) << "above the foot of the picture";
+    EXPECT_LT(seen.y, camera.WorldToScreen(Car().GetNode().Position()).y) << "below the car";
+    least = std::min(least, shadow.x), most = std::max(most, shadow.x);
+  }
+  EXPECT_GT(most - least, 2) << "it slides with the helicopter";
+}
+
+// The police car behind the suspect is never under the sight's beam in the picture: the beam, drawn from its
+// ring towards the gun, leaned over the car riding behind him.
+TEST_F(HelicopterTest, ThePoliceCarStaysClearOfTheSightsBeamInThePicture) {
+  StartChase();
+  ASSERT_TRUE(game->WaitFor([] { return Scenes::Find<HelicopterTakeOff>()->IsFlying(); }, 5));
+  game->StartBot(Goal::Win);
+  const Camera& camera = Level().GetLevelCamera();
+  const Node& beam = Level().GetNode().Named("Cone");
+  const Node& gun = Level().GetNode().Named("Machinegun");
+  CarPathFollower* police = nullptr;
+  for (CarPathFollower* car : Scenes::FindAll<CarPathFollower>()) police = car->isCop ? car : police;
+  const Vehicle& model = *police->GetNode().Find<Vehicle>();
+  const Bounds hull = model.LocalBounds();
+  int seenTogether = 0;
+  while (Holds([](auto& level) { return level.IsThatState(HelicopterState::None); })) {
+    game->Wait(0.25f);
+    if (!police->IsMoving()) continue;
+    // The beam's outline on the screen: the hull of its two rims.
+    const Vec3 foot = beam.Position(), up = Normalized(gun.Position() - foot);
+    const Vec3 across = Normalized(Cross(up, kForward)), along = Cross(across, up);
+    std::vector<Vec2> outline;
+    for (const auto [rise, radius] :
+         {std::pair{0.0f, 2.3f}, {4.5f, 2.3f * (1 - 4.5f / Distance(gun.Position(), foot))}}) {
+      for (int k = 0; k < 24; ++k) {
+        const float turn = static_cast<float>(k) * 2 * kPi / 24;
+        const Vec3 rim = foot + up * rise + (across * std::cos(turn) + along * std::sin(turn)) * radius;
+        outline.push_back(Vec2(camera.WorldToScreen(rim)));
+      }
+    }
+    const std::vector<Vec2> shape = ConvexHull(outline);
+    // Its nose's corners on the road and the middle of its roof, the two ends of it that face the beam.
+    const Vec3 middle = hull.Center();
+    for (const Vec3 point :
+         {Vec3(hull.min.x, hull.min.y, hull.max.z), Vec3(hull.max.x, hull.min.y, hull.max.z),
+          Vec3(middle.x, hull.max.y, middle.z)}) {
+      const Vec3 on = model.GetNode().ToWorld(point);
+      EXPECT_FALSE(Inside(shape, Vec2(camera.WorldToScreen(on))))
+          << "at z " << on.z << ", the sight at " << foot.z;
+    }
+    ++seenTogether;
+  }
+  EXPECT_GT(seenTogether, 100);
 }
 
 TEST_F(HelicopterTest, TheTakeOffTakesASecondAndTheConeCountsOnlyWithTheCarInIt) {

@@ -58,11 +58,14 @@ void HelicopterTakeOff::TakeOff() {
   const Vec3 arm = settings.cameraArm;
   const Vec3 shoulder = camera.followOffset - arm;
   const Vec3 look = camera.lookOffset;
+  camera.fieldOfView = settings.takeOffLens;
   tween::Value(GetNode(), 0, 1, kTakeOffSeconds, [this, shoulder, arm, look](float value) {
     const float t = Clamp01(value);
-    settings.vcam->followOffset = shoulder + (kFlyingOffset - shoulder) * t + arm;
-    settings.vcam->lookOffset.y = look.y + (kFlyingArm - look.y) * t;
-    settings.vcam->lookOffset.z = look.z + (kFlyingLookAhead - look.z) * t;
+    VirtualCamera& lens = *settings.vcam;
+    lens.followOffset = shoulder + (kFlyingOffset - shoulder) * t + arm;
+    lens.lookOffset.y = look.y + (kFlyingArm - look.y) * t;
+    lens.lookOffset.z = look.z + (kFlyingLookAhead - look.z) * t;
+    lens.fieldOfView = Lerp(settings.takeOffLens, settings.flyingLens, t);
   }).OnComplete([this] { Airborne(); });
 }
 

@@ -52,6 +52,9 @@ class HelicopterTakeOff final : public Component, public IResetable {
     /// below the picture, and looks with a long lens down the gun's line: close enough that the car in the
     /// sight fills a good share of the picture.
     Vec3 cameraArm{0, -1.24f, -2.21f};
+    /// The lens's field of view, in degrees, as the take-off begins behind the helicopter and once it flies:
+    /// wide enough at first for the whole of it and its rotor, long once it looks down the gun's line.
+    float takeOffLens = 50, flyingLens = 24;
   };
   Settings settings;
   void Configure(Settings given) { settings = std::move(given); }

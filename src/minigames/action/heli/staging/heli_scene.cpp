@@ -10,8 +10,10 @@
 #include "art/vehicles/vehicles.h"
 #include "engine/frame/time.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/static_merge.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "minigames/action/heli/heli_records.h"
 #include "minigames/action/heli/staging/heli_hud.h"
@@ -37,6 +39,9 @@ constexpr float kRingRadius = 2.3f;
 constexpr float kBeamLength = 4.5f;     ///< Of the sight's beam, up from the ring towards the gun.
 constexpr float kCarHalfLength = 2.6f;  ///< Of the fleeing car's hull.
 constexpr float kCloudsRaised = 20;
+constexpr float kFlyingLens = 24;  ///< Degrees: long, down the gun's line to the car.
+/// Seconds a turn of the rotor whose shadow the player sees: the real one's tenth of a second strobes there.
+constexpr float kTwinRotorTurn = 0.45f;
 /// Forty hits burn the car out. The stream strays up to two units from the sight's middle by the road, so
 /// that with the car held there most tracers meet it and the rest spatter the road round it: some forty
 /// seconds of it, short of the count's fifty. Held off the middle, it burns too slowly to get there first.
@@ -90,6 +95,31 @@ Node& BuildSuspectTag(Node& car, Built& built) {
   return tag;
 }
 
+/// As the rocket's blast throws the car up, it rolls it over onto its roof, burning: the blast, a push from
+/// under its middle, only made it hop in its smoke and land on its wheels.
+class Overturn final : public Component {
+ public:
+  Overturn(RigidBody& car, std::vector<Handle<Node>> flames) : car_(car), flames_(std::move(flames)) {}
+
+ private:
+  void OnEnable() override {
+    car_->angularVelocity += car_->GetNode().Rotation() * kRoll;
+    for (const Handle<Node>& flame : flames_) flame->SetActive(true);
+  }
+
+  /// Degrees a second about its own axes: half a turn in the second or so that it is up, nose a little high.
+  static inline const Vec3 kRoll{-20, 0, 170};
+  Handle<RigidBody> car_;
+  std::vector<Handle<Node>> flames_;
+};
+
+/// Keeps its node facing down the road however the car that carries it turns: the finale's camera and the
+/// rocket's aim hang from it, and tumbled with the car as the rocket rolled it over, under the road.
+class KeepFacingTheRoad final : public Component {
+  void OnUpdate() override { GetNode().SetRotation({}); }
+  void OnLateUpdate() override { GetNode().SetRotation({}); }
+};
+
 void BuildSuspect(HelicopterGameManager& level, const HelicopterRecords& records, Built& built) {
   CarPathFollower& follower = AddFollower(level, "SuspectCar", records.suspect);
   Node& node = follower.GetNode();
@@ -113,12 +143,14 @@ void BuildSuspect(HelicopterGameManager& level, const HelicopterRecords& records
   built.suspectTag = &BuildSuspectTag(node, built);
 
   Node& rocketTarget = node.AddChild("RocketTarget");
+  rocketTarget.Add<KeepFacingTheRoad>();
   built.root.rocketTarget = rocketTarget;
   built.root.target = rocketTarget.AddChild("Target", {.position = {0, 1, 0}});
   built.root.camFollowTarget = rocketTarget.AddChild("CamFollowTarget", {.position = {0, 3, -11}});
   Node& blast =
       AddEffect(node, Effect::Explosion, {.position = kUp, .scale = Vec3(1.6f)}, EffectStart::OnEnable)
           .GetNode();
+  blast.Add<Overturn>(*built.root.catchCarRb, std::vector{built.damage.blackMist, built.damage.engineFire});
   built.root.explosionParticle = blast;
   built.suspect = &follower;
 }
@@ -322,6 +354,35 @@ class SlidePan final : public Component {
   Handle<Node> home_, body_, car_;
 };
 
+/// The helicopter's own shadow falls on the road below the camera, out of the picture, so that once it flies
+/// the player never saw it. A twin of it, out of sight up the sun's ray from a spot on the road ahead and to
+/// the right of the helicopter, casts its shadow there instead, in the picture's lower half: it slides and
+/// tilts across the road as the player steers, its rotor turning. It flies only while the helicopter does.
+class ShadowTwin final : public Component {
+ public:
+  ShadowTwin(Node& body, Node& twin, const HelicopterTakeOff& takeOff, const HelicopterGameManager& level)
+      : body_(body), twin_(twin), takeOff_(takeOff), level_(level) {}
+
+  /// Where its shadow falls, from the helicopter's place on its route before it slides.
+  static inline const Vec3 kSpot{-4.5f, -kFlying.y, 30};
+
+ private:
+  void OnLateUpdate() override {
+    const bool flying = takeOff_->IsFlying() && level_->IsThatState(HelicopterState::None);
+    twin_->SetActive(flying);
+    if (!flying) return;
+    const Vec3 spot = GetNode().ToWorld(kSpot + kRight * body_->LocalPosition().x);
+    const Vec3 toSun = Normalized(LightingOf(GetNode().GetScene()).toSun);
+    twin_->SetPosition(spot + toSun * kUpTheRay).SetRotation(body_->Rotation());
+  }
+
+  /// Out of the picture, and within the reach of the shadow map's casters.
+  static constexpr float kUpTheRay = 36;
+  Handle<Node> body_, twin_;
+  Handle<const HelicopterTakeOff> takeOff_;
+  Handle<const HelicopterGameManager> level_;
+};
+
 struct Flight {
   HelicopterPathFollower& path;
   HelicopterTakeOff& takeOff;
@@ -360,7 +421,16 @@ Flight BuildHelicopter(HelicopterGameManager& level, const HelicopterRecords& re
   built.root.camFollow->Add<SlidePan>(lift, body, built.suspect->GetNode());
   auto& drag = body.Add<DragMovement>();
   drag.Configure({.gameManager = level, .objectToDrag = body, .catcher = catcher, .catcherFollowX = body});
-  return {path, lift.Add<HelicopterTakeOff>(), drag};
+  auto& takeOff = lift.Add<HelicopterTakeOff>();
+
+  Node& twin = level.GetNode().AddChild("ShadowTwin");
+  const Helicopter twinCopter = AddHelicopter(twin);
+  tween::RotateLocal(twinCopter.rotor, {0, 360, 0}, kTwinRotorTurn)
+      .SetRelative()
+      .SetEase(Ease::Linear)
+      .SetLoops(-1);
+  lift.Add<ShadowTwin>(body, twin, takeOff, level);
+  return {path, takeOff, drag};
 }
 
 }  // namespace
@@ -377,11 +447,12 @@ void BuildHelicopterScene(Scene& scene) {
   BuildTraffic(level, records);
   const Flight flight = BuildHelicopter(level, records, built);
 
-  Camera& camera = AddLevelCamera(root, {.fieldOfView = 24, .shadowReach = 45, .haze = 120});
+  Camera& camera = AddLevelCamera(root, {.fieldOfView = kFlyingLens, .shadowReach = 65, .haze = 120});
   camera.GetNode().Add<CameraDirector>().blendTime = 0;
   auto& vcam = root.AddChild("HeliCam").Add<VirtualCamera>();
-  vcam.followOffset = {0, 6, -22};  // Low behind the helicopter as it lifts off.
-  vcam.lookOffset = {0, 1, 1.5f};
+  // Low behind the helicopter as it lifts off, looking at it, from its follow point ahead of it.
+  vcam.followOffset = {0, 5, -30};
+  vcam.lookOffset = {0, -0.6f, -3};
   built.root.levelCam = camera;
 
   auto& progress = root.Add<HelicopterUIManager>();
@@ -403,7 +474,8 @@ void BuildHelicopterScene(Scene& scene) {
                             .path = flight.path,
                             .movement = flight.drag,
                             .carUI = *built.suspectTag,
-                            .catcher = {built.root.catcherCone.front(), *hud.catchBar}});
+                            .catcher = {built.root.catcherCone.front(), *hud.catchBar},
+                            .flyingLens = kFlyingLens});
   built.cone->Configure(built.catcher);
   level.Configure(std::move(built.root));
   built.suspect->GetNode().Add<HelicopterCarDamage>().Configure(built.damage);

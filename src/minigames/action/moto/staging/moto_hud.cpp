@@ -11,8 +11,9 @@ constexpr int kTextTapToStart = 8;
 constexpr int kTextDragToSteer = 9;
 constexpr int kTextStayClose = 27500;
 constexpr int kTextCatch = 27501;
-/// The hands show on the road beside the police rider, who rides in the middle of the lower half.
-constexpr float kHandAside = 270;
+/// The hands show on the road beside the police rider, who rides in the middle of the lower half; the
+/// steering one strokes 240 to either side, and stays in the picture.
+constexpr float kHandAside = 270, kStrokingHandAside = 110;
 
 Slider& BuildProgress(Node& hud) {
   const auto bar = kit::AddBar(hud, "Progress", {anchor::kTop, {0, -100}, {720, 56}}, {.tone = kit::kGold});
@@ -44,7 +45,7 @@ Node& BuildTutorial(Node& hud) {
   Node& tutorial = AddRect(hud, "Tutorial");
   kit::AddHint(tutorial, "Hint", kTextDragToSteer, anchor::kBottom, {0, kButtonRow});
   kit::AddHint(tutorial, "StayClose", kTextStayClose, anchor::kBottom, {0, kButtonRow + 140});
-  kit::AddHand(tutorial, {anchor::kBottom, {kHandAside, kButtonRow + 380}}, kit::HandMove::Scrub);
+  kit::AddHand(tutorial, {anchor::kBottom, {kStrokingHandAside, kButtonRow + 380}}, kit::HandMove::Scrub);
   return tutorial;
 }
 
