@@ -164,6 +164,23 @@ TEST_F(BusPuzzleRules, ABusBrushedOnItsSideBacksUpAndGivesItsBayBackOnce) {
   EXPECT_EQ(third.Bay(), park->parkAreas[0].Get());
 }
 
+// A bus stopped in its bay keeps it when another brushes its side on the way past: only a bus on its way
+// backs up from a contact, or the bay would be free while people still walk to it.
+TEST_F(BusPuzzleRules, ABusBrushedInItsBayKeepsIt) {
+  PuzzleCar& parked = AddBus({0, 0, 0});
+  RunFrames();
+  Park(parked);
+  const Vec3 stands = parked.GetNode().Position();
+  PuzzleCar& passing = AddBus({1.0f, 0, 14});
+  RunFrames();
+  passing.Tap();
+  RunSeconds(2);
+  EXPECT_EQ(parked.Bay(), park->parkAreas[0].Get());
+  EXPECT_TRUE(park->parkAreas[0]->HasCar);
+  EXPECT_FALSE(parked.IsCrashed());
+  EXPECT_THAT(parked.GetNode().Position(), IsNear(stands, 0.05f));
+}
+
 // With four seats, nine blue people at the head and two blue buses parked, eight are promised a seat and
 // the ninth waits; a full bus gives its bay back as it leaves, and passing its exit later frees nothing
 // that another bus has reserved since.

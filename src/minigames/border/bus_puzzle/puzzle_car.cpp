@@ -135,10 +135,11 @@ void PuzzleCar::LeaveBay(const Node& exit) {
 }
 
 // Physics contact, not the ray: the bus backs up like one whose ray met another, and gives its bay back
-// too, which leaves no bay marked taken by a bus that no longer holds it.
+// too, which leaves no bay marked taken by a bus that no longer holds it. One stopped in its bay stays: it
+// would leave the bay free while people still walk to it.
 void PuzzleCar::OnContactEnter(const Contact& contact) {
   const PuzzleCar* other = contact.other.GetNode().FindUpwards<PuzzleCar>();
-  if (autoControlled || !other || other->GetNode().tag != kCarTag) return;
+  if (autoControlled || (Bay() && !GoLocalForward) || !other || other->GetNode().tag != kCarTag) return;
   GoLocalForward = false;
   isCrashed = true;
   GiveBayBack();
