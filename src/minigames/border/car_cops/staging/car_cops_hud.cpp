@@ -239,7 +239,8 @@ CarCopsHud BuildHud(Node& root) {
   s.arrestButton = buttons.stop.button;
   s.letGoButton = buttons.pass.button;
 
-  const float underCard = kCardTop - kCardSize.y / 2 - 75;
+  // Below the match badge that hangs under the photo, and below the hand that touches the plate's end.
+  const float underCard = kCardTop - kCardSize.y / 2 - 200;
   s.tutorials[kTapToStart] = AddHintWithHand(hud, "TapToStart", kTextTapToStart, {0, 560}, anchor::kBottom,
                                              kit::HandMove::Tap, {anchor::kBottom, {40, 420}});
   s.tutorials[kCheckPhoto] = AddHintWithHand(hud, "CheckPhoto", kTextCheckPhoto, {0, underCard}, anchor::kTop,
