@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,10 @@ inline Figure& AddCaptain(Node& parent, const Pose& pose = {}) {
 inline Figure& AddPerson(Node& parent, std::string_view id, const Pose& pose = {}) {
   return AddFigure(parent, OutfitNamed(id), pose);
 }
+
+/// Who wears the bomb, by the bomb squad's mission counter modulo their number: men and women by turns. The
+/// level and the ladder's pictures of its missions both go by this list.
+inline constexpr std::array<std::string_view, 4> kBombWearers{"tourist", "diva", "banker", "florist"};
 
 /// Any number will do: the list is gone round again.
 const Outfit& CivilianOutfit(int number);

@@ -20,6 +20,7 @@ using sets::Block;
 struct Take {
   Color color, contrast;
   int firstPerson;
+  int mission = 0;  ///< Of the cards, which show the pictures in turn.
 };
 constexpr std::array<Take, 3> kTakes = {{{kBlue, kOrange, 0}, {kRed, kYellow, 5}, {kTeal, kMagenta, 10}}};
 
@@ -129,14 +130,14 @@ void DynamiteVest(Model& m) {
 
 /// Somebody with the vest strapped on and the hands up, and an officer who crouches to the wires.
 void StageBomb(Node& root, const Take& take) {
-  constexpr std::array<std::string_view, 3> kWearers = {"tourist", "banker", "florist"};
   AddUniqueModel(root, "Lobby", [&](Model& m) {
     Block(m, {14, 4, 0.1f}, kSand).At(0, 1.5f, 1.4f);
     Block(m, {14, 0.1f, 6}, take.color).At(0, -0.05f, 0);
     m.Box({0.12f, 3, 0.12f}, kSnow).At(-3.4f, 1.5f, 1.3f).Repeat(4, {2.4f, 0, 0});
   });
-  Figure& wearer = AddPosed(root, {-1.6f, 0, 0.2f}, 0, OutfitNamed(kWearers.at(take.firstPerson / 5)),
-                            Clips().Get("HandsUp"), Expression::Shock);
+  Figure& wearer =
+      AddPosed(root, {-1.6f, 0, 0.2f}, 0, OutfitNamed(kBombWearers.at(take.mission % kBombWearers.size())),
+               Clips().Get("HandsUp"), Expression::Shock);
   if (wearer.GetOutfit().Wears("camera")) wearer.Wear(wearer.GetOutfit().Without("camera"));
   const Vec3 chest = wearer.GetNode().ToLocal(wearer.BoneNode(Bone::Spine2).Position());
   AddUniqueModel(wearer.GetNode(), "Vest", DynamiteVest, {.position = chest + Vec3(0, 0.02f, 0.17f)});
@@ -158,16 +159,15 @@ Stage StageOf(SideGame game, SceneSet set) {
 Sprite Photograph(SideGame game, SceneSet set, const Take& take) {
   constexpr float kPixelsPerUnit = 0.8f;
   const Stage stage = StageOf(game, set);
-  return PictureOf(
-      fmt::format("missions/{}/{}/{}", SceneNameOf(game), static_cast<int>(set), take.firstPerson),
-      [stage, take](Node& root) { stage(root, take); },
-      {.width = RoundToInt(kMissionPictureSize.x * kPixelsPerUnit),
-       .height = RoundToInt(kMissionPictureSize.y * kPixelsPerUnit),
-       .yaw = 180,
-       .pitch = 9,
-       .focus = PictureFocus{{0.15f, 0.85f, 0}, 2.0f},
-       .background = kGlass,
-       .lighting = PortraitLighting()});
+  return PictureOf(fmt::format("missions/{}/{}/{}", SceneNameOf(game), static_cast<int>(set), take.mission),
+                   [stage, take](Node& root) { stage(root, take); },
+                   {.width = RoundToInt(kMissionPictureSize.x * kPixelsPerUnit),
+                    .height = RoundToInt(kMissionPictureSize.y * kPixelsPerUnit),
+                    .yaw = 180,
+                    .pitch = 9,
+                    .focus = PictureFocus{{0.15f, 0.85f, 0}, 2.0f},
+                    .background = kGlass,
+                    .lighting = PortraitLighting()});
 }
 
 }  // namespace
@@ -179,8 +179,14 @@ Sprite CabinSeatPicture() {
 }
 
 std::vector<Sprite> MissionPictures(SideGame game, SceneSet set) {
+  // The bomb squad's show each wearer in turn, as its missions bring them.
+  const std::size_t count = StageOf(game, set) == StageBomb ? kBombWearers.size() : kTakes.size();
   std::vector<Sprite> pictures;
-  for (const Take& take : kTakes) pictures.push_back(Photograph(game, set, take));
+  for (std::size_t i = 0; i < count; ++i) {
+    Take take = kTakes.at(i % kTakes.size());
+    take.mission = static_cast<int>(i);
+    pictures.push_back(Photograph(game, set, take));
+  }
   return pictures;
 }
 

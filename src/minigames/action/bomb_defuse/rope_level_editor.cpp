@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/tube_renderer.h"
+#include "minigames/action/bomb_defuse/board_geometry.h"
 #include "minigames/action/bomb_defuse/rope_collision.h"
 #include "minigames/action/bomb_defuse/rope_movement_controller.h"
 
@@ -25,12 +26,12 @@ void ObjectLayoutManager::ArrangeObjects() {
   }
   const int count = static_cast<int>(shown.size());
   totalWidth = spacing * static_cast<float>(count - 1);
-  startX = -spacing * static_cast<float>(count / 2) + (count % 2 == 0 ? spacing / 2 : 0);
+  startX = RowX(count, 0, spacing);
   // The first `count` children by index, shown or not, as the row has always been laid out.
   for (int i = 0; i < count && i < GetNode().ChildCount(); ++i) {
     Node& child = GetNode().Child(i);
     Vec3 at = child.LocalPosition();
-    at.x = startX + spacing * static_cast<float>(i);
+    at.x = RowX(count, i, spacing);
     child.SetLocalPosition(at);
   }
 }

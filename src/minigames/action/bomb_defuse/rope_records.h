@@ -61,8 +61,9 @@ struct BombDefuseRecords {
   std::vector<Color> ropeColors;       ///< By `RopeColor`.
 };
 
-/// Reads levels/bomb_defuse.json, and refuses a board that could not be untangled or whose crossings the list
-/// does not settle.
+/// Reads levels/bomb_defuse.json, and refuses a board that starts untangled, that has no spare end slot, or
+/// whose crossings the list does not settle. It does not look for a way to untangle it under the board's
+/// rule: the records' tests solve each authored board.
 BombDefuseRecords LoadBombDefuseRecords();
 /// The boards of a record's "levels"; throws RecordError as the loader does.
 std::vector<RopeData> ReadRopeLevels(const Record& file);

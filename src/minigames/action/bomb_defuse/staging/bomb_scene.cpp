@@ -21,8 +21,6 @@
 namespace kestrow::BombDefuseLevel {
 namespace {
 
-/// Who may be wearing the bomb, one after another by the ladder's counter: men and women by turns.
-constexpr std::array<std::string_view, 4> kWearers{"tourist", "diva", "banker", "florist"};
 /// The board, face to the camera and leaning back, as it hangs on the chest and as it is played.
 const Vec3 kBoardEuler{-70, 0, 0};
 const Vec3 kCameraEuler{20, 0, 0};
@@ -60,7 +58,7 @@ void BuildHall(Node& root) {
 /// Each wearer with a chest to hang the bomb on, a ragdoll for the blast, and states by the flow's names.
 void BuildWearers(Node& root, RopeGameSettings& game) {
   Node& people = root.AddChild("People");
-  for (const std::string_view id : kWearers) {
+  for (const std::string_view id : kBombWearers) {
     Figure& figure = AddPerson(people, id, {.euler = {0, 180, 0}});
     // The board lies on the chest, so nothing worn there may poke through it.
     if (figure.GetOutfit().Wears("camera")) figure.Wear(figure.GetOutfit().Without("camera"));
