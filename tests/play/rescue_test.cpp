@@ -1,8 +1,12 @@
 #include "core/events/event_names.h"
 #include "core/events/quor_bus.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "minigames/action/rescue/arms.h"
+#include "minigames/action/rescue/path_controller.h"
 #include "minigames/action/rescue/player.h"
+#include "minigames/action/rescue/rescue_bot.h"
+#include "minigames/action/rescue/rescue_hud.h"
 #include "minigames/action/rescue/rescue_level_manager.h"
 #include "minigames/action/rescue/staging/rescue_scene.h"
 #include "minigames/action/rescue/weapons.h"
@@ -43,6 +47,25 @@ class RescueTest : public PlayFixture {
 
   static const RescueLevelManager& Level() { return *Scenes::Find<RescueLevelManager>(); }
 
+  /// Plays the level to its end, by the bot, checking that it shoots with the gun selected.
+  void WinWith(int weaponID) {
+    driver.StartBot(Goal::Win);
+    ASSERT_TRUE(driver.WaitFor(
+        [] {
+          const ArmHandler* arms = Scenes::Find<ArmHandler>();
+          return arms && arms->ActiveWeapon() && arms->ActiveWeapon()->IsAmmoUsed();
+        },
+        20));
+    EXPECT_EQ(Scenes::Find<ArmHandler>()->ActiveWeapon()->GetWeaponID(), weaponID);
+    driver.Play(Goal::Win);
+  }
+
+  /// As the inventory selects it: home sets the gun's id from the gun's place in the inventory.
+  void SelectGun(int weaponID) {
+    driver.Set("SelectedGun", std::to_string(WeaponIndexOf(weaponID)));
+    driver.Set("SelectedWeaponID", std::to_string(weaponID));
+  }
+
   Driver& driver;
 
  private:
@@ -55,14 +78,14 @@ TEST_F(RescueTest, TheBotWinsEveryLevelWithEachKindOfGunAndTheLastLevelComesRoun
   for (const int gun : kGunTypes) {
     for (int mission = 0; mission <= kLevelCount; ++mission) {
       SCOPED_TRACE(fmt::format("gun {} mission {}", gun, mission));
-      driver.Set("SelectedWeaponID", std::to_string(gun));
+      SelectGun(gun);
       driver.Set("StadCurrentMissionIndex", std::to_string(mission));
       if (!std::exchange(first, false)) OpenAgain();
       AwaitLevel();
       EXPECT_EQ(Level().LevelIndex(), mission % kLevelCount);
       const int gold = Saved("GoldCount").Int(), played = Saved("SeatJamLevelTime").Int();
       calls.Forget();
-      driver.Play(Goal::Win);
+      WinWith(gun);
       EXPECT_THAT(Reported("LevelEnd"), ElementsAre(AllOf(HasSubstr("'seat_jam'"), HasSubstr("'plane_jam'"),
                                                           HasSubstr("'20'"), HasSubstr("'Win'"))));
       EXPECT_EQ(Saved("StadCurrentMissionIndex").Int(), std::min(mission + 1, kLevelCount - 1));
@@ -114,6 +137,46 @@ TEST_F(RescueTest, TheGunOfferLetsTheDeclineWaitAndItsVideoStartsPlayWithTheSele
   }
 }
 
+// The arms come up ducked at the first point, which has cover, and the first burst is fired from there. A
+// head seen over the cover is hit: fired from the gun held low, below the cover's top, the whole magazine
+// went into the crates.
+TEST_F(RescueTest, TheFirstBurstFromCoverFellsAGunmanSeenOverIt) {
+  SelectGun(2);
+  OpenAgain();
+  driver.StartBot(Goal::Win);
+  ASSERT_TRUE(driver.WaitFor(
+      [] {
+        const ArmHandler* arms = Scenes::Find<ArmHandler>();
+        return arms && arms->ActiveWeapon() && arms->ActiveWeapon()->IsAmmoUsed();
+      },
+      20));
+  const ArmHandler& arms = *Scenes::Find<ArmHandler>();
+  ASSERT_EQ(arms.ActiveWeapon()->GetWeaponID(), 2);
+  ASSERT_TRUE(Scenes::Find<PathController>()->HasPointCover());
+  const Label& kills = *Scenes::Find<RescueUIManager>()->killedEnemyText;
+  ASSERT_TRUE(driver.WaitFor([&] { return arms.IsReloading() || kills.Text() != "0"; }, 20));
+  EXPECT_FALSE(arms.IsReloading()) << "the first magazine was fired without a kill";
+  driver.StopBot();
+}
+
+// A shot finds what it damages on the node that it hits or below: the pane's own was on the frame above.
+TEST_F(RescueTest, AShotBreaksTheGlassPaneAndARestartMendsIt) {
+  AwaitLevel();
+  Node* pane = nullptr;
+  for (Node* node : Scenes::Find<RescueLevelManager>()->GetNode().Subtree()) {
+    if (node->name == "GlassPane" && node->IsActive()) pane = node;
+  }
+  ASSERT_NE(pane, nullptr) << "the first place has a pane";
+  Node& glass = pane->Named("RescuePane");
+  IDamagable* target = DamagableOn(pane->Named("Solid"));
+  ASSERT_NE(target, nullptr);
+  target->GetDamage(10);
+  EXPECT_FALSE(glass.IsActive());
+  EXPECT_EQ(target->GetMuzzleType(), BulletMuzzleType::stone);
+  Scenes::Find<RescueLevelManager>()->OnReset.Fire();
+  EXPECT_TRUE(glass.IsActive());
+}
+
 TEST_F(RescueTest, LosingTwiceInARowKeepsTheCounterAndTheReplayBringsTheSameLevel) {
   driver.Set("StadCurrentMissionIndex", "2");
   for (int loss = 0; loss < 2; ++loss) {
@@ -139,7 +202,7 @@ TEST_F(RescueTest, EveryLevelIsLostAndTheLossIsTimedAndCriedInTheOfficersVoice) 
     const int officer = kOfficers.at(mission);
     SCOPED_TRACE(fmt::format("mission {} officer {}", mission, officer));
     const bool woman = officer == 7 || officer == 9;
-    driver.Set("SelectedWeaponID", std::to_string(kGunTypes[mission % kGunTypes.size()]));
+    SelectGun(kGunTypes[mission % kGunTypes.size()]);
     driver.Set("SelectedCharacter", std::to_string(officer));
     driver.Set("StadCurrentMissionIndex", std::to_string(mission));
     if (mission > 0) OpenAgain();
@@ -170,11 +233,11 @@ TEST_F(RescueTutorialTest, TheBotKnocksTheThreeTargetsDownWithEachKindOfGunAndTh
   driver.Set("StadCurrentMissionIndex", "2");
   for (const int gun : kGunTypes) {
     SCOPED_TRACE(gun);
-    driver.Set("SelectedWeaponID", std::to_string(gun));
+    SelectGun(gun);
     if (!std::exchange(first, false)) OpenAgain();
     AwaitLevel();
     calls.Forget();
-    driver.Play(Goal::Win);
+    WinWith(gun);
     EXPECT_THAT(Reported("LevelEnd"), ElementsAre(AllOf(HasSubstr("'22'"), HasSubstr("'Win'"))));
     EXPECT_EQ(Saved("StadCurrentMissionIndex").Int(), 2);
     driver.Tap("NextButton");

@@ -73,7 +73,8 @@ void AimConstraint::Solve(float strength) {
   }
   if (Normalized(direction) == Vec3()) return;
   const Quat posed = bone->Rotation();
-  const Quat aimed = RotateTowards(posed, FromToRotation(posed * aimAxis, direction) * posed, limit);
+  const Vec3 axis = aimBy ? aimBy->Forward() : posed * aimAxis;
+  const Quat aimed = RotateTowards(posed, FromToRotation(axis, direction) * posed, limit);
   AnimationSystem::Current().Bend(*bone, aimed * FromEuler(offset), strength * Clamp01(total));
 }
 

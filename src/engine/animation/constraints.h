@@ -60,8 +60,11 @@ class AimConstraint final : public Constraint {
   Handle<Node> bone;
   std::vector<Source> sources;
   Vec3 aimAxis = kForward;  ///< In the bone's own axes.
-  Vec3 offset;              ///< Euler degrees added after aiming.
-  float limit = 180;        ///< The most degrees that it turns the bone to either side.
+  /// When set, the axis that turns to the sources is this node's forward as posed, each time, in place of
+  /// `aimAxis`: a gun in the hand of a bent arm, whose way out of the bone changes with the clip.
+  Handle<Node> aimBy;
+  Vec3 offset;        ///< Euler degrees added after aiming.
+  float limit = 180;  ///< The most degrees that it turns the bone to either side.
 
  private:
   const Node* FirstBone() const override { return bone.Get(); }

@@ -141,11 +141,11 @@ void BotCombat::StartFight() {
   if (handAim) {
     handAim->weight = 1;
     handAim->limit = 180;
-    // The hand aims the gun in it: its muzzle's way, in the bone's own axes, is what turns to the player.
+    // The hand aims the gun in it: its muzzle's way as the clip poses the arm is what turns to the player.
+    // Taken once, as the fight starts, it was the way of an arm still turning from the run, and swung the gun
+    // down to the hip.
     const RescueWeaponHolder* weapon = Weapon();
-    if (weapon && weapon->bulletPivot && handAim->bone) {
-      handAim->aimAxis = Inverse(handAim->bone->Rotation()) * weapon->bulletPivot->Forward();
-    }
+    handAim->aimBy = weapon ? weapon->bulletPivot : Handle<Node>();
   }
   for (const Handle<AimConstraint>& aim : bodyAims) {
     aim->weight = 1;

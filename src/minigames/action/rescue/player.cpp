@@ -155,7 +155,6 @@ void RescueCameraController::OnLevelStart() {
   weaponCamera->SetActive(true);
   handOver.Stop();
   move.Kill();
-  turn.Kill();
   if (pathController) transitionDuration = pathController->FirstPointDuration();
   mainCamera->SetLocalEuler(startRotation);
   mainCamera->SetLocalPosition(startPosition);
@@ -163,24 +162,47 @@ void RescueCameraController::OnLevelStart() {
 }
 
 void RescueCameraController::TransitionToFps() {
-  const float duration = transitionDuration;
   move.Kill();
-  turn.Kill();
-  // Easing in and out, where the move ran out-cubic: that overtook the officer within half a second of the
-  // walk and then hung a second and more short of the eyes with nothing in hand. This stays behind them for
-  // the walk's first half and arrives as the gun comes up.
-  move = tween::Move(*mainCamera, weaponCamera->Position(), std::max(duration - 0.1f, 0.01f))
-             .SetDelay(0.1f)
-             .SetEase(Ease::InOutCubic);
-  turn = tween::RotateTo(*mainCamera, weaponCamera->Rotation(), duration * 0.5f)
-             .SetDelay(duration * 0.5f)
-             .SetEase(Ease::OutCubic);
   handOver.Stop();
-  handOver = StartRoutine(HandOver(duration));
+  handOver = StartRoutine(FlyIn(transitionDuration));
 }
 
-Routine RescueCameraController::HandOver(float seconds) {
-  co_await Seconds(seconds);
+// A flight to the eyes' place that ran the length of the walk overtook the officer, whose walk stops short of
+// the eyes, and then glided on for a second with nothing in hand; and aimed at where the eyes were as it
+// began, it jumped at the hand-over to where they had come to look. So it keeps behind the officer while
+// they walk, follows the eyes as they are, and hands over once it is in them.
+namespace {
+
+/// Where the camera comes to over the walk: above and behind the officer's right shoulder, clear of the cap.
+constexpr float kChaseHeight = 2.35f, kChaseBack = 1.4f, kChaseAside = 0.35f;
+
+}  // namespace
+
+Routine RescueCameraController::FlyIn(float walkSeconds) {
+  Node& camera = *mainCamera;
+  Node& officer = *camera.Parent();
+  const Vec3 startAt = camera.Position();
+  const Quat startTurn = camera.Rotation();
+  const auto behind = [&officer] {
+    return officer.Position() + kUp * kChaseHeight - officer.Forward() * kChaseBack +
+           officer.Right() * kChaseAside;
+  };
+  for (float t = 0; t < walkSeconds; t += Time::Delta()) {
+    const float k = SmoothStep(0, 1, t / walkSeconds);
+    const Vec3 at = Lerp(startAt, behind(), k);
+    camera.SetPosition(at);
+    camera.SetRotation(
+        Slerp(startTurn, LookRotation(weaponCamera->Position() + weaponCamera->Forward() * 8.0f - at), k));
+    co_await NextFrame();
+  }
+  const Vec3 throughFrom = camera.Position();
+  const Quat turnFrom = camera.Rotation();
+  for (float t = 0; t < kThroughSeconds; t += Time::Delta()) {
+    const float k = Eased(Ease::OutCubic, t / kThroughSeconds);
+    camera.SetPosition(Lerp(throughFrom, weaponCamera->Position(), k));
+    camera.SetRotation(Slerp(turnFrom, weaponCamera->Rotation(), k));
+    co_await NextFrame();
+  }
   // The first-person rig appears as the walk ends, which its wait may put after the flight's end: until then
   // the view stays with the camera that flew there.
   weaponCamera->SetActive(true);

@@ -118,12 +118,16 @@ class RescueCameraController final : public Component {
   float transitionDuration = 2;
 
   void OnLevelStart();
+  /// The flight into the eyes, started with the walk: over the walk the camera closes in behind the officer's
+  /// head, and as it ends it goes on through to the eyes in `kThroughSeconds`, where the gun comes up.
   void TransitionToFps();
 
- private:
-  Routine HandOver(float seconds);
+  static constexpr float kThroughSeconds = 0.45f;
 
-  Tween move, turn;
+ private:
+  Routine FlyIn(float walkSeconds);
+
+  Tween move;
   RoutineHandle handOver;
 };
 

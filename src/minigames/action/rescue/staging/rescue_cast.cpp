@@ -8,6 +8,7 @@
 #include "art/people/cast.h"
 #include "art/people/outfit.h"
 #include "art/people/rigging.h"
+#include "art/ui/motion.h"
 #include "core/persistence/data_model.h"
 #include "engine/math/rotation.h"
 #include "engine/render/particle_emitter.h"
@@ -35,6 +36,8 @@ AnimationGraph GunmanGraph() {
 BotBody Gunman(Node& bot, int kind) {
   Figure& figure = AddPerson(bot, kGunmen.at(std::clamp(kind, 0, 2)));
   figure.Wear(figure.GetOutfit().SeenSmall());
+  // A gunman scowls over his gun: smiling, the heads that show over the cover read as friends.
+  figure.GetFace().SetDefault(Expression::Angry);
   static const AnimationGraph graph = GunmanGraph();
   figure.BodyAnimator().SetGraph(graph);
   AddRagdoll(figure);
@@ -48,6 +51,10 @@ BotBody Gunman(Node& bot, int kind) {
   body.chest = &figure.BoneNode(Bone::Spine2);
   body.hand = &figure.Point(Attachment::RightHand);
   body.arm = &figure.BoneNode(Bone::RightArm);
+  // As an officer holds one: with none, the barrel stood out of the palm, and the arm that turned it onto the
+  // player put the fist to the chin.
+  const WeaponData& held = Weapons().front();
+  body.gunPose = {.position = held.startPosition, .rotation = held.startRotation, .scale = held.startScale};
   body.limp = [figure = Handle(figure)](bool limp) {
     if (figure) SetLimp(*figure, limp);
   };
@@ -124,7 +131,7 @@ class ArmsReach final : public Component {
     Handle<Node> hand, forearm, sleeve, cuff;
     Vec3 wrist;  ///< In the frame of the hand.
   };
-  Handle<Node> hold, aim;
+  Handle<Node> hold, aim, eyes;
   Arm grip, support;
 
  private:
@@ -134,18 +141,40 @@ class ArmsReach final : public Component {
       arm->hand->SetActive(gun != nullptr);
       arm->forearm->SetActive(gun != nullptr);
     }
-    // A gun put back in the arsenal may go to a gunman, who holds it straight.
-    if (held && held.Get() != gun) held->Muzzle().SetLocalPose({});
+    // A gun put back in the arsenal may go to a gunman, who holds it straight. The muzzle keeps its place at
+    // the barrel's mouth.
+    if (held && held.Get() != gun) {
+      held->GetNode().SetLocalScale(1);
+      held->Muzzle().Named("Flash").SetLocalScale(1);
+      held->Muzzle().SetLocalEuler({});
+      if (Node* bore = held->Muzzle().FindNamed("Bore")) bore->SetLocalPose({});
+    }
     held = gun ? Handle<Gun>(*gun) : Handle<Gun>();
     if (!gun) return;
     Node& node = gun->GetNode();
+    // A long gun held as near as a pistol filled the lower right: it is drawn shorter, to a pistol's reach or
+    // a little more.
+    node.SetLocalScale(std::min(1.0f, kHeldReach / std::max(gun->Muzzle().LocalPosition().z, 0.01f)));
+    gun->Muzzle().Named("Flash").SetLocalScale(kHeldFlash);
     Reach(grip, node.Position(), node.Rotation());
     Reach(support, gun->ForeGrip().Position(), node.Rotation());
-    if (aim) {
-      Node& muzzle = gun->Muzzle();
-      const Vec3 along = aim->Position() - muzzle.Position();
-      if (Length(along) > 0.01f) muzzle.SetRotation(LookRotation(Normalized(along), node.Rotation() * kUp));
-    }
+    if (!aim) return;
+    Node& muzzle = gun->Muzzle();
+    const Vec3 along = aim->Position() - muzzle.Position();
+    if (Length(along) > 0.01f) muzzle.SetRotation(LookRotation(Normalized(along), node.Rotation() * kUp));
+    if (eyes) LayAlongTheSight(muzzle);
+  }
+
+  /// The bore, where shots leave, goes onto the line from the eyes to the aim point, as far out as the muzzle
+  /// is: the muzzle is held low, and in cover below its top, where a shot at a head seen over the cover went
+  /// into the cover.
+  void LayAlongTheSight(Node& muzzle) const {
+    Node* bore = muzzle.FindNamed("Bore");
+    const Vec3 from = eyes->Position(), sight = aim->Position() - from;
+    if (!bore || Length(sight) < 0.01f) return;
+    const Vec3 way = Normalized(sight);
+    bore->SetPosition(from + way * std::max(Dot(muzzle.Position() - from, way), 0.1f));
+    bore->SetRotation(LookRotation(way, eyes->Up()));
   }
 
   static void Reach(Arm& arm, Vec3 at, Quat turn) {
@@ -163,10 +192,12 @@ class ArmsReach final : public Component {
   }
 
   Handle<Gun> held;
+  static constexpr float kHeldReach = 0.42f;  ///< From the grip to the muzzle, in the gun's units.
+  static constexpr float kHeldFlash = 0.45f;
 };
 
 /// The arms' animator keys "Hold", which the gun and both hands hang from. Its rest is the aim.
-std::array<Node*, 3> Arms(Node& lean, Node& aim, const ArmColours& colours) {
+std::array<Node*, 3> Arms(Node& lean, Node& aim, Node& eyes, const ArmColours& colours) {
   // Turned across the view round the grip and canted, top to the right, so that the gun's left side and top
   // face the eyes above and to its left, as a held gun shows them, rather than its back.
   Node& cant = lean.AddChild("Cant", {.euler = kHeldAcross, .scale = Vec3(kHeldScale)});
@@ -183,6 +214,7 @@ std::array<Node*, 3> Arms(Node& lean, Node& aim, const ArmColours& colours) {
   auto& reach = arms.Add<ArmsReach>();
   reach.hold = hold;
   reach.aim = aim;
+  reach.eyes = eyes;
   const auto arm = [&](std::string_view side, Vec3 elbow, Vec3 wrist, void (*mitten)(Model&, Color)) {
     ArmsReach::Arm made{.wrist = wrist};
     const Color hand = colours.hand;
@@ -198,15 +230,27 @@ std::array<Node*, 3> Arms(Node& lean, Node& aim, const ArmColours& colours) {
   return {&arms, &right, &left};
 }
 
+/// A red "!" beside a gunman's head once he has hit the player, clear of his health bar: it says who is doing
+/// the harm.
+void HitMark(Node& mark) {
+  AddModel(mark, "RescueHitMark", [](Model& m) {
+    m.Capsule({0.5f, -0.12f, 0}, {0.5f, 0.04f, 0}, 0.045f, kRed).Sides(12);
+    m.Ball(0.05f, kRed).At(0.5f, -0.23f, 0);
+  });
+  mark.Add<kit::PlayWhenShown>(kit::PopIn);
+}
+
+/// Sized to be seen in a gunman's hands across the room; the player's own, at arm's length, is drawn at
+/// `kHeldFlash` of it.
 ParticleEmitter& MuzzleFlash(Node& muzzle) {
   return muzzle.AddChild("Flash").Add<ParticleEmitter>(ParticleOptions{.burst = 3,
                                                                        .duration = 0,
                                                                        .playOnEnable = false,
-                                                                       .lifetime = 0.06f,
+                                                                       .lifetime = 0.09f,
                                                                        .speed = {0.5f, 1.5f},
                                                                        .direction = kForward,
                                                                        .spread = 25,
-                                                                       .size = {0.1f, 0.18f},
+                                                                       .size = {0.22f, 0.36f},
                                                                        .endSize = 1.6f,
                                                                        .fade = 0.5f,
                                                                        .colors = {kYellow, kOrange, kSnow},
@@ -273,9 +317,10 @@ RescueLooks ShooterLooks() {
                 *colours = ColoursOf(made.first->Require<Figure>().GetOutfit());
                 return made;
               },
-          .arms = [colours](Node& lean, Node& aim) { return Arms(lean, aim, *colours); },
+          .arms = [colours](Node& lean, Node& aim, Node& eyes) { return Arms(lean, aim, eyes, *colours); },
           .impact = Impact,
-          .muzzleFlash = MuzzleFlash};
+          .muzzleFlash = MuzzleFlash,
+          .hitMark = HitMark};
 }
 
 }  // namespace kestrow::Rescue

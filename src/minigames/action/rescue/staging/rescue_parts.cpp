@@ -18,11 +18,14 @@ constexpr char kEnemy[] = "Enemy";
 constexpr float kEyeHeight = 1.55f;
 /// How far the eyes and arms drop in cover: the eyes then lie just over the cover's top, which fills the
 /// lower half of the view, while the gunmen beyond still show from the waist up.
-constexpr float kDuckInCover = -0.42f;
+constexpr float kDuckInCover = -0.2f;
 
 /// Where the grip is held in the view: low and right of the cross hair, near enough that the gun is seen
 /// from above and beside, as held, rather than from behind along its barrel.
 constexpr Vec3 kGrip{0.155f, -0.15f, 0.85f};
+/// Of the rotator's cover heights, which the arms sink by in cover: the deepest, 0.46, takes the grip 0.18
+/// lower, to near the bottom of the view.
+constexpr float kArmsSink = 0.4f;
 
 SharedClip Still(float seconds, bool loop = false, std::vector<ClipEvent> events = {}) {
   return Clip{.length = seconds, .loop = loop, .events = std::move(events)};
@@ -84,7 +87,9 @@ void AddArsenal(Node& root, RescueBuild& build, const RescueRecords& records, co
       auto& holder = gun.Add<RescueWeaponHolder>();
       holder.weaponData = weapon;
       Node& muzzle = looks.gun ? looks.gun(gun, weapon) : PlainGun(gun, weapon);
-      holder.bulletPivot = muzzle;
+      // Shots leave from the bore, which lies in the muzzle but for the player's gun: its looks may lay the
+      // bore along the sight, so that what is seen over cover is hit. A gunman's aim turns the muzzle.
+      holder.bulletPivot = muzzle.AddChild("Bore");
       holder.model =
           gun.ChildCount() > 0 && &gun.Child(0) != &muzzle ? Handle<Node>(gun.Child(0)) : Handle<Node>();
       if (looks.muzzleFlash) holder.fireParticle = looks.muzzleFlash(muzzle);
@@ -153,11 +158,15 @@ void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
   p.player->fpsCam = eyes;
   build.aimPoint = &root.AddChild("Aim");
   build.aimPoint->Add<AimPoint>().eyes = eyes;
-  Node& view = head.AddChild("ArmsView");
+  // The rotator sinks the arms in cover by heights of its own; in this frame they sink a world unit's
+  // `kArmsSink`, so that a gun at full depth stays low in the view rather than leaving it.
+  Node& frame = head.AddChild("ArmsFrame", {.scale = Vec3(kArmsSink)});
+  Node& view = frame.AddChild("ArmsView");
   // At the grip, which turns to the aim point.
-  Node& follow = view.AddChild("Follow", {.position = kGrip});
+  Node& follow = view.AddChild("Follow", {.position = kGrip / kArmsSink, .scale = Vec3(1 / kArmsSink)});
   Node& lean = follow.AddChild("Lean");
-  const auto [armsModel, handR, handL] = looks.arms ? looks.arms(lean, *build.aimPoint) : PlainArms(lean);
+  const auto [armsModel, handR, handL] =
+      looks.arms ? looks.arms(lean, *build.aimPoint, eyes) : PlainArms(lean);
   Node& arms = *armsModel;
   p.arms = &arms.Add<ArmHandler>();
   Animator& armAnimator = arms.GetOrAdd<Animator>();
@@ -266,7 +275,9 @@ void AddBot(Node& parent, RescueBuild& build, int kind, const AnimationGraph& gr
   equipment.helmetTransform = *body.head;
   equipment.chestArmorTransform = *body.chest;
   equipment.rightHandTransform = *body.hand;
+  equipment.pistolTransformData = equipment.rifleTransformData = body.gunPose;
   bot.indicator = model.AddChild("HitFlash", {.position = {0, 2.05f, 0}});
+  if (looks.hitMark) looks.hitMark(*bot.indicator);
   model.AddChild("Marker", {.position = {0, 2.3f, 0}}).Add<EnemyIndicator>();
   combat.indicator = bot.indicator;
   combat.equipmentController = equipment;
@@ -437,6 +448,16 @@ AnimationGraph ArmGraph(float fireSeconds, float reloadSeconds) {
   const Vec3 ducked{6, 0, 0}, down{0, -0.12f, -0.04f};
   const Clip cover{
       .length = 2, .loop = true, .tracks = hold({{0, ducked}, {2, ducked}}, {{0, down}, {2, down}})};
+  // On the move between points the gun is carried low and bobs with the steps.
+  const Vec3 carried{22, -8, 0}, lowered{0, -0.1f, -0.03f};
+  const Clip running{.length = 0.6f,
+                     .loop = true,
+                     .tracks = hold({{0, carried}, {0.3f, carried + Vec3(3, 0, 0)}, {0.6f, carried}},
+                                    {{0, lowered},
+                                     {0.15f, lowered + Vec3(0, 0.012f, 0)},
+                                     {0.3f, lowered},
+                                     {0.45f, lowered + Vec3(0, 0.012f, 0)},
+                                     {0.6f, lowered}})};
   const Clip unequip{.length = 0.3f,
                      .tracks = hold({{0, {}}, {0.3f, {50, 0, 0}}}, {{0, {}}, {0.3f, {0, -0.3f, 0}}})};
   return AnimationGraph({{.name = "Equip", .clip = equip},
@@ -444,7 +465,8 @@ AnimationGraph ArmGraph(float fireSeconds, float reloadSeconds) {
                          {.name = "Fire", .clip = fire},
                          {.name = "Reload", .clip = reload, .speedParameter = "reloadSpeed"},
                          {.name = "Cover", .clip = cover},
-                         {.name = "UnEquip", .clip = unequip}},
+                         {.name = "UnEquip", .clip = unequip},
+                         {.name = "Running", .clip = running}},
                         {{.to = "Reload", .when = {When::Trigger("Reload")}, .fade = 0.05f},
                          {.to = "Fire", .when = {When::Trigger("Fire")}, .fade = 0.02f},
                          {.from = "Equip", .to = "Idle"},
@@ -452,6 +474,9 @@ AnimationGraph ArmGraph(float fireSeconds, float reloadSeconds) {
                          {.from = "Fire", .to = "Idle"},
                          {.from = "Reload", .to = "Cover", .when = {When::True("Cover")}, .exitTime = 1},
                          {.from = "Reload", .to = "Idle"},
+                         {.from = "Idle", .to = "Running", .when = {When::True("Running")}, .fade = 0.2f},
+                         {.from = "Cover", .to = "Running", .when = {When::True("Running")}, .fade = 0.2f},
+                         {.from = "Running", .to = "Idle", .when = {When::False("Running")}, .fade = 0.2f},
                          {.from = "Idle", .to = "Cover", .when = {When::True("Cover")}},
                          {.from = "Cover", .to = "Idle", .when = {When::False("Cover")}}});
 }

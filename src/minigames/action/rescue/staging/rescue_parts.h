@@ -27,7 +27,8 @@ struct BotBody {
   std::vector<Node*> body;
   Node* chest = nullptr;
   Node* hand = nullptr;
-  Node* arm = nullptr;  ///< Turns the gun in the hand onto the player; the hand itself when not given.
+  Node* arm = nullptr;    ///< Turns the gun in the hand onto the player; the hand itself when not given.
+  TransformData gunPose;  ///< Of a gun in `hand`, grip in the fist and barrel along the forearm.
   std::function<void(bool)> limp;  ///< Hands the body to physics, or back.
 };
 
@@ -37,15 +38,17 @@ struct RescueBuild;
 
 struct RescueLooks {
   std::function<BotBody(Node& bot, int kind)> botBody;
-  /// Models a gun on its node and gives its muzzle.
+  /// Models a gun on its node and gives its muzzle, where its flash shows and its shots leave.
   std::function<Node&(Node& gun, const WeaponData& weapon)> gun;
   /// The officer who walks in, under `officer`; gives the model, with its animator, and its right hand.
   std::function<std::pair<Node*, Node*>(Node& officer)> officer;
-  /// The first-person arms under the camera, with the aim point that shots go to; gives the node that the
-  /// arms' animator plays on, and the hands.
-  std::function<std::array<Node*, 3>(Node& eyes, Node& aim)> arms;
+  /// The first-person arms under `lean`, with the aim point that shots go to and the eyes that see it;
+  /// gives the node that the arms' animator plays on, and the hands.
+  std::function<std::array<Node*, 3>(Node& lean, Node& aim, Node& eyes)> arms;
   std::function<ParticleEmitter&(Node& parent, BulletMuzzleType surface)> impact;
   std::function<ParticleEmitter&(Node& muzzle)> muzzleFlash;
+  /// Dresses the mark over a gunman's head that shows once he has hit the player.
+  std::function<void(Node& mark)> hitMark;
   std::function<RescueUIManager&(Node& root, RescueBuild& build)> hud;
 };
 

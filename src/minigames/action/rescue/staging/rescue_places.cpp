@@ -94,8 +94,9 @@ void AddGlassPane(Node& set, Vec3 at, float turn, RescueLevelManager* level) {
     for (const auto& [x, width] : {std::pair{-0.25f, 0.22f}, {0.1f, 0.07f}})
       sets::Panel(m, {width, kPaneSize.y * 0.8f}, kSnow).At(x, 0.5f + kPaneSize.y * 0.1f, -0.02f).Warp(slant);
   });
+  // On the node that a shot hits: a bullet looks for what it damages there and below, never above.
   Node& body = node.AddChild("Solid", {.position = {0, 0.5f + kPaneSize.y / 2, 0}});
-  auto& pane = node.Add<GlassPane>();
+  auto& pane = body.Add<GlassPane>();
   pane.glass = glass;
   pane.solid = body.Add<BoxCollider>(Vec3(kPaneSize.x, kPaneSize.y, 0.1f));
   pane.shards = body.AddChild("Shards").Add<ParticleEmitter>(ParticleOptions{.burst = 28,
