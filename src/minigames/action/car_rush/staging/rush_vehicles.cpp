@@ -100,7 +100,10 @@ void BuildRopes(Node& root, Chaser& chaser) {
 }
 
 VirtualCamera& BuildCamera(Node& root) {
-  Camera& camera = AddLevelCamera(root, {.fieldOfView = 52, .shadowReach = 40, .haze = 170});
+  // It draws to 110 of its haze's 170: what lies beyond is mostly faded into the sky already, and the road
+  // tiles there were a quarter of the picture's triangles.
+  Camera& camera =
+      AddLevelCamera(root, {.fieldOfView = 52, .shadowReach = 40, .haze = 170, .drawDepth = 110});
   camera.GetNode().Add<CameraDirector>().blendTime = 0;
   auto& shot = root.AddChild("ChaseCam").Add<VirtualCamera>();
   shot.followOffset = kCameraFrom;
