@@ -114,6 +114,7 @@ TEST_F(HelicopterTest, TheCarThatReachesTheRoadblockGetsAwayAndAReplayStopsIt) {
   EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Helicopter));
   EXPECT_EQ(Saved("CurrentLevel").Int(), 0);
 
+  const int gold = Saved("GoldCount").Int();
   game->Tap("ReplayButton");
   AwaitChase();
   game->Play(Goal::Win);
@@ -122,6 +123,7 @@ TEST_F(HelicopterTest, TheCarThatReachesTheRoadblockGetsAwayAndAReplayStopsIt) {
   game->Home();
   EXPECT_EQ(Saved("CurrentLevel").Int(), 1);
   EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
+  EXPECT_EQ(Saved("GoldCount").Int(), gold + Saved("SuccessGoldReward").Int());
   EXPECT_EQ(Saved("ChaseLevelIndex").Int(), 1) << "the chase leaves the offer's pick alone";
 }
 
@@ -174,6 +176,33 @@ TEST_F(HelicopterTest, TheChaseGoesByTheTrafficInOtherLanesAllTheWayToTheRoadblo
                       << cop->z;
     }
   }
+}
+
+// A group of traffic stands until the fleeing car crosses its line, and then drives on along its own forward;
+// a car that reaches the roadblock's closer is taken away.
+TEST_F(HelicopterTest, TrafficSetsOffAsTheCarPassesItsLineAndTheRoadblockClearsItAway) {
+  StartChase();
+  const std::vector<MovementTrigger*> lines = Scenes::FindAll<MovementTrigger>();
+  const MovementTrigger& first = **std::ranges::min_element(
+      lines, {}, [](const MovementTrigger* line) { return line->GetNode().Position().z; });
+  ASSERT_FALSE(first.group.empty());
+  ConstantMove& mover = *first.group.front();
+  Node& car = mover.GetNode();
+  const Vec3 from = car.Position();
+  game->StartBot(Goal::Win);
+  const Node& suspect = Car().GetNode();
+  while (suspect.Position().z < first.GetNode().Position().z - 6) {  // Its nose and a step short.
+    game->Wait(0.1f);
+    ASSERT_EQ(car.Position(), from) << "before the car is at its line";
+  }
+  game->Wait(1.2f);
+  EXPECT_NEAR(car.Position().x, from.x, 0.01f);
+  EXPECT_NEAR(car.Position().z - from.z, mover.speed, mover.speed * 0.3f) << "about a second's drive";
+
+  const Node& closer = Level().GetNode().Named("AutoCloser");
+  car.SetPosition(closer.Position() - kForward * 3.0f);
+  game->Wait(1);
+  EXPECT_FALSE(car.IsActiveSelf());
 }
 
 // Once it flies, the camera holds the car large and whole in the picture, below the bars, wherever the

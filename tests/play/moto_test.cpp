@@ -80,11 +80,13 @@ TEST_F(MotoTest, ACarThrowsTheRiderOffAndAReplayCatchesTheSuspect) {
   EXPECT_EQ(Saved("CurrentLevel").Int(), 0);
   EXPECT_EQ(Saved("XP").Int(), 0);
 
+  const int gold = Saved("GoldCount").Int();
   game->Tap("ReplayButton");
   AwaitChase();
   game->Play(Goal::Win);
   ExpectWonAndPaid(1);
   EXPECT_EQ(Saved("XP").Int(), Saved("SuccessXPReward").Int());
+  EXPECT_EQ(Saved("GoldCount").Int(), gold + Saved("SuccessGoldReward").Int());
 }
 
 // The suspect's own line through the traffic is clear all the way to the finish: he rides past every car,
