@@ -76,6 +76,11 @@ class BombDefuseTest : public PlayFixture {
     }
     return sockets;
   }
+  static bool AllSeated() {
+    return std::ranges::none_of(Editor().plugs, [](const Handle<RopeMovementController>& plug) {
+      return plug->keepMoving || plug->goingDown || plug->goingUp || plug->isDrag;
+    });
+  }
   static std::vector<int> Starts() {
     std::vector<int> starts;
     for (const SingleRopeData& rope : Board().datas) starts.push_back(rope.startSlotID);
@@ -237,6 +242,8 @@ TEST_F(BombDefuseTest, TheRightCodeShowsGreenInTheCloseUpBeforeTheBoardIsHungOnT
   EXPECT_EQ(Game().settings.cam->LocalPosition(), near);
   driver.Wait(0.4f);
   EXPECT_EQ(board.Parent(), Game().settings.chestBombTarget.at(Game().GetCurrentCharIndex()).Get());
+  EXPECT_FALSE(board.Named("Hinge").IsActive()) << "the cover comes away with its wires";
+  EXPECT_TRUE(board.Named("BombSafeLight").IsActive()) << "the code's display is lit green";
 }
 
 // Tapped while its plug still rises, a socket is reached at the lifted height and the plug drops into it.
@@ -301,15 +308,10 @@ TEST_F(BombDefuseTest, RopesCrossedAgainByADragTouchForFiveSecondsAndTheCoverSta
   EXPECT_TRUE(howToMove()->IsActive()) << "shown on any board until a plug is first picked up";
   const std::vector<int> starts = Starts();
   std::vector<int> before = SocketsNow(), now = before;
-  const auto seated = [] {
-    return std::ranges::none_of(Editor().plugs, [](const Handle<RopeMovementController>& plug) {
-      return plug->keepMoving || plug->goingDown || plug->goingUp || plug->isDrag;
-    });
-  };
   driver.StartBot(Goal::Win);
   ASSERT_TRUE(driver.WaitFor(
       [&] {
-        if (!seated()) return false;
+        if (!AllSeated()) return false;
         if (SocketsNow() != now) before = std::exchange(now, SocketsNow());
         return IsUntangled(Board(), starts, now);
       },
@@ -329,6 +331,24 @@ TEST_F(BombDefuseTest, RopesCrossedAgainByADragTouchForFiveSecondsAndTheCoverSta
     EXPECT_GT(TouchesOf(rope), 0) << "second " << second;
   }
   EXPECT_EQ(Heard("Beep"), 5);
+}
+
+// The ropes lie apart, but a plug is held up: the untangle test waits for it however long, and the cover
+// opens once it is put down again.
+TEST_F(BombDefuseTest, APlugHeldUpOnAnUntangledBoardKeepsTheCoverShutTillItIsPutDown) {
+  AwaitBoard();
+  const std::vector<int> starts = Starts();
+  driver.StartBot(Goal::Win);
+  ASSERT_TRUE(driver.WaitFor([&] { return AllSeated() && IsUntangled(Board(), starts, SocketsNow()); }, 60));
+  driver.StopBot();
+  ASSERT_TRUE(Game().IsThatState(RopeGameState::Play));
+  RopeMovementController& plug = *Editor().plugs[0];
+  Tap(OnScreen(plug.GetNode().Position()));
+  ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.goingUp; }, 2));
+  driver.Wait(3);
+  EXPECT_TRUE(Game().IsThatState(RopeGameState::Play));
+  Tap(OnScreen(plug.GetNode().Position()));
+  EXPECT_TRUE(driver.WaitFor([] { return Game().IsThatState(RopeGameState::Defuse); }, 4));
 }
 
 // The board's one rule, told on the first board: the hand drags the plug that may go first; and after the top
@@ -416,13 +436,16 @@ TEST_F(BombDefuseTest, TheBoardRidesOnTheChestWhileTheCameraClosesIn) {
         return game && game->IsThatState(RopeGameState::Wait) && game->settings.gameArea->IsActive();
       },
       8));
-  driver.Frame();
+  // Once the hands are up: while they are thrown up the chest itself moves, and the board follows it a
+  // physics step behind.
+  driver.Wait(0.6f);
   const RopeGameSettings& flow = Game().settings;
   Node& wearer = *flow.chars.at(Game().GetCurrentCharIndex());
   const Node& chest = *flow.chestBombTarget.at(Game().GetCurrentCharIndex());
   for (const float step : {0.3f, -0.5f, 0.2f}) {
     wearer.SetPosition(wearer.Position() + Vec3(step, 0, step / 2));
     driver.Frame();
+    driver.Frame();  // A frame may pass without a physics step, which the board follows in.
     ASSERT_FALSE(Game().startTimer);
     EXPECT_LT(Distance(flow.gameArea->Position(), chest.Position() + flow.gameAreaFollowValue), 0.01f);
   }

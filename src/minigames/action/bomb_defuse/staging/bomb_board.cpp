@@ -161,6 +161,10 @@ void BuildKeypad(Node& board, BombDefuseManager& keypad) {
   AddModel(base, "BombKeypad", KeypadBase);
   BuildKeys(base);
   Node& display = base.AddChild("Display", {.position = {-0.9f, kFaceY - 0.26f, 1.55f}});
+  // Lit green behind the code once the bomb is defused, to be seen across the hall.
+  AddModel(display, "BombSafeLight", [](Model& m) {
+    m.Box({2.6f, 0.008f, 0.9f}, palette::kGreen).At(0, -0.008f, 0).Round(0.004f);
+  }).SetActive(false);
   keypad.bgText = AddCanvasText(display, "Back", {}, {2.4f, 0.8f}, "", kit::Outlined(60, Rgb(0x2b5a3c)));
   keypad.frontText = AddCanvasText(display, "Entry", {}, {2.4f, 0.8f}, "****", kit::Outlined(62));
   const Clip shake{

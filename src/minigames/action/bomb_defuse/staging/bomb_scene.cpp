@@ -7,6 +7,7 @@
 #include "art/sets/sets.h"
 #include "core/persistence/side_models.h"
 #include "core/util/motion/ragdoll_controller.h"
+#include "core/util/scene/resetable.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "minigames/action/bomb_defuse/rope_collision.h"
@@ -26,7 +27,10 @@ const Vec3 kBoardEuler{-70, 0, 0};
 const Vec3 kCameraEuler{20, 0, 0};
 constexpr float kFieldOfView = 40;
 constexpr float kFarDistance = 4.4f;
-constexpr float kNearDistance = 1.5f;
+/// The close-up stands back and a little above the board's middle, so that the wearer's face shows whole
+/// between the clock and the board: nearer, the clock sat across the eyes.
+constexpr float kNearDistance = 1.8f;
+constexpr float kNearLift = 0.1f;
 /// From the chest's front to the board's face, and from the face to the board's origin, which lies over it.
 constexpr float kFaceOut = 0.16f;
 constexpr float kOriginOverFace = -kFaceY * kBoardScale;
@@ -37,6 +41,18 @@ constexpr float kBlastForce = 300;
 
 Vec3 Out() { return FromEuler(kBoardEuler) * kUp; }
 Vec3 CameraForward() { return FromEuler(kCameraEuler) * kForward; }
+
+/// Shows its node again as each board is laid out.
+class ShownAtEachStart final : public Component, public IResetable {
+ public:
+  void Reseting() override { GetNode().SetActive(true); }
+};
+
+/// Hides its node again as each board is laid out.
+class HiddenAtEachStart final : public Component, public IResetable {
+ public:
+  void Reseting() override { GetNode().SetActive(false); }
+};
 
 /// Ropes touch only ropes: the board and everything else are on layers that they do not meet.
 void KeepRopesToThemselves() {
@@ -62,7 +78,10 @@ void BuildWearers(Node& root, RopeGameSettings& game) {
     Figure& figure = AddPerson(people, id, {.euler = {0, 180, 0}});
     // The board lies on the chest, so nothing worn there may poke through it.
     if (figure.GetOutfit().Wears("camera")) figure.Wear(figure.GetOutfit().Without("camera"));
-    figure.BodyAnimator().SetGraph(Clips().Graph({{"Scare", "Scared"}, {"Idle", "HandsUp"}, {"Win", "Win"}}));
+    // Hands thrown up and kept up, clear of the board on the chest: cowering, they stood in front of it as
+    // the camera closed in.
+    figure.BodyAnimator().SetGraph(
+        Clips().Graph({{"Scare", "RaiseHands"}, {"Idle", "HandsUp"}, {"Win", "Win"}}));
     figure.FaceAnimator().SetGraph(
         FaceGraph({{"Scream", Expression::Shock}, {"Fail", Expression::Hurt}, {"Win", Expression::Laugh}}));
     AddRagdoll(figure);
@@ -89,9 +108,9 @@ void PlaceHome(Node& root, RopeGameSettings& game) {
   const Vec3 origin = chest.Position() + game.gameAreaFollowValue;
   const Quat local = Inverse(onChest) * FromEuler(kBoardEuler);
   game.gameAreaPlayPose = {Inverse(onChest) * (origin - home.Position()), ToEuler(local), Vec3(kBoardScale)};
-  // Defused, it hangs open on the chest, a little smaller, its face on the vest.
-  constexpr float kWinScale = kBoardScale * 0.6f;
-  game.gameAreaWinPose = {{0, -kFaceY * kWinScale + 0.04f, 0.12f}, {-15, 0, 0}, Vec3(kWinScale)};
+  // Defused, it hangs on the chest a little smaller, in front of the dynamite, where it lay behind it.
+  constexpr float kWinScale = kBoardScale * 0.75f;
+  game.gameAreaWinPose = {{0, -kFaceY * kWinScale + 0.09f, -0.05f}, {-15, 0, 0}, Vec3(kWinScale)};
   game.explosionForce = kBlastForce;
 }
 
@@ -99,7 +118,7 @@ Camera& BuildCamera(Node& root, RopeGameSettings& game) {
   const Node& chest = *game.chestBombTarget.front();
   const Vec3 face = chest.Position() + Out() * kFaceOut;
   game.camStartPos = chest.Position() - CameraForward() * kFarDistance;
-  game.camEndPos = face - CameraForward() * kNearDistance;
+  game.camEndPos = face - CameraForward() * kNearDistance + kUp * kNearLift;
   Camera& camera = AddLevelCamera(
       root, {.pose = {game.camStartPos, kCameraEuler}, .fieldOfView = kFieldOfView, .shadowReach = 8});
   game.cam = camera.GetNode();
@@ -150,20 +169,21 @@ void BuildBombDefuseScene(Scene& scene) {
   Camera& camera = BuildCamera(root, flow);
   BuildEffects(root, flow);
   RopeLevelEditor& editor = BuildBomb(root, flow, keypad);
-  // The cover shuts again over the keypad: lost, before the camera backs out, so that no open slab hangs
-  // beside the wearer; defused, as the board is hung on the vest below the cheering face, when the plugs and
-  // their wires come away too, which would otherwise poke up out of the vest to the chin.
-  const auto shut = [cover = Handle(flow.gameArea->Require<Animator>())] {
-    if (cover) cover->CrossFade("CoverDefault", 0.25f);
-  };
-  game.stateChanged.Add(*flow.gameArea, [shut](RopeGameState state) {
-    if (state == RopeGameState::Fail) shut();
-  });
-  game.defusedBoardHung.Add(*flow.gameArea, [shut, editor = Handle(editor)] {
-    shut();
-    if (!editor) return;
-    for (const Handle<RopeMovementController>& plug : editor->plugs) plug->GetNode().SetActive(false);
-    for (const Handle<Rope>& rope : editor->ropes) rope->GetNode().SetActive(false);
+  // Lost, the cover shuts again over the keypad before the camera backs out, so that no open slab hangs
+  // beside the wearer. Defused, the cover comes away with its plugs and wires, which would poke up out of the
+  // vest to the chin, and the keypad hangs on the vest with its right code in green: shut, the board looked
+  // as armed as before.
+  game.stateChanged.Add(*flow.gameArea,
+                        [cover = Handle(flow.gameArea->Require<Animator>())](RopeGameState state) {
+                          if (state == RopeGameState::Fail && cover) cover->CrossFade("CoverDefault", 0.25f);
+                        });
+  Node& hinge = flow.gameArea->Named("Hinge");
+  hinge.Add<ShownAtEachStart>();
+  Node& safe = flow.gameArea->Named("BombSafeLight");
+  safe.Add<HiddenAtEachStart>();
+  game.defusedBoardHung.Add(hinge, [&hinge, &safe] {
+    hinge.SetActive(false);
+    safe.SetActive(true);
   });
 
   level.levels = records.levels;
