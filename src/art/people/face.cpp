@@ -87,7 +87,10 @@ AnimationGraph FaceGraph(const std::vector<std::pair<std::string, Expression>>& 
 
 void Face::OnAttach() {
   static const AnimationGraph kUsual = FaceGraph();
-  GetNode().Add<MeshRenderer>(SharedMesh(), kSkinMaterial).castsShadow = false;
+  MeshRenderer& renderer = GetNode().Add<MeshRenderer>(SharedMesh(), kSkinMaterial);
+  renderer.castsShadow = false;
+  // Its mesh is made again at every blink and change of look, and a copy seen small would be made with it.
+  renderer.copiesSeenSmall = false;
   Animator& animator = GetNode().Add<Animator>(kUsual);
   for (const auto& [name, control] : kControls) {
     const auto write = [face = Handle<Face>(*this), control = control](float value) {

@@ -1,11 +1,21 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <limits>
+
+#include "engine/render/paint/small_copy.h"
 #include "engine/render/paint/world_list.h"
 #include "engine/render/view.h"
 #include "engine/scene/node.h"
 
 namespace kestrow {
 namespace {
+
+/// How much of the picture's height the diagonal of a box spans; nothing for an empty one.
+float ShareOfPicture(const View& view, const Bounds& bounds) {
+  if (bounds.Empty()) return std::numeric_limits<float>::infinity();
+  const float spread = view.orthographic ? 1 : std::max(view.DepthOf(bounds.Center()), view.nearDepth);
+  return Length(bounds.Size()) / (2 * view.halfSize.y * spread);
+}
 
 WorldItem OutlineOf(WorldItem item, const Silhouette& outline) {
   item.material = {.shading = Shading::Unlit, .glow = outline.color};
@@ -51,10 +61,8 @@ void MeshRenderer::DrawCoarseBelow(float below, std::function<SharedMesh()> make
   coarse_.reset();
 }
 
-const SharedMesh& MeshRenderer::MeshSeenFrom(const View& view, const Bounds& bounds) {
-  if (!makeCoarse_ || bounds.Empty()) return mesh;
-  const float spread = view.orthographic ? 1 : std::max(view.DepthOf(bounds.Center()), view.nearDepth);
-  if (Length(bounds.Size()) >= coarseBelow_ * 2 * view.halfSize.y * spread) return mesh;
+const SharedMesh& MeshRenderer::MeshSeenFrom(float share) {
+  if (!makeCoarse_ || share >= coarseBelow_) return mesh;
   if (!coarse_) coarse_ = makeCoarse_();
   return coarse_ ? coarse_ : mesh;
 }
@@ -63,7 +71,9 @@ void MeshRenderer::AddTo(WorldList& list, const View& view) {
   if (!mesh) return;
   WorldItem item{.toWorld = GetNode().WorldMatrix(), .bounds = WorldBounds(), .castsShadow = castsShadow};
   if (IsSkinned()) item.bones = boneMatrices_;
-  for (const auto& piece : Prepare(MeshSeenFrom(view, item.bounds)).pieces) {
+  const float share = ShareOfPicture(view, item.bounds);
+  PreparedMesh& prepared = Prepare(MeshSeenFrom(share));
+  for (const auto& piece : (copiesSeenSmall ? SeenAtShare(prepared, share) : prepared).pieces) {
     item.surface = &piece->surface;
     item.piece = piece.get();
     item.material = FinalMaterial(piece->slot);

@@ -30,6 +30,9 @@ class MeshRenderer : public Drawable {
   /// For a skinned mesh, a node for each of its bind poses. A missing one leaves its vertices as modelled.
   std::vector<Handle<Node>> bones;
   bool castsShadow = true;
+  /// While its box spans a small share of the picture, it is drawn from a copy in fewer triangles that looks
+  /// the same there (see `SeenAtShare`): off for a mesh that is made again every few frames.
+  bool copiesSeenSmall = true;
   Silhouette outline;
 
   /// The material of a slot, added if need be: `renderer.Slot(1).color = kRed`.
@@ -49,8 +52,9 @@ class MeshRenderer : public Drawable {
   bool IsSkinned() const { return !bones.empty() && !mesh->bindPoses.empty(); }
   /// Works out `boneMatrices_` and gives the bounds of the posed mesh.
   Bounds PoseBones(const PreparedMesh& prepared);
-  /// `mesh`, or the coarse one where that would look the same.
-  const SharedMesh& MeshSeenFrom(const View& view, const Bounds& bounds);
+  /// `mesh`, or the coarse one where that would look the same: `share` is how much of the picture's height
+  /// the model's box spans.
+  const SharedMesh& MeshSeenFrom(float share);
 
   std::vector<Mat4> boneMatrices_;
   float coarseBelow_ = 0;

@@ -158,8 +158,10 @@ TEST_F(People, AFigureIsDrawnWithItsFullBodyNearAndItsSmallOneOnlyWhenFar) {
     const View view{.eye = {0, 1, -distance}, .halfSize = {0.23f, 0.41f}};
     WorldList list;
     figure.Body().AddTo(list, view);
+    // Seen smaller still, any mesh may be drawn from a copy of itself in fewer triangles.
     std::set<const Surface*> surfaces;
-    for (const WorldItem& item : list.items) surfaces.insert(item.surface);
+    for (const WorldItem& item : list.items)
+      surfaces.insert(item.piece && item.piece->whole ? &item.piece->whole->surface : item.surface);
     return surfaces;
   };
   const auto surfacesOf = [](const SharedMesh& mesh) {

@@ -4,30 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/box_mesh.h"
+
 namespace kestrow {
 namespace {
-
-/// A box two units wide about the origin, four vertices a face, each face its own colour.
-SharedMesh Box() {
-  Mesh mesh;
-  for (int axis = 0; axis < 3; ++axis) {
-    for (const float side : {-1.0f, 1.0f}) {
-      Vec3 out(0), u(0), v(0);
-      out[axis] = side;
-      u[(axis + 1) % 3] = 1;
-      v[(axis + 2) % 3] = 1;
-      std::array<Vec3, 4> corners = {out - u - v, out - u + v, out + u + v, out + u - v};
-      if (Dot(Cross(corners[1] - corners[0], corners[2] - corners[0]), out) < 0)
-        std::swap(corners[1], corners[3]);
-      const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-      for (const Vec3 corner : corners) {
-        mesh.vertices.push_back({.position = corner, .normal = out, .color = {axis / 2.0f, side, 1}});
-      }
-      mesh.AddQuad(first, first + 1, first + 2, first + 3);
-    }
-  }
-  return Share(mesh);
-}
 
 View LookingAtTheOrigin(Vec3 eye, bool orthographic = false) {
   return {.eye = eye, .rotation = LookRotation(-eye), .orthographic = orthographic};
@@ -58,7 +38,7 @@ bool FacesTheEye(const Corners& t, const View& view) {
 }
 
 TEST(BakeTest, LeavesOutWhatFacesAwayAndKeepsTheRestInOrderWithOnlyTheVerticesThatItUses) {
-  const Surface& box = Prepare(Box()).pieces.at(0)->surface;
+  const Surface& box = Prepare(BoxMesh()).pieces.at(0)->surface;
   const struct {
     const char* what;
     View view;

@@ -3,14 +3,13 @@
 namespace kestrow {
 namespace {
 
-/// Up to this many vertices, moving them costs less than a draw call.
-constexpr std::size_t kJoinableVertices = 700;
 constexpr float kBackdropSize = 8;
 /// How far short of the fog's start an item's farthest corner must be to be drawn without it.
 constexpr float kFogMargin = 0.5f;
 
 bool StaysOnCard(const WorldItem& item) {
-  return item.piece && item.bones.empty() && item.surface->vertices.size() > kJoinableVertices;
+  return item.piece && item.bones.empty() &&
+         item.surface->vertices.size() > PreparedMesh::Piece::kJoinableVertices;
 }
 
 float FarthestDepth(const Bounds& bounds, const View& view) {

@@ -61,12 +61,14 @@ Vec3 SteppedHeading(const View& camera) {
 
 void AddCaster(WorldItem item, Surface& casters) {
   if (item.piece) {
-    if (!item.piece->coarse) {
+    // A copy seen small casts the shadow of the whole, which is coarser than it already.
+    PreparedMesh::Piece& caster = item.piece->whole ? *item.piece->whole : *item.piece;
+    if (!caster.coarse) {
       const DiaryTimer timer(
-          [&] { return fmt::format("coarse copy of {} triangles", item.surface->indices.size() / 3); });
-      item.piece->coarse = Coarsened(*item.surface);
+          [&] { return fmt::format("coarse copy of {} triangles", caster.surface.indices.size() / 3); });
+      caster.coarse = Coarsened(caster.surface);
     }
-    item.surface = &*item.piece->coarse;
+    item.surface = &*caster.coarse;
   }
   const std::size_t first = casters.indices.size();
   Bake(item, casters);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,6 +36,8 @@ struct Surface {
 struct PreparedMesh {
   struct Piece {
     static constexpr std::size_t kTrianglesARun = 128;
+    /// Up to this many vertices, moving them on the processor costs less than a draw call of its own.
+    static constexpr std::size_t kJoinableVertices = 700;
 
     std::uint32_t slot = 0;
     Surface surface;
@@ -42,6 +46,8 @@ struct PreparedMesh {
     /// Boxes in its own space round each `kTrianglesARun` of its triangles in turn, made when it is first
     /// drawn whole from the card: runs that lie out of sight are left out of its draws.
     std::vector<Bounds> runs;
+    /// Of a copy seen small, the piece that it was made from, whose shadow it casts.
+    Piece* whole = nullptr;
   };
   struct Bone {
     Mat4 fromMesh;
@@ -49,8 +55,14 @@ struct PreparedMesh {
   };
 
   std::vector<std::unique_ptr<Piece>> pieces;
+  static constexpr int kSmallSteps = 2;
+
   std::vector<Bone> bones;
   Bounds bounds;
+  /// Copies in fewer triangles for seeing it small, coarser step by step (see `SeenAtShare`); none where a
+  /// step would save too little.
+  std::array<std::unique_ptr<PreparedMesh>, kSmallSteps> small;
+  std::array<bool, kSmallSteps> smallTried{};
 };
 
 /// Made at the first call for each mesh, and valid while the mesh lives.

@@ -4,6 +4,7 @@
 #include "art/model/palette.h"
 #include "art/sets/piece.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "minigames/border/street_patrol/chase/randomized_run_road_manager.h"
 #include "minigames/border/street_patrol/staging/measures.h"
 
@@ -71,14 +72,17 @@ const Lane kLanes[kLaneCount] = {{SwiperDir::right, {{-0.25f, 1.85f, -0.2f}, {0,
 DodgeItemController& AddObstacle(Node& pool, int laneIndex, int kind) {
   const Lane& lane = kLanes[laneIndex];
   Node& node = pool.AddChild("Obstacle").SetActive(false);
-  sets::AddPiece(node, {"ChaseObstacle", fmt::format("{} {}", laneIndex, kind)}, TownPose({}), [&](Model& m) {
-    m.Add(lane.models.at(kind));
-    Model& signpost = m.Group();
-    const Vec3 at = lane.sign.position;
-    signpost.Add(Sign).At(at).Turn(FromEuler(lane.sign.euler)).Slot(sets::kShining);
-    Block(signpost, {0.06f, at.y, 0.06f}, kSteel).At(at.x, at.y / 2, at.z + 0.05f);
-    if (lane.wayPast == SwiperDir::up) signpost.Mirror();
-  });
+  Node& piece = sets::AddPiece(
+      node, {"ChaseObstacle", fmt::format("{} {}", laneIndex, kind)}, TownPose({}), [&](Model& m) {
+        m.Add(lane.models.at(kind));
+        Model& signpost = m.Group();
+        const Vec3 at = lane.sign.position;
+        signpost.Add(Sign).At(at).Turn(FromEuler(lane.sign.euler)).Slot(sets::kShining);
+        Block(signpost, {0.06f, at.y, 0.06f}, kSteel).At(at.x, at.y / 2, at.z + 0.05f);
+        if (lane.wayPast == SwiperDir::up) signpost.Mirror();
+      });
+  // Far off, the sign's arrow, which says the way past, is too fine for a copy seen small: it bends.
+  for (MeshRenderer* renderer : piece.FindAll<MeshRenderer>()) renderer->copiesSeenSmall = false;
   auto& trigger = node.Add<BoxCollider>(Vec3(12, 4, 0.4f));
   trigger.center = {0, 1, -kTriggerLead};
   trigger.isTrigger = true;
