@@ -281,16 +281,28 @@ TEST_F(LevelSkeletonTest, TheShareIsMadeOfTheTallyByTheTablesRule) {
   EXPECT_FLOAT_EQ(shareOf(points, {0, 1}, 3), 0.3f) << "a decision not taken counts neither way";
 }
 
-TEST_F(LevelSkeletonTest, TheBodyScannersWinPaysLessForEachWrongDecision) {
-  for (const auto& [answers, panel] : {std::pair{std::vector{true, false, true}, "success 0.7 after 2"},
-                                       {std::vector{false, false, true}, "success 0.4 after 2"},
-                                       {std::vector{false, false, false}, "success 0.1 after 2"}}) {
+// The body scanner's and the passport check's wins pay less for each wrong decision, by their tables.
+TEST_F(LevelSkeletonTest, AWinPaysLessForEachWrongDecisionWhereTheTableSays) {
+  struct Row {
+    const LevelTable& table;
+    std::vector<bool> answers;
+    std::string panel;
+  };
+  const std::vector<Row> rows{
+      {XrayKabin::kXrayKabinTable, {true, false, true}, "success 0.7 after 2"},
+      {XrayKabin::kXrayKabinTable, {false, false, true}, "success 0.4 after 2"},
+      {XrayKabin::kXrayKabinTable, {false, false, false}, "success 0.1 after 2"},
+      {Passport::kPassportTable, {true, true, true}, "success 1 after 1"},
+      {Passport::kPassportTable, {true, false, true}, "success 0.667 after 1"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.panel);
     door.calls.clear();
-    LevelSkeleton level(XrayKabin::kXrayKabinTable);
+    LevelSkeleton level(row.table);
     level.Begin(3);
-    for (const bool right : answers) level.Tally(right);
+    for (const bool right : row.answers) level.Tally(right);
     level.End(true);
-    EXPECT_THAT(door.calls, ElementsAre(panel));
+    EXPECT_THAT(door.calls, ElementsAre(row.panel));
   }
 }
 

@@ -89,7 +89,7 @@ void PassportLevelManager::SendNewCharacter() {
   for (const Handle<PaintReceiver>& receiver : paintReceivers) receiver->ResetColor();
   if (characterIndex_ < std::ssize(currentLevel_.levelCharData)) StartRoutine(SendNewCharacterCor());
   if (characterIndex_ > 2 && WrongDecisions() < kWrongToLose) {
-    gameManager->Success(std::clamp(1 - WrongDecisions() / 3.0f, 0.0f, 1.0f));
+    gameManager->Success(level_.Share());
   }
   SetPainting(false);
 }
