@@ -7,6 +7,8 @@ namespace kestrow::playtest {
 namespace {
 
 using namespace HelicopterLevel;
+// The helicopter's steering, not the drag that it is built on.
+using HelicopterLevel::DragMovement;
 
 constexpr float kFingerY = 700, kPressX = 540;  // A fresh press starts where it leaves room for the slide.
 constexpr float kRim = 2.4f;  ///< From the sight's middle: the car still in it, the tracers past its side.

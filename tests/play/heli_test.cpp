@@ -13,6 +13,8 @@ namespace kestrow::playtest {
 namespace {
 
 using namespace HelicopterLevel;
+// The helicopter's steering, not the drag that it is built on.
+using HelicopterLevel::DragMovement;
 
 /// Degrees in (-180, 180].
 float Signed(float degrees) { return std::remainder(degrees, 360.0f); }

@@ -31,7 +31,9 @@ class TankTest : public PlayFixture {
   }
 
   static TankSight& Sight() { return *Scenes::Find<TankSight>(); }
-  static Vec2 Crosshair() { return Sight().camera->WorldToScreen(Sight().attack->crosshair->Position()); }
+  static Vec2 Crosshair() {
+    return Sight().camera->WorldToScreen(Sight().attack->settings.crosshair->Position());
+  }
 
   /// Keeps the crosshair on a node until the gun is loaded, and fires.
   void ShootAt(const Node& target) {

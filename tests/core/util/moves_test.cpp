@@ -156,6 +156,36 @@ TEST_F(DragTest, ItEasesOnlyWhileHeldAndUnlockedAndALockedDragMissesTheRelease) 
   EXPECT_FALSE(drag.IsInputDown());
 }
 
+// The chases' and the tank's steering: a press that does not move still drifts by the range's width, and a
+// steering across the road leaves the other axes where they are.
+TEST_F(DragTest, ASteeringTakesTheRangesWidthOffEachDrag) {
+  struct Row {
+    DragMovement::Options options;
+    Vec2 move;
+    Vec3 end;
+    Vec2 travel;
+  };
+  DragMovement::Options tank = drag.options;
+  tank.isNegatedX = tank.rangeOffTravel = true;
+  const Row rows[] = {
+      {DragMovement::AcrossTheRoad(-3, 3, 100, 10), {0, 0}, {0.94f, 1, 1}, {-0.06f, 0}},
+      {DragMovement::AcrossTheRoad(-3, 3, 100, 10), {150, 300}, {2.44f, 1, 1}, {1.44f, 3}},
+      {DragMovement::AcrossTheRoad(-3, 3, 100, 10), {900, 0}, {3, 1, 1}, {8.94f, 0}},
+      {tank, {-100, 100}, {1.94f, 1.96f, 1}, {0.94f, 0.96f}},
+  };
+  for (const Row& row : rows) {
+    drag.options = row.options;
+    node.SetLocalPosition({1, 1, 1});
+    Press({500, 500});
+    MoveTo(Vec2(500, 500) + row.move);
+    RunSeconds(2);
+    Release();
+    EXPECT_THAT(node.LocalPosition(), IsNear(row.end));
+    EXPECT_NEAR(drag.Travel().x, row.travel.x, 1e-4f);
+    EXPECT_NEAR(drag.Travel().y, row.travel.y, 1e-4f);
+  }
+}
+
 TEST_F(DragTest, ARotatingDragLeansIntoItsMotionAndStraightensOnArrival) {
   node.SetParent(root, Keep::LocalPose);
   drag.options.isRotating = true;

@@ -34,11 +34,14 @@ void DragMovement::OnMouseInputDown() {
 
 void DragMovement::OnMouseInputDrag() {
   const Vec2 sense(options.isNegatedX ? -1 : 1, options.isNegatedY ? -1 : 1);
-  const Vec2 travel = (Pointer::Position() - inputStartPos_) / options.interpolationDivider * sense;
+  const Vec2 range =
+      options.rangeOffTravel ? Vec2(options.xMax - options.xMin, options.yMax - options.yMin) : Vec2(0);
+  travel_ = ((Pointer::Position() - inputStartPos_) * sense - range) / options.interpolationDivider;
   const auto [horizontal, vertical] = kDrivenAxes.at(static_cast<int>(options.movementType));
   objectNextPos = objectToDrag->LocalPosition();
-  objectNextPos[horizontal] = Clamp(objectStartPos_[horizontal] + travel.x, options.xMin, options.xMax);
-  objectNextPos[vertical] = Clamp(objectStartPos_[vertical] + travel.y, options.yMin, options.yMax);
+  objectNextPos[horizontal] = Clamp(objectStartPos_[horizontal] + travel_.x, options.xMin, options.xMax);
+  if (options.drivesVertical)
+    objectNextPos[vertical] = Clamp(objectStartPos_[vertical] + travel_.y, options.yMin, options.yMax);
 }
 
 void DragMovement::PhysicsStepObjectTransform() {

@@ -5,9 +5,12 @@
 namespace kestrow {
 
 /// Turns a drag of the pointer into a bounded target on two local axes of a node, and eases the node
-/// towards it. The target is where the node was at the press plus the pointer's travel since.
+/// towards it. The target is where the node was at the press plus the pointer's travel since. It is every
+/// drag of the game: the search hands, the street patrol's camera, the plates' beam, and the steering of the
+/// chases (`AcrossTheRoad`) and of the tank's sight.
 ///
-/// Not a component: its owner calls MyUpdate every frame and MyPhysicsStep every physics step.
+/// Not a component: its owner calls MyUpdate every frame and MyPhysicsStep every physics step, or the single
+/// steps where it has conditions of its own.
 class DragMovement {
  public:
   /// The axis that horizontal motion drives, then the one that vertical motion drives.
@@ -24,7 +27,25 @@ class DragMovement {
     bool isRotating = false;              ///< Turns the node towards its motion.
     float turnForwardAmount = 1.5f;       ///< The more, the less it turns.
     float turnRotationInterpolation = 5;  ///< Per second.
+    /// Off: the vertically driven axis keeps its value, for a drag across one axis only.
+    bool drivesVertical = true;
+    /// The chases' steering: the width of each range comes off the pointer's travel before the division, so
+    /// that a press that does not move drifts a little towards the low end.
+    bool rangeOffTravel = false;
   };
+
+  /// A chase's steering: the local x across the road between `xMin` and `xMax`, eased at `speed` a second,
+  /// a unit for each `divider` screen units of drag.
+  static Options AcrossTheRoad(float xMin, float xMax, float divider, float speed) {
+    return {.xMin = xMin,
+            .xMax = xMax,
+            .interpolationDivider = divider,
+            .interpolationSpeed = speed,
+            .drivesVertical = false,
+            .rangeOffTravel = true};
+  }
+
+  DragMovement() = default;
 
   DragMovement(Handle<Node> dragObject, const Options& dragOptions)
       : objectToDrag(dragObject), options(dragOptions) {}
@@ -39,9 +60,19 @@ class DragMovement {
   void MyPhysicsStep();
   bool IsInputDown() const { return isInputDown_; }
   bool GetInputDown() const { return isInputDown_; }
+  /// The last drag's travel in local units, before the start position and the bounds: how hard the finger
+  /// pulls, which a steering leans by.
+  Vec2 Travel() const { return travel_; }
 
   // The single steps, for an owner with conditions of its own.
   void OnMouseInputDown();
+  /// A press that drags `node` by `given`: an owner's settings as they stand at the press, never a copy kept
+  /// from before.
+  void OnMouseInputDown(Handle<Node> node, const Options& given) {
+    objectToDrag = node;
+    options = given;
+    OnMouseInputDown();
+  }
   void OnMouseInputDrag();
   void OnMouseInputUp() { isInputDown_ = false; }
   void PhysicsStepObjectTransform();
@@ -52,6 +83,7 @@ class DragMovement {
  private:
   Vec3 objectStartPos_;
   Vec2 inputStartPos_;
+  Vec2 travel_;
   bool isInputDown_ = false;
 };
 

@@ -85,7 +85,7 @@ bool PlayerCarController::IsIdle() const {
 void PlayerCarController::OnUpdate() {
   if (IsIdle() || chaseEnded) return;
   if (Pointer::WentDown()) OnMouseInputDown();
-  if (Pointer::IsHeld() && isInputDown) OnMouseInputDrag();
+  if (Pointer::IsHeld() && isInputDown) steering_.OnMouseInputDrag();
   if (Pointer::WentUp()) {
     OnMouseInputUp();
   } else if (isInputDown) {
@@ -99,17 +99,11 @@ void PlayerCarController::OnMouseInputDown() {
       wheels->CrossFadeNormalized("WheelAnimation", kCrossFade);
   }
   accelerationTimer = 0;
-  objectStartPos_ = settings.objectToDrag->LocalPosition();
-  inputStartPos_ = Vec3(Pointer::Position().x, Pointer::Position().y, 0);
-  isInputDown = true;
-}
-
-void PlayerCarController::OnMouseInputDrag() {
   const PlayerCarSettings& s = settings;
-  // The lane span in the pull takes a sliver off every drag, even one that has not moved.
-  lastX_ = ((Pointer::Position().x - inputStartPos_.x) - (s.xMax - s.xMin)) / s.interpolationDivider;
-  const Vec3 at = s.objectToDrag->LocalPosition();
-  objectNextPos_ = {std::clamp(objectStartPos_.x + lastX_, s.xMin, s.xMax), at.y, at.z};
+  steering_.OnMouseInputDown(
+      s.objectToDrag,
+      DragMovement::AcrossTheRoad(s.xMin, s.xMax, s.interpolationDivider, s.interpolationSpeed));
+  isInputDown = true;
 }
 
 void PlayerCarController::OnMouseInputUp() {
@@ -132,8 +126,7 @@ void PlayerCarController::OnPhysicsStep() {
   RadioCall();
   Node& carrier = *settings.objectToDrag;
   if (isInputDown) {
-    carrier.SetLocalPosition(
-        Lerp(carrier.LocalPosition(), objectNextPos_, Clamp01(settings.interpolationSpeed * step)));
+    steering_.PhysicsStepObjectTransform();
     SetObjectRotation();
   } else {
     carrier.SetLocalRotation(Slerp(carrier.LocalRotation(), Quat(), settings.returnNormalTime * step));
@@ -160,7 +153,8 @@ void PlayerCarController::CheckChaseEnded() {
 
 void PlayerCarController::SetObjectRotation() {
   Node& carrier = *settings.objectToDrag;
-  const Vec3 heading = objectNextPos_ + kForward * settings.turnForwardAmount - carrier.LocalPosition();
+  const Vec3 heading =
+      steering_.objectNextPos + kForward * settings.turnForwardAmount - carrier.LocalPosition();
   // In the carrier's parent's space, whose forward is +z.
   const Vec3 facing = Lerp(kForward, heading, Clamp01(settings.rotationInterpolationAmount * Time::Delta()));
   if (Length(facing) > 1e-4f) carrier.SetLocalRotation(LookRotation(facing));
@@ -173,7 +167,7 @@ void PlayerCarController::SetObjectRotation() {
 void PlayerCarController::TiltCar() {
   isUnTilt_ = false;
   Node& model = SelectedCar();
-  const float roll = kLeanRoll * MHelper::TrimValue(lastX_, -80, 80, 2, -2);
+  const float roll = kLeanRoll * MHelper::TrimValue(steering_.Travel().x, -80, 80, 2, -2);
   const float pitch = kLeanPitch * Clamp01(moveSpeed / settings.gameManager->maxSpeed);
   const float yaw = ToEuler(model.LocalRotation()).y;
   model.SetLocalRotation(Slerp(model.LocalRotation(), FromDegrees({pitch, yaw, roll}), kLeanFollow));

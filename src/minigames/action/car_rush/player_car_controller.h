@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/util/motion/drag_movement.h"
 #include "core/util/scene/resetable.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/virtual_camera.h"
@@ -62,7 +63,6 @@ class PlayerCarController final : public Component, public IResetable {
   void OnPhysicsStep() override;
 
   void OnMouseInputDown();
-  void OnMouseInputDrag();
   void OnMouseInputUp();
   void Acceleration(float targetSpeed);
   void SetObjectRotation();
@@ -74,14 +74,13 @@ class PlayerCarController final : public Component, public IResetable {
 
   bool wheelAnimate_ = false;
   bool isUnTilt_ = true;
-  Vec3 objectNextPos_, inputStartPos_, objectStartPos_;
   struct CameraPose {
     Vec3 position;
     Quat rotation;
   };
   std::optional<CameraPose> camStart_;
   Handle<Node> selectedCarTransform_;
-  float lastX_ = 0;
+  DragMovement steering_;
 };
 
 }  // namespace kestrow::RushLevel2

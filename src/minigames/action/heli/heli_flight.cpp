@@ -111,10 +111,9 @@ void DragMovement::Reseting() {
     startEuler_ = PositiveEuler(own.LocalEuler());
   }
   own.SetLocalPosition(startPosition_).SetLocalEuler(startEuler_);
-  isInputDown_ = false;
   isInputLocked = true;
-  inputStartPos_ = {};
-  objectStartPos_ = objectNextPos_ = {};
+  drag_.OnMouseInputUp();
+  drag_.objectNextPos = {};
 }
 
 void DragMovement::OnUpdate() {
@@ -122,24 +121,18 @@ void DragMovement::OnUpdate() {
   if (isInputLocked || !s.gameManager->IsThatState(HelicopterState::None)) return;
   Node& body = *s.objectToDrag;
   if (Pointer::WentDown()) {
-    objectStartPos_ = body.LocalPosition();
-    inputStartPos_ = Pointer::Position();
-    isInputDown_ = true;
+    drag_.OnMouseInputDown(s.objectToDrag, ::kestrow::DragMovement::AcrossTheRoad(
+                                               s.xMin, s.xMax, s.interpolationDivider, s.interpolationSpeed));
   }
-  if (Pointer::IsHeld() && isInputDown_) {
-    // As in the other chases, the width of the range comes off the travel, so a still press drifts a little.
-    const float travel = (Pointer::Position().x - inputStartPos_.x) - (s.xMax - s.xMin);
-    const float x = std::clamp(objectStartPos_.x + travel / s.interpolationDivider, s.xMin, s.xMax);
-    objectNextPos_ = {x, body.LocalPosition().y, body.LocalPosition().z};
-  }
-  if (!Pointer::WentUp() && isInputDown_) {
-    body.SetLocalPosition(
-        Lerp(body.LocalPosition(), objectNextPos_, Clamp01(s.interpolationSpeed * Time::Delta())));
-    const float dx = objectNextPos_.x - body.LocalPosition().x;
+  if (Pointer::IsHeld() && drag_.IsInputDown()) drag_.OnMouseInputDrag();
+  // Eased once a frame, not a physics step.
+  if (!Pointer::WentUp() && drag_.IsInputDown()) {
+    drag_.PhysicsStepObjectTransform();
+    const float dx = drag_.objectNextPos.x - body.LocalPosition().x;
     body.SetLocalEuler({kPitch, std::clamp(-0.5f * dx * s.rotationSpeed, -kMostYaw, kMostYaw),
                         std::clamp(-dx * s.rotationSpeed, -kMostRoll, kMostRoll)});
   } else {
-    isInputDown_ = false;
+    drag_.OnMouseInputUp();
     body.SetLocalRotation(Lerp(body.LocalRotation(), FromEuler({kPitch, 0, 0}), Time::Delta() * 5));
   }
   Node& catcher = *s.catcher;

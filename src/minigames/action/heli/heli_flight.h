@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/util/motion/drag_movement.h"
 #include "core/util/motion/e_transform.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/spline/spline_path.h"
@@ -110,16 +111,14 @@ class DragMovement final : public Component, public IResetable {
   bool isInputLocked = true;  ///< Until the take-off is over.
   void Reseting() override;
   void StartControl() { isInputLocked = false; }
-  bool IsInputDown() const { return isInputDown_; }
+  bool IsInputDown() const { return drag_.IsInputDown(); }
 
  private:
   void OnUpdate() override;
 
   bool isInited_ = false;
   Vec3 startPosition_, startEuler_;
-  bool isInputDown_ = false;
-  Vec2 inputStartPos_;
-  Vec3 objectStartPos_, objectNextPos_;
+  ::kestrow::DragMovement drag_;
 };
 
 }  // namespace kestrow::HelicopterLevel

@@ -53,7 +53,7 @@ void PlayerMotoController::StopCurrent() {
 
 void PlayerMotoController::Resetter() {
   settings.objectToDrag->SetLocalPosition(kResetterPosition).SetLocalRotation(Upright());
-  objectStartPos_ = objectNextPos_ = kResetterPosition;
+  steering_.objectNextPos = kResetterPosition;
 }
 
 void PlayerMotoController::OnUpdate() {
@@ -65,18 +65,15 @@ void PlayerMotoController::OnUpdate() {
 
 void PlayerMotoController::OnMouseInputDown() {
   accelerationTimer_ = 0;
-  objectStartPos_ = settings.objectToDrag->LocalPosition();
-  inputStartPos_ = Pointer::Position();
+  const PlayerMotoSettings& s = settings;
+  steering_.OnMouseInputDown(
+      s.objectToDrag,
+      DragMovement::AcrossTheRoad(s.xMin, s.xMax, s.interpolationDivider, s.interpolationSpeed));
   isInputDown_ = true;
 }
 
 void PlayerMotoController::OnMouseInputDrag() {
-  const Vec3 at = settings.objectToDrag->LocalPosition();
-  // As in the other chases, the width of the range comes off the travel, so a still press drifts a little.
-  const float travel = (Pointer::Position().x - inputStartPos_.x) - (settings.xMax - settings.xMin);
-  const float x =
-      std::clamp(objectStartPos_.x + travel / settings.interpolationDivider, settings.xMin, settings.xMax);
-  objectNextPos_ = {x, at.y, at.z};
+  steering_.OnMouseInputDrag();
   if (distance_ > kFarFromSuspect) Acceleration(settings.maxSpeed);
 }
 
@@ -101,9 +98,7 @@ void PlayerMotoController::OnPhysicsStep() {
   const float step = Time::Delta();
   CheckRadioFeedback();
   if (isInputDown_) {
-    Node& carrier = *settings.objectToDrag;
-    carrier.SetLocalPosition(
-        Lerp(carrier.LocalPosition(), objectNextPos_, Clamp01(settings.interpolationSpeed * step)));
+    steering_.PhysicsStepObjectTransform();
     SetObjectRotation();
   } else {
     ReturnStraight(step);
@@ -143,7 +138,8 @@ void PlayerMotoController::CheckRadioFeedback() {
 void PlayerMotoController::SetObjectRotation() {
   Node& carrier = *settings.objectToDrag;
   const float step = Time::Delta();
-  const Vec3 heading = objectNextPos_ + kForward * settings.turnForwardAmount - carrier.LocalPosition();
+  const Vec3 heading =
+      steering_.objectNextPos + kForward * settings.turnForwardAmount - carrier.LocalPosition();
   const Vec3 forward = Lerp(kForward, heading, Clamp01(settings.rotationInterpolationAmount * step));
   if (Length(forward) > 1e-5f) carrier.SetLocalRotation(LookRotation(forward));
 

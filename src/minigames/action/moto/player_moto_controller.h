@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/util/motion/drag_movement.h"
 #include "minigames/action/moto/moto_level_manager.h"
 #include "minigames/action/moto/rider_seats.h"
 
@@ -70,8 +71,7 @@ class PlayerMotoController final : public Component, public IResetable {
   float moveSpeed_ = 0;
   bool isInputDown_ = false;
   float distance_ = 0;  ///< Squared, to the suspect.
-  Vec3 objectNextPos_, objectStartPos_;
-  Vec2 inputStartPos_;
+  DragMovement steering_;
 };
 
 }  // namespace kestrow::MotoLevel

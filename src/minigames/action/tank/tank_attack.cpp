@@ -9,53 +9,56 @@ namespace kestrow::TankLevel {
 
 void TankAttack::OnUpdate() {
   if (Pointer::WentDown()) OnMouseInputDown();
-  if (Pointer::IsHeld() && isInputDown_) OnMouseInputDrag();
-  if (Pointer::WentUp() && isInputDown_) OnMouseInputUp();
+  if (Pointer::IsHeld() && aim_.IsInputDown()) aim_.OnMouseInputDrag();
+  if (Pointer::WentUp() && aim_.IsInputDown()) OnMouseInputUp();
 }
 
 void TankAttack::OnPhysicsStep() {
-  if (isInputDown_) {
-    const float share = interpolationSpeed * Time::Delta();
-    objectToDrag->SetLocalPosition(Lerp(objectToDrag->LocalPosition(), objectNextPos_, share));
-  }
+  if (aim_.IsInputDown()) aim_.PhysicsStepObjectTransform();
   // Not "below 1": steps that added up to exactly 1 would leave the gun unloaded for good.
   if (!IsLoaded()) FillingBar(reloadTimer_ += Time::Delta());
 }
 
 void TankAttack::OnMouseInputDown() {
-  inputStartPos_ = Pointer::Position();
-  objectStartPos_ = objectToDrag->LocalPosition();
-  isInputDown_ = true;
-}
-
-void TankAttack::OnMouseInputDrag() {
-  const Vec2 travel = (Pointer::Position() - inputStartPos_) * Vec2(-1, 1) - (most - least);
-  objectNextPos_ = {glm::clamp(objectStartPos_ + travel / interpolationDivider, least, most), -kAimDepth};
+  const TankAttackSettings& s = settings;
+  aim_.OnMouseInputDown(s.crosshair, {.xMin = s.least.x,
+                                      .xMax = s.most.x,
+                                      .yMin = s.least.y,
+                                      .yMax = s.most.y,
+                                      .interpolationDivider = s.interpolationDivider,
+                                      .interpolationSpeed = s.interpolationSpeed,
+                                      .isNegatedX = true,
+                                      .rangeOffTravel = true});
 }
 
 void TankAttack::OnMouseInputUp() {
-  isInputDown_ = false;
+  aim_.OnMouseInputUp();
   if (IsLoaded()) FireRocket();
 }
 
 void TankAttack::FireRocket() {
+  const TankAttackSettings& s = settings;
   const Vec3 direction = CalculateDirection();
-  rocket->GetNode().SetPosition(muzzle->Position()).LookAt(muzzle->Position() + direction).SetActive(true);
-  rocket->Fire(direction);
+  s.rocket->GetNode()
+      .SetPosition(s.muzzle->Position())
+      .LookAt(s.muzzle->Position() + direction)
+      .SetActive(true);
+  s.rocket->Fire(direction);
   reloadTimer_ = 0;
   SoundManager::Play(WhichSound::Rocket);
   fired.Fire();
 }
 
 Vec3 TankAttack::CalculateDirection() const {
-  return Normalized(rocketTarget->Position() - crosshair->Position());
+  return Normalized(settings.rocketTarget->Position() - settings.crosshair->Position());
 }
 
 void TankAttack::FillingBar(float value) {
-  if (value >= 1 || value <= 0.1f) fillBar->GetNode().SetActive(value < 1);
+  SpriteRenderer& bar = *settings.fillBar;
+  if (value >= 1 || value <= 0.1f) bar.GetNode().SetActive(value < 1);
   const float share = Clamp01(value);
-  fillBar->color = {1 - share, share, 0, 1};
-  fillBar->fillAmount = share;
+  bar.color = {1 - share, share, 0, 1};
+  bar.fillAmount = share;
 }
 
 }  // namespace kestrow::TankLevel

@@ -13,7 +13,7 @@ constexpr float kLowestOnACar = 0.9f;
 }  // namespace
 
 void TankSight::OnLateUpdate() {
-  const Vec3 eye = camera->GetNode().Position(), crosshair = attack->crosshair->Position();
+  const Vec3 eye = camera->GetNode().Position(), crosshair = attack->settings.crosshair->Position();
   const Vec3 direction = Normalized(crosshair - eye);
   const float reach = direction.y < 0 ? std::min(eye.y / -direction.y, kRange) : kRange;
   const auto hit = Physics::Raycast({eye, direction}, {.maxDistance = reach, .layers = MaskOf(kTargetLayer)});
@@ -21,7 +21,7 @@ void TankSight::OnLateUpdate() {
   if (hit) aim.y = std::max(aim.y, kLowestOnACar);
 
   tank->AimAt(aim);
-  attack->rocketTarget->SetPosition(crosshair + aim - attack->muzzle->Position());
+  attack->settings.rocketTarget->SetPosition(crosshair + aim - attack->settings.muzzle->Position());
   isOnTarget_ = hit && hit->collider->HasTag(tags::kEnemyCar);
   reticle->color = isOnTarget_ ? palette::kRed : palette::kSnow;
 }

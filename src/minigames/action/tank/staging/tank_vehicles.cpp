@@ -89,7 +89,7 @@ void BuildThief(Vehicle& pickup, TankDamageGetter& damage) {
 }
 
 /// The crosshair slides across a pane that hangs in front of the camera.
-void BuildCrosshair(Camera& camera, TankAttack& attack, TankSight& sight) {
+void BuildCrosshair(Camera& camera, TankAttackSettings& aim, TankSight& sight) {
   Node& pane = camera.GetNode().AddChild("Aim", {.euler = {0, 180, 0}});
   Node& crosshair = pane.AddChild("Crosshair", {.position = {0, 0.4f, -kAimDepth}});
   const auto addSprite = [&](const char* name, Sprite sprite) -> SpriteRenderer& {
@@ -98,13 +98,13 @@ void BuildCrosshair(Camera& camera, TankAttack& attack, TankSight& sight) {
     return renderer;
   };
   sight.reticle = addSprite("Reticle", ReticleSprite());
-  attack.fillBar = addSprite("Reload", ReloadSprite());
-  attack.objectToDrag = attack.crosshair = crosshair;
-  attack.rocketTarget = crosshair.AddChild("RocketTarget", {.position = -kForward});
-  attack.least = {-2, -0.9f};
-  attack.most = {2, 1.9f};
-  attack.interpolationDivider = 220;
-  attack.interpolationSpeed = 18;
+  aim.fillBar = addSprite("Reload", ReloadSprite());
+  aim.crosshair = crosshair;
+  aim.rocketTarget = crosshair.AddChild("RocketTarget", {.position = -kForward});
+  aim.least = {-2, -0.9f};
+  aim.most = {2, 1.9f};
+  aim.interpolationDivider = 220;
+  aim.interpolationSpeed = 18;
 }
 
 TankRocket& BuildRocket(TankGameManager& level) {
@@ -123,8 +123,7 @@ TankRocket& BuildRocket(TankGameManager& level) {
 
 void BuildGun(TankGameManager& level, Tank& tank, Camera& camera) {
   auto& attack = tank.GetNode().Add<TankAttack>();
-  attack.muzzle = tank.Muzzle();
-  attack.rocket = BuildRocket(level);
+  TankAttackSettings aim{.muzzle = tank.Muzzle(), .rocket = BuildRocket(level)};
   attack.fired.Add(tank, &Tank::Recoil);
   ParticleEmitter& flash = AddEffect(tank.Muzzle(), Effect::Poof, {.scale = Vec3(0.7f)});
   Carried(flash.GetNode());
@@ -134,7 +133,8 @@ void BuildGun(TankGameManager& level, Tank& tank, Camera& camera) {
   sight.camera = camera;
   sight.tank = tank;
   sight.attack = attack;
-  BuildCrosshair(camera, attack, sight);
+  BuildCrosshair(camera, aim, sight);
+  attack.Configure(std::move(aim));
 }
 
 TrafficDriver& BuildTrafficCar(TankGameManager& level, Vec3 at, int number, float speed) {
