@@ -16,7 +16,7 @@ bool IsTrafficKind(std::string_view kind) {
 }
 
 CarOptions TrafficVehicle(std::string_view kind, int number) {
-  CarOptions car = TrafficCar(number);
+  CarOptions car = TrafficCar(number % kTrafficLooks);
   for (const auto& [name, long_one] : kLongOnes) {
     if (name == kind) car.kind = long_one;
   }

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "minigames/common/road/chase_road.h"
 #include "minigames/common/road/road_lanes.h"
 #include "minigames/common/road/road_tiles.h"
 #include "minigames/common/road/traffic_driver.h"
@@ -74,6 +75,54 @@ TEST_F(RoadTilesTest, ALevelMayLayTheNextSlotItselfAndLayMoreAtTheStartThanItHas
   road.LayNext();
   EXPECT_THAT(Zs(road), ElementsAre(200, 250, 100, 150));
   EXPECT_EQ(road.Laid(), 6);
+}
+
+class RollingRoadTest : public EngineFixture {
+ protected:
+  RollingRoad& Road(int slots) {
+    RollingRoad::Settings settings{.start = -30, .length = 72, .behind = 24, .slots = slots, .watcher = eye};
+    for (int i = 0; i < 4; ++i) {
+      pieces.push_back(&root.AddChild("Piece", {.position = kForward * (-30 + 72.0f * i)}));
+      settings.pieces.emplace_back(*pieces.back());
+    }
+    return root.Add<RollingRoad>(std::move(settings));
+  }
+  std::vector<float> Zs() const {
+    std::vector<float> zs;
+    for (const Node* piece : pieces) zs.push_back(piece->LocalPosition().z);
+    return zs;
+  }
+  /// Where the watcher is, after the frame that sees it there.
+  void WatchFrom(float z) {
+    eye.SetPosition(kForward * z);
+    RunFrames();
+  }
+
+  Node& eye = root.AddChild("Camera");
+  std::vector<Node*> pieces;
+};
+
+TEST_F(RollingRoadTest, APieceMovesAheadOnceTheWatcherIsWellPastItsEndAndComesBackForAReplay) {
+  RollingRoad& road = Road(0);
+  WatchFrom(65.9f);
+  EXPECT_THAT(Zs(), ElementsAre(-30, 42, 114, 186)) << "the first piece ends at 42: 24 behind is 66";
+  WatchFrom(66);
+  EXPECT_THAT(Zs(), ElementsAre(258, 42, 114, 186));
+  EXPECT_EQ(road.FirstSlot(), 1);
+
+  WatchFrom(1000);  // Far ahead at once: laid round it in one frame.
+  EXPECT_THAT(Zs(), ElementsAre(1122, 906, 978, 1050));
+  WatchFrom(0);  // The camera put back at the start.
+  EXPECT_THAT(Zs(), ElementsAre(-30, 42, 114, 186));
+}
+
+TEST_F(RollingRoadTest, AtTheRoadsEndTheLastPiecesStayAsTheWatcherGoesOn) {
+  RollingRoad& road = Road(6);
+  WatchFrom(500);
+  EXPECT_EQ(road.FirstSlot(), 2) << "slots 2 to 5, the last four";
+  EXPECT_THAT(Zs(), ElementsAre(258, 330, 114, 186));
+  WatchFrom(5000);
+  EXPECT_THAT(Zs(), ElementsAre(258, 330, 114, 186));
 }
 
 class TrafficDriverTest : public EngineFixture {

@@ -30,7 +30,7 @@ struct HelicopterRecords {
   int maxCounter = 0;  ///< Physics steps in the cone that win.
   float maxHealth = 0;
   float pointOfNoReturn = 0, finish = 0;  ///< The z of `HelicopterFinish2` and of `HelicopterFinish`.
-  float town = 0;  ///< The z where the avenue leaves town and the road out of it begins.
+  float town = 0;  ///< The z where the avenue leaves town for the fields: where a piece ends.
   float expForce = 0, rocketSeconds = 0;
   float trafficSpeed = 0;
   std::vector<TrafficGroup> traffic;

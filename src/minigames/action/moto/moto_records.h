@@ -28,7 +28,7 @@ struct MotoRecords {
   float minSpeed = 0, maxSpeed = 0;  ///< Of the police bike.
   float catchValue = 0, catchSpeed = 0;
   float finish = 0;  ///< The z of the line where the suspect gets away.
-  float town = 0;    ///< The z where the avenue leaves town and the road out of it begins.
+  float town = 0;    ///< The z where the avenue leaves town for the fields: where a piece ends.
   float trafficSpeed = 0;
   std::vector<TrafficGroup> traffic;
   std::vector<LeanPoint> leans;

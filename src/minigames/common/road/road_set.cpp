@@ -71,12 +71,6 @@ Node& AddRoadTile(Node& parent, const Pose& pose, const RoadTileOptions& o) {
   return tile;
 }
 
-void AddRoadOutOfTown(Node& parent, float from, float to, const RoadTileOptions& tile) {
-  RoadTileOptions each = tile;
-  for (float z = from; z < to; z += tile.length, ++each.seed)
-    AddRoadTile(parent, {.position = kForward * z}, each);
-}
-
 Node& AddAvenue(Node& parent, std::string name, const AvenueOptions& o) {
   Node& avenue = parent.AddChild(std::move(name));
   sets::AddStreet(avenue, {.position = kForward * o.from}, o.street);

@@ -22,10 +22,6 @@ struct RoadTileOptions {
 /// and then a billboard or a farm, merged. Laid end to end, tiles of any seeds meet without a seam.
 Node& AddRoadTile(Node& parent, const Pose& pose = {}, const RoadTileOptions& options = {});
 
-/// Tiles of `lanes` from `from` to `to` along +z, each of `length` and furnished by its own seed from `seed`
-/// on: the road of a chase once it has left town.
-void AddRoadOutOfTown(Node& parent, float from, float to, const RoadTileOptions& tile);
-
 /// A chase's avenue through town: a street from `from` on, with a billboard beside one pavement now and then.
 struct AvenueOptions {
   sets::StreetOptions street;  ///< Its length counts from `from`.

@@ -17,9 +17,9 @@
 #include "engine/ui/canvas.h"
 #include "minigames/action/heli/heli_records.h"
 #include "minigames/action/heli/staging/heli_hud.h"
-#include "minigames/common/billboard.h"
 #include "minigames/common/chosen.h"
 #include "minigames/common/level_stage.h"
+#include "minigames/common/road/chase_road.h"
 #include "minigames/common/road/road_set.h"
 #include "minigames/common/traffic_vehicles.h"
 
@@ -66,18 +66,13 @@ CarPathFollower& AddFollower(HelicopterGameManager& level, const std::string& na
   return follower;
 }
 
-/// Through town to `town`, and on out of it between fields to `length`.
-void BuildAvenue(Node& root, float town, float length) {
-  Node& avenue =
-      AddAvenue(root, "Avenue",
-                {.street = {.length = town + 40, .lanes = kLanes, .pavement = 4, .seed = 3, .farEnd = false},
-                 .from = -40,
-                 .billboardsFrom = 60,
-                 .billboardsTo = town,
-                 .billboardGap = 150});
-  AddRoadOutOfTown(root.AddChild("OutOfTown"), town, length, {.lanes = kLanes, .seed = 3});
+/// Through town to `town`, and on out of it between fields: as much of it as the camera sees.
+void BuildRoad(Node& root, Node& camera, float town, float length) {
+  const ChaseRoad road = AddChaseRoad(
+      root, "Avenue", camera,
+      {.lanes = kLanes, .pavement = 4, .seed = 3, .from = -40, .town = town, .billboardGap = 150});
   // Over the helicopter rather than between it and the car below, whose tag they cut.
-  Node& clouds = avenue.Named("Clouds");
+  Node& clouds = road.avenue.Named("Clouds");
   clouds.SetLocalPosition(clouds.LocalPosition() + kUp * kCloudsRaised);
   Node& ground = root.AddChild("Ground", {.position = {0, -0.5f, length / 2}});
   ground.layer = kGroundLayer;
@@ -439,7 +434,6 @@ void BuildHelicopterScene(Scene& scene) {
   const HelicopterRecords records = LoadHelicopterRecords();
   Node& root = scene.AddRoot("HelicopterChase");
   auto& level = root.Add<HelicopterGameManager>();
-  BuildAvenue(root, records.town, records.finish + kRunOut);
   Built built;
   BuildSuspect(level, records, built);
   BuildPolice(level, records, built);
@@ -454,6 +448,7 @@ void BuildHelicopterScene(Scene& scene) {
   vcam.followOffset = {0, 5, -30};
   vcam.lookOffset = {0, -0.6f, -3};
   built.root.levelCam = camera;
+  BuildRoad(root, camera.GetNode(), records.town, records.finish + kRunOut);
 
   auto& progress = root.Add<HelicopterUIManager>();
   progress.enemy = *built.suspect;

@@ -12,7 +12,7 @@
 #include "minigames/action/moto/staging/moto_bikes.h"
 #include "minigames/action/moto/staging/moto_hud.h"
 #include "minigames/action/moto/staging/moto_looks.h"
-#include "minigames/common/billboard.h"
+#include "minigames/common/road/chase_road.h"
 #include "minigames/common/road/road_set.h"
 #include "minigames/common/traffic_vehicles.h"
 
@@ -32,17 +32,16 @@ const ConstantForward::Settings kSwerve{
 const EnemyRotator::Settings kLean{
     .rotateTime = 0.45f, .fixBackTime = 0.7f, .rotationAmount = 16, .speed = 1};
 
-/// Through town to `town`, and on out of it between fields to `length`.
-void BuildRoad(Node& root, float town, float length) {
-  AddAvenue(
-      root, "Motorway",
-      {.street = {.length = town + 30, .lanes = kLanes, .pavement = kPavement, .seed = 5, .farEnd = false},
-       .from = -30,
-       .billboardsFrom = kBillboardGap / 2,
-       .billboardsTo = town,
-       .billboardGap = kBillboardGap,
-       .billboardSide = -1});
-  AddRoadOutOfTown(root.AddChild("OutOfTown"), town, length, {.lanes = kLanes, .seed = 5});
+/// Through town to `town`, and on out of it between fields: as much of it as the camera sees.
+void BuildRoad(Node& root, Node& camera, float town, float length) {
+  AddChaseRoad(root, "Motorway", camera,
+               {.lanes = kLanes,
+                .pavement = kPavement,
+                .seed = 5,
+                .from = -30,
+                .town = town,
+                .billboardGap = kBillboardGap,
+                .billboardSide = -1});
   // What a thrown bike and rider land on.
   root.AddChild("Ground", {.position = {0, -0.5f, length / 2}})
       .Add<BoxCollider>(Vec3(kRoadWidth + 12, 1, length + 60));
@@ -105,15 +104,15 @@ void BuildMotoScene(Scene& scene) {
   Node& root = scene.AddRoot("MotoChase");
   auto& level = root.Add<MotoLevelManager>();
   level.settings.datas = records.datas;  // The builders below read poses from it.
-  BuildRoad(root, records.town, records.finish + kRunOut);
   BuildFinish(level, records.finish);
 
   BikeParts parts;
   MotoPathFollower& suspect = BuildSuspectBike(level, records, parts);
   PlayerMotoController& police = BuildPoliceBike(level, records, parts);
+  Camera& camera = *level.settings.levelCamera;
+  BuildRoad(root, camera.GetNode(), records.town, records.finish + kRunOut);
   BuildTraffic(level, records);
   BuildLeans(level, records, *suspect.settings.lean);
-  Camera& camera = *level.settings.levelCamera;
   ParticleEmitter& speedLines = AddSpeedLines(camera.GetNode(), level);
   BuildFinale(level, parts, speedLines);
 
