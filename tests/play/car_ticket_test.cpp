@@ -203,6 +203,21 @@ TEST_F(CarTicketTest, ATowedCarIsSeenOnTheTruck) {
   EXPECT_NE(towed.GetNode().FindUpwards<TowTruckController>(), nullptr) << "still on the bed";
 }
 
+// A driverless car's ticket clicks at its one press, not again when the camera turns back seconds later.
+TEST_F(CarTicketTest, ATicketClicksOnceForItsOnePress) {
+  Open(0);
+  const auto driverless = [] {
+    const auto* car = dynamic_cast<const CarTicket::CarDefinition*>(Rules().Suspect().Get());
+    return car && !car->IsContainChar();
+  };
+  PlayUntil(Goal::Win, [&] { return CanTouch("TicketButton") && driverless(); });
+  calls.Forget();
+  driver.Tap("TicketButton");
+  ASSERT_TRUE(driver.WaitFor([] { return Rules().CurrentStep() == PatrolRules::Step::LettingGo; }, 10));
+  ASSERT_TRUE(driver.WaitFor([] { return Rules().CurrentStep() != PatrolRules::Step::LettingGo; }, 10));
+  EXPECT_EQ(Heard("Button"), 1);
+}
+
 // A car that leaves, bribed or towed, passes through none of the cars parked ahead of it.
 TEST_F(CarTicketTest, ACarThatLeavesCrossesNoOther) {
   Open(1);

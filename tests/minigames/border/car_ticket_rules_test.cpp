@@ -29,7 +29,7 @@ class CameraWatch final : public Component, public IPatrolListener {
 
  private:
   void OnApproaching(NpcControllerBase& /*car*/) override { ++approaches; }
-  void OnLettingGo() override { ++returns; }
+  void OnLettingGo(bool /*pressed*/) override { ++returns; }
 };
 
 /// A row of cars, each to tow or not, and a script of what the staging reports, one word each: find, arrive,

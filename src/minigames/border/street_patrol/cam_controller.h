@@ -98,7 +98,7 @@ class CamController final : public Component, public ILevelItem, public IPatrolL
   void OnFound(NpcControllerBase& npc) override;
   void OnApproaching(NpcControllerBase& npc) override;
   void OnOffered(Offer offer) override;
-  void OnLettingGo() override { SetToLetGo(); }
+  void OnLettingGo(bool /*pressed*/) override { SetToLetGo(); }
   void OnArresting() override { Attach(); }
   void OnArrested(bool runs) override { SetToArrest(runs); }
   void OnWalkingOn() override;

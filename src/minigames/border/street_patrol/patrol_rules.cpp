@@ -89,7 +89,7 @@ void PatrolRules::VideoDeclined() {
 void PatrolRules::OnLetGoPressed() {
   if (step_ != Step::Deciding) return;
   step_ = Step::LettingGo;
-  Tell(&IPatrolListener::OnLettingGo);
+  Tell(&IPatrolListener::OnLettingGo, true);
   OnLetGO();
   // Not after the first suspect, whom a new player meets a few seconds into the game.
   if (conversCount_ > 0) InLevelAdGate::Ask();
@@ -151,7 +151,7 @@ void PatrolRules::OnAcceptMoneyPressed() {
 // meantime.
 void PatrolRules::CloseCarCheck(bool ticketed) {
   if (step_ != Step::LettingGo || !suspect_) return;
-  Tell(&IPatrolListener::OnLettingGo);
+  Tell(&IPatrolListener::OnLettingGo, false);
   ticketed ? Record(IsGuilty(), WhichSound::BadLaugh) : OnLetGO();
 }
 
@@ -172,7 +172,7 @@ void PatrolRules::OnCanTruckTow() {
 void PatrolRules::OnCarTowed() {
   if (step_ != Step::Towing) return;
   step_ = Step::LettingGo;
-  Tell(&IPatrolListener::OnLettingGo);
+  Tell(&IPatrolListener::OnLettingGo, false);
   Record(IsGuilty(), WhichSound::BadLaugh);
 }
 

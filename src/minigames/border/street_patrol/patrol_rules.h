@@ -31,8 +31,9 @@ class IPatrolListener {
   /// the video is watched.
   virtual void OnApproaching(NpcControllerBase& /*npc*/) {}
   virtual void OnOffered(Offer /*offer*/) {}
-  /// Before the let-go is recorded.
-  virtual void OnLettingGo() {}
+  /// Before the let-go is recorded. Pressed: by a let-go button or choice, where a car let go after its
+  /// ticket, its bribe or its tow clicked at its own button, seconds before.
+  virtual void OnLettingGo(bool /*pressed*/) {}
   /// Before the arrest is recorded.
   virtual void OnArresting() {}
   /// After it is recorded: the handcuffs, or a runner who sprints off.

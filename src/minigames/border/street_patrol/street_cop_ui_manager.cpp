@@ -156,10 +156,10 @@ void StreetCop_UIManager::SetDragDirTutorial(bool shown, SwiperDir dir) {
   for (const auto& [arrowDir, arrow] : settings.dragDirArrows) arrow->SetActive(arrowDir == dir);
 }
 
-void StreetCop_UIManager::OnLettingGo() {
+void StreetCop_UIManager::OnLettingGo(bool pressed) {
   CloseCheck();
   SetHitRadar(true);
-  LevelSkeleton::ButtonClick();
+  if (pressed) LevelSkeleton::ButtonClick();
 }
 
 void StreetCop_UIManager::OnArresting() {

@@ -88,7 +88,7 @@ class StreetCop_UIManager final : public Component, public ILevelItem, public IP
 
   void OnFound(NpcControllerBase& npc) override;
   void OnOffered(Offer offer) override;
-  void OnLettingGo() override;
+  void OnLettingGo(bool pressed) override;
   void OnArresting() override;
 
   static bool Fill(Graphic& bar, HandSearch::HeldFill& fill);

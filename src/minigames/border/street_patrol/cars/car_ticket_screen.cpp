@@ -27,7 +27,7 @@ void CarTicketScreen::OnOffered(CopPatrol::Offer offer) {
 }
 
 // The car let go is no longer the one in hand: its outline goes as the officer walks on.
-void CarTicketScreen::OnLettingGo() {
+void CarTicketScreen::OnLettingGo(bool /*pressed*/) {
   CloseCheck();
   if (auto* car = dynamic_cast<CarDefinition*>(settings.rules->Suspect().Get())) car->SetOutline(false);
 }

@@ -43,7 +43,7 @@ class CarTicketScreen final : public Component, public CopPatrol::IPatrolListene
   void OnCreate() override;
 
   void OnOffered(CopPatrol::Offer offer) override;
-  void OnLettingGo() override;
+  void OnLettingGo(bool pressed) override;
 
   void CloseCheck();
 };

@@ -52,7 +52,7 @@ void CarActing::OnOffered(Offer offer) {
   hud_.firstCarHint->SetActive(offer == Offer::Verdict && game_->rules->Counter() == 0);
 }
 
-void CarActing::OnLettingGo() { hud_.firstCarHint->SetActive(false); }
+void CarActing::OnLettingGo(bool /*pressed*/) { hud_.firstCarHint->SetActive(false); }
 
 void CarActing::OnDecided(int slot, bool right) {
   if (!right) hud_.markers->MarkFailed(slot);

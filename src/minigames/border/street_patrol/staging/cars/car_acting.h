@@ -23,7 +23,7 @@ class CarActing final : public Component, public IPatrolListener {
 
   void OnFound(NpcControllerBase& npc) override;
   void OnOffered(Offer offer) override;
-  void OnLettingGo() override;
+  void OnLettingGo(bool pressed) override;
   void OnDecided(int slot, bool right) override;
 
   void HandOverMoney();

@@ -20,12 +20,14 @@ constexpr float kBay = 13;
 constexpr float kFarFronts = kCarKerb + 10 + 4 * kTownScale;
 constexpr float kShopSide = kFarFronts - 2.2f;  ///< Where the stalls and lamps stand across the road.
 
-/// A round sign on a post: a blue disc in a red ring, struck through.
+/// A round sign on a post: a blue disc in a red ring, struck through on both faces, so that the stroke shows
+/// whichever way the sign is seen.
 void NoParkingSign(Model& m) {
   m.Cylinder(0.04f, 2.1f, kSteel).At(0, 1.05f, 0);
   Model& face = m.Cylinder(0.34f, 0.03f, kRed).Turn(90, 0, 0).At(0, 2.25f, 0);
   face.Cylinder(0.27f, 0.035f, kBlue).At(0, 0, 0);
-  face.Box({0.5f, 0.04f, 0.07f}, kRed).Round(0).Turn(0, 45, 0).At(0, 0.03f, 0);
+  for (const float side : {0.03f, -0.03f})
+    face.Box({0.5f, 0.04f, 0.09f}, kRed).Round(0).Turn(0, 45, 0).At(0, side, 0);
 }
 
 /// Two yellow lines along the kerb, where nobody may stop.
