@@ -247,6 +247,19 @@ TEST_F(Ranks, TheTutorialsTapDoesNotSwallowTheCaptainsIntroduction) {
   EXPECT_THAT(CaptainController::Instance()->captainReferences.messageBox->Text(), HasSubstr("ladder"));
 }
 
+TEST_F(Ranks, TheCaptainsIntroductionGoesWithThePageThatBackCloses) {
+  StartAs(0, 0);
+  MainPageOrganizator::Instance()->SendTutorialRequest(TutorialTypes::RoadMap);
+  driver.Wait(2);
+  driver.Tap("RankButton");
+  driver.Wait(4);
+  ASSERT_TRUE(CaptainController::IsSpeaking());
+  driver.Press(Key::Back);
+  driver.Wait(2);
+  EXPECT_FALSE(CaptainController::IsSpeaking());
+  EXPECT_TRUE(Saved("IsCaptainShowedRoadMap").Bool()) << "heard once, even cut short";
+}
+
 TEST_F(Ranks, ThePageScrollsToTheRankWithoutPayingAndIsIntroducedOnce) {
   StartAs(0, 420);
   driver.Tap("RankButton");

@@ -1,5 +1,7 @@
 #include "progression/ranks/page/road_map_ui_controller.h"
 
+#include <utility>
+
 #include "core/persistence/data_model.h"
 #include "services/analytics/first_time.h"
 #include "shell/captain/captain_controller.h"
@@ -25,12 +27,17 @@ Routine Introduce() {
 void RoadMapUIController::OnButtonOpen() {
   HomeLayoutManager::PopupIsOpen = true;
   GetNode().SetActive(true);
-  if (!DataModel::IsCaptainShowedRoadMap) StartRoutine(Introduce());
+  introducing_ = !DataModel::IsCaptainShowedRoadMap;
+  if (introducing_) StartRoutine(Introduce());
 }
 
 void RoadMapUIController::OnButtonClose() {
   HomeLayoutManager::PopupIsOpen = false;
   GetNode().SetActive(false);
+  // His words are about the page: left standing, they covered the home page and its Play button once Back
+  // had closed the page under them.
+  if (std::exchange(introducing_, false) && CaptainController::IsSpeaking())
+    CaptainController::Instance()->SkipCaptainWhenTutorial();
 }
 
 }  // namespace kestrow

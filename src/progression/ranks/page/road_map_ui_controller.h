@@ -15,6 +15,8 @@ class RoadMapUIController final : public Component {
 
  private:
   void OnEnable() override { shown.Fire(); }
+
+  bool introducing_ = false;  ///< The captain has been sent to speak of the page since it opened.
 };
 
 }  // namespace kestrow
