@@ -11,7 +11,8 @@ using namespace HelicopterLevel;
 using HelicopterLevel::DragMovement;
 
 constexpr float kFingerY = 700, kPressX = 540;  // A fresh press starts where it leaves room for the slide.
-constexpr float kRim = 2.4f;  ///< From the sight's middle: the car still in it, the tracers past its side.
+/// From the sight's middle: the car's middle still within its ring, the tracers mostly past its side.
+constexpr float kRim = 2.0f;
 
 /// Holds the screen once the helicopter is up, and slides it so that the catch cone is over the car (in its
 /// middle, or at its rim towards the middle of the road), or as far from it as the route allows.

@@ -82,7 +82,9 @@ class HelicopterTest : public PlayFixture {
     game->Wait(0.5f);
     EXPECT_GT(car.Position().y, -0.5f) << "onto the road, not through it";
     EXPECT_LT(car.Up().y, 0.3f) << "on its roof or its side, not back on its wheels";
-    EXPECT_TRUE(Car().settings.engineFire->IsActiveSelf()) << "burning, whichever way it was won";
+    const Node& fire = car.Named("WreckFire");
+    EXPECT_TRUE(fire.IsActiveSelf()) << "burning, whichever way it was won";
+    EXPECT_GT(fire.Position().y, car.Find<Vehicle>()->Body().Position().y) << "on top of the wreck, in sight";
   }
   /// While the chase is open; false once it has gone.
   static bool Holds(const std::function<bool(HelicopterGameManager&)>& test) {

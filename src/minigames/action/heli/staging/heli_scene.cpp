@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "minigames/action/heli/heli_records.h"
 #include "minigames/action/heli/staging/heli_hud.h"
+#include "minigames/action/heli/staging/heli_sight.h"
 #include "minigames/common/chosen.h"
 #include "minigames/common/level_stage.h"
 #include "minigames/common/road/chase_road.h"
@@ -28,24 +29,18 @@ namespace {
 
 using namespace palette;
 
-constexpr int kCarLayer = 22;     ///< The fleeing car's hull, which the gun's tracers meet.
-constexpr int kGroundLayer = 23;  ///< The road, where the tracers that miss it kick up dust.
 constexpr int kLanes = 4;
 constexpr float kRoadWidth = kLanes * sets::kLaneWidth;
 constexpr float kRunOut = 120;
-const Vec3 kFlying{1.5f, 20, 0};     ///< Where the take-off puts the helicopter, over its route.
-const Vec3 kSightAhead{0, -20, 38};  ///< The middle of the catch cone's ring on the road, from there.
-constexpr float kRingRadius = 2.3f;
-constexpr float kBeamLength = 4.5f;     ///< Of the sight's beam, up from the ring towards the gun.
-constexpr float kCarHalfLength = 2.6f;  ///< Of the fleeing car's hull.
+const Vec3 kFlying{1.5f, 20, 0};  ///< Where the take-off puts the helicopter, over its route.
+const float kCarHalfLength = kCarHull.z / 2;
+/// The sight reaches the middles of the outer lanes and no further: on the pavement beyond, its ring was half
+/// out of the picture.
+constexpr float kOuterLane = 1.5f * sets::kLaneWidth;
 constexpr float kCloudsRaised = 20;
 constexpr float kFlyingLens = 24;  ///< Degrees: long, down the gun's line to the car.
 /// Seconds a turn of the rotor whose shadow the player sees: the real one's tenth of a second strobes there.
 constexpr float kTwinRotorTurn = 0.45f;
-/// Forty hits burn the car out. The stream strays up to two units from the sight's middle by the road, so
-/// that with the car held there most tracers meet it and the rest spatter the road round it: some forty
-/// seconds of it, short of the count's fifty. Held off the middle, it burns too slowly to get there first.
-constexpr float kTracersASecond = 1.4f, kTracerSpread = 2.4f;
 
 struct Built {
   HelicopterSettings root;
@@ -101,6 +96,10 @@ class Overturn final : public Component {
     car_->angularVelocity += car_->GetNode().Rotation() * kRoll;
     for (const Handle<Node>& flame : flames_) flame->SetActive(true);
   }
+  /// The reset, which puts the blast away.
+  void OnDisable() override {
+    for (const Handle<Node>& flame : flames_) flame->SetActive(false);
+  }
 
   /// Degrees a second about its own axes: half a turn in the second or so that it is up, nose a little high.
   static inline const Vec3 kRoll{-20, 0, 170};
@@ -115,22 +114,26 @@ class KeepFacingTheRoad final : public Component {
   void OnLateUpdate() override { GetNode().SetRotation({}); }
 };
 
+/// The black mist of a car worn down by the gun: the kit's smoke is a pale grey, which read as a cloud.
+Node& BlackSmoke(Node& parent, const Pose& pose) {
+  ParticleEmitter& smoke = AddEffect(parent, Effect::Smoke, pose, EffectStart::OnEnable);
+  smoke.Options().colors = {kCharcoal, kInk, kDeepSlate};
+  return smoke.GetNode();
+}
+
 void BuildSuspect(HelicopterGameManager& level, const HelicopterRecords& records, Built& built) {
   CarPathFollower& follower = AddFollower(level, "SuspectCar", records.suspect);
   Node& node = follower.GetNode();
   Vehicle& car = AddCar(node, {.kind = CarKind::Coupe, .color = kRed}, {.scale = Vec3(1.3f)});
   node.tag = tags::kEnemyCar;
   node.layer = kCarLayer;
-  node.Add<BoxCollider>(Vec3(2.6f, 2.2f, 5.2f)).center = kUp * 1.1f;
+  node.Add<BoxCollider>(kCarHull).center = kUp * (kCarHull.y / 2);
   built.root.catchCarRb = node.Add<RigidBody>();
   built.root.catchCarRb->mass = 1200;
   built.damage.gameManager = level;
   built.damage.maxHealth = records.maxHealth;
   // Sized for the car, from the helicopter's height: the person's size was a fleck on the bonnet.
-  built.damage.blackMist =
-      AddEffect(car.Body(), Effect::Smoke, {.position = {0, 1.2f, 1.6f}, .scale = Vec3(1.7f)},
-                EffectStart::OnEnable)
-          .GetNode();
+  built.damage.blackMist = BlackSmoke(car.Body(), {.position = {0, 1.2f, 1.6f}, .scale = Vec3(1.7f)});
   built.damage.engineFire =
       AddEffect(car.Body(), Effect::Fire, {.position = {0, 1.1f, 1.7f}, .scale = Vec3(2.2f)},
                 EffectStart::OnEnable)
@@ -145,7 +148,14 @@ void BuildSuspect(HelicopterGameManager& level, const HelicopterRecords& records
   Node& blast =
       AddEffect(node, Effect::Explosion, {.position = kUp, .scale = Vec3(1.6f)}, EffectStart::OnEnable)
           .GetNode();
-  blast.Add<Overturn>(*built.root.catchCarRb, std::vector{built.damage.blackMist, built.damage.engineFire});
+  // The wreck burns on its back: the engine's fire and smoke turn over with the car, and were under it then.
+  Node& wreckFire = AddEffect(rocketTarget, Effect::Fire, {.position = kUp * 0.5f, .scale = Vec3(2.8f)},
+                              EffectStart::OnEnable)
+                        .GetNode();
+  wreckFire.name = "WreckFire";
+  Node& wreckSmoke = BlackSmoke(rocketTarget, {.position = kUp * 0.8f, .scale = Vec3(2.4f)});
+  for (Node* flame : {&wreckFire, &wreckSmoke}) flame->SetActive(false);
+  blast.Add<Overturn>(*built.root.catchCarRb, std::vector<Handle<Node>>{wreckFire, wreckSmoke});
   built.root.explosionParticle = blast;
   built.suspect = &follower;
 }
@@ -250,82 +260,6 @@ void RocketModel(Model& m) {
   m.Box({0.04f, 0.5f, 0.2f}, kRed).Round(0.02f).At(0, 0, -0.45f);
 }
 
-/// A see-through beam from a ring on the road up towards the gun, with a cube at each side of the ring. All
-/// that catches and shoots hangs from the beam, which the take-off shows as it ends and a result hides: none
-/// of it counts, fires or stands on the road before or after.
-Node& BuildSight(Node& catcher, Built& built) {
-  const Vec3 apex = -kSightAhead + Vec3(0, 0.7f, 1.6f);
-  // Only its foot, which narrows as the whole cone to the gun would: drawn up to the gun, it lay over the
-  // police car that rides behind the suspect, between him and the helicopter.
-  Node& cone = AddUniqueModel(catcher, "Cone", [apex](Model& m) {
-    const float top = kRingRadius * (1 - kBeamLength / Length(apex));
-    m.Lathe({{kRingRadius, 0}, {top, kBeamLength}}, kWhite).Aim(Normalized(apex)).Sides(24);
-  });
-  MeshRenderer& rend = cone.Require<MeshRenderer>();
-  built.catcher.rend = rend;
-  // Clear against the street from high up: green and glowing with the car in it, a pale red without.
-  built.catcher.active = {.color = Rgb(0x4cd964).WithAlpha(0.45f),
-                          .blend = Blend::Alpha,
-                          .glow = Rgb(0x4cd964).WithAlpha(0.6f),
-                          .doubleSided = true,
-                          .receivesShadow = false};
-  built.catcher.deactive = {.color = Rgb(0xff8a80).WithAlpha(0.32f),
-                            .blend = Blend::Alpha,
-                            .glow = Rgb(0xff8a80).WithAlpha(0.25f),
-                            .doubleSided = true,
-                            .receivesShadow = false};
-  // The circle that the texts speak of, flat on the road where the cone meets it, with a tick at each
-  // quarter pointing in to its middle, where the gun's tracers land: from the flying camera the cone alone
-  // reads as a wedge.
-  Node& ring = AddUniqueModel(cone, "SightRing", [](Model& m) {
-    m.Torus(kRingRadius, 0.16f, kWhite).Sides(40).At(0, 0.12f, 0);
-    for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
-      const Vec3 out = FromEuler({0, turn, 0}) * kForward;
-      m.Box({0.26f, 0.16f, 0.9f}, kWhite)
-          .Round(0.06f)
-          .At(out * (kRingRadius - 0.5f) + kUp * 0.12f)
-          .Turn(0, turn, 0);
-    }
-  });
-  built.catcher.cubes.emplace_back(ring.Require<MeshRenderer>());
-  for (const Vec3 side : {kRight, -kRight}) {
-    Node& cube =
-        AddModel(cone, "SightCube", [](Model& m) { m.Box(Vec3(0.5f), kWhite).Round(0.1f).At(0, 0.25f, 0); },
-                 {.position = side * (kRingRadius + 0.5f)});
-    built.catcher.cubes.emplace_back(cube.Require<MeshRenderer>());
-  }
-  built.catcher.cubesMat = {{.color = Rgb(0xf0483e), .glow = Rgb(0xf0483e).WithAlpha(0.3f)},
-                            {.color = Rgb(0x4cd964), .glow = Rgb(0x4cd964).WithAlpha(0.5f)}};
-  built.root.catcherCone = {cone};
-  return cone;
-}
-
-ParticleEmitter& BuildGun(Node& catcher) {
-  const Vec3 apex = -kSightAhead + Vec3(0, 0.7f, 1.6f);
-  Node& muzzle = catcher.AddChild("Machinegun", {.position = apex});
-  // A tight stream down the middle of the sight: a car held in the middle burns out in about half the time
-  // that the count takes to fill, while one held at the rim is in the sight but clear of the tracers.
-  auto& gun = muzzle.Add<ParticleEmitter>(ParticleOptions{.rate = kTracersASecond,
-                                                          .loop = true,
-                                                          .lifetime = 0.8f,
-                                                          .speed = 70,
-                                                          .direction = Normalized(-apex),
-                                                          .spread = kTracerSpread,
-                                                          // Along with the helicopter, or they fall behind.
-                                                          .local = true,
-                                                          .size = 0.16f,
-                                                          .colors = {kYellow, kGold},
-                                                          .stretch = 0.015f,
-                                                          .blend = Blend::Additive});
-  gun.collidesWith = MaskOf(kCarLayer) | MaskOf(kGroundLayer);
-  muzzle.Add<HelicopterDamageSender>();
-  gun.hit.Add(muzzle, [&muzzle](const ParticleHit& hit) {
-    const bool onTheCar = hit.collider.GetNode().layer == kCarLayer;
-    PlayEffect(muzzle, onTheCar ? Effect::HitStars : Effect::Dust, hit.point, onTheCar ? 0.4f : 0.3f);
-  });
-  return gun;
-}
-
 /// Pans the camera's follow point across the road to between the car and the sight, smoothly, so that the
 /// long lens holds both wherever the car drives and the player slides; with the sight far off, it stays near
 /// enough the car that the car and its tag are whole in the picture. The finale takes the point elsewhere,
@@ -406,16 +340,20 @@ Flight BuildHelicopter(HelicopterGameManager& level, const HelicopterRecords& re
   built.root.rocket = rocket;
 
   Node& catcher = lift.AddChild("Catcher", {.position = kSightAhead});
-  Node& sight = BuildSight(catcher, built);
-  sight.Add<BoxCollider>(Vec3(2 * kRingRadius + 0.6f, 6, 11)).isTrigger = true;
+  Node& sight = BuildSight(catcher, built.catcher);
+  built.root.catcherCone = {sight};
   built.cone = &sight.Add<HelicopterCatcher>();
-  BuildGun(sight);
 
   built.root.helicopterParent = lift;
   built.root.camFollow = lift.AddChild("CamFollow", {.position = {0, 1.8f, 3.55f}});
   built.root.camFollow->Add<SlidePan>(lift, body, built.suspect->GetNode());
   auto& drag = body.Add<DragMovement>();
-  drag.Configure({.gameManager = level, .objectToDrag = body, .catcher = catcher, .catcherFollowX = body});
+  drag.Configure({.gameManager = level,
+                  .objectToDrag = body,
+                  .catcher = catcher,
+                  .catcherFollowX = body,
+                  .xMin = -kOuterLane - kFlying.x,
+                  .xMax = kOuterLane - kFlying.x});
   auto& takeOff = lift.Add<HelicopterTakeOff>();
 
   Node& twin = level.GetNode().AddChild("ShadowTwin");
