@@ -338,6 +338,28 @@ TEST_F(HelicopterTest, TheTakeOffTakesASecondAndTheConeCountsOnlyWithTheCarInIt)
   EXPECT_FALSE(cone.settings.chaseUI->IsActiveSelf());
 }
 
+// The sight holds the car while the car's middle is within its ring across the road, and not once it is out:
+// a wider trigger went on counting for a car wholly outside the ring.
+TEST_F(HelicopterTest, TheSightCountsWhileTheCarsMiddleIsWithinItsRing) {
+  StartChase();
+  ASSERT_TRUE(game->WaitFor([] { return Scenes::Find<HelicopterTakeOff>()->IsFlying(); }, 5));
+  Node& body = *Scenes::Find<DragMovement>()->settings.objectToDrag;
+  const Node& car = Car().GetNode();
+  const auto countsAt = [&](float aside) {
+    const float before = Cone().Counter();
+    for (int i = 0; i < 20; ++i) {
+      const Vec3 at = body.LocalPosition();
+      body.SetLocalPosition({body.Parent()->ToLocal(car.Position()).x + aside, at.y, at.z});
+      game->Wait(0.05f);
+    }
+    return Cone().Counter() > before;
+  };
+  EXPECT_TRUE(countsAt(1.9f)) << "its middle inside the ring of 2.3";
+  EXPECT_FALSE(countsAt(2.9f)) << "its middle outside, most of it still over the ring";
+  EXPECT_TRUE(countsAt(-1.9f));
+  EXPECT_FALSE(countsAt(-2.9f));
+}
+
 // The finger's travel, less the width of the range, slides the helicopter across its route within the range:
 // a still press drifts it a little. It tilts into the slide by no more than 2 degrees of yaw and 20 of roll,
 // the two the same way, and levels out to its pitch of 10 once let go.
