@@ -12,7 +12,6 @@ namespace kestrow::sets {
 namespace {
 
 constexpr float kWidth = 60;
-constexpr float kBehind = 12;  ///< Of the square, behind the pose.
 constexpr float kRoad = 2 * kLaneWidth;
 constexpr float kPavement = 3.5f;
 constexpr float kBeyond = 300;
@@ -38,7 +37,7 @@ void BuildBlock(Node& block) {
 Node& AddStationSquare(Node& parent, const Pose& pose, const StationSquareOptions& o) {
   Node& square = parent.AddChild("StationSquare", pose);
   const float farKerb = o.forecourt + kRoad;
-  const float depth = o.forecourt + kBehind;
+  const float depth = o.forecourt + o.behind;
   AddPavement(square, {.position = {0, 0, o.forecourt - depth / 2}, .euler = {0, 90, 0}}, {kWidth, depth});
   AddRoad(square, {.position = {0, 0, farKerb - kRoad / 2}, .euler = {0, 90, 0}}, {.length = kWidth});
   AddPavement(square, {.position = {0, 0, farKerb + kPavement / 2}, .euler = {0, -90, 0}},

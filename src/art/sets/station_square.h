@@ -7,6 +7,8 @@ namespace kestrow::sets {
 struct StationSquareOptions {
   /// From the pose to the road, along +z. The road is 6 wide and the station's front 3.5 beyond it.
   float forecourt = 3;
+  /// Of the square behind the pose, for a camera that starts further back.
+  float behind = 12;
 };
 /// The station among its neighbours, seen across the road from a paved square at the pose. Give its camera
 /// `SetHaze`.

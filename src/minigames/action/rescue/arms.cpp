@@ -283,4 +283,8 @@ void RescueSkinController::StopSkin() {
   if (activeAnimator && activeAnimator->HasState("Idle")) activeAnimator->Play("Idle");
 }
 
+void RescueSkinController::HideSkin() {
+  if (activeAnimator) activeAnimator->GetNode().SetActive(false);
+}
+
 }  // namespace kestrow::Rescue

@@ -144,6 +144,8 @@ class RescueSkinController final : public Component {
   void OnTurningCompleted() { OnTurningComplete.Fire(); }
   void WalkSkin();
   void StopSkin();
+  /// The camera is passing through the officer's head into their eyes: from there on they are not seen.
+  void HideSkin();
   Animator* ActiveAnimator() const { return activeAnimator.Get(); }
 
  private:

@@ -167,17 +167,20 @@ void RescueCameraController::TransitionToFps() {
   handOver = StartRoutine(FlyIn(transitionDuration));
 }
 
-// A flight to the eyes' place that ran the length of the walk overtook the officer, whose walk stops short of
-// the eyes, and then glided on for a second with nothing in hand; and aimed at where the eyes were as it
-// began, it jumped at the hand-over to where they had come to look. So it keeps behind the officer while
-// they walk, follows the eyes as they are, and hands over once it is in them.
 namespace {
 
-/// Where the camera comes to over the walk: above and behind the officer's right shoulder, clear of the cap.
-constexpr float kChaseHeight = 2.35f, kChaseBack = 1.4f, kChaseAside = 0.35f;
+/// Where the camera comes to over the walk: above and behind the officer's right shoulder, far enough back
+/// that the cap stays a small part of the view.
+constexpr float kChaseHeight = 2.5f, kChaseBack = 3.4f, kChaseAside = 0.5f;
+/// How far behind the officer's middle the back of their head lies: the camera passing it is inside it.
+constexpr float kBackOfHead = 0.45f;
 
 }  // namespace
 
+// A flight that ran to the eyes over the whole walk overtook the officer, whose walk stops short of the eyes,
+// and aimed where the eyes were as it began, it jumped at the hand-over. So it keeps behind the officer while
+// they walk, looking where the eyes look, then goes on through the head, which is hidden as it is entered,
+// and hands over to the eyes' camera once it is in them.
 Routine RescueCameraController::FlyIn(float walkSeconds) {
   Node& camera = *mainCamera;
   Node& officer = *camera.Parent();
@@ -197,15 +200,20 @@ Routine RescueCameraController::FlyIn(float walkSeconds) {
   }
   const Vec3 throughFrom = camera.Position();
   const Quat turnFrom = camera.Rotation();
+  bool inHead = false;
   for (float t = 0; t < kThroughSeconds; t += Time::Delta()) {
     const float k = Eased(Ease::OutCubic, t / kThroughSeconds);
     camera.SetPosition(Lerp(throughFrom, weaponCamera->Position(), k));
     camera.SetRotation(Slerp(turnFrom, weaponCamera->Rotation(), k));
+    if (!inHead && Dot(camera.Position() - officer.Position(), officer.Forward()) > -kBackOfHead) {
+      inHead = true;
+      OnEnteringHead.Fire();
+    }
     co_await NextFrame();
   }
-  // The first-person rig appears as the walk ends, which its wait may put after the flight's end: until then
-  // the view stays with the camera that flew there.
-  weaponCamera->SetActive(true);
+  if (!inHead) OnEnteringHead.Fire();
+  // The eyes' rig is shown only once the walk's last wait is over, which may come after the flight: until
+  // then the view stays with this camera, at the eyes.
   co_await Until([this] { return weaponCamera->IsActive(); });
   mainCamera->SetActive(false);
 }

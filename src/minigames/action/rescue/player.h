@@ -116,6 +116,8 @@ class RescueCameraController final : public Component {
   Handle<Node> mainCamera, weaponCamera;
   Vec3 startPosition, startRotation, toPosition;
   float transitionDuration = 2;
+  /// Once, as the camera goes into the back of the officer's head on its way to the eyes.
+  Event<> OnEnteringHead;
 
   void OnLevelStart();
   /// The flight into the eyes, started with the walk: over the walk the camera closes in behind the officer's

@@ -166,7 +166,7 @@ struct Place {
 const std::array<Place, kLevelCount> kPlaces = {{
     // The terminal hall, where a gang holds the check-in.
     {[](Node& set) {
-       sets::AddAirportHall(set, {.position = {0, 0, 8}}, {.ahead = 22, .behind = 14, .halfWidth = 9});
+       sets::AddAirportHall(set, {.position = {0, 0, 8}}, {.ahead = 22, .behind = 22, .halfWidth = 9});
        for (const float x : {-5.5f, 5.5f}) sets::AddCheckInDesk(set, {.position = {x, 0, 18}});
        sets::AddTrolley(set, {.position = {-3.5f, 0, 3}, .euler = {0, 30, 0}});
      },
@@ -181,12 +181,12 @@ const std::array<Place, kLevelCount> kPlaces = {{
      stone, stone, stone, 11, 28},
     // In front of the police station.
     {[](Node& set) {
-       sets::AddStationSquare(set, {.position = {0, 0, 12}}, {.forecourt = 14});
+       sets::AddStationSquare(set, {.position = {0, 0, 12}}, {.forecourt = 14, .behind = 26});
      },
      metal, stone, stone, 12, 32},
     // Inside the station: the muster room.
     {[](Node& set) {
-       sets::AddStationRoom(set, {.position = {0, 0, 6}}, {.ahead = 12, .behind = 10, .halfWidth = 7});
+       sets::AddStationRoom(set, {.position = {0, 0, 6}}, {.ahead = 12, .behind = 18, .halfWidth = 7});
        sets::AddOfficeDesk(set, {.position = {-3, 0, 9}});
        sets::AddFilingCabinet(set, {.position = {4.5f, 0, 11}});
      },

@@ -35,6 +35,7 @@ void WireStart(const RescueParts& p) {
 void WireEntry(const RescueParts& p) {
   p.skin->OnTurningComplete.Add(*p.path, &PathController::MoveToNextPointOnStart);
   p.skin->OnTurningComplete.Add(*p.skin, &RescueSkinController::WalkSkin);
+  p.camera->OnEnteringHead.Add(*p.skin, &RescueSkinController::HideSkin);
   for (Handle<Node> path : p.path->allPathParents) {
     std::vector<PathPointHolder*> points = path->FindAll<PathPointHolder>(Among::All);
     for (PathPointHolder* point : points) {
