@@ -221,6 +221,10 @@ void WorldDamageText::OpenText(const WorldTextData& textData) {
   damageText->SetText(std::to_string(textData.Damage));
   damageText->color = textData.isHeadShot ? kHeadShot : kBody;
   damageText->GetNode().SetLocalPosition({0, 25, 0});
+  // It springs out of the hit, a head shot's larger, then shrinks a little as it rises.
+  damageText->GetNode().SetLocalScale(Vec3(textData.isHeadShot ? 1.6f : 1.3f));
+  pop.Kill();
+  pop = tween::Scale(damageText->GetNode(), textData.isHeadShot ? 1.15f : 0.9f, 0.25f).SetEase(Ease::OutBack);
   rise.Kill();
   rise = tween::MoveLocal(damageText->GetNode(), Axis::Y, 260, 0.5f)
              .SetEase(Ease::OutQuart)

@@ -147,7 +147,7 @@ class WorldDamageText final : public Component {
  private:
   friend class WorldTextPool;
   std::function<void(WorldDamageText&)> returnToPoolEvent;
-  Tween rise;
+  Tween rise, pop;
 };
 
 class WorldTextPool final : public Component {

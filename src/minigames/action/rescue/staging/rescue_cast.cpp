@@ -12,6 +12,7 @@
 #include "core/persistence/data_model.h"
 #include "engine/math/rotation.h"
 #include "engine/render/particle_emitter.h"
+#include "minigames/action/rescue/staging/rescue_armour.h"
 #include "minigames/common/level_stage.h"
 
 namespace kestrow::Rescue {
@@ -32,6 +33,9 @@ AnimationGraph GunmanGraph() {
     return book.Get(kClips.at(state));
   });
 }
+
+/// Of the build that a vest is modelled round.
+constexpr float kVestChest = 0.2f, kVestDepth = 0.17f;
 
 BotBody Gunman(Node& bot, int kind) {
   Figure& figure = AddPerson(bot, kGunmen.at(std::clamp(kind, 0, 2)));
@@ -55,6 +59,11 @@ BotBody Gunman(Node& bot, int kind) {
   // player put the fist to the chin.
   const WeaponData& held = Weapons().front();
   body.gunPose = {.position = held.startPosition, .rotation = held.startRotation, .scale = held.startScale};
+  // Armour sits on the middles of the head and of the chest, and a vest takes the build of its wearer.
+  body.helmetPose.position = skeleton::kHeadCenter - RestPosition(Bone::Head);
+  const Physique& build = figure.GetOutfit().physique;
+  body.vestPose = {.position = {0, 0.02f, 0.01f},
+                   .scale = {build.chest / kVestChest, 1, (build.depth + build.belly) / kVestDepth}};
   body.limp = [figure = Handle(figure)](bool limp) {
     if (figure) SetLimp(*figure, limp);
   };
@@ -319,6 +328,7 @@ RescueLooks ShooterLooks() {
               },
           .arms = [colours](Node& lean, Node& aim, Node& eyes) { return Arms(lean, aim, eyes, *colours); },
           .impact = Impact,
+          .armour = ArmourModel,
           .muzzleFlash = MuzzleFlash,
           .hitMark = HitMark};
 }

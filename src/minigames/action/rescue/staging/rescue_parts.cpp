@@ -27,6 +27,10 @@ constexpr Vec3 kGrip{0.155f, -0.15f, 0.85f};
 /// lower, to near the bottom of the view.
 constexpr float kArmsSink = 0.4f;
 
+/// Of a helmet from the middle of the head, and of a vest round the middle of the chest.
+constexpr Vec3 kHelmetSize{0.7f, 0.32f, 0.68f}, kHelmetCentre{0, 0.12f, 0};
+constexpr Vec3 kVestSize{0.52f, 0.42f, 0.42f};
+
 SharedClip Still(float seconds, bool loop = false, std::vector<ClipEvent> events = {}) {
   return Clip{.length = seconds, .loop = loop, .events = std::move(events)};
 }
@@ -276,6 +280,8 @@ void AddBot(Node& parent, RescueBuild& build, int kind, const AnimationGraph& gr
   equipment.chestArmorTransform = *body.chest;
   equipment.rightHandTransform = *body.hand;
   equipment.pistolTransformData = equipment.rifleTransformData = body.gunPose;
+  equipment.helmetData = body.helmetPose;
+  equipment.chestData = body.vestPose;
   bot.indicator = model.AddChild("HitFlash", {.position = {0, 2.05f, 0}});
   if (looks.hitMark) looks.hitMark(*bot.indicator);
   model.AddChild("Marker", {.position = {0, 2.3f, 0}}).Add<EnemyIndicator>();
@@ -324,13 +330,17 @@ void AddPools(Node& root, RescueBuild& build, const RescueRecords& records, cons
   for (const ArmorType type : {ArmorType::helmet, ArmorType::chestArmor}) {
     ArmorPoolData& pool =
         type == ArmorType::helmet ? p.armour->helmetEquiptmentPool : p.armour->chestEquiptmentPool;
-    const ArmorData data = records.Armor(type);
-    pool.armorTemplate = [data](Node& parent) -> BotArmorHolder& {
-      Node& piece = parent.AddChild(data.armorType == ArmorType::helmet ? "Helmet" : "Vest");
-      piece.Add<BoxCollider>(Vec3(0.4f));
+    pool.armorTemplate = [data = records.Armor(type), dress = looks.armour](Node& parent) -> BotArmorHolder& {
+      const bool helmet = data.armorType == ArmorType::helmet;
+      Node& piece = parent.AddChild(helmet ? "Helmet" : "Vest");
+      // Round what it guards, so that a shot at it strikes it first: the crown of the head down to the
+      // brow, and the chest and back over the hit zones of the trunk.
+      auto& solid = piece.Add<BoxCollider>(helmet ? kHelmetSize : kVestSize);
+      solid.center = helmet ? kHelmetCentre : Vec3();
       auto& holder = piece.Add<BotArmorHolder>();
       holder.armorData = data;
       holder.model = piece.AddChild("Model");
+      if (dress) dress(*holder.model, data.armorType);
       holder.rb = piece.Add<RigidBody>();
       return holder;
     };
@@ -350,9 +360,9 @@ void AddPools(Node& root, RescueBuild& build, const RescueRecords& records, cons
   Node& hud = AddCanvas(root, "DamageTexts", layers::kLevelHud);
   p.texts = &hud.Add<WorldTextPool>();
   p.texts->textTemplate = [](Node& parent) -> WorldDamageText& {
-    Node& node = AddRect(parent, "Damage", {.size = {200, 80}});
+    Node& node = AddRect(parent, "Damage", {.size = {240, 110}});
     auto& text = node.Add<WorldDamageText>();
-    text.damageText = kit::AddText(node, "Number", Stretched(), "0");
+    text.damageText = kit::AddText(node, "Number", Stretched(), "0", kit::Outlined(kit::kHeadingText));
     return text;
   };
 }

@@ -29,6 +29,8 @@ struct BotBody {
   Node* hand = nullptr;
   Node* arm = nullptr;    ///< Turns the gun in the hand onto the player; the hand itself when not given.
   TransformData gunPose;  ///< Of a gun in `hand`, grip in the fist and barrel along the forearm.
+  /// Of a helmet on `head` and a vest on `chest`: at the middle of the head and of the chest.
+  TransformData helmetPose, vestPose;
   std::function<void(bool)> limp;  ///< Hands the body to physics, or back.
 };
 
@@ -46,6 +48,8 @@ struct RescueLooks {
   /// gives the node that the arms' animator plays on, and the hands.
   std::function<std::array<Node*, 3>(Node& lean, Node& aim, Node& eyes)> arms;
   std::function<ParticleEmitter&(Node& parent, BulletMuzzleType surface)> impact;
+  /// Models a helmet or a vest round the middle of its piece, over the head or the chest that it guards.
+  std::function<void(Node& model, ArmorType type)> armour;
   std::function<ParticleEmitter&(Node& muzzle)> muzzleFlash;
   /// Dresses the mark over a gunman's head that shows once he has hit the player.
   std::function<void(Node& mark)> hitMark;
