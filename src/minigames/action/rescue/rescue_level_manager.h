@@ -33,7 +33,8 @@ struct RescueLevelSettings {
   /// What the HUD counts down to; the level's bots when not given (the tutorial gives its dummies).
   std::optional<int> enemyTotal;
   /// The practice stand: its win leaves the mission counter, which the levels and the seat puzzle share,
-  /// where it stands.
+  /// where it stands. Counted as a win of its own single level, it would be clamped to that level's index,
+  /// 0, and a player's progress in both games would be lost.
   bool practice = false;
   Handle<RescueBotPool> botPool;
   Handle<WorldTextPool> textPool;

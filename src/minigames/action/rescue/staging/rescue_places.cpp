@@ -234,7 +234,7 @@ std::vector<Handle<Node>> AddPlaces(Node& root, const RescueRecords& records) {
 Node& AddPracticeRange(Node& root, const RescueRecords& records) {
   Node& env = root.AddChild("Range");
   Node& set = env.AddChild("Set");
-  sets::AddStationRoom(set, {.position = {0, 0, 6}}, {.ahead = 8, .behind = 10, .halfWidth = 6});
+  sets::AddStationRoom(set, {.position = {0, 0, 6}}, {.ahead = 8, .behind = 18, .halfWidth = 6});
   for (const DummyRecord& dummy : records.dummies) {
     sets::AddPiece(set, {"RescueLane"}, {.position = {dummy.position.x, 0, dummy.position.z - 2}},
                    [](Model& m) {

@@ -30,28 +30,6 @@ void Target(Model& m) {
   m.Cylinder(0.04f, 0.3f, kCocoa).Turn(90, 0, 0).At(0, 0, -0.15f);
 }
 
-/// The camera that flies into first person overtakes the officer as they walk in, since the eyes wait beyond
-/// where the walk stops: once it reaches the back of their head the officer is hidden, and the view goes on
-/// as theirs, where it flew through the inside of the head. The next start shows the officer again.
-class IntoTheOfficer final : public Component {
- public:
-  Handle<Node> camera;
-  Handle<RescueSkinController> skin;
-
- private:
-  void OnLateUpdate() override {
-    Animator* animator = skin->ActiveAnimator();
-    if (!animator || !camera->IsActive() || !animator->GetNode().IsActiveSelf()) return;
-    Node& officer = animator->GetNode();
-    const Node& head = officer.Require<Figure>().BoneNode(Bone::Head);
-    // Along the walk, which the officer's root faces; the figure itself faces the camera before the turn.
-    const Vec3 seen = Inverse(skin->GetNode().Rotation()) * (camera->Position() - head.Position());
-    if (seen.z > -kBehindTheHead && std::abs(seen.x) < 1) officer.SetActive(false);
-  }
-
-  static constexpr float kBehindTheHead = 0.4f;
-};
-
 void DressDummies(const RescueBuild& build) {
   for (RescueDummy* dummy : build.dummies) AddModel(*dummy->pivot, "RescueTarget", Target);
 }
@@ -77,12 +55,9 @@ std::pair<RescueBuild, Node*> Build(Scene& scene, const RescueRecords& records, 
   build.parts.skin->OnTurningComplete.Add(*build.parts.skin, [skin = build.parts.skin] {
     if (Animator* animator = skin->ActiveAnimator()) animator->GetNode().SetLocalEuler({});
   });
-  auto& into = root.Add<IntoTheOfficer>();
-  into.camera = build.parts.camera->mainCamera;
-  into.skin = *build.parts.skin;
   AddSightWithTheGun(build);
   AddFirstHints(hud, build);
-  Node& ending = AddEnding(hud, *build.parts.level);
+  Node& ending = AddEnding(hud, *build.parts.level, tutorial);
   return {std::move(build), &ending};
 }
 

@@ -234,11 +234,13 @@ Node& AddTutorialWords(Node& hud) {
   return words;
 }
 
-Node& AddEnding(Node& hud, RescueLevelManager& level) {
+Node& AddEnding(Node& hud, RescueLevelManager& level, bool practice) {
   Node& rescued = AddRect(hud, "Rescued", Stretched());
   AddShape(rescued, "Shade", Stretched(), {.fill = Rgb(0x1d2740, 0.35f)});
-  kit::AddRibbon(rescued, "Ribbon", {.at = {0, 200}, .size = {760, 150}}, kTextRescued, kit::kGreen);
-  kit::AddIcon(rescued, "Hostages", {.at = {0, -40}, .size = {260, 260}}, EmojiSprite("🙌"));
+  kit::AddRibbon(rescued, "Ribbon", {.at = {0, 200}, .size = {760, 150}},
+                 practice ? kTextTargetsDown : kTextRescued, kit::kGreen);
+  kit::AddIcon(rescued, practice ? "Targets" : "Hostages", {.at = {0, -40}, .size = {260, 260}},
+               EmojiSprite(practice ? "🎯" : "🙌"));
   rescued.Add<kit::PlayWhenShown>(kit::PopIn);
   rescued.SetActive(false);
   level.Completed().Add(hud, [&hud](bool won) {

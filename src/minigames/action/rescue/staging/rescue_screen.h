@@ -16,6 +16,7 @@ inline constexpr int kTextOfficerDown = 22005;
 inline constexpr int kTextOfferTitle = 22006;
 inline constexpr int kTextTakeIt = 22007;
 inline constexpr int kTextNoThanks = 22008;
+inline constexpr int kTextTargetsDown = 29840;
 
 /// The HUD, for `RescueLooks::hud`.
 RescueUIManager& AddShooterHud(Node& root, RescueBuild& build);
@@ -30,8 +31,9 @@ void AddFirstHints(Node& hud, const RescueBuild& build);
 /// The tutorial's word, which the practice stand shows 3 s in.
 Node& AddTutorialWords(Node& hud);
 
-/// The end: the rescued hostages' overlay, which the root shows, and the ribbon of either end.
-Node& AddEnding(Node& hud, RescueLevelManager& level);
+/// The end: the overlay over a win, which the root shows, and the ribbon of either end. A level's win says
+/// the hostages are safe; the practice stand's, where nobody is held, that the targets are down.
+Node& AddEnding(Node& hud, RescueLevelManager& level, bool practice);
 
 /// The pre-start offer of the gun with the record `offered`, over everything; it starts shown.
 SwatGunPopup& AddGunOffer(Node& root, RescueLevelManager& level, int offered);
