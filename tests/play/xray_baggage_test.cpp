@@ -5,11 +5,13 @@
 #include "art/people/figure.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "minigames/airport/xray_baggage/band_controller.h"
 #include "minigames/airport/xray_baggage/xray_ui_manager.h"
 #include "play/play_fixture.h"
 #include "play/quest_tally.h"
 #include "shell/flow/game_manager.h"
+#include "shell/in_level/police_radio_feedback.h"
 #include "shell/needs/quests.h"
 
 namespace kestrow::playtest {
@@ -103,6 +105,14 @@ TEST_F(XrayBaggageTest, TheScreenTellsEachBagAndTwoRightAnswersPayTwoThirds) {
   driver.Home();
   EXPECT_EQ(Saved("XP").Int(), RoundToInt(Saved("SuccessXPReward").Int() * 2 / 3.0f));
   EXPECT_FALSE(AirportIsShown());
+}
+
+// The radio speaks of a decision below the monitor, where its call covered the bag's picture.
+TEST_F(XrayBaggageTest, TheRadioCallsBelowTheMonitor) {
+  Decide("LetGoButton");
+  const RectTransform& call = *GameManager::instance->policeRadio->call;
+  ASSERT_TRUE(driver.WaitFor([&] { return call.GetNode().IsActive(); }, 3));
+  EXPECT_LT(call.ScreenRect().max.y, RectOf(*Scenes::FindNamed("Monitor")).ScreenRect().min.y);
 }
 
 TEST_F(XrayBaggageTest, AGuiltyBagCountsThreeTimesTowardsItsQuest) {

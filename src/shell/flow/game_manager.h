@@ -70,6 +70,7 @@ class GameManager final : public Component, public ILevelDoor {
   /// The fail panel's headline: `specialTitle`, or without one a random headline of that kind.
   void SetNewspaperTitle(FailNewsTitle title, const std::string& specialTitle = "") override;
   void ShowRadioFeedback(RadioFeedback feedback) override;
+  void PlaceRadio(float belowTop) override;
   void ShowRadioFeedback(const std::string& str, RadioFeedback feedback);
   void ShowRadioLine(const std::string& line, RadioFeedback feedback) override {
     ShowRadioFeedback(line, feedback);

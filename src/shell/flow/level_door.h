@@ -46,6 +46,9 @@ class ILevelDoor : public Need<ILevelDoor> {
     (void)line;
     ShowRadioFeedback(feedback);
   }
+  /// Where the radio's calls stand while the level is open, as far below the screen's top as its own panels
+  /// leave free, in units. A shell without a radio has nothing to place.
+  virtual void PlaceRadio(float belowTop) { (void)belowTop; }
   /// Opens the chase offer.
   virtual void RequestEndGame(bool isRunning) = 0;
   virtual void SetWantedPersonCaptured(WantedPersonEnum person) = 0;

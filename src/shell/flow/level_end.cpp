@@ -116,6 +116,8 @@ void GameManager::ShowRadioFeedback(RadioFeedback feedback) {
   Helper::Vibrate(VibrationType::Light);
 }
 
+void GameManager::PlaceRadio(float belowTop) { policeRadio->PlaceBelowTop(belowTop); }
+
 void GameManager::ShowRadioFeedback(const std::string& str, RadioFeedback feedback) {
   policeRadio->StartFeedback(str, feedback);
   Helper::Vibrate(VibrationType::Light);

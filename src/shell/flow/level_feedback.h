@@ -22,6 +22,9 @@ enum class FailNewsTitle {
 
 enum class RadioFeedback { Positive, Negative, Warning };
 
+/// Where the radio's calls stand in most levels: their middle so many units below the screen's top.
+inline constexpr float kRadioBelowTop = 280;
+
 /// Told the player's answer on the fail panel, true for Replay, at the press and before any ad. The level's
 /// scene is gone by then. May be empty.
 using DialogResult = std::function<void(bool)>;

@@ -68,7 +68,8 @@ PoliceRadioFeedback& BuildRadio(Scene& scene) {
   radio.kinds = {{{TextIds(10710, 8), palette::kGreen},
                   {TextIds(10720, 8), palette::kRed},
                   {TextIds(10730, 5), palette::kOrange}}};
-  Node& call = AddRect(canvas, "Call", {anchor::kTop, {0, -280}, {1080, 200}});
+  Node& call = AddRect(canvas, "Call", {anchor::kTop, {0, -kRadioBelowTop}, {1080, 200}});
+  radio.call = call.Find<RectTransform>();
   AddBubble(call, radio);
   AddHandset(call, radio);
   radio.animator = canvas.Add<Animator>(CallGraph());

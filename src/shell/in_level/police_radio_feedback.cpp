@@ -4,6 +4,7 @@
 #include "core/util/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 
 namespace kestrow {
 
@@ -32,5 +33,9 @@ void PoliceRadioFeedback::SetActiveTextAnimationEvent(bool value) {
 }
 
 void PoliceRadioFeedback::SetText(const std::string& text) { feedbackText->SetText(text); }
+
+void PoliceRadioFeedback::PlaceBelowTop(float units) {
+  if (call) call->SetAnchoredPosition({0, -units});
+}
 
 }  // namespace kestrow

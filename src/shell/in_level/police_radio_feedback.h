@@ -13,6 +13,7 @@ namespace kestrow {
 class Animator;
 class Graphic;
 class Label;
+class RectTransform;
 
 /// The radio's comment on a decision. Each call starts afresh, even over one that is still showing.
 class PoliceRadioFeedback : public Component {
@@ -27,12 +28,15 @@ class PoliceRadioFeedback : public Component {
   Handle<Label> feedbackText;
   Handle<Animator> animator;           ///< Trigger "Feedback".
   Handle<Animator> radioIconAnimator;  ///< "Idle" and "Rotate".
+  Handle<RectTransform> call;          ///< The handset and its bubble, anchored to the screen's top.
 
   /// With one of that kind's own lines.
   void StartFeedback(RadioFeedback feedback);
   void StartFeedback(const std::string& message, RadioFeedback feedback);
   void SetActiveTextAnimationEvent(bool value);
   void SetText(const std::string& text);
+  /// The call's middle, so many units below the screen's top.
+  void PlaceBelowTop(float units);
 
  private:
   const Kind& Announce(RadioFeedback feedback);

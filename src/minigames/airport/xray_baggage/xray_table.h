@@ -12,6 +12,8 @@ inline constexpr LevelTable kXrayBaggageTable{
     .share = {.kind = ShareRule::Kind::RightShare},
     .win = {.panel = Panel::Success, .delay = 2},
     .atAirport = true,
+    // Over the floor, clear of the monitor at the top, where the call covered the bag's picture.
+    .radioBelowTop = 1500,
 };
 
 }  // namespace kestrow::XrayBaggage

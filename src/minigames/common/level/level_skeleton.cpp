@@ -71,6 +71,7 @@ void LevelSkeleton::Begin(int decisions) {
   tally_->decided = 0;
   ended_ = false;
   if (table_.atAirport) QuorBus::Publish(SceneEvents::CHANGE_AIRPORT_STATE, true);
+  if (ILevelDoor::current) ILevelDoor::current->PlaceRadio(table_.radioBelowTop);
   if (table_.sideGame.name.empty() || !table_.sideGame.reportsStart || !ILevelDoor::current) return;
   report::SideGameStart(SideGameNow());
 }

@@ -131,6 +131,9 @@ struct LevelTable {
   /// The home page's airport stands behind this level while it is open: `Begin` wakes it and `Close` puts it
   /// away again.
   bool atAirport = false;
+  /// Units from the screen's top to the middle of the radio's calls, which `Begin` places there: lower for a
+  /// level whose own panel fills the top of the screen.
+  float radioBelowTop = kRadioBelowTop;
 };
 
 }  // namespace kestrow
