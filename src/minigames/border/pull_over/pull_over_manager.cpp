@@ -57,8 +57,11 @@ constexpr float kZoomIn = 1 / 7.142857f, kZoomInSeconds = 0.6f, kZoomOutSeconds 
 constexpr float kChaseOfferAfter = 0.5f;
 const Vec3 kCuffedTurn{0, 270, 0};
 constexpr float kCuffedY = -1.5f, kCuffCueAfter = 0.5f, kCuffSeries = 0.15f;
-/// From his feet: to his right, up and forward (towards his car).
-const Vec3 kCuffCamAside{2.3f, 1.45f, 0.05f};
+/// How much further from the door the cuffed driver stands than one who steps out: at the stepping-out
+/// place his face was pressed into the car's flank.
+constexpr float kCuffedClearance = 0.45f;
+/// From his feet: to his right, up and back (away from his car), over the shoulder of an officer behind him.
+const Vec3 kCuffCamAside{1.7f, 1.55f, -1.7f};
 constexpr float kCuffedLookAt = 1.1f;
 constexpr float kInnocentFineDelay = 3, kFailDelay = 2;
 
@@ -462,10 +465,10 @@ void PullOverManager::SetArrestScene() {
   body.SetLocalEuler(kCuffedTurn);
   for (const Handle<Node>& cuff : settings.handcuffs) cuff->SetActive(true);
   const Vec3 at = body.LocalPosition();
-  body.SetLocalPosition({at.x + kStepOut, kCuffedY, at.z});
+  body.SetLocalPosition({at.x + kStepOut + kCuffedClearance, kCuffedY, at.z});
   After(kCuffCueAfter, [] { SoundManager::PlaySeries(WhichSound::Kelepce, kCuffSeries); });
-  // Beside him as he faces his car, along its flank: his face in profile and the cuffs at his back both in
-  // view, where from behind only the back of his head showed.
+  // Behind him to his right as he faces his car: the cuffs at his back and his face turned to the side both
+  // in view, where from straight behind only the back of his head showed.
   const Vec3 feet = body.Position();
   Cam(1)
       .GetNode()
