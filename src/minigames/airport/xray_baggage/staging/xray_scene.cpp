@@ -16,7 +16,9 @@ namespace {
 
 /// The take-downs' clips are written round this spot, and their camera angles hold from this tripod.
 const Vec3 kLineEnd{9.2f, kFloorHeight, -12};
-const Pose kTripod{{6, 2.4f, -16.25f}, {7, 10.5f, 0}};
+/// Nearly level and long in the lens, so that the passenger at the scanner stands large over a strip of
+/// floor.
+const Pose kTripod{{6, 2.4f, -16.25f}, {4.5f, 10.5f, 0}};
 
 const Vec3 kLineExit{11.9f, kFloorHeight, -13.3f};
 const std::vector<Vec3> kQueue{
@@ -25,7 +27,7 @@ const std::vector<Vec3> kQueue{
 /// The camera turns on the tripod's head, and shakes below that.
 Node& BuildCamera(Node& root) {
   Node& head = root.AddChild("Tripod", kTripod).AddChild("Head");
-  return AddLevelCamera(head, {.fieldOfView = 48, .shadowReach = 13}).GetNode();
+  return AddLevelCamera(head, {.fieldOfView = 44, .shadowReach = 13}).GetNode();
 }
 
 struct Pools {
