@@ -1,6 +1,7 @@
 #include "core/persistence/data_model.h"
 #include "core/persistence/side_models.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -163,19 +164,28 @@ TEST_F(RescueRulesTest, ABotKilledWhileRunningStopsWhereItFellAndFiresNoMore) {
   EXPECT_FALSE(bot.GetNode().IsActive()) << "the body goes after its 2 s";
 }
 
+// Level 1's first point: two gunmen at the start and, as they fall, a third and a heavy in a helmet. The
+// restart comes with the helmet on, in the middle of the fight.
 TEST_F(RescueRulesTest, ARestartRecallsEveryBotWithItsGunAndArmourAndEndsItsRun) {
-  ShooterUIDataModel::StadCurrentMissionIndex = 0;
+  ShooterUIDataModel::StadCurrentMissionIndex = 1;
   Build();
   const std::vector<int> idleAtFirst = {records.MostCarrying(1) + 1, records.MostCarrying(2) + 1, 10, 10};
   EXPECT_EQ(Idle(), idleAtFirst);
   for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
     Enter();
     build.parts.botPool->WeaponFired();
     RunSeconds(0.2f);
-    for (int kills = 0; kills < 2 && !Placed().empty(); ++kills) Kill(*Placed().front());
+    for (int kills = 0; kills < 2; ++kills) Kill(*Placed().front());
     RunSeconds(0.1f);
+    ASSERT_EQ(Idle()[2], 9) << "the heavy came in with his helmet on";
     // The offer's answer, in the middle of the fight: every part starts again from the first point.
     build.parts.level->LevelStart();
+    EXPECT_EQ(Idle()[2], 10) << "the recalled heavy's helmet went back";
+    for (RescueEnemyBot* bot : build.bots) {
+      SCOPED_TRACE(bot->GetNode().name);
+      EXPECT_TRUE(bot->GetNode().FindAll<BotArmorHolder>().empty()) << "no piece hangs on a bot";
+    }
     for (RescueEnemyBot* bot : Placed()) {
       EXPECT_EQ(bot->GetNode().Position(), bot->Profile()->startingPosition);
       EXPECT_EQ(bot->botBehaviour->CurrentState(), BotState::Patrol);
@@ -308,6 +318,35 @@ TEST_F(RescueRulesTest, ArmourTakesTheHitsUntilItBreaksAndTheLossCriesAndKeepsTh
               ElementsAre("operation fail after 1.4, shooting", testing::StartsWith("headline 0")));
   EXPECT_EQ(ShooterUIDataModel::StadCurrentMissionIndex, 3);
   EXPECT_FALSE(build.parts.input->IsActive());
+}
+
+// A helmet lies round the crown, over the head's own zone: a shot at the crown strikes it, one at the face
+// the head. Shot through, it leaves the head and falls, and goes after its 2 s.
+TEST_F(RescueRulesTest, AShotAtTheCrownStrikesTheHelmetWhichFallsOnceBroken) {
+  ShooterUIDataModel::StadCurrentMissionIndex = 3;
+  Build();
+  Enter();
+  build.parts.path->SpawnBot(records.levels[3].botProfiles[6]);  // In a helmet.
+  RescueEnemyBot& heavy = *Placed().back();
+  BotArmorHolder& helmet = *heavy.GetNode().Require<EquipmentController>().WornArmor();
+  const Node& head = heavy.colliders.front()->GetNode();
+  ASSERT_TRUE(heavy.colliders.front()->isHead);
+  const auto struck = [&](float above) -> Node* {
+    const Vec3 at = head.Position() + kUp * above, from = at + heavy.GetNode().Forward() * 4.0f;
+    const std::optional<CastHit> hit = Physics::Raycast({from, Normalized(at - from)}, {.maxDistance = 8});
+    return hit ? &hit->GetNode() : nullptr;
+  };
+  EXPECT_EQ(struck(0.2f), &helmet.GetNode());
+  EXPECT_EQ(struck(-0.05f), &head);
+
+  const float worn = helmet.GetNode().Position().y;
+  helmet.GetDamage(1000);
+  RunSeconds(1);
+  EXPECT_FALSE(helmet.GetNode().IsWithin(heavy.GetNode()));
+  EXPECT_LT(helmet.GetNode().Position().y, worn - 0.5f) << "it falls";
+  EXPECT_TRUE(helmet.model->IsActive());
+  RunSeconds(1.1f);
+  EXPECT_EQ(build.parts.armour->Idle(ArmorType::helmet), 10);
 }
 
 // Nine pellets of one shot: their texts come up 0.05 s apart in eight steps, and the ninth starts the cycle
