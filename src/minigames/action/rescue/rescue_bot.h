@@ -99,21 +99,6 @@ class VitalitySystem final : public Component {
   int healthPoints = 1;
 };
 
-/// The flash over a bot that has just hit the player.
-class EnemyIndicator final : public Component {
- public:
-  void ResetSystem() { GetNode().SetActive(true); }
-  void OnDeath() { GetNode().SetActive(false); }
-};
-
-/// Greys a bot out. Nothing in the level asks for it yet; the hook is there for a body left lying.
-class EnemySkinArranger final : public Component {
- public:
-  Event<float> greyScale;  ///< "_GreyScaleSlider", 0 or 1; staging tints the renderers.
-  void SkinToNormal() { greyScale.Fire(0); }
-  void SkinToGrey() { greyScale.Fire(1); }
-};
-
 /// Hands the body to physics as it dies, and back to the animator when it is placed again.
 class RagdolController final : public Component {
  public:

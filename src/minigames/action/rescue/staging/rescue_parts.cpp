@@ -284,7 +284,6 @@ void AddBot(Node& parent, RescueBuild& build, int kind, const AnimationGraph& gr
   equipment.chestData = body.vestPose;
   bot.indicator = model.AddChild("HitFlash", {.position = {0, 2.05f, 0}});
   if (looks.hitMark) looks.hitMark(*bot.indicator);
-  model.AddChild("Marker", {.position = {0, 2.3f, 0}}).Add<EnemyIndicator>();
   combat.indicator = bot.indicator;
   combat.equipmentController = equipment;
   AddAimRigs(node, combat, body, build.weaponCamera->GetNode());

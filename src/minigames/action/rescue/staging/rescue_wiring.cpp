@@ -108,10 +108,6 @@ void WireBot(const RescueParts& p, RescueEnemyBot& bot) {
 
   bot.OnDeath.Add(behaviour, &RescueBotBehaviour::OnDeath);
   bot.OnDeath.Add(equipment, &EquipmentController::BreakAllEquipments);
-  if (auto* marker = node.Find<EnemyIndicator>(Among::All)) {
-    bot.OnDeath.Add(*marker, &EnemyIndicator::OnDeath);
-    bot.ResetSystem.Add(*marker, &EnemyIndicator::ResetSystem);
-  }
   if (auto* ragdoll = node.Get<RagdolController>()) {
     bot.OnDeath.Add(*ragdoll, &RagdolController::ActivateRagdol);
     bot.ResetSystem.Add(*ragdoll, &RagdolController::DeactivateRagdol);
