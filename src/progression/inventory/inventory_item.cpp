@@ -70,7 +70,7 @@ void InventoryItem::ShowStats() {
   gunObj->SetActive(item_.gunBar);
   damageSlider->SetValue(item_.weapon.damage / WeaponData::kMaxDamage);
   firerateSlider->SetValue(1 - item_.weapon.reFireDuration / WeaponData::kMaxReFireDuration);
-  reloadSlider->SetValue(1 - item_.weapon.reloadSpeed / WeaponData::kMaxReload);
+  reloadSlider->SetValue(1 - item_.weapon.reloadSeconds / WeaponData::kMaxReload);
   magazineSlider->SetValue(item_.weapon.maxAmmo / WeaponData::kMaxMagazine);
 }
 

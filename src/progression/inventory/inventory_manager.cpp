@@ -72,7 +72,7 @@ void InventoryManager::BindCards(int tabIndex) {
                              .selectedIndex = tab.selectedIndex,
                              .iconSprite = SelectSkinByData(tabIndex, i),
                              .healthAmount = tabIndex == kCharacters ? data->GetPoliceHealth(i) : 0,
-                             .weapon = weapon ? *weapon : Rescue::WeaponData{.reloadSpeed = 0},
+                             .weapon = weapon ? *weapon : Rescue::WeaponData{.reloadSeconds = 0},
                              .healthBar = tab.healthFeature,
                              .gunBar = tab.gunFeature});
   }

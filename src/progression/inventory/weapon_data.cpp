@@ -29,7 +29,7 @@ WeaponData ReadWeapon(const Record& weapon, const Record& family) {
           .damage = weapon["damage"].Int(),
           .isLeftHand = family["isLeftHand"].Bool(false),
           .isReloadLeftHand = family["isReloadLeftHand"].Bool(false),
-          .reloadSpeed = weapon["reloadSpeed"].Float(),
+          .reloadSeconds = weapon["reloadSpeed"].Float(),
           .shootSound = ReadSound(family["shootSound"]),
           .startPosition = family["startPosition"].Vector3(),
           .startRotation = family["startRotation"].Vector3(),

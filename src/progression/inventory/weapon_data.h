@@ -24,9 +24,10 @@ struct WeaponData {
   int damage = 0;  ///< Of one bullet or pellet.
   bool isLeftHand = false;
   bool isReloadLeftHand = false;  ///< Stays in its hand for a reload, instead of going to the right one.
-  /// Seconds that a reload lasts, as the cards draw it, less as better. The shooter's arms play their reload
-  /// clip at its length over this, so that the gun keeps the time that its card shows.
-  float reloadSpeed = 1;
+  /// Seconds that a reload lasts, as the cards draw it, less as better: the record's "reloadSpeed", which
+  /// the cards have always drawn as a time. The shooter's arms play their reload clip at its length over
+  /// this, so that the gun keeps the time that its card shows.
+  float reloadSeconds = 1;
   WhichSound shootSound = WhichSound::Pistol;
   Vec3 startPosition, startRotation, startScale{1};  ///< In the hand.
   bool hasReloadRotation = false;                    ///< Takes the pose below while it is reloaded.

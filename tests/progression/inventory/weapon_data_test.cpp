@@ -14,7 +14,7 @@ TEST(WeaponDataTest, EveryGunHasItsSavedIdAndFitsItsCardsBars) {
     EXPECT_LE(weapon.damage, WeaponData::kMaxDamage);
     EXPECT_LE(weapon.maxAmmo, WeaponData::kMaxMagazine);
     EXPECT_LE(weapon.reFireDuration, WeaponData::kMaxReFireDuration);
-    EXPECT_LE(weapon.reloadSpeed, WeaponData::kMaxReload);
+    EXPECT_LE(weapon.reloadSeconds, WeaponData::kMaxReload);
   }
   EXPECT_THAT(ids, testing::ElementsAre(1, 11, 12, 3, 31, 32, 2, 21, 22, 4, 41, 42));
   for (const int none : {-1, 12}) EXPECT_EQ(InventoryDataManager::GetWeaponData(none), nullptr);

@@ -19,7 +19,7 @@ void ArmHandler::OnCreate() {
   settings.armAnimator->On("Reload", *this, &ArmHandler::OnReloadCompleted);
 }
 
-float ArmHandler::ReloadSeconds() const { return activeWeapon ? activeWeapon->GetReloadSpeed() : 0; }
+float ArmHandler::ReloadSeconds() const { return activeWeapon ? activeWeapon->GetReloadSeconds() : 0; }
 
 void ArmHandler::EquipWeapon(RescueWeaponHolder& weapon) {
   GetNode().SetLocalPosition({-0.04f, -1.418f, -0.096f});
@@ -36,7 +36,7 @@ void ArmHandler::EquipWeapon(RescueWeaponHolder& weapon) {
     // The record gives the reload's seconds, which the inventory's cards draw; the clip is played to fit
     // them.
     settings.armAnimator->SetFloat("reloadSpeed",
-                                   lengthOfReloadAnimation / std::max(weapon.GetReloadSpeed(), 0.05f));
+                                   lengthOfReloadAnimation / std::max(weapon.GetReloadSeconds(), 0.05f));
     if (AnimatorRuns()) settings.armAnimator->Play("Equip");
   }
   SetWeaponPivot();

@@ -48,7 +48,7 @@ void PathController::OnLevelStart(const LevelData& lvData) {
   playerSkinedTransform->SetEuler(start.lookRotation);
   // The rig stands on the far side of point 1, at the constant height of the eyes: the entry walk's end.
   const Vec3 d = UnitTowards(start.pointPosition, first.pointPosition);
-  playerWeaponTransform->SetPosition(first.pointPosition + d + Vec3(0, 2.8f, 0));
+  playerWeaponTransform->SetPosition(first.pointPosition + d + Vec3(0, kRigHeight, 0));
   playerWeaponTransform->SetEuler(first.lookRotation);
   SpawnStartingBots(first.startingBots);
   currentPoint = 1;

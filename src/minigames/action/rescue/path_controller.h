@@ -39,6 +39,9 @@ class PathPointHolder final : public Component {
 /// Adds a path's points as holders on `path`, in order.
 void AddPathPoints(Node& path, const std::vector<PathPointRecord>& points);
 
+/// How far above the path the first-person rig stands: its floor lies this far below it.
+inline constexpr float kRigHeight = 2.8f;
+
 class PathController final : public Component {
  public:
   Handle<RescueLevelManager> levelManager;
@@ -46,7 +49,8 @@ class PathController final : public Component {
   Handle<RescueBotPool> botPool;
   Handle<Node> playerSkinedTransform;  ///< The officer seen walking in.
   Handle<Node> playerWeaponTransform;  ///< The first-person rig.
-  Vec3 weaponPositioningVector{0, 2.8f, 0};
+  /// Added to every point after the first; the entry's end stands at `kRigHeight` whatever this says.
+  Vec3 weaponPositioningVector{0, kRigHeight, 0};
   Event<> OnPointMoveStart;
   Event<> OnPointMoveCompleted;
 

@@ -167,7 +167,6 @@ RescueEnemyBot* RescueBotPool::GetBotFromPool(const BotProfileScriptable& profil
   }
   RescueEnemyBot& bot = *idle;
   activeBots.emplace_back(bot);
-  placed.Fire(bot);
   bot.SetBot(profile);
   return &bot;
 }

@@ -99,8 +99,6 @@ struct BotPoolData {
 class RescueBotPool final : public Component {
  public:
   std::vector<BotPoolData> botPool;
-  /// Hears each bot placed, for the path's count of deaths.
-  Event<RescueEnemyBot&> placed;
 
   /// Null, with an error in the log, when the kind has no idle bot.
   RescueEnemyBot* GetBotFromPool(const BotProfileScriptable& profile);

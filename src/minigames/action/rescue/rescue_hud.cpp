@@ -51,12 +51,13 @@ void RescueUIManager::OnReset() {
 
 void RescueUIManager::SetEnemyCount(const std::string& total) {
   enemyTotalCountText->SetText("/" + total);
+  killedEnemyCount = 0;
   killedEnemyText->SetText("0");
   ammoText->SetText("0");
 }
 
 void RescueUIManager::IncreaseKilledEnemyCount() {
-  killedEnemyText->SetText(std::to_string(std::stoi(killedEnemyText->Text()) + 1));
+  killedEnemyText->SetText(std::to_string(++killedEnemyCount));
   if (!deathIcon) return;
   skullTween.Kill();
   deathIcon->SetLocalScale(0);

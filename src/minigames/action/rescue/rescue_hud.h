@@ -55,6 +55,7 @@ class RescueUIManager final : public Component {
 
  private:
   Tween reloadTween, skullTween;
+  int killedEnemyCount = 0;  ///< What `killedEnemyText` shows.
   Color ammoTextColor = kWhite;
 };
 

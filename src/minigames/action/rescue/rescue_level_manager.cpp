@@ -96,7 +96,7 @@ void SwatGunPopup::OnEnable() {
   damageSlider->SetValue(Clamp01(data.damage / WeaponData::kMaxDamage));
   firerateSlider->SetValue(
       Clamp01((WeaponData::kMaxReFireDuration - data.reFireDuration) / WeaponData::kMaxReFireDuration));
-  reloadSlider->SetValue(Clamp01((WeaponData::kMaxReload - data.reloadSpeed) / WeaponData::kMaxReload));
+  reloadSlider->SetValue(Clamp01((WeaponData::kMaxReload - data.reloadSeconds) / WeaponData::kMaxReload));
   magazineSlider->SetValue(Clamp01(data.maxAmmo / WeaponData::kMaxMagazine));
   _noThanksCor = After(3, [this] { noThanksBtnObj->SetActive(true); });
 }

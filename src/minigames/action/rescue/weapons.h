@@ -41,7 +41,7 @@ class RescueWeaponHolder final : public Component {
   int GetDamage() const { return weaponData.damage; }
   int GetAmmo() const { return ammo; }
   float GetReFireDuration() const { return weaponData.reFireDuration; }
-  float GetReloadSpeed() const { return weaponData.reloadSpeed; }
+  float GetReloadSeconds() const { return weaponData.reloadSeconds; }
   bool IsLeftHand() const { return weaponData.isLeftHand; }
   bool isReloadLeftHand() const { return weaponData.isReloadLeftHand; }
   bool needReloadPositionChange() const { return weaponData.hasReloadRotation; }

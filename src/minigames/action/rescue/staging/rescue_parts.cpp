@@ -146,11 +146,11 @@ void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
                      .weaponTransforms = std::move(guns),
                      .weaponPivotTrasnforms = {*hand}});
 
-  // The rig stands 2.8 above the path, where the path puts it, and the eyes at a person's height above the
-  // floor. The arms copy the view's turn and lag behind the aim a little; in cover the eyes duck with them,
-  // and the arms sink further, low in the view.
+  // The rig stands `kRigHeight` above the path, where the path puts it, and the eyes at a person's height
+  // above the floor. The arms copy the view's turn and lag behind the aim a little; in cover the eyes duck
+  // with them, and the arms sink further, low in the view.
   Node& rig = root.AddChild("Rig");
-  Node& floor = rig.AddChild("Floor", {.position = {0, -2.8f, 0}});
+  Node& floor = rig.AddChild("Floor", {.position = {0, -kRigHeight, 0}});
   Node& duck = floor.AddChild("Duck");
   Node& head = duck.AddChild("Head", {.position = {0, kEyeHeight, 0}});
   Node& turn = head.AddChild("Turn");
