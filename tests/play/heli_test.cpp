@@ -416,6 +416,7 @@ TEST_F(HelicopterTest, TheFirstWinStandsWhenTheOtherWayToWinFollows) {
                     kWholeChase));
   Scenes::Find<HelicopterCarDamage>()->TakeDamage(1000);
   Level().GameFailed();
+  EXPECT_FALSE(Level().settings.tutorial->IsActiveSelf()) << "the hint goes with the result";
   game->Until("NextButton", 20);
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
   EXPECT_EQ(Heard("Rocket"), 1);

@@ -183,6 +183,18 @@ TEST_F(MotoTest, AFinishAfterACrashLosesOnlyOnce) {
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
 }
 
+// A player who never touches again after the tap that starts has the hint up all the way: it goes with the
+// result, rather than stand over the thrown rider.
+TEST_F(MotoTest, TheHintGoesWithTheResult) {
+  StartChase();
+  game->Tap({kPressX, kFingerY});
+  ASSERT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Play); }, 5));
+  game->Wait(4);
+  EXPECT_TRUE(Level().settings.tutorial->IsActiveSelf()) << "untouched since the start";
+  Level().GameFailed();
+  EXPECT_FALSE(Level().settings.tutorial->IsActiveSelf());
+}
+
 TEST_F(MotoTest, TheBarFillsOnlyWithTheSuspectInReachAndKeepsWhatItHas) {
   StartChase();
   const MotoChaser& chaser = *Scenes::Find<MotoChaser>();

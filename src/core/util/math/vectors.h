@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/vector.h"
 
 namespace kestrow {
@@ -7,6 +9,12 @@ namespace SenkHelper {
 
 /// The square of the distance.
 inline float FakeDistance(Vec3 a, Vec3 b) { return Dot(a - b, a - b); }
+
+/// Euler degrees each in 0..360, as a pose is recorded to be put back.
+inline Vec3 PositiveEuler(Vec3 euler) {
+  const auto wrap = [](float angle) { return std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f); };
+  return {wrap(euler.x), wrap(euler.y), wrap(euler.z)};
+}
 
 }  // namespace SenkHelper
 

@@ -22,11 +22,6 @@ constexpr float kGunRattle = 0.03f;
 constexpr float kPitch = 10;  ///< Nose down, as it flies.
 constexpr float kMostYaw = 2, kMostRoll = 20;
 
-Vec3 PositiveEuler(Vec3 euler) {
-  const auto wrap = [](float angle) { return std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f); };
-  return {wrap(euler.x), wrap(euler.y), wrap(euler.z)};
-}
-
 }  // namespace
 
 void AuthoredPoses::Restore() const {
@@ -108,7 +103,7 @@ void DragMovement::Reseting() {
   Node& own = GetNode();
   if (!std::exchange(isInited_, true)) {
     startPosition_ = own.LocalPosition();
-    startEuler_ = PositiveEuler(own.LocalEuler());
+    startEuler_ = SenkHelper::PositiveEuler(own.LocalEuler());
   }
   own.SetLocalPosition(startPosition_).SetLocalEuler(startEuler_);
   isInputLocked = true;

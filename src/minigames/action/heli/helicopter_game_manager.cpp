@@ -92,8 +92,16 @@ void HelicopterGameManager::OnPhysicsStep() {
   if (state_ == HelicopterState::Win) SlowMotion();
 }
 
+bool HelicopterGameManager::TakeResult() {
+  if (state_ != HelicopterState::None || decided_) return false;
+  decided_ = true;
+  // Over a thrown car or the panel, the drag hint of a player who never touched again tells them nothing.
+  settings.tutorial->SetActive(false);
+  return true;
+}
+
 void HelicopterGameManager::GameFinished() {
-  if (state_ != HelicopterState::None || isGonnaLose_ || std::exchange(decided_, true)) return;
+  if (isGonnaLose_ || !TakeResult()) return;
   SoundManager::Stop(WhichSound::MP);
   LevelSkeleton::Radio(RadioFeedback::Positive);
   state_ = HelicopterState::Win;
@@ -103,7 +111,7 @@ void HelicopterGameManager::GameFinished() {
 }
 
 void HelicopterGameManager::GameFailed() {
-  if (state_ != HelicopterState::None || std::exchange(decided_, true)) return;
+  if (!TakeResult()) return;
   SoundManager::Stop(WhichSound::MP);
   LevelSkeleton::Radio(RadioFeedback::Negative);
   state_ = HelicopterState::Fail;

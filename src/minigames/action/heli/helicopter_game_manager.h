@@ -71,6 +71,9 @@ class HelicopterGameManager final : public Component, public ILevel, public IRes
   void OnPhysicsStep() override;
 
   void HideMainMenu() const;
+  /// Whether a result may be given now, taking it if so: the first stands until the next reset, where the
+  /// state alone, which the result routine puts back to running behind the panel, would let a second by.
+  bool TakeResult();
   void SlowMotion();
   void FireRocket();
   void RocketArrived();

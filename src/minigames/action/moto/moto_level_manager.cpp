@@ -74,6 +74,8 @@ void MotoLevelManager::GameFailed() {
 
 void MotoLevelManager::Decide(bool won) {
   decided_ = true;
+  // Over the thrown rider or the kick, the hint of a player who never touched again tells them nothing.
+  settings.tutorial->SetActive(false);
   LevelSkeleton::Radio(won ? RadioFeedback::Positive : RadioFeedback::Negative);
   settings.speedLines->Stop();
   StartRoutine(ShowPanel(won));

@@ -13,12 +13,6 @@ constexpr float kLeanOver = 20;
 
 Quat LeantOver() { return FromEuler({0, 0, kLeanOver}); }
 
-/// Euler degrees each in 0..360, as they are recorded.
-Vec3 Positive(Vec3 euler) {
-  const auto wrap = [](float angle) { return std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f); };
-  return {wrap(euler.x), wrap(euler.y), wrap(euler.z)};
-}
-
 }  // namespace
 
 void MotoWinController::Reseting() {
@@ -122,7 +116,7 @@ void MotoWinController::BackToKick() {
 }
 
 MotoWinController::LegPose MotoWinController::LegNow() const {
-  return {settings.rLegTarget->LocalPosition(), Positive(settings.rLegTarget->LocalEuler()),
+  return {settings.rLegTarget->LocalPosition(), SenkHelper::PositiveEuler(settings.rLegTarget->LocalEuler()),
           settings.rLegHint->LocalPosition()};
 }
 

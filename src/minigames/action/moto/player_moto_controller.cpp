@@ -84,7 +84,7 @@ void PlayerMotoController::OnMouseInputUp() {
 
 void PlayerMotoController::Acceleration(float target) {
   if (accelerationTimer_ < 1 && !isChasing) {
-    // A step of physics, though this runs once a frame.
+    // The physics step, though this runs once a frame: the pull-away was tuned so, and keeps its pace.
     accelerationTimer_ += Time::PhysicsStep() * settings.accelerationTime;
     moveSpeed_ += (target - moveSpeed_) * Clamp01(accelerationTimer_);
   } else {
