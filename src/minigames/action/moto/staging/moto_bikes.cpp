@@ -208,7 +208,7 @@ PlayerMotoController& BuildPoliceBike(MotoLevelManager& level, const MotoRecords
   parts.cameraFollow = &follow;
   Camera& camera = AddLevelCamera(
       follow,
-      {.pose = {.euler = {15, 0, 0}}, .fieldOfView = 52, .shadowReach = 30, .haze = 90, .drawDepth = 72});
+      {.pose = {.euler = {19, 0, 0}}, .fieldOfView = 52, .shadowReach = 30, .haze = 90, .drawDepth = 72});
 
   auto& controller = root.Add<PlayerMotoController>();
   controller.Configure({.copsPos = bike.seat.LocalPosition(),
