@@ -11,6 +11,7 @@
 #include "minigames/airport/body_scanner/xray_kabin_men_manager.h"
 #include "minigames/airport/body_scanner/xray_kabin_ui.h"
 #include "minigames/common/arrest/baton_manager.h"
+#include "minigames/common/arrest/fight_tally.h"
 #include "minigames/common/arrest/pepper_gas_manager.h"
 #include "minigames/common/arrest/resister_hit_manager.h"
 #include "minigames/common/arrest/tazer_manager.h"
@@ -304,6 +305,11 @@ TEST_F(BodyScannerTest, AFreeToolIsSpentWithoutAnAdAndAnUnwatchedAdKeepsTheButto
   ASSERT_TRUE(driver.WaitFor([] { return Ui().settings.pepperGasManager->IsInitialized(); }, 10));
 }
 
+int Greyed(const FightTally& tally) {
+  return static_cast<int>(
+      std::ranges::count_if(tally.hearts, [](const Handle<Image>& heart) { return heart->greyscale > 0; }));
+}
+
 /// Each tool, by pointer, to a win and to a loss, in the fight of the first stage.
 struct ToolPlay {
   const char* button;
@@ -326,6 +332,8 @@ class ArrestToolTest : public BodyScannerTest, public testing::WithParamInterfac
   }
 };
 
+// The fight's tally reads the tool's own numbers: a heart greyed for each hit taken, the baton's blows out of
+// ten and the spray's share, and none for the taser; it stays a moment after the fight, then goes.
 TEST_P(ArrestToolTest, SubduesOrLosesByPointer) {
   const auto [button, wins] = GetParam();
   Open(kOneFight);
@@ -333,9 +341,29 @@ TEST_P(ArrestToolTest, SubduesOrLosesByPointer) {
   driver.Tap("FirstDecision/ArrestButton");  // the first is harmless: a wrong arrest
   StartFight(button);
   EXPECT_TRUE(Ui().IsFighting());
+  driver.Wait(0.1f);
+  const FightTally& tally = *Scenes::Find<FightTally>();
+  ASSERT_TRUE(tally.plate->IsActive());
+  EXPECT_EQ(Greyed(tally), 0);
+  EXPECT_EQ(tally.progress->IsActive(), button != std::string_view("TaserButton"));
+  if (button == std::string_view("BatonButton")) {
+    EXPECT_EQ(tally.count->Text(), "0/10");
+  }
   Fight(button, wins);
+  const ResisterHitManager& knife = *Scenes::Find<ResisterHitManager>();
+  if (wins || button != std::string_view("BatonButton")) {
+    EXPECT_TRUE(tally.plate->IsActive()) << "the last blow or hit stays in sight";
+    EXPECT_EQ(Greyed(tally), std::min(knife.HitCount(), 5));
+    if (wins && button == std::string_view("BatonButton")) {
+      EXPECT_EQ(tally.count->Text(), "10/10");
+    }
+    if (wins && button == std::string_view("PepperButton")) {
+      EXPECT_EQ(tally.count->Text(), "100%");
+    }
+  }
   driver.Wait(wins ? 5 : 20);
   if (wins) {
+    EXPECT_FALSE(tally.plate->IsActive());
     EXPECT_FALSE(Ui().IsFighting());
     EXPECT_EQ(Men().MenSira(), 2);
     EXPECT_LT(Scenes::Find<ResisterHitManager>()->HitCount(), 5);
@@ -350,7 +378,8 @@ INSTANTIATE_TEST_SUITE_P(Each, ArrestToolTest,
                                          ToolPlay{"PepperButton", true}, ToolPlay{"PepperButton", false},
                                          ToolPlay{"TaserButton", true}, ToolPlay{"TaserButton", false}),
                          [](const testing::TestParamInfo<ToolPlay>& play) {
-                           return std::string(play.param.button).substr(0, 5) +
+                           const std::string_view button = play.param.button;
+                           return std::string(button.substr(0, button.find("Button"))) +
                                   (play.param.wins ? "Wins" : "Loses");
                          });
 

@@ -26,8 +26,12 @@ DecisionParts AddDecisionButtons(Node& hud, const DecisionOption& stop, const De
 DecisionParts AddArrestButtons(Node& hud, int arrestText, int letGoText) {
   const DecisionParts buttons = AddDecisionButtons(hud, {"ArrestButton", arrestText, EmojiSprite("🚨")},
                                                    {"LetGoButton", letGoText, EmojiSprite("👍")});
-  buttons.node->Add<kit::PlayWhenShown>(kit::PopIn);
+  PopInPlace(buttons);
   return buttons;
+}
+
+void PopInPlace(const DecisionParts& row) {
+  for (const kit::ButtonParts* button : {&row.stop, &row.pass}) kit::PopWhenShown(*button->node, 0);
 }
 
 void ShowVerdictRibbon(Node& hud, const Placement& placement, bool isWon, const kit::Text& text,

@@ -34,7 +34,12 @@ DecisionParts AddDecisionButtons(Node& hud, const DecisionOption& stop, const De
 inline constexpr int kTextLetGo = 0;
 inline constexpr int kTextArrest = 1;
 
-/// The decision on a person: "ArrestButton" is `stop` and "LetGoButton" is `pass`. They pop in when shown.
+/// Whenever the row is shown each button pops in about its own middle, so that a finger on it as it shows
+/// presses it. Grown with the row, about the row's middle, they slid out from under such a finger.
+void PopInPlace(const DecisionParts& row);
+
+/// The decision on a person: "ArrestButton" is `stop` and "LetGoButton" is `pass`. They pop in when shown,
+/// in place.
 DecisionParts AddArrestButtons(Node& hud, int arrestText = kTextArrest, int letGoText = kTextLetGo);
 
 /// How a side game has ended, on a green or a red ribbon. A win bursts confetti from the screen's middle,

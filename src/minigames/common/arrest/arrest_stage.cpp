@@ -10,13 +10,14 @@
 #include "core/util/sound/sound_manager.h"
 #include "engine/ui/group.h"
 #include "engine/ui/shape.h"
+#include "minigames/common/arrest/fight_tally.h"
 
 namespace kestrow {
 namespace {
 
 /// A tool's round button, with the video sign at its corner when it costs an ad.
-void AddToolButton(Node& row, std::string name, float x, Sprite picture, Action click,
-                   Handle<Node>* videoMark) {
+Node& AddToolButton(Node& row, std::string name, float x, Sprite picture, Action click,
+                    Handle<Node>* videoMark) {
   const kit::ButtonParts button =
       kit::AddIconButton(row, std::move(name), {.at = {x, 0}, .size = {230, 230}},
                          {.tone = kit::kGold, .icon = std::move(picture), .round = true});
@@ -25,16 +26,21 @@ void AddToolButton(Node& row, std::string name, float x, Sprite picture, Action 
     *videoMark =
         kit::AddIcon(*button.face, "Video", {anchor::kTopRight, {-20, -20}, {86, 86}}, kit::Icon::Video)
             .GetNode();
+  return *button.node;
 }
 
 }  // namespace
 
 Node& AddArrestToolButtons(Node& hud, float bottom, const ArrestToolButtons& buttons) {
   Node& row = AddRect(hud, "SuspectButtons", {anchor::kBottom, {0, bottom}, {1000, 240}});
-  AddToolButton(row, "BatonButton", -300, tools::BatonPicture(), buttons.baton, nullptr);
-  AddToolButton(row, "TaserButton", 0, tools::TaserPicture(), buttons.taser, buttons.taserVideo);
-  AddToolButton(row, "PepperButton", 300, tools::PepperSprayPicture(), buttons.pepper, buttons.pepperVideo);
-  row.Add<kit::PlayWhenShown>(kit::PopIn);
+  // Each grows about its own middle, so that a finger that is on one as it shows presses it: grown with the
+  // row, about the row's middle, the outer two slid out from under such a finger.
+  for (Node* button :
+       {&AddToolButton(row, "BatonButton", -300, tools::BatonPicture(), buttons.baton, nullptr),
+        &AddToolButton(row, "TaserButton", 0, tools::TaserPicture(), buttons.taser, buttons.taserVideo),
+        &AddToolButton(row, "PepperButton", 300, tools::PepperSprayPicture(), buttons.pepper,
+                       buttons.pepperVideo)})
+    kit::PopWhenShown(*button, 0);
   return row.SetActive(false);
 }
 namespace {
@@ -177,8 +183,10 @@ TazerManager& AddTazer(Node& parent, const ArrestToolsSetup& setup, ResisterHitM
 ArrestTools AddArrestTools(Node& parent, const ArrestToolsSetup& setup) {
   Node& tools = parent.AddChild("ArrestTools");
   ResisterHitManager& resister = AddResister(tools, setup);
-  return {AddBaton(tools, setup, resister), AddPepperGas(tools, setup, resister),
-          AddTazer(tools, setup, resister), resister};
+  const ArrestTools added{AddBaton(tools, setup, resister), AddPepperGas(tools, setup, resister),
+                          AddTazer(tools, setup, resister), resister};
+  AddFightTally(*setup.hud, added);
+  return added;
 }
 
 std::vector<StateClip> ResistingStates() {

@@ -43,8 +43,8 @@ struct ArrestTools {
   ResisterHitManager& resister;
 };
 
-/// The three tools, the knife's red flash and their hints under `parent`, each tool hidden until its host
-/// shows it and calls its `Init`.
+/// The three tools, the knife's red flash, their hints and the tally of a fight (`FightTally`) under
+/// `parent`, each tool hidden until its host shows it and calls its `Init`.
 ArrestTools AddArrestTools(Node& parent, const ArrestToolsSetup& setup);
 
 /// What the three tools' buttons do, and where each rewarded one keeps its video sign.

@@ -1,0 +1,110 @@
+#include "minigames/common/arrest/fight_tally.h"
+
+#include <fmt/format.h>
+
+#include "art/ui/kit.h"
+#include "engine/frame/time.h"
+#include "engine/text/emoji.h"
+#include "minigames/common/arrest/arrest_stage.h"
+
+namespace kestrow {
+namespace {
+
+/// Under the level's steps, where the fights leave the top of the view to the suspect's head.
+constexpr float kTallyTop = -215;
+constexpr float kHeartPitch = 82;
+constexpr float kBarWidth = 250;
+/// Long enough to see the last blow land or the last heart go.
+constexpr float kLingerSeconds = 1.2f;
+
+}  // namespace
+
+std::optional<float> FightTally::Progress() const {
+  if (!inHand_) return std::nullopt;
+  if (inHand_.Get() == baton.Get()) return float(baton->HitCount()) / float(baton->hitAim);
+  if (inHand_.Get() == pepper.Get()) return std::min(pepper->HitCount() / pepper->hitAim, 1.0f);
+  return std::nullopt;
+}
+
+int FightTally::HeartsLeft() const { return std::max(resister->totalHitCount - resister->HitCount(), 0); }
+
+void FightTally::OnUpdate() {
+  for (const Handle<ArrestTool>& tool : tools) {
+    if (!tool->IsInitialized()) continue;
+    if (inHand_.Get() != tool.Get()) heartsShown_ = -1;
+    inHand_ = tool;
+    lingers_ = kLingerSeconds;
+  }
+  lingers_ -= Time::Delta();
+  if ((lingers_ > 0) != shown_) Show(!shown_);
+  if (!shown_) return;
+  ShowHearts();
+  ShowProgress();
+}
+
+void FightTally::Show(bool shown) {
+  shown_ = shown;
+  if (shown) {
+    kit::PopIn(*plate);
+  } else {
+    kit::PopOut(*plate);
+    inHand_ = {};
+  }
+}
+
+void FightTally::ShowHearts() {
+  const int left = HeartsLeft();
+  if (left == heartsShown_) return;
+  for (int i = 0; i < std::ssize(hearts); ++i) {
+    Image& heart = *hearts[i];
+    const bool kept = i < left;
+    heart.greyscale = kept ? 0 : 1;
+    heart.color = kWhite.WithAlpha(kept ? 1 : 0.4f);
+    // The one that the knife has just taken swells as it greys.
+    if (heartsShown_ >= 0 && i == left) kit::Bump(heart.GetNode());
+  }
+  heartsShown_ = left;
+}
+
+void FightTally::ShowProgress() {
+  const std::optional<float> share = Progress();
+  progress->SetActive(share.has_value());
+  if (!share) return;
+  bar->SetValue(*share);
+  count->SetText(inHand_.Get() == baton.Get() ? fmt::format("{}/{}", baton->HitCount(), baton->hitAim)
+                                              : fmt::format("{}%", int(*share * 100)));
+}
+
+FightTally& AddFightTally(Node& hud, const ArrestTools& tools) {
+  Node& root = AddRect(hud, "FightTally", Stretched());
+  auto& tally = root.Add<FightTally>();
+  tally.resister = tools.resister;
+  tally.baton = tools.baton;
+  tally.pepper = tools.pepper;
+  tally.tools = {Handle<ArrestTool>(tools.baton), Handle<ArrestTool>(tools.pepper),
+                 Handle<ArrestTool>(tools.tazer)};
+
+  const int hearts = tools.resister.totalHitCount;
+  const float heartsWidth = kHeartPitch * float(hearts);
+  const float width = heartsWidth + kBarWidth + 150;
+  Node& plate = AddShape(root, "Plate", {anchor::kTop, {0, kTallyTop}, {width, 110}},
+                         {.fill = kit::kSmoke, .radius = 55})
+                    .GetNode();
+  tally.plate = plate;
+  const float firstHeart = -width / 2 + 50 + kHeartPitch / 2;
+  for (int i = 0; i < hearts; ++i) {
+    tally.hearts.emplace_back(kit::AddIcon(plate, "Heart",
+                                           {.at = {firstHeart + kHeartPitch * float(i), 0}, .size = {72, 72}},
+                                           EmojiSprite("❤️")));
+  }
+  Node& progress = AddRect(plate, "Progress", {anchor::kRight, {-40 - kBarWidth / 2, 0}, {kBarWidth, 80}});
+  tally.progress = progress;
+  const kit::BarParts bar =
+      kit::AddBar(progress, "Bar", {anchor::kCenter, {0, 0}, {kBarWidth, 56}}, {.tone = kit::kGreen});
+  tally.bar = bar.slider;
+  tally.count = kit::AddText(progress, "Count", Stretched(), "", kit::Outlined(kit::kSmallText));
+  plate.SetActive(false);
+  return tally;
+}
+
+}  // namespace kestrow
