@@ -10,9 +10,9 @@
 namespace kestrow {
 namespace {
 
-// The officers' clips are measured from the passenger's feet, so a start pose only says which way one flies.
-const PositionRotationHolder kKickStart{.rotation = {0, -75, 0}};
-const PositionRotationHolder kKneeStart{.rotation = {0, 68, 0}};
+// The officers' clips are measured from the passenger's feet, so a start pose only says which way one flies:
+// the kick from the passenger's one side and the knee from the other.
+constexpr float kKickFrom = -75, kKneeFrom = 68;
 const PositionRotationHolder kRightJumpStart{.rotation = {0, -80, 0}};
 const PositionRotationHolder kLeftJumpStart{.rotation = {0, 80, 0}};
 const PositionRotationHolder kDropStart{.position = {3, 4, 0}};
@@ -38,7 +38,7 @@ Figure& Enlist(Figure& officer, const std::string& waitingClip) {
   return officer;
 }
 
-void EnlistTheAirportsOfficers(ArrestAnimationController& takeDowns) {
+void EnlistTheAirportsOfficers(ArrestAnimationController& takeDowns, float fromBehind) {
   Node& stage = takeDowns.GetNode();
   Figure& player = Enlist(AddPlayerOfficer(stage), "Lurk");
   Figure& second = Enlist(AddOfficer(stage, 0, 1), "Lurk");
@@ -47,8 +47,8 @@ void EnlistTheAirportsOfficers(ArrestAnimationController& takeDowns) {
   takeDowns.particleKnee = AddEffect(stage, Effect::HitStars, {.position = {-0.25f, 1.3f, 0.2f}});
   takeDowns.firstAnimationData = {
       {Puppet(player, kRightJumpStart), Puppet(second, kLeftJumpStart), Puppet(third, kDropStart)}};
-  takeDowns.secondAnimationData = {{Puppet(player, kKickStart)}};
-  takeDowns.thirdAnimationData = {{Puppet(player, kKneeStart)}};
+  takeDowns.secondAnimationData = {{Puppet(player, {.rotation = {0, kKickFrom + fromBehind, 0}})}};
+  takeDowns.thirdAnimationData = {{Puppet(player, {.rotation = {0, kKneeFrom - fromBehind, 0}})}};
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ ArrestAnimationController& AddTakeDowns(Node& parent, const TakeDownStage& stage
   takeDowns.levelCamera = stage.camera;
   takeDowns.partner = stage.partner;
   takeDowns.stances = stage.stances;
-  if (!stage.partner) EnlistTheAirportsOfficers(takeDowns);
+  if (!stage.partner) EnlistTheAirportsOfficers(takeDowns, stage.fromBehind);
   return takeDowns;
 }
 

@@ -17,6 +17,9 @@ struct TakeDownStage {
   /// Where the suspect of the airport moves stands, facing the camera along its +z. Their officers come from
   /// the sides and from behind, so keep the floor clear for 3 units to either side and 2 behind.
   Pose spot;
+  /// Degrees by which the kick's and the knee's officers come from further behind the suspect than from
+  /// beside him: a narrow view, as a portrait one close up, loses them past its edges until they strike.
+  float fromBehind = 0;
   Camera* camera = nullptr;  ///< Shaken by the blows of the airport moves.
   TakeDownRotation rotation;
   std::optional<TakeDownCounter> counter;  ///< Only for a level that asks for the next move.

@@ -19,6 +19,9 @@ namespace {
 
 /// Where each passenger blows, facing the camera; the take-downs' officers come in from either side.
 const Pose kBlowSpot{{2, 0, 0}, {0, 180, 0}};
+/// How far behind the passenger the take-downs' officers come from: from straight beside him they came in
+/// from past the screen's edges and were seen only as they struck.
+constexpr float kOfficersFromBehind = 35;
 /// The queue comes up from behind on the camera's left, so that nobody meets a passenger let go, who walks
 /// off to the right; its head waits more than two units behind the spot, out of the take-downs' way.
 const std::vector<Pose> kQueue{kBlowSpot,
@@ -86,6 +89,7 @@ void BuildBreathTestScene(Scene& scene) {
   level.dizzyMeter = BuildAnalyserStation(root, level);
   level.talkBubble = BuildBubble(root);
   level.airportArrestAnimationController = AddTakeDowns(root, {.spot = kBlowSpot,
+                                                               .fromBehind = kOfficersFromBehind,
                                                                .camera = level.activeCam.Get(),
                                                                .rotation = take_down_rotations::kBreathTest,
                                                                .counter = level.arrestAnimationCounter,

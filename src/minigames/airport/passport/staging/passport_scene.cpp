@@ -100,7 +100,9 @@ void BuildPassportScene(Scene& scene) {
   auto& game = root.AddChild("Game").Add<PassportGameManager>();
   game.levelManager = level;
   game.passport = level.passport;
+  // From behind the passenger, over the desk: from beside him the officers came in below the desk's edge.
   game.takeDowns = AddTakeDowns(root, {.spot = kDesk,
+                                       .fromBehind = 40,
                                        .camera = level.cam.Get(),
                                        .rotation = take_down_rotations::kPassport,
                                        .counter = TakeDownCounter(DataModel::PassportAnimationCounter),
