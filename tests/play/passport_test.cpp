@@ -13,6 +13,7 @@
 #include "minigames/airport/passport/passport_records.h"
 #include "minigames/airport/passport/passport_ui_manager.h"
 #include "play/play_fixture.h"
+#include "shell/end_panels/fail_panel_manager.h"
 #include "shell/flow/game_manager.h"
 
 namespace kestrow::playtest {
@@ -137,7 +138,8 @@ TEST_F(PassportTest, TheBotLosesEveryLaterLevelAtTheSecondWrongDecisionAndContin
     calls.Forget();
     driver.Play(Goal::Lose);
     EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
-    EXPECT_TRUE(FailHeadlineIs(FailNewsTitle::Innocent)) << "a wrong call's, not a breath test's";
+    EXPECT_EQ(GameManager::instance->failPanel->newTitle->Text(), Localizator::Localize(kTextFailHeadline))
+        << "the passport check's own words, not a breath test's";
     EXPECT_EQ(Record(), record) << "the record waits for the player's answer";
     driver.Until("ContinueButton");
     driver.Tap("ContinueButton");

@@ -5,6 +5,8 @@
 
 namespace kestrow::Passport {
 
+inline constexpr int kTextFailHeadline = 29860;
+
 /// The second wrong decision loses at once.
 inline constexpr int kWrongToLose = 2;
 
@@ -12,13 +14,18 @@ inline constexpr int kWrongToLose = 2;
 inline constexpr int kPassengersPerLevel = 3;
 
 /// What the passport check's end does that another's does not. The record moves on with a win, and after a
-/// loss only when the player continues; a win pays 1 - wrong / 3. The fail panel's headline is the wrong
-/// call's: the drunk-passenger one would tell of a breath test.
+/// loss only when the player continues; a win pays 1 - wrong / 3. The fail panel's headline is of the kind
+/// `Alcohol`, whose own words tell of a breath test, so it says what went wrong here: a forger let through or
+/// a tourist arrested, either of which the two wrong calls were.
 inline constexpr LevelTable kPassportTable{
     .counter = {.counter = &DataModel::PassportCheckLevelNumber, .advance = Advance::OnWinOrContinue},
     .share = {.kind = ShareRule::Kind::LessEachWrong, .wrongPenalty = 1.0f / kPassengersPerLevel},
     .win = {.panel = Panel::Success, .delay = 1},
-    .loss = {.panel = Panel::Fail, .delay = 1, .isMainLevel = true, .headline = FailNewsTitle::Innocent},
+    .loss = {.panel = Panel::Fail,
+             .delay = 1,
+             .isMainLevel = true,
+             .headline = FailNewsTitle::Alcohol,
+             .wording = kTextFailHeadline},
     .atAirport = true,
 };
 

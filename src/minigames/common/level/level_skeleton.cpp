@@ -11,6 +11,12 @@
 namespace kestrow {
 namespace {
 
+/// The kind of headline that an ending's own words go under.
+FailNewsTitle WordingKind(const Ending& ending) {
+  if (ending.headline) return *ending.headline;
+  return ending.isShooting ? FailNewsTitle::Weapon : FailNewsTitle::Injury;
+}
+
 /// Calls the door with what the level asks, when there is one.
 template <class Call>
 void Knock(Call call) {
@@ -171,10 +177,7 @@ void LevelSkeleton::Announce(const Ending& ending, float share, const CounterPol
   Knock([&](ILevelDoor& door) {
     if (ending.headline) door.SetNewspaperTitle(*ending.headline, "");
     OpenPanel(door, ending, share, ending.delay, ContinueAnswer(counter));
-    if (ending.wording) {
-      const FailNewsTitle kind = ending.isShooting ? FailNewsTitle::Weapon : FailNewsTitle::Injury;
-      door.SetNewspaperTitle(kind, Localizator::Localize(ending.wording));
-    }
+    if (ending.wording) door.SetNewspaperTitle(WordingKind(ending), Localizator::Localize(ending.wording));
   });
   CountPlayTime();
 }

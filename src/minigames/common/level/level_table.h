@@ -97,9 +97,9 @@ struct Ending {
   std::optional<VibrationType> hapticBefore;
   std::optional<WhichSound> sound;
   std::optional<FailNewsTitle> headline;
-  /// Of `OperationFail`: the side game's own headline, a text id. The panel gives a lost side game the kind
-  /// `Weapon` or `Injury`, whose words are about main levels ("ARMED MAN WAVED THROUGH"); this says what
-  /// went wrong in this game, under that kind.
+  /// The game's own headline, a text id, under the kind `headline` names, or else under the kind that the
+  /// panel gives a lost side game, `Weapon` or `Injury`. Those kinds' own words are about other games
+  /// ("ARMED MAN WAVED THROUGH"); this says what went wrong in this one.
   int wording = 0;
   std::optional<RadioFeedback> radio;
   std::optional<VibrationType> hapticAfter;

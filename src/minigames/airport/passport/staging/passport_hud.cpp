@@ -32,12 +32,13 @@ PassportHud BuildHud(Node& root) {
 
   const DecisionParts first = AddDecisionButtons(hud, {"SuspiciousButton", kTextSuspicious, EmojiSprite("🔍")},
                                                  {"ApproveButton", kTextApprove, EmojiSprite("✅")});
-  first.node->Add<kit::PlayWhenShown>(kit::PopIn);
+  PopInPlace(first);
   Node& readHint = *kit::AddHint(hud, "Compare", kTextCompare, anchor::kTop, {0, -190}).node;
   readHint.SetActive(false);
-  // Above the passport on the desk, and a glove that draws across its page.
+  // On the desk below the passport, where it leaves every line of the page in sight, and a glove that draws
+  // across the page.
   Node& markHint = AddRect(hud, "MarkHint", Stretched());
-  kit::AddHint(markHint, "Hint", kTextDrawHint, anchor::kBottom, {0, 1050});
+  kit::AddHint(markHint, "Hint", kTextDrawHint, anchor::kBottom, {0, kButtonRow + 60});
   kit::AddHand(markHint, {anchor::kBottom, {-120, 700}}, kit::HandMove::Swipe, {260, -80});
   markHint.SetActive(false);
   const DecisionParts second = AddArrestButtons(hud);

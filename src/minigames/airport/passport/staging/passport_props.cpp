@@ -71,7 +71,8 @@ PassportParts BuildPassport(Node& parent) {
     labels.push_back(AddLine(canvas, "Label" + std::to_string(i), {190, y + 48}, 44, kSlate));
     values.push_back(AddLine(canvas, "Value" + std::to_string(i), {190, y - 12}, 58, kNavy));
   }
-  Node& hint = AddRect(canvas, "DrawHint", {anchor::kCenter, {0, 0}, {820, 160}});
+  // It hangs below the page's bottom edge, over the desk: on the page it hid the lines that it asks to mark.
+  Node& hint = AddRect(canvas, "DrawHint", {anchor::kBottom, {0, -24}, {820, 130}, {0.5f, 1}});
   AddShape(hint, "Back", Stretched(),
            {.fill = kYellow.WithAlpha(0.92f), .radius = 40, .outline = 5, .outlineColor = palette::kInk});
   Label& hintText = kit::AddText(hint, "Text", Stretched(20), "", kit::Plain(54, palette::kInk));
