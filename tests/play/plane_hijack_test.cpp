@@ -325,14 +325,15 @@ TEST_F(PlaneHijackTest, TheSprayTakesAnAdEvenWithTodaysFreeUseAndIsInViewThrough
   EXPECT_EQ(Counter(), 4);
 }
 
-// 5 s of the plane, 1.5 s of the incoming call and 1 s before the first line; the landing's 0.1 s before
+// 1.6 s of the plane, 1 s of the incoming call and 0.3 s before the first line; the landing's 0.1 s before
 // the split closes, then 6 s to the tools.
-TEST_F(PlaneHijackTest, TheIntroTakesSevenAndAHalfSecondsAndTheLandingSixPointOne) {
-  double flight = -1, firstLine = -1, splitClosed = -1, menu = -1;
+TEST_F(PlaneHijackTest, TheIntroTakesThreeSecondsAndTheLandingSixPointOne) {
+  double flight = -1, firstLine = -1, choice = -1, splitClosed = -1, menu = -1;
   driver.afterFrame.Add([&] {
     if (!Scenes::Find<ScenarioRunner>()) return;
     const double now = Time::Now();
     if (flight < 0 && Heard("FlightSound") > 0) flight = now;
+    if (choice < 0 && Runner().IsChoosing()) choice = now;
     if (firstLine < 0 && !Runner().settings.callerSpeech->Speech().empty()) firstLine = now;
     if (firstLine >= 0 && splitClosed < 0 && !Cameras().IsSplit()) splitClosed = now;
     if (menu < 0 && Ui().MenuShown()) menu = now;
@@ -341,7 +342,8 @@ TEST_F(PlaneHijackTest, TheIntroTakesSevenAndAHalfSecondsAndTheLandingSixPointOn
   Answer(true);
   driver.Until("BatonButton", 60);
   ASSERT_GE(flight, 0);
-  EXPECT_NEAR(firstLine - flight, 7.5, 0.05);
+  EXPECT_NEAR(firstLine - flight, 2.9, 0.05);
+  EXPECT_LT(choice - flight, 9) << "three short lines to the first question, with no tap to hurry them";
   EXPECT_NEAR(menu - splitClosed, 6.0, 0.05);
 }
 

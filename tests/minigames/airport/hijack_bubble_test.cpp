@@ -23,14 +23,15 @@ class HijackBubble : public PlatformFixture {
   int wentOn = 0;
 };
 
-// A character each 0.15 s; the whole line then stands for its delay, and the call goes on once.
+// A character each `timeBtwnChars`; the whole line then stands for its delay, and the call goes on once.
 TEST_F(HijackBubble, TypesACharacterAtATimeThenWaitsItsDelayAndGoesOnOnce) {
+  const float each = bubble.timeBtwnChars;
   Say("Land now", 1);
   RunFrames();
   EXPECT_EQ(Shown(), 0);
-  RunSeconds(0.15f * 3 + 0.05f);
+  RunSeconds(each * 3 + 0.01f);
   EXPECT_EQ(Shown(), 3);
-  RunSeconds(0.15f * 5);
+  RunSeconds(each * 5);
   EXPECT_EQ(Shown(), 8) << "the whole line";
   EXPECT_TRUE(bubble.IsTyping());
   RunSeconds(0.8f);
@@ -38,6 +39,27 @@ TEST_F(HijackBubble, TypesACharacterAtATimeThenWaitsItsDelayAndGoesOnOnce) {
   RunSeconds(0.3f);
   EXPECT_EQ(wentOn, 1);
   RunSeconds(2);
+  EXPECT_EQ(wentOn, 1);
+  EXPECT_FALSE(bubble.IsTyping());
+}
+
+// A tap while the line is typed shows it whole, and one while it stands goes on; a finger already down as
+// the line begins, as the one that chose an answer is, hurries nothing.
+TEST_F(HijackBubble, ATapShowsTheWholeLineAndASecondGoesOn) {
+  Press({540, 900});
+  Say("Nobody flies to Paris for a girl.", 5);
+  Release();
+  RunSeconds(0.1f);
+  EXPECT_LT(Shown(), 10) << "the press came before the line";
+
+  Tap({540, 900});
+  RunFrames();
+  EXPECT_EQ(Shown(), bubble.text->CharacterCount());
+  RunSeconds(1);
+  EXPECT_EQ(wentOn, 0) << "the whole line stands";
+
+  Tap({540, 900});
+  RunFrames(2);
   EXPECT_EQ(wentOn, 1);
   EXPECT_FALSE(bubble.IsTyping());
 }

@@ -25,12 +25,13 @@ constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 1;
 constexpr float kFlightVolume = 0.125f;
 constexpr float kAlarmVolume = 0.1f;
-/// The caller's intro, then the two emergency screens.
-constexpr float kIntroSeconds = 5;
-constexpr float kSecondScreen = 1.5f;
-constexpr float kBeforeFirstLine = 1;
+/// The caller's intro, then the two emergency screens: long enough to take in, short enough that the first
+/// question comes within seconds.
+constexpr float kIntroSeconds = 1.6f;
+constexpr float kSecondScreen = 1;
+constexpr float kBeforeFirstLine = 0.3f;
 /// After each line has been typed.
-constexpr float kLineDelay = 1;
+constexpr float kLineDelay = 0.6f;
 
 /// The act that each answer of an act leads to: 5 is the landing, -1 the crash.
 struct Branch {

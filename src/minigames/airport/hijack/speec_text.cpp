@@ -1,6 +1,8 @@
 #include "minigames/airport/hijack/speec_text.h"
 
 #include "core/localization/localizator.h"
+#include "engine/frame/time.h"
+#include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 
 namespace kestrow::Hijack {
@@ -24,14 +26,21 @@ void SpeecText::Init(const std::string& line, std::function<void()> continuation
 }
 
 // One more character every `timeBtwnChars`; the whole line then stands for `delay_` before the call goes on.
+// Only a finger that goes down after the line began hurries it: the tap that ended the line before, and so
+// began this one, would otherwise skip it too.
 Routine SpeecText::Type() {
+  const std::int64_t begun = Time::Frame();
+  const auto hurried = [begun] { return Pointer::WentDown() && Time::Frame() != begun; };
   const int total = text->CharacterCount();
-  for (int shown = 0; shown < total; ++shown) {
+  double typed = 0;
+  for (int shown = 0; shown < total && !hurried(); shown = int(typed / timeBtwnChars)) {
     text->visibleCharacters = shown;
-    co_await Seconds(timeBtwnChars);
+    co_await NextFrame();
+    typed += Time::Delta();
   }
   text->visibleCharacters = total;
-  co_await Seconds(delay_);
+  co_await NextFrame();
+  for (float stood = 0; stood < delay_ && !hurried(); stood += Time::Delta()) co_await NextFrame();
   if (auto then = std::exchange(afterSpeech_, nullptr)) then();
 }
 

@@ -11,13 +11,15 @@ inline constexpr int kTextOfficerName = 1376;
 inline constexpr int kTextCallerName = 1377;
 
 /// One speech bubble of the phone call: its line is typed out a character at a time, and once the whole line
-/// has stood for `delay` the continuation runs. Misspelt, as the call's other parts name it.
+/// has stood for `delay` the continuation runs. A tap hurries it: one while the line is typed shows it whole,
+/// one while it stands goes on at once. Misspelt, as the call's other parts name it.
 class SpeecText final : public Component {
  public:
   Handle<Label> text;
   Handle<Label> nameText;
   bool isMe = false;  ///< The officer's bubble, rather than the caller's.
-  float timeBtwnChars = 0.15f;
+  /// Quick enough that the call reaches its first question within seconds; a tap is quicker still.
+  float timeBtwnChars = 0.04f;
   Handle<Group> canvasGroup;  ///< Taken from the bubble's node when none is set.
 
   /// Types `line`, and after the last character and `delay` seconds calls `continuation` once.
