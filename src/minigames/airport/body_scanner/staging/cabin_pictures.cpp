@@ -2,24 +2,68 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_picture.h"
 
 namespace kestrow::XrayKabin {
 namespace {
 
-/// Brighter than white, so that where the model overlaps itself it burns out as on a real scan.
-constexpr Color kScanLight{1.5f, 1.35f, 0.7f, 1};
+constexpr int kPixels = 256;
+/// The scan's amber, as a real body scanner marks what it finds.
+constexpr Color kScanGlow = Rgb(0xffd24a);
+/// How far into the shape its bright rim reaches, in pixels: thick enough to read at the tablet's size.
+constexpr int kRim = 5;
+/// The body's glow, below the rim's, and how much of the model's own light and shade shows through it.
+constexpr float kBodyAlpha = 0.55f, kShadeShows = 0.7f;
+
+float Coverage(const Bitmap& picture, int x, int y) {
+  return picture.Contains(x, y) ? picture.At(x, y).a / 255.0f : 0;
+}
+
+/// The least coverage within the rim's reach of a pixel: low on the shape's edges and round its holes.
+float Eroded(const Bitmap& picture, int x, int y) {
+  float least = 1;
+  for (int dy = -kRim; dy <= kRim; ++dy) {
+    for (int dx = -kRim; dx <= kRim; ++dx) {
+      if (dx * dx + dy * dy <= kRim * kRim) least = std::min(least, Coverage(picture, x + dx, y + dy));
+    }
+  }
+  return least;
+}
+
+/// The model drawn lit and white becomes the scan's glow: a filled shape whose shading still shows its form,
+/// under a bright rim round its outline and its holes (a ring's, a pistol's trigger guard).
+void AsScanned(Bitmap& picture) {
+  const Bitmap model = picture;
+  for (int y = 0; y < model.Height(); ++y) {
+    for (int x = 0; x < model.Width(); ++x) {
+      const float covered = Coverage(model, x, y);
+      if (covered <= 0) continue;
+      const Pixel lit = model.At(x, y);
+      const float shade = (lit.r + lit.g + lit.b) / (3 * 255.0f);
+      const float rim = covered - Eroded(model, x, y);
+      const float light = Lerp(1 - kShadeShows, 1, shade) + rim * 0.4f;
+      const Color glow = kScanGlow * Color{light, light, light, covered * std::max(kBodyAlpha, rim)};
+      picture.At(x, y) = ToPixel(glow);
+    }
+  }
+}
 
 }  // namespace
 
 Sprite TabletPicture(const items::Item& item) {
-  const PictureOptions flat{
-      .width = 256, .height = 256, .yaw = 180, .pitch = 0, .fieldOfView = 0, .margin = 0.04f};
+  const PictureOptions flat{.width = kPixels,
+                            .height = kPixels,
+                            .yaw = 180,
+                            .pitch = 0,
+                            .fieldOfView = 0,
+                            .margin = 0.04f,
+                            .touchUp = AsScanned};
   const auto build = [item](Node& node) {
     MeshRenderer& model = items::AddItem(node, item).Require<MeshRenderer>();
     model.castsShadow = false;
-    model.Slot(0) = {.color = kScanLight, .shading = Shading::XRay};
+    model.Slot(0) = {.color = kWhite};
   };
   return PictureOf(fmt::format("body scanner/{}", item.key), build, flat);
 }
