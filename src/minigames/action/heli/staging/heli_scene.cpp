@@ -18,6 +18,7 @@
 #include "minigames/action/heli/heli_records.h"
 #include "minigames/action/heli/staging/heli_hud.h"
 #include "minigames/action/heli/staging/heli_sight.h"
+#include "minigames/action/heli/staging/heli_stagecraft.h"
 #include "minigames/common/chosen.h"
 #include "minigames/common/level_stage.h"
 #include "minigames/common/road/chase_road.h"
@@ -32,7 +33,6 @@ using namespace palette;
 constexpr int kLanes = 4;
 constexpr float kRoadWidth = kLanes * sets::kLaneWidth;
 constexpr float kRunOut = 120;
-const Vec3 kFlying{1.5f, 20, 0};  ///< Where the take-off puts the helicopter, over its route.
 const float kCarHalfLength = kCarHull.z / 2;
 /// The sight reaches the middles of the outer lanes and no further: on the pavement beyond, its ring was half
 /// out of the picture.
@@ -84,35 +84,6 @@ Node& BuildSuspectTag(Node& car, Built& built) {
   built.damage.uis = {tag};
   return tag;
 }
-
-/// As the rocket's blast throws the car up, it rolls it over onto its roof, burning: the blast, a push from
-/// under its middle, only made it hop in its smoke and land on its wheels.
-class Overturn final : public Component {
- public:
-  Overturn(RigidBody& car, std::vector<Handle<Node>> flames) : car_(car), flames_(std::move(flames)) {}
-
- private:
-  void OnEnable() override {
-    car_->angularVelocity += car_->GetNode().Rotation() * kRoll;
-    for (const Handle<Node>& flame : flames_) flame->SetActive(true);
-  }
-  /// The reset, which puts the blast away.
-  void OnDisable() override {
-    for (const Handle<Node>& flame : flames_) flame->SetActive(false);
-  }
-
-  /// Degrees a second about its own axes: half a turn in the second or so that it is up, nose a little high.
-  static inline const Vec3 kRoll{-20, 0, 170};
-  Handle<RigidBody> car_;
-  std::vector<Handle<Node>> flames_;
-};
-
-/// Keeps its node facing down the road however the car that carries it turns: the finale's camera and the
-/// rocket's aim hang from it, and tumbled with the car as the rocket rolled it over, under the road.
-class KeepFacingTheRoad final : public Component {
-  void OnUpdate() override { GetNode().SetRotation({}); }
-  void OnLateUpdate() override { GetNode().SetRotation({}); }
-};
 
 /// The black mist of a car worn down by the gun: the kit's smoke is a pale grey, which read as a cloud.
 Node& BlackSmoke(Node& parent, const Pose& pose) {
@@ -173,24 +144,6 @@ void BuildPolice(HelicopterGameManager& level, const HelicopterRecords& records,
     built.root.copCars.emplace_back(model);
   }
 }
-
-/// The fleeing car rams the roadblock as it gets away: the blast goes off at its nose and flings the freed
-/// barriers and cars away from it.
-class Breakthrough final : public Component {
- public:
-  Breakthrough(Node& car, std::vector<Handle<RigidBody>> bodies) : car_(car), bodies_(std::move(bodies)) {}
-
- private:
-  void OnEnable() override {
-    const Vec3 middle = car_->Position() + kUp;
-    GetNode().SetPosition(middle + kForward * kCarHalfLength);
-    for (const Handle<RigidBody>& body : bodies_) body->AddExplosionImpulse(kBlow, middle, kReach);
-  }
-
-  static constexpr float kBlow = 5000, kReach = 10;  ///< About 10 units a second on a 300-mass part nearby.
-  Handle<Node> car_;
-  std::vector<Handle<RigidBody>> bodies_;
-};
 
 void BuildRoadblock(HelicopterGameManager& level, const HelicopterRecords& records, Built& built) {
   Node& block = level.GetNode().AddChild("Roadblock", {.position = kForward * records.finish});
@@ -259,58 +212,6 @@ void RocketModel(Model& m) {
   m.Box({0.5f, 0.04f, 0.2f}, kRed).Round(0.02f).At(0, 0, -0.45f);
   m.Box({0.04f, 0.5f, 0.2f}, kRed).Round(0.02f).At(0, 0, -0.45f);
 }
-
-/// Pans the camera's follow point across the road to between the car and the sight, smoothly, so that the
-/// long lens holds both wherever the car drives and the player slides; with the sight far off, it stays near
-/// enough the car that the car and its tag are whole in the picture. The finale takes the point elsewhere,
-/// and it is left alone there.
-class SlidePan final : public Component {
- public:
-  SlidePan(Node& home, Node& body, Node& car) : home_(home), body_(body), car_(car) {}
-
- private:
-  void OnLateUpdate() override {
-    if (GetNode().Parent() != home_.Get()) return;
-    const float car = home_->ToLocal(car_->Position()).x;
-    const float between = std::clamp((car + body_->LocalPosition().x) / 2, car - kCarRoom, car + kCarRoom);
-    const Vec3 at = GetNode().LocalPosition();
-    GetNode().SetLocalPosition({Lerp(at.x, between, Clamp01(kFollow * Time::Delta())), at.y, at.z});
-  }
-
-  static constexpr float kFollow = 3;  ///< Per second.
-  /// From the car to the picture's middle, at most: the view is some 10.6 units wide where the car is.
-  static constexpr float kCarRoom = 2;
-  Handle<Node> home_, body_, car_;
-};
-
-/// The helicopter's own shadow falls on the road below the camera, out of the picture, so that once it flies
-/// the player never saw it. A twin of it, out of sight up the sun's ray from a spot on the road ahead and to
-/// the right of the helicopter, casts its shadow there instead, in the picture's lower half: it slides and
-/// tilts across the road as the player steers, its rotor turning. It flies only while the helicopter does.
-class ShadowTwin final : public Component {
- public:
-  ShadowTwin(Node& body, Node& twin, const HelicopterTakeOff& takeOff, const HelicopterGameManager& level)
-      : body_(body), twin_(twin), takeOff_(takeOff), level_(level) {}
-
-  /// Where its shadow falls, from the helicopter's place on its route before it slides.
-  static inline const Vec3 kSpot{-4.5f, -kFlying.y, 30};
-
- private:
-  void OnLateUpdate() override {
-    const bool flying = takeOff_->IsFlying() && level_->IsThatState(HelicopterState::None);
-    twin_->SetActive(flying);
-    if (!flying) return;
-    const Vec3 spot = GetNode().ToWorld(kSpot + kRight * body_->LocalPosition().x);
-    const Vec3 toSun = Normalized(LightingOf(GetNode().GetScene()).toSun);
-    twin_->SetPosition(spot + toSun * kUpTheRay).SetRotation(body_->Rotation());
-  }
-
-  /// Out of the picture, and within the reach of the shadow map's casters.
-  static constexpr float kUpTheRay = 36;
-  Handle<Node> body_, twin_;
-  Handle<const HelicopterTakeOff> takeOff_;
-  Handle<const HelicopterGameManager> level_;
-};
 
 struct Flight {
   HelicopterPathFollower& path;

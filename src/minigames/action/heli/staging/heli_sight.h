@@ -6,6 +6,8 @@ namespace kestrow::HelicopterLevel {
 
 inline constexpr int kCarLayer = 22;     ///< The fleeing car's hull, which the gun's tracers meet.
 inline constexpr int kGroundLayer = 23;  ///< The road, where the tracers that miss it kick up dust.
+/// Where the take-off puts the helicopter, over its route.
+inline const Vec3 kFlying{1.5f, 20, 0};
 /// The middle of the catch cone's ring on the road, from the helicopter.
 inline const Vec3 kSightAhead{0, -20, 38};
 /// The fleeing car's hull, which the tracers meet and the sight holds.
