@@ -69,18 +69,21 @@ void AddInstructions(Node& hud, RopeGameManager& game, RopeGameSettings& flow,
   kit::PointingHand& hand = kit::AddHand(hud, {}, kit::HandMove::Swipe);
   hand.GetNode().Add<HideOnceAPlugIsLifted>().calculator = calculator;
   hand.GetNode().SetActive(false);
-  game.stateChanged.Add(*hint.node, [label = hint.label, how = Handle(how), hand = Handle(hand),
-                                     editor = Handle(editor), camera = Handle(camera)](RopeGameState state) {
-    if (state == RopeGameState::Play && hand && editor && camera) {
-      hand->GetNode().SetActive(true);
-      ShowFirstMove(*hand, *editor, *camera);
-    }
-    if (state != RopeGameState::Play && hand) hand->GetNode().SetActive(false);
-    if (state != RopeGameState::Defuse) return;
-    kit::Text(kTextTypeCode).ShowOn(*label);
-    kit::Bump(label->GetNode());
-    if (how) how->SetActive(false);
-  });
+  game.stateChanged.Add(*hint.node,
+                        [hint = hint.node, label = hint.label, how = Handle(how), hand = Handle(hand),
+                         editor = Handle(editor), camera = Handle(camera)](RopeGameState state) {
+                          if (state == RopeGameState::Play && hand && editor && camera) {
+                            hand->GetNode().SetActive(true);
+                            ShowFirstMove(*hand, *editor, *camera);
+                          }
+                          if (state != RopeGameState::Play && hand) hand->GetNode().SetActive(false);
+                          if (state != RopeGameState::Defuse) return;
+                          // The new words pop in on their capsule: the capsule takes their width only as the
+                          // layout next runs.
+                          kit::Text(kTextTypeCode).ShowOn(*label);
+                          kit::PopIn(*hint);
+                          if (how) how->SetActive(false);
+                        });
 }
 
 /// The board's one rule, said as it refuses a move: the plug shakes its head on its way back, and the rule

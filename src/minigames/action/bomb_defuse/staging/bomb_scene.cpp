@@ -29,8 +29,8 @@ constexpr float kFieldOfView = 40;
 constexpr float kFarDistance = 4.4f;
 /// The close-up stands back and a little above the board's middle, so that the wearer's face shows whole
 /// between the clock and the board: nearer, the clock sat across the eyes.
-constexpr float kNearDistance = 1.8f;
-constexpr float kNearLift = 0.1f;
+constexpr float kNearDistance = 2.2f;
+constexpr float kNearLift = 0.2f;
 /// From the chest's front to the board's face, and from the face to the board's origin, which lies over it.
 constexpr float kFaceOut = 0.16f;
 constexpr float kOriginOverFace = -kFaceY * kBoardScale;
