@@ -65,14 +65,7 @@ class BombDefuseTest : public PlayFixture {
   static std::vector<int> SocketsNow() {
     std::vector<int> sockets;
     for (int rope = 0; rope < Board().ropeCount; ++rope) {
-      const float x = Editor().plugs[rope]->GetNode().LocalPosition().x;
-      int nearest = 0;
-      for (int slot = 1; slot < Board().endSlotCount; ++slot) {
-        if (std::abs(RowX(Board().endSlotCount, slot) - x) <
-            std::abs(RowX(Board().endSlotCount, nearest) - x))
-          nearest = slot;
-      }
-      sockets.push_back(nearest);
+      sockets.push_back(SlotNearest(Board().endSlotCount, Editor().plugs[rope]->GetNode().LocalPosition().x));
     }
     return sockets;
   }

@@ -42,12 +42,19 @@ void RopeLevelEditor::ShowRopeLevel(const RopeData& data) {
   StartRoutine(ShowRopeLevelCor(data));
 }
 
-bool RopeLevelEditor::TakeMove(RopeMovementController& plug, float fromX, float toX) {
+std::optional<RopeLevelEditor::Move> RopeLevelEditor::MoveOf(const RopeMovementController& plug, float fromX,
+                                                             float toX) const {
   const auto rope =
       std::ranges::find(plugs, &plug, [](const Handle<RopeMovementController>& each) { return each.Get(); });
   const int from = SlotNearest(endSlotCount_, fromX), to = SlotNearest(endSlotCount_, toX);
-  if (rope == plugs.end() || from == to) return true;
-  const std::optional<PlugBoard> next = Moved(plugBoard_, static_cast<int>(rope - plugs.begin()), to);
+  if (rope == plugs.end() || from == to) return {};
+  return Move{.rope = static_cast<int>(rope - plugs.begin()), .to = to};
+}
+
+bool RopeLevelEditor::TakeMove(RopeMovementController& plug, float fromX, float toX) {
+  const std::optional<Move> move = MoveOf(plug, fromX, toX);
+  if (!move) return true;
+  const std::optional<PlugBoard> next = Moved(plugBoard_, move->rope, move->to);
   if (!next) {
     moveRefused.Fire(plug);
     return false;
@@ -57,12 +64,10 @@ bool RopeLevelEditor::TakeMove(RopeMovementController& plug, float fromX, float 
 }
 
 bool RopeLevelEditor::RefusesMove(RopeMovementController& plug, float fromX, float toX) {
-  const auto rope =
-      std::ranges::find(plugs, &plug, [](const Handle<RopeMovementController>& each) { return each.Get(); });
-  const int from = SlotNearest(endSlotCount_, fromX), to = SlotNearest(endSlotCount_, toX);
+  const std::optional<Move> move = MoveOf(plug, fromX, toX);
   // A taken socket sends the plug back on arrival, as the board's plugs always did.
-  if (rope == plugs.end() || from == to || std::ranges::count(plugBoard_.slots, to) > 0) return false;
-  if (Moved(plugBoard_, static_cast<int>(rope - plugs.begin()), to)) return false;
+  if (!move || std::ranges::count(plugBoard_.slots, move->to) > 0) return false;
+  if (Moved(plugBoard_, move->rope, move->to)) return false;
   moveRefused.Fire(plug);
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -65,6 +66,12 @@ class RopeLevelEditor final : public Component {
   static ETransform ETransformConverter(const Node& node);
 
  private:
+  /// A plug's move as the board sees it: its rope, and the slot that it goes to.
+  struct Move {
+    int rope = 0, to = 0;
+  };
+  /// None for a plug that is not the board's, or a move that stays in its slot.
+  std::optional<Move> MoveOf(const RopeMovementController& plug, float fromX, float toX) const;
   Routine ShowRopeLevelCor(RopeData data);
   void MakeRope(const RopeData& data, int i);
   void Paint(const RopeData& data);
