@@ -20,6 +20,7 @@
 #include "minigames/action/bomb_defuse/staging/bomb_scene.h"
 #include "play/bomb_defuse_bot.h"
 #include "play/play_fixture.h"
+#include "shell/captain/captain_controller.h"
 #include "shell/flow/level_manager.h"
 
 namespace kestrow::playtest {
@@ -419,6 +420,25 @@ TEST_F(BombDefuseTest, ANegativeCounterStillPlays) {
   EXPECT_GE(Game().GetCurrentCharIndex(), 0);
   driver.Wait(1);
   EXPECT_TRUE(Game().IsThatState(RopeGameState::Play));
+}
+
+// A new player may meet the captain here: while his bubble stands over the board the clock waits, and it
+// goes on once he is tapped away.
+TEST_F(BombDefuseTest, TheClockWaitsWhileTheCaptainSpeaks) {
+  AwaitBoard();
+  CaptainController::Instance()->SendCaptainMessage({.localID = 29550});  // His word of the bomb squad.
+  ASSERT_TRUE(driver.WaitFor([] { return CaptainController::IsSpeaking(); }, 5));
+  const float before = Game().timer;
+  driver.Wait(3);
+  EXPECT_EQ(Game().timer, before);
+  EXPECT_TRUE(Game().IsThatState(RopeGameState::Play));
+  while (CaptainController::IsSpeaking() && CanTouch("CaptainButton")) {
+    driver.Tap("CaptainButton");
+    driver.Wait(0.5f);
+  }
+  ASSERT_FALSE(CaptainController::IsSpeaking());
+  driver.Wait(2);
+  EXPECT_LT(Game().timer, before - 1);
 }
 
 // As the camera closes in, the board rides on the wearer's chest: a wearer who sways a step takes it along.
