@@ -8,6 +8,7 @@
 #include "engine/render/static_merge.h"
 #include "minigames/action/rescue/rescue_bot.h"
 #include "minigames/action/rescue/rescue_level_manager.h"
+#include "minigames/action/rescue/staging/rescue_hostages.h"
 
 namespace kestrow::Rescue {
 namespace {
@@ -223,6 +224,7 @@ std::vector<Handle<Node>> AddPlaces(Node& root, const RescueRecords& records) {
     }
     if (const std::optional<Vec3> at = PaneSpot(level, path))
       AddGlassPane(env, *at, 0, root.Get<RescueLevelManager>());
+    if (auto* manager = root.Get<RescueLevelManager>()) AddHostages(env, level, path, *manager);
     MergeStatic(set);
     AddBounds(env, place.halfWidth, place.depth, place.floor, place.walls);
     env.SetActive(false);
