@@ -1,3 +1,4 @@
+#include "art/people/figure.h"
 #include "core/events/event_names.h"
 #include "core/events/quor_bus.h"
 #include "engine/scene/scenes.h"
@@ -101,6 +102,23 @@ TEST_F(RescueTest, TheBotWinsEveryLevelWithEachKindOfGunAndTheLastLevelComesRoun
   EXPECT_EQ(Saved("BusCurrentMissionIndex").Int(), 0) << "the boarding puzzle's counter is only reported";
   EXPECT_GT(rifleShots, 0) << "a gunman's rifle is heard";
   EXPECT_GT(pistolShots, 0);
+}
+
+// Two hostages stand held, hands up, in every place, and cheer as its level is won.
+TEST_F(RescueTest, TheHostagesOfTheLevelCheerAtTheWin) {
+  driver.Set("StadCurrentMissionIndex", "2");
+  AwaitLevel();
+  Node& place = *Level().looks.EnvGO.at(2);
+  const auto states = [&place] {
+    std::vector<std::string> states;
+    for (const Figure* held : place.FindAll<Figure>())
+      states.emplace_back(held->BodyAnimator().CurrentState());
+    return states;
+  };
+  EXPECT_THAT(states(), ElementsAre("Idle", "Idle"));
+  Scenes::Find<RescueLevelManager>()->LevelCompleted(true);
+  driver.Wait(0.5f);
+  EXPECT_THAT(states(), ElementsAre("Win", "Win"));
 }
 
 TEST_F(RescueTest, ItsReportsCarryTheBoardingPuzzlesNumberAndItsStartIsHeardOnce) {
