@@ -216,26 +216,40 @@ TEST_F(HelicopterTest, TheCarIsLargeAndWholeInThePictureWhereverTheSightIs) {
   ASSERT_TRUE(game->WaitFor([] { return Scenes::Find<HelicopterTakeOff>()->IsFlying(); }, 5));
   game->StartBot(Goal::Lose);
   game->Wait(1);
-  const Node& car = Car().GetNode();
-  float smallest = 1e9f, left = 1e9f, right = -1e9f, highest = -1e9f;
+  Node& car = Car().GetNode();
+  const Node& tag = car.Named("CarUI");
+  const Node& sight = Level().GetNode().Named("SightRing");
+  const Camera& camera = Level().GetLevelCamera();
+  float smallest = 1e9f, left = 1e9f, right = -1e9f, highest = -1e9f, sightLeft = 1e9f, sightRight = -1e9f;
   while (Holds([](auto& level) { return level.IsThatState(HelicopterState::None); })) {
     float low = 1e9f, high = -1e9f;
-    // The hull's corners, and the ends of the tag's word over the roof.
-    for (const Vec3 corner : {Vec3(-1.3f, 0, -2.6f), Vec3(1.3f, 0, -2.6f), Vec3(-1.3f, 2.2f, 2.6f),
-                              Vec3(1.3f, 2.2f, 2.6f), Vec3(-2, 4.8f, 0), Vec3(2, 4.8f, 0)}) {
-      const Vec3 seen = Level().GetLevelCamera().WorldToScreen(car.ToWorld(corner));
+    // The hull's corners, and the ends of the tag's word, wherever it leans.
+    std::vector<Vec3> points;
+    for (const Vec3 corner :
+         {Vec3(-1.3f, 0, -2.6f), Vec3(1.3f, 0, -2.6f), Vec3(-1.3f, 2.2f, 2.6f), Vec3(1.3f, 2.2f, 2.6f)})
+      points.push_back(car.ToWorld(corner));
+    for (const float side : {-2.0f, 2.0f}) points.push_back(tag.Position() + kRight * side + kUp * 0.4f);
+    for (const Vec3& point : points) {
+      const Vec3 seen = camera.WorldToScreen(point);
       left = std::min(left, seen.x);
       right = std::max(right, seen.x);
-      if (corner.y < 3) std::tie(low, high) = std::pair{std::min(low, seen.y), std::max(high, seen.y)};
+      if (point.y < car.Position().y + 3)
+        std::tie(low, high) = std::pair{std::min(low, seen.y), std::max(high, seen.y)};
       highest = std::max(highest, seen.y);
     }
     smallest = std::min(smallest, high - low);
+    // The ring's rim on the side of the picture's middle.
+    const float leftRim = camera.WorldToScreen(sight.Position() - kRight * 2.3f).x;
+    const float rightRim = camera.WorldToScreen(sight.Position() + kRight * 2.3f).x;
+    std::tie(sightLeft, sightRight) = std::pair{std::min(sightLeft, rightRim), std::max(sightRight, leftRim)};
     game->Wait(0.25f);
   }
   EXPECT_GT(smallest, 0.18f * 1920) << "the car's height on the screen, at its least";
   EXPECT_GT(left, 0);
   EXPECT_LT(right, 1080);
   EXPECT_LT(highest, 1920 - 300) << "below the bars at the top";
+  EXPECT_GT(sightLeft, 120) << "some of the sight's ring in the picture too, however far from the car";
+  EXPECT_LT(sightRight, 1080 - 120);
 }
 
 // Once it flies, the helicopter's shadow lies on the road in the picture, below the car, and slides as the

@@ -248,6 +248,7 @@ Flight BuildHelicopter(HelicopterGameManager& level, const HelicopterRecords& re
   built.root.helicopterParent = lift;
   built.root.camFollow = lift.AddChild("CamFollow", {.position = {0, 1.8f, 3.55f}});
   built.root.camFollow->Add<SlidePan>(lift, body, built.suspect->GetNode());
+  built.suspectTag->Add<TagLeansIn>(*built.root.camFollow);
   auto& drag = body.Add<DragMovement>();
   drag.Configure({.gameManager = level,
                   .objectToDrag = body,

@@ -75,9 +75,30 @@ class SlidePan final : public Component {
   }
 
   static constexpr float kFollow = 3;  ///< Per second.
-  /// From the car to the picture's middle, at most: the view is some 10.6 units wide where the car is.
-  static constexpr float kCarRoom = 2;
+  /// From the car to the picture's middle, at most: the view is some 10.6 units wide where the car is, and
+  /// the car's tag leans in after the middle (`TagLeansIn`), so that the car and its tag stay whole.
+  static constexpr float kCarRoom = 2.9f;
   Handle<Node> home_, body_, car_;
+};
+
+/// Slides the car's tag after the picture's middle, by up to `kMost` from over the roof, so that the pan can
+/// take the middle further towards a sight far off and the tag, some six units wide, stays in the picture.
+class TagLeansIn final : public Component {
+ public:
+  explicit TagLeansIn(Node& middle) : middle_(middle) {}
+
+ private:
+  void OnLateUpdate() override {
+    // Across the road: the middle is some 35 units back, where the car's yaw in a change of lanes would
+    // swing its own x about.
+    Node& tag = GetNode();
+    const Vec3 at = tag.LocalPosition();
+    const float across = middle_->Position().x - tag.Parent()->Position().x;
+    tag.SetLocalPosition({std::clamp(across, -kMost, kMost), at.y, at.z});
+  }
+
+  static constexpr float kMost = 1.4f;
+  Handle<Node> middle_;
 };
 
 /// The helicopter's own shadow falls on the road below the camera, out of the picture, so that once it flies
