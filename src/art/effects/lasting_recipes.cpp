@@ -104,45 +104,44 @@ Layers PepperSpray() {
   return {mist, droplets};
 }
 
-/// Bolts are stretched sparks that live for a blink, so that they crackle rather than fly. Blue, blended over
-/// what is behind rather than added to it, and with a blue haze round them, so that they read on a pale wall
-/// as well as a dark street.
+/// Bolts are stretched sparks that live for a blink, so that they crackle rather than fly. Deep blue and
+/// yellow, blended over what is behind rather than added to it, in a blue haze, with flashes that are painted
+/// rather than added: light added to a pale wall or a white shirt does not show.
 Layers Electric() {
-  const ParticleOptions haze{.rate = 14,
+  const ParticleOptions haze{.rate = 18,
                              .loop = true,
                              .lifetime = {0.12f, 0.2f},
                              .speed = 0,
                              .area = {0.4f, 1.1f, 0.25f},
                              .local = true,
-                             .size = {0.35f, 0.6f},
+                             .size = {0.4f, 0.7f},
                              .endSize = 1.4f,
                              .grow = 0.2f,
                              .fade = 0.5f,
-                             .colors = {kBlue.WithAlpha(0.4f), Lighter(kBlue, 0.3f).WithAlpha(0.35f)},
+                             .colors = {kDeepBlue.WithAlpha(0.45f), kBlue.WithAlpha(0.45f)},
                              .shape = ParticleShape::Soft};
-  const ParticleOptions bolts{.rate = 40,
+  const ParticleOptions bolts{.rate = 90,
                               .loop = true,
                               .lifetime = {0.05f, 0.12f},
                               .speed = {6, 10},
                               .area = {0.5f, 1.3f, 0.3f},
                               .local = true,
-                              .size = {0.05f, 0.08f},
-                              .colors = {kBlue, Lighter(kBlue, 0.35f), kCyan, kSnow},
+                              .size = {0.035f, 0.055f},
+                              .colors = {kDeepBlue, kYellow, kBlue, kYellow},
                               .stretch = 0.03f};
-  const ParticleOptions flashes{.rate = 9,
+  const ParticleOptions flashes{.rate = 10,
                                 .loop = true,
                                 .lifetime = 0.12f,
                                 .speed = 0,
                                 .area = {0.45f, 1.2f, 0.3f},
                                 .local = true,
-                                .size = {0.25f, 0.5f},
+                                .size = {0.3f, 0.55f},
                                 .endSize = 1.6f,
                                 .grow = 0.3f,
                                 .fade = 0.6f,
-                                .colors = {kCyan.WithAlpha(0.8f), kSnow.WithAlpha(0.9f)},
+                                .colors = {kYellow.WithAlpha(0.95f), kCyan.WithAlpha(0.9f)},
                                 .angle = {0, 90},
-                                .shape = ParticleShape::Sparkle,
-                                .blend = Blend::Additive};
+                                .shape = ParticleShape::Sparkle};
   return {haze, flashes, bolts};
 }
 
