@@ -19,6 +19,7 @@
 #include "play/quest_tally.h"
 #include "shell/captain/captain_controller.h"
 #include "shell/flow/game_manager.h"
+#include "shell/in_level/police_radio_feedback.h"
 #include "support/engine_fixture.h"
 
 namespace kestrow::playtest {
@@ -468,6 +469,10 @@ TEST_F(BodyScannerTest, AnArrestCuffsHimAndAWonFightSaysSubduedOverTheDroppedKni
   ASSERT_TRUE(driver.WaitFor([] { return !Ui().IsFighting(); }, 8));
   driver.Up();
   EXPECT_TRUE(Ui().settings.screen.surrenderObj->IsActive());
+  const RectTransform& call = *GameManager::instance->policeRadio->call;
+  ASSERT_TRUE(driver.WaitFor([&] { return call.GetNode().IsActive(); }, 0.3f)) << "the arrest is judged";
+  EXPECT_LT(RectOf(*Ui().settings.screen.surrenderObj).ScreenRect().max.y, call.ScreenRect().min.y)
+      << "the ribbon stands below the radio's call";
   EXPECT_TRUE(cuffs(fighter).IsActive());
   EXPECT_EQ(state(fighter), "kelepce");
   driver.Wait(0.5f);

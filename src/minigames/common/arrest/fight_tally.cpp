@@ -14,6 +14,12 @@ namespace {
 constexpr float kTallyTop = -215;
 constexpr float kHeartPitch = 82;
 constexpr float kBarWidth = 250;
+/// Round the hearts, and between them and the bar.
+constexpr float kRim = 50, kGap = 50;
+
+float PlateWidth(int hearts, bool withBar) {
+  return 2 * kRim + kHeartPitch * float(hearts) + (withBar ? kGap + kBarWidth : 0);
+}
 /// Long enough to see the last blow land or the last heart go.
 constexpr float kLingerSeconds = 1.2f;
 
@@ -69,6 +75,7 @@ void FightTally::ShowHearts() {
 void FightTally::ShowProgress() {
   const std::optional<float> share = Progress();
   progress->SetActive(share.has_value());
+  RectOf(*plate).SetWidth(PlateWidth(static_cast<int>(hearts.size()), share.has_value()));
   if (!share) return;
   bar->SetValue(*share);
   count->SetText(inHand_.Get() == baton.Get() ? fmt::format("{}/{}", baton->HitCount(), baton->hitAim)
@@ -84,20 +91,18 @@ FightTally& AddFightTally(Node& hud, const ArrestTools& tools) {
   tally.tools = {Handle<ArrestTool>(tools.baton), Handle<ArrestTool>(tools.pepper),
                  Handle<ArrestTool>(tools.tazer)};
 
+  // The plate is as wide as the hearts and, while the tool has a count, the bar; the hearts keep to its left.
   const int hearts = tools.resister.totalHitCount;
-  const float heartsWidth = kHeartPitch * float(hearts);
-  const float width = heartsWidth + kBarWidth + 150;
-  Node& plate = AddShape(root, "Plate", {anchor::kTop, {0, kTallyTop}, {width, 110}},
+  Node& plate = AddShape(root, "Plate", {anchor::kTop, {0, kTallyTop}, {PlateWidth(hearts, true), 110}},
                          {.fill = kit::kSmoke, .radius = 55})
                     .GetNode();
   tally.plate = plate;
-  const float firstHeart = -width / 2 + 50 + kHeartPitch / 2;
   for (int i = 0; i < hearts; ++i) {
-    tally.hearts.emplace_back(kit::AddIcon(plate, "Heart",
-                                           {.at = {firstHeart + kHeartPitch * float(i), 0}, .size = {72, 72}},
-                                           EmojiSprite("❤️")));
+    tally.hearts.emplace_back(
+        kit::AddIcon(plate, "Heart", {anchor::kLeft, {kRim + kHeartPitch * (float(i) + 0.5f), 0}, {72, 72}},
+                     EmojiSprite("❤️")));
   }
-  Node& progress = AddRect(plate, "Progress", {anchor::kRight, {-40 - kBarWidth / 2, 0}, {kBarWidth, 80}});
+  Node& progress = AddRect(plate, "Progress", {anchor::kRight, {-kRim - kBarWidth / 2, 0}, {kBarWidth, 80}});
   tally.progress = progress;
   const kit::BarParts bar =
       kit::AddBar(progress, "Bar", {anchor::kCenter, {0, 0}, {kBarWidth, 56}}, {.tone = kit::kGreen});

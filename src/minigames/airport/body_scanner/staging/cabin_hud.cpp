@@ -22,6 +22,9 @@ const Vec2 kTabletSize{420, 640};
 const Vec2 kScreenSize{370, 530};
 /// The tablet's middle, from the middle of the screen's right edge: beside the cabin, not over it.
 const Vec2 kTabletAt{-235, 420};
+/// The found card, a little wider than the tablet, stands a little further in, so that its title's folded
+/// ends keep clear of the screen's edge on the narrowest phones.
+const Vec2 kCardAt{-262, 420};
 /// The records place things on a body of their own scale, feet 255 below the middle; the tablet draws it
 /// smaller to fit.
 constexpr float kMannequinScale = 0.92f, kRecordsFeetAt = 255;
@@ -121,11 +124,11 @@ Node& BuildFoundPanel(Node& hud, XrayKabinUI& ui, CabinScreenParts& screen) {
   Node& panel = AddRect(hud, "FoundPanel", Stretched());
   Node& card =
       kit::AddPlate(panel, "Card",
-                    {anchor::kRight, kTabletAt, {kTabletSize.x + 40, kCardRims + kSlotPitch * kMostItems}},
+                    {anchor::kRight, kCardAt, {kTabletSize.x + 40, kCardRims + kSlotPitch * kMostItems}},
                     {.tone = kit::kNavy, .radius = 50, .gloss = false})
           .GetNode();
   auto& fit = card.Add<FitsItsFinds>();
-  kit::AddRibbon(card, "Title", {anchor::kTop, {0, 10}, {440, 110}}, kTextFound, kit::kPurple);
+  kit::AddRibbon(card, "Title", {anchor::kTop, {0, 10}, {380, 110}}, kTextFound, kit::kPurple);
   for (int i = 0; i < kMostItems; ++i) {
     Node& slot = AddRect(card, "Slot", {anchor::kTop, {0, -kSlotPitch - i * kSlotPitch}, {410, 150}});
     fit.slots.emplace_back(slot);
@@ -155,7 +158,9 @@ Node& BuildToolButtons(Node& hud, XrayKabinUI& ui, CabinScreenParts& screen) {
 }
 
 Node& BuildSurrender(Node& hud) {
-  Node& surrender = AddRect(hud, "Surrender", {.at = {0, 560}, .size = {760, 150}});
+  // Below the radio's calls, which say at the same moment how the passenger was judged, and above the
+  // suspect's head.
+  Node& surrender = AddRect(hud, "Surrender", {.at = {0, 400}, .size = {760, 150}});
   kit::AddRibbon(surrender, "Ribbon", {.size = {760, 150}}, kTextSubdued, kit::kGreen);
   AddUiEffect(surrender, UiEffect::Stars, {}, EffectStart::OnEnable);
   surrender.Add<kit::PlayWhenShown>(kit::PopIn);

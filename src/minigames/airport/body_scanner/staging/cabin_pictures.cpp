@@ -32,8 +32,8 @@ float Eroded(const Bitmap& picture, int x, int y) {
   return least;
 }
 
-/// The model drawn lit and white becomes the scan's glow: a filled shape whose shading still shows its form,
-/// under a bright rim round its outline and its holes (a ring's, a pistol's trigger guard).
+}  // namespace
+
 void AsScanned(Bitmap& picture) {
   const Bitmap model = picture;
   for (int y = 0; y < model.Height(); ++y) {
@@ -49,8 +49,6 @@ void AsScanned(Bitmap& picture) {
     }
   }
 }
-
-}  // namespace
 
 Sprite TabletPicture(const items::Item& item) {
   const PictureOptions flat{.width = kPixels,
