@@ -23,6 +23,7 @@
 #include "minigames/common/arrest/tazer_manager.h"
 #include "play/play_fixture.h"
 #include "shell/flow/game_manager.h"
+#include "shell/in_level/police_radio_feedback.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -345,6 +346,15 @@ TEST_F(PlaneHijackTest, TheIntroTakesThreeSecondsAndTheLandingSixPointOne) {
   EXPECT_NEAR(firstLine - flight, 2.9, 0.05);
   EXPECT_LT(choice - flight, 9) << "three short lines to the first question, with no tap to hurry them";
   EXPECT_NEAR(menu - splitClosed, 6.0, 0.05);
+}
+
+// The radio speaks of an answer low on the caller's half, where the answers were, below his line and clear
+// of the officer's cap above.
+TEST_F(PlaneHijackTest, TheRadioCallsBelowTheCallersLine) {
+  Answer(true);
+  const RectTransform& call = *GameManager::instance->policeRadio->call;
+  ASSERT_TRUE(driver.WaitFor([&] { return call.GetNode().IsActive(); }, 3));
+  EXPECT_LT(call.ScreenRect().max.y, RectOf(*Scenes::FindNamed("CallerBubble")).ScreenRect().min.y);
 }
 
 // The counter has moved on before the fail panel, so a Replay plays the next call.

@@ -13,6 +13,8 @@ inline constexpr LevelTable kHijackTable{
     .share = {.kind = ShareRule::Kind::Fixed, .fixed = 1},
     .win = {.panel = Panel::Success, .delay = 3, .radio = RadioFeedback::Positive},
     .loss = {.panel = Panel::Fail, .delay = 1, .isMainLevel = true, .headline = FailNewsTitle::Injury},
+    // Low on the caller's half, where the answers were: at the top they covered the officer's cap.
+    .radioBelowTop = 1600,
 };
 
 /// The plane lost in the call: the fail panel after 2 s under the hijacker's headline, asking nothing.

@@ -16,12 +16,15 @@ const Vec3 kDiveShot{-6, 19, -15};
 const Vec3 kDive{50, 0, -70};
 const Vec3 kDrop{0, -16, 0};
 constexpr float kDiveSeconds = 1.8f;
+/// Where the dive's shot meets the ground, from the point below the plane: along the shot's own line.
+const Vec3 kTownFromPlane{10, 0, 26};
 
 }  // namespace
 
 void HijackActing::OnStart() { runner->planeLost.Add(*this, &HijackActing::Crash); }
 
 void HijackActing::OnEnable() {
+  if (town) town->SetActive(false);
   HijackEvents::ChooseConfirmed.Add(*this, [this](bool) { ++answers_; });
 }
 
@@ -35,6 +38,10 @@ void HijackActing::Crash() {
   cameras->SetStatusCam(2, true);
   tween::RotateLocal(*planeBody, kDive, kDiveSeconds).SetEase(Ease::InQuad);
   tween::MoveLocal(*planeBody, kDrop, kDiveSeconds).SetEase(Ease::InQuad);
+  if (town) {
+    const Vec3 plane = planeBody->Position();
+    town->SetPosition(Vec3(plane.x, 0, plane.z) + kTownFromPlane).SetActive(true);
+  }
   if (smoke) smoke->Play();
   if (fire) fire->Play();
   SoundManager::Play(WhichSound::Woosh);

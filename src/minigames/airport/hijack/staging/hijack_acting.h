@@ -21,6 +21,7 @@ class HijackActing final : public Component {
   Handle<Node> planeBody;  ///< Of the plane that crosses the sky, which dives.
   Handle<ParticleEffect> smoke;
   Handle<ParticleEffect> fire;  ///< On the wing, as the plane goes down.
+  Handle<Node> town;            ///< Put where the dive's shot looks down as the plane goes down.
 
  private:
   void OnEnable() override;

@@ -224,6 +224,7 @@ void BuildPlaneHijackScene(Scene& scene) {
   acting.cameras = cameras;
   acting.callScreen = hud.callScreen;
   acting.planeBody = field.crossingBody;
+  acting.town = field.town;
   acting.smoke = AddEffect(field.crossingBody, Effect::Smoke, {.position = {2.6f, 1.2f, -1}});
   acting.fire = AddEffect(field.crossingBody, Effect::Fire, {.position = {2.6f, 1.3f, -0.6f}});
 }

@@ -100,6 +100,33 @@ CallRoom BuildCallRoom(Node& root) {
   return {room, {{0, 0, 0}, {0, 180, 0}}};
 }
 
+/// A crossroads of a small town, hidden: the crash's shot looks down on it, where it saw bare fields.
+Node& BuildTown(Node& field) {
+  Node& town = field.AddChild("Town");
+  constexpr float kStreet = 80, kBack = 4.5f;
+  sets::AddRoad(town, {}, {.length = kStreet, .crossing = true});
+  sets::AddRoad(town, {.euler = {0, 90, 0}}, {.length = kStreet});
+  // Each row's fronts face the street that it lines, a lane and a pavement from its middle.
+  int seed = 1;
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const float end : {-1.0f, 1.0f}) {
+      sets::AddBuildingRow(town, {{end * 21, 0, side * kBack}, {0, side < 0 ? 0.0f : 180.0f, 0}},
+                           {.lots = 5, .seed = seed++, .gardens = 0.2f});
+      sets::AddBuildingRow(town, {{side * kBack, 0, end * 23}, {0, side < 0 ? 90.0f : -90.0f, 0}},
+                           {.lots = 4, .seed = seed++, .gardens = 0.25f});
+    }
+  }
+  // Trees in the blocks behind the rows.
+  for (int i = 0; i < 24; ++i) {
+    const float x = (i % 2 ? 1.0f : -1.0f) * (14 + float((i * 7) % 19));
+    const float z = (i / 2 % 2 ? 1.0f : -1.0f) * (14 + float((i * 11) % 21));
+    sets::AddTree(town, {{x, 0, z}, {0, float(i * 37), 0}},
+                  i % 3 == 0 ? sets::TreeKind::Pine : sets::TreeKind::Round);
+  }
+  MergeStatic(town);
+  return town.SetActive(false);
+}
+
 Airfield BuildAirfield(Node& root) {
   Node& field = root.AddChild("Airfield", {kAirfieldAt});
   sets::AddApron(field, {{0, 0, 0}});
@@ -126,9 +153,14 @@ Airfield BuildAirfield(Node& root) {
   AddPoliceCar(arrest, 0, {foot + Vec3(2.4f, 0, 1.4f), {0, 90, 0}}).SetFlashing(true);
   AddPoliceCar(arrest, 0, {foot + Vec3(-3.6f, 0, -0.6f), {0, 60, 0}}).SetFlashing(true);
   arrest.SetActive(false);
-  return {savePlane,         arrest,
-          crossingPath,      landingPath,
-          crossing.Child(0), {foot - Vec3(0, 0, 0.8f), {0, 180, 0}}};
+  Node& town = BuildTown(field);
+  return {savePlane,
+          arrest,
+          town,
+          crossingPath,
+          landingPath,
+          crossing.Child(0),
+          {foot - Vec3(0, 0, 0.8f), {0, 180, 0}}};
 }
 
 }  // namespace kestrow::Hijack

@@ -33,6 +33,7 @@ CallRoom BuildCallRoom(Node& root);
 struct Airfield {
   Node& savePlane;    ///< The plane crossing the sky, and the one that lands.
   Node& arrestScene;  ///< The landed plane with its stairs, the police cars and the hijacker's spot.
+  Node& town;         ///< Hidden, for the crash to put under the plane as it goes down.
   PlanePathFollow& crossing;
   PlanePathFollow& landing;
   Node& crossingBody;  ///< Under the crossing plane's follower: the intro rocks it.
