@@ -103,7 +103,7 @@ TEST_F(HelicopterTest, TheCarThatReachesTheRoadblockGetsAwayAndAReplayStopsIt) {
       [] { return Holds([](auto& level) { return level.IsThatState(HelicopterState::Fail); }); },
       kWholeChase));
   // It rams the barriers, and the blast at its nose flings them and the cars behind them aside.
-  game->Wait(1.5f);
+  game->Wait(1);
   const Node& barrier = *roadblock.back().first;
   EXPECT_NEAR(Car().GetNode().Position().z + 2.6f, roadblock.back().second.z, 1) << "nose to the barrier";
   const float lane = Car().GetNode().Position().x;
@@ -111,6 +111,9 @@ TEST_F(HelicopterTest, TheCarThatReachesTheRoadblockGetsAwayAndAReplayStopsIt) {
     EXPECT_GT(Distance(part->Position(), at), std::abs(at.x - lane) < 5 ? 3 : 0.5f) << part->Path();
   }
   EXPECT_GT(barrier.Position().y, -0.5f) << "onto the road";
+  game->Wait(2);
+  EXPECT_GT(Car().GetNode().Position().z, roadblock.back().second.z + 20)
+      << "and it drives off through the gap";
   game->Play(Goal::Lose);
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
   EXPECT_EQ(Heard("Rocket"), 0);

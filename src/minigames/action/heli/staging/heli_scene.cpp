@@ -128,6 +128,7 @@ void BuildSuspect(HelicopterGameManager& level, const HelicopterRecords& records
   for (Node* flame : {&wreckFire, &wreckSmoke}) flame->SetActive(false);
   blast.Add<Overturn>(*built.root.catchCarRb, std::vector<Handle<Node>>{wreckFire, wreckSmoke});
   built.root.explosionParticle = blast;
+  node.Add<DrivesOff>(level, records.suspect.speed);
   built.suspect = &follower;
 }
 

@@ -81,6 +81,30 @@ class SlidePan final : public Component {
   Handle<Node> home_, body_, car_;
 };
 
+/// Once the blast at the roadblock has flung it aside, the car that got away pulls off through the gap and up
+/// the road, out of the picture: it stood at the barriers until the panel, and the player saw no escape. Put
+/// back on its route by the next reset.
+class DrivesOff final : public Component {
+ public:
+  DrivesOff(const HelicopterGameManager& level, float speed) : level_(level), speed_(speed) {}
+
+ private:
+  void OnUpdate() override {
+    if (!level_->IsThatState(HelicopterState::Fail)) {
+      waited_ = 0;
+      return;
+    }
+    waited_ += Time::Delta();
+    const float speed = speed_ * Clamp01((waited_ - kAfterBlast) / kPullAway);
+    GetNode().SetPosition(GetNode().Position() + kForward * speed * Time::Delta());
+  }
+
+  static constexpr float kAfterBlast = 1.1f, kPullAway = 0.8f;  ///< Seconds.
+  Handle<const HelicopterGameManager> level_;
+  float speed_;
+  float waited_ = 0;
+};
+
 /// Slides the car's tag after the picture's middle, by up to `kMost` from over the roof, so that the pan can
 /// take the middle further towards a sight far off and the tag, some six units wide, stays in the picture.
 class TagLeansIn final : public Component {
