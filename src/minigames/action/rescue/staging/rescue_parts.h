@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "minigames/action/rescue/staging/rescue_graphs.h"
 #include "minigames/action/rescue/staging/rescue_wiring.h"
 
 // The working parts of a rescue level, made, sized from its records and wired, before any of its looks: the
@@ -11,13 +12,6 @@ namespace kestrow::Rescue {
 /// The first-person view's height in degrees. On the upright screen it is about 33 degrees wide, and the
 /// records place each point's gunmen within it, so that a player who has not turned sees who shoots.
 constexpr float kEyesFieldOfView = 55;
-
-/// The first-person arms' states and the clips' events that close the fire and reload cycles. `reload`
-/// is the clip's own length; the arms play it to fit each gun's reload time.
-AnimationGraph ArmGraph(float fireSeconds = 0.22f, float reloadSeconds = 1);
-/// A bot's states: idle, walk, run, crouch, aim, shoot, reload and three hits, each with the clip that
-/// `clipOf` gives for its name.
-AnimationGraph BotGraph(const std::function<SharedClip(std::string_view state)>& clipOf);
 
 /// A bot's body as its looks make it, under the bot's node: the model, whose animator plays the bot's states,
 /// the hit zones, each a node with its collider, and the bones that armour and the gun are put on.

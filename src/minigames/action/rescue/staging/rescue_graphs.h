@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/animation/animation_graph.h"
+
+// The animation graphs of the rescue's people: the first-person arms and the gunmen, by the states and the
+// parameters that their rules drive.
+namespace kestrow::Rescue {
+
+/// The first-person arms' states and the clips' events that close the fire and reload cycles. `reload`
+/// is the clip's own length; the arms play it to fit each gun's reload time.
+AnimationGraph ArmGraph(float fireSeconds = 0.22f, float reloadSeconds = 1);
+/// A bot's states: idle, walk, run, crouch, aim, shoot, reload and three hits, each with the clip that
+/// `clipOf` gives for its name.
+AnimationGraph BotGraph(const std::function<SharedClip(std::string_view state)>& clipOf);
+
+}  // namespace kestrow::Rescue
