@@ -11,8 +11,10 @@ namespace kestrow::Rescue {
 namespace {
 
 constexpr std::array<std::string_view, 2> kHeld{"tourist", "banker"};
-/// Behind the furthest gunman of the point, and either side of their middle.
-constexpr float kBehindTheGunmen = 2.6f, kApart = 0.9f;
+/// Behind the furthest gunman of the point, and either side of the gunmen's middle, clear of the line from
+/// the player to any of them, so that a shot at a gunman is never a shot at them.
+constexpr float kBehindTheGunmen = 3.2f, kClearOfAGunman = 0.85f;
+constexpr std::array<float, 4> kAside{0.9f, 1.5f, 2.1f, 2.7f};
 
 }  // namespace
 
@@ -23,18 +25,30 @@ void AddHostages(Node& env, const LevelData& level, const std::vector<PathPointR
   const Vec3 ahead = FromEuler(path.at(last).lookRotation) * kForward;
   const Vec3 across = Cross(kUp, ahead);
   float depth = 0, middle = 0;
-  int count = 0;
+  std::vector<float> gunmen;  ///< The line from the eyes to each gunman: across per unit ahead.
   for (const BotProfileScriptable& bot : level.botProfiles) {
     if (bot.pathID != last) continue;
     depth = std::max(depth, Dot(bot.toRunPosition - eyes, ahead));
+    gunmen.push_back(Dot(bot.toRunPosition - eyes, across) /
+                     std::max(Dot(bot.toRunPosition - eyes, ahead), 1.0f));
     middle += Dot(bot.toRunPosition - eyes, across);
-    ++count;
   }
-  if (count > 0) middle /= static_cast<float>(count);
-  const Vec3 centre = eyes + ahead * (depth + kBehindTheGunmen) + across * middle;
+  if (!gunmen.empty()) middle /= static_cast<float>(gunmen.size());
+  depth += kBehindTheGunmen;
+  const auto clear = [&](float x) {
+    return std::ranges::none_of(gunmen,
+                                [&](float seen) { return std::abs(seen * depth - x) < kClearOfAGunman; });
+  };
   for (int i = 0; i < std::ssize(kHeld); ++i) {
     const float side = i == 0 ? -1.0f : 1.0f;
-    Vec3 at = centre + across * (side * kApart);
+    float x = middle + side * kAside.front();
+    for (const float aside : kAside) {
+      if (clear(middle + side * aside)) {
+        x = middle + side * aside;
+        break;
+      }
+    }
+    Vec3 at = eyes + ahead * depth + across * x;
     at.y = 0;
     // Facing the player, as the figures face +z.
     Figure& figure =
