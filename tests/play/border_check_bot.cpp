@@ -31,14 +31,15 @@ class BorderCheckBot final : public Bot {
         co_await Swing();
       } else if (Ui().endGamePanel->IsActive()) {
         co_await Judge();
-      } else if (Cars().bottomBtns->IsActive()) {
+      } else if (Cars().settings.bottomBtns->IsActive()) {
         co_await Tap(Searches() ? "SearchButton" : "Choice/LetGoButton");
-      } else if (Cars().searchToolsPanel->IsActive()) {
+      } else if (Cars().settings.searchToolsPanel->IsActive()) {
         co_await Tap(ToolButton());
       } else if (Walk().GetNode().IsActive() && Controller().IsGameReady() && !Walk().IsBarking() &&
-                 !Cars().nothingFoundObj->IsActive()) {
+                 !Cars().settings.nothingFoundObj->IsActive()) {
         co_await HoldWhile([this] {
-          return Walk().GetNode().IsActive() && !Walk().IsBarking() && !Cars().nothingFoundObj->IsActive();
+          return Walk().GetNode().IsActive() && !Walk().IsBarking() &&
+                 !Cars().settings.nothingFoundObj->IsActive();
         });
       } else if (Collector().collectTutorial->IsActive()) {
         co_await TapAt(Screen::Size() / 2.0f);

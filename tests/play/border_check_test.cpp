@@ -78,8 +78,8 @@ TEST_F(BorderCheckTest, TheWalkOpensFacingTheCarBeforeAnyPress) {
   driver.Tap("TorchButton");
   driver.Wait(2);
   const BorderCheck::DogRotater& walk = *Scenes::Find<BorderCheck::DogRotater>();
-  const Vec3 toCar = Normalized(walk.cube->Position() - walk.camTra->Position());
-  EXPECT_GT(Dot(walk.camTra->Forward(), toCar), 0.99f);
+  const Vec3 toCar = Normalized(walk.settings.cube->Position() - walk.settings.camTra->Position());
+  EXPECT_GT(Dot(walk.settings.camTra->Forward(), toCar), 0.99f);
 }
 
 /// Whether the segment from `from` to `to` passes through the box.
@@ -194,7 +194,8 @@ TEST_F(BorderCheckTest, ASearchInVainIsPaidForThroughThePanel) {
   ASSERT_TRUE(
       driver.WaitFor([] { return Scenes::Find<BorderCheck::BorderCheckController>()->IsGameReady(); }, 10));
   driver.Down({540, 900});
-  ASSERT_TRUE(driver.WaitFor([] { return Cars().nothingFoundObj->IsActive(); }, 20)) << "nothing found";
+  ASSERT_TRUE(driver.WaitFor([] { return Cars().settings.nothingFoundObj->IsActive(); }, 20))
+      << "nothing found";
   driver.Up();
   driver.Until("TorchButton");
   driver.Wait(0.5f);
@@ -219,7 +220,7 @@ TEST_F(BorderCheckTest, ATapOnTheDogAsTheToolsPopInStartsItsWalk) {
   ASSERT_TRUE(driver.WaitFor(
       [] {
         const auto* walk = Scenes::Find<BorderCheck::DogRotater>();
-        return walk && walk->dog->IsActive();
+        return walk && walk->settings.dog->IsActive();
       },
       3))
       << "the dog's walk starts";
@@ -251,9 +252,10 @@ TEST_F(BorderCheckTest, LetGoOnTheToolPanelSendsTheCarOnSilentlyAndTheNextComes)
   Label& radio = *GameManager::instance->policeRadio->feedbackText;
   radio.SetText("-");
   driver.Tap("SearchLetGoButton");
-  EXPECT_FALSE(Cars().searchToolsPanel->IsActive());
+  EXPECT_FALSE(Cars().settings.searchToolsPanel->IsActive());
   ASSERT_TRUE(driver.WaitFor([] { return Cars().PassingCarCount() == 1; }, 4)) << "the next car comes";
-  EXPECT_LT(Distance(Cars().cam->LocalPosition(), Cars().camCheckPos), 0.01f) << "back at the barrier";
+  EXPECT_LT(Distance(Cars().settings.cam->LocalPosition(), Cars().settings.camCheckPos), 0.01f)
+      << "back at the barrier";
   EXPECT_EQ(radio.Text(), "-") << "the radio says nothing";
   driver.Until("SearchButton");
 }
@@ -265,7 +267,7 @@ TEST_F(BorderCheckTest, ADeclinedAdLeavesThePaidToolUnused) {
   SearchTheSuspectWith("DogButton");
   driver.Wait(0.5f);
   EXPECT_THAT(Scenes::FindNamed("Toast")->Find<Label>()->Text(), HasSubstr(Localizator::Localize(746)));
-  EXPECT_TRUE(Cars().searchToolsPanel->IsActive());
+  EXPECT_TRUE(Cars().settings.searchToolsPanel->IsActive());
   EXPECT_FALSE(Scenes::Find<BorderCheck::DogRotater>(Among::All)->GetNode().IsActive()) << "no walk";
   driver.Tap("TorchButton");
   WalkUntilFound();
@@ -288,10 +290,10 @@ TEST_F(BorderCheckTest, TheSecondLetGoWaitsForAnInLevelAd) {
   EXPECT_THAT(calls.Lines("ads"), Contains(HasSubstr("show interstitial")));
   driver.Wait(2);
   EXPECT_EQ(Cars().PassingCarCount(), 1) << "the car waits for the ad";
-  EXPECT_TRUE(Cars().bottomBtns->IsActive());
+  EXPECT_TRUE(Cars().settings.bottomBtns->IsActive());
   driver.Service("ads", R"({"auto": "finish"})");
   ASSERT_TRUE(driver.WaitFor([] { return Cars().PassingCarCount() == 2; }, 2)) << "and goes once it is over";
-  EXPECT_FALSE(Cars().bottomBtns->IsActive());
+  EXPECT_FALSE(Cars().settings.bottomBtns->IsActive());
   EXPECT_THAT(calls.Lines("ads"), Contains(HasSubstr("show interstitial")).Times(1))
       << "one ad for two let-goes";
 }

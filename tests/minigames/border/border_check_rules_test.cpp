@@ -36,8 +36,8 @@ class BorderCheckRules : public PlatformFixture {
     BuildBorderCheckSceneFrom(root.GetScene(), records);
     level = root.GetScene().Top().Find<BorderCheckController>(Among::All);
     cars = level->carManager.Get();
-    ui = cars->borderUI.Get();
-    walk = cars->dogRotater.Get();
+    ui = cars->settings.borderUI.Get();
+    walk = cars->settings.dogRotater.Get();
     level->OnLevelInit();
   }
   /// Runs frames until `done`, for at most `seconds`; says how long it took.
@@ -48,7 +48,7 @@ class BorderCheckRules : public PlatformFixture {
     return waited;
   }
   void AtTheBarrier() {
-    RunUntil([this] { return cars->bottomBtns->IsActive(); });
+    RunUntil([this] { return cars->settings.bottomBtns->IsActive(); });
   }
   /// Holds the finger down until the walk ends, one way or the other.
   float Walk() {
@@ -58,7 +58,7 @@ class BorderCheckRules : public PlatformFixture {
     Release();
     return held;
   }
-  bool WalkOver() const { return cars->nothingFoundObj->IsActive() || walk->IsBarking(); }
+  bool WalkOver() const { return cars->settings.nothingFoundObj->IsActive() || walk->IsBarking(); }
   /// Day 1: lets the first car go, finds the cash in the hatchback with the torch and opens the gear lever.
   void OpenTheGearLever() {
     AtTheBarrier();
@@ -144,7 +144,7 @@ TEST_F(BorderCheckRules, ADayOfCarsAllLetGoPaysATenthAndComesBackTheSame) {
   EXPECT_THAT(door.calls,
               ElementsAre("click", "radio 0", "click", "radio 1", "click", "radio 0", "success 0.1 after 2"));
   EXPECT_EQ(DataModel::BorderCheckNumber, 1) << "the same day again";
-  EXPECT_TRUE(cars->dailyQuotaObj->IsActive());
+  EXPECT_TRUE(cars->settings.dailyQuotaObj->IsActive());
 }
 
 // Each clue is drawn from the pool of its colour, and its slot shows its text on that colour. On the first
@@ -165,8 +165,9 @@ TEST_F(BorderCheckRules, EachClueComesFromThePoolOfItsColourAndTheFirstDayMixesT
     const auto& clues = cars->Clues();
     for (size_t k = 0; k < clues.size(); ++k) {
       EXPECT_THAT(clues[k].isPositive ? good : bad, Contains(clues[k].message));
-      EXPECT_EQ(cars->infoTxts[k]->Text(), clues[k].message);
-      EXPECT_EQ(cars->infoImgs[k]->color, clues[k].isPositive ? cars->positiveColor : cars->negativeColor);
+      EXPECT_EQ(cars->settings.infoTxts[k]->Text(), clues[k].message);
+      EXPECT_EQ(cars->settings.infoImgs[k]->color,
+                clues[k].isPositive ? cars->settings.positiveColor : cars->settings.negativeColor);
     }
     EXPECT_EQ(std::ranges::count(clues, !suspect, &BorderCarManager::CarInfo::isPositive), 2)
         << "one against the rest";
@@ -184,17 +185,17 @@ TEST_F(BorderCheckRules, AWalkInVainCostsAQuarterAndAfterThePaidToolsTheCarIsSen
   cars->OnSearchMirrorButtonClick();
   const float held = Walk();
   EXPECT_NEAR(held, 8.21f, 0.1f) << "16.42 units at 2 a second";
-  EXPECT_TRUE(cars->nothingFoundObjTry->IsActive());
+  EXPECT_TRUE(cars->settings.nothingFoundObjTry->IsActive());
   EXPECT_THAT(door.calls, Contains("radio 1 " + Localizator::Localize(710)))
       << "the radio's line of a car with nothing in it";
   EXPECT_FLOAT_EQ(level->GameSuccessPercentage(), 0.75f);
   RunSeconds(2.1f);
-  EXPECT_TRUE(cars->searchToolsPanel->IsActive()) << "another tool may be tried";
+  EXPECT_TRUE(cars->settings.searchToolsPanel->IsActive()) << "another tool may be tried";
   cars->OnSearchMirrorButtonClick();
-  EXPECT_TRUE(cars->searchToolsPanel->IsActive()) << "a used tool stays used";
+  EXPECT_TRUE(cars->settings.searchToolsPanel->IsActive()) << "a used tool stays used";
   cars->OnDetectorButtonClick();
   Walk();
-  EXPECT_TRUE(cars->nothingFoundObjClean->IsActive());
+  EXPECT_TRUE(cars->settings.nothingFoundObjClean->IsActive());
   EXPECT_FLOAT_EQ(level->GameSuccessPercentage(), 0.5f);
   RunSeconds(2.1f);
   EXPECT_EQ(cars->PassingCarCount(), 1) << "the car is clean, and the next one comes";
@@ -427,7 +428,7 @@ TEST_F(BorderCheckRules, ACarShowsAsManyCluesAsTheRecordsAsk) {
   Open(1, records);
   AtTheBarrier();
   EXPECT_EQ(cars->Clues().size(), 2u);
-  EXPECT_EQ(cars->infoTxts.size(), 2u);
+  EXPECT_EQ(cars->settings.infoTxts.size(), 2u);
 }
 
 // A number and its word read in the language's order: from the right in Hebrew, where the word, in the order
@@ -538,14 +539,14 @@ TEST_F(BorderCheckRules, AToolThatCannotReachThePlaceIsWarnedOfAndOneThatCanShow
   Walk();
   EXPECT_THAT(door.calls,
               Contains(fmt::format("radio {} {}", int(RadioFeedback::Warning), Localizator::Localize(709))));
-  EXPECT_TRUE(cars->nothingFoundObjTry->IsActive());
+  EXPECT_TRUE(cars->settings.nothingFoundObjTry->IsActive());
   RunSeconds(2.1f);
-  ASSERT_TRUE(cars->searchToolsPanel->IsActive()) << "another tool may be tried";
+  ASSERT_TRUE(cars->settings.searchToolsPanel->IsActive()) << "another tool may be tried";
   cars->OnSearchMirrorButtonClick();
   Walk();
   ASSERT_TRUE(walk->IsBarking()) << "the mirror finds the exhaust";
   RunSeconds(0.6f);
-  const Vec3 eye = level->camTra->Position(), glow = walk->glowOrb->Position();
+  const Vec3 eye = level->camTra->Position(), glow = walk->settings.glowOrb->Position();
   const Vec3 officer = walk->GetNode().Position();
   EXPECT_TRUE(level->cam->Sees(glow));
   constexpr float kOfficersHeight = 1.95f, kOfficersGirth = 0.3f;
@@ -565,20 +566,20 @@ TEST_F(BorderCheckRules, TheFirstDayWaitsForTheCaptainAndPointsTheWayAtTheSuspec
   door.captainSpeaking = true;
   Open(0);
   RunSeconds(2);
-  EXPECT_FALSE(cars->bottomBtns->IsActive()) << "no car while the captain speaks";
+  EXPECT_FALSE(cars->settings.bottomBtns->IsActive()) << "no car while the captain speaks";
   cars->OnDogButtonClick();
   EXPECT_FALSE(Said("click")) << "the Dog is not taken while the captain speaks";
   door.captainSpeaking = false;
   AtTheBarrier();
   while (!cars->IsThisCarSelected()) {
-    EXPECT_FALSE(cars->handTutorial1->IsActive()) << "no hand at a clean car";
+    EXPECT_FALSE(cars->settings.handTutorial1->IsActive()) << "no hand at a clean car";
     cars->OnLetGoClick();
     AtTheBarrier();
   }
-  EXPECT_TRUE(cars->handTutorial1->IsActive()) << "a hand at Search";
+  EXPECT_TRUE(cars->settings.handTutorial1->IsActive()) << "a hand at Search";
   cars->OnPoliceButtonClick();
-  EXPECT_FALSE(cars->handTutorial1->IsActive());
-  EXPECT_TRUE(cars->handTutorial2->IsActive()) << "and then at a tool";
+  EXPECT_FALSE(cars->settings.handTutorial1->IsActive());
+  EXPECT_TRUE(cars->settings.handTutorial2->IsActive()) << "and then at a tool";
 }
 
 // A driver led away in cuffs walks towards the booth past the verdict's camera, which turns after him: he is

@@ -29,19 +29,19 @@ void BorderCarManager::Init(const CheckStage& selected, const std::vector<CheckS
   _selectedStage = selected;
   _isReady = true;
   _mirrorButtonActive = _flashlightButtonActive = _detectorButtonActive = true;
-  cam->SetLocalPosition(camCheckPos);
-  cam->SetLocalEuler(camCheckRot);
-  for (const Handle<Node>& panel :
-       {nothingFoundObj, dailyQuotaObj, infoObj, bottomBtns, searchToolsPanel, suspectCarObj})
+  settings.cam->SetLocalPosition(settings.camCheckPos);
+  settings.cam->SetLocalEuler(settings.camCheckRot);
+  for (const Handle<Node>& panel : {settings.nothingFoundObj, settings.dailyQuotaObj, settings.infoObj,
+                                    settings.bottomBtns, settings.searchToolsPanel, settings.suspectCarObj})
     panel->SetActive(false);
   HideHands();
   _passingCarCount = 0;
   adGate_.Reset();
-  for (ToolButtonView* button : {&mirrorButton, &flashButton, &detectorButton})
+  for (ToolButtonView* button : {&settings.mirrorButton, &settings.flashButton, &settings.detectorButton})
     SetButtonStateView(*button, true);
 
   _stages.clear();
-  if (carQuota >= 1) {
+  if (settings.carQuota >= 1) {
     for (const AracTipi body : selected.gelenAraclar) {
       const auto first = std::ranges::find(all, body, &CheckStage::aracTipi);
       if (first == all.end()) continue;  // The records refuse a body that no day is of.
@@ -66,18 +66,19 @@ void BorderCarManager::LetCarCome(float delay) {
 void BorderCarManager::CarArrives() {
   HideHands();
   _mirrorButtonActive = _flashlightButtonActive = _detectorButtonActive = _dogButtonActive = true;
-  for (ToolButtonView* button : {&mirrorButton, &flashButton, &detectorButton, &dogButton})
+  for (ToolButtonView* button :
+       {&settings.mirrorButton, &settings.flashButton, &settings.detectorButton, &settings.dogButton})
     SetButtonStateView(*button, true);
-  roadmapManager->SetCurrent(_passingCarCount);
+  settings.roadmapManager->SetCurrent(_passingCarCount);
   const CheckStage& stage = CurrentStage();
   const BorderCar& car = _checkController->GetCar(stage.aracTipi);
   _carTra = car.obj;
   _carTra->SetActive(true);
-  bariyerAnimator->Play("Close");
+  settings.bariyerAnimator->Play("Close");
   _isThisCarSelected =
       stage.aracTipi == _selectedStage.aracTipi && stage.hidePoint == _selectedStage.hidePoint;
   Vec3 start = _carTra->LocalPosition();
-  start.z = carStartPosZ;
+  start.z = settings.carStartPosZ;
   _carTra->SetLocalPosition(start);
   tween::MoveLocal(*_carTra, Axis::Z, car.stopPosZ, kArriveSeconds).OnComplete([this] { ShowClues(); });
   _checkController->SetCarReady(stage);
@@ -86,12 +87,12 @@ void BorderCarManager::CarArrives() {
 }
 
 std::vector<BorderCarManager::CarInfo> BorderCarManager::DrawClues() const {
-  std::vector<int> positive = positiveLocalID, negative = negativeLocalID;
+  std::vector<int> positive = settings.positiveLocalID, negative = settings.negativeLocalID;
   Helper::ShuffleList(positive);
   Helper::ShuffleList(negative);
   bool mixed = Random().Range(0, 2) == 0;
   std::vector<CarInfo> clues;
-  for (int i = 0; i < std::ssize(infoTxts); ++i) {
+  for (int i = 0; i < std::ssize(settings.infoTxts); ++i) {
     if (IsDayZero() && i == 0) mixed = true;
     // A suspect's clues are all bad but perhaps one, and a clean car's all good but perhaps one.
     const bool positiveClue = (i == 0 && mixed) == _isThisCarSelected;
@@ -106,46 +107,48 @@ std::vector<BorderCarManager::CarInfo> BorderCarManager::DrawClues() const {
 void BorderCarManager::ShowClues() {
   clues_ = DrawClues();
   for (int k = 0; k < std::ssize(clues_); ++k) {
-    infoTxts[k]->SetText(clues_[k].message);
-    infoImgs[k]->color = clues_[k].isPositive ? positiveColor : negativeColor;
+    settings.infoTxts[k]->SetText(clues_[k].message);
+    settings.infoImgs[k]->color = clues_[k].isPositive ? settings.positiveColor : settings.negativeColor;
   }
-  infoObj->SetActive(true);
-  bottomBtns->SetActive(true);
-  suspectCarObj->SetActive(_isThisCarSelected);
-  if (IsDayZero() && _isThisCarSelected) handTutorial1->SetActive(true);
+  settings.infoObj->SetActive(true);
+  settings.bottomBtns->SetActive(true);
+  settings.suspectCarObj->SetActive(_isThisCarSelected);
+  if (IsDayZero() && _isThisCarSelected) settings.handTutorial1->SetActive(true);
   _checkController->SetWheels(false, CurrentStage());
 }
 
 void BorderCarManager::OnPoliceButtonClick() {
   if (LevelSkeleton::IsCaptainSpeaking()) return;
   LevelSkeleton::ButtonClick();
-  if (IsDayZero() && _isThisCarSelected) handTutorial2->SetActive(true);
-  for (const Handle<Node>& panel : {handTutorial1, bottomBtns, infoObj, suspectCarObj})
+  if (IsDayZero() && _isThisCarSelected) settings.handTutorial2->SetActive(true);
+  for (const Handle<Node>& panel :
+       {settings.handTutorial1, settings.bottomBtns, settings.infoObj, settings.suspectCarObj})
     panel->SetActive(false);
-  searchToolsPanel->SetActive(true);
+  settings.searchToolsPanel->SetActive(true);
 }
 
 void BorderCarManager::UseTool(SearchTool tool, bool& available, ToolButtonView& button) {
   if (!available) return;
   available = false;
-  for (const Handle<Node>& panel : {bottomBtns, searchToolsPanel, infoObj, suspectCarObj, handTutorial2})
+  for (const Handle<Node>& panel : {settings.bottomBtns, settings.searchToolsPanel, settings.infoObj,
+                                    settings.suspectCarObj, settings.handTutorial2})
     panel->SetActive(false);
-  borderUI->swipeTutorial->SetActive(true);
-  dogRotater->GetNode().SetActive(true);
+  settings.borderUI->swipeTutorial->SetActive(true);
+  settings.dogRotater->GetNode().SetActive(true);
   _isThisToolCanFind =
       std::ranges::find(_selectedStage.searchTools, tool) != _selectedStage.searchTools.end();
-  dogRotater->Init(tool);
+  settings.dogRotater->Init(tool);
   SetButtonStateView(button, false);
 }
 
 void BorderCarManager::OnSearchMirrorButtonClick() {
   LevelSkeleton::ButtonClick();
-  UseTool(SearchTool::SearchMirror, _mirrorButtonActive, mirrorButton);
+  UseTool(SearchTool::SearchMirror, _mirrorButtonActive, settings.mirrorButton);
 }
 
 void BorderCarManager::OnFlashlightButtonClick() {
   LevelSkeleton::ButtonClick();
-  UseTool(SearchTool::Flashlight, _flashlightButtonActive, flashButton);
+  UseTool(SearchTool::Flashlight, _flashlightButtonActive, settings.flashButton);
 }
 
 void BorderCarManager::OnDetectorButtonClick() {
@@ -153,29 +156,29 @@ void BorderCarManager::OnDetectorButtonClick() {
   OfferRewardedTool(kDetectorOffer, [self = Handle(this)] {
     if (self) self->DetectorAction();
   });
-  borderUI->detectorVidObj->SetActive(true);
+  settings.borderUI->detectorVidObj->SetActive(true);
 }
 
 void BorderCarManager::DetectorAction() {
   if (!_detectorButtonActive) return;
   LogQuest(QuestEnum::QuestID_5);
-  UseTool(SearchTool::Detector, _detectorButtonActive, detectorButton);
+  UseTool(SearchTool::Detector, _detectorButtonActive, settings.detectorButton);
 }
 
 void BorderCarManager::OnDogButtonClick() {
   if (LevelSkeleton::IsCaptainSpeaking()) return;
   LevelSkeleton::ButtonClick();
-  handTutorial1->SetActive(false);
+  settings.handTutorial1->SetActive(false);
   OfferRewardedTool(kDogOffer, [self = Handle(this)] {
     if (self) self->DogAction();
   });
-  borderUI->dogVidObj->SetActive(true);
+  settings.borderUI->dogVidObj->SetActive(true);
 }
 
 void BorderCarManager::DogAction() {
   if (!_dogButtonActive) return;
   LogQuest(QuestEnum::QuestID_3);
-  UseTool(SearchTool::Dog, _dogButtonActive, dogButton);
+  UseTool(SearchTool::Dog, _dogButtonActive, settings.dogButton);
 }
 
 void BorderCarManager::SetNothingFound(bool stillHas) {
@@ -185,20 +188,20 @@ void BorderCarManager::SetNothingFound(bool stillHas) {
     LevelSkeleton::RadioLine(kTextNothingHere, RadioFeedback::Negative);
   }
   _checkController->CountFruitlessSearch();
-  nothingFoundObj->SetActive(true);
+  settings.nothingFoundObj->SetActive(true);
   // The paid tools search a car through: after them there is nothing left to try.
   const bool clean = !_detectorButtonActive || !_dogButtonActive;
-  nothingFoundObjClean->SetActive(clean);
-  nothingFoundObjTry->SetActive(!clean);
+  settings.nothingFoundObjClean->SetActive(clean);
+  settings.nothingFoundObjTry->SetActive(!clean);
   After(kNothingFoundFor, [this, clean] {
-    nothingFoundObj->SetActive(false);
+    settings.nothingFoundObj->SetActive(false);
     if (!clean) {
-      searchToolsPanel->SetActive(true);
+      settings.searchToolsPanel->SetActive(true);
       return;
     }
-    dogRotater->GetNode().SetActive(false);
-    tween::MoveLocal(*cam, camCheckPos, kCameraBackSeconds);
-    tween::RotateLocal(*cam, camCheckRot, kCameraBackSeconds);
+    settings.dogRotater->GetNode().SetActive(false);
+    tween::MoveLocal(*settings.cam, settings.camCheckPos, kCameraBackSeconds);
+    tween::RotateLocal(*settings.cam, settings.camCheckRot, kCameraBackSeconds);
     OnLetGoCar();
   });
 }
@@ -221,7 +224,8 @@ void BorderCarManager::OnSearchLetGoClick() {
 void BorderCarManager::OnLetGoCar() {
   LevelSkeleton::Radio(!_isThisCarSelected);
   HideHands();
-  for (const Handle<Node>& panel : {bottomBtns, searchToolsPanel, infoObj, suspectCarObj})
+  for (const Handle<Node>& panel :
+       {settings.bottomBtns, settings.searchToolsPanel, settings.infoObj, settings.suspectCarObj})
     panel->SetActive(false);
   CarLeaves();
   CheckNextCar();
@@ -229,34 +233,38 @@ void BorderCarManager::OnLetGoCar() {
 
 void BorderCarManager::OnSearchLetGo() {
   HideHands();
-  tween::MoveLocal(*cam, camCheckPos, kCameraBackSeconds);
-  tween::RotateLocal(*cam, camCheckRot, kCameraBackSeconds).OnComplete([this] { CheckNextCar(); });
-  searchToolsPanel->SetActive(false);
-  dogRotater->GetNode().SetActive(false);
+  tween::MoveLocal(*settings.cam, settings.camCheckPos, kCameraBackSeconds);
+  tween::RotateLocal(*settings.cam, settings.camCheckRot, kCameraBackSeconds).OnComplete([this] {
+    CheckNextCar();
+  });
+  settings.searchToolsPanel->SetActive(false);
+  settings.dogRotater->GetNode().SetActive(false);
   CarLeaves();
 }
 
 void BorderCarManager::CarLeaves() {
-  bariyerAnimator->Play("Open");
+  settings.bariyerAnimator->Play("Open");
   _checkController->SetWheels(true, CurrentStage());
   Node& car = *_carTra;
-  tween::MoveLocal(car, Axis::Z, carGoPosZ, kLeaveSeconds).OnComplete([&car] { car.SetActive(false); });
+  tween::MoveLocal(car, Axis::Z, settings.carGoPosZ, kLeaveSeconds).OnComplete([&car] {
+    car.SetActive(false);
+  });
 }
 
 void BorderCarManager::CheckNextCar() {
-  if (++_passingCarCount < carQuota) return LetCarCome(kNextCarAfter);
-  _passingCarCount = carQuota;
-  dailyQuotaObj->SetActive(true);
+  if (++_passingCarCount < settings.carQuota) return LetCarCome(kNextCarAfter);
+  _passingCarCount = settings.carQuota;
+  settings.dailyQuotaObj->SetActive(true);
   _checkController->QuotaUsedUp();
 }
 
 void BorderCarManager::HideHands() {
-  handTutorial1->SetActive(false);
-  handTutorial2->SetActive(false);
+  settings.handTutorial1->SetActive(false);
+  settings.handTutorial2->SetActive(false);
 }
 
 void BorderCarManager::SetButtonStateView(ToolButtonView& button, bool active) const {
-  const Color color = active ? activeButtonColor : passiveButtonColor;
+  const Color color = active ? settings.activeButtonColor : settings.passiveButtonColor;
   button.back->color = button.icon->color = button.label->color = color;
 }
 

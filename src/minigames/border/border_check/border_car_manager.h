@@ -21,11 +21,9 @@ struct ToolButtonView {
   Handle<Label> label;
 };
 
-/// The day's queue: it sends the cars to the barrier one by one, shows each car's clues, offers Search or Let
-/// Go and then the four search tools, sends a car on after a search in vain, and ends the day once the quota
-/// of cars has passed.
-class BorderCarManager final : public Component {
- public:
+/// What the scene gives the queue: its panels and buttons on the HUD, the camera and the barrier, and the
+/// day's texts, once all are built. Every handle is the scene's; positions are world units along the lane.
+struct BorderCarManagerSettings {
   // The panels.
   Handle<Node> infoObj, bottomBtns, searchToolsPanel, dailyQuotaObj;
   Handle<Node> nothingFoundObj, nothingFoundObjTry, nothingFoundObjClean;
@@ -35,7 +33,7 @@ class BorderCarManager final : public Component {
 
   Handle<Node> cam;
   Handle<DogRotater> dogRotater;
-  Vec3 camCheckPos, camCheckRot;
+  Vec3 camCheckPos, camCheckRot;     ///< The camera's pose at the barrier, its rotation in degrees.
   Handle<Animator> bariyerAnimator;  ///< "Open" and "Close".
   Handle<BorderUI> borderUI;
 
@@ -43,15 +41,25 @@ class BorderCarManager final : public Component {
   std::vector<Handle<Label>> infoTxts;
   std::vector<Handle<Graphic>> infoImgs;
   Color positiveColor, negativeColor;
-  std::vector<int> positiveLocalID, negativeLocalID;
+  std::vector<int> positiveLocalID, negativeLocalID;  ///< Text ids.
 
   // The cars' way along the lane.
   float carStartPosZ = -30, carGoPosZ = 40;
-  int carQuota = 3;
+  int carQuota = 3;  ///< Cars a day, 1 or more: a marker for each.
   Handle<kit::StepMarkers> roadmapManager;
 
   ToolButtonView mirrorButton, flashButton, detectorButton, dogButton;
   Color activeButtonColor, passiveButtonColor;
+};
+
+/// The day's queue: it sends the cars to the barrier one by one, shows each car's clues, offers Search or Let
+/// Go and then the four search tools, sends a car on after a search in vain, and ends the day once the quota
+/// of cars has passed.
+class BorderCarManager final : public Component {
+ public:
+  /// Before the level starts; the walk and the queue name each other, so the scene gives it last.
+  void Configure(BorderCarManagerSettings given) { settings = std::move(given); }
+  BorderCarManagerSettings settings;
 
   /// A clue as the panel shows it.
   struct CarInfo {

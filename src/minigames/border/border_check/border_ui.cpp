@@ -118,7 +118,7 @@ void BorderUI::OnArrestButtonClick() {
 }
 
 void BorderUI::Resist() {
-  carManager->dailyQuotaObj->SetActive(false);
+  carManager->settings.dailyQuotaObj->SetActive(false);
   suspectObj->SetActive(true);
   _selectedMan->Play("bicak");
   SoundManager::Play(WhichSound::MaleBicak);

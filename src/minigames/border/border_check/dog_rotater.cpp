@@ -39,69 +39,73 @@ void DogRotater::Init(SearchTool tool) {
   _firstTouch = true;
   _searchTool = tool;
   _isDogShow = tool == SearchTool::Dog;
-  if (walkPath) {
-    policeAnimator->GetNode().SetActive(true);
-    elAynasi->SetActive(tool == SearchTool::SearchMirror);
-    elFeneri->SetActive(tool == SearchTool::Flashlight);
-    elRadari->SetActive(tool == SearchTool::Detector);
-    policeAnimator->GetNode().Parent()->SetLocalPosition(_isDogShow ? _policeCouplePosition
-                                                                    : _policeSinglePosition);
-    walkPath->changed.Remove(pathListener_);
-    pathListener_ = walkPath->changed.Add(*this, [this] { OnPathChanged(); });
+  if (settings.walkPath) {
+    settings.policeAnimator->GetNode().SetActive(true);
+    settings.elAynasi->SetActive(tool == SearchTool::SearchMirror);
+    settings.elFeneri->SetActive(tool == SearchTool::Flashlight);
+    settings.elRadari->SetActive(tool == SearchTool::Detector);
+    settings.policeAnimator->GetNode().Parent()->SetLocalPosition(_isDogShow ? _policeCouplePosition
+                                                                             : _policeSinglePosition);
+    settings.walkPath->changed.Remove(pathListener_);
+    pathListener_ = settings.walkPath->changed.Add(*this, [this] { OnPathChanged(); });
     _pathChanged = false;
     distanceTravelled = kWalkStart;
     SetAynaPos(true);
     SetFenerPos(true);
     PlaceOnPaths();
-    GetNode().SetLocalEuler({0, 180 - Yaw(walkPath->RotationAt(distanceTravelled, EndOfPath::Loop)), 0});
+    GetNode().SetLocalEuler(
+        {0, 180 - Yaw(settings.walkPath->RotationAt(distanceTravelled, EndOfPath::Loop)), 0});
     const Vec3 spot = CameraSpot();
-    tween::Move(*camTra, spot, kCloseUpFlight).OnComplete([this] { checkController->SetGameReady(true); });
+    tween::Move(*settings.camTra, spot, kCloseUpFlight).OnComplete([this] {
+      settings.checkController->SetGameReady(true);
+    });
     // Turned towards the car as seen from where the flight ends, not from the barrier where it starts, so
     // that the walk opens on the car before the first press.
-    tween::RotateTo(*camTra, LookRotation(cube->Position() - spot), kCloseUpFlight);
+    tween::RotateTo(*settings.camTra, LookRotation(settings.cube->Position() - spot), kCloseUpFlight);
   }
-  ropeEndPoint->SetParent(*dogRopePoint, Keep::LocalPose);
-  ropeEndPoint->SetLocalPosition({});
+  settings.ropeEndPoint->SetParent(*settings.dogRopePoint, Keep::LocalPose);
+  settings.ropeEndPoint->SetLocalPosition({});
   Idle();
   ekRotateY = 180;
-  glowOrb->SetActive(false);
-  glowOrb->SetLocalPosition(checkController->checkStage().item.glowOrbPosition);
-  unlem->GetNode().SetActive(false);
+  settings.glowOrb->SetActive(false);
+  settings.glowOrb->SetLocalPosition(settings.checkController->checkStage().item.glowOrbPosition);
+  settings.unlem->GetNode().SetActive(false);
   _inMechanicReady = true;
   SetRigWeights();
-  dog->SetActive(_isDogShow);
-  ropeum->SetActive(_isDogShow);
+  settings.dog->SetActive(_isDogShow);
+  settings.ropeum->SetActive(_isDogShow);
 }
 
 void DogRotater::SetRigWeights() {
   const bool inOneHand = _searchTool == SearchTool::SearchMirror || _searchTool == SearchTool::Dog;
   const float look = SelectedChar() == 0 || SelectedChar() == kFirstWoman ? 0.2f : 0.4f;
-  elAynasiRig->weight = inOneHand ? 1 : 0;
-  fenerRig->weight = inOneHand ? 0 : 1;
-  kafaRig->sources.at(0).weight = inOneHand ? look : 0;
-  kafaRig->sources.at(1).weight = inOneHand ? 0 : look;
+  settings.elAynasiRig->weight = inOneHand ? 1 : 0;
+  settings.fenerRig->weight = inOneHand ? 0 : 1;
+  settings.kafaRig->sources.at(0).weight = inOneHand ? look : 0;
+  settings.kafaRig->sources.at(1).weight = inOneHand ? 0 : look;
 }
 
 void DogRotater::PlaceOnPaths() {
-  GetNode().SetPosition(walkPath->PointAt(distanceTravelled, EndOfPath::Loop));
+  GetNode().SetPosition(settings.walkPath->PointAt(distanceTravelled, EndOfPath::Loop));
   const Vec3 rise = _isDogShow ? Vec3(0) : kUp * kCubeRise;
-  cube->SetPosition(innerPath->PointAt(distanceTravelled, EndOfPath::Loop) + rise);
+  settings.cube->SetPosition(settings.innerPath->PointAt(distanceTravelled, EndOfPath::Loop) + rise);
 }
 
 Vec3 DogRotater::CameraSpot() const {
-  const Vec3 look = cube->Position(), walker = GetNode().Position();
-  const Vec2 away = Vec2(walker.x - look.x, walker.z - look.z) * ((r2 + 3) / 3);
-  return {look.x + away.x, camTra->Position().y, look.z + away.y};
+  const Vec3 look = settings.cube->Position(), walker = GetNode().Position();
+  const Vec2 away = Vec2(walker.x - look.x, walker.z - look.z) * ((settings.r2 + 3) / 3);
+  return {look.x + away.x, settings.camTra->Position().y, look.z + away.y};
 }
 
 void DogRotater::OnPathChanged() {
-  distanceTravelled = walkPath->ClosestDistance(GetNode().Position());
+  distanceTravelled = settings.walkPath->ClosestDistance(GetNode().Position());
   _pathChanged = true;
 }
 
 void DogRotater::OnUpdate() {
-  if (unlem->GetNode().IsActive()) unlem->SetAnchoredPosition(HudPointOf(*cam, dogUnlemPoint->Position()));
-  if (!checkController->IsGameReady() || !_inMechanicReady) return;
+  if (settings.unlem->GetNode().IsActive())
+    settings.unlem->SetAnchoredPosition(HudPointOf(*settings.cam, settings.dogUnlemPoint->Position()));
+  if (!settings.checkController->IsGameReady() || !_inMechanicReady) return;
   if (Pointer::WentDown() || (_firstTouch && Pointer::IsHeld())) {
     Helper::Vibrate(VibrationType::Medium);
     _isDown = true;
@@ -112,10 +116,10 @@ void DogRotater::OnUpdate() {
     distanceTravelled -= kWalkSpeed * Time::Delta();
     PlaceOnPaths();
     // Read in [0, 360), as the walk wants it.
-    const float yaw = Yaw(walkPath->RotationAt(distanceTravelled, EndOfPath::Loop));
+    const float yaw = Yaw(settings.walkPath->RotationAt(distanceTravelled, EndOfPath::Loop));
     GetNode().SetLocalEuler({0, yaw + ekRotateY, 0});
-    camTra->SetPosition(CameraSpot());
-    camTra->LookAt(cube->Position());
+    settings.camTra->SetPosition(CameraSpot());
+    settings.camTra->LookAt(settings.cube->Position());
   }
   if (Pointer::WentUp()) {
     _isDown = false;
@@ -123,39 +127,40 @@ void DogRotater::OnUpdate() {
   }
   if (!FindTest()) return;
   _inMechanicReady = false;
-  borderUI->swipeTutorial->SetActive(false);
-  const bool found = carManager->IsThisCarSelected() && carManager->IsThisToolCanFind();
+  settings.borderUI->swipeTutorial->SetActive(false);
+  const bool found = settings.carManager->IsThisCarSelected() && settings.carManager->IsThisToolCanFind();
   if (found) return Found();
   Idle();
-  carManager->SetNothingFound(carManager->IsThisCarSelected() && !carManager->IsThisToolCanFind());
+  settings.carManager->SetNothingFound(settings.carManager->IsThisCarSelected() &&
+                                       !settings.carManager->IsThisToolCanFind());
 }
 
 bool DogRotater::FindTest() {
   float a = std::fmod(distanceTravelled, kWalkLoop);
   if (a < 0) a += kWalkLoop;
-  if (carManager->IsThisCarSelected() && carManager->IsThisToolCanFind()) {
-    const float place = checkController->checkStage().item.dogStopPoint;
+  if (settings.carManager->IsThisCarSelected() && settings.carManager->IsThisToolCanFind()) {
+    const float place = settings.checkController->checkStage().item.dogStopPoint;
     if (a >= place - kFindWindow && a <= place + kFindWindow) return true;
   } else if (distanceTravelled <= kWalkEnd ||
              (_pathChanged && distanceTravelled >= kWalkEndAfterPathChange)) {
     return true;
   }
-  glowOrb->SetActive(false);
+  settings.glowOrb->SetActive(false);
   return false;
 }
 
 void DogRotater::Found() {
-  glowOrb->SetActive(true);
+  settings.glowOrb->SetActive(true);
   Bark();
-  const Vec3 orb = glowOrb->Position(), walker = GetNode().Position();
+  const Vec3 orb = settings.glowOrb->Position(), walker = GetNode().Position();
   GetNode().SetEuler({0, std::atan2(orb.x - walker.x, orb.z - walker.z) * kRadToDeg, 0});
   LookPastTheWalker(orb);
-  unlem->GetNode().SetActive(true);
+  settings.unlem->GetNode().SetActive(true);
   LevelSkeleton::Radio(RadioFeedback::Positive);
   After(kStageAfter, [this] {
-    walkPath->changed.Remove(pathListener_);
-    checkController->StartStage();
-    glowOrb->SetActive(false);
+    settings.walkPath->changed.Remove(pathListener_);
+    settings.checkController->StartStage();
+    settings.glowOrb->SetActive(false);
     GetNode().SetActive(false);
   });
 }
@@ -163,7 +168,7 @@ void DogRotater::Found() {
 // The officer stands between the camera and the place that he has found, and hid its glow: he steps aside
 // one way along the walk and the camera the other, and up, to look past his shoulder at it.
 void DogRotater::LookPastTheWalker(Vec3 orb) {
-  const Vec3 eye = camTra->Position();
+  const Vec3 eye = settings.camTra->Position();
   Vec3 out = eye - orb;
   out.y = 0;
   if (Length(out) < 1e-3f) return;
@@ -171,8 +176,8 @@ void DogRotater::LookPastTheWalker(Vec3 orb) {
   tween::Move(GetNode(), GetNode().Position() - aside * kWalkerAside, kFindLookSeconds)
       .SetEase(Ease::OutSine);
   const Vec3 to = eye + aside * kFindAside + kUp * kFindUp;
-  tween::Move(*camTra, to, kFindLookSeconds).SetEase(Ease::InOutSine);
-  tween::RotateTo(*camTra, LookRotation(orb - to), kFindLookSeconds).SetEase(Ease::InOutSine);
+  tween::Move(*settings.camTra, to, kFindLookSeconds).SetEase(Ease::InOutSine);
+  tween::RotateTo(*settings.camTra, LookRotation(orb - to), kFindLookSeconds).SetEase(Ease::InOutSine);
 }
 
 void DogRotater::WalkRight() {
@@ -183,11 +188,11 @@ void DogRotater::WalkRight() {
   _walkingLeft = false;
   _isIdle = false;
   _isBark = false;
-  dogAnimator->SetBool("to_right", true);
-  dogAnimator->SetBool("to_left", false);
-  dogAnimator->SetBool("is_moving", true);
-  dogAnimator->SetBool("is_barking", false);
-  if (!std::exchange(_isPoliceWalk, true)) policeAnimator->SetBool("is_walking", true);
+  settings.dogAnimator->SetBool("to_right", true);
+  settings.dogAnimator->SetBool("to_left", false);
+  settings.dogAnimator->SetBool("is_moving", true);
+  settings.dogAnimator->SetBool("is_barking", false);
+  if (!std::exchange(_isPoliceWalk, true)) settings.policeAnimator->SetBool("is_walking", true);
 }
 
 void DogRotater::Idle() {
@@ -196,8 +201,8 @@ void DogRotater::Idle() {
   _walkingRight = _walkingLeft = false;
   _isBark = false;
   for (const char* name : {"is_moving", "to_right", "to_left", "is_barking"})
-    dogAnimator->SetBool(name, false);
-  if (std::exchange(_isPoliceWalk, false)) policeAnimator->SetBool("is_walking", false);
+    settings.dogAnimator->SetBool(name, false);
+  if (std::exchange(_isPoliceWalk, false)) settings.policeAnimator->SetBool("is_walking", false);
 }
 
 void DogRotater::Bark() {
@@ -205,30 +210,30 @@ void DogRotater::Bark() {
   _isBark = true;
   _walkingRight = _walkingLeft = false;
   _isIdle = false;
-  for (const char* name : {"is_moving", "to_right", "to_left"}) dogAnimator->SetBool(name, false);
-  dogAnimator->SetBool("is_barking", true);
-  if (std::exchange(_isPoliceWalk, false)) policeAnimator->SetBool("is_walking", false);
+  for (const char* name : {"is_moving", "to_right", "to_left"}) settings.dogAnimator->SetBool(name, false);
+  settings.dogAnimator->SetBool("is_barking", true);
+  if (std::exchange(_isPoliceWalk, false)) settings.policeAnimator->SetBool("is_walking", false);
 }
 
 void DogRotater::SetAynaPos(bool walkingRight) {
-  if (!forceRigPosses) return;
+  if (!settings.forceRigPosses) return;
   const bool woman = SelectedChar() >= kFirstWoman;
-  const ToolPose& pose =
-      walkingRight ? (woman ? direction1Woman : direction1) : (woman ? direction2Woman : direction2);
-  elAynasi->SetLocalPosition(pose.position);
-  elAynasi->SetLocalEuler(pose.euler);
+  const ToolPose& pose = walkingRight ? (woman ? settings.direction1Woman : settings.direction1)
+                                      : (woman ? settings.direction2Woman : settings.direction2);
+  settings.elAynasi->SetLocalPosition(pose.position);
+  settings.elAynasi->SetLocalEuler(pose.euler);
 }
 
 void DogRotater::SetFenerPos(bool walkingRight) {
-  if (!forceRigPosses) return;
-  const ToolPose& target = walkingRight ? fenerTargetRight : fenerTargetLeft;
-  const ToolPose& hint = walkingRight ? fenerHintRight : fenerHintLeft;
-  fenerRig->target->SetLocalPosition(target.position);
-  fenerRig->target->SetLocalEuler(target.euler);
-  fenerRig->hint->SetLocalPosition(hint.position);
-  fenerRig->hint->SetLocalEuler(hint.euler);
+  if (!settings.forceRigPosses) return;
+  const ToolPose& target = walkingRight ? settings.fenerTargetRight : settings.fenerTargetLeft;
+  const ToolPose& hint = walkingRight ? settings.fenerHintRight : settings.fenerHintLeft;
+  settings.fenerRig->target->SetLocalPosition(target.position);
+  settings.fenerRig->target->SetLocalEuler(target.euler);
+  settings.fenerRig->hint->SetLocalPosition(hint.position);
+  settings.fenerRig->hint->SetLocalEuler(hint.euler);
 }
 
-void DogRotater::OnDisable() { unlem->GetNode().SetActive(false); }
+void DogRotater::OnDisable() { settings.unlem->GetNode().SetActive(false); }
 
 }  // namespace kestrow::BorderCheck

@@ -13,21 +13,19 @@ class BorderCarManager;
 class BorderCheckController;
 class BorderUI;
 
-/// The search walk round the car at the barrier: while the player holds a finger down, the officer (with the
-/// chosen tool, or leading the dog) walks round the car, and the camera follows. A tool that can find the
-/// day's hiding place finds it where the records say, and the close-up starts; any other walk ends after a
-/// fixed way with nothing found. Its node is the walker, which carries the officer and the dog.
-class DogRotater final : public Component {
- public:
+/// What the scene gives the search walk, once, as it has built the walker, the officer, the dog and the HUD.
+/// Every handle is the scene's and outlives the walk; distances are in world units, poses local.
+struct DogRotaterSettings {
+  // The rest of the level, which the walk tells of its end.
   Handle<BorderCheckController> checkController;
   Handle<BorderCarManager> carManager;
-  Handle<BorderUI> borderUI;
+  Handle<BorderUI> borderUI;  ///< Its swipe hint goes at the walk's end.
   /// Round the car, and the smaller way inside it that carries the camera's look target; both loop.
   Handle<SplinePath> walkPath, innerPath;
   Handle<Node> camTra;
   Handle<Camera> cam;
   Handle<Node> cube;  ///< What the camera looks at.
-  float r2 = 6;       ///< How far behind the walker the camera stays, as a factor.
+  float r2 = 6;       ///< How far behind the walker the camera stays, as a factor of 1 / 3 of the gap.
 
   // The chosen officer and dog.
   Handle<Animator> policeAnimator;  ///< "is_walking".
@@ -48,6 +46,17 @@ class DogRotater final : public Component {
 
   Handle<Node> glowOrb;
   Handle<RectTransform> unlem;  ///< On the screen's canvas, whose middle is the screen's.
+};
+
+/// The search walk round the car at the barrier: while the player holds a finger down, the officer (with the
+/// chosen tool, or leading the dog) walks round the car, and the camera follows. A tool that can find the
+/// day's hiding place finds it where the records say, and the close-up starts; any other walk ends after a
+/// fixed way with nothing found. Its node is the walker, which carries the officer and the dog.
+class DogRotater final : public Component {
+ public:
+  /// Before the walker is first shown or hidden.
+  void Configure(DogRotaterSettings given) { settings = std::move(given); }
+  DogRotaterSettings settings;
 
   Vec3 _policeSinglePosition{0, 0, 0};
   Vec3 _policeCouplePosition{0.24f, 0, -1.11f};

@@ -80,7 +80,7 @@ ToolPose Mirrored(const ToolPose& pose) {
 /// sills to look under them, and the torch raised in front of him to shine along them; those for the other
 /// way round, which this walk never goes, are their mirror images. The cast's women and men share one
 /// skeleton, so the women's mirror poses are the men's.
-void ForceToolPoses(DogRotater& walk) {
+void ForceToolPoses(DogRotaterSettings& walk) {
   walk.forceRigPosses = true;
   walk.direction1 = walk.direction1Woman = {{0, 0, 0.02f}, {-55, 25, 0}};
   walk.direction2 = walk.direction2Woman = Mirrored(walk.direction1);
@@ -106,9 +106,9 @@ Node& BuildGlowOrb(Node& lane) {
 
 }  // namespace
 
-DogRotater& BuildSearchWalk(Node& root, Node& lane, Node& camera, Node& hud) {
+DogRotater& BuildSearchWalk(Node& root, Node& lane, Node& camera, Node& hud, DogRotaterSettings walk) {
   Node& walker = root.AddChild("SearchWalk");
-  auto& walk = walker.Add<DogRotater>();
+  auto& rotater = walker.Add<DogRotater>();
   walk.walkPath = lane.AddChild("WalkPath").Add<SplinePath>(Ellipse(kWalkRadii), true);
   walk.innerPath =
       lane.AddChild("InnerPath", {.scale = kInnerScale}).Add<SplinePath>(Ellipse(kWalkRadii), true);
@@ -154,8 +154,9 @@ DogRotater& BuildSearchWalk(Node& root, Node& lane, Node& camera, Node& hud) {
   kit::AddText(unlem, "Mark", {.size = {120, 160}}, "!", kit::Outlined(150));
   walk.unlem = unlem.Require<RectTransform>();
   unlem.SetActive(false);
+  rotater.Configure(std::move(walk));
   walker.SetActive(false);
-  return walk;
+  return rotater;
 }
 
 /// The driver's face follows what he does. The verdict plays his states by name, which leaves the face as it

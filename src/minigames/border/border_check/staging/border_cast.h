@@ -4,6 +4,7 @@
 
 #include "art/people/figure.h"
 #include "engine/animation/constraints.h"
+#include "minigames/border/border_check/dog_rotater.h"
 #include "minigames/common/arrest/resister_hit_manager.h"
 
 namespace kestrow::BorderCheck {
@@ -11,10 +12,10 @@ namespace kestrow::BorderCheck {
 class BorderCarManager;
 class BorderCheckController;
 class BorderUI;
-class DogRotater;
 
-/// The officer and the dog of the search walk, round the car at the barrier in `lane`'s frame.
-DogRotater& BuildSearchWalk(Node& root, Node& lane, Node& camera, Node& hud);
+/// The officer and the dog of the search walk, round the car at the barrier in `lane`'s frame; `links` names
+/// the rest of the level.
+DogRotater& BuildSearchWalk(Node& root, Node& lane, Node& camera, Node& hud, DogRotaterSettings links);
 
 /// A driver who steps out to be judged, with the knife that a resisting one pulls, his handcuffs and the pose
 /// of cuffed hands.

@@ -36,7 +36,7 @@ constexpr float kCluesTop = -225, kClueStep = 110;
 
 /// The card of clues at the top, a slot for each, with the marker of a tip-off at its corner, under the last
 /// slot, so that it covers none of them.
-void BuildClues(Node& hud, BorderCarManager& cars, int slots) {
+void BuildClues(Node& hud, BorderCarManagerSettings& parts, int slots) {
   const float height = 140 + slots * kClueStep;
   Node& card = kit::AddPlate(hud, "Clues", {anchor::kTop, {0, kCluesTop - height / 2}, {900, height}},
                              {.tone = kit::kNavy, .radius = 44, .gloss = false})
@@ -44,20 +44,20 @@ void BuildClues(Node& hud, BorderCarManager& cars, int slots) {
   kit::AddRibbon(card, "Title", {anchor::kTop, {0, 30}, {420, 100}}, kTextClues, kit::kPurple);
   for (int i = 0; i < slots; ++i) {
     Node& slot = AddRect(card, "Clue", {anchor::kTop, {0, -120 - i * kClueStep}, {820, 92}});
-    cars.infoImgs.push_back(AddShape(slot, "Back", Stretched(), {.fill = kWhite, .radius = 46}));
-    cars.infoTxts.push_back(kit::AddText(slot, "Text", {.size = {760, 80}}, "", kit::Outlined(44)));
+    parts.infoImgs.push_back(AddShape(slot, "Back", Stretched(), {.fill = kWhite, .radius = 46}));
+    parts.infoTxts.push_back(kit::AddText(slot, "Text", {.size = {760, 80}}, "", kit::Outlined(44)));
   }
-  cars.positiveColor = Rgb(0x3fbf5f);
-  cars.negativeColor = Rgb(0xe8453c);
+  parts.positiveColor = Rgb(0x3fbf5f);
+  parts.negativeColor = Rgb(0xe8453c);
   card.Add<kit::PlayWhenShown>(kit::PopIn);
-  cars.infoObj = card.SetActive(false);
+  parts.infoObj = card.SetActive(false);
   Node& stamp = AddRect(hud, "Suspicious", {anchor::kTop, {290, kCluesTop - height - 20}, {360, 110}});
   kit::AddRibbon(stamp, "Stamp", {.size = {360, 110}}, kTextSuspicious, kit::kRed);
   stamp.SetLocalEuler({0, 0, -8});
-  cars.suspectCarObj = stamp.SetActive(false);
+  parts.suspectCarObj = stamp.SetActive(false);
 }
 
-Node& BuildChoice(Node& hud, BorderCarManager& cars) {
+Node& BuildChoice(Node& hud, BorderCarManager& cars, BorderCarManagerSettings& parts) {
   Node& row = AddRect(hud, "Choice", {anchor::kBottom, {0, kButtonRow}, {1000, 200}});
   const kit::ButtonParts search =
       kit::AddButton(row, "SearchButton", {.at = {-250, 0}, .size = {460, 180}},
@@ -70,9 +70,9 @@ Node& BuildChoice(Node& hud, BorderCarManager& cars) {
   row.Add<kit::PlayWhenShown>(kit::PopIn);
   // Turned to come in from the button's right: from below, the glove sank under the ad banner that shows
   // when the level is played from home.
-  cars.handTutorial1 = kit::AddHand(row, {.at = {-250, 10}}, kit::HandMove::Tap).GetNode();
-  cars.handTutorial1->SetLocalEuler({0, 0, 50});
-  cars.handTutorial1->SetActive(false);
+  parts.handTutorial1 = kit::AddHand(row, {.at = {-250, 10}}, kit::HandMove::Tap).GetNode();
+  parts.handTutorial1->SetLocalEuler({0, 0, 50});
+  parts.handTutorial1->SetActive(false);
   return row.SetActive(false);
 }
 
@@ -89,29 +89,29 @@ ToolButtonView AddTool(Node& row, std::string name, Vec2 at, Sprite icon, int la
   return {button.plate, button.icon, button.caption};
 }
 
-Node& BuildTools(Node& hud, BorderCarManager& cars, BorderUI& ui) {
+Node& BuildTools(Node& hud, BorderCarManager& cars, BorderCarManagerSettings& parts, BorderUI& ui) {
   Node& panel = AddRect(hud, "SearchTools", {anchor::kBottom, {0, kButtonRow + 150}, {1040, 520}});
   kit::AddHint(panel, "Pick", kTextPickTool, anchor::kTop, {0, -40});
-  cars.mirrorButton = AddTool(
+  parts.mirrorButton = AddTool(
       panel, "MirrorButton", {-390, 40}, EmojiSprite("🪞"), kTextMirror,
       [&cars] { cars.OnSearchMirrorButtonClick(); }, nullptr);
-  cars.flashButton = AddTool(
+  parts.flashButton = AddTool(
       panel, "TorchButton", {-130, 40}, EmojiSprite("🔦"), kTextTorch,
       [&cars] { cars.OnFlashlightButtonClick(); }, nullptr);
-  cars.detectorButton = AddTool(
+  parts.detectorButton = AddTool(
       panel, "DetectorButton", {130, 40}, tools::MetalDetectorPicture(), kTextDetector,
       [&cars] { cars.OnDetectorButtonClick(); }, &ui.detectorVidObj);
-  cars.dogButton = AddTool(
+  parts.dogButton = AddTool(
       panel, "DogButton", {390, 40}, DogPortrait(DataModel::SelectedDog), kTextDog,
       [&cars] { cars.OnDogButtonClick(); }, &ui.dogVidObj);
   const kit::ButtonParts letGo =
       kit::AddButton(panel, "SearchLetGoButton", {anchor::kBottom, {0, 60}, {420, 130}},
                      {.tone = kit::kGreen, .text = kTextLetGo});
   letGo.button->clicked.Add(cars, &BorderCarManager::OnSearchLetGoClick);
-  cars.activeButtonColor = kWhite;
-  cars.passiveButtonColor = Rgb(0x8794b8).WithAlpha(0.6f);
-  cars.handTutorial2 = kit::AddHand(panel, {.at = {-60, -30}}, kit::HandMove::Tap).GetNode();
-  cars.handTutorial2->SetActive(false);
+  parts.activeButtonColor = kWhite;
+  parts.passiveButtonColor = Rgb(0x8794b8).WithAlpha(0.6f);
+  parts.handTutorial2 = kit::AddHand(panel, {.at = {-60, -30}}, kit::HandMove::Tap).GetNode();
+  parts.handTutorial2->SetActive(false);
   // Each part grows in its own place, in turn. Grown about the panel's middle, the outer buttons slid out
   // from under a finger that pressed them as they showed, and the tap went nowhere.
   float delay = 0;
@@ -123,12 +123,12 @@ Node& BuildTools(Node& hud, BorderCarManager& cars, BorderUI& ui) {
   return panel.SetActive(false);
 }
 
-void BuildSearchNotices(Node& hud, BorderCarManager& cars, BorderUI& ui) {
-  cars.dailyQuotaObj = Notice(hud, "DailyQuota", kTextQuota, kit::kPurple);
+void BuildSearchNotices(Node& hud, BorderCarManagerSettings& parts, BorderUI& ui) {
+  parts.dailyQuotaObj = Notice(hud, "DailyQuota", kTextQuota, kit::kPurple);
   Node& nothing = AddRect(hud, "NothingFound", Stretched());
-  cars.nothingFoundObjTry = Notice(nothing, "Try", kTextTry, kit::kRed);
-  cars.nothingFoundObjClean = Notice(nothing, "Clean", kTextClean, kit::kGreen);
-  cars.nothingFoundObj = nothing.SetActive(false);
+  parts.nothingFoundObjTry = Notice(nothing, "Try", kTextTry, kit::kRed);
+  parts.nothingFoundObjClean = Notice(nothing, "Clean", kTextClean, kit::kGreen);
+  parts.nothingFoundObj = nothing.SetActive(false);
   Node& swipe = AddRect(hud, "WalkHint", {anchor::kBottom, {0, kButtonRow + 200}, {1000, 300}});
   kit::AddHint(swipe, "Hint", kTextWalk, anchor::kTop, {0, 0});
   kit::AddHand(swipe, {.at = {80, -120}}, kit::HandMove::Hold);
@@ -205,15 +205,15 @@ BorderHud BuildBorderHud(Node& root, const BorderRecords& records, const Sprite&
   auto& cars = hud.AddChild("Queue").Add<BorderCarManager>();
   auto& ui = hud.AddChild("Verdict").Add<BorderUI>();
   auto& collector = hud.AddChild("Collector").Add<MalManager>();
-  cars.roadmapManager = kit::AddStepMarkers(hud, "Cars", records.carQuota);
-  BuildClues(hud, cars, records.clueSlots);
-  cars.bottomBtns = BuildChoice(hud, cars);
-  cars.searchToolsPanel = BuildTools(hud, cars, ui);
-  BuildSearchNotices(hud, cars, ui);
+  BorderCarManagerSettings parts{.roadmapManager = kit::AddStepMarkers(hud, "Cars", records.carQuota)};
+  BuildClues(hud, parts, records.clueSlots);
+  parts.bottomBtns = BuildChoice(hud, cars, parts);
+  parts.searchToolsPanel = BuildTools(hud, cars, parts, ui);
+  BuildSearchNotices(hud, parts, ui);
   BuildCollector(hud, collector, goods);
   BuildVerdict(hud, ui);
   BuildFight(hud, ui);
-  return {hud, cars, ui, collector};
+  return {hud, cars, std::move(parts), ui, collector};
 }
 
 }  // namespace kestrow::BorderCheck

@@ -2,11 +2,11 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "minigames/border/border_check/border_car_manager.h"
 #include "minigames/border/border_check/border_records.h"
 
 namespace kestrow::BorderCheck {
 
-class BorderCarManager;
 class BorderUI;
 class MalManager;
 
@@ -15,6 +15,8 @@ class MalManager;
 struct BorderHud {
   Node& hud;
   BorderCarManager& cars;
+  /// The queue's panels and buttons, for the scene to complete and give it.
+  BorderCarManagerSettings carParts;
   BorderUI& ui;
   MalManager& collector;
 };

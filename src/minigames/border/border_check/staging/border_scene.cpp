@@ -205,24 +205,24 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
   const Queue queue = BuildCars(set.lane, records, level, kDrivers[driverToday]);
   BuildDays(records, queue, level, set.lane, hud.hud, collector, tools.crowbar);
 
-  DogRotater& walk = BuildSearchWalk(root, set.lane, camera.GetNode(), hud.hud);
-  walk.checkController = level;
-  walk.carManager = cars;
-  walk.borderUI = ui;
+  DogRotater& walk = BuildSearchWalk(root, set.lane, camera.GetNode(), hud.hud,
+                                     {.checkController = level, .carManager = cars, .borderUI = ui});
   level.dogParent = walk.GetNode();
   level.carManager = cars;
 
-  cars.cam = camera.GetNode();
-  cars.dogRotater = walk;
-  cars.camCheckPos = kBarrierView.position;
-  cars.camCheckRot = kBarrierView.euler;
-  cars.bariyerAnimator = set.barrier;
-  cars.borderUI = ui;
-  cars.positiveLocalID = records.positiveLocalID;
-  cars.negativeLocalID = records.negativeLocalID;
-  cars.carStartPosZ = kCarStart;
-  cars.carGoPosZ = kCarGone;
-  cars.carQuota = records.carQuota;
+  BorderCarManagerSettings carParts = hud.carParts;
+  carParts.cam = camera.GetNode();
+  carParts.dogRotater = walk;
+  carParts.camCheckPos = kBarrierView.position;
+  carParts.camCheckRot = kBarrierView.euler;
+  carParts.bariyerAnimator = set.barrier;
+  carParts.borderUI = ui;
+  carParts.positiveLocalID = records.positiveLocalID;
+  carParts.negativeLocalID = records.negativeLocalID;
+  carParts.carStartPosZ = kCarStart;
+  carParts.carGoPosZ = kCarGone;
+  carParts.carQuota = records.carQuota;
+  cars.Configure(std::move(carParts));
 
   collector.cam = camera;
   collector.borderUI = ui;
