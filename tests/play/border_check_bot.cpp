@@ -25,11 +25,11 @@ constexpr float kGlanceSeconds = 0.1f;
 class BorderCheckBot final : public Bot {
   Routine Play() override {
     while (true) {
-      if (Ui().suspectBtns->IsActive()) {
+      if (Ui().settings.suspectBtns->IsActive()) {
         co_await Tap("BatonButton");
-      } else if (Ui().batonManager->IsInitialized()) {
+      } else if (Ui().settings.batonManager->IsInitialized()) {
         co_await Swing();
-      } else if (Ui().endGamePanel->IsActive()) {
+      } else if (Ui().settings.endGamePanel->IsActive()) {
         co_await Judge();
       } else if (Cars().settings.bottomBtns->IsActive()) {
         co_await Tap(Searches() ? "SearchButton" : "Choice/LetGoButton");
@@ -41,7 +41,7 @@ class BorderCheckBot final : public Bot {
           return Walk().GetNode().IsActive() && !Walk().IsBarking() &&
                  !Cars().settings.nothingFoundObj->IsActive();
         });
-      } else if (Collector().collectTutorial->IsActive()) {
+      } else if (Collector().settings.collectTutorial->IsActive()) {
         co_await TapAt(Screen::Size() / 2.0f);
       } else if (Stage() && Stage()->obj().IsActive()) {
         co_await Open(Handle(*Stage()));
@@ -110,7 +110,7 @@ class BorderCheckBot final : public Bot {
     if (!WantsToWin()) co_return;
     const Vec2 middle = Screen::Size() / 2.0f;
     Down(middle);
-    for (float x = 0; Ui().batonManager->IsInitialized(); x += 0.5f) {
+    for (float x = 0; Ui().settings.batonManager->IsInitialized(); x += 0.5f) {
       MoveTo(middle + Vec2(std::sin(x) * 60, 0));
       co_await NextFrame();
     }

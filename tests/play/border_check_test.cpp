@@ -114,7 +114,7 @@ TEST_P(BorderCoverTest, TheGoodsShowOnceTheCoverIsOff) {
   ASSERT_TRUE(driver.WaitFor(
       [&] {
         collector = Scenes::Find<BorderCheck::MalManager>();
-        return collector && collector->collectTutorial->IsActive();
+        return collector && collector->settings.collectTutorial->IsActive();
       },
       90));
   driver.StopBot();
@@ -159,13 +159,14 @@ TEST_P(BorderPaidToolTest, FindsThePlaceAndTheFightIsWonOrLostByPointer) {
   SearchTheSuspectWith(search);
   WalkUntilFound();
   driver.StartBot(Goal::Win);
-  ASSERT_TRUE(driver.WaitFor([] { return Ui().suspectBtns->IsActive(); }, 60)) << "the driver pulls a knife";
+  ASSERT_TRUE(driver.WaitFor([] { return Ui().settings.suspectBtns->IsActive(); }, 60))
+      << "the driver pulls a knife";
   driver.StopBot();
   driver.Tap(fight);
   driver.Wait(2.5f);
-  FightByPointer(fight, wins, [] { return !Ui().surrenderObj->IsActive(); });
+  FightByPointer(fight, wins, [] { return !Ui().settings.surrenderObj->IsActive(); });
   if (wins) {
-    ASSERT_TRUE(driver.WaitFor([] { return Ui().surrenderObj->IsActive(); }, 10)) << "subdued";
+    ASSERT_TRUE(driver.WaitFor([] { return Ui().settings.surrenderObj->IsActive(); }, 10)) << "subdued";
     driver.Until("NextButton", 15);
     EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='win'")));
   } else {

@@ -85,7 +85,7 @@ class BorderCheckRules : public PlatformFixture {
     OpenTheGearLever();
     RunSeconds(0.6f);
     Tap({540, 900});
-    RunUntil([&] { return ui->endGamePanel->IsActive(); }, 4);
+    RunUntil([&] { return ui->settings.endGamePanel->IsActive(); }, 4);
   }
   /// Goes to the day's close-up as a walk that found its place does, and waits for the camera to get there.
   template <class Stage>
@@ -204,15 +204,15 @@ TEST_F(BorderCheckRules, AWalkInVainCostsAQuarterAndAfterThePaidToolsTheCarIsSen
 TEST_F(BorderCheckRules, TheGearKnobComesOffTheGoodsAreCollectedAndAnArrestWins) {
   Open(1);
   OpenTheGearLever();
-  MalManager& collector = *ui->malManager;
+  MalManager& collector = *ui->settings.malManager;
   EXPECT_TRUE(collector.IsCollecting()) << "the boot is off";
   RunSeconds(0.6f);
   Tap({540, 900});
-  RunUntil([&] { return ui->analyzePanel->IsActive(); }, 2);
+  RunUntil([&] { return ui->settings.analyzePanel->IsActive(); }, 2);
   EXPECT_FALSE(collector.IsCollecting()) << "the analysis opens as the pieces land";
   EXPECT_EQ(collector.Counted(), 3);
-  EXPECT_THAT(ui->foundItemAmountText->Text(), testing::MatchesRegex(R"(\$[1-4]0M)"));
-  RunUntil([&] { return ui->endGamePanel->IsActive(); }, 2.5f);
+  EXPECT_THAT(ui->settings.foundItemAmountText->Text(), testing::MatchesRegex(R"(\$[1-4]0M)"));
+  RunUntil([&] { return ui->settings.endGamePanel->IsActive(); }, 2.5f);
   ui->OnArrestButtonClick();
   RunSeconds(2.2f);
   EXPECT_TRUE(Said("success 1 after 2")) << "nothing was searched in vain";
@@ -273,7 +273,7 @@ TEST_P(BorderSeatPull, TheHandUnderTheFingerLeadsOutwardsAndTheOtherMirrorsIt) {
   EXPECT_NEAR(seat.koltukAstar->Slot(0).color.a, 1 - pull.opened / 100, 1e-3f)
       << "the lining fades as it opens";
   EXPECT_EQ(seat.Section() == StageSection::Toplama, pull.open);
-  EXPECT_EQ(ui->malManager->IsCollecting(), pull.open);
+  EXPECT_EQ(ui->settings.malManager->IsCollecting(), pull.open);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pulls, BorderSeatPull,
@@ -371,11 +371,11 @@ TEST_F(BorderCheckRules, TheStowawayClimbsOutAndIsTakenInWithHisDriver) {
   RunUntil([&] { return panel.Section() == StageSection::Toplama; }, 4);
   RunFrames(2);
   EXPECT_FALSE(stowaway->GetNode().IsActive()) << "not through the panel as it starts to slide off";
-  RunUntil([&] { return ui->malManager->IsCollecting(); }, 4);
+  RunUntil([&] { return ui->settings.malManager->IsCollecting(); }, 4);
   Release();
   EXPECT_TRUE(stowaway->GetNode().IsActive()) << "huddled in the hollow";
   Tap({540, 900});
-  RunUntil([&] { return ui->endGamePanel->IsActive(); }, 4);
+  RunUntil([&] { return ui->settings.endGamePanel->IsActive(); }, 4);
   RunSeconds(1);
   EXPECT_TRUE(stowaway->GetNode().IsActive()) << "collected, he is still there";
   EXPECT_NEAR(stowaway->GetNode().Position().y, 0, 0.01f) << "on the road";
@@ -411,10 +411,10 @@ TEST_F(BorderCheckRules, TheKnifeAndTheDriverFollowTheCounterApartFromTheDay) {
     Open(turn.counter);
     ASSERT_TRUE(level->checkStage().item.isHarmful);
     ui->ShowAnalyzePanel();
-    EXPECT_EQ(ui->SelectedMan(), ui->mans.at(turn.driver).Get());
+    EXPECT_EQ(ui->SelectedMan(), ui->settings.mans.at(turn.driver).Get());
     ui->OnArrestButtonClick();
-    EXPECT_EQ(ui->suspectObj->IsActive(), turn.resists);
-    EXPECT_EQ(ui->kelepce->IsActive(), !turn.resists) << "led away in cuffs";
+    EXPECT_EQ(ui->settings.suspectObj->IsActive(), turn.resists);
+    EXPECT_EQ(ui->settings.kelepce->IsActive(), !turn.resists) << "led away in cuffs";
     level->GetNode().DestroyNow();
   }
 }
@@ -459,14 +459,14 @@ TEST_F(BorderCheckRules, TheFlightToTheVerdictLeavesTheCarByAWindowAndClearsTheD
   for (int day = 0; day < std::ssize(LoadBorderRecords().checkStages); ++day) {
     SCOPED_TRACE(day);
     BorderStage& stage = CloseUp<BorderStage>(day);
-    MalManager& collector = *ui->malManager;
+    MalManager& collector = *ui->settings.malManager;
     stage.SetMalActiveState(true);
     collector.SetCamToToplama([] {});
     RunSeconds(0.6f);
     collector.StartCollecting(true);
     Tap({540, 900});
     std::vector<Vec3> flight;
-    RunUntil([&] { return ui->analyzePanel->IsActive(); }, 2);
+    RunUntil([&] { return ui->settings.analyzePanel->IsActive(); }, 2);
     for (int frame = 0; frame < 150; ++frame) {
       flight.push_back(level->camTra->Position());
       RunFrames(1);
@@ -587,7 +587,7 @@ TEST_F(BorderCheckRules, TheFirstDayWaitsForTheCaptainAndPointsTheWayAtTheSuspec
 TEST_F(BorderCheckRules, TheCuffedDriverIsInViewAsTheSuccessPanelComes) {
   ToTheVerdictOnTheCash();
   ui->OnArrestButtonClick();
-  ASSERT_TRUE(ui->kelepce->IsActive()) << "led away, not fighting";
+  ASSERT_TRUE(ui->settings.kelepce->IsActive()) << "led away, not fighting";
   ASSERT_TRUE(Said("success 1 after 2"));
   // The panel comes 2 s after the verdict and slides in over the next second.
   const Node& driver = ui->SelectedMan()->GetNode();

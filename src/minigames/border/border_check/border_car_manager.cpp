@@ -133,7 +133,7 @@ void BorderCarManager::UseTool(SearchTool tool, bool& available, ToolButtonView&
   for (const Handle<Node>& panel : {settings.bottomBtns, settings.searchToolsPanel, settings.infoObj,
                                     settings.suspectCarObj, settings.handTutorial2})
     panel->SetActive(false);
-  settings.borderUI->swipeTutorial->SetActive(true);
+  settings.borderUI->settings.swipeTutorial->SetActive(true);
   settings.dogRotater->GetNode().SetActive(true);
   _isThisToolCanFind =
       std::ranges::find(_selectedStage.searchTools, tool) != _selectedStage.searchTools.end();
@@ -156,7 +156,7 @@ void BorderCarManager::OnDetectorButtonClick() {
   OfferRewardedTool(kDetectorOffer, [self = Handle(this)] {
     if (self) self->DetectorAction();
   });
-  settings.borderUI->detectorVidObj->SetActive(true);
+  settings.borderUI->settings.detectorVidObj->SetActive(true);
 }
 
 void BorderCarManager::DetectorAction() {
@@ -172,7 +172,7 @@ void BorderCarManager::OnDogButtonClick() {
   OfferRewardedTool(kDogOffer, [self = Handle(this)] {
     if (self) self->DogAction();
   });
-  settings.borderUI->dogVidObj->SetActive(true);
+  settings.borderUI->settings.dogVidObj->SetActive(true);
 }
 
 void BorderCarManager::DogAction() {

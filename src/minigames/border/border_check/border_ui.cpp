@@ -49,42 +49,43 @@ std::string BorderUI::AmountText(FoundItemType type, int pieces) {
 }
 
 void BorderUI::OnEnable() {
-  if (!endGamePanel) return;  // Still being wired: there is nothing to hide yet.
+  if (!settings.endGamePanel) return;  // Still being wired: there is nothing to hide yet.
   _endPanelCor.Stop();
-  for (const Handle<Node>& panel : {endGamePanel, kelepce, analyzePanel, surrenderObj})
+  for (const Handle<Node>& panel :
+       {settings.endGamePanel, settings.kelepce, settings.analyzePanel, settings.surrenderObj})
     panel->SetActive(false);
-  for (const Handle<Animator>& man : mans) man->GetNode().SetActive(false);
-  for (const Handle<Node>& stuff : AllArrestStuffs) stuff->SetActive(false);
-  tazerVidObj->SetActive(!LevelSkeleton::GetButtonState(DailyReward::RewardType::Tazer));
-  pepperVidObj->SetActive(!LevelSkeleton::GetButtonState(DailyReward::RewardType::PepperGas));
-  detectorVidObj->SetActive(!LevelSkeleton::GetButtonState(DailyReward::RewardType::Detector));
-  dogVidObj->SetActive(!LevelSkeleton::GetButtonState(DailyReward::RewardType::DogSearch));
+  for (const Handle<Animator>& man : settings.mans) man->GetNode().SetActive(false);
+  for (const Handle<Node>& stuff : settings.AllArrestStuffs) stuff->SetActive(false);
+  settings.tazerVidObj->SetActive(!LevelSkeleton::GetButtonState(DailyReward::RewardType::Tazer));
+  settings.pepperVidObj->SetActive(!LevelSkeleton::GetButtonState(DailyReward::RewardType::PepperGas));
+  settings.detectorVidObj->SetActive(!LevelSkeleton::GetButtonState(DailyReward::RewardType::Detector));
+  settings.dogVidObj->SetActive(!LevelSkeleton::GetButtonState(DailyReward::RewardType::DogSearch));
 }
 
 void BorderUI::ShowAnalyzePanel() {
-  const int i = VariantIndex(std::ssize(mans), checkController->BorderCheckNumber());
-  _selectedMan = mans.at(i);
-  _selectedKnife = knifes.at(i);
-  _selectedRig = rigs.at(i);
+  const int i = VariantIndex(std::ssize(settings.mans), settings.checkController->BorderCheckNumber());
+  _selectedMan = settings.mans.at(i);
+  _selectedKnife = settings.knifes.at(i);
+  _selectedRig = settings.rigs.at(i);
   Node& body = *_selectedMan->GetNode().Parent();
   body.SetLocalPosition(kDriverAt);
   body.SetLocalEuler(kDriverTurn);
   _selectedMan->ResetTrigger("bicak_sallama");
   _selectedMan->SetBool("yalvar", false);
 
-  analyzePanel->SetActive(true);
-  const FoundItem& item = checkController->checkStage().item;
-  foundItemText->SetText(Localizator::Localize(kTextFoundPrefix, "") + ItemName(item.itemType) +
-                         "</color></size>");
-  foundItemAmountText->SetText(AmountText(item.itemType, malManager->TotalMalNumber()));
-  foundItemImg->sprite = checkController->checkStage().sprite;
+  settings.analyzePanel->SetActive(true);
+  const FoundItem& item = settings.checkController->checkStage().item;
+  settings.foundItemText->SetText(Localizator::Localize(kTextFoundPrefix, "") + ItemName(item.itemType) +
+                                  "</color></size>");
+  settings.foundItemAmountText->SetText(AmountText(item.itemType, settings.malManager->TotalMalNumber()));
+  settings.foundItemImg->sprite = settings.checkController->checkStage().sprite;
 
   _selectedMan->GetNode().SetActive(true);
   _selectedKnife->SetActive(false);
   _selectedRig->weight = 0;
   _selectedMan->GetNode().SetLocalEuler({});
   _endPanelCor = After(kDecisionAfter, [this] {
-    analyzePanel->SetActive(false);
+    settings.analyzePanel->SetActive(false);
     ShowEndPanel();
   });
 }
@@ -93,42 +94,42 @@ void BorderUI::OnReleaseButtonClick() {
   LevelSkeleton::ButtonClick();
   _selectedMan->Play("happy");
   verdictGiven.Fire(false);
-  if (checkController->checkStage().item.isHarmful) {
-    checkController->Lose();
+  if (settings.checkController->checkStage().item.isHarmful) {
+    settings.checkController->Lose();
   } else {
-    checkController->Win(kWinAfterVerdict);
+    settings.checkController->Win(kWinAfterVerdict);
   }
-  endGamePanel->SetActive(false);
+  settings.endGamePanel->SetActive(false);
 }
 
 void BorderUI::OnArrestButtonClick() {
   LevelSkeleton::ButtonClick();
-  const bool harmful = checkController->checkStage().item.isHarmful;
-  if (checkController->SelectedResisterPattern() && harmful) {
+  const bool harmful = settings.checkController->checkStage().item.isHarmful;
+  if (settings.checkController->SelectedResisterPattern() && harmful) {
     Resist();
   } else {
     LeadAway();
     if (harmful) {
-      checkController->Win(kWinAfterVerdict);
+      settings.checkController->Win(kWinAfterVerdict);
     } else {
-      checkController->Lose();
+      settings.checkController->Lose();
     }
   }
-  endGamePanel->SetActive(false);
+  settings.endGamePanel->SetActive(false);
 }
 
 void BorderUI::Resist() {
-  carManager->settings.dailyQuotaObj->SetActive(false);
-  suspectObj->SetActive(true);
+  settings.carManager->settings.dailyQuotaObj->SetActive(false);
+  settings.suspectObj->SetActive(true);
   _selectedMan->Play("bicak");
   SoundManager::Play(WhichSound::MaleBicak);
   _selectedMan->GetNode().SetLocalEuler({0, kResistTurn, 0});
   _selectedKnife->SetActive(true);
-  tween::MoveLocal(*cam, resistCamPos, kResistSeconds);
-  tween::RotateLocal(*cam, resistCamRot, kResistSeconds);
+  tween::MoveLocal(*settings.cam, settings.resistCamPos, kResistSeconds);
+  tween::RotateLocal(*settings.cam, settings.resistCamRot, kResistSeconds);
   After(kToolsAfter, [this] {
-    suspectObj->SetActive(false);
-    suspectBtns->SetActive(true);
+    settings.suspectObj->SetActive(false);
+    settings.suspectBtns->SetActive(true);
   });
 }
 
@@ -139,48 +140,48 @@ void BorderUI::LeadAway() {
   tween::RotateLocal(body, kLedTurn, kLedTurnSeconds).SetEase(Ease::Linear);
   _selectedMan->Play("sadwalk");
   _selectedRig->weight = 1;
-  kelepce->SetActive(true);
+  settings.kelepce->SetActive(true);
   verdictGiven.Fire(true);
 }
 
 void BorderUI::StartTool(Node& tool) {
-  suspectBtns->SetActive(false);
+  settings.suspectBtns->SetActive(false);
   tool.SetActive(true);
 }
 
 void BorderUI::OnBatonClick() {
   LevelSkeleton::ButtonClick();
-  StartTool(batonManager->GetNode());
-  batonManager->Init(*_selectedMan);
+  StartTool(settings.batonManager->GetNode());
+  settings.batonManager->Init(*_selectedMan);
 }
 
 void BorderUI::OnTazerGunClick() {
   LevelSkeleton::ButtonClick();
   OfferRewardedTool(kTazerOffer, [self = Handle(this)] {
     if (!self) return;
-    self->StartTool(self->tazerManager->GetNode());
-    self->tazerManager->Init(*self->_selectedMan);
+    self->StartTool(self->settings.tazerManager->GetNode());
+    self->settings.tazerManager->Init(*self->_selectedMan);
   });
-  tazerVidObj->SetActive(true);
+  settings.tazerVidObj->SetActive(true);
 }
 
 void BorderUI::OnPepperGasClick() {
   LevelSkeleton::ButtonClick();
   OfferRewardedTool(kPepperGasOffer, [self = Handle(this)] {
     if (!self) return;
-    self->StartTool(self->pepperGasManager->GetNode());
-    self->pepperGasManager->Init(*self->_selectedMan);
+    self->StartTool(self->settings.pepperGasManager->GetNode());
+    self->settings.pepperGasManager->Init(*self->_selectedMan);
   });
-  pepperVidObj->SetActive(true);
+  settings.pepperVidObj->SetActive(true);
 }
 
 void BorderUI::OnArrestFinish() {
   LevelSkeleton::Radio(RadioFeedback::Positive);
-  surrenderObj->SetActive(true);
+  settings.surrenderObj->SetActive(true);
   verdictGiven.Fire(true);
-  checkController->Win(kWinAfterFight);
+  settings.checkController->Win(kWinAfterFight);
 }
 
-void BorderUI::OnFightLost() { checkController->Lose(FailNewsTitle::Injury); }
+void BorderUI::OnFightLost() { settings.checkController->Lose(FailNewsTitle::Injury); }
 
 }  // namespace kestrow::BorderCheck

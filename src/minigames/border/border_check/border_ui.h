@@ -23,10 +23,9 @@ class BorderCarManager;
 class BorderCheckController;
 class MalManager;
 
-/// The end of a search that found the goods: the analysis names them and their amount, then the player
-/// releases or arrests the driver, who may pull a knife and have to be subdued with the arrest tools.
-class BorderUI final : public Component, public IArrestHost {
- public:
+/// What the scene gives the verdict: the analysis card and the verdict's buttons on the HUD, the drivers, the
+/// fight's tools and the camera's pose for it, once all are built. Every handle is the scene's.
+struct BorderUISettings {
   Handle<Node> cam;
   Handle<Node> swipeTutorial;  ///< The walk's hint: hold to walk round the car.
   Handle<Node> analyzePanel;
@@ -37,7 +36,7 @@ class BorderUI final : public Component, public IArrestHost {
   std::vector<Handle<Animator>> mans;
   std::vector<Handle<Node>> knifes;
   std::vector<Handle<Rig>> rigs;
-  Handle<Node> kelepce;
+  Handle<Node> kelepce;  ///< The day's driver's handcuffs.
   Handle<BorderCarManager> carManager;
   Handle<BorderCheckController> checkController;
   Handle<MalManager> malManager;
@@ -50,7 +49,17 @@ class BorderUI final : public Component, public IArrestHost {
   std::vector<Handle<Node>> AllArrestStuffs;
   /// The watch-an-ad marks of the paid tools, the fight's and the search's.
   Handle<Node> tazerVidObj, pepperVidObj, dogVidObj, detectorVidObj;
-  Vec3 resistCamPos, resistCamRot;
+  Vec3 resistCamPos, resistCamRot;  ///< The camera's pose for the fight, its rotation in degrees.
+};
+
+/// The end of a search that found the goods: the analysis names them and their amount, then the player
+/// releases or arrests the driver, who may pull a knife and have to be subdued with the arrest tools.
+class BorderUI final : public Component, public IArrestHost {
+ public:
+  /// Once the drivers and the fight's tools are built; until then the verdict hides nothing as it shows.
+  void Configure(BorderUISettings given) { settings = std::move(given); }
+  BorderUISettings settings;
+
   /// For the staging: the driver is released (false) or taken away in cuffs (true).
   Event<bool> verdictGiven;
 
@@ -60,7 +69,7 @@ class BorderUI final : public Component, public IArrestHost {
   static std::string AmountText(FoundItemType type, int pieces);
 
   void ShowAnalyzePanel();
-  void ShowEndPanel() { endGamePanel->SetActive(true); }
+  void ShowEndPanel() { settings.endGamePanel->SetActive(true); }
   void RefreshInfoAmounts() {}
 
   void OnReleaseButtonClick();

@@ -127,7 +127,7 @@ void DogRotater::OnUpdate() {
   }
   if (!FindTest()) return;
   _inMechanicReady = false;
-  settings.borderUI->swipeTutorial->SetActive(false);
+  settings.borderUI->settings.swipeTutorial->SetActive(false);
   const bool found = settings.carManager->IsThisCarSelected() && settings.carManager->IsThisToolCanFind();
   if (found) return Found();
   Idle();

@@ -132,7 +132,7 @@ void KoltukKesme::Open() {
   if (closed > kOpenWithin) return;
   _section = StageSection::Toplama;
   SetMalColliderState(true);
-  malManager->collectTutorial->SetActive(true);
+  malManager->settings.collectTutorial->SetActive(true);
   malManager->StartCollecting(true);
 }
 

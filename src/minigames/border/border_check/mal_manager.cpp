@@ -32,14 +32,14 @@ void MalManager::Init(const std::vector<Handle<MalEvent>>& mallar, Vec3 toplamaP
   _startCollecting = false;
   _mallar = mallar;
   _malLen = static_cast<int>(mallar.size());
-  collectTutorial->SetActive(false);
+  settings.collectTutorial->SetActive(false);
   _camToplamaPosition = toplamaPosition;
   _camToplamaRotation = toplamaRotation;
-  malNumberText->SetText("0");
+  settings.malNumberText->SetText("0");
   _totalMalNumber = 0;
-  _malSpriteTweens.assign(malSpritePool.size(), Tween{});
-  for (const Handle<RectTransform>& sprite : malSpritePool) sprite->GetNode().SetActive(false);
-  malCountParent->SetActive(true);
+  _malSpriteTweens.assign(settings.malSpritePool.size(), Tween{});
+  for (const Handle<RectTransform>& sprite : settings.malSpritePool) sprite->GetNode().SetActive(false);
+  settings.malCountParent->SetActive(true);
 }
 
 void MalManager::StartCollecting(bool start) {
@@ -49,7 +49,7 @@ void MalManager::StartCollecting(bool start) {
 }
 
 void MalManager::SetCamToToplama(Action done) {
-  Node& camera = cam->GetNode();
+  Node& camera = settings.cam->GetNode();
   tween::Kill(camera);
   tween::Move(camera, _camToplamaPosition, kToCollection);
   tween::Rotate(camera, _camToplamaRotation, kToCollection).OnComplete(std::move(done));
@@ -59,7 +59,7 @@ void MalManager::CoverOff(BorderStage& stage, Node& cover, Vec3 coverTarget, boo
   stage.SetMalActiveState(true);
   tween::MoveLocal(cover, coverTarget, kCoverOff);
   stage.SetSection(StageSection::Toplama);
-  collectTutorial->SetActive(true);
+  settings.collectTutorial->SetActive(true);
   SetCamToToplama([this, opened = Handle(stage)] {
     if (!opened) return;
     opened->SetMalColliderState(true);
@@ -83,7 +83,7 @@ void MalManager::OnUpdate() {
 }
 
 void MalManager::SendPiece(Node& piece) {
-  collectTutorial->SetActive(false);
+  settings.collectTutorial->SetActive(false);
   SoundManager::PlaySeries(WhichSound::CollectMal, kCollectSoundGate);
   Helper::VibrateSeries(VibrationType::Light, kCollectHapticGate);
   const int slot = _malSpriteSira;
@@ -91,21 +91,22 @@ void MalManager::SendPiece(Node& piece) {
     _malSpriteTweens[slot].Kill();
     CountPieceIn();
   }
-  RectTransform& sprite = *malSpritePool[slot];
+  RectTransform& sprite = *settings.malSpritePool[slot];
   sprite.GetNode().SetActive(true);
-  sprite.SetAnchoredPosition(HudPointOf(*cam, piece.Position()));
-  _malSpriteTweens[slot] = tween::MoveAnchored(sprite, malSpriteEndPoint->AnchoredPosition(), kFlightSeconds)
-                               .SetEase(Ease::InOutExpo)
-                               .OnComplete([this, &sprite] {
-                                 sprite.GetNode().SetActive(false);
-                                 CountPieceIn();
-                               });
-  _malSpriteSira = (slot + 1) % static_cast<int>(malSpritePool.size());
+  sprite.SetAnchoredPosition(HudPointOf(*settings.cam, piece.Position()));
+  _malSpriteTweens[slot] =
+      tween::MoveAnchored(sprite, settings.malSpriteEndPoint->AnchoredPosition(), kFlightSeconds)
+          .SetEase(Ease::InOutExpo)
+          .OnComplete([this, &sprite] {
+            sprite.GetNode().SetActive(false);
+            CountPieceIn();
+          });
+  _malSpriteSira = (slot + 1) % static_cast<int>(settings.malSpritePool.size());
 }
 
 void MalManager::CountPieceIn() {
   ++_totalMalNumber;
-  malNumberText->SetText(std::to_string(_totalMalNumber));
+  settings.malNumberText->SetText(std::to_string(_totalMalNumber));
   const bool noneShown =
       std::ranges::none_of(_mallar, [](const auto& piece) { return piece->GetNode().IsActive(); });
   if (_totalMalNumber >= _malLen || noneShown) ShowAnalyzePanel();
@@ -113,23 +114,23 @@ void MalManager::CountPieceIn() {
 
 void MalManager::ShowAnalyzePanel() {
   if (!_startCollecting) return;
-  Node& camera = cam->GetNode();
+  Node& camera = settings.cam->GetNode();
   tween::Kill(camera);
   _startCollecting = false;
   LevelSkeleton::Radio(RadioFeedback::Positive);
-  borderUI->ShowAnalyzePanel();
+  settings.borderUI->ShowAnalyzePanel();
   FlyToKarar();
 }
 
 void MalManager::FlyToKarar() {
-  Node& camera = cam->GetNode();
-  if (!wayToKarar) {
+  Node& camera = settings.cam->GetNode();
+  if (!settings.wayToKarar) {
     tween::Move(camera, _camKararPosition, kKararSeconds);
     tween::Rotate(camera, _camKararRotation, kKararSeconds);
-    tween::Field(*cam, &Camera::fieldOfView, kararFieldOfView, kKararSeconds);
+    tween::Field(*settings.cam, &Camera::fieldOfView, settings.kararFieldOfView, kKararSeconds);
     return;
   }
-  const KararWay round = wayToKarar(camera.Position(), _camKararPosition);
+  const KararWay round = settings.wayToKarar(camera.Position(), _camKararPosition);
   const auto way = std::make_shared<const Spline>(round.way);
   const Quat from = camera.Rotation(), to = FromEuler(_camKararRotation);
   // It turns from the close-up onto the car as it leaves, keeps the car in view on the way and turns into
@@ -141,7 +142,7 @@ void MalManager::FlyToKarar() {
     camera.SetRotation(t < 0.5f ? Slerp(from, onTheCar, SmoothStep(0, 0.3f, t))
                                 : Slerp(onTheCar, to, SmoothStep(0.65f, 1, t)));
   }).SetEase(Ease::InOutSine);
-  tween::Field(*cam, &Camera::fieldOfView, kararFieldOfView, kKararRoundSeconds);
+  tween::Field(*settings.cam, &Camera::fieldOfView, settings.kararFieldOfView, kKararRoundSeconds);
 }
 
 void MalManager::OnDisable() {
@@ -150,7 +151,7 @@ void MalManager::OnDisable() {
 }
 
 void MalManager::OnDestroy() {
-  if (malCountParent) malCountParent->SetActive(false);
+  if (settings.malCountParent) settings.malCountParent->SetActive(false);
 }
 
 }  // namespace kestrow::BorderCheck

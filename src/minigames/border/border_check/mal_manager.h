@@ -13,10 +13,16 @@ namespace kestrow::BorderCheck {
 
 class BorderUI;
 
-/// Collects the goods of a close-up: one tap sends every piece on show flying to a counter, and the first
-/// to land opens the analysis. One per level.
-class MalManager final : public Component {
- public:
+/// The way that the camera flies from the collection to the verdict, its two ends included, round the car and
+/// the driver rather than through them, and the point that it keeps in view on the way.
+struct KararWay {
+  std::vector<Vec3> way;
+  Vec3 lookAt;
+};
+
+/// What the scene gives the collector: the counter and the flying pictures on the HUD, the camera, and the
+/// verdict's way, once all are built.
+struct MalManagerSettings {
   Handle<Camera> cam;
   Handle<Node> malCountParent;
   Handle<Label> malNumberText;
@@ -26,19 +32,25 @@ class MalManager final : public Component {
   Handle<RectTransform> malSpriteEndPoint;
   Handle<Node> collectTutorial;
   Handle<BorderUI> borderUI;
+  /// The verdict's and the fight's field of view in degrees, which their poses are framed for; the
+  /// close-up's own, which differs from day to day, would crop the driver on some days and shrink him on
+  /// others.
+  float kararFieldOfView = 70;
+  /// From the collection's pose to the verdict's. Without it the camera flies straight.
+  std::function<KararWay(Vec3 from, Vec3 to)> wayToKarar;
+};
+
+/// Collects the goods of a close-up: one tap sends every piece on show flying to a counter, and the first
+/// to land opens the analysis. One per level.
+class MalManager final : public Component {
+ public:
+  using KararWay = BorderCheck::KararWay;
+
+  void Configure(MalManagerSettings given) { settings = std::move(given); }
+  MalManagerSettings settings;
+
   Vec3 _camKararPosition{2.318f, 1.613f, -7.096f};
   Vec3 _camKararRotation{20, -77.914f, 0};
-  /// The verdict's and the fight's field of view, which their poses are framed for; the close-up's own,
-  /// which differs from day to day, would crop the driver on some days and shrink him on others.
-  float kararFieldOfView = 70;
-  /// The way that the camera flies from the collection to the verdict, its two ends included, round the car
-  /// and the driver rather than through them, and the point that it keeps in view on the way. Without it the
-  /// camera flies straight.
-  struct KararWay {
-    std::vector<Vec3> way;
-    Vec3 lookAt;
-  };
-  std::function<KararWay(Vec3 from, Vec3 to)> wayToKarar;
 
   /// A close-up starts: its goods, and where the camera looks at them from.
   void Init(const std::vector<Handle<MalEvent>>& mallar, Vec3 toplamaPosition, Vec3 toplamaRotation);

@@ -135,7 +135,7 @@ void VitesAcma::Rock() {
   SetMalActiveState(true);
   tween::Move(*cam, _camToplamaPosition, kToCollection);
   tween::Rotate(*cam, _camToplamaRotation, kToCollection);
-  malManager->collectTutorial->SetActive(true);
+  malManager->settings.collectTutorial->SetActive(true);
   SetMalColliderState(true);
   _section = StageSection::Toplama;
   malManager->StartCollecting(true);

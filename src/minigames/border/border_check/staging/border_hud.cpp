@@ -36,7 +36,7 @@ constexpr float kCluesTop = -225, kClueStep = 110;
 
 /// The card of clues at the top, a slot for each, with the marker of a tip-off at its corner, under the last
 /// slot, so that it covers none of them.
-void BuildClues(Node& hud, BorderCarManagerSettings& parts, int slots) {
+void BuildClues(Node& hud, BorderHudParts& parts, int slots) {
   const float height = 140 + slots * kClueStep;
   Node& card = kit::AddPlate(hud, "Clues", {anchor::kTop, {0, kCluesTop - height / 2}, {900, height}},
                              {.tone = kit::kNavy, .radius = 44, .gloss = false})
@@ -44,20 +44,20 @@ void BuildClues(Node& hud, BorderCarManagerSettings& parts, int slots) {
   kit::AddRibbon(card, "Title", {anchor::kTop, {0, 30}, {420, 100}}, kTextClues, kit::kPurple);
   for (int i = 0; i < slots; ++i) {
     Node& slot = AddRect(card, "Clue", {anchor::kTop, {0, -120 - i * kClueStep}, {820, 92}});
-    parts.infoImgs.push_back(AddShape(slot, "Back", Stretched(), {.fill = kWhite, .radius = 46}));
-    parts.infoTxts.push_back(kit::AddText(slot, "Text", {.size = {760, 80}}, "", kit::Outlined(44)));
+    parts.cars.infoImgs.push_back(AddShape(slot, "Back", Stretched(), {.fill = kWhite, .radius = 46}));
+    parts.cars.infoTxts.push_back(kit::AddText(slot, "Text", {.size = {760, 80}}, "", kit::Outlined(44)));
   }
-  parts.positiveColor = Rgb(0x3fbf5f);
-  parts.negativeColor = Rgb(0xe8453c);
+  parts.cars.positiveColor = Rgb(0x3fbf5f);
+  parts.cars.negativeColor = Rgb(0xe8453c);
   card.Add<kit::PlayWhenShown>(kit::PopIn);
-  parts.infoObj = card.SetActive(false);
+  parts.cars.infoObj = card.SetActive(false);
   Node& stamp = AddRect(hud, "Suspicious", {anchor::kTop, {290, kCluesTop - height - 20}, {360, 110}});
   kit::AddRibbon(stamp, "Stamp", {.size = {360, 110}}, kTextSuspicious, kit::kRed);
   stamp.SetLocalEuler({0, 0, -8});
-  parts.suspectCarObj = stamp.SetActive(false);
+  parts.cars.suspectCarObj = stamp.SetActive(false);
 }
 
-Node& BuildChoice(Node& hud, BorderCarManager& cars, BorderCarManagerSettings& parts) {
+Node& BuildChoice(Node& hud, BorderCarManager& cars, BorderHudParts& parts) {
   Node& row = AddRect(hud, "Choice", {anchor::kBottom, {0, kButtonRow}, {1000, 200}});
   const kit::ButtonParts search =
       kit::AddButton(row, "SearchButton", {.at = {-250, 0}, .size = {460, 180}},
@@ -70,9 +70,9 @@ Node& BuildChoice(Node& hud, BorderCarManager& cars, BorderCarManagerSettings& p
   row.Add<kit::PlayWhenShown>(kit::PopIn);
   // Turned to come in from the button's right: from below, the glove sank under the ad banner that shows
   // when the level is played from home.
-  parts.handTutorial1 = kit::AddHand(row, {.at = {-250, 10}}, kit::HandMove::Tap).GetNode();
-  parts.handTutorial1->SetLocalEuler({0, 0, 50});
-  parts.handTutorial1->SetActive(false);
+  parts.cars.handTutorial1 = kit::AddHand(row, {.at = {-250, 10}}, kit::HandMove::Tap).GetNode();
+  parts.cars.handTutorial1->SetLocalEuler({0, 0, 50});
+  parts.cars.handTutorial1->SetActive(false);
   return row.SetActive(false);
 }
 
@@ -89,29 +89,29 @@ ToolButtonView AddTool(Node& row, std::string name, Vec2 at, Sprite icon, int la
   return {button.plate, button.icon, button.caption};
 }
 
-Node& BuildTools(Node& hud, BorderCarManager& cars, BorderCarManagerSettings& parts, BorderUI& ui) {
+Node& BuildTools(Node& hud, BorderCarManager& cars, BorderHudParts& parts) {
   Node& panel = AddRect(hud, "SearchTools", {anchor::kBottom, {0, kButtonRow + 150}, {1040, 520}});
   kit::AddHint(panel, "Pick", kTextPickTool, anchor::kTop, {0, -40});
-  parts.mirrorButton = AddTool(
+  parts.cars.mirrorButton = AddTool(
       panel, "MirrorButton", {-390, 40}, EmojiSprite("🪞"), kTextMirror,
       [&cars] { cars.OnSearchMirrorButtonClick(); }, nullptr);
-  parts.flashButton = AddTool(
+  parts.cars.flashButton = AddTool(
       panel, "TorchButton", {-130, 40}, EmojiSprite("🔦"), kTextTorch,
       [&cars] { cars.OnFlashlightButtonClick(); }, nullptr);
-  parts.detectorButton = AddTool(
+  parts.cars.detectorButton = AddTool(
       panel, "DetectorButton", {130, 40}, tools::MetalDetectorPicture(), kTextDetector,
-      [&cars] { cars.OnDetectorButtonClick(); }, &ui.detectorVidObj);
-  parts.dogButton = AddTool(
+      [&cars] { cars.OnDetectorButtonClick(); }, &parts.ui.detectorVidObj);
+  parts.cars.dogButton = AddTool(
       panel, "DogButton", {390, 40}, DogPortrait(DataModel::SelectedDog), kTextDog,
-      [&cars] { cars.OnDogButtonClick(); }, &ui.dogVidObj);
+      [&cars] { cars.OnDogButtonClick(); }, &parts.ui.dogVidObj);
   const kit::ButtonParts letGo =
       kit::AddButton(panel, "SearchLetGoButton", {anchor::kBottom, {0, 60}, {420, 130}},
                      {.tone = kit::kGreen, .text = kTextLetGo});
   letGo.button->clicked.Add(cars, &BorderCarManager::OnSearchLetGoClick);
-  parts.activeButtonColor = kWhite;
-  parts.passiveButtonColor = Rgb(0x8794b8).WithAlpha(0.6f);
-  parts.handTutorial2 = kit::AddHand(panel, {.at = {-60, -30}}, kit::HandMove::Tap).GetNode();
-  parts.handTutorial2->SetActive(false);
+  parts.cars.activeButtonColor = kWhite;
+  parts.cars.passiveButtonColor = Rgb(0x8794b8).WithAlpha(0.6f);
+  parts.cars.handTutorial2 = kit::AddHand(panel, {.at = {-60, -30}}, kit::HandMove::Tap).GetNode();
+  parts.cars.handTutorial2->SetActive(false);
   // Each part grows in its own place, in turn. Grown about the panel's middle, the outer buttons slid out
   // from under a finger that pressed them as they showed, and the tap went nowhere.
   float delay = 0;
@@ -123,79 +123,79 @@ Node& BuildTools(Node& hud, BorderCarManager& cars, BorderCarManagerSettings& pa
   return panel.SetActive(false);
 }
 
-void BuildSearchNotices(Node& hud, BorderCarManagerSettings& parts, BorderUI& ui) {
-  parts.dailyQuotaObj = Notice(hud, "DailyQuota", kTextQuota, kit::kPurple);
+void BuildSearchNotices(Node& hud, BorderHudParts& parts) {
+  parts.cars.dailyQuotaObj = Notice(hud, "DailyQuota", kTextQuota, kit::kPurple);
   Node& nothing = AddRect(hud, "NothingFound", Stretched());
-  parts.nothingFoundObjTry = Notice(nothing, "Try", kTextTry, kit::kRed);
-  parts.nothingFoundObjClean = Notice(nothing, "Clean", kTextClean, kit::kGreen);
-  parts.nothingFoundObj = nothing.SetActive(false);
+  parts.cars.nothingFoundObjTry = Notice(nothing, "Try", kTextTry, kit::kRed);
+  parts.cars.nothingFoundObjClean = Notice(nothing, "Clean", kTextClean, kit::kGreen);
+  parts.cars.nothingFoundObj = nothing.SetActive(false);
   Node& swipe = AddRect(hud, "WalkHint", {anchor::kBottom, {0, kButtonRow + 200}, {1000, 300}});
   kit::AddHint(swipe, "Hint", kTextWalk, anchor::kTop, {0, 0});
   kit::AddHand(swipe, {.at = {80, -120}}, kit::HandMove::Hold);
-  ui.swipeTutorial = swipe.SetActive(false);
+  parts.ui.swipeTutorial = swipe.SetActive(false);
 }
 
 /// The goods' counter, below the reach of the shell's radio bubble, which speaks as the goods come in, and of
 /// the knife's warning, and above the analysis' card.
 const Vec2 kCounterAt{-190, -500};
 
-void BuildCollector(Node& hud, MalManager& collector, const Sprite& goods) {
+void BuildCollector(Node& hud, BorderHudParts& parts, const Sprite& goods) {
   Node& counter = kit::AddPlate(hud, "GoodsCount", {anchor::kTopRight, kCounterAt, {260, 120}},
                                 {.tone = kit::kNavy, .radius = 60, .gloss = false})
                       .GetNode();
-  collector.malNumberText =
+  parts.collector.malNumberText =
       kit::AddText(counter, "Number", {anchor::kRight, {-70, 0}, {140, 100}}, "0", kit::Outlined(70));
   kit::AddIcon(counter, "Box", {anchor::kLeft, {65, 0}, {90, 90}}, EmojiSprite("📦"));
-  collector.malCountParent = counter.SetActive(false);
+  parts.collector.malCountParent = counter.SetActive(false);
   Node& flights = AddRect(hud, "Flights", Stretched());
   for (int i = 0; i < kFlyingPieces; ++i) {
     Image& piece = kit::AddIcon(flights, "Piece", {.size = {140, 140}}, goods);
-    collector.malSpritePool.push_back(piece.GetNode().Require<RectTransform>());
+    parts.collector.malSpritePool.push_back(piece.GetNode().Require<RectTransform>());
     piece.GetNode().SetActive(false);
   }
-  collector.malSpriteEndPoint =
+  parts.collector.malSpriteEndPoint =
       AddRect(flights, "CounterAt", {.at = Vec2(540, 960) + kCounterAt, .size = {10, 10}})
           .Require<RectTransform>();
   Node& collect = AddRect(hud, "CollectHint", {anchor::kBottom, {0, kButtonRow + 300}, {1000, 300}});
   kit::AddHint(collect, "Hint", kTextCollect, anchor::kTop, {0, 0});
   kit::AddHand(collect, {.at = {0, -130}}, kit::HandMove::Tap);
-  collector.collectTutorial = collect.SetActive(false);
+  parts.collector.collectTutorial = collect.SetActive(false);
 }
 
 /// Low on the screen, where the verdict's buttons come after it: the driver's face above it and the goods'
 /// counter at the top stay in view.
-void BuildVerdict(Node& hud, BorderUI& ui) {
+void BuildVerdict(Node& hud, BorderUI& ui, BorderHudParts& parts) {
   Node& card = kit::AddPlate(hud, "Analysis", {anchor::kBottom, {0, kButtonRow + 300}, {760, 560}},
                              {.tone = kit::kNavy, .radius = 50, .gloss = false})
                    .GetNode();
   kit::AddRibbon(card, "Title", {anchor::kTop, {0, 30}, {520, 110}}, kTextAnalysing, kit::kPurple);
-  ui.foundItemImg = kit::AddIcon(card, "Picture", {anchor::kTop, {0, -250}, {230, 230}});
-  ui.foundItemText =
+  parts.ui.foundItemImg = kit::AddIcon(card, "Picture", {anchor::kTop, {0, -250}, {230, 230}});
+  parts.ui.foundItemText =
       kit::AddText(card, "Name", {anchor::kBottom, {0, 150}, {700, 120}}, "", kit::Outlined(46));
-  ui.foundItemAmountText =
+  parts.ui.foundItemAmountText =
       kit::AddText(card, "Amount", {anchor::kBottom, {0, 55}, {700, 80}}, "", kit::Outlined(56, kYellow));
   card.Add<kit::PlayWhenShown>(kit::PopIn);
-  ui.analyzePanel = card.SetActive(false);
+  parts.ui.analyzePanel = card.SetActive(false);
   const DecisionParts verdict = AddArrestButtons(AddRect(hud, "VerdictButtons", Stretched()));
   verdict.stop.button->clicked.Add(ui, &BorderUI::OnArrestButtonClick);
   verdict.pass.button->clicked.Add(ui, &BorderUI::OnReleaseButtonClick);
-  ui.endGamePanel = verdict.node;
+  parts.ui.endGamePanel = verdict.node;
   verdict.node->SetActive(false);
 }
 
-void BuildFight(Node& hud, BorderUI& ui) {
+void BuildFight(Node& hud, BorderUI& ui, BorderHudParts& parts) {
   // Over the driver's head, before the radio speaks; the radio's praise comes with the surrender, so that
   // notice stands at his feet.
-  ui.suspectObj = Notice(hud, "Knife", kTextKnife, kit::kRed, 600);
-  ui.suspectBtns = AddArrestToolButtons(hud, kButtonRow + 40,
-                                        {.baton = [&ui] { ui.OnBatonClick(); },
-                                         .taser = [&ui] { ui.OnTazerGunClick(); },
-                                         .pepper = [&ui] { ui.OnPepperGasClick(); },
-                                         .taserVideo = &ui.tazerVidObj,
-                                         .pepperVideo = &ui.pepperVidObj});
+  parts.ui.suspectObj = Notice(hud, "Knife", kTextKnife, kit::kRed, 600);
+  parts.ui.suspectBtns = AddArrestToolButtons(hud, kButtonRow + 40,
+                                              {.baton = [&ui] { ui.OnBatonClick(); },
+                                               .taser = [&ui] { ui.OnTazerGunClick(); },
+                                               .pepper = [&ui] { ui.OnPepperGasClick(); },
+                                               .taserVideo = &parts.ui.tazerVidObj,
+                                               .pepperVideo = &parts.ui.pepperVidObj});
   Node& surrender = Notice(hud, "Surrender", kTextSubdued, kit::kGreen, -420);
   AddUiEffect(surrender, UiEffect::Stars, {}, EffectStart::OnEnable);
-  ui.surrenderObj = surrender;
+  parts.ui.surrenderObj = surrender;
 }
 
 }  // namespace
@@ -205,15 +205,15 @@ BorderHud BuildBorderHud(Node& root, const BorderRecords& records, const Sprite&
   auto& cars = hud.AddChild("Queue").Add<BorderCarManager>();
   auto& ui = hud.AddChild("Verdict").Add<BorderUI>();
   auto& collector = hud.AddChild("Collector").Add<MalManager>();
-  BorderCarManagerSettings parts{.roadmapManager = kit::AddStepMarkers(hud, "Cars", records.carQuota)};
+  BorderHudParts parts{.cars = {.roadmapManager = kit::AddStepMarkers(hud, "Cars", records.carQuota)}};
   BuildClues(hud, parts, records.clueSlots);
-  parts.bottomBtns = BuildChoice(hud, cars, parts);
-  parts.searchToolsPanel = BuildTools(hud, cars, parts, ui);
-  BuildSearchNotices(hud, parts, ui);
-  BuildCollector(hud, collector, goods);
-  BuildVerdict(hud, ui);
-  BuildFight(hud, ui);
-  return {hud, cars, std::move(parts), ui, collector};
+  parts.cars.bottomBtns = BuildChoice(hud, cars, parts);
+  parts.cars.searchToolsPanel = BuildTools(hud, cars, parts);
+  BuildSearchNotices(hud, parts);
+  BuildCollector(hud, parts, goods);
+  BuildVerdict(hud, ui, parts);
+  BuildFight(hud, ui, parts);
+  return {hud, cars, ui, collector, std::move(parts)};
 }
 
 }  // namespace kestrow::BorderCheck

@@ -210,49 +210,54 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
   level.dogParent = walk.GetNode();
   level.carManager = cars;
 
-  BorderCarManagerSettings carParts = hud.carParts;
-  carParts.cam = camera.GetNode();
-  carParts.dogRotater = walk;
-  carParts.camCheckPos = kBarrierView.position;
-  carParts.camCheckRot = kBarrierView.euler;
-  carParts.bariyerAnimator = set.barrier;
-  carParts.borderUI = ui;
-  carParts.positiveLocalID = records.positiveLocalID;
-  carParts.negativeLocalID = records.negativeLocalID;
-  carParts.carStartPosZ = kCarStart;
-  carParts.carGoPosZ = kCarGone;
-  carParts.carQuota = records.carQuota;
-  cars.Configure(std::move(carParts));
+  BorderHudParts parts = hud.parts;
+  BorderCarManagerSettings& queueParts = parts.cars;
+  queueParts.cam = camera.GetNode();
+  queueParts.dogRotater = walk;
+  queueParts.camCheckPos = kBarrierView.position;
+  queueParts.camCheckRot = kBarrierView.euler;
+  queueParts.bariyerAnimator = set.barrier;
+  queueParts.borderUI = ui;
+  queueParts.positiveLocalID = records.positiveLocalID;
+  queueParts.negativeLocalID = records.negativeLocalID;
+  queueParts.carStartPosZ = kCarStart;
+  queueParts.carGoPosZ = kCarGone;
+  queueParts.carQuota = records.carQuota;
+  cars.Configure(std::move(queueParts));
 
-  collector.cam = camera;
-  collector.borderUI = ui;
-  collector.wayToKarar = [queue, day = Handle(level)](Vec3 from, Vec3 to) {
+  MalManagerSettings& collecting = parts.collector;
+  collecting.cam = camera;
+  collecting.borderUI = ui;
+  collecting.wayToKarar = [queue, day = Handle(level)](Vec3 from, Vec3 to) {
     VerdictFlight flight = VerdictRoute(CarOf(queue, *day, day->checkStage().aracTipi), from, to);
-    return MalManager::KararWay{std::move(flight.way), flight.lookAt};
+    return KararWay{std::move(flight.way), flight.lookAt};
   };
+  collector.Configure(std::move(collecting));
 
   const ArrestTools arrest = AddArrestTools(root, ToolsSetup(ui, camera.GetNode(), hud.hud));
   const std::vector<Driver> drivers = BuildDrivers(root, kDrivers, arrest.resister);
+  BorderUISettings& verdict = parts.ui;
   for (const Driver& driver : drivers) {
-    ui.mans.push_back(driver.figure.BodyAnimator());
-    ui.knifes.push_back(driver.knife);
-    ui.rigs.push_back(driver.cuffs);
+    verdict.mans.push_back(driver.figure.BodyAnimator());
+    verdict.knifes.push_back(driver.knife);
+    verdict.rigs.push_back(driver.cuffs);
   }
-  ui.kelepce = drivers[driverToday].handcuffs;
-  ui.cam = camera.GetNode();
-  ui.carManager = cars;
-  ui.checkController = level;
-  ui.malManager = collector;
-  ui.batonManager = arrest.baton;
-  ui.tazerManager = arrest.tazer;
-  ui.pepperGasManager = arrest.pepper;
-  ui.AllArrestStuffs = {arrest.baton.GetNode(), arrest.tazer.GetNode(), arrest.pepper.GetNode(),
-                        arrest.baton.batonAnimator->GetNode(), *arrest.pepper.sprayTra};
+  verdict.kelepce = drivers[driverToday].handcuffs;
+  verdict.cam = camera.GetNode();
+  verdict.carManager = cars;
+  verdict.checkController = level;
+  verdict.malManager = collector;
+  verdict.batonManager = arrest.baton;
+  verdict.tazerManager = arrest.tazer;
+  verdict.pepperGasManager = arrest.pepper;
+  verdict.AllArrestStuffs = {arrest.baton.GetNode(), arrest.tazer.GetNode(), arrest.pepper.GetNode(),
+                             arrest.baton.batonAnimator->GetNode(), *arrest.pepper.sprayTra};
   auto& follower = root.Add<CameraFollowsTheCuffed>();
   follower.ui = ui;
   follower.camera = camera.GetNode();
-  ui.resistCamPos = kFightView.position;
-  ui.resistCamRot = kFightView.euler;
+  verdict.resistCamPos = kFightView.position;
+  verdict.resistCamRot = kFightView.euler;
+  ui.Configure(std::move(verdict));
 }
 
 }  // namespace kestrow::BorderCheck

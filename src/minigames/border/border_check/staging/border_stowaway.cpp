@@ -73,7 +73,8 @@ class Stowaway final : public Component {
 
  private:
   void Hint(bool shown) const {
-    if (collector && collector->collectTutorial) collector->collectTutorial->SetActive(shown);
+    if (collector && collector->settings.collectTutorial)
+      collector->settings.collectTutorial->SetActive(shown);
   }
   // The close-up shows its hint as the cover starts to move, which is before he shows.
   void OnLateUpdate() override {
@@ -100,8 +101,8 @@ class Stowaway final : public Component {
         .Append(tween::Move(body, kStandsAt, Length(step) / kPace).SetEase(Ease::Linear))
         .Append(tween::Rotate(body, kFacing, 0.3f))
         .AppendCallback([this] { Stands(); });
-    if (!collector->borderUI) return;
-    collector->borderUI->verdictGiven.Add(*this, [this](bool driverTaken) {
+    if (!collector->settings.borderUI) return;
+    collector->settings.borderUI->verdictGiven.Add(*this, [this](bool driverTaken) {
       takenIn_ = driverTaken;
       if (takenIn_ && standing_) TakenIn();
     });
