@@ -57,6 +57,24 @@ TEST_F(LevelSkeletonTest, EndsOnceAndTellsTheListenersBeforeTheShell) {
   EXPECT_THAT(door.calls, ElementsAre("fail after 1, main"));
 }
 
+// Every part of a level reads the variant that its play began with, lists of any length alike, even once the
+// end has moved the counter on.
+TEST_F(LevelSkeletonTest, ThePlaysVariantIsPickedAsItBeginsAndStaysThroughItsEnd) {
+  const std::vector<std::string> days{"a", "b", "c"};
+  DataModel::LuggageLevel = 4;
+  LevelSkeleton level(kLuggageTable);
+  EXPECT_EQ(level.Variant(days), "b") << "before the play, as the counter stands";
+  level.Begin(3);
+  DataModel::LuggageLevel = 5;
+  EXPECT_EQ(level.Variant(days), "b");
+  EXPECT_EQ(level.VariantIndexAmong(5), 4);
+  level.End(true);
+  EXPECT_EQ(DataModel::LuggageLevel, 6);
+  EXPECT_EQ(level.Variant(days), "b") << "the end moved the counter on, not the play's variant";
+  level.Begin(3);
+  EXPECT_EQ(level.Variant(days), "a") << "the next play";
+}
+
 TEST_F(LevelSkeletonTest, WithoutADoorTheCounterStillMovesOn) {
   ILevelDoor::current = nullptr;
   DataModel::LuggageLevel = 2;

@@ -67,12 +67,12 @@ class BorderCheckController final : public Component, public ILevel {
   void OnLevelClose() override { level_.Close(); }
   Camera* GetLevelCamera() const { return levelCamera.Get(); }
 
-  /// The day, by the saved counter.
-  const CheckStage& checkStage() const { return VariantOf(kBorderCheckTable, checkStages); }
-  int DayIndex() const { return VariantIndexOf(kBorderCheckTable, std::ssize(checkStages)); }
-  bool SelectedResisterPattern() const {
-    return _resisterPatterns.at(VariantIndexOf(kBorderCheckTable, std::ssize(_resisterPatterns)));
-  }
+  /// The day, by the saved counter as the play began.
+  const CheckStage& checkStage() const { return level_.Variant(checkStages); }
+  int DayIndex() const { return level_.VariantIndexAmong(std::ssize(checkStages)); }
+  bool SelectedResisterPattern() const { return level_.Variant(_resisterPatterns); }
+  /// The day's driver among `drivers`, by the same counter.
+  int DriverIndex(int drivers) const { return level_.VariantIndexAmong(drivers); }
   /// The saved counter as it stands: on day 0 the queue waits for the captain and hints at each step.
   int BorderCheckNumber() const { return level_.CounterValue(); }
 

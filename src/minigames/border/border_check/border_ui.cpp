@@ -63,7 +63,7 @@ void BorderUI::OnEnable() {
 }
 
 void BorderUI::ShowAnalyzePanel() {
-  const int i = VariantIndex(std::ssize(settings.mans), settings.checkController->BorderCheckNumber());
+  const int i = settings.checkController->DriverIndex(std::ssize(settings.mans));
   _selectedMan = settings.mans.at(i);
   _selectedKnife = settings.knifes.at(i);
   _selectedRig = settings.rigs.at(i);

@@ -71,7 +71,12 @@ int LevelTally::Wrong() const {
 
 int LevelSkeleton::CounterValue() const { return table_.counter.counter ? int(*table_.counter.counter) : 0; }
 
+int LevelSkeleton::VariantIndexAmong(int count) const {
+  return VariantIndex(count, begunAt_.value_or(CounterValue()), table_.counter.loopFrom, table_.counter.loop);
+}
+
 void LevelSkeleton::Begin(int decisions) {
+  begunAt_ = CounterValue();
   tally_->answers.assign(decisions, false);
   tally_->taken.assign(decisions, false);
   tally_->decided = 0;

@@ -101,6 +101,15 @@ class LevelSkeleton {
 
   /// The saved counter as it stands; 0 for a level without one.
   int CounterValue() const;
+  /// The variant of this play among `variants`, by the counter as the last `Begin` found it (as it stands,
+  /// before the first): picked once, so that every part of the level reads the same one, and a counter that
+  /// moves on at the end leaves the play's own in place. Throws for an empty list.
+  template <class List>
+  decltype(auto) Variant(const List& variants) const {
+    return variants.at(VariantIndexAmong(static_cast<int>(variants.size())));
+  }
+  /// Its index among `count` variants, for lists of another length that the same counter picks from.
+  int VariantIndexAmong(int count) const;
 
   /// A new play of `decisions` decisions (0 for a level without a tally). A side game reports its start.
   void Begin(int decisions = 0);
@@ -172,6 +181,7 @@ class LevelSkeleton {
 
   LevelTable table_;
   std::shared_ptr<LevelTally> tally_ = std::make_shared<LevelTally>();
+  std::optional<int> begunAt_;  ///< The counter as `Begin` found it.
   bool ended_ = false;
 };
 

@@ -103,10 +103,9 @@ Sprite GoodsPicture(const CheckStageRecord& day) {
   return items::ItemPicture(items::ItemNamed(day.goods));
 }
 
-Queue BuildCars(Node& lane, const BorderRecords& records, BorderCheckController& level,
+Queue BuildCars(Node& lane, const BorderRecords& records, BorderCheckController& level, AracTipi suspect,
                 const std::string& driverToday) {
   Queue queue;
-  const AracTipi suspect = VariantOf(kBorderCheckTable, records.checkStages).aracTipi;
   int passerBy = 0;
   for (const BorderCarRecord& record : records.borderCars) {
     Vehicle& car = AddCar(
@@ -137,9 +136,8 @@ Vehicle& CarOf(const Queue& queue, const BorderCheckController& level, AracTipi 
 }
 
 /// Each day's close-up on its car, and the glow of its hiding place in the walk's frame.
-void BuildDays(const BorderRecords& records, const Queue& queue, BorderCheckController& level, Node& lane,
-               Node& hud, MalManager& collector, Node& crowbar) {
-  const int today = VariantIndexOf(kBorderCheckTable, std::ssize(records.checkStages));
+void BuildDays(const BorderRecords& records, int today, const Queue& queue, BorderCheckController& level,
+               Node& lane, Node& hud, MalManager& collector, Node& crowbar) {
   for (int i = 0; i < std::ssize(records.checkStages); ++i) {
     const CheckStageRecord& day = records.checkStages[i];
     Vehicle& car = CarOf(queue, level, day.aracTipi);
@@ -191,8 +189,11 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
   level.camStartRotation = kBarrierView.euler;
 
   const BorderSet set = BuildBorderSet(root);
-  const CheckStageRecord& today = VariantOf(kBorderCheckTable, records.checkStages);
-  const BorderHud hud = BuildBorderHud(root, records, GoodsPicture(today));
+  // The day and its driver, picked once by the counter that the rules will pick by as they begin.
+  const int today = VariantIndexOf(kBorderCheckTable, std::ssize(records.checkStages));
+  const int driverToday = VariantIndexOf(kBorderCheckTable, std::ssize(kDrivers));
+  const CheckStageRecord& day = records.checkStages[today];
+  const BorderHud hud = BuildBorderHud(root, records, GoodsPicture(day));
   BorderCarManager& cars = hud.cars;
   BorderUI& ui = hud.ui;
   MalManager& collector = hud.collector;
@@ -201,9 +202,8 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
   level.checkTools = {{"Blade", ToolType::Falcata, tools.blade},
                       {"Grinder", ToolType::Canavar, tools.grinder},
                       {"Crowbar", ToolType::Kanirtma, tools.crowbar}};
-  const int driverToday = VariantIndex(std::ssize(kDrivers), DataModel::BorderCheckNumber);
-  const Queue queue = BuildCars(set.lane, records, level, kDrivers[driverToday]);
-  BuildDays(records, queue, level, set.lane, hud.hud, collector, tools.crowbar);
+  const Queue queue = BuildCars(set.lane, records, level, day.aracTipi, kDrivers[driverToday]);
+  BuildDays(records, today, queue, level, set.lane, hud.hud, collector, tools.crowbar);
 
   DogRotater& walk = BuildSearchWalk(root, set.lane, camera.GetNode(), hud.hud,
                                      {.checkController = level, .carManager = cars, .borderUI = ui});
