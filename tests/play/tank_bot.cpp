@@ -26,10 +26,11 @@ class TankBot final : public Bot {
   /// From the crosshair to where it should be, on the screen.
   Vec2 Miss() const {
     const TankSight& sight = Level<TankSight>();
-    const Vec2 crosshair = sight.camera->WorldToScreen(sight.attack->settings.crosshair->Position());
+    const Vec2 crosshair =
+        sight.settings.camera->WorldToScreen(sight.settings.attack->settings.crosshair->Position());
     if (!WantsToWin()) return Vec2(200, 760) - crosshair;
-    return Vec2(sight.camera->WorldToScreen(Level<TankGameManager>().enemy->GetNode().Position() +
-                                            kUp * 1.4f)) -
+    return Vec2(sight.settings.camera->WorldToScreen(Level<TankGameManager>().enemy->GetNode().Position() +
+                                                     kUp * 1.4f)) -
            crosshair;
   }
 };

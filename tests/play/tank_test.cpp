@@ -32,15 +32,16 @@ class TankTest : public PlayFixture {
 
   static TankSight& Sight() { return *Scenes::Find<TankSight>(); }
   static Vec2 Crosshair() {
-    return Sight().camera->WorldToScreen(Sight().attack->settings.crosshair->Position());
+    return Sight().settings.camera->WorldToScreen(Sight().settings.attack->settings.crosshair->Position());
   }
 
   /// Keeps the crosshair on a node until the gun is loaded, and fires.
   void ShootAt(const Node& target) {
     Vec2 finger(540, 600);
     game->Down(finger);
-    for (int frame = 0; frame < 20 || !Sight().attack->IsLoaded(); ++frame) {
-      finger += (Vec2(Sight().camera->WorldToScreen(target.Position() + kUp * 1.2f)) - Crosshair()) * 0.3f;
+    for (int frame = 0; frame < 20 || !Sight().settings.attack->IsLoaded(); ++frame) {
+      finger +=
+          (Vec2(Sight().settings.camera->WorldToScreen(target.Position() + kUp * 1.2f)) - Crosshair()) * 0.3f;
       game->Move(finger);
     }
     game->Up();

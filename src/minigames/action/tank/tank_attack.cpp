@@ -54,7 +54,7 @@ Vec3 TankAttack::CalculateDirection() const {
 }
 
 void TankAttack::FillingBar(float value) {
-  SpriteRenderer& bar = *settings.fillBar;
+  Graphic& bar = *settings.fillBar;
   if (value >= 1 || value <= 0.1f) bar.GetNode().SetActive(value < 1);
   const float share = Clamp01(value);
   bar.color = {1 - share, share, 0, 1};

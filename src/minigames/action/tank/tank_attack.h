@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/util/motion/drag_movement.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
 #include "minigames/action/tank/tank_game_manager.h"
 
 namespace kestrow::TankLevel {
@@ -19,8 +19,8 @@ struct TankAttackSettings {
   /// moves.
   Handle<Node> rocketTarget;
   Handle<Node> muzzle;
-  Handle<TankRocket> rocket;       ///< The only one: a shot takes it from wherever it is.
-  Handle<SpriteRenderer> fillBar;  ///< The reload ring round the crosshair, red to green.
+  Handle<TankRocket> rocket;  ///< The only one: a shot takes it from wherever it is.
+  Handle<Graphic> fillBar;    ///< The reload ring round the HUD's cross hairs, red to green as it fills.
 };
 
 /// Aiming and firing: a drag moves the crosshair, and letting go fires if the gun has reloaded.

@@ -1,6 +1,7 @@
 #include "minigames/action/tank/staging/tank_hud.h"
 
 #include "engine/text/emoji.h"
+#include "engine/ui/shape.h"
 #include "minigames/common/level_hud.h"
 
 namespace kestrow::TankLevel {
@@ -22,10 +23,23 @@ Node& BuildTutorial(Node& hud) {
   return tutorial;
 }
 
+/// The kit's cross hairs over where the gun aims, and round them the ring that fills as it reloads.
+void BuildSight(Node& hud, TankGun& gun) {
+  Node& mark = kit::AddSight(hud, "Sight");
+  gun.sighting.mark = mark.Require<RectTransform>();
+  gun.sighting.reticle = mark.Named("Ring").Require<Shape>();
+  // White, so that the gun's red to green shows as it is.
+  gun.aim.fillBar =
+      kit::AddRing(mark, "Reload", {.size = {210, 210}}, {.tone = kit::kPaper, .band = 16, .hollow = true});
+  gun.attack.Configure(std::move(gun.aim));
+  gun.sight.Configure(std::move(gun.sighting));
+}
+
 }  // namespace
 
-void BuildHud(Node& root, TankGameManager& level) {
+void BuildHud(Node& root, TankGameManager& level, TankGun gun) {
   Node& hud = AddLevelHud(root);
+  BuildSight(hud, gun);
   level.fillBar = BuildProgress(hud);
   level.tutorial = BuildTutorial(hud);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "minigames/action/tank/staging/tank_vehicles.h"
 #include "minigames/action/tank/tank_game_manager.h"
 
 namespace kestrow::TankLevel {
 
-void BuildHud(Node& root, TankGameManager& level);
+/// The progress to the town's edge, the aiming hint, and the gun's cross hairs with their reload ring, which
+/// it gives the gun and its sight.
+void BuildHud(Node& root, TankGameManager& level, TankGun gun);
 
 }  // namespace kestrow::TankLevel

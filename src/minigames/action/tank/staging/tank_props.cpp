@@ -2,7 +2,6 @@
 
 #include "art/model/model.h"
 #include "art/model/palette.h"
-#include "art/ui/icon_painter.h"
 #include "minigames/common/road/traffic_wrecks.h"
 
 namespace kestrow::TankLevel {
@@ -15,17 +14,6 @@ void Sack(Model& m) {
   m.Cone(0.17f, 0.24f, kKhaki).Turn(180, 0, 0).At(0, 0.72f, 0);
   m.Torus(0.09f, 0.035f, kRed).At(0, 0.66f, 0);
   m.Cylinder(0.15f, 0.06f, kGold).Aim(kForward).At(0, 0.34f, -0.3f);
-}
-
-kit::Stencil Ring(float radius, float width) {
-  return kit::Stencil::Disc({}, radius + width / 2) - kit::Stencil::Disc({}, radius - width / 2);
-}
-
-Sprite Inked(const kit::Stencil& figure) {
-  kit::IconPainter painter(192);
-  painter.Fill(figure.Grown(2.5f), kInk);
-  painter.Fill(figure, kSnow);
-  return MakeSprite(painter.Result(), {.mipmaps = true});
 }
 
 Clip Blasted(float side) { return WreckTumble({{side * 5, 0, 9}, 4.5f, {0, side * 50, side * -360}}); }
@@ -52,21 +40,6 @@ void Loot(Model& m) {
   m.Detail(0.35f);
   m.Add(Sack).At(0.55f, 0, -0.35f).Turn(0, -15, -10).Mirror();
   m.Add(Sack).At(0.52f, 0.1f, 0.3f).Scale(1.1f).Mirror();
-}
-
-Sprite ReticleSprite() {
-  static const Sprite sprite = [] {
-    kit::Stencil figure = Ring(27, 5) + kit::Stencil::Disc({}, 3);
-    for (const float turn : {0, 90, 180, 270})
-      figure = figure + kit::Stencil::Stroke({{0, 17}, {0, 36}}, 5).Turned(turn);
-    return Inked(figure);
-  }();
-  return sprite;
-}
-
-Sprite ReloadSprite() {
-  static const Sprite sprite = Inked(Ring(43, 7));
-  return sprite;
 }
 
 ParticleOptions FlyingBanknotes() {

@@ -15,10 +15,6 @@ void Rocket(Model& m);
 /// Sacks and gold, for the getaway car's bed.
 void Loot(Model& m);
 
-// White, to be tinted.
-Sprite ReticleSprite();
-Sprite ReloadSprite();
-
 ParticleOptions FlyingBanknotes();
 
 /// These two key the node "Wreck". The traffic's fires "Smash" when the tank runs into it.

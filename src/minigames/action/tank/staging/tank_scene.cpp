@@ -58,10 +58,10 @@ void BuildTankScene(Scene& scene) {
   BuildAvenue(root, records.finish + kRunOut);
   BuildCityLimits(root, records.finish);
   BuildGetawayCar(level, records);
-  BuildTank(level, records.tank);
+  TankGun gun = BuildTank(level, records.tank);
   BuildTraffic(level, records);
   level.pathEndValue = level.enemy->path->ClosestDistance(kForward * (records.finish - 3));
-  BuildHud(root, level);
+  BuildHud(root, level, std::move(gun));
 }
 
 }  // namespace kestrow::TankLevel

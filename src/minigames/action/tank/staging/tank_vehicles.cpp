@@ -88,17 +88,10 @@ void BuildThief(Vehicle& pickup, TankDamageGetter& damage) {
   });
 }
 
-/// The crosshair slides across a pane that hangs in front of the camera.
-void BuildCrosshair(Camera& camera, TankAttackSettings& aim, TankSight& sight) {
+/// The crosshair slides across a pane that hangs in front of the camera; the HUD draws it.
+void BuildCrosshair(Camera& camera, TankAttackSettings& aim) {
   Node& pane = camera.GetNode().AddChild("Aim", {.euler = {0, 180, 0}});
   Node& crosshair = pane.AddChild("Crosshair", {.position = {0, 0.4f, -kAimDepth}});
-  const auto addSprite = [&](const char* name, Sprite sprite) -> SpriteRenderer& {
-    auto& renderer = crosshair.AddChild(name).Add<SpriteRenderer>(sprite, 0.9f);
-    renderer.material.onTop = true;
-    return renderer;
-  };
-  sight.reticle = addSprite("Reticle", ReticleSprite());
-  aim.fillBar = addSprite("Reload", ReloadSprite());
   aim.crosshair = crosshair;
   aim.rocketTarget = crosshair.AddChild("RocketTarget", {.position = -kForward});
   aim.least = {-2, -0.9f};
@@ -121,7 +114,7 @@ TankRocket& BuildRocket(TankGameManager& level) {
   return rocket;
 }
 
-void BuildGun(TankGameManager& level, Tank& tank, Camera& camera) {
+TankGun BuildGun(TankGameManager& level, Tank& tank, Camera& camera) {
   auto& attack = tank.GetNode().Add<TankAttack>();
   TankAttackSettings aim{.muzzle = tank.Muzzle(), .rocket = BuildRocket(level)};
   attack.fired.Add(tank, &Tank::Recoil);
@@ -130,11 +123,8 @@ void BuildGun(TankGameManager& level, Tank& tank, Camera& camera) {
   attack.fired.Add(flash, [&flash] { flash.Play(); });
 
   auto& sight = tank.GetNode().Add<TankSight>();
-  sight.camera = camera;
-  sight.tank = tank;
-  sight.attack = attack;
-  BuildCrosshair(camera, aim, sight);
-  attack.Configure(std::move(aim));
+  BuildCrosshair(camera, aim);
+  return {attack, std::move(aim), sight, {.camera = camera, .tank = tank, .attack = attack}};
 }
 
 TrafficDriver& BuildTrafficCar(TankGameManager& level, Vec3 at, int number, float speed) {
@@ -183,7 +173,7 @@ void BuildGetawayCar(TankGameManager& level, const TankRecords& records) {
   BuildThief(pickup, damage);
 }
 
-void BuildTank(TankGameManager& level, const Route& route) {
+TankGun BuildTank(TankGameManager& level, const Route& route) {
   TankCarPathFollower& follower = AddFollower(level, "Pursuer", route);
   follower.isCop = true;
   follower.enemyCar = level.enemy;
@@ -200,7 +190,7 @@ void BuildTank(TankGameManager& level, const Route& route) {
 
   // Off to one side: from dead astern the officer hides the gun, and it could be any vehicle.
   level.camFollow = node.AddChild("CamFollow", {.position = {1.5f, 8.2f, -12}});
-  BuildGun(
+  return BuildGun(
       level, tank,
       AddLevelCamera(*level.camFollow,
                      {.pose = {.euler = {19, -4.8f, 0}}, .fieldOfView = 45, .shadowReach = 36, .haze = 80}));
