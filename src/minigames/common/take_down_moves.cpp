@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/math/random.h"
 #include "minigames/common/variants.h"
 
 namespace kestrow {
@@ -32,7 +33,13 @@ void TakeDownCounter::Set(int value) const {
   std::visit([value](auto* counter) { *counter = value; }, counter_);
 }
 
+TakeDownMove RandomTakeDown(const TakeDownRotation& rotation) {
+  if (rotation.moves.empty()) throw std::invalid_argument("a rotation of no take-downs");
+  return rotation.moves[Random().Range(0, static_cast<int>(rotation.moves.size()))];
+}
+
 TakeDownMove NextTakeDown(const TakeDownRotation& rotation, const TakeDownCounter& counter) {
+  if (rotation.step == CounterStep::AtRandom) return RandomTakeDown(rotation);
   if (rotation.moves.empty()) throw std::invalid_argument("a rotation of no take-downs");
   const int turn = counter.Value();
   const TakeDownMove move = VariantAt(rotation.moves, turn);
@@ -41,6 +48,7 @@ TakeDownMove NextTakeDown(const TakeDownRotation& rotation, const TakeDownCounte
     case CounterStep::Rise: counter.Set(turn + 1); break;
     case CounterStep::BackToZeroAfterLast: counter.Set(turn + 1 < count ? turn + 1 : 0); break;
     case CounterStep::Modulo: counter.Set((turn + 1) % count); break;
+    case CounterStep::AtRandom: break;
   }
   return move;
 }

@@ -51,6 +51,8 @@ enum class CounterStep {
   Rise,                 ///< + 1, unbounded; the move is the counter modulo the rotation.
   BackToZeroAfterLast,  ///< + 1, and 0 once past the last move.
   Modulo,               ///< (counter + 1) modulo the number of moves.
+  /// No counter: each move is drawn at random from the rotation.
+  AtRandom,
 };
 
 /// The moves that a level's counter goes round, in the order that it meets them.
@@ -75,10 +77,16 @@ inline const TakeDownRotation kXrayBaggage{
 /// `streetCopAnimationCounter`, saved; a suspect who is wheeled off in the cart uses none.
 inline const TakeDownRotation kStreetPatrol{{TakeDownMove::Boot, TakeDownMove::Bonk, TakeDownMove::Sweep},
                                             CounterStep::Modulo};
+/// The street's moves, one at random for each driver arrested at the roadside.
+inline const TakeDownRotation kReadPlate{{TakeDownMove::Bonk, TakeDownMove::Sweep, TakeDownMove::Boot},
+                                         CounterStep::AtRandom};
 
 }  // namespace take_down_rotations
 
-/// The move that `counter` stands at, which it then moves past. Throws for an empty rotation.
+/// The move that `counter` stands at, which it then moves past; of a rotation `AtRandom`, a move at random,
+/// the counter left alone. Throws for an empty rotation.
 TakeDownMove NextTakeDown(const TakeDownRotation& rotation, const TakeDownCounter& counter);
+/// A move of the rotation at random, whatever its step. Throws for an empty rotation.
+TakeDownMove RandomTakeDown(const TakeDownRotation& rotation);
 
 }  // namespace kestrow

@@ -83,7 +83,8 @@ class ArrestAnimationController final : public Component {
  public:
   TakeDownOptions options;
   TakeDownRotation rotation;
-  /// Needed by `Next` and `PlayNext` alone, which throw std::bad_optional_access without one.
+  /// Needed by `Next` and `PlayNext` alone, which throw std::bad_optional_access without one, but for a
+  /// rotation `AtRandom`.
   std::optional<TakeDownCounter> counter;
 
   Handle<Camera> levelCamera;
@@ -105,7 +106,10 @@ class ArrestAnimationController final : public Component {
   Event<> finished;
 
   /// The move that the counter stands at, which it then moves past.
-  TakeDownMove Next() { return NextTakeDown(rotation, counter.value()); }
+  TakeDownMove Next() {
+    return rotation.step == CounterStep::AtRandom ? RandomTakeDown(rotation)
+                                                  : NextTakeDown(rotation, counter.value());
+  }
   void Play(TakeDownMove move, const TakeDownTarget& suspect);
   TakeDownMove PlayNext(const TakeDownTarget& suspect);
   /// The partner to where `move` begins, shown. `Play` does it too.

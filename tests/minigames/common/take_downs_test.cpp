@@ -1,5 +1,7 @@
 #include "minigames/common/take_downs.h"
 
+#include <set>
+
 #include "art/people/cast.h"
 #include "minigames/common/take_down_stage.h"
 #include "support/game/platform_fixture.h"
@@ -48,6 +50,18 @@ TEST(TakeDownRotations, EachLevelsCounterPicksItsMovesAndMovesOnByItsOwnStep) {
   EXPECT_EQ(counter, 0);
 }
 
+// The number plates' rotation has no counter: its moves are drawn at random, every one of them in time, and a
+// level that asks the service needs no counter for it.
+TEST(TakeDownRotations, ARotationAtRandomDrawsEachOfItsMovesAndLeavesTheCounterAlone) {
+  int counter = 5;
+  std::set<TakeDownMove> drawn;
+  for (int i = 0; i < 60; ++i) drawn.insert(NextTakeDown(kReadPlate, counter));
+  EXPECT_THAT(drawn, ElementsAre(Boot, Bonk, Sweep));
+  EXPECT_EQ(counter, 5);
+  const TakeDownRotation none{.step = CounterStep::AtRandom};
+  EXPECT_THROW(NextTakeDown(none, counter), std::invalid_argument);
+}
+
 using TakeDownsTest = PlatformFixture;
 
 TEST_F(TakeDownsTest, ASavedCounterIsStoredAtEveryMove) {
@@ -56,6 +70,7 @@ TEST_F(TakeDownsTest, ASavedCounterIsStoredAtEveryMove) {
   EXPECT_EQ(takeDowns.Next(), FlyingKnee);
   EXPECT_EQ(takeDowns.Next(), FlyingKick);
   EXPECT_EQ(Store().GetInt("PassportAnimationCounter"), 2);
+  EXPECT_NO_THROW(AddTakeDowns(root, {.rotation = kReadPlate}).Next()) << "a move at random wants no counter";
 }
 
 TEST_F(TakeDownsTest, AClipForTwoLandsItsBlowsAtItsOwnEventsOnEitherFigure) {

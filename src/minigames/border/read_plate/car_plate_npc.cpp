@@ -62,23 +62,22 @@ std::string CarPlateSelectableNpc::PlayArrest() {
   const Vec3 forward = parent * FromEuler({0, -90, 0}) * kForward;
   const Vec3 at{settings.arrestPos + forward.x * 2, kGroundY, body.Position().z};
   CarPlateSearchManager& manager = *settings.searchManager;
-  const int move = manager.PickCaptureMove();
+  const TakeDownMove move = manager.PickCaptureMove();
   // He waits in his seat for the officer, who comes for him.
   manager.BringCapturePolice(body, at, forward, move, [self = Handle(this), at, move] {
     if (self && self->GetNode().IsActiveSelf()) self->StepOut(at, move);
   });
-  return manager.settings.animationNames[move];
+  return std::string(StateOf(move));
 }
 
-void CarPlateSelectableNpc::StepOut(Vec3 at, int move) {
+void CarPlateSelectableNpc::StepOut(Vec3 at, TakeDownMove move) {
   Node& body = GetNode();
   body.SetLocalEuler({0, -90, 0});
-  const Vec3 forward = body.Forward();
   body.SetPosition(at);
   SetRigLayer(false);
   settings.mAnimator->Play(kQuietLayer, {.layer = 1});
   SoundManager::PlayRandom(WhichSound::MaleNo);
-  settings.mAnimator->Play(settings.searchManager->SetCapturePolice(body, forward, move));
+  settings.searchManager->SetCapturePolice(body, *settings.mAnimator, move);
 }
 
 void FightCharAnimEvent::OnStepAnimationEvent() {

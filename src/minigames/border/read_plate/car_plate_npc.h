@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/constraints.h"
 #include "minigames/common/level_item.h"
+#include "minigames/common/take_down_moves.h"
 #include "shell/needs/wanted_posters.h"
 
 namespace kestrow::CarPlateCheck {
@@ -45,7 +46,7 @@ class CarPlateSelectableNpc final : public Component, public ILevelItem {
   bool IsWanted() const { return settings.wantedPersonID.has_value(); }
 
  private:
-  void StepOut(Vec3 at, int move);
+  void StepOut(Vec3 at, TakeDownMove move);
 
   Handle<Node> mParent;
   PositionRotationValues startPosRot;  ///< Local.

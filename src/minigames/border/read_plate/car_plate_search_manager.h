@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "minigames/common/level_item.h"
+#include "minigames/common/take_downs.h"
 #include "shell/flow/level.h"
 
 namespace kestrow::CarPlateCheck {
@@ -23,12 +24,10 @@ class CarPlateSearchManager final : public Component, public ILevel {
     /// Every part of the level, started in this order and reset as it closes.
     std::vector<ILevelItem*> levelItems;
     Handle<CarPlateLevelManager> levelManager;
-    /// Who arrests the drivers, standing out of sight under the road until then.
-    Handle<Animator> capturePolice;
-    /// The capture officer's moves, each played by him and by the driver, who stands at the driver's place
-    /// plus the offset of the same index.
-    std::vector<std::string> animationNames;
-    std::vector<Vec3> animationOffsets;
+    /// The drivers' take-downs, `take_down_rotations::kReadPlate`: their partner is the capture officer,
+    /// who stands out of sight under the road until an arrest, and each move's stance says where he stands
+    /// by the driver.
+    Handle<ArrestAnimationController> takeDowns;
     Handle<Camera> levelCam;
     /// Brings the capture officer to where he stands for his move (`officer`), by the seated driver who will
     /// stand at `driverAt`, and then calls back; without it he is there at once. The scene stages his
@@ -49,13 +48,14 @@ class CarPlateSearchManager final : public Component, public ILevel {
   Camera* GetLevelCamera() const { return settings.levelCam.Get(); }
 
   /// One of the capture officer's moves, at random.
-  int PickCaptureMove() const;
+  TakeDownMove PickCaptureMove();
   /// Brings the capture officer to a seated driver who is to stand at `driverAt`, facing `forward`, for the
   /// move, then calls `arrived`.
-  void BringCapturePolice(Node& seated, Vec3 driverAt, Vec3 forward, int move, std::function<void()> arrived);
-  /// Puts the capture officer by the driver and starts the move; returns its name, which the driver plays
-  /// with him.
-  std::string SetCapturePolice(Node& npc, Vec3 forward, int move);
+  void BringCapturePolice(Node& seated, Vec3 driverAt, Vec3 forward, TakeDownMove move,
+                          std::function<void()> arrived);
+  /// Puts the capture officer by the driver, who stands at `npc` with his `body`, and plays the move with the
+  /// two of them; returns its name.
+  std::string SetCapturePolice(Node& npc, Animator& body, TakeDownMove move);
 
   /// Fog over the far road while the level is open.
   bool IsFogOn() const;

@@ -14,8 +14,7 @@ namespace {
 
 const ClipBook& Book() { return Clips("take_downs"); }
 
-/// The driver at the talk faces the road, -x.
-const Quat kDriverFacing = AngleAxis(-90, kUp);
+const std::vector<TakeDownMove>& CaptureMoves() { return take_down_rotations::kReadPlate.moves; }
 
 }  // namespace
 
@@ -23,19 +22,22 @@ Figure& AddCapturePolice(Node& parent) {
   Figure& officer = AddPlayerOfficer(parent);
   // He walks out of his car and jogs to the driver's door before his move.
   std::vector<StateClip> states{{"Idle", "Idle"}, {"Walk", "Walk"}, {"Run", "Run"}};
-  for (const std::string& move : kCaptureMoves) states.push_back({move, move});
+  for (const TakeDownMove move : CaptureMoves())
+    states.push_back({std::string(StateOf(move)), std::string(StateOf(move))});
   officer.BodyAnimator().SetGraph(Book().Graph(states));
   return officer;
 }
 
-std::vector<Vec3> CaptureOffsets() {
-  std::vector<Vec3> offsets;
-  for (const std::string& move : kCaptureMoves) {
-    Vec3 victimAt = Book().PartnerPose(move).position;
-    victimAt.y = 0;
-    offsets.push_back(-(kDriverFacing * victimAt));
+ArrestAnimationController& AddCaptureTakeDowns(Node& parent, Figure& officer) {
+  std::map<TakeDownMove, TakeDownStance> stances;
+  for (const TakeDownMove move : CaptureMoves()) {
+    TakeDownStance stance = BesideSuspect(Book(), move);
+    stance.pose.position.y = 0;  // On the road, whatever the height at which the clip was written.
+    stances[move] = stance;
   }
-  return offsets;
+  return AddTakeDowns(parent, {.rotation = take_down_rotations::kReadPlate,
+                               .partner = officer.BodyAnimator(),
+                               .stances = std::move(stances)});
 }
 
 CarPlateSelectableNpc& AddDriverBody(Node& parent, const PlateDriver& driver, Node& lookAt,
@@ -44,7 +46,8 @@ CarPlateSelectableNpc& AddDriverBody(Node& parent, const PlateDriver& driver, No
   std::vector<StateClip> states{{"Idle", "SitDrive"},
                                 {.name = CarPlateSelectableNpc::kQuietLayer, .layer = 1},
                                 {.name = CarPlateSelectableNpc::kTalkState, .clip = "Talk", .layer = 1}};
-  for (const std::string& move : kCaptureMoves) states.push_back({move, move + "Victim"});
+  for (const TakeDownMove move : CaptureMoves())
+    states.push_back({std::string(StateOf(move)), std::string(StateOf(move)) + "Victim"});
   PrepareForTakeDowns(figure, states);
   AddLookAt(figure, lookAt);
   Node& cuffs = AddModel(figure.Point(Attachment::LeftHand), "Handcuffs", tools::Handcuffs,

@@ -335,9 +335,7 @@ void BuildReadPlateScene(Scene& scene) {
   game.Configure(
       {.levelItems = {&levelManager, &npcs, &roads, &police.controller, &cam, &traffic, &drag, &ui, &arrival},
        .levelManager = levelManager,
-       .capturePolice = capture.BodyAnimator(),
-       .animationNames = kCaptureMoves,
-       .animationOffsets = CaptureOffsets(),
+       .takeDowns = AddCaptureTakeDowns(root, capture),
        .levelCam = camera,
        .bringCapturePolice = [&arrival](Node& seated, Vec3 driverAt, const Pose& officer,
                                         std::function<void()> arrived) {
