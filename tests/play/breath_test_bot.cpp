@@ -31,7 +31,7 @@ class BreathTestBot final : public Bot {
   }
 
   bool ReadsDrunk() const {
-    const Label& verdict = *Level<AirPortDizzyMeterManager>().dizzMeterText;
+    const Label& verdict = *Level<AirPortDizzyMeterManager>().meter.parts.dizzMeterText;
     return verdict.GetNode().IsActive() && verdict.Text() == Localizator::Localize(kTextDrunk);
   }
 };

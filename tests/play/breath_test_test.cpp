@@ -52,17 +52,17 @@ class BreathTestTest : public PlayFixture {
       const AirPortDizzyMeterManager& analyser = *level->dizzyMeter;
       const AirPortCharacter& passenger = *analyser.CurrentChar();
       const bool drunk = passenger.IsDrunk();
-      const Label& verdict = *analyser.dizzMeterText;
+      const Label& verdict = *analyser.meter.parts.dizzMeterText;
       const bool shown = verdict.GetNode().IsActive();
       if (shown && !std::exchange(verdictShown_, true)) {
         SCOPED_TRACE(passenger.GetNode().name);
         EXPECT_EQ(verdict.Text(), Localizator::Localize(drunk ? kTextDrunk : kTextSober));
-        EXPECT_EQ(analyser.dizzyMeterAnimator->CurrentState(), drunk ? "ToRed" : "ToGreen");
+        EXPECT_EQ(analyser.meter.parts.dizzyMeterAnimator->CurrentState(), drunk ? "ToRed" : "ToGreen");
       }
       verdictShown_ = shown;
       if (!Ui().ButtonsShown() || std::exchange(judged_, &passenger) == &passenger) return;
       SCOPED_TRACE(passenger.GetNode().name);
-      EXPECT_EQ(analyser.dizzyMeterAnimator->CurrentState(), drunk ? "Red" : "Green");
+      EXPECT_EQ(analyser.meter.parts.dizzyMeterAnimator->CurrentState(), drunk ? "Red" : "Green");
       EXPECT_EQ(level->talkBubble->talktText->Text(), Localizator::Localize(passenger.talkID));
       ++judged;
     });

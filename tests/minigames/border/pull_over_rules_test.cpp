@@ -250,7 +250,7 @@ TEST_P(PullOverBreathTest, TheBreathalyserShowsRedAndItsWordOnlyForADrunk) {
   PullOver(GetParam().role, 45);
   Decide('B');
   RunSeconds(1.2f);  // Past the change of colour, to the steady state.
-  const PullOverDizzyMeter& meter = *level->settings.dizzyMeterController;
+  const BreathalyserParts& meter = level->settings.dizzyMeterController->meter.parts;
   EXPECT_EQ(std::string(meter.dizzyMeterAnimator->CurrentState()), GetParam().state);
   EXPECT_EQ(meter.dizzMeterText->Text(), Localizator::Localize(GetParam().word));
 }
@@ -604,7 +604,7 @@ TEST_F(PullOverRules, TheWindowsButtonsTakeOneVerdictEachAndCloseAsTheyArePresse
   TapButton("PulledOverButtons", "LetGoButton");  // Where it was: nothing there now.
   RunSeconds(6);
   ASSERT_TRUE(IsShown("DizzyMeterButtons"));
-  EXPECT_EQ(level->settings.dizzyMeterController->dizzMeterText->GetNode().IsActive(), true)
+  EXPECT_EQ(level->settings.dizzyMeterController->meter.parts.dizzMeterText->GetNode().IsActive(), true)
       << "the verdict is up on the breathalyser";
   TapButton("DizzyMeterButtons", "ArrestButton");
   RunFrames(2);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/animation/animator.h"
-#include "engine/ui/label.h"
 #include "minigames/airport/breath_test/air_port_character.h"
-#include "minigames/common/position_rotation_holder.h"
+#include "minigames/common/breathalyser.h"
 
 namespace kestrow::BreathTest {
 
@@ -18,27 +16,24 @@ inline const Vec3 kAnalyserAtTheMouth{285, 180, 0};
 /// `OpenDizzyMeter`: the breath at 1.1, back at its rest at 2.5 with the verdict, the level told at 3.5.
 class AirPortDizzyMeterManager final : public Component {
  public:
+  /// The level, which hears of each verdict, and the drone that the scene has made, at its rest.
+  void Configure(Handle<AirPortManager> level, BreathalyserParts parts) {
+    airportManager = level;
+    meter.parts = std::move(parts);
+  }
   Handle<AirPortManager> airportManager;
-  Handle<Node> dizzyMeter;           ///< Shown and hidden as a whole.
-  Handle<Node> dizzyMeterTransform;  ///< The part that moves: a child of `dizzyMeter`.
-  Handle<Label> dizzMeterText;       ///< The verdict, in the world.
-  /// "Idle", "ToRed", "ToGreen", "Red" and "Green".
-  Handle<Animator> dizzyMeterAnimator;
-  PositionRotationHolder openRotationPosition;  ///< The moving part's rest, in `dizzyMeter`'s space.
+  Breathalyser meter{{.backAfter = 2}};
 
   void ResetDizzyMeter();
   void OpenDizzyMeter(AirPortCharacter& passenger);
-  void SetActiveness(bool active) { dizzyMeter->SetActive(active); }
-  void CloseDizzyMeter() { SetActiveness(false); }
+  void SetActiveness(bool active) const { meter.SetShown(active); }
+  void CloseDizzyMeter() const { SetActiveness(false); }
   /// The passenger whose breath it takes, or last took.
   const AirPortCharacter* CurrentChar() const { return currentChar_.Get(); }
 
  private:
-  void PopIn();
   void MoveToMouth();
-  void LocalMovementAnimation(Action onStart, Action onComplete);
   void AnalyserColorChange();
-  void PlayAnimation(bool toRed);
   void OpenStaticAnimation(bool toRed);
 
   Handle<AirPortCharacter> currentChar_;

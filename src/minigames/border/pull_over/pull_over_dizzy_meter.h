@@ -1,36 +1,28 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/animation/animator.h"
-#include "engine/ui/label.h"
-#include "minigames/common/position_rotation_holder.h"
+#include "minigames/common/breathalyser.h"
 
 namespace kestrow::PullOver {
 
-/// The breathalyser that the officer holds out at the window: it goes to the driver's mouth, comes back and
-/// shows red or green, with the word. Its animator's states are "Idle", "ToRed", "ToGreen", "Red" and
-/// "Green".
+/// The breathalyser that the officer holds out at the window: it goes to the driver's mouth, comes back three
+/// seconds after it set off and shows red or green, with the word.
 class PullOverDizzyMeter final : public Component {
  public:
-  Handle<Node> dizzyMeter;           ///< Shown and hidden as a whole.
-  Handle<Node> dizzyMeterTransform;  ///< The part that moves, a child of `dizzyMeter`.
-  Handle<Label> dizzMeterText;
-  Handle<Animator> dizzyMeterAnimator;
-  PositionRotationHolder dizzyMeterPositionRotation;  ///< The moving part's rest, in `dizzyMeter`'s space.
+  /// The handheld breathalyser that the scene has made, at rest where it is held out.
+  void Configure(BreathalyserParts parts) { meter.parts = std::move(parts); }
+  Breathalyser meter{{.backAfter = 3}};
 
-  void ResetDizzyMeter();
-  void SetActiveness(bool active) { dizzyMeter->SetActive(active); }
+  void ResetDizzyMeter() const { meter.Hide(); }
+  void SetActiveness(bool active) const { meter.SetShown(active); }
   void OpenDizzyMeter();
-  void PlayAnimation(bool toRed);
-  void OpenStaticAnimation(bool toRed);
+  void PlayAnimation(bool toRed) const { meter.ShowVerdict(toRed); }
+  void OpenStaticAnimation(bool toRed) const { meter.HoldVerdict(toRed); }
   /// To a point and a turn of the world over half a second; `arrived` then.
-  void MovementAnimaiton(Vec3 position, Vec3 rotation, Action arrived);
+  void MovementAnimaiton(Vec3 position, Vec3 rotation, Action arrived) const;
   /// Back to its rest three seconds after it set off: `onStart` as it starts back, `onComplete` once there.
-  void LocalMovementAnimaiton(Action onStart, Action onComplete);
-
- private:
-  std::optional<Vec3> builtScale_;
+  void LocalMovementAnimaiton(Action onStart, Action onComplete) const {
+    meter.GoBack(std::move(onStart), std::move(onComplete));
+  }
 };
 
 }  // namespace kestrow::PullOver

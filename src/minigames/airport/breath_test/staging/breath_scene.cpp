@@ -62,12 +62,11 @@ PullOverTalkBubble& BuildBubble(Node& root) {
 AirPortDizzyMeterManager& BuildAnalyserStation(Node& root, AirPortManager& level) {
   const Analyser analyser = BuildAnalyser(root, kAnalyserAt, kAnalyserRest);
   auto& meter = root.AddChild("AnalyserStation").Add<AirPortDizzyMeterManager>();
-  meter.airportManager = level;
-  meter.dizzyMeter = analyser.node;
-  meter.dizzyMeterTransform = analyser.body;
-  meter.dizzMeterText = analyser.verdict;
-  meter.dizzyMeterAnimator = analyser.animator;
-  meter.openRotationPosition = {kAnalyserRest.position, kAnalyserRest.euler};
+  meter.Configure(level, {.dizzyMeter = analyser.node,
+                          .dizzyMeterTransform = analyser.body,
+                          .dizzMeterText = analyser.verdict,
+                          .dizzyMeterAnimator = analyser.animator,
+                          .rest = {kAnalyserRest.position, kAnalyserRest.euler}});
   return meter;
 }
 

@@ -132,11 +132,11 @@ PullOverDizzyMeter& BuildBreathalyser(Node& parent, const Pose& pose) {
     const Color lit = v < 0 ? kMeterRed : kMeterGreen;
     screen->glow = lit.WithAlpha(0.45f * std::abs(v));
   });
-  meter.dizzyMeter = holder;
-  meter.dizzyMeterTransform = body;
-  meter.dizzMeterText = verdict;
-  meter.dizzyMeterAnimator = animator;
-  meter.dizzyMeterPositionRotation = {};
+  meter.Configure({.dizzyMeter = holder,
+                   .dizzyMeterTransform = body,
+                   .dizzMeterText = verdict,
+                   .dizzyMeterAnimator = animator,
+                   .rest = {}});
   return meter;
 }
 
