@@ -107,21 +107,32 @@ void ControlCounter(Model& m) {
   m.Box({2.36f, 0.04f, 0.05f}, kSteel).At(0, 1.39f, 0.22f).Round(0.02f);
 }
 
-/// The things of a working desk round the blotter where the passport lands: the entry stamp on its ink pad
-/// to the left, a mug and a sticky note to the right. Each lies on the surface, z = 0, and rises towards -z.
+/// The things of a working desk: the day's arrival forms on the blotter, where each passport lands on them
+/// and which fill it between passengers, and along the desk's near edge, inside the narrowest view, the entry
+/// stamp on its ink pad to the left and a mug and a sticky note to the right. Each lies on the surface,
+/// z = 0, and rises towards -z.
 void DeskThings(Model& m) {
-  Model& pad = m.Group().At(-0.36f, -0.2f, 0);
+  // The upper one lies a sheet's thickness above the other, so that it covers the lines of the one below.
+  for (const auto& [x, y, turn, above] :
+       {std::tuple{-0.04f, -0.07f, 6.0f, 0.0f}, {0.03f, -0.09f, -4.0f, 0.004f}}) {
+    Model& form = m.Group().At(x, y, -above).Turn(0, 0, turn);
+    form.Box({0.3f, 0.22f, 0.002f}, kPaper).At(0, 0, -0.001f);
+    form.Box({0.27f, 0.035f, 0.001f}, kBlue).At(0, 0.085f, -0.0025f);
+    for (int line = 0; line < 5; ++line)
+      form.Box({0.22f, 0.008f, 0.001f}, kSteel).At(-0.015f, 0.035f - 0.03f * float(line), -0.0025f);
+  }
+  Model& pad = m.Group().At(-0.25f, -0.36f, 0);
   pad.Box({0.13f, 0.09f, 0.02f}, kCharcoal).At(0, 0, -0.01f).Round(0.008f);
   pad.Box({0.11f, 0.07f, 0.005f}, kRed).At(0, 0, -0.021f);
-  Model& stamp = m.Group().At(-0.34f, -0.36f, 0);
+  Model& stamp = m.Group().At(-0.25f, -0.36f, -0.024f);
   stamp.Cylinder(0.032f, 0.03f, kRed).Aim(-kForward).At(0, 0, -0.015f);
   stamp.Cylinder(0.011f, 0.06f, kWood).Aim(-kForward).At(0, 0, -0.06f);
   stamp.Ellipsoid({0.028f, 0.028f, 0.024f}, kWood).At(0, 0, -0.1f);
-  Model& mug = m.Group().At(0.36f, -0.34f, 0);
+  Model& mug = m.Group().At(0.27f, -0.35f, 0);
   mug.Cylinder(0.04f, 0.09f, kBlue).Aim(-kForward).At(0, 0, -0.045f);
   mug.Cylinder(0.034f, 0.005f, kCocoa).Aim(-kForward).At(0, 0, -0.09f);
   mug.Torus(0.026f, 0.009f, kBlue).Turn(0, 90, 0).At(0.045f, 0, -0.045f);
-  m.Box({0.1f, 0.1f, 0.004f}, kYellow).At(0.35f, -0.16f, -0.002f).Turn(0, 0, -8);
+  m.Box({0.1f, 0.1f, 0.004f}, kYellow).At(0.14f, -0.37f, -0.002f).Turn(0, 0, -8);
 }
 
 void OfficerDesk(Model& m) {
