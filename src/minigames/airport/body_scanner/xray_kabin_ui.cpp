@@ -114,15 +114,21 @@ void XrayKabinUI::OnArrestButtonClick() {
   HideDecisions();
 }
 
+Node& XrayKabinUI::CurrentKnife() const {
+  return *settings.menManager->settings.knives.at(settings.menManager->WhichMen());
+}
+
+Node& XrayKabinUI::CurrentCuffs() const { return *settings.kelepces.at(settings.menManager->WhichMen()); }
+
 void XrayKabinUI::Resist() {
   fighting_ = true;
-  selectedMan_ = settings.menManager->CurrentMenAnimator();
+  XrayKabinMenManager& men = *settings.menManager;
+  selectedMan_ = men.CurrentMenAnimator();
   selectedMan_->Play("bicak");
-  settings.menManager->settings.knives.at(settings.menManager->WhichMen())->SetActive(true);
-  tween::RotateLocal(settings.menManager->CurrentBody(), {0, kResistTurn, 0}, kResistSeconds);
-  settings.menManager->MoveCamera(settings.menManager->settings.camResistPos, kResistSeconds);
-  tween::RotateLocal(*settings.menManager->settings.camTra, settings.menManager->settings.camResistRot,
-                     kResistSeconds);
+  CurrentKnife().SetActive(true);
+  tween::RotateLocal(men.CurrentBody(), {0, kResistTurn, 0}, kResistSeconds);
+  men.MoveCamera(men.settings.camResistPos, kResistSeconds);
+  tween::RotateLocal(*men.settings.camTra, men.settings.camResistRot, kResistSeconds);
   settings.screen.suspectTutorial->SetActive(true);
   After(kToolsAfter, [this] {
     settings.screen.suspectBtns->SetActive(true);
@@ -132,7 +138,7 @@ void XrayKabinUI::Resist() {
 
 void XrayKabinUI::OnCabinArrest() {
   SoundManager::Play(WhichSound::Kelepce);
-  settings.kelepces.at(settings.menManager->WhichMen())->SetActive(true);
+  CurrentCuffs().SetActive(true);
   settings.kabinController->Decide(settings.kabinController->hasHarmful());
   settings.menManager->StartMenGo("kelepce");
   CheckEnding(kPassengerGone);
@@ -149,24 +155,25 @@ void XrayKabinUI::OnBatonClick() {
   settings.batonManager->Init(*selectedMan_);
 }
 
-void XrayKabinUI::OnTazerGunClick() {
+// A paid tool starts once its ad has been watched, or at once while the day's free one lasts; its video sign
+// comes back either way, as the free one is spent.
+template <class Tool>
+void XrayKabinUI::OfferTool(const RewardedTool& offer, Handle<Tool> tool, Node& videoSign) {
   LevelSkeleton::ButtonClick();
-  OfferRewardedTool(kTazerOffer, [self = Handle(this)] {
-    if (!self) return;
-    self->StartTool(self->settings.tazerManager->GetNode());
-    self->settings.tazerManager->Init(*self->selectedMan_);
+  OfferRewardedTool(offer, [self = Handle(this), tool] {
+    if (!self || !tool) return;
+    self->StartTool(tool->GetNode());
+    tool->Init(*self->selectedMan_);
   });
-  settings.screen.tazerVidObj->SetActive(true);
+  videoSign.SetActive(true);
+}
+
+void XrayKabinUI::OnTazerGunClick() {
+  OfferTool(kTazerOffer, settings.tazerManager, *settings.screen.tazerVidObj);
 }
 
 void XrayKabinUI::OnPepperGasClick() {
-  LevelSkeleton::ButtonClick();
-  OfferRewardedTool(kPepperGasOffer, [self = Handle(this)] {
-    if (!self) return;
-    self->StartTool(self->settings.pepperGasManager->GetNode());
-    self->settings.pepperGasManager->Init(*self->selectedMan_);
-  });
-  settings.screen.pepperVidObj->SetActive(true);
+  OfferTool(kPepperGasOffer, settings.pepperGasManager, *settings.screen.pepperVidObj);
 }
 
 void XrayKabinUI::OnArrestFinish() {
@@ -179,8 +186,8 @@ void XrayKabinUI::OnArrestFinish() {
   settings.screen.surrenderObj->SetActive(true);
   After(kSurrenderShownFor, [this] { settings.screen.surrenderObj->SetActive(false); });
   SoundManager::Play(WhichSound::Kelepce);
-  PutAwayKnife(*settings.menManager->settings.knives.at(settings.menManager->WhichMen()));
-  settings.kelepces.at(settings.menManager->WhichMen())->SetActive(true);
+  PutAwayKnife(CurrentKnife());
+  CurrentCuffs().SetActive(true);
   settings.menManager->StartMenGo("kelepce");
   settings.menManager->CameraToRay(kAfterFightCameraBack);
   CheckEnding(kFightDone);

@@ -12,6 +12,7 @@ namespace kestrow {
 class BatonManager;
 class PepperGasManager;
 class TazerManager;
+struct RewardedTool;
 }  // namespace kestrow
 
 namespace kestrow::XrayKabin {
@@ -95,7 +96,12 @@ class XrayKabinUI final : public Component, public IArrestHost {
   void Decide(void (XrayKabinUI::*decision)());
   void HideDecisions();
   void StartTool(Node& tool);
+  template <class Tool>
+  void OfferTool(const RewardedTool& offer, Handle<Tool> tool, Node& videoSign);
   void PutAwayKnife(Node& knife);
+  /// Of the passenger in the cabin.
+  Node& CurrentKnife() const;
+  Node& CurrentCuffs() const;
 
   Handle<Animator> selectedMan_;
   InLevelAdGate adGate_;

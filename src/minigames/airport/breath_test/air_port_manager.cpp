@@ -130,6 +130,9 @@ void AirPortManager::EndGame(bool isSuccess, int drunkness) {
   if (isSuccess) {
     level_.End(true);
   } else {
+    // The kinds look swapped, and are as the game has them: a drunk let go gives `Innocent`'s headlines and a
+    // sober one arrested `Alcohol`'s. The fail panel's words of both kinds are written to read well for
+    // either blunder.
     level_.End(false, {.headline = drunkness != 0 ? FailNewsTitle::Innocent : FailNewsTitle::Alcohol});
   }
 }

@@ -99,10 +99,15 @@ Routine ScenarioRunner::Intro() {
 
 void ScenarioRunner::Say(SpeecText& bubble, int textId, const Conservation& node,
                          void (ScenarioRunner::*next)()) {
-  actID_ = node.actID;
+  Say(bubble, Text(textId), node.actID, next);
+}
+
+void ScenarioRunner::Say(SpeecText& bubble, const std::string& line, int actID,
+                         void (ScenarioRunner::*next)()) {
+  actID_ = actID;
   if (!bubble.isMe) SoundManager::PlayRandom(WhichSound::Talk);
   bubble.Init(
-      Text(textId),
+      line,
       [self = Handle(this), next] {
         if (self) (self.Get()->*next)();
       },
@@ -139,14 +144,9 @@ void ScenarioRunner::Act5Caller() {
 }
 void ScenarioRunner::Act5Security() {
   const Conservation& last = currentScenario_.lastConservation;
-  actID_ = last.actID;
-  settings.mineSpeech->Init(
-      Text(last.option0ID),
-      [self = Handle(this)] {
-        if (self) self->landing_ = self->StartRoutine(self->SavePlane());
-      },
-      kLineDelay);
+  Say(*settings.mineSpeech, last.option0ID, last, &ScenarioRunner::Land);
 }
+void ScenarioRunner::Land() { landing_ = StartRoutine(SavePlane()); }
 void ScenarioRunner::LossPlaneCaller() {
   Say(*settings.callerSpeech, currentScenario_.lastCallerWordsID, currentScenario_.lastConservation,
       &ScenarioRunner::LossGame);
@@ -183,21 +183,9 @@ void ScenarioRunner::Option0Run() {
   LevelSkeleton::Radio(true);
   const std::string said = settings.option0->Text();
   if (option0GO_ == 4) {
-    actID_ = currentScenario_.act4.actID;
-    settings.mineSpeech->Init(
-        said,
-        [self = Handle(this)] {
-          if (self) self->Act4Caller();
-        },
-        kLineDelay);
+    Say(*settings.mineSpeech, said, currentScenario_.act4.actID, &ScenarioRunner::Act4Caller);
   } else if (option0GO_ == 5) {
-    actID_ = currentScenario_.lastConservation.actID;
-    settings.mineSpeech->Init(
-        said,
-        [self = Handle(this)] {
-          if (self) self->Act5Caller();
-        },
-        kLineDelay);
+    Say(*settings.mineSpeech, said, currentScenario_.lastConservation.actID, &ScenarioRunner::Act5Caller);
   }
   HijackEvents::InvokeChooseConfirmed(true);
 }

@@ -65,6 +65,8 @@ class ScenarioRunner final : public Component {
   Routine Intro();
   /// A line in one of the bubbles; the next step follows once it has been read.
   void Say(SpeecText& bubble, int textId, const Conservation& node, void (ScenarioRunner::*next)());
+  /// The line as it stands, the answer's words as its button shows them, say.
+  void Say(SpeecText& bubble, const std::string& line, int actID, void (ScenarioRunner::*next)());
   void EntryAct0();
   void EntryAct1();
   void Act1Caller();
@@ -73,6 +75,7 @@ class ScenarioRunner final : public Component {
   void Act4Caller();
   void Act5Caller();
   void Act5Security();
+  void Land();
   void LossPlaneCaller();
   void GoChoose();
   void ShowAnswers(bool shown);

@@ -57,7 +57,8 @@ class SearchingHands : public Component, public ContactListener {
   Animator* HandAnimator() const { return handAnimator.Get(); }
 
   /// The bar is full, and empty again, while resting on `staying`; `entered` is the thing that the finger
-  /// came on last, for which the bar was filling.
+  /// came on last, for which the bar was filling. The two differ when the hands' trigger overlaps two things
+  /// at once: the bar fills for the one entered last while the hands still rest on the other.
   virtual void Filled(Collider& staying, Collider& entered) = 0;
   /// The thing's look while it is being filled on.
   virtual void Highlight(Collider& /*item*/, bool /*on*/) {}
