@@ -3,6 +3,8 @@
 #include "art/clips/clip_book.h"
 #include "art/people/cast.h"
 #include "art/people/face.h"
+#include "art/people/figure.h"
+#include "art/people/outfit.h"
 #include "engine/animation/animator.h"
 #include "engine/math/rotation.h"
 #include "minigames/action/rescue/rescue_level_manager.h"
@@ -53,6 +55,8 @@ void AddHostages(Node& env, const LevelData& level, const std::vector<PathPointR
     // Facing the player, as the figures face +z.
     Figure& figure =
         AddPerson(env, kHeld[i], {.position = at, .euler = {0, path.at(last).lookRotation.y + 180, 0}});
+    // Seen across the room, as the gunmen are: in about half the triangles.
+    figure.Wear(figure.GetOutfit().SeenSmall());
     figure.BodyAnimator().SetGraph(Clips().Graph({{"Idle", "HandsUp"}, {"Win", "Win"}}));
     figure.FaceAnimator().SetGraph(FaceGraph({{"Idle", Expression::Shock}, {"Win", Expression::Laugh}}));
     root.Completed().Add(
