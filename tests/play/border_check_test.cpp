@@ -127,7 +127,7 @@ TEST_P(BorderCoverTest, TheGoodsShowOnceTheCoverIsOff) {
   if (const auto* crowbar = dynamic_cast<const BorderCheck::KanirtmaManager*>(&stage))
     cover = crowbar->kapak.Get();
   ASSERT_NE(cover, nullptr);
-  const Camera& camera = *level.cam;
+  const Camera& camera = *level.settings.cam;
   const Vec3 eye = camera.GetNode().Position();
   for (const Handle<BorderCheck::MalEvent>& piece : stage.Mallar()) {
     const Vec3 at = piece->GetNode().Position();

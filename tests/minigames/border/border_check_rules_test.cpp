@@ -35,7 +35,7 @@ class BorderCheckRules : public PlatformFixture {
     DataModel::BorderCheckNumber = day;
     BuildBorderCheckSceneFrom(root.GetScene(), records);
     level = root.GetScene().Top().Find<BorderCheckController>(Among::All);
-    cars = level->carManager.Get();
+    cars = level->settings.carManager.Get();
     ui = cars->settings.borderUI.Get();
     walk = cars->settings.dogRotater.Get();
     level->OnLevelInit();
@@ -107,7 +107,7 @@ class BorderCheckRules : public PlatformFixture {
   }
   template <class Tool>
   Tool& OpeningTool(ToolType kind) const {
-    for (const CheckTool& tool : level->checkTools)
+    for (const CheckTool& tool : level->settings.checkTools)
       if (tool.toolType == kind) return tool.tool->Require<Tool>();
     throw std::out_of_range("no such tool");
   }
@@ -379,7 +379,8 @@ TEST_F(BorderCheckRules, TheStowawayClimbsOutAndIsTakenInWithHisDriver) {
   RunSeconds(1);
   EXPECT_TRUE(stowaway->GetNode().IsActive()) << "collected, he is still there";
   EXPECT_NEAR(stowaway->GetNode().Position().y, 0, 0.01f) << "on the road";
-  EXPECT_TRUE(level->cam->Sees(stowaway->BoneNode(Bone::Head).Position())) << "in the verdict's view";
+  EXPECT_TRUE(level->settings.cam->Sees(stowaway->BoneNode(Bone::Head).Position()))
+      << "in the verdict's view";
   const Vec3 standing = stowaway->GetNode().Position();
   ui->OnArrestButtonClick();
   RunSeconds(2);
@@ -468,7 +469,7 @@ TEST_F(BorderCheckRules, TheFlightToTheVerdictLeavesTheCarByAWindowAndClearsTheD
     std::vector<Vec3> flight;
     RunUntil([&] { return ui->settings.analyzePanel->IsActive(); }, 2);
     for (int frame = 0; frame < 150; ++frame) {
-      flight.push_back(level->camTra->Position());
+      flight.push_back(level->settings.camTra->Position());
       RunFrames(1);
     }
     const Vehicle& car = level->GetCar(level->checkStage().aracTipi).obj->Require<Vehicle>();
@@ -503,20 +504,22 @@ TEST_F(BorderCheckRules, TheFlightIntoEachCloseUpKeepsThePlaceInViewAndItsToolSh
     const Vec3 place = stage.GetNode().Position();
     for (int frame = 0; frame < 66; ++frame) {
       if (frame >= 25) {
-        EXPECT_TRUE(level->cam->Sees(place)) << "at frame " << frame;
+        EXPECT_TRUE(level->settings.cam->Sees(place)) << "at frame " << frame;
       }
       RunFrames(1);
     }
     RunSeconds(1.6f);  // The crowbar slides in after a second.
     const ToolType opener = level->checkStage().item.toolType;
-    const auto tool = std::ranges::find(level->checkTools, opener, &CheckTool::toolType);
-    ASSERT_NE(tool, level->checkTools.end());
+    const auto tool = std::ranges::find(level->settings.checkTools, opener, &CheckTool::toolType);
+    ASSERT_NE(tool, level->settings.checkTools.end());
     // The gear lever's own bar comes only once the knob is off.
     if (dynamic_cast<const VitesAcma*>(&stage)) {
       level->GetNode().DestroyNow();
       continue;
     }
-    const auto seen = [&](const MeshRenderer* part) { return level->cam->Sees(part->GetNode().Position()); };
+    const auto seen = [&](const MeshRenderer* part) {
+      return level->settings.cam->Sees(part->GetNode().Position());
+    };
     EXPECT_TRUE(std::ranges::any_of(tool->tool->FindAll<MeshRenderer>(Among::Active), seen))
         << tool->name << " out of the picture";
     level->GetNode().DestroyNow();
@@ -546,9 +549,9 @@ TEST_F(BorderCheckRules, AToolThatCannotReachThePlaceIsWarnedOfAndOneThatCanShow
   Walk();
   ASSERT_TRUE(walk->IsBarking()) << "the mirror finds the exhaust";
   RunSeconds(0.6f);
-  const Vec3 eye = level->camTra->Position(), glow = walk->settings.glowOrb->Position();
+  const Vec3 eye = level->settings.camTra->Position(), glow = walk->settings.glowOrb->Position();
   const Vec3 officer = walk->GetNode().Position();
-  EXPECT_TRUE(level->cam->Sees(glow));
+  EXPECT_TRUE(level->settings.cam->Sees(glow));
   constexpr float kOfficersHeight = 1.95f, kOfficersGirth = 0.3f;
   // Only where the line of sight passes him on its way to the glow can he stand in it.
   const float passes = Dot(officer - eye, glow - eye) / Dot(glow - eye, glow - eye);
@@ -593,8 +596,10 @@ TEST_F(BorderCheckRules, TheCuffedDriverIsInViewAsTheSuccessPanelComes) {
   const Node& driver = ui->SelectedMan()->GetNode();
   for (float after = 0.5f; after <= 3; after += 0.5f) {
     RunSeconds(0.5f);
-    EXPECT_TRUE(level->cam->Sees(driver.Position() + kUp * 1.6f)) << "his head, after " << after << " s";
-    EXPECT_TRUE(level->cam->Sees(driver.Position() + kUp * 0.3f)) << "his legs, after " << after << " s";
+    EXPECT_TRUE(level->settings.cam->Sees(driver.Position() + kUp * 1.6f))
+        << "his head, after " << after << " s";
+    EXPECT_TRUE(level->settings.cam->Sees(driver.Position() + kUp * 0.3f))
+        << "his legs, after " << after << " s";
   }
 }
 

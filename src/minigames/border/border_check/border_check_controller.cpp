@@ -17,31 +17,31 @@ constexpr float kQuotaShare = 0.1f, kQuotaDelay = 2;
 void BorderCheckController::OnLevelInit() {
   level_.Begin();
   SetWheels(false);
-  dogParent->SetActive(false);
-  camTra->SetLocalPosition(camStartPoint);
-  camTra->SetLocalEuler(camStartRotation);
-  cam->fieldOfView = kStartFieldOfView;
-  for (const CheckTool& tool : checkTools) tool.tool->SetActive(false);
-  for (const CheckStage& stage : checkStages) {
+  settings.dogParent->SetActive(false);
+  settings.camTra->SetLocalPosition(settings.camStartPoint);
+  settings.camTra->SetLocalEuler(settings.camStartRotation);
+  settings.cam->fieldOfView = kStartFieldOfView;
+  for (const CheckTool& tool : settings.checkTools) tool.tool->SetActive(false);
+  for (const CheckStage& stage : settings.checkStages) {
     stage.stage->SetAyrilanlar();
     stage.stage->obj().SetActive(false);
   }
-  for (const BorderCar& car : borderCars) car.obj->SetActive(false);
-  carManager->Init(checkStage(), checkStages, *this);
+  for (const BorderCar& car : settings.borderCars) car.obj->SetActive(false);
+  settings.carManager->Init(checkStage(), settings.checkStages, *this);
 }
 
 void BorderCheckController::StartStage() {
   const CheckStage& day = checkStage();
   day.stage->obj().SetActive(true);
-  const auto tool = std::ranges::find(checkTools, day.item.toolType, &CheckTool::toolType);
-  if (tool == checkTools.end()) throw std::out_of_range("no tool opens the day's hiding place");
+  const auto tool = std::ranges::find(settings.checkTools, day.item.toolType, &CheckTool::toolType);
+  if (tool == settings.checkTools.end()) throw std::out_of_range("no tool opens the day's hiding place");
   day.stage->SetCamTransform(day.item.camPosition, day.item.camAngle, *this, *tool);
-  cam->fieldOfView = day.item.fieldOfView;
+  settings.cam->fieldOfView = day.item.fieldOfView;
 }
 
 BorderCar& BorderCheckController::GetCar(AracTipi type) {
-  const auto car = std::ranges::find(borderCars, type, &BorderCar::aracTipi);
-  if (car == borderCars.end()) throw std::out_of_range("no car of the queue has that body");
+  const auto car = std::ranges::find(settings.borderCars, type, &BorderCar::aracTipi);
+  if (car == settings.borderCars.end()) throw std::out_of_range("no car of the queue has that body");
   return *car;
 }
 

@@ -44,11 +44,10 @@ struct CheckStage {
   std::vector<AracTipi> gelenAraclar;
 };
 
-/// The border check's root. Cars come to a barrier one by one; the player reads their clues, lets each go or
-/// searches it, and a search that reaches the day's hiding place opens it in a close-up, whose goods are
-/// analysed and judged. It owns the day's tables, picks the day by the saved counter and ends the level.
-class BorderCheckController final : public Component, public ILevel {
- public:
+/// What the scene gives the root: its camera and where it starts, the walk, the opening tools, the cars of
+/// the queue and every day as staged, once the scene has built them. Every handle is the scene's; positions
+/// are in the root's space, rotations in degrees.
+struct BorderCheckSettings {
   Handle<Camera> cam;
   Handle<Node> camTra;  ///< The camera's node, which the level moves about.
   Handle<Camera> levelCamera;
@@ -56,21 +55,31 @@ class BorderCheckController final : public Component, public ILevel {
   Handle<Node> dogParent;  ///< The officer and the dog of the search walk.
   std::vector<CheckTool> checkTools;
   std::vector<BorderCar> borderCars;
-  std::vector<CheckStage> checkStages;
+  std::vector<CheckStage> checkStages;  ///< One for each day of the records, in their order.
   /// Whether the driver of harmful goods pulls a knife, by the day.
   std::vector<bool> _resisterPatterns{true, false, true, false, false, true, true, false, false, false};
   Handle<BorderCarManager> carManager;
+};
+
+/// The border check's root. Cars come to a barrier one by one; the player reads their clues, lets each go or
+/// searches it, and a search that reaches the day's hiding place opens it in a close-up, whose goods are
+/// analysed and judged. It owns the day's tables, picks the day by the saved counter and ends the level.
+class BorderCheckController final : public Component, public ILevel {
+ public:
+  /// Before the level starts.
+  void Configure(BorderCheckSettings given) { settings = std::move(given); }
+  BorderCheckSettings settings;
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
   void OnLevelRefresh() override { OnLevelInit(); }
   void OnLevelClose() override { level_.Close(); }
-  Camera* GetLevelCamera() const { return levelCamera.Get(); }
+  Camera* GetLevelCamera() const { return settings.levelCamera.Get(); }
 
   /// The day, by the saved counter as the play began.
-  const CheckStage& checkStage() const { return level_.Variant(checkStages); }
-  int DayIndex() const { return level_.VariantIndexAmong(std::ssize(checkStages)); }
-  bool SelectedResisterPattern() const { return level_.Variant(_resisterPatterns); }
+  const CheckStage& checkStage() const { return level_.Variant(settings.checkStages); }
+  int DayIndex() const { return level_.VariantIndexAmong(std::ssize(settings.checkStages)); }
+  bool SelectedResisterPattern() const { return level_.Variant(settings._resisterPatterns); }
   /// The day's driver among `drivers`, by the same counter.
   int DriverIndex(int drivers) const { return level_.VariantIndexAmong(drivers); }
   /// The saved counter as it stands: on day 0 the queue waits for the captain and hints at each step.

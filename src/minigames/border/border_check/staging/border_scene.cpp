@@ -103,7 +103,7 @@ Sprite GoodsPicture(const CheckStageRecord& day) {
   return items::ItemPicture(items::ItemNamed(day.goods));
 }
 
-Queue BuildCars(Node& lane, const BorderRecords& records, BorderCheckController& level, AracTipi suspect,
+Queue BuildCars(Node& lane, const BorderRecords& records, BorderCheckSettings& level, AracTipi suspect,
                 const std::string& driverToday) {
   Queue queue;
   int passerBy = 0;
@@ -128,19 +128,19 @@ Queue BuildCars(Node& lane, const BorderRecords& records, BorderCheckController&
   return queue;
 }
 
-Vehicle& CarOf(const Queue& queue, const BorderCheckController& level, AracTipi body) {
-  for (size_t i = 0; i < level.borderCars.size(); ++i) {
-    if (level.borderCars[i].aracTipi == body) return *queue.vehicles[i];
+Vehicle& CarOf(const Queue& queue, const std::vector<BorderCar>& cars, AracTipi body) {
+  for (size_t i = 0; i < cars.size(); ++i) {
+    if (cars[i].aracTipi == body) return *queue.vehicles[i];
   }
   throw std::out_of_range("no car of the queue has the day's body");
 }
 
 /// Each day's close-up on its car, and the glow of its hiding place in the walk's frame.
-void BuildDays(const BorderRecords& records, int today, const Queue& queue, BorderCheckController& level,
+void BuildDays(const BorderRecords& records, int today, const Queue& queue, BorderCheckSettings& level,
                Node& lane, Node& hud, MalManager& collector, Node& crowbar) {
   for (int i = 0; i < std::ssize(records.checkStages); ++i) {
     const CheckStageRecord& day = records.checkStages[i];
-    Vehicle& car = CarOf(queue, level, day.aracTipi);
+    Vehicle& car = CarOf(queue, level.borderCars, day.aracTipi);
     CheckStage stage{.name = day.name,
                      .aracTipi = day.aracTipi,
                      .hidePoint = day.hidePoint,
@@ -180,13 +180,13 @@ void BuildBorderCheckScene(Scene& scene) { BuildBorderCheckSceneFrom(scene, Load
 void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
   Node& root = scene.AddRoot("BorderCheck");
   auto& level = root.Add<BorderCheckController>();
-  level._resisterPatterns = records.resisterPatterns;
+  BorderCheckSettings rules{._resisterPatterns = records.resisterPatterns};
   Camera& camera =
       AddLevelCamera(root, {.pose = kBarrierView, .fieldOfView = kFieldOfView, .shadowReach = 18});
-  level.cam = level.levelCamera = camera;
-  level.camTra = camera.GetNode();
-  level.camStartPoint = kBarrierView.position;
-  level.camStartRotation = kBarrierView.euler;
+  rules.cam = rules.levelCamera = camera;
+  rules.camTra = camera.GetNode();
+  rules.camStartPoint = kBarrierView.position;
+  rules.camStartRotation = kBarrierView.euler;
 
   const BorderSet set = BuildBorderSet(root);
   // The day and its driver, picked once by the counter that the rules will pick by as they begin.
@@ -199,16 +199,17 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
   MalManager& collector = hud.collector;
 
   const OpeningTools tools = BuildOpeningTools(root, set.lane, camera.GetNode(), collector);
-  level.checkTools = {{"Blade", ToolType::Falcata, tools.blade},
+  rules.checkTools = {{"Blade", ToolType::Falcata, tools.blade},
                       {"Grinder", ToolType::Canavar, tools.grinder},
                       {"Crowbar", ToolType::Kanirtma, tools.crowbar}};
-  const Queue queue = BuildCars(set.lane, records, level, day.aracTipi, kDrivers[driverToday]);
-  BuildDays(records, today, queue, level, set.lane, hud.hud, collector, tools.crowbar);
+  const Queue queue = BuildCars(set.lane, records, rules, day.aracTipi, kDrivers[driverToday]);
+  BuildDays(records, today, queue, rules, set.lane, hud.hud, collector, tools.crowbar);
 
   DogRotater& walk = BuildSearchWalk(root, set.lane, camera.GetNode(), hud.hud,
                                      {.checkController = level, .carManager = cars, .borderUI = ui});
-  level.dogParent = walk.GetNode();
-  level.carManager = cars;
+  rules.dogParent = walk.GetNode();
+  rules.carManager = cars;
+  level.Configure(std::move(rules));
 
   BorderHudParts parts = hud.parts;
   BorderCarManagerSettings& queueParts = parts.cars;
@@ -229,7 +230,8 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
   collecting.cam = camera;
   collecting.borderUI = ui;
   collecting.wayToKarar = [queue, day = Handle(level)](Vec3 from, Vec3 to) {
-    VerdictFlight flight = VerdictRoute(CarOf(queue, *day, day->checkStage().aracTipi), from, to);
+    VerdictFlight flight =
+        VerdictRoute(CarOf(queue, day->settings.borderCars, day->checkStage().aracTipi), from, to);
     return KararWay{std::move(flight.way), flight.lookAt};
   };
   collector.Configure(std::move(collecting));
