@@ -1,5 +1,6 @@
 #include <set>
 
+#include "art/people/figure.h"
 #include "core/localization/localizator.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
@@ -185,6 +186,10 @@ TEST_F(BreathTestTest, ALetGoPassengerWalksOffUnlessHisLetGoLosesTheLevel) {
 
 TEST_F(BreathTestTest, TheFirstTapStartsTheQueueAndHidesTheHintAndLaterTapsDoNothing) {
   Open(0);
+  for (const Handle<AirPortCharacter>& passenger : Level().tmpLevelChars) {
+    const Figure& figure = passenger->GetNode().Require<Figure>();
+    EXPECT_EQ(passenger->headAnimator.Get(), &figure.FaceAnimator()) << "the head's animator is the face's";
+  }
   EXPECT_TRUE(Ui().tutorial->IsActive());
   EXPECT_FALSE(Level().IsGameOn());
   Start();

@@ -21,12 +21,9 @@ void AirPortCharacter::SetAtt() {
   Node& node = GetNode();
   mouthPosition = node.FindNamed("Tongue");
   animator = node.Require<Animator>();
-  for (Animator* each : node.FindAll<Animator>(Among::All)) {
-    if (each != animator.Get()) {
-      headAnimator = *each;
-      break;
-    }
-  }
+  // The head's: the face's animator, which hangs from the bone that the mouth's point hangs from.
+  if (mouthPosition && mouthPosition->Parent())
+    headAnimator = mouthPosition->Parent()->Find<Animator>(Among::All);
   charRig = node.Find<Rig>(Among::All);
 }
 
