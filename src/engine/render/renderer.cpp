@@ -56,7 +56,7 @@ WorldList Gather(const Camera& camera, const View& view) {
 
 }  // namespace
 
-Renderer::Renderer() : painter_(std::make_unique<WorldPainter>()) {}
+Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
@@ -191,7 +191,17 @@ void Renderer::PaintQueuedPictures() {
 void Renderer::DrawCameras(const std::vector<Camera*>& cameras, Rect screen, WarmUp* warmUp) {
   const bool hasBars = Screen::Viewport().Size() != Screen::WindowPixels();
   if (hasBars || cameras.empty() || !HidesThoseBelow(cameras.front())) gl::ClearColor(kBlack);
+  // A camera that no longer shows takes its shadow map with it.
+  std::erase_if(painters_, [&](const auto& painter) {
+    return std::ranges::find(cameras, painter.first) == cameras.end();
+  });
   for (const Camera* camera : cameras) DrawCamera(*camera, screen, warmUp);
+}
+
+WorldPainter& Renderer::PainterFor(const Camera& camera) {
+  const auto found = std::ranges::find(painters_, &camera, [](const auto& painter) { return painter.first; });
+  if (found != painters_.end()) return *found->second;
+  return *painters_.emplace_back(&camera, std::make_unique<WorldPainter>()).second;
 }
 
 void Renderer::DrawCamera(const Camera& camera, Rect screen, WarmUp* warmUp) {
@@ -204,7 +214,7 @@ void Renderer::DrawCamera(const Camera& camera, Rect screen, WarmUp* warmUp) {
   if (quality == Quality::Low) shot.lighting.shadowReach = 0;
   SetViewport(screen, camera.viewport);
   const DiaryTimer timer([] { return std::string("world"); });
-  painter_->Paint(Gather(camera, shot.view), shot);
+  PainterFor(camera).Paint(Gather(camera, shot.view), shot);
   if (paintInWorld) paintInWorld(camera);
 }
 

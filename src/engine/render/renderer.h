@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/current.h"
@@ -80,7 +81,10 @@ class Renderer : public CurrentInstance<Renderer> {
   void DrawCameras(const std::vector<Camera*>& cameras, Rect screen, WarmUp* warmUp);
   void DrawCamera(const Camera& camera, Rect screen, WarmUp* warmUp);
 
-  std::unique_ptr<WorldPainter> painter_;
+  /// One for each camera that shows, so that each keeps its own shadow map from frame to frame: the two
+  /// cameras of a split screen would otherwise draw it again for each other every frame.
+  std::vector<std::pair<const Camera*, std::unique_ptr<WorldPainter>>> painters_;
+  WorldPainter& PainterFor(const Camera& camera);
   WarmUp warmUp_;
   std::int64_t warmedFrame_ = -1;
   gl::Target smooth_;

@@ -294,6 +294,30 @@ TEST_F(RendererTest, AShadowMapIsDrawnAgainOnlyWhenItsCastersMoveOrChange) {
   }
 }
 
+TEST_F(RendererTest, EachCameraOfASplitScreenKeepsItsOwnShadowMapWhileItsViewStandsStill) {
+  LightingOf(root.GetScene()).toSun = {0, 1, -1};
+  Camera& upper = root.AddChild("Upper", {.position = {100, 0, -10}}).Add<Camera>();
+  upper.orthographic = true;
+  upper.viewport = {{0, 0.5f}, {1, 1}};
+  camera.viewport = {{0, 0}, {1, 0.5f}};
+  for (const float x : {0.0f, 100.0f}) {
+    AddSquare(root, {.position = {x, 0, 0}, .scale = Vec3(6)}, {.color = {0.8f, 0.8f, 0.8f}});
+    AddSquare(root, {.position = {x, 3, -3}});
+  }
+  int triangles = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    DrawFrame();
+    if (frame >= 2) triangles += Renderer::Current().Stats().shadowTriangles;
+  }
+  EXPECT_EQ(triangles, 0);
+  for (const Camera* each : {&camera, &upper}) {
+    const float x = each == &upper ? 100 : 0;
+    const Color shadow = ColorAt(each->WorldToScreen({x, 0, 0})),
+                sunny = ColorAt(each->WorldToScreen({x, -3, 0}));
+    EXPECT_LT(shadow.r, sunny.r - 0.15f) << each->GetNode().name;
+  }
+}
+
 /// The share of the columns across a nearly level edge, white over black, in which some pixel lies between:
 /// of the middle half of the frame, or of the columns from `first` to `end`.
 float SmoothedShareOfEdge(const Bitmap& frame, int first = -1, int end = -1) {

@@ -67,7 +67,7 @@ void PaintDepthOnly(const Batch& batch) {
 void WorldPainter::Paint(const WorldList& list, const Shot& shot) {
   // Every kind of draw waits for the shadows that it may look up.
   if (shot.warmUp && ShadowMap::Fit(shot.view, shot.lighting, list.TotalBounds()) &&
-      !shot.warmUp->Admits({&shadowMap_, 0})) {
+      !shot.warmUp->Admits({&DepthProgram(), 0})) {
     return;
   }
   Begin(list, shot);
