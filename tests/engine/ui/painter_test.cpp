@@ -216,5 +216,27 @@ TEST_F(UiPainting, AWorldCanvasShowsWhereItsRectSaysItDoes) {
   EXPECT_THAT(ColorAt(rect.max + 10.0f), testing::Not(LooksLike(kRed)));
 }
 
+TEST_F(UiPainting, WorldCanvasesWhollyOutOfSightCostNoDraws) {
+  root.AddChild("Camera", {.position = {0, 0, -10}}).Add<Camera>();
+  const auto addSign = [&](Vec3 at, Placement board) {
+    Node& sign = AddWorldCanvas(root, "Sign", {100, 100}, {at, {}, Vec3(0.01f)});
+    return AddShape(sign, "Board", board, {.fill = kRed}).GetRect().ScreenRect();
+  };
+  DrawFrame();
+  const int withNone = Renderer::Current().Stats().draws;
+  const Rect seen = addSign({0, 0, 0}, Stretched());
+  DrawFrame();
+  const int aSign = Renderer::Current().Stats().draws - withNone;
+  addSign({0, 0, -20}, Stretched());  // Behind the camera.
+  addSign({40, 0, 0}, Stretched());   // Beside what it sees.
+  // A canvas out of sight whose board hangs into it.
+  const Rect hanging = addSign({-20, 0, 0}, {.at = {1850, 0}, .size = {100, 100}});
+  DrawFrame();
+  EXPECT_GT(aSign, 0);
+  EXPECT_EQ(Renderer::Current().Stats().draws, withNone + 2 * aSign);
+  EXPECT_THAT(ColorAt(seen.Center()), LooksLike(kRed));
+  EXPECT_THAT(ColorAt(hanging.Center()), LooksLike(kRed));
+}
+
 }  // namespace
 }  // namespace kestrow

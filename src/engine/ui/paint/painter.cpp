@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/renderer.h"
+#include "engine/render/view.h"
 #include "engine/text/glyph_picture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layers.h"
@@ -85,6 +86,13 @@ std::vector<gl::Attribute> VertexLayout() {
           {offsetof(UiVertex, box), 4},         {offsetof(UiVertex, amount), 1}};
 }
 
+/// In the canvas's plane.
+Bounds VerticesBounds(const std::vector<UiVertex>& vertices) {
+  Bounds bounds;
+  for (const UiVertex& vertex : vertices) bounds.Add(Vec3(vertex.position, 0));
+  return bounds;
+}
+
 }  // namespace
 
 gl::HiddenParts PartsCoveredBy(std::span<const Rect> opaque, glm::ivec2 window) {
@@ -137,8 +145,15 @@ void UiPainter::DrawWorld(const Camera& camera) {
   for (const UiLayer& layer : layers) {
     if (!(camera.layers >> layer.root->GetNode().layer & 1)) continue;
     Gather(layer);
+    const Mat4 canvasToClip = viewProjection * layer.canvasToWorld;
+    // Nothing is drawn beyond a layer's triangles, and a number plate or a poster out of sight would still
+    // cost the driver its draws.
+    if (!Frustum(canvasToClip).Touches(VerticesBounds(list_.Vertices()))) {
+      list_.Clear();
+      continue;
+    }
     (layer.root->hiddenByWorld ? glEnable : glDisable)(GL_DEPTH_TEST);
-    Flush(viewProjection * layer.canvasToWorld);
+    Flush(canvasToClip);
   }
   glEnable(GL_DEPTH_TEST);
 }
