@@ -11,7 +11,7 @@
 #include "minigames/action/bomb_defuse/bomb_keypad.h"
 #include "minigames/action/bomb_defuse/rope_level_editor.h"
 #include "minigames/action/bomb_defuse/rope_level_manager.h"
-#include "shell/captain/captain_controller.h"
+#include "minigames/common/level/level_skeleton.h"
 
 namespace kestrow::BombDefuseLevel {
 namespace {
@@ -98,7 +98,7 @@ void RopeGameManager::OnPhysicsStep() {
 void RopeGameManager::CountDown() {
   // The captain's bubble, which a new player may first meet here, stands over the board until it is tapped
   // away: the clock waits for it.
-  if (CaptainController::IsSpeaking()) return;
+  if (LevelSkeleton::IsCaptainSpeaking()) return;
   if (timer > 0) {
     if (settings.uiManager) settings.uiManager->UpdateText(timer);
     timer -= Time::Delta();
