@@ -8,6 +8,7 @@
 #include "minigames/border/pull_over/pull_over_ui_controller.h"
 #include "minigames/common/hand_search/hand_drag_search.h"
 #include "playtest/bot.h"
+#include "playtest/screen_reader.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -164,11 +165,13 @@ class PullOverBot final : public Bot {
   }
 
   /// Drags the gloves onto what the driver hides, and holds them there until it is found; a drag that someone
-  /// else's touches left short is made again from where the gloves are.
+  /// else's touches left short is made again from where the gloves are. Set to play after the find, as when
+  /// it is called home in the middle of a stop, it leaves the verdict to its caller.
   Routine Search() {
     const PullOverManager& level = Level<PullOverManager>();
     HandSearch::HandDragSearch& hands = *level.settings.dragSearch;
-    co_await Until([&hands] { return hands.IsActive(); });
+    co_await Until([&hands] { return hands.IsActive() || CanTouch("SearchButtons/ArrestButton"); });
+    if (!hands.IsActive()) co_return;
     co_await Seconds(0.3f);
     const auto isOver = [&hands] {
       return !hands.IsActive() || hands.FillTimer() > 0.99f || !hands.hands[0]->IsActive();
