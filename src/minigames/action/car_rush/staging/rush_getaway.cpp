@@ -13,6 +13,7 @@ constexpr float kFieldOfView = 52;
 
 void GetawayShot::Reseting() {
   shot->GetNode().SetActive(false);
+  if (finishBar) finishBar->SetActive(true);
   road->settings.follow = policeCar;
 }
 
@@ -24,6 +25,7 @@ void GetawayShot::Show() {
   road->LayAhead();
   road->settings.follow = {};
   shot->GetNode().SetActive(true);
+  if (finishBar) finishBar->SetActive(false);
 }
 
 GetawayShot& AddGetawayShot(RushGameManager& level, RoadTiles& road, Node& policeCar, Node& fleeingCar,

@@ -15,6 +15,9 @@ class GetawayShot final : public Component, public IResetable {
   Handle<VirtualCamera> shot;  ///< Of a priority over the chase's, and off until the getaway.
   Handle<RoadTiles> road;
   Handle<Node> policeCar, fleeingCar;
+  /// The HUD's bar of his way to the finish, which has said all it had to and would lie across the arch's
+  /// board: put away for the shot.
+  Handle<Node> finishBar;
 
   void Reseting() override;
   void Show();

@@ -62,13 +62,15 @@ void BuildCarRushScene(Scene& scene) {
   RoadTiles& road = BuildRoad(root, records, police.controller->GetNode());
   AiCar& fleeing = BuildFleeingCar(level, records, lanes);
   BuildTraffic(level, records, lanes);
-  AddGetawayShot(level, road, police.controller->GetNode(), fleeing.GetNode(), records.finishZ);
+  GetawayShot& getaway =
+      AddGetawayShot(level, road, police.controller->GetNode(), fleeing.GetNode(), records.finishZ);
 
   auto& texts = root.AddChild("Texts").Add<UIManager>();
   texts.enemyCar = fleeing.GetNode();
   texts.finishPoint = BuildFinish(root, records, 2 * lanes.HalfWidth());
   texts.suspect = fleeing.chaseUI->FindNamed("Suspect")->Require<Label>();
   BuildHud(root, level, *police.chaser, texts);
+  getaway.finishBar = texts.finishBar->GetNode();
   root.SetActive(true);
 }
 
