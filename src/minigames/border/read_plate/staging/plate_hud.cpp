@@ -18,8 +18,9 @@ constexpr int kTextSwipe = 26500, kTextGas = 26501, kTextPullOver = 26502, kText
 const Vec2 kCardSize{1000, 420};
 constexpr float kCardTop = -300;
 const Vec2 kPhotoSize{250, 300};
-const Vec2 kButtonSize{340, 210};
-constexpr float kColumn = 345;
+/// Narrow enough that the RAM button's badge, over its top right corner, stays clear of the screen's edge.
+const Vec2 kButtonSize{330, 210};
+constexpr float kColumn = 336;
 const Vec2 kPedalSize{230, 300};
 
 /// Three to a row: the picture above, and the word below it across the whole width, for the long ones.
@@ -156,8 +157,8 @@ PlateHud BuildHud(Node& root, Camera& camera) {
   const kit::ButtonParts pullOver = AddChoice(chase, "PullOverButton", 0, kit::kBlue, kTextPullOver, "🚓");
   const kit::ButtonParts ram = AddChoice(chase, "RamButton", kColumn, kit::kRed, kTextRam, "💥");
   buttons.videoItem =
-      kit::AddIcon(*ram.face, "Video", {anchor::kTopRight, {-24, -24}, {80, 80}}, kit::Icon::Video).GetNode();
-  Node& ticket = AddRect(*ram.face, "Ticket", {anchor::kTopRight, {-36, -24}, {130, 70}});
+      kit::AddIcon(*ram.face, "Video", {anchor::kTopRight, {-40, -24}, {80, 80}}, kit::Icon::Video).GetNode();
+  Node& ticket = AddRect(*ram.face, "Ticket", {anchor::kTopRight, {-70, -24}, {130, 70}});
   kit::AddIcon(ticket, "Icon", {anchor::kLeft, {30, 0}, {70, 70}}, kit::Icon::Ticket);
   buttons.ticketCounterText =
       kit::AddText(ticket, "Count", {anchor::kRight, {-20, 0}, {80, 60}}, "", kit::Outlined(40));
