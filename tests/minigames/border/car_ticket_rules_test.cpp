@@ -148,7 +148,10 @@ TEST_F(CarTicketRulesTest, ACarsVideoComesBeforeTheCameraSetsOffAndDecliningItLe
   Play("find decline");
   EXPECT_EQ(camera.approaches, 1);
   EXPECT_EQ(camera.returns, 2);
-  EXPECT_THAT(door.calls, ElementsAreArray({kTicketRight, kTicketWrong}));
+  EXPECT_THAT(door.calls, ElementsAreArray({kTicketRight})) << "the radio answers once the camera is back";
+  Play("back");
+  EXPECT_THAT(door.calls,
+              ElementsAreArray<std::string>({kTicketRight, kTicketWrong, "success 0 after 0.25"}));
 }
 
 TEST_F(CarTicketRulesTest, ItsCounterIsItsOwn) {

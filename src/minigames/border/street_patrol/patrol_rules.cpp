@@ -1,6 +1,7 @@
 #include "minigames/border/street_patrol/patrol_rules.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/persistence/data_model.h"
 #include "core/util/sound/sound_manager.h"
@@ -39,6 +40,7 @@ void PatrolRules::Begin(int suspects) {
   suspect_ = nullptr;
   conversCount_ = -1;
   dodgeFailCounter_ = 0;
+  radioOnReturn_.reset();
 }
 
 bool PatrolRules::IsGuilty() const { return suspect_ && suspect_->IsCriminal(); }
@@ -111,7 +113,12 @@ void PatrolRules::Record(bool right, WhichSound soundWhenWrong) {
   if (conversCount_ < 0) return;
   level_.Tally(conversCount_, right);
   if (!right) SoundManager::PlayRandom(soundWhenWrong);
-  LevelSkeleton::Radio(right);
+  // From a car the camera is still turning back to the officer: the radio answers once it is there, with the
+  // officer and the street in view, rather than over the turn.
+  if (isCarTicket_)
+    radioOnReturn_ = right;
+  else
+    LevelSkeleton::Radio(right);
   Tell(&IPatrolListener::OnDecided, conversCount_, right);
 }
 
@@ -177,6 +184,7 @@ void PatrolRules::OnCarTowed() {
 }
 
 void PatrolRules::Returned() {
+  if (radioOnReturn_) LevelSkeleton::Radio(*std::exchange(radioOnReturn_, std::nullopt));
   const bool wasLast = suspect_ && suspect_->isLastNPC;
   switch (step_) {
     case Step::LettingGo: wasLast ? End(GetSuccessAmount(), kBackDelay) : WalkOn(); break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/util/sound/which_sound.h"
@@ -167,6 +168,8 @@ class PatrolRules final : public Component {
   Handle<NpcControllerBase> suspect_;
   int conversCount_ = -1;
   int dodgeFailCounter_ = 0;
+  /// A car's decision, for the radio to answer once the camera is back with the officer.
+  std::optional<bool> radioOnReturn_;
 };
 
 }  // namespace kestrow::CopPatrol
