@@ -24,8 +24,10 @@ constexpr int kTextSearch = 24500, kTextMirror = 24501, kTextTorch = 24502, kTex
 constexpr int kFlyingPieces = 6;
 
 /// Below the clues' card and the shell's radio, which speaks at the same moments at the top of the screen.
-Node& Notice(Node& hud, std::string name, int text, kit::Tone tone, float y = 200) {
-  Node& notice = AddRect(hud, std::move(name), {.at = {0, y}, .size = {820, 150}});
+/// A ribbon across the screen, `y` above its middle, or below its top edge from `anchors`.
+Node& Notice(Node& hud, std::string name, int text, kit::Tone tone, float y = 200,
+             Anchors anchors = anchor::kCenter) {
+  Node& notice = AddRect(hud, std::move(name), {anchors, {0, y}, {820, 150}});
   kit::AddRibbon(notice, "Ribbon", {.size = {820, 150}}, text, tone);
   notice.Add<kit::PlayWhenShown>(kit::PopIn);
   return notice.SetActive(false);
@@ -138,6 +140,8 @@ void BuildSearchNotices(Node& hud, BorderHudParts& parts) {
 /// The goods' counter, below the reach of the shell's radio bubble, which speaks as the goods come in, and of
 /// the knife's warning, and above the analysis' card.
 const Vec2 kCounterAt{-190, -500};
+/// The knife's warning, from the top edge: its ribbon's foot clears the counter's head.
+constexpr float kKnifeNoticeBelowTop = -360;
 
 void BuildCollector(Node& hud, BorderHudParts& parts, const Sprite& goods) {
   Node& counter = kit::AddPlate(hud, "GoodsCount", {anchor::kTopRight, kCounterAt, {260, 120}},
@@ -184,9 +188,10 @@ void BuildVerdict(Node& hud, BorderUI& ui, BorderHudParts& parts) {
 }
 
 void BuildFight(Node& hud, BorderUI& ui, BorderHudParts& parts) {
-  // Over the driver's head, before the radio speaks; the radio's praise comes with the surrender, so that
-  // notice stands at his feet.
-  parts.ui.suspectObj = Notice(hud, "Knife", kTextKnife, kit::kRed, 600);
+  // Over the driver's head, before the radio speaks, and kept from the top edge as the goods' counter is, so
+  // that on a taller screen it stays above it; the radio's praise comes with the surrender, so that notice
+  // stands at his feet.
+  parts.ui.suspectObj = Notice(hud, "Knife", kTextKnife, kit::kRed, kKnifeNoticeBelowTop, anchor::kTop);
   parts.ui.suspectBtns = AddArrestToolButtons(hud, kButtonRow + 40,
                                               {.baton = [&ui] { ui.OnBatonClick(); },
                                                .taser = [&ui] { ui.OnTazerGunClick(); },
