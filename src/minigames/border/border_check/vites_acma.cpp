@@ -26,7 +26,10 @@ constexpr float kBootAwaySeconds = 1;
 void VitesAcma::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
                                 const CheckTool& tool) {
   KeepTool(controller, tool);
-  FlyIn(position, rotation);
+  // The knob's hint waits for the camera, which on its way in looks past the pillar and the wing mirror.
+  FlyIn(position, rotation, [this] {
+    if (_section == StageSection::Dondurme) vitesTutorial->SetActive(true);
+  });
   Init();
 }
 
@@ -35,7 +38,7 @@ void VitesAcma::Init() {
   SetMalColliderState(false);
   SetMalActiveState(false);
   malManager->Init(mallar, _camToplamaPosition, _camToplamaRotation);
-  vitesTutorial->SetActive(true);
+  vitesTutorial->SetActive(false);
   kanirtmaTutorial->SetActive(false);
   kanirtmaCubugu->SetActive(false);
   kanirtmaCubugu->SetLocalPosition(cubukStart.position - Vec3(kCrowbarInset, 0, 0));
