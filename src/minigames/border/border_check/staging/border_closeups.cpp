@@ -33,6 +33,9 @@ constexpr float kCollectionNearer = 0.9f;
 const Vec3 kUpright{90, 0, 0};
 constexpr Color kCavity = Rgb(0x20160f);
 constexpr Color kSeatFelt = Rgb(0x5d6678);
+/// The seat's gloves, in the frame of the hands that the rules move: their size, and how far each stands
+/// outside its hand's point, its fingers short of the seam.
+constexpr float kGloveScale = 24, kGloveOutside = 3.6f;
 /// The goods in a cut seat: the size of each piece of a row across the cut, and of a piece alone.
 constexpr float kSeatGoodsInARow = 0.11f, kSeatGoodsAlone = 0.17f;
 /// From the middle of an exhaust's mouth down to the road, less half a gem.
@@ -113,13 +116,18 @@ Node& AddHintOnHud(Node& hud, std::string name, int text, kit::HandMove move, Ve
   return hint.SetActive(false);
 }
 
-/// A hand in a pale search glove, fingers along +x, lying palm down; pale, so that it stands out from the
-/// seat's tan and from the goods under it.
+/// A hand in a pale search glove, fingers along +x, lying palm down, with its flared cuff and the uniform's
+/// sleeve reaching in from -x; pale, so that it stands out from the seat's tan and from the goods under it,
+/// and the dark sleeve says whose hand it is.
 void Glove(Model& m) {
-  m.Ellipsoid({0.055f, 0.025f, 0.045f}, kSky).Sides(10);
-  m.Capsule({0.03f, 0, -0.03f}, {0.09f, -0.01f, -0.03f}, 0.014f, kSky).Repeat(4, {0, 0, 0.02f});
-  m.Capsule({0, 0, 0.045f}, {0.04f, -0.01f, 0.075f}, 0.015f, kSky);
-  m.Cylinder(0.05f, 0.05f, kNavy).Turn(0, 0, 90).At(-0.06f, 0, 0);
+  m.Ellipsoid({0.055f, 0.028f, 0.048f}, kSky).Sides(12);
+  m.Capsule({0.03f, 0, -0.033f}, {0.095f, -0.012f, -0.036f}, 0.016f, kSky).Repeat(4, {0, 0, 0.022f});
+  m.Capsule({0, 0, 0.045f}, {0.045f, -0.01f, 0.08f}, 0.017f, kSky);
+  m.Lathe({{0.042f, 0}, {0.05f, 0.03f}, {0.058f, 0.05f}}, Darker(kSky, 0.15f))
+      .Sides(12)
+      .Turn(0, 0, 90)
+      .At(-0.035f, 0, 0);
+  m.Capsule({-0.09f, 0.004f, 0}, {-0.3f, 0.03f, 0}, 0.052f, kNavy);
 }
 
 // ---- The seat
@@ -170,14 +178,16 @@ BorderStage& BuildSeat(const CloseUpSite& site, Node& place) {
   stage.seam =
       seamNode.Add<SplinePath>(std::vector<Vec3>{{0, 0.03f, -0.2f}, {0, 0.03f, 0}, {0, 0.03f, 0.2f}});
   // The camera looks back at the seat from the dashboard, so the left hand on the screen is on +x.
-  Node& hands = seat.AddChild("Hands", {.position = {0, 0.05f, 0.05f}, .scale = Vec3(0.12f)});
+  // A little towards the seat's back, above the row of goods on the screen.
+  Node& hands = seat.AddChild("Hands", {.position = {0, 0.05f, -0.03f}, .scale = Vec3(0.12f)});
   Node& solEl = hands.AddChild("LeftHand", {.position = {1.055f, 0, 0}});
   Node& sagEl = hands.AddChild("RightHand", {.position = {-1.055f, 0, 0}});
-  // Each glove stands a little outside its hand's point, so that the two read as two hands on the seam
-  // and, once the flaps are folded out, lie on them rather than over the goods.
+  // Each glove stands outside its hand's point, its sleeve reaching in from the screen's edge, so that the
+  // two read as the officer's hands on the seam and, once the flaps are folded out, hold them above the goods
+  // rather than lying over them.
   AddPart(solEl, "Glove", "glove", Glove,
-          {.position = {0.8f, 0, 0}, .euler = {0, 180, 0}, .scale = Vec3(14)});
-  AddPart(sagEl, "Glove", "glove", Glove, {.position = {-0.8f, 0, 0}, .scale = Vec3(14)});
+          {.position = {kGloveOutside, 0, 0}, .euler = {0, 180, 0}, .scale = Vec3(kGloveScale)});
+  AddPart(sagEl, "Glove", "glove", Glove, {.position = {-kGloveOutside, 0, 0}, .scale = Vec3(kGloveScale)});
   stage.el3DParent = hands;
   stage.solEl = solEl;
   stage.sagEl = sagEl;
