@@ -13,8 +13,6 @@ class ILevel {
   virtual Node& levelObj() = 0;
   /// Once, when the scene has loaded and the root is active.
   virtual void OnLevelInit() = 0;
-  /// The shell never calls this.
-  virtual void OnLevelRefresh() {}
   /// As the unload starts: everything in the scene is still there.
   virtual void OnLevelClose() = 0;
 };

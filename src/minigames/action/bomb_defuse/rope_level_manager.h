@@ -32,7 +32,6 @@ class RopeLevelManager final : public Component, public ILevel {
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override { LoadLevel(); }
-  void OnLevelRefresh() override {}
   void OnLevelClose() override { level_.Close(); }
   Camera& GetLevelCamera() const { return *gameCamera; }
 

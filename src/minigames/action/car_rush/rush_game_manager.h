@@ -34,7 +34,6 @@ class RushGameManager final : public Component, public ILevel {
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
-  void OnLevelRefresh() override {}
   void OnLevelClose() override;
 
   void ResetAll();

@@ -34,7 +34,6 @@ class XrayKabinController final : public Component, public ILevel {
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
-  void OnLevelRefresh() override { OnLevelInit(); }
   void OnLevelClose() override;
 
   const Stage& SelectedStage() const { return VariantOf(kXrayKabinTable, stages); }

@@ -39,7 +39,6 @@ class AirPortManager final : public Component, public ILevel {
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
   void OnLevelClose() override;
-  void OnLevelRefresh() override {}
   Camera* GetLevelCamera() const { return activeCam.Get(); }
 
   void PressedToStartQueue();

@@ -31,7 +31,6 @@ class HijackGameController final : public Component, public ILevel, public IArre
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
   void OnLevelClose() override;
-  void OnLevelRefresh() override {}
   Camera* GetLevelCamera() const { return levelCamera.Get(); }
   void CharInit();
 

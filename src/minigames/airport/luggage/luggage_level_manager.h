@@ -25,8 +25,6 @@ class LuggageLevelManager final : public Component, public ILevel {
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override {}
-  /// The shell never refreshes a level; were it to, luggage would start its play again.
-  void OnLevelRefresh() override { Init(); }
   /// A counter that moves on at the close would do so here; luggage's moves on with a win.
   void OnLevelClose() override { level_.Close(); }
 

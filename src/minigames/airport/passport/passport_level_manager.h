@@ -46,7 +46,6 @@ class PassportLevelManager final : public Component, public ILevel {
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
   void OnLevelClose() override;
-  void OnLevelRefresh() override {}
   Camera* GetLevelCamera() const { return cam.Get(); }
 
   void ResetGame();

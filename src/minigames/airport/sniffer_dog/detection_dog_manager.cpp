@@ -21,11 +21,6 @@ void DetectionDogManager::OnLevelInit() {
   CameraSetter(DetectionDogCamType::Dog);
 }
 
-void DetectionDogManager::OnLevelRefresh() {
-  detectionDogController->OnLevelReset();
-  OnLevelInit();
-}
-
 void DetectionDogManager::OnLevelClose() {
   detectionDogController->OnLevelReset();
   detectionDogUIController->SetArrest(false);

@@ -29,7 +29,6 @@ class DetectionDogManager final : public Component, public ILevel {
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
-  void OnLevelRefresh() override;
   void OnLevelClose() override;
 
   void CameraSetter(DetectionDogCamType type);

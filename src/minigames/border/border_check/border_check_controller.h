@@ -72,7 +72,6 @@ class BorderCheckController final : public Component, public ILevel {
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
-  void OnLevelRefresh() override { OnLevelInit(); }
   void OnLevelClose() override { level_.Close(); }
   Camera* GetLevelCamera() const { return settings.levelCamera.Get(); }
 

@@ -21,7 +21,6 @@ class JamManager final : public Component, public ILevel {
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
   void OnLevelClose() override;
-  void OnLevelRefresh() override {}
 
  private:
   void OnStart() override;

@@ -41,23 +41,16 @@ void CarCopsGameManager::OnLevelClose() {
   settings.carCopsCameraManager->OnLevelReset();
   settings.uiManager->OnLevelReset();
   if (currentLevel) currentLevel->OnLevelReset();
-  RestorePolice(true);
+  RestorePolice();
   level_.Close();
 }
 
-void CarCopsGameManager::OnLevelRefresh() {
-  settings.carCopsCameraManager->OnLevelReset();
-  settings.uiManager->OnLevelReset();
-  if (currentLevel) currentLevel->OnLevelReset();
-  RestorePolice(false);
-}
-
-void CarCopsGameManager::RestorePolice(bool parentToo) {
+void CarCopsGameManager::RestorePolice() {
   if (!policeAnimator) return;
   Node& police = policeAnimator->GetNode();
   tween::Kill(police);
   policeStartPosRot.ReSetTransformValues(police, true);
-  if (parentToo) policeParentStartPosRot.ReSetTransformValues(*police.Parent());
+  policeParentStartPosRot.ReSetTransformValues(*police.Parent());
 }
 
 void CarCopsGameManager::SetPoliceWalk() {

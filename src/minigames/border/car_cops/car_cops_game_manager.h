@@ -49,8 +49,6 @@ class CarCopsGameManager final : public Component, public ILevel {
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
   void OnLevelClose() override;
-  /// As closing, but the officer's parent stays where it stands.
-  void OnLevelRefresh() override;
   Camera* GetLevelCamera() const { return settings.levelCamera.Get(); }
 
   /// The officer walks to the road, and the camera and the car come up.
@@ -72,7 +70,7 @@ class CarCopsGameManager final : public Component, public ILevel {
   Event<bool>& Ended() { return level_.ended; }
 
  private:
-  void RestorePolice(bool parentToo);
+  void RestorePolice();
 
   LevelSkeleton level_{kCarCopsTable};
   Handle<CarCopsLevelController> currentLevel;

@@ -1,7 +1,5 @@
 #include "minigames/border/plane_park/parking_level_controller.h"
 
-#include <stdexcept>
-
 #include "core/util/sound/sound_manager.h"
 #include "minigames/border/plane_park/park_controller_man.h"
 #include "minigames/border/plane_park/parking_level_ui.h"
@@ -33,10 +31,6 @@ void ParkingLevelController::OnLevelClose() {
   playBG = false;
   soundLengt = 0;
   level_.Close();
-}
-
-void ParkingLevelController::OnLevelRefresh() {
-  throw std::logic_error("the plane parking does not refresh");
 }
 
 Routine ParkingLevelController::BackgroundSound() {

@@ -32,8 +32,6 @@ class ParkingLevelController final : public Component, public ILevel {
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
   void OnLevelClose() override;
-  /// Nothing calls it.
-  void OnLevelRefresh() override;
   Camera* GetLevelCamera() const { return settings.levelCamera.Get(); }
   int GetLevelCount() const { return static_cast<int>(settings.levels.size()); }
 

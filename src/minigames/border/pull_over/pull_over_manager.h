@@ -84,7 +84,6 @@ class PullOverManager final : public Component, public ILevel {
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
   void OnLevelClose() override;
-  void OnLevelRefresh() override {}
   void OnLevelContinue() {}
   Camera* GetLevelCamera() const { return settings.cams.empty() ? nullptr : settings.cams[0].Get(); }
 

@@ -44,7 +44,6 @@ class CarPlateSearchManager final : public Component, public ILevel {
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
   void OnLevelClose() override;
-  void OnLevelRefresh() override {}
   Camera* GetLevelCamera() const { return settings.levelCam.Get(); }
 
   /// One of the capture officer's moves, at random.
