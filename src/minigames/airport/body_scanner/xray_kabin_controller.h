@@ -55,8 +55,10 @@ class XrayKabinController final : public Component, public ILevel {
 
   /// A decision on the passenger in the cabin: a wrong one costs 0.3 of the share.
   void Decide(bool right);
-  /// Each decision, right or not, for what shows the stage's progress.
+  /// Each decision, right or not, for what shows the stage's progress; it fires once it is tallied.
   Event<bool> decided;
+  /// The decisions tallied in this play.
+  int Decided() const { return level_.Decided(); }
   /// After the last passenger, once `showDelay` seconds have passed.
   void Win(float showDelay);
   /// The knife has won.

@@ -17,7 +17,6 @@ constexpr float kTickToneSeconds = 0.4f;
 }  // namespace
 
 void AirPortUIManager::Reset() {
-  currentTopUI_ = 0;
   adGate_.Reset();
   isCurrentPassengerDrunk_ = false;
   buttons->SetActive(false);
@@ -46,13 +45,14 @@ void AirPortUIManager::OpenTopUI() {
 }
 
 void AirPortUIManager::SetCurrentTopUI() {
-  if (currentTopUI_ < tickUI->Count()) tickUI->SetCurrent(currentTopUI_);
+  if (tally.Decided() < tickUI->Count()) tickUI->SetCurrent(tally.Decided());
 }
 
-// The next tick becomes current only as the next passenger comes, with `SetCurrentTopUI`.
+// Before the decision is tallied, so its tick is the first not yet decided. The next tick becomes current
+// only as the next passenger comes, with `SetCurrentTopUI`.
 void AirPortUIManager::ChangeTopUI(bool isCorrect) {
-  if (currentTopUI_ >= tickUI->Count()) return;
-  tickUI->Decide(currentTopUI_++, isCorrect, true);
+  if (tally.Decided() >= tickUI->Count()) return;
+  tickUI->Decide(tally.Decided(), isCorrect, true);
 }
 
 void AirPortUIManager::OpenButtons(AirPortCharacter& passenger) {

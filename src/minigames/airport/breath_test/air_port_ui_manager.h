@@ -50,7 +50,6 @@ class AirPortUIManager final : public Component {
   InLevelAdGate adGate_;
   Handle<AirPortCharacter> currentPassenger_;
   bool isCurrentPassengerDrunk_ = false;
-  int currentTopUI_ = 0;
 };
 
 }  // namespace kestrow::BreathTest

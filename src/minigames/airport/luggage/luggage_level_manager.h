@@ -30,6 +30,8 @@ class LuggageLevelManager final : public Component, public ILevel {
 
   /// Of the bag that is to be decided next.
   bool IsWithinLimit() const;
+  /// The play's decisions, for the parts that show them.
+  TallyView Decisions() const { return level_.View(); }
 
  private:
   void OnStart() override { Init(); }

@@ -49,7 +49,8 @@ void LuggageUIManager::EmptyTheScale() {
                [this](float kilograms) { WeightWriter(kilograms); });
 }
 
-void LuggageUIManager::ChangeGuideColor(bool right) { quoteSprites->Decide(currentGuide_++, right); }
+// The root has tallied the bag before it says how the decision went, so it is the last one decided.
+void LuggageUIManager::ChangeGuideColor(bool right) { quoteSprites->Decide(tally.Decided() - 1, right); }
 
 void LuggageUIManager::OpenButtons() {
   GrowIn(approveButton->GetNode(), 0.5f);

@@ -5,6 +5,7 @@
 #include "art/ui/progress.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "minigames/common/level/level_skeleton.h"
 
 namespace kestrow::LuggageAiport {
 
@@ -19,6 +20,7 @@ class LuggageUIManager final : public Component {
   Handle<Button> approveButton;  ///< Both start hidden.
   Handle<Button> rejectButton;
   Handle<Node> tutorialTransform;
+  TallyView tally;  ///< The root's: which marker the next decision colours.
 
   bool ButtonsCanClickable() const { return buttonsCanClickable_; }
 
@@ -40,7 +42,6 @@ class LuggageUIManager final : public Component {
 
   bool buttonsCanClickable_ = false;
   bool isbuttonsClosed_ = true;
-  int currentGuide_ = 0;
   float shownWeight_ = 0;  ///< What the screen counts up to for the bag on the pad.
 };
 

@@ -86,13 +86,13 @@ class PassengerSteps final : public Component {
 
  private:
   void OnStart() override {
-    controller->decided.Add(*this, [this](bool right) { markers->Decide(decided_++, right, true); });
+    controller->decided.Add(*this,
+                            [this](bool right) { markers->Decide(controller->Decided() - 1, right, true); });
   }
   void OnUpdate() override {
     if (std::exchange(shown_, men->MenSira()) != men->MenSira()) markers->SetCurrent(shown_);
   }
 
-  int decided_ = 0;
   int shown_ = -1;
 };
 

@@ -12,7 +12,7 @@ constexpr int kTextHint = 1380;
 
 }  // namespace
 
-LuggageUIManager& BuildHud(Node& root, Label& weight) {
+LuggageUIManager& BuildHud(Node& root, Label& weight, TallyView decisions) {
   Node& hud = AddLevelHud(root);
   const auto buttons =
       AddDecisionButtons(hud, {"RejectButton", kTextReject, kit::IconSprite(kit::Icon::Cross)},
@@ -23,6 +23,7 @@ LuggageUIManager& BuildHud(Node& root, Label& weight) {
   auto& ui = hud.Add<LuggageUIManager>();
   ui.quoteSprites = kit::AddStepMarkers(hud, "Markers", kBagsPerLevel);
   ui.weightLabel = weight;
+  ui.tally = std::move(decisions);
   ui.rejectButton = buttons.stop.button;
   ui.approveButton = buttons.pass.button;
   ui.tutorialTransform = kit::AddHint(hud, "Hint", kTextHint, anchor::kTop, {0, -250}).node;

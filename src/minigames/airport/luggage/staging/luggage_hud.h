@@ -4,7 +4,8 @@
 
 namespace kestrow::LuggageAiport {
 
-/// `weight` is the readout on the scale, which is part of the world.
-LuggageUIManager& BuildHud(Node& root, Label& weight);
+/// `weight` is the readout on the scale, which is part of the world; `decisions` the root's tally, which the
+/// markers follow.
+LuggageUIManager& BuildHud(Node& root, Label& weight, TallyView decisions);
 
 }  // namespace kestrow::LuggageAiport

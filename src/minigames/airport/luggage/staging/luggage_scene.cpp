@@ -108,7 +108,7 @@ void BuildLuggageScene(Scene& scene) {
   level.SetLevels(records.levels);
   level.maxLuggageWeight = records.maxLuggageWeight;
 
-  Node& hud = BuildHud(root, BuildReadout(screen, records.maxLuggageWeight)).GetNode();
+  Node& hud = BuildHud(root, BuildReadout(screen, records.maxLuggageWeight), level.Decisions()).GetNode();
   BuildPeople(root, hud, level.CurrentLevel());
 }
 

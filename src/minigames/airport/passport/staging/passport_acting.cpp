@@ -23,7 +23,7 @@ void PassportActing::Arrive(const PassportLevelData&) {
 // A forger who is let go laughs; an honest traveller who is arrested protests.
 void PassportActing::React(const PassportLevelData&, bool arrested, bool right) {
   readHint->SetActive(false);
-  ticks->Decide(judged_++, right, true);
+  ticks->Decide(level->CharacterIndex(), right, true);
   if (right) return SoundManager::Play(WhichSound::Success2);
   SoundManager::PlayRandom(arrested ? WhichSound::MaleNo : WhichSound::BadLaugh);
 }

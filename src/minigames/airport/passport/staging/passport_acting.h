@@ -24,9 +24,8 @@ class PassportActing final : public Component {
   void OnStart() override;
   void OnUpdate() override;
   void Arrive(const PassportLevelData& passenger);
+  /// On the tick of the passenger judged, who is still the root's current one.
   void React(const PassportLevelData& passenger, bool arrested, bool right);
-
-  int judged_ = 0;
 };
 
 struct ActingParts {
