@@ -16,7 +16,10 @@ class LuggageLineController;
 class LuggageLevelManager final : public Component, public ILevel {
  public:
   Handle<LuggageLineController> lineController;
-  int maxLuggageWeight = 75;  ///< Kilograms, from the records. A bag of exactly this weight may fly.
+  /// Kilograms: the judge's limit, which a bag of exactly this weight is within. The records give it and
+  /// accept only 35, one below the screen's own threshold (`kScreenThreshold`); 75 stands only where nothing
+  /// has been given.
+  int maxLuggageWeight = 75;
 
   /// Takes the records' levels and picks, once, the one that the saved counter stands at.
   void SetLevels(std::vector<LuggageLevelDataSO> levels);
@@ -42,7 +45,7 @@ class LuggageLevelManager final : public Component, public ILevel {
   void Judge(bool right);
   void LevelEnd();
 
-  /// Its tally holds `correctCount`, the right answers, and its table what the end does.
+  /// The play's right and wrong answers, and what its end does.
   LevelSkeleton level_{kLuggageTable};
   std::vector<LuggageLevelDataSO> levelData_;
   LuggageLevelDataSO currentLevel_;

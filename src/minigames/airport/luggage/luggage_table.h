@@ -6,7 +6,8 @@
 namespace kestrow::LuggageAiport {
 
 /// What the luggage level's end does that another's does not. A lost level keeps its counter, so the same
-/// bags come back; the counter goes round the variants without end.
+/// bags come back; the counter goes round the variants without end. It builds its own check-in hall, so the
+/// home page's airport is not woken behind it (no `atAirport`).
 inline constexpr LevelTable kLuggageTable{
     .counter = {.counter = &DataModel::LuggageLevel, .advance = Advance::OnWin},
     .rightToWin = 3,
