@@ -52,7 +52,6 @@ void ArmHandler::UnEquipWeapon() {
   if (!weapon) return;
   weapon->GetNode().SetActive(false);
   if (settings.armAnimator) settings.armAnimator->SetGraph({});
-  OnUnEquip.Fire();
   activeWeapon = {};
 }
 
@@ -131,7 +130,6 @@ void ArmHandler::OnReloadCompleted() {
   if (!activeWeapon || !isReloading) return;
   SetWeaponPivot();
   isReloading = false;
-  OnWeaponReloadCompleted.Fire();
   OnAmmoCountChanged.Fire(activeWeapon->GetAmmo(), activeWeapon->GetAmmoPercentage());
 }
 
@@ -219,7 +217,6 @@ void RescuePlayer::EquipWeapon(RescueWeaponHolder& weapon) {
   if (RescueWeaponHolder* previous = currentWeapon.Get(); previous && previous != &weapon)
     previous->BreakWeapon();
   currentWeapon = weapon;
-  OnWeaponEquipt.Fire(weapon);
 }
 
 void RescuePlayer::UnEquipWeapon() {

@@ -36,10 +36,8 @@ class ArmHandler final : public Component {
   ArmSettings settings;
 
   Event<RescueWeaponHolder&> OnWeaponFire;
-  Event<> OnUnEquip;
   Event<> OnFirstAmmoFired;
   Event<> OnWeaponReloadStart;
-  Event<> OnWeaponReloadCompleted;
   Event<int, float> OnAmmoCountChanged;
   Event<float> OnWeaponReload_Withspeed;  ///< The reload's seconds.
 
@@ -83,7 +81,6 @@ class ArmHandler final : public Component {
   bool isStandAndCanFire = true;
   Tween coverTween;
   RoutineHandle coverDelay, fireCooldown;
-  float lastVibration = -1;
 };
 
 /// Casts from the muzzle to the aim point as the finger drags, and says whether a bot is under the cross
@@ -105,7 +102,6 @@ class RayManager final : public Component {
 class RescuePlayer final : public RescueHumanoid {
  public:
   Handle<Node> fpsCam;
-  Event<RescueWeaponHolder&> OnWeaponEquipt;
   Event<> OnWeaponFire;
 
   void ResetPlayer(const RescueSkinData& data);
@@ -114,7 +110,6 @@ class RescuePlayer final : public RescueHumanoid {
   void Attack() override { OnWeaponFire.Fire(); }
   /// The view tips over.
   void Death() override;
-  RescueWeaponHolder* CurrentWeapon() const { return currentWeapon.Get(); }
 
  private:
   Handle<RescueWeaponHolder> currentWeapon;
@@ -141,7 +136,6 @@ class RescueSkinController final : public Component {
   void SetStartWeapon(int id);
   void SetActiveSkin();
   void TurnSkin();
-  void OnTurningCompleted() { OnTurningComplete.Fire(); }
   void WalkSkin();
   void StopSkin();
   /// The camera is passing through the officer's head into their eyes: from there on they are not seen.

@@ -31,7 +31,6 @@ class RescueBotBehaviour final : public Component {
   void OnRestartSystem(const BotProfileScriptable& profile);
   void ChangeState(BotState state);
   void OnDeath() { ChangeState(BotState::Death); }
-  void OnPlayerDetect() {}
   /// At a recall: ends the state in force, whatever it is, and leaves the bot dead.
   void EndCurrentState();
 

@@ -32,8 +32,6 @@ struct PathPointData {
 class PathPointHolder final : public Component {
  public:
   PathPointData data;
-  void InvokeStartEvent() const { data.OnStartEvent.Fire(); }
-  void InvokeCompletedEvent() const { data.OnCompletedEvent.Fire(); }
 };
 
 /// Adds a path's points as holders on `path`, in order.
@@ -66,9 +64,6 @@ class PathController final : public Component {
   void ChangePlayerTargetTransform(bool isWeaponTarget);
   void SpawnBot(const BotProfileScriptable& botprofile);
   void SpawnStartingBots(const std::vector<const BotProfileScriptable*>& bots);
-  void OnPathEnded() {}
-  void OnPointStarted() {}
-  void ResetBots() {}
 
   bool HasPointCover() const;
   float FirstPointDuration() const;
@@ -76,7 +71,6 @@ class PathController final : public Component {
   int CurrentPoint() const { return currentPoint; }
   int PointCount() const { return static_cast<int>(currentPathPoints.size()); }
   PathPointData& Point(int index) const { return currentPathPoints.at(index)->data; }
-  Node* TargetTransform() const { return targetTransform.Get(); }
   bool IsMoving() const { return moveTween.IsActive() || waitCor.IsRunning(); }
 
  private:

@@ -41,11 +41,6 @@ void EnemyHealthBar::OpenHpBar() {
   fillImgParent->SetActive(true);
 }
 
-void EnemyHealthBar::CloseHpBar() {
-  isActive = false;
-  fillImgParent->SetActive(false);
-}
-
 void EnemyHealthBar::ChangeFillAmount(float fill) {
   if (!isActive || fillImage->Value() <= 0) return;
   OpenHpBar();

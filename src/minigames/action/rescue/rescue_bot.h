@@ -45,7 +45,6 @@ class HumanoidCollider final : public Component, public IDamagable {
   void GetDamage(int damage) override;
   BulletMuzzleType GetMuzzleType() const override { return muzzleType; }
   void OpenCollider();
-  void CloseCollider() {}
 
  private:
   WorldTextData textData;
@@ -67,7 +66,6 @@ class EnemyHealthBar final : public Component {
 
   void ResetSystem();
   void OpenHpBar();
-  void CloseHpBar();
   void ChangeFillAmount(float fill);
   bool IsActive() const { return isActive; }
 

@@ -46,7 +46,7 @@ void RescueUIManager::OnReset() {
   if (damageEffectController) damageEffectController->ResetDamageEffects();
   UpdatePlayerHealthUI(1);
   ammoText->SetText("0");
-  ammoText->color = ammoTextColor = kWhite;
+  ammoText->color = kWhite;
 }
 
 void RescueUIManager::SetEnemyCount(const std::string& total) {
@@ -79,7 +79,7 @@ void RescueUIManager::OnWeaponEquipt(RescueWeaponHolder& weapon) {
 
 void RescueUIManager::UpdateAmmoText(int count, float percentage) {
   ammoText->SetText(std::to_string(count));
-  ammoText->color = ammoTextColor = Fading(percentage / 100);
+  ammoText->color = Fading(percentage / 100);
 }
 
 void RescueUIManager::ReloadFillBarAnimation(float seconds) {

@@ -26,7 +26,6 @@ class RescueDamageEffectController final : public Component {
 
   void ResetDamageEffects();
   void OnDamaged();
-  int CrackCounter() const { return crackCounter; }
 
  private:
   int crackCounter = 0;
@@ -51,12 +50,10 @@ class RescueUIManager final : public Component {
   void OpenHeadShotUI();
   void GetHit();
   void OnAimCrossHairColorChange(bool onEnemy);
-  Color AmmoTextColor() const { return ammoTextColor; }
 
  private:
   Tween reloadTween, skullTween;
   int killedEnemyCount = 0;  ///< What `killedEnemyText` shows.
-  Color ammoTextColor = kWhite;
 };
 
 }  // namespace kestrow::Rescue

@@ -100,7 +100,6 @@ class RescueLevelManager final : public Component, public ILevel {
 class SwatGunPopup final : public Component {
  public:
   struct Weapon {
-    int dataIndex = 0;
     WeaponData weaponData;
     Sprite sprite;
   };

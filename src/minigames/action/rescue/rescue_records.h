@@ -41,9 +41,7 @@ struct RescueBotData : HumanoidData {
 };
 
 /// The player's; the health itself is the selected character's.
-struct RescueSkinData : HumanoidData {
-  int skinID = 0;
-};
+struct RescueSkinData : HumanoidData {};
 
 struct ArmorData {
   ArmorType armorType = ArmorType::none;

@@ -28,7 +28,6 @@ class RescueWeaponHolder final : public Component {
   void FireWeapon();
   void PlaySound(bool isBot) const;
   void StopSound() const;
-  void ReloadWeapon() { ammo = weaponData.maxAmmo; }
   void FillMagazine() { ammo = weaponData.maxAmmo; }
   void BreakWeapon();
   void SetReturnEvent(std::function<void(RescueWeaponHolder&)> event) {

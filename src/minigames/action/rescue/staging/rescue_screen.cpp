@@ -256,7 +256,7 @@ SwatGunPopup& AddGunOffer(Node& root, RescueLevelManager& level, int offered) {
   auto& offer = popup.node->Add<SwatGunPopup>();
   offer.rescueLvManager = level;
   const int index = WeaponIndexOf(offered);
-  offer.weapon = {.dataIndex = index, .weaponData = Weapons().at(index), .sprite = GunPicture(index)};
+  offer.weapon = {.weaponData = Weapons().at(index), .sprite = GunPicture(index)};
   Node& page = *popup.page;
   offer.weaponImg = kit::AddIcon(page, "Gun", {anchor::kTop, {0, -180}, {520, 300}});
   const auto stat = [&page](std::string name, float y, const char* emoji, kit::Tone tone) -> Handle<Slider> {
