@@ -100,4 +100,11 @@ AnimationGraph BotGraph(const std::function<SharedClip(std::string_view state)>&
   return AnimationGraph(std::move(states), std::move(ways));
 }
 
+AnimationGraph OfficerGraph(const std::function<SharedClip(std::string_view state)>& clipOf) {
+  return AnimationGraph({{.name = "Idle", .clip = clipOf("Idle")},
+                         {.name = "Turn", .clip = clipOf("Turn")},
+                         {.name = "Walk", .clip = clipOf("Walk")}},
+                        {{.from = "Turn", .to = "Idle"}});
+}
+
 }  // namespace kestrow::Rescue

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "minigames/action/rescue/staging/rescue_cast.h"
+#include "minigames/action/rescue/staging/rescue_parts.h"
 #include "minigames/action/rescue/staging/rescue_places.h"
 #include "minigames/action/rescue/staging/rescue_screen.h"
 

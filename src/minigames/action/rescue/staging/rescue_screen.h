@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/action/rescue/staging/rescue_parts.h"
+#include "minigames/action/rescue/staging/rescue_looks.h"
 
 // What the player of the rescue shooter sees over the world: the cross hair, the counts, the health, the
 // cracks and the red flash of a hit, the head-shot banner, a word of how to play, the end, and the weapon

@@ -1,0 +1,134 @@
+#include "art/ui/kit.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "minigames/action/rescue/staging/rescue_part_makers.h"
+#include "shell/layers.h"
+
+namespace kestrow::Rescue {
+namespace {
+
+/// Of a helmet from the middle of the head, and of a vest round the middle of the chest.
+constexpr Vec3 kHelmetSize{0.7f, 0.32f, 0.68f}, kHelmetCentre{0, 0.12f, 0};
+constexpr Vec3 kVestSize{0.52f, 0.42f, 0.42f};
+
+/// The arsenal's shelves: one of each basic kind, by weapon id 1 to 4, and one for the skinned guns.
+enum Shelf { kPistols, kRifles, kSmgs, kShotguns, kSkinned };
+
+bool IsBasic(const WeaponData& weapon) { return weapon.weaponID < 6; }
+
+Shelf ShelfOf(const WeaponData& weapon) {
+  if (!IsBasic(weapon)) return kSkinned;
+  switch (weapon.weaponID) {
+    case 1: return kPistols;
+    case 2: return kRifles;
+    case 3: return kSmgs;
+    default: return kShotguns;
+  }
+}
+
+Node& PlainGun(Node& gun, const WeaponData&) {
+  return gun.AddChild("Muzzle", {.position = {0, 0.05f, 0.5f}});
+}
+
+/// One gun of the arsenal, hidden until it is handed out.
+void AddArsenalGun(Node& shelf, const WeaponData& weapon, const AnimationGraph& arms,
+                   const RescueLooks& looks) {
+  Node& gun = shelf.AddChild(fmt::format("Gun{}", weapon.weaponID));
+  gun.SetActive(false);
+  auto& holder = gun.Add<RescueWeaponHolder>();
+  holder.weaponData = weapon;
+  Node& muzzle = looks.gun ? looks.gun(gun, weapon) : PlainGun(gun, weapon);
+  // Shots leave from the bore, which lies in the muzzle but for the player's gun: its looks may lay the
+  // bore along the sight, so that what is seen over cover is hit. A gunman's aim turns the muzzle.
+  holder.bulletPivot = muzzle.AddChild("Bore");
+  holder.model =
+      gun.ChildCount() > 0 && &gun.Child(0) != &muzzle ? Handle<Node>(gun.Child(0)) : Handle<Node>();
+  if (looks.muzzleFlash) holder.fireParticle = looks.muzzleFlash(muzzle);
+  holder.runtimeAnimatorController = arms;
+}
+
+/// Round what it guards, so that a shot at it strikes it first: the crown of the head down to the brow, and
+/// the chest and back over the hit zones of the trunk.
+BotArmorHolder& AddArmourPiece(Node& parent, const ArmorData& data,
+                               const std::function<void(Node&, ArmorType)>& dress) {
+  const bool helmet = data.armorType == ArmorType::helmet;
+  Node& piece = parent.AddChild(helmet ? "Helmet" : "Vest");
+  auto& solid = piece.Add<BoxCollider>(helmet ? kHelmetSize : kVestSize);
+  solid.center = helmet ? kHelmetCentre : Vec3();
+  auto& holder = piece.Add<BotArmorHolder>();
+  holder.armorData = data;
+  holder.model = piece.AddChild("Model");
+  if (dress) dress(*holder.model, data.armorType);
+  holder.rb = piece.Add<RigidBody>();
+  return holder;
+}
+
+void AddArmour(Node& root, RescueParts& p, const RescueRecords& records, const RescueLooks& looks) {
+  p.armour = &root.AddChild("Armour").Add<EquipmentPool>();
+  for (const ArmorType type : {ArmorType::helmet, ArmorType::chestArmor}) {
+    ArmorPoolData& pool =
+        type == ArmorType::helmet ? p.armour->helmetEquiptmentPool : p.armour->chestEquiptmentPool;
+    pool.armorTemplate = [data = records.Armor(type), dress = looks.armour](Node& parent) -> BotArmorHolder& {
+      return AddArmourPiece(parent, data, dress);
+    };
+  }
+}
+
+void AddImpacts(Node& root, RescueParts& p, const RescueLooks& looks) {
+  p.effects = &root.AddChild("Effects").Add<VfxPool>();
+  if (!looks.impact) return;
+  using enum BulletMuzzleType;
+  for (const auto [surface, pool] : {std::pair{wood, &p.effects->woodPool},
+                                     {stone, &p.effects->stonePool},
+                                     {metal, &p.effects->metalPool},
+                                     {blood, &p.effects->bloodPool}}) {
+    pool->particleTemplate = [impact = looks.impact, surface](Node& parent) -> ParticleEmitter& {
+      return impact(parent, surface);
+    };
+  }
+}
+
+void AddDamageTexts(Node& root, RescueParts& p) {
+  Node& hud = AddCanvas(root, "DamageTexts", layers::kLevelHud);
+  p.texts = &hud.Add<WorldTextPool>();
+  p.texts->textTemplate = [](Node& parent) -> WorldDamageText& {
+    Node& node = AddRect(parent, "Damage", {.size = {240, 110}});
+    auto& text = node.Add<WorldDamageText>();
+    text.damageText = kit::AddText(node, "Number", Stretched(), "0", kit::Outlined(kit::kHeadingText));
+    return text;
+  };
+}
+
+}  // namespace
+
+void AddArsenal(Node& root, RescueBuild& build, const RescueRecords& records, const RescueLooks& looks) {
+  Node& node = root.AddChild("Arsenal");
+  ArsenalController& arsenal = node.Add<ArsenalController>();
+  const AnimationGraph arms = ArmGraph();
+  const std::array<Node*, 5> shelves = {&node.AddChild("Pistols"), &node.AddChild("Rifles"),
+                                        &node.AddChild("Smgs"), &node.AddChild("Shotguns"),
+                                        &node.AddChild("Skinned")};
+  arsenal.pistolParent = *shelves[kPistols];
+  arsenal.rifleParent = *shelves[kRifles];
+  arsenal.smgParent = *shelves[kSmgs];
+  arsenal.shotgunParent = *shelves[kShotguns];
+  arsenal.skinedWeaponParent = *shelves[kSkinned];
+  for (const WeaponData& weapon : Weapons()) {
+    const int copies = IsBasic(weapon) ? records.MostCarrying(weapon.weaponID) + 1 : 1;
+    for (int i = 0; i < copies; ++i) AddArsenalGun(*shelves[ShelfOf(weapon)], weapon, arms, looks);
+  }
+  build.parts.arsenal = &arsenal;
+}
+
+void AddPools(Node& root, RescueBuild& build, const RescueRecords& records, const RescueLooks& looks) {
+  RescueParts& p = build.parts;
+  p.bullets = &root.AddChild("Bullets").Add<BulletPool>();
+  p.bullets->aimTransform = *build.aimPoint;
+  AddArmour(root, p, records, looks);
+  AddImpacts(root, p, looks);
+  AddDamageTexts(root, p);
+}
+
+}  // namespace kestrow::Rescue
