@@ -94,25 +94,40 @@ void AirPortManager::CamFowAnimation(float delayDuration) {
   tween::Field(camera, &Camera::fieldOfView, wide, kZoomBackSeconds).SetDelay(delayDuration);
 }
 
-void AirPortManager::ArrestPassenger(AirPortCharacter& passenger, int failRate, int successRate) {
+bool AirPortManager::Judge(AirPortCharacter& passenger, bool arrested) {
+  CloseBubble();
+  const bool right = arrested == passenger.IsDrunk();
+  LevelSkeleton::Radio(right);
+  passenger.PlayFaceAnimation(arrested ? "Shock" : "Idle");
+  uiManager->ChangeTopUI(right);
+  level_.Tally(right);
+  return right;
+}
+
+// A wanted passenger is reported only when rightly arrested, after the take-down has begun.
+void AirPortManager::ArrestPassenger(AirPortCharacter& passenger) {
+  const bool right = Judge(passenger, true);
   judged.Fire(passenger, true);
   dizzyMeter->SetActiveness(false);
   airportArrestAnimationController->PlayNext({.body = passenger.animator, .rig = passenger.charRig});
-  if (failRate >= kWrongToLose) return EndGame(false, passenger.drunkNess);
-  After(kNextAfterArrest, [this, failRate, successRate, drunkness = passenger.drunkNess] {
+  if (LostByWrongs()) return EndGame(false, passenger.drunkNess);
+  After(kNextAfterArrest, [this, drunkness = passenger.drunkNess] {
     queManager->MoveCharacters();
     uiManager->SetCurrentTopUI();
-    if (failRate + successRate >= kPassengersPerDay) EndGame(successRate > failRate, drunkness);
+    if (AllDecided()) EndGame(level_.Passed(), drunkness);
   });
+  if (right && passenger.isWanted) LevelSkeleton::Captured(passenger.wantedPersonID);
 }
 
-void AirPortManager::LetGoPassenger(AirPortCharacter& passenger, int failRate, int successRate) {
+// A let-go that loses leaves the passenger standing at the analyser.
+void AirPortManager::LetGoPassenger(AirPortCharacter& passenger) {
+  Judge(passenger, false);
   judged.Fire(passenger, false);
-  if (failRate >= kWrongToLose) return EndGame(false, passenger.drunkNess);
+  if (LostByWrongs()) return EndGame(false, passenger.drunkNess);
   MovePassengerOutScreen(passenger);
   queManager->MoveCharacters();
   uiManager->SetCurrentTopUI();
-  if (failRate + successRate >= kPassengersPerDay) EndGame(successRate > failRate, passenger.drunkNess);
+  if (AllDecided()) EndGame(level_.Passed(), passenger.drunkNess);
 }
 
 void AirPortManager::MovePassengerOutScreen(AirPortCharacter& passenger) {

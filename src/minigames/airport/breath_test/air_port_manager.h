@@ -17,7 +17,8 @@ class AirPortQueManager;
 class AirPortUIManager;
 
 /// The breath test's root: a tap starts the queue, each passenger blows into the analyser and says a line,
-/// and the player arrests or lets go. A second wrong decision loses at once; three decisions end it.
+/// and the player arrests or lets go. It judges each decision: a second wrong one loses at once, and three
+/// decisions end the level by the table's `rightToWin`.
 class AirPortManager final : public Component, public ILevel {
  public:
   Handle<AirPortQueManager> queManager;
@@ -48,10 +49,10 @@ class AirPortManager final : public Component, public ILevel {
   void CloseBubble();
   /// Narrows the view for a closer look, and widens it again `delayDuration` seconds later.
   void CamFowAnimation(float delayDuration);
-  /// Records a decision; the UI reads the counts back through its tally.
-  void Tally(bool right) { level_.Tally(right); }
-  void ArrestPassenger(AirPortCharacter& passenger, int failRate, int successRate);
-  void LetGoPassenger(AirPortCharacter& passenger, int failRate, int successRate);
+  /// The player's decision on the passenger at the analyser, as the UI hands it over: each is judged, told
+  /// and tallied, then carried out. The next passenger comes 4 s after an arrest and at once after a let-go.
+  void ArrestPassenger(AirPortCharacter& passenger);
+  void LetGoPassenger(AirPortCharacter& passenger);
   void MovePassengerOutScreen(AirPortCharacter& passenger);
   /// A loss's headline is by the last passenger judged: a drunk one let go, or a sober one arrested.
   void EndGame(bool isSuccess, int drunkness);
@@ -66,6 +67,11 @@ class AirPortManager final : public Component, public ILevel {
  private:
   void OnUpdate() override;
   void Init();
+  /// Right when the one arrested is drunk or the one let go sober: the radio says so, the face and the tick
+  /// show it, and the tally counts it.
+  bool Judge(AirPortCharacter& passenger, bool arrested);
+  bool LostByWrongs() const { return level_.Wrong() >= kWrongToLose; }
+  bool AllDecided() const { return level_.Decided() >= kPassengersPerDay; }
 
   LevelSkeleton level_{kBreathTestTable};
   std::vector<QueueCharsByDay> queueCharsByDay_;

@@ -18,7 +18,6 @@ constexpr float kTickToneSeconds = 0.4f;
 
 void AirPortUIManager::Reset() {
   adGate_.Reset();
-  isCurrentPassengerDrunk_ = false;
   buttons->SetActive(false);
   tickUI->toneSeconds = kTickToneSeconds;
   OpenTutorial();
@@ -58,7 +57,6 @@ void AirPortUIManager::ChangeTopUI(bool isCorrect) {
 void AirPortUIManager::OpenButtons(AirPortCharacter& passenger) {
   airPortManager->OpenBubble(passenger.GetTalkingString());
   currentPassenger_ = passenger;
-  isCurrentPassengerDrunk_ = passenger.IsDrunk();
   buttons->SetActive(true);
 }
 
@@ -88,27 +86,12 @@ void AirPortUIManager::OnLetGoButtonClick() {
 
 void AirPortUIManager::OnArrestPressed() {
   CloseButtonEnables();
-  airPortManager->CloseBubble();
-  AirPortCharacter& passenger = *currentPassenger_;
-  const bool right = isCurrentPassengerDrunk_;
-  LevelSkeleton::Radio(right);
-  passenger.PlayFaceAnimation("Shock");
-  ChangeTopUI(right);
-  airPortManager->Tally(right);
-  airPortManager->ArrestPassenger(passenger, failRate(), succcessRate());
-  if (right && passenger.isWanted) LevelSkeleton::Captured(passenger.wantedPersonID);
+  airPortManager->ArrestPassenger(*currentPassenger_);
 }
 
 void AirPortUIManager::OnLetGOPressed() {
-  airPortManager->CloseBubble();
   CloseButtonEnables();
-  AirPortCharacter& passenger = *currentPassenger_;
-  const bool right = !isCurrentPassengerDrunk_;
-  LevelSkeleton::Radio(right);
-  passenger.PlayFaceAnimation("Idle");
-  ChangeTopUI(right);
-  airPortManager->Tally(right);
-  airPortManager->LetGoPassenger(passenger, failRate(), succcessRate());
+  airPortManager->LetGoPassenger(*currentPassenger_);
 }
 
 void AirPortUIManager::PlayButtonSoundVibration() { LevelSkeleton::ButtonClick(); }

@@ -10,7 +10,8 @@ namespace kestrow::BreathTest {
 class AirPortManager;
 
 /// The decision buttons, the row of three result ticks, the tap-to-start hint and the in-level ad before the
-/// second decision. Its counts of right and wrong decisions are the level's tally.
+/// second decision. It hands each decision to the root, which judges it; its counts of right and wrong
+/// decisions are the root's tally.
 class AirPortUIManager final : public Component {
  public:
   /// One tick for each decision, in the kit's four tones for right, wrong, current and to come; a tick takes
@@ -42,14 +43,12 @@ class AirPortUIManager final : public Component {
   int succcessRate() const { return tally.Right(); }
   int failRate() const { return tally.Wrong(); }
   int inLevelAdCounter() const { return adGate_.Count(); }
-  bool IsCurrentPassengerDrunk() const { return isCurrentPassengerDrunk_; }
   /// A decision may be taken.
   bool ButtonsShown() const { return buttons->IsActive(); }
 
  private:
   InLevelAdGate adGate_;
   Handle<AirPortCharacter> currentPassenger_;
-  bool isCurrentPassengerDrunk_ = false;
 };
 
 }  // namespace kestrow::BreathTest
