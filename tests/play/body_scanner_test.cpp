@@ -2,6 +2,7 @@
 
 #include "art/people/figure.h"
 #include "core/localization/localizator.h"
+#include "core/persistence/data_model.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -442,6 +443,21 @@ TEST_F(BodyScannerTest, AHandSearchFindsEachPlaceOnceAndItsLastFindEndsIt) {
   ASSERT_EQ(Men().FoundItemCount(), carried);
   EXPECT_FALSE(Men().settings.eller->IsActive()) << "the hands go with the last find";
   EXPECT_TRUE(driver.WaitFor([] { return Ui().settings.screen.endGamePanel->IsActive(); }, 3));
+}
+
+// The men are the play's own: a win moves the saved counter on while the last of them is led off, and he is
+// still the one whom the knife, the cuffs and the fight's face name, not the next play's.
+TEST_F(BodyScannerTest, AWinMovesTheCounterOnWhileTheLastPassengerIsStillThePlays) {
+  Open(kNoFight);
+  AwaitFirstDecision();
+  driver.StartBot(Goal::Win);
+  ASSERT_TRUE(driver.WaitFor([] { return Men().MenSira() == kPassengersPerLevel - 1; }, 30));
+  const int last = Men().WhichMen();
+  ASSERT_TRUE(driver.WaitFor([] { return DataModel::XrayKabinNumber == kNoFight + 1; }, 30));
+  driver.StopBot();
+  EXPECT_EQ(Men().WhichMen(), last);
+  const XrayKabinController& level = *Scenes::Find<XrayKabinController>();
+  EXPECT_EQ(&level.SelectedStage(), &level.stages.at(kNoFight));
 }
 
 // An arrest puts the passenger's own handcuffs on him as he is led off, and a release none; a won fight

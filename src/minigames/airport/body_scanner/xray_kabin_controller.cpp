@@ -26,7 +26,7 @@ void XrayKabinController::OnLevelClose() {
 }
 
 bool XrayKabinController::SelectedResisterPattern() const {
-  return resisterPatterns[VariantIndexOf(kXrayKabinTable, kResisterPatterns)];
+  return resisterPatterns[level_.VariantIndexAmong(kResisterPatterns)];
 }
 
 const Item& XrayKabinController::GetItem(FindItem kind) const {

@@ -36,9 +36,13 @@ class XrayKabinController final : public Component, public ILevel {
   void OnLevelInit() override;
   void OnLevelClose() override;
 
-  const Stage& SelectedStage() const { return VariantOf(kXrayKabinTable, stages); }
+  /// The play's stage, by the saved counter as the play began: a won end moves the counter on while the last
+  /// passenger is still being led off.
+  const Stage& SelectedStage() const { return level_.Variant(stages); }
   /// Whether this level's harmful passengers pull a knife when arrested.
   bool SelectedResisterPattern() const;
+  /// The play's pick among `count`, for the lists of another length that the same counter goes round.
+  int VariantIndexAmong(int count) const { return level_.VariantIndexAmong(count); }
   /// The first of the set of that kind.
   const Item& GetItem(FindItem kind) const;
   Node& GetItemModel(FindItem kind) const { return *itemModels.at(IndexOf(kind)); }

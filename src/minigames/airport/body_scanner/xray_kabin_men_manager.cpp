@@ -1,6 +1,5 @@
 #include "minigames/airport/body_scanner/xray_kabin_men_manager.h"
 
-#include "core/persistence/data_model.h"
 #include "core/util/device/haptics.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/tween/tweens.h"
@@ -24,8 +23,10 @@ constexpr float kPopSeconds = 0.25f, kSlideAfter = 0.5f, kSlideSeconds = 1, kSli
 
 }  // namespace
 
+// Each play takes the next three of the pool, from where the play's counter stood as it began.
 int XrayKabinMenManager::WhichMen() const {
-  return (DataModel::XrayKabinNumber * kPassengersPerLevel + menSira_) % std::ssize(settings.menAnimators);
+  const int pool = static_cast<int>(std::ssize(settings.menAnimators));
+  return (settings.kabinController->VariantIndexAmong(pool) * kPassengersPerLevel + menSira_) % pool;
 }
 
 void XrayKabinMenManager::Init(const Stage& stage) {
