@@ -16,7 +16,10 @@ namespace {
 
 using namespace palette;
 
-const Pose kCamera{{0, 23, -13.5f}, {50, 0, 0}};
+/// Low behind the marshal, looking up the lane: far enough back that both its edges show from its near end,
+/// where the plane is parked and bumps them most, low enough that the crew are seen standing, faces and all,
+/// rather than as caps from above.
+const Pose kCamera{{0, 17.5f, -21.5f}, {37, 0, 0}};
 constexpr float kFieldOfView = 50;
 /// Beyond the stand's last pad, facing the plane as it comes.
 const Pose kMarshal{{0, 0, -2.4f}};
