@@ -50,7 +50,8 @@ Node& BuildExit(Node& root, float side, Color color) {
 }
 
 Node& BuildScreen(Node& root) {
-  const Pose tilted{.position = kScaleAt + Vec3(0, 0.36f, -0.95f), .euler = {52, 0, 0}};
+  // Against the scale's front and up at its deck, so that on the screen it stands just under the bag.
+  const Pose tilted{.position = kScaleAt + Vec3(0, 0.47f, -0.82f), .euler = {52, 0, 0}};
   Node& housing = AddModel(root, "LuggageScreenHousing", ScreenHousing, tilted);
   Node& glass = AddModel(housing, "LuggageScreenGlass", ScreenGlass);
   glass.Require<MeshRenderer>().Slot(0).shading = Shading::Unlit;
@@ -98,8 +99,9 @@ void BuildPeople(Node& root, Node& hud, const LuggageLevelDataSO& level) {
 void BuildLuggageScene(Scene& scene) {
   const LuggageRecords records = LoadLuggageRecords();
   Node& root = scene.AddRoot("Luggage");
-  // Close over the scale, so that the bag on it and its owner fill the middle of the screen.
-  AddLevelCamera(root, {.pose = {{0, 3.4f, -6.5f}, {25, 0, 0}}, .fieldOfView = 45, .shadowReach = 15});
+  // Close over the scale, so that the bag on it and its owner fill the middle of the screen: as near as the
+  // weight's screen in front of the scale allows, which must stay clear above the verdict's buttons.
+  AddLevelCamera(root, {.pose = {{0, 3.15f, -5.75f}, {26, 0, 0}}, .fieldOfView = 45, .shadowReach = 15});
   BuildHall(root);
   Node& screen = BuildScreen(root);
 
