@@ -19,6 +19,9 @@ void BuildProgress(Node& hud, HelicopterUIManager& progress) {
 
 Node& BuildCatchBar(Node& hud, HelicopterCatcher::Settings& catcher) {
   Node& panel = AddRect(hud, "CatchBar", {anchor::kTop, {0, -kCatchBarDown}, {760, 150}});
+  // On a smoked plate like the other levels' counters, so that it reads as the game's own panel over the
+  // busy street, and is still one when the words above the bar are off and only the count shows.
+  AddShape(panel, "Backing", Stretched(-18), {.fill = kit::kSmoke, .radius = 56});
   Node& chase = AddRect(panel, "Chase", {anchor::kTop, {0, 0}, {760, 64}});
   kit::AddText(chase, "Words", Stretched(), kTextHoldTheCircle, kit::Outlined(50));
   Node& caught = AddRect(panel, "Catch", {anchor::kTop, {0, 0}, {760, 64}});
