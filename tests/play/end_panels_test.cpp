@@ -117,6 +117,26 @@ TEST_F(EndPanelsTest, APaymentIsSavedWholeWhereverAKillFallsInIt) {
   EXPECT_THAT(Balances(), ElementsAre(450, 30, 3)) << "the video's two times paid by a ticket";
 }
 
+TEST_F(EndPanelsTest, AGameKilledOnThePanelPaysTheLevelAsItStartsAgainAndOnlyOnce) {
+  ExpectWholeAtEveryKill({"CurrentLevel", "OwedLevelReward"}, [&] { Win(); });
+  EXPECT_THAT(Balances(), ElementsAre(0, 0, 0)) << "nothing paid before Next";
+
+  // A kill leaves the save's files as they are this moment, the panel open.
+  const TemporaryFolder killed;
+  std::filesystem::copy(saves.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+  for (const int start : {1, 2}) {
+    const ProgramRun run = RunPlaytest(killed.Path(),
+                                       "home\nget GoldCount\nget XP\nget DiamondCount\nget CurrentLevel\n"
+                                       "get OwedLevelReward\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.replies[1]["value"].Int(), 150) << "start " << start;
+    EXPECT_EQ(run.replies[2]["value"].Int(), 10) << "start " << start;
+    EXPECT_EQ(run.replies[3]["value"].Int(), 1) << "start " << start;
+    EXPECT_EQ(run.replies[4]["value"].Int(), kLevel + 1) << "start " << start;
+    EXPECT_EQ(run.replies[5]["value"].Dump(), "[0,0,0]") << "start " << start;
+  }
+}
+
 TEST_F(EndPanelsTest, LeavingTheGameOnThePanelPaysWhatNextWouldAndOnlyTheRestLater) {
   features->boost = 2;
   driver.Set("DoubleExpPurchased", "true");

@@ -17,6 +17,9 @@ KESTROW_SAVED(QuorLong, XP, 0);
 KESTROW_SAVED(QuorInt, SuccessGoldReward, 150);
 KESTROW_SAVED(QuorInt, SuccessDiamondReward, 1);
 KESTROW_SAVED(QuorInt, SuccessXPReward, 10);
+/// Gold, XP and diamonds that a passed level has earned and its panel has not paid yet, before any
+/// multiplier: saved with the level's passing, so that a game killed on the panel pays them as it starts.
+KESTROW_SAVED(QuorIntArray, OwedLevelReward, Zeros(3));
 KESTROW_SAVED(QuorIntArray, RankXPs, {0, 40, 100, 180, 260, 400, 540, 720, 920, 1150, 1450, 1800, 2000});
 KESTROW_SAVED(QuorInt2DArray, InventoryAmounts, InventoryPrices());  ///< A price, or ads still to watch.
 

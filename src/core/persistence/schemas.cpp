@@ -108,6 +108,8 @@ std::span<const SavedRange> Schema::Ranges() {
       {"VipQuest_1", 0, kMostLevels},
       {"QuestWeekCounter", 1, kMostLevels},
       {"YouIndex", 0, RaceEventDataModel::kRaceLanes - 1},
+      // Races closed so far, which picks each race's bots.
+      {"RaceIndex", 0, kMostLevels},
   };
   return ranges;
 }

@@ -45,6 +45,19 @@ void SuccessPanelManager::Owe(float successPercentage) {
   paid_ = {};
   isUnpaid_ = true;
   isReported_ = false;
+  DataModel::OwedLevelReward = {amounts_[kGold], amounts_[kXp], amounts_[kDiamonds]};
+}
+
+void SuccessPanelManager::PayWhatAKilledGameOwed() {
+  const auto owed = DataModel::OwedLevelReward.Value();
+  if (isUnpaid_ || std::ranges::none_of(owed, [](int amount) { return amount > 0; })) return;
+  // A damaged save's debt is never taken from the player.
+  const auto at = [&](std::size_t reward) { return reward < owed.size() ? std::max(owed[reward], 0) : 0; };
+  amounts_ = {at(kGold), at(kXp), at(kDiamonds), 0};
+  paid_ = {};
+  isReported_ = false;
+  PayNextsReward();
+  ReportPaid();
 }
 
 void SuccessPanelManager::Show(float successPercentage, bool isMainLevel) {
@@ -173,6 +186,7 @@ void SuccessPanelManager::Pay(int multiplier, bool doubleXp) {
     DataModel::GoldCount += rest(kGold);
     DataModel::XP += rest(kXp);
     DataModel::DiamondCount += rest(kDiamonds);
+    DataModel::OwedLevelReward = {0, 0, 0};
   }
   for (int reward = 0; reward < kRewardCount; ++reward) paid_[reward] = std::max(due[reward], paid_[reward]);
   isUnpaid_ = false;

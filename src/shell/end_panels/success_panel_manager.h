@@ -66,6 +66,9 @@ class SuccessPanelManager : public Component {
   void PayOwed();
   /// The same for a game that quits, which reports the payment too, since the panel that would is gone.
   void PayOwedOnQuit();
+  /// As the game starts: pays what Next would have paid for a level passed in a game that was killed
+  /// before its panel paid, as the save holds it from the level's passing, and reports it.
+  void PayWhatAKilledGameOwed();
   /// Lets the login calendar send its prize by the home page's flyers.
   void DailyAttendanceUFO(bool isGold, int amount);
 

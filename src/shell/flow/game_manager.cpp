@@ -62,6 +62,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
   QuorBus::Subscribe(SceneEvents::CHANGE_AIRPORT_STATE, this, &GameManager::AirportState);
+  if (successPanel) successPanel->PayWhatAKilledGameOwed();
 }
 
 void GameManager::OnFocus(bool hasFocus) {

@@ -28,7 +28,7 @@ TEST_F(DataModelTest, EveryFieldHasAKeyOfItsOwnAndReadsBackInTheNextRun) {
       if (field != &DataModel::CheatPassword) defaults[field->Key()] = saved_values::Get(field->Key());
     }
   }
-  EXPECT_EQ(defaults.size() + 1, 205u + 27u);
+  EXPECT_EQ(defaults.size() + 1, 206u + 27u);
   for (const auto& [key, json] : defaults) Set(key, json);
   DeviceClock().Advance(TimeSpan::FromDays(3));
   Reopen();
@@ -88,7 +88,8 @@ TEST_F(DataModelTest, AnImpossibleIndexOrLevelEndsStartUpWithTheSaveAsItWas) {
       {"RankIndex", 13},         {"DailyRewardWillGivenRewardID", -8},
       {"StandartQuest_1", -1},   {"StandartQuest_2", INT_MAX},
       {"VipQuest_1", -3},        {"QuestWeekCounter", 0},
-      {"YouIndex", 5},           {"YouIndex", -1}};
+      {"YouIndex", 5},           {"YouIndex", -1},
+      {"RaceIndex", -2}};
   for (const auto& [key, value] : impossible) {
     Store().Set(key, value);
     Reopen();
@@ -105,7 +106,8 @@ TEST_F(DataModelTest, AnImpossibleIndexOrLevelEndsStartUpWithTheSaveAsItWas) {
                                    {"RankIndex", 12},
                                    {"StandartQuest_1", 1'000'000'000},
                                    {"QuestWeekCounter", 1},
-                                   {"YouIndex", 4}}) {
+                                   {"YouIndex", 4},
+                                   {"RaceIndex", 1'000'000'000}}) {
     Store().Set(key, value);
   }
   Reopen();
