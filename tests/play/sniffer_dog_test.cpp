@@ -157,13 +157,13 @@ class TakeDownTest : public SnifferDogTest {
   static Figure& Suspect() { return Search().settings.Guilty->Require<Figure>(); }
 
   /// Runs until the blow, which `limb` of the officer must land in view.
-  void ExpectBlow(float seconds, const AnimationData& scene, Bone limb, Bone target) {
+  void ExpectBlow(float seconds, TakeDownMove move, Bone limb, Bone target) {
     TakeDowns().struck.Add([this] { ++blows_; });
     driver.Tap("ArrestButton");
     driver.Wait(seconds - 0.1f);
     EXPECT_EQ(blows_, 0);
     ASSERT_TRUE(driver.WaitFor([this] { return blows_ > 0; }, 0.2f));
-    const Figure& officer = scene.pupetList.at(0).transform->Require<Figure>();
+    const Figure& officer = TakeDowns().OfficersOf(move).at(0)->Require<Figure>();
     EXPECT_TRUE(officer.IsRunning());
     EXPECT_LT(Distance(officer.BoneNode(limb).Position(), Suspect().BoneNode(target).Position()), 0.4f);
     for (const Figure* each : {&officer, &std::as_const(Suspect())})
@@ -173,11 +173,11 @@ class TakeDownTest : public SnifferDogTest {
 
   /// From the blow until the officer has gone, his head, hips and feet are in the picture on every frame,
   /// as is the suspect's head.
-  void ExpectInViewToTheEnd(const AnimationData& scene) {
+  void ExpectInViewToTheEnd(TakeDownMove move) {
     TakeDowns().struck.Add([this] { ++blows_; });
     driver.Tap("ArrestButton");
     ASSERT_TRUE(driver.WaitFor([this] { return blows_ > 0; }, 4));
-    const Node& officer = *scene.pupetList.at(0).transform;
+    const Node& officer = *TakeDowns().OfficersOf(move).at(0);
     int frames = 0, unseen = 0;
     for (; officer.IsActive() && frames < 300; ++frames) {
       const Figure& figure = officer.Require<Figure>();
@@ -197,19 +197,19 @@ class TakeDownTest : public SnifferDogTest {
 
 TEST_F(TakeDownTest, TheKickLandsInViewAndLeavesTheSuspectOnTheFloor) {
   GoToTheTable(0);
-  ExpectBlow(1.55f, TakeDowns().secondAnimationData, Bone::RightFoot, Bone::Spine2);
+  ExpectBlow(1.55f, TakeDownMove::FlyingKick, Bone::RightFoot, Bone::Spine2);
   EXPECT_EQ(Heard("Arrest2"), 1);
   EXPECT_TRUE(RadioSays(RadioFeedback::Positive));
   driver.Wait(1.5f);
-  EXPECT_FALSE(TakeDowns().secondAnimationData.pupetList[0].transform->IsActive());
+  EXPECT_FALSE(TakeDowns().OfficersOf(TakeDownMove::FlyingKick).at(0)->IsActive());
   EXPECT_TRUE(Suspect().IsRunning());
   EXPECT_LT(Suspect().BoneNode(Bone::Hips).Position().y, 0.3f);
 }
 
 TEST_F(TakeDownTest, TheKneeLandsInViewAndCanTakeTheSuspectAwayWithIt) {
   GoToTheTable(4);
-  TakeDowns().options.hidesPassenger = true;
-  ExpectBlow(2.42f, TakeDowns().thirdAnimationData, Bone::RightLeg, Bone::Head);
+  TakeDowns().settings.options.hidesPassenger = true;
+  ExpectBlow(2.42f, TakeDownMove::FlyingKnee, Bone::RightLeg, Bone::Head);
   EXPECT_EQ(Heard("Arrest1"), 1);
   driver.Wait(1.2f);
   EXPECT_TRUE(Suspect().IsRunning());
@@ -220,12 +220,12 @@ TEST_F(TakeDownTest, TheKneeLandsInViewAndCanTakeTheSuspectAwayWithIt) {
 // The kick's officer rolls away past the suspect, and the knee's lands beyond her.
 TEST_F(TakeDownTest, TheKickStaysInViewUntilTheOfficerGoes) {
   GoToTheTable(0);
-  ExpectInViewToTheEnd(TakeDowns().secondAnimationData);
+  ExpectInViewToTheEnd(TakeDownMove::FlyingKick);
 }
 
 TEST_F(TakeDownTest, TheKneeStaysInViewUntilTheOfficerGoes) {
   GoToTheTable(4);
-  ExpectInViewToTheEnd(TakeDowns().thirdAnimationData);
+  ExpectInViewToTheEnd(TakeDownMove::FlyingKnee);
 }
 
 TEST_F(TakeDownTest, TheTripleJumpBringsThreeOfficersAndClearsThemAway) {
@@ -234,7 +234,7 @@ TEST_F(TakeDownTest, TheTripleJumpBringsThreeOfficersAndClearsThemAway) {
   TakeDowns().ArrestAnimation_TripleJump(Suspect().BodyAnimator());
   driver.Wait(2.1f);
   EXPECT_EQ(officers(), 3u);
-  EXPECT_LT(Distance(TakeDowns().firstAnimationData.pupetList[2].transform->Position(),
+  EXPECT_LT(Distance(TakeDowns().OfficersOf(TakeDownMove::TripleJump).at(2)->Position(),
                      Search().settings.Guilty->Position()),
             0.1f);
   driver.Wait(1.2f);

@@ -38,30 +38,31 @@ Figure& Enlist(Figure& officer, const std::string& waitingClip) {
   return officer;
 }
 
-void EnlistTheAirportsOfficers(ArrestAnimationController& takeDowns, float fromBehind) {
-  Node& stage = takeDowns.GetNode();
+AirportTakeDownCrew EnlistTheAirportsOfficers(Node& stage, float fromBehind) {
   Figure& player = Enlist(AddPlayerOfficer(stage), "Lurk");
   Figure& second = Enlist(AddOfficer(stage, 0, 1), "Lurk");
   Figure& third = Enlist(AddOfficer(stage, 7, 2), "Cannonball");
-  takeDowns.particleKick = AddEffect(stage, Effect::HitStars, {.position = {0.25f, 1, 0.2f}});
-  takeDowns.particleKnee = AddEffect(stage, Effect::HitStars, {.position = {-0.25f, 1.3f, 0.2f}});
-  takeDowns.firstAnimationData = {
-      {Puppet(player, kRightJumpStart), Puppet(second, kLeftJumpStart), Puppet(third, kDropStart)}};
-  takeDowns.secondAnimationData = {{Puppet(player, {.rotation = {0, kKickFrom + fromBehind, 0}})}};
-  takeDowns.thirdAnimationData = {{Puppet(player, {.rotation = {0, kKneeFrom - fromBehind, 0}})}};
+  return {
+      .tripleJump = {{Puppet(player, kRightJumpStart), Puppet(second, kLeftJumpStart),
+                      Puppet(third, kDropStart)}},
+      .kick = {{Puppet(player, {.rotation = {0, kKickFrom + fromBehind, 0}})}},
+      .knee = {{Puppet(player, {.rotation = {0, kKneeFrom - fromBehind, 0}})}},
+      .kickBurst = AddEffect(stage, Effect::HitStars, {.position = {0.25f, 1, 0.2f}}),
+      .kneeBurst = AddEffect(stage, Effect::HitStars, {.position = {-0.25f, 1.3f, 0.2f}}),
+  };
 }
 
 }  // namespace
 
 ArrestAnimationController& AddTakeDowns(Node& parent, const TakeDownStage& stage) {
-  auto& takeDowns = parent.AddChild("TakeDowns", stage.spot).Add<ArrestAnimationController>();
-  takeDowns.options = stage.options;
-  takeDowns.rotation = stage.rotation;
-  takeDowns.counter = stage.counter;
-  takeDowns.levelCamera = stage.camera;
-  takeDowns.partner = stage.partner;
-  takeDowns.stances = stage.stances;
-  if (!stage.partner) EnlistTheAirportsOfficers(takeDowns, stage.fromBehind);
+  Node& node = parent.AddChild("TakeDowns", stage.spot);
+  auto& takeDowns = node.Add<ArrestAnimationController>(TakeDownSettings{.options = stage.options,
+                                                                         .rotation = stage.rotation,
+                                                                         .counter = stage.counter,
+                                                                         .levelCamera = stage.camera,
+                                                                         .partner = stage.partner,
+                                                                         .stances = stage.stances});
+  if (!stage.partner) takeDowns.Enlist(EnlistTheAirportsOfficers(node, stage.fromBehind));
   return takeDowns;
 }
 

@@ -46,15 +46,15 @@ void ArrestAnimationController::Play(TakeDownMove move, const TakeDownTarget& su
   if (IsForTwo(move)) return PlayForTwo(move, suspect);
   Animator& passenger = *suspect.body;
   switch (move) {
-    case TakeDownMove::FlyingKick: return ArrestAnimation_FlyingKick(passenger, suspect.rig.Get());
-    case TakeDownMove::FlyingKnee: return ArrestAnimation_FlyingKnee(passenger, suspect.rig.Get());
+    case TakeDownMove::FlyingKick: StartRoutine(FlyingKick(passenger, suspect.rig)); return;
+    case TakeDownMove::FlyingKnee: StartRoutine(FlyingKnee(passenger, suspect.rig)); return;
     default: return ArrestAnimation_TripleJump(passenger);
   }
 }
 
 void ArrestAnimationController::Stand(TakeDownMove move, const Node& suspect) {
-  const TakeDownStance& stance = stances.at(move);
-  Node& officer = partner->GetNode();
+  const TakeDownStance& stance = settings.stances.at(move);
+  Node& officer = settings.partner->GetNode();
   if (stance.besideSuspect) {
     officer.SetPosition(suspect.ToWorld(stance.pose.position)).SetRotation(suspect.Rotation());
   } else {
@@ -66,43 +66,49 @@ void ArrestAnimationController::Stand(TakeDownMove move, const Node& suspect) {
 void ArrestAnimationController::PlayForTwo(TakeDownMove move, const TakeDownTarget& suspect) {
   const std::string_view state = StateOf(move);
   Stand(move, suspect.Suspect());
-  partner->CrossFade(state, options.partnerFade, {.from = 0});
+  settings.partner->CrossFade(state, settings.options.partnerFade, {.from = 0});
   began.Fire();
-  CrossFade(suspect.body, state, options.suspectFade);
-  for (const float blow : stances.at(move).blowsAt) After(blow, [this] { struck.Fire(); });
+  CrossFade(suspect.body, state, settings.options.suspectFade);
+  for (const float blow : settings.stances.at(move).blowsAt) After(blow, [this] { struck.Fire(); });
 
   partnerLeaves_.Stop();
-  if (!options.partnerStays) {
-    partnerLeaves_ = After(stances.at(move).seconds, [this] { finished.Fire(); });
+  if (!settings.options.partnerStays) {
+    partnerLeaves_ = After(settings.stances.at(move).seconds, [this] { finished.Fire(); });
     return;
   }
-  partnerLeaves_ = After(*options.partnerStays, [this] {
-    partner->GetNode().SetActive(false);
+  partnerLeaves_ = After(*settings.options.partnerStays, [this] {
+    settings.partner->GetNode().SetActive(false);
     finished.Fire();
   });
 }
 
-void ArrestAnimationController::ResetFirstAnimationScene() {
-  PutAtStart(firstAnimationData);
-  for (const AnimationPuppetData& puppet : firstAnimationData.pupetList) puppet.transform->SetActive(true);
+std::vector<Handle<Node>> ArrestAnimationController::OfficersOf(TakeDownMove move) const {
+  if (IsForTwo(move)) return {settings.partner ? Handle<Node>(settings.partner->GetNode()) : Handle<Node>()};
+  const AnimationData& officers = move == TakeDownMove::FlyingKick   ? crew_.kick
+                                  : move == TakeDownMove::FlyingKnee ? crew_.knee
+                                                                     : crew_.tripleJump;
+  std::vector<Handle<Node>> nodes;
+  for (const AnimationPuppetData& puppet : officers.pupetList) nodes.push_back(puppet.transform);
+  return nodes;
 }
 
-void ArrestAnimationController::ResetSecondAnimationScene() { PutAtStart(secondAnimationData); }
+void ArrestAnimationController::ResetFirstAnimationScene() {
+  PutAtStart(crew_.tripleJump);
+  for (const AnimationPuppetData& puppet : crew_.tripleJump.pupetList) puppet.transform->SetActive(true);
+}
 
-void ArrestAnimationController::ResetThirdAnimationScene() { PutAtStart(thirdAnimationData); }
-
-void ArrestAnimationController::ShakeCam() { ShakeCamera(*levelCamera, 5, 0.2f); }
+void ArrestAnimationController::ShakeCam() { ShakeCamera(*settings.levelCamera, 5, 0.2f); }
 
 Routine ArrestAnimationController::FlyingKick(Handle<Animator> passenger, Handle<Rig> rig) {
-  const AnimationPuppetData officer = secondAnimationData.pupetList.at(0);
-  ResetSecondAnimationScene();
+  const AnimationPuppetData officer = crew_.kick.pupetList.at(0);
+  PutAtStart(crew_.kick);
   co_await Seconds(kPause);
 
   if (rig) rig->weight = 1;
   Enter(officer, "PoliceFlyingKick");
-  CrossFade(passenger, "Slipping", options.passengerFade);
+  CrossFade(passenger, "Slipping", settings.options.passengerFade);
   After(0.45f, [] { SoundManager::Play(WhichSound::Arrest2); });
-  After(0.55f, [this] { Strike(*particleKick); });
+  After(0.55f, [this] { Strike(*crew_.kickBurst); });
   co_await Seconds(0.75f);
 
   officer.animator->CrossFade("Stand To Roll", 0.25f);
@@ -111,32 +117,32 @@ Routine ArrestAnimationController::FlyingKick(Handle<Animator> passenger, Handle
 }
 
 Routine ArrestAnimationController::FlyingKnee(Handle<Animator> passenger, Handle<Rig> rig) {
-  const AnimationPuppetData officer = thirdAnimationData.pupetList.at(0);
-  ResetThirdAnimationScene();
+  const AnimationPuppetData officer = crew_.knee.pupetList.at(0);
+  PutAtStart(crew_.knee);
   co_await Seconds(kPause);
 
   SoundManager::Play(WhichSound::Arrest1);
   co_await Seconds(0.1f);
   Enter(officer, "FlyingKnee");
-  co_await Seconds(options.kneeLandsAfter);
+  co_await Seconds(settings.options.kneeLandsAfter);
 
-  CrossFade(passenger, "Dying", options.passengerFade, {.from = options.dyingFrom});
+  CrossFade(passenger, "Dying", settings.options.passengerFade, {.from = settings.options.dyingFrom});
   if (rig) rig->weight = 1;
-  Strike(*particleKnee);
+  Strike(*crew_.kneeBurst);
   co_await Seconds(1.32f);
   Finish(*officer.transform, passenger);
 }
 
 void ArrestAnimationController::ArrestAnimation_TripleJump(Animator& passenger) {
   ResetFirstAnimationScene();
-  StartRoutine(JumpIn({0, options.firstCopDelay, "JumpRight", WhichSound::Attack1, 2}));
+  StartRoutine(JumpIn({0, settings.options.firstCopDelay, "JumpRight", WhichSound::Attack1, 2}));
   StartRoutine(LookAround(passenger));
-  StartRoutine(JumpIn({1, options.secondCopDelay, "JumpLeft", WhichSound::Attack2, 1.5f}));
+  StartRoutine(JumpIn({1, settings.options.secondCopDelay, "JumpLeft", WhichSound::Attack2, 1.5f}));
   StartRoutine(DropIn(passenger));
 }
 
 Routine ArrestAnimationController::JumpIn(Jump jump) {
-  const AnimationPuppetData officer = firstAnimationData.pupetList.at(jump.officer);
+  const AnimationPuppetData officer = crew_.tripleJump.pupetList.at(jump.officer);
   co_await Seconds(jump.delay);
   officer.animator->Play(jump.state);
   After(1, [blow = jump.blow] { SoundManager::Play(blow); });
@@ -145,15 +151,15 @@ Routine ArrestAnimationController::JumpIn(Jump jump) {
 }
 
 Routine ArrestAnimationController::LookAround(Handle<Animator> passenger) {
-  co_await Seconds(options.passengerAnimationDelay);
-  CrossFade(passenger, "LookAround", options.passengerFade);
+  co_await Seconds(settings.options.passengerAnimationDelay);
+  CrossFade(passenger, "LookAround", settings.options.passengerFade);
   co_await Seconds(0.3f);
   SoundManager::PlayRandom(WhichSound::MaleNo);
 }
 
 Routine ArrestAnimationController::DropIn(Handle<Animator> passenger) {
-  const Handle<Node> officer = firstAnimationData.pupetList.at(2).transform;
-  co_await Seconds(options.thirdCopDelay);
+  const Handle<Node> officer = crew_.tripleJump.pupetList.at(2).transform;
+  co_await Seconds(settings.options.thirdCopDelay);
   if (!passenger) co_return;
   tween::Move(*officer, Axis::X, passenger->GetNode().Position().x, 0.45f).SetEase(Ease::OutBack);
   co_await Seconds(0.45f);
@@ -166,13 +172,13 @@ Routine ArrestAnimationController::DropIn(Handle<Animator> passenger) {
 
 void ArrestAnimationController::Strike(ParticleEffect& impact) {
   ShakeCam();
-  if (options.impactEffects) impact.Play();
+  if (settings.options.impactEffects) impact.Play();
   struck.Fire();
 }
 
 void ArrestAnimationController::Finish(Node& officer, const Handle<Animator>& passenger) {
   officer.SetActive(false);
-  if (options.hidesPassenger && passenger) passenger->GetNode().SetActive(false);
+  if (settings.options.hidesPassenger && passenger) passenger->GetNode().SetActive(false);
   finished.Fire();
 }
 

@@ -70,6 +70,30 @@ struct TakeDownTarget {
   Node& Suspect() const { return node ? *node : body->GetNode(); }
 };
 
+/// What a level's take-downs are given once, as `AddTakeDowns` (take_down_stage.h) adds them. The level may
+/// change the options and the stances between moves; a move reads them as it begins.
+struct TakeDownSettings {
+  TakeDownOptions options;
+  TakeDownRotation rotation;
+  /// Needed by `Next` and `PlayNext` alone, which throw std::bad_optional_access without one, but for a
+  /// rotation `AtRandom`.
+  std::optional<TakeDownCounter> counter;
+  Handle<Camera> levelCamera;  ///< Shaken by the blows of the airport moves; unused by clips for two.
+  /// The officer of the clips for two, and where it starts each. Without one, the airport's officers come.
+  Handle<Animator> partner;
+  std::map<TakeDownMove, TakeDownStance> stances;
+};
+
+/// The airport's officers, each seen only during its move, with the bursts where the kick and the knee land:
+/// made by `AddTakeDowns` and kept by the service from then on.
+struct AirportTakeDownCrew {
+  AnimationData tripleJump;  ///< Its three officers.
+  AnimationData kick;        ///< Its one.
+  AnimationData knee;        ///< Its one.
+  Handle<ParticleEffect> kickBurst;
+  Handle<ParticleEffect> kneeBurst;
+};
+
 /// The take-downs of a level: it picks the next move by the level's counter and plays it, with the officers
 /// that `take_down_stage.h` enlists. Every routine runs on this component, and the suspect is held by
 /// handle, so a level that is unloaded mid-move, or a suspect who goes, ends the move silently.
@@ -81,21 +105,9 @@ struct TakeDownTarget {
 ///     .options = {.kneeLandsAfter = 1.28f, .impactEffects = false, .dyingFrom = std::nullopt}
 class ArrestAnimationController final : public Component {
  public:
-  TakeDownOptions options;
-  TakeDownRotation rotation;
-  /// Needed by `Next` and `PlayNext` alone, which throw std::bad_optional_access without one, but for a
-  /// rotation `AtRandom`.
-  std::optional<TakeDownCounter> counter;
+  explicit ArrestAnimationController(TakeDownSettings settings) : settings(std::move(settings)) {}
 
-  Handle<Camera> levelCamera;
-  Handle<ParticleEffect> particleKick;
-  Handle<ParticleEffect> particleKnee;
-  AnimationData firstAnimationData;   ///< The triple jump's three officers.
-  AnimationData secondAnimationData;  ///< The kick's one.
-  AnimationData thirdAnimationData;   ///< The knee's one.
-  /// The officer of the clips for two, and where it starts each.
-  Handle<Animator> partner;
-  std::map<TakeDownMove, TakeDownStance> stances;
+  TakeDownSettings settings;
 
   Event<> began;  ///< An officer of a clip for two has come.
   /// With the shake of an airport move, and at each of the stance's `blowsAt` of a clip for two, whose own
@@ -107,29 +119,29 @@ class ArrestAnimationController final : public Component {
 
   /// The move that the counter stands at, which it then moves past.
   TakeDownMove Next() {
-    return rotation.step == CounterStep::AtRandom ? RandomTakeDown(rotation)
-                                                  : NextTakeDown(rotation, counter.value());
+    return settings.rotation.step == CounterStep::AtRandom
+               ? RandomTakeDown(settings.rotation)
+               : NextTakeDown(settings.rotation, settings.counter.value());
   }
   void Play(TakeDownMove move, const TakeDownTarget& suspect);
   TakeDownMove PlayNext(const TakeDownTarget& suspect);
   /// The partner to where `move` begins, shown. `Play` does it too.
   void Stand(TakeDownMove move, const Node& suspect);
 
-  /// `rig` may be null; the kick switches it on as its officer comes in, the knee as it lands.
-  void ArrestAnimation_FlyingKick(Animator& passenger, Rig* rig) { StartRoutine(FlyingKick(passenger, rig)); }
-  void ArrestAnimation_FlyingKnee(Animator& passenger, Rig* rig) { StartRoutine(FlyingKnee(passenger, rig)); }
   /// No level has this one in its rotation.
   void ArrestAnimation_TripleJump(Animator& passenger);
 
-  void ResetFirstAnimationScene();
-  void ResetSecondAnimationScene();
-  void ResetThirdAnimationScene();
-
-  void ShakeCam();
+  /// The airport's officers, once, for a level without a partner.
+  void Enlist(AirportTakeDownCrew crew) { crew_ = std::move(crew); }
+  /// Who comes for `move`, each hidden but while the move plays: the kick's or the knee's officer, the triple
+  /// jump's three in the order that they come, or the partner of a clip for two. Staging that follows a move
+  /// with the camera watches them.
+  std::vector<Handle<Node>> OfficersOf(TakeDownMove move) const;
 
  private:
   struct Jump;
 
+  /// `rig` may be null; the kick switches it on as its officer comes in, the knee as it lands.
   Routine FlyingKick(Handle<Animator> passenger, Handle<Rig> rig);
   Routine FlyingKnee(Handle<Animator> passenger, Handle<Rig> rig);
   Routine JumpIn(Jump jump);
@@ -137,9 +149,12 @@ class ArrestAnimationController final : public Component {
   Routine DropIn(Handle<Animator> passenger);
   void PlayForTwo(TakeDownMove move, const TakeDownTarget& suspect);
 
+  void ResetFirstAnimationScene();
+  void ShakeCam();
   void Strike(ParticleEffect& impact);
   void Finish(Node& officer, const Handle<Animator>& passenger);
 
+  AirportTakeDownCrew crew_;
   RoutineHandle partnerLeaves_;
 };
 

@@ -116,12 +116,12 @@ class AirportMoves : public TakeDownsTest {
 TEST_F(AirportMoves, TheKickAndTheKneeStrikeOnTimeAndTakeTheirOfficerAndSuspectAway) {
   const struct {
     float strikesAt, endsAt;
-    const AnimationData& officer;
-  } moves[] = {{1.55f, 2.5f, takeDowns.secondAnimationData}, {2.42f, 3.74f, takeDowns.thirdAnimationData}};
+    TakeDownMove move;
+  } moves[] = {{1.55f, 2.5f, FlyingKick}, {2.42f, 3.74f, FlyingKnee}};
   for (const auto& move : moves) {
     blows = ends = 0;
     suspect.GetNode().SetActive(true);
-    const Node& officer = *move.officer.pupetList.at(0).transform;
+    const Node& officer = *takeDowns.OfficersOf(move.move).at(0);
     takeDowns.PlayNext({suspect.BodyAnimator()});
     RunSeconds(move.strikesAt - 0.05f);
     EXPECT_EQ(blows, 0);
@@ -140,7 +140,7 @@ TEST_F(AirportMoves, TheKickAndTheKneeStrikeOnTimeAndTakeTheirOfficerAndSuspectA
 
 TEST_F(AirportMoves, ThePassportsKneeLandsSoonerWithoutItsBurstAndTheRigIsSwitchedOnAtTheBlow) {
   counter = 1;  // the knee
-  takeDowns.options = {.kneeLandsAfter = 1.28f, .impactEffects = false, .dyingFrom = std::nullopt};
+  takeDowns.settings.options = {.kneeLandsAfter = 1.28f, .impactEffects = false, .dyingFrom = std::nullopt};
   Rig& rig = suspect.GetNode().Add<Rig>();
   rig.weight = 0;
   takeDowns.PlayNext({suspect.BodyAnimator(), rig});
@@ -150,7 +150,8 @@ TEST_F(AirportMoves, ThePassportsKneeLandsSoonerWithoutItsBurstAndTheRigIsSwitch
   RunSeconds(0.1f);
   EXPECT_EQ(blows, 1);
   EXPECT_EQ(rig.weight, 1);
-  EXPECT_FALSE(takeDowns.particleKnee->IsPlaying());
+  for (const ParticleEffect* burst : takeDowns.GetNode().FindAll<ParticleEffect>(Among::All))
+    EXPECT_FALSE(burst->IsPlaying());
   EXPECT_EQ(suspect.BodyAnimator().CurrentState(), "Dying");
 }
 
@@ -213,7 +214,7 @@ TEST_F(MovesForTwo, ThePartnerStandsWhereTheMoveBeginsAndGoesWhenItsTimeIsUp) {
   EXPECT_EQ(goings, 1);
   EXPECT_FALSE(partner.GetNode().IsActive());
 
-  takeDowns.options.partnerStays.reset();
+  takeDowns.settings.options.partnerStays.reset();
   takeDowns.Stand(Sweep, suspect.GetNode());
   EXPECT_THAT(partner.GetNode().Position(), IsNear({1, 0, 1}));
   EXPECT_TRUE(partner.GetNode().IsActive());
@@ -229,8 +230,8 @@ TEST_F(MovesForTwo, ANewMoveKeepsThePartnerForItsWholeTimeAndASuspectWhoGoesEnds
   takeDowns.PlayNext({suspect.BodyAnimator()});
   RunSeconds(3);
   suspect.GetNode().Destroy();
-  takeDowns.options.partnerStays = 5.25f;
-  takeDowns.stances[Sweep] = {.besideSuspect = true};
+  takeDowns.settings.options.partnerStays = 5.25f;
+  takeDowns.settings.stances[Sweep] = {.besideSuspect = true};
   takeDowns.PlayNext({AddPerson(level, "granny").BodyAnimator()});
   RunSeconds(5.2f);
   EXPECT_EQ(goings, 0) << "the first move's going was called off";

@@ -8,7 +8,7 @@ namespace kestrow::CarPlateCheck {
 
 void CarPlateSearchManager::OnLevelInit() {
   LightingOf(GetNode().GetScene()).fog.enabled = true;
-  settings.takeDowns->partner->GetNode().SetPosition(kOutOfSight);
+  settings.takeDowns->settings.partner->GetNode().SetPosition(kOutOfSight);
   for (ILevelItem* item : settings.levelItems) item->OnLevelInit();
 }
 
@@ -25,7 +25,7 @@ void CarPlateSearchManager::BringCapturePolice(Node& seated, Vec3 driverAt, Vec3
   if (!settings.bringCapturePolice) return arrived();
   // Where the move's stance will put him, and turned as it turns him: the way that the driver faces.
   const Quat facing = LookRotation(forward);
-  const Vec3 at = driverAt + facing * settings.takeDowns->stances.at(move).pose.position;
+  const Vec3 at = driverAt + facing * settings.takeDowns->settings.stances.at(move).pose.position;
   settings.bringCapturePolice(seated, driverAt, Pose{at, ToEuler(facing)}, std::move(arrived));
 }
 

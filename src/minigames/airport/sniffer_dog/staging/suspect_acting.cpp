@@ -47,8 +47,8 @@ void SuspectActing::FollowTheTakeDown() {
   VirtualCamera& shot = *level->TableCam;
   Node& camera = shot.GetNode();
   sinceOfficerWent_ += Time::Delta();
-  for (const AnimationData* move : {&takeDowns.secondAnimationData, &takeDowns.thirdAnimationData}) {
-    Node& officer = *move->pupetList.at(0).transform;
+  for (const TakeDownMove move : {TakeDownMove::FlyingKick, TakeDownMove::FlyingKnee}) {
+    Node& officer = *takeDowns.OfficersOf(move).at(0);
     if (const Figure* figure = officer.IsActive() ? officer.Find<Figure>() : nullptr) {
       officerAside_ = camera.Parent()->ToLocal(figure->BoneNode(Bone::Hips).Position()).x;
       sinceOfficerWent_ = 0;
