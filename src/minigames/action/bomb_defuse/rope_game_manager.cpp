@@ -12,6 +12,7 @@
 #include "minigames/action/bomb_defuse/rope_level_editor.h"
 #include "minigames/action/bomb_defuse/rope_level_manager.h"
 #include "minigames/common/level/level_skeleton.h"
+#include "minigames/common/variants.h"
 
 namespace kestrow::BombDefuseLevel {
 namespace {
@@ -35,11 +36,10 @@ Animator* BoardAnimator(const Handle<Node>& gameArea) {
 
 }  // namespace
 
+// The wearers go round with the mission, not by the boards' ladder; a damaged save's negative counter still
+// names one, going round backwards from the last.
 int RopeGameManager::GetCurrentCharIndex() const {
-  if (settings.chars.empty()) return 0;
-  // A damaged save may hold a negative counter: it still names a wearer.
-  const int count = static_cast<int>(settings.chars.size());
-  return (BombUIDataModel::BusCurrentMissionIndex % count + count) % count;
+  return VariantIndex(std::ssize(settings.chars), BombUIDataModel::BusCurrentMissionIndex);
 }
 
 Animator& RopeGameManager::PersonAnimator() const { return Person().Require<Animator>(); }

@@ -7,7 +7,9 @@
 #include "core/persistence/data_model.h"
 #include "engine/physics/collider.h"
 #include "minigames/border/pull_over/pull_over_character.h"
+#include "minigames/border/pull_over/pull_over_table.h"
 #include "minigames/common/hand_search/hand_drag_search.h"
+#include "minigames/common/level/level_skeleton.h"
 #include "minigames/common/variants.h"
 
 namespace kestrow::PullOver {
@@ -118,7 +120,7 @@ Handle<PullOverCharacter> AddDriver(Node& holder, const DriverData& data) {
 
 void BuildDrivers(Node& holder, RoleDistributor& roles, const std::vector<PullOverDayDrivers>& days) {
   const int count = std::ssize(days);
-  const int first = VariantIndex(count, DataModel::PullOverLevel);
+  const int first = VariantIndexOf(kPullOverTable, count);
   const int second = VariantIndex(count, DataModel::CurrentLevel);
   for (int day = 0; day < count; ++day) {
     DayDrivers& pool = roles.dayDrivers.emplace_back(DayDrivers{.name = days[day].name});
