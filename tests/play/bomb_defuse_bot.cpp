@@ -66,11 +66,11 @@ class BombDefuseBot final : public Bot {
     const float x = RowX(slots, slot);
     if (drag) {
       Down(from);
-      co_await Until([&plug] { return !plug.goingUp; });
+      co_await Until([&plug] { return !plug.Rising(); });
       co_await NextFrame();
       // The plug follows the finger by the pointer's travel, not by where the finger is.
       const float travel = (x - plug.GetNode().LocalPosition().x) * 10 * 180 /
-                           (plug.sensitivity * plug.across * std::numbers::pi_v<float>);
+                           (plug.settings.sensitivity * plug.settings.across * std::numbers::pi_v<float>);
       constexpr int kFrames = 20;
       for (int i = 1; i <= kFrames; ++i) {
         MoveTo(from + Vec2(travel * static_cast<float>(i) / kFrames, 0));
@@ -81,9 +81,9 @@ class BombDefuseBot final : public Bot {
     } else {
       co_await TapAt(from);
       co_await Seconds(0.1f);
-      co_await TapAt(OnScreen(board.ToWorld({x, kFaceY + 0.08f, plug.zPos - 0.35f})));
+      co_await TapAt(OnScreen(board.ToWorld({x, kFaceY + 0.08f, plug.settings.zPos - 0.35f})));
     }
-    co_await Until([&plug] { return !plug.keepMoving && !plug.goingDown && !plug.goingUp && !plug.isDrag; });
+    co_await Until([&plug] { return !plug.Moving(); });
     co_await Seconds(0.1f);
   }
 

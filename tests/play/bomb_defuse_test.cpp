@@ -71,9 +71,8 @@ class BombDefuseTest : public PlayFixture {
     return sockets;
   }
   static bool AllSeated() {
-    return std::ranges::none_of(Editor().plugs, [](const Handle<RopeMovementController>& plug) {
-      return plug->keepMoving || plug->goingDown || plug->goingUp || plug->isDrag;
-    });
+    return std::ranges::none_of(Editor().plugs,
+                                [](const Handle<RopeMovementController>& plug) { return plug->Moving(); });
   }
   static std::vector<int> Starts() {
     std::vector<int> starts;
@@ -92,14 +91,15 @@ class BombDefuseTest : public PlayFixture {
     RopeMovementController& plug = *Editor().plugs[rope];
     const Vec2 from = OnScreen(plug.GetNode().Position());
     driver.Down(from);
-    ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.goingUp; }, 2));
+    ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.Rising(); }, 2));
     driver.Frame();
     const float travel = (RowX(Board().endSlotCount, socket) - plug.GetNode().LocalPosition().x) * 10 * 180 /
-                         (plug.sensitivity * plug.across * std::numbers::pi_v<float>);
+                         (plug.settings.sensitivity * plug.settings.across * std::numbers::pi_v<float>);
     driver.Move(from + Vec2(travel, 0), 0.4f);
     driver.Frame();
     driver.Up();
-    ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.keepMoving && !plug.goingDown && !plug.isDrag; }, 3));
+    ASSERT_TRUE(
+        driver.WaitFor([&plug] { return !plug.Sliding() && !plug.Descending() && !plug.Dragged(); }, 3));
   }
   /// Lets the bot play until the flow reaches `end`, while the level is still there to be looked at.
   bool PlayUntil(Goal goal, RopeGameState end) {
@@ -246,12 +246,13 @@ TEST_F(BombDefuseTest, ASocketTappedWhileThePlugRisesIsReachedOnceTheRiseIsOver)
   RopeMovementController& plug = *Editor().plugs[1];
   Node& board = *plug.GetNode().Parent();
   Tap(OnScreen(plug.GetNode().Position()));
-  ASSERT_TRUE(plug.goingUp);
-  Tap(OnScreen(board.ToWorld({0, kFaceY + 0.08f, plug.zPos - 0.35f})));
-  EXPECT_TRUE(plug.keepMoving);
+  ASSERT_TRUE(plug.Rising());
+  Tap(OnScreen(board.ToWorld({0, kFaceY + 0.08f, plug.settings.zPos - 0.35f})));
+  EXPECT_TRUE(plug.Sliding());
   driver.Wait(2);
-  EXPECT_FALSE(plug.keepMoving || plug.goingDown || plug.goingUp);
-  EXPECT_TRUE(Approximately(plug.GetNode().LocalPosition(), {0, plug.yStartPos, plug.zPos}));
+  EXPECT_FALSE(plug.Sliding() || plug.Descending() || plug.Rising());
+  EXPECT_TRUE(
+      Approximately(plug.GetNode().LocalPosition(), {0, plug.settings.yStartPos, plug.settings.zPos}));
 }
 
 // Tapped again while it drops into the socket it was sent to, a plug finishes its drop and stays unselected:
@@ -261,15 +262,16 @@ TEST_F(BombDefuseTest, APlugTappedWhileItDropsFinishesTheDropAndCanBeLiftedAgain
   RopeMovementController& plug = *Editor().plugs[1];
   Node& board = *plug.GetNode().Parent();
   Tap(OnScreen(plug.GetNode().Position()));
-  Tap(OnScreen(board.ToWorld({0, kFaceY + 0.08f, plug.zPos - 0.35f})));
-  ASSERT_TRUE(driver.WaitFor([&plug] { return plug.goingDown; }, 3));
+  Tap(OnScreen(board.ToWorld({0, kFaceY + 0.08f, plug.settings.zPos - 0.35f})));
+  ASSERT_TRUE(driver.WaitFor([&plug] { return plug.Descending(); }, 3));
   Tap(OnScreen(plug.GetNode().Position()));
   driver.Wait(1);
-  EXPECT_FALSE(plug.keepMoving || plug.goingDown || plug.goingUp);
-  EXPECT_TRUE(Approximately(plug.GetNode().LocalPosition(), {0, plug.yStartPos, plug.zPos}));
+  EXPECT_FALSE(plug.Sliding() || plug.Descending() || plug.Rising());
+  EXPECT_TRUE(
+      Approximately(plug.GetNode().LocalPosition(), {0, plug.settings.yStartPos, plug.settings.zPos}));
   EXPECT_FALSE(Scenes::Find<RopeInputHandler>()->selectedPlug);
   Tap(OnScreen(plug.GetNode().Position()));
-  EXPECT_TRUE(plug.goingUp) << "seated, it lifts at the next tap";
+  EXPECT_TRUE(plug.Rising()) << "seated, it lifts at the next tap";
 }
 
 // A lifted plug hangs over its own socket and takes the tap meant for it: tapped again, the plug goes back
@@ -279,16 +281,16 @@ TEST_F(BombDefuseTest, ALiftedPlugTappedAgainGoesBackIntoItsOwnSocket) {
   RopeMovementController& plug = *Editor().plugs[0];
   const Vec3 seated = plug.GetNode().LocalPosition();
   Tap(OnScreen(plug.GetNode().Position()));
-  ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.goingUp; }, 2));
+  ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.Rising(); }, 2));
   ASSERT_TRUE(Scenes::Find<RopeInputHandler>()->selectedPlug);
   Tap(OnScreen(plug.GetNode().Position()));
   driver.Wait(1);
-  EXPECT_FALSE(plug.keepMoving || plug.goingDown || plug.goingUp);
+  EXPECT_FALSE(plug.Sliding() || plug.Descending() || plug.Rising());
   EXPECT_TRUE(Approximately(plug.GetNode().LocalPosition(), seated));
   EXPECT_FALSE(Scenes::Find<RopeInputHandler>()->selectedPlug);
   EXPECT_FALSE(Scenes::Find<RopeCollisionCalculator>()->anySelected) << "the untangle test goes on";
   Tap(OnScreen(plug.GetNode().Position()));
-  EXPECT_TRUE(plug.goingUp);
+  EXPECT_TRUE(plug.Rising());
 }
 
 // The bot lays the ropes of a board apart, and before the keypad can open, the rope that it moved last is
@@ -338,7 +340,7 @@ TEST_F(BombDefuseTest, APlugHeldUpOnAnUntangledBoardKeepsTheCoverShutTillItIsPut
   ASSERT_TRUE(Game().IsThatState(RopeGameState::Play));
   RopeMovementController& plug = *Editor().plugs[0];
   Tap(OnScreen(plug.GetNode().Position()));
-  ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.goingUp; }, 2));
+  ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.Rising(); }, 2));
   driver.Wait(3);
   EXPECT_TRUE(Game().IsThatState(RopeGameState::Play));
   Tap(OnScreen(plug.GetNode().Position()));
@@ -363,9 +365,10 @@ TEST_F(BombDefuseTest, APlugCarriedFromUnderAnotherIsSentBackWithTheRule) {
     RopeMovementController& plug = *Editor().plugs[rope];
     Tap(OnScreen(plug.GetNode().Position()));
     driver.Wait(0.3f);
-    const Vec3 to{RowX(Board().endSlotCount, socket), kFaceY + 0.08f, plug.zPos - 0.35f};
+    const Vec3 to{RowX(Board().endSlotCount, socket), kFaceY + 0.08f, plug.settings.zPos - 0.35f};
     Tap(OnScreen(plug.GetNode().Parent()->ToWorld(to)));
-    ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.keepMoving && !plug.goingDown && !plug.goingUp; }, 4));
+    ASSERT_TRUE(
+        driver.WaitFor([&plug] { return !plug.Sliding() && !plug.Descending() && !plug.Rising(); }, 4));
   };
   const int free = 3 - start.slots[0] - start.slots[1], topHome = start.slots[top];
   tapTo(top, free);
@@ -376,11 +379,11 @@ TEST_F(BombDefuseTest, APlugCarriedFromUnderAnotherIsSentBackWithTheRule) {
   Tap(OnScreen(refused.GetNode().Position()));
   driver.Wait(0.3f);
   Tap(OnScreen(refused.GetNode().Parent()->ToWorld(
-      {RowX(Board().endSlotCount, topHome), kFaceY + 0.08f, refused.zPos - 0.35f})));
+      {RowX(Board().endSlotCount, topHome), kFaceY + 0.08f, refused.settings.zPos - 0.35f})));
   ASSERT_TRUE(driver.WaitFor(
       [&] {
         strayed = std::max(strayed, std::abs(refused.GetNode().LocalPosition().x - home));
-        return !refused.keepMoving && !refused.goingDown && !refused.goingUp;
+        return !refused.Sliding() && !refused.Descending() && !refused.Rising();
       },
       4));
   EXPECT_EQ(SocketsNow()[under], start.slots[under]) << "sent back";

@@ -22,7 +22,7 @@ void RopeInputHandler::OnUpdate() {
       hit && !selectedPlug && hit->collider->HasTag("Plug")) {
     // A plug still dropping into its socket finishes the drop first: lifted as it fell, it hung between the
     // two.
-    if (auto* plug = hit->GetNode().FindUpwards<RopeMovementController>(); plug && !plug->goingDown) {
+    if (auto* plug = hit->GetNode().FindUpwards<RopeMovementController>(); plug && !plug->Descending()) {
       selectedPlug = *plug;
       plug->MoveTop();
     }
@@ -35,7 +35,7 @@ void RopeInputHandler::OnUpdate() {
   } else if (before && hit->GetNode().FindUpwards<RopeMovementController>() == &plug) {
     // Tapped again, a lifted plug goes back down into its own socket, which it hangs over and hides from the
     // tap: the player who lifted the wrong plug found no way to put it back.
-    plug.DropDown(plug.plugOldPosition);
+    plug.PutBack();
   }
 }
 

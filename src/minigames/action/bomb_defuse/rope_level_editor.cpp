@@ -146,11 +146,7 @@ void RopeLevelEditor::PoseLinks(const RopeData& data, int index) {
 void RopeLevelEditor::LetGo(const RopeData& data) {
   for (int k = 0; k < data.ropeCount; ++k) {
     ropes[k]->SetSimulated(true);
-    RopeMovementController& plug = *plugs[k];
-    plug.canGoUp = true;
-    plug.isDrag = false;
-    plug.plugTargetUpPosition = {data.datas[k].plugEndTransform.pos.x, plug.yUpPos, plug.zPos};
-    plug.keepMoving = false;
+    plugs[k]->SetTargetUpPosition(data.datas[k].plugEndTransform.pos.x);
   }
 }
 

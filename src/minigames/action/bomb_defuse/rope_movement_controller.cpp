@@ -23,32 +23,27 @@ void RopeMovementController::MoveTop() {
   if (!canGoUp) return;
   plugOldPosition = GetNode().LocalPosition();
   isDrag = goingUp = true;
-  if (calculator) calculator->AnySelected();
+  if (settings.calculator) settings.calculator->AnySelected();
 }
 
 // Slides at the lifted height whatever the plug's height now: a slot tapped while it still rises makes it
 // finish the rise first, rather than slide at the height it had reached and hang there.
 void RopeMovementController::DropDown(Vec3 target) {
-  if (input) input->selectedPlug = {};
+  if (settings.input) settings.input->selectedPlug = {};
   // A move that the board's rule refuses goes back down where it was lifted, at once, where it used to be
   // carried the whole way across, winding its wire round the other, and only then sent back.
-  if (editor && editor->RefusesMove(*this, plugOldPosition.x, target.x)) target = plugOldPosition;
-  plugTargetClickDropPosition = {target.x, yUpPos, zPos};
+  if (settings.editor && settings.editor->RefusesMove(*this, plugOldPosition.x, target.x))
+    target = plugOldPosition;
+  plugTargetClickDropPosition = {target.x, settings.yUpPos, settings.zPos};
   keepMoving = true;
   isDrag = false;
 }
 
 void RopeMovementController::SetTargetUpPosition(float x) {
   keepMoving = false;
-  plugTargetUpPosition = {x, yUpPos, zPos};
+  plugTargetUpPosition = {x, settings.yUpPos, settings.zPos};
   canGoUp = true;
   isDrag = false;
-}
-
-void RopeMovementController::ResetInGame() {
-  keepMoving = isDrag = isSwipe = false;
-  canGoUp = true;
-  plugOldPosition = plugTargetSwipeDropPosition = {};
 }
 
 void RopeMovementController::Reseting() {
@@ -58,8 +53,8 @@ void RopeMovementController::Reseting() {
 }
 
 void RopeMovementController::OnUpdate() {
-  if (!gameManager || !gameManager->IsThatState(RopeGameState::Play)) return;
-  if (Pointer::WentDown() && myRope && ropeEnd) myRope->end = ropeEnd;
+  if (!settings.gameManager || !settings.gameManager->IsThatState(RopeGameState::Play)) return;
+  if (Pointer::WentDown() && settings.myRope && settings.ropeEnd) settings.myRope->end = settings.ropeEnd;
   if (Pointer::IsHeld() && !goingUp && isDrag) Drag();
   if (Pointer::WentUp()) {
     isDrag = false;
@@ -71,13 +66,13 @@ void RopeMovementController::OnUpdate() {
 }
 
 void RopeMovementController::Drag() {
-  raycastHit = CastDown();
+  const std::optional<CastHit> raycastHit = CastDown();
   Node& node = GetNode();
   Vec3 at = node.LocalPosition();
-  const float moved =
-      Pointer::Delta().x / kPointerUnitsPerMouseUnit * sensitivity * across * std::numbers::pi_v<float> / 180;
+  const float moved = Pointer::Delta().x / kPointerUnitsPerMouseUnit * settings.sensitivity *
+                      settings.across * std::numbers::pi_v<float> / 180;
   at.x = Clamp(at.x + Clamp(moved, -kMostDragPerFrame, kMostDragPerFrame), -kPlugReach, kPlugReach);
-  at.z = zPos;
+  at.z = settings.zPos;
   node.SetLocalPosition(at);
   if (at.x == plugOldPosition.x) return;
   isSwipe = true;
@@ -94,13 +89,13 @@ void RopeMovementController::Slide() {
   if (!Approximately(node.LocalPosition(), plugTargetClickDropPosition)) return;
   const std::optional<CastHit> below = CastDown();
   if (below && below->collider->HasTag("Plug")) return DropDown(plugOldPosition);
-  if (editor && !editor->TakeMove(*this, plugOldPosition.x, node.LocalPosition().x))
+  if (settings.editor && !settings.editor->TakeMove(*this, plugOldPosition.x, node.LocalPosition().x))
     return DropDown(plugOldPosition);
   keepMoving = false;
   goingDown = canGoUp = true;
   isDrag = isSwipe = false;
   plugOldPosition = plugTargetSwipeDropPosition = {};
-  plugTargetDownPosition = {node.LocalPosition().x, yStartPos, zPos};
+  plugTargetDownPosition = {node.LocalPosition().x, settings.yStartPos, settings.zPos};
 }
 
 void RopeMovementController::Descend() {
@@ -109,8 +104,8 @@ void RopeMovementController::Descend() {
   if (!Approximately(node.LocalPosition(), plugTargetDownPosition)) return;
   goingDown = false;
   plugTargetDownPosition = plugTargetClickDropPosition = {};
-  plugTargetUpPosition = {node.LocalPosition().x, yUpPos, zPos};
-  if (calculator) calculator->AnyReleased();
+  plugTargetUpPosition = {node.LocalPosition().x, settings.yUpPos, settings.zPos};
+  if (settings.calculator) settings.calculator->AnyReleased();
 }
 
 void RopeMovementController::Rise() {
@@ -123,9 +118,11 @@ void RopeMovementController::Rise() {
 std::optional<CastHit> RopeMovementController::CastDown() const {
   const Node& node = GetNode();
   const Vec3 down = node.Parent() ? -node.Parent()->Up() : -kUp;
-  return Physics::Raycast({node.Position(), down}, {.maxDistance = kDownRay, .layers = boardLayers});
+  return Physics::Raycast({node.Position(), down}, {.maxDistance = kDownRay, .layers = settings.boardLayers});
 }
 
-float RopeMovementController::Speed() const { return (input ? input->plugMoveSpeed : 5.0f) * Time::Delta(); }
+float RopeMovementController::Speed() const {
+  return (settings.input ? settings.input->plugMoveSpeed : 5.0f) * Time::Delta();
+}
 
 }  // namespace kestrow::BombDefuseLevel

@@ -78,9 +78,7 @@ void BuildPlugs(Node& lid, RopeLevelEditor& editor) {
     AddBox(plug, {0.46f, 0.42f, 0.7f}, "Plug", kBoardLayer);
     AddModel(plug, "BombPlug", PlugBody);
     AddModel(plug, "BombPlugSleeve", PlugSleeve).name = "Sleeve";
-    auto& controller = plug.Add<RopeMovementController>();
-    controller.boardLayers = MaskOf(kBoardLayer);
-    editor.plugs.emplace_back(controller);
+    editor.plugs.emplace_back(plug.Add<RopeMovementController>());
     editor.plugEnds.emplace_back(plug.AddChild("Tip", {.position = {0, kPlugTipY, kPlugTipZ}}));
   }
 }

@@ -201,13 +201,14 @@ void BuildBombDefuseScene(Scene& scene) {
   keypad.gameCamera = camera;
   flow.defuseManager = keypad;
   flow.levelManager = level;
-  for (const Handle<RopeMovementController>& plug : editor.plugs) {
-    plug->myRope = editor.ropes[&plug - editor.plugs.data()];
-    plug->ropeEnd = editor.plugEnds[&plug - editor.plugs.data()];
-    plug->input = input;
-    plug->calculator = calculator;
-    plug->gameManager = game;
-    plug->editor = editor;
+  for (std::size_t i = 0; i < editor.plugs.size(); ++i) {
+    editor.plugs[i]->Configure({.myRope = editor.ropes[i],
+                                .ropeEnd = editor.plugEnds[i],
+                                .input = input,
+                                .calculator = calculator,
+                                .gameManager = game,
+                                .editor = editor,
+                                .boardLayers = MaskOf(kBoardLayer)});
   }
   flow.arrange = {editor.topArrange, editor.botArrange};
   flow.uiManager = BuildHud(root, game, flow, calculator, editor, camera);
