@@ -43,10 +43,6 @@ void PassportGameManager::PlayTakeDown() {
   takeDowns->PlayNext({.body = levelManager->GetCurrentCharacter().BodyAnimator()});
 }
 
-void PassportGameManager::Success(float rate) { levelManager->End(true, rate); }
-
-void PassportGameManager::Fail() { levelManager->End(false); }
-
 void PassportGameManager::HideDrawTutorial() { passport->HideTutorial(); }
 
 }  // namespace kestrow::Passport

@@ -21,8 +21,6 @@ class PassportGameManager final : public Component, public IResetable {
   void Arrest();
   void Release();
   void OnSuspiciousButtonPressed();
-  void Success(float rate);
-  void Fail();
   void HideDrawTutorial();
   /// The take-down that the counter stands at, on the passenger at the desk.
   void PlayTakeDown();

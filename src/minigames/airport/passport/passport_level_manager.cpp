@@ -88,9 +88,8 @@ void PassportLevelManager::SendNewCharacter() {
   ++characterIndex_;
   for (const Handle<PaintReceiver>& receiver : paintReceivers) receiver->ResetColor();
   if (characterIndex_ < std::ssize(currentLevel_.levelCharData)) StartRoutine(SendNewCharacterCor());
-  if (characterIndex_ > 2 && WrongDecisions() < kWrongToLose) {
-    gameManager->Success(level_.Share());
-  }
+  // The table's share: a third less for the one wrong decision that a win may hold.
+  if (characterIndex_ > 2 && WrongDecisions() < kWrongToLose) level_.End(true);
   SetPainting(false);
 }
 
@@ -157,7 +156,7 @@ void PassportLevelManager::CheckIsGuilty(bool isArrestSelected) {
   LevelSkeleton::Radio(right);
   level_.Tally(right);
   judged.Fire(data, isArrestSelected, right);
-  if (WrongDecisions() >= kWrongToLose) gameManager->Fail();
+  if (WrongDecisions() >= kWrongToLose) level_.End(false);
 }
 
 void PassportLevelManager::OnSuspiciousButtonPressed() { gameManager->OnSuspiciousButtonPressed(); }
@@ -187,7 +186,5 @@ void PassportLevelManager::CloseCurrentCharacter() { GetCurrentCharacter().GetNo
 void PassportLevelManager::ShakeCam() {
   tween::ShakeRotation(cam->GetNode(), Vec3(kShakeStrength), kShakeSeconds);
 }
-
-void PassportLevelManager::End(bool won, float share) { level_.End(won, share); }
 
 }  // namespace kestrow::Passport

@@ -59,8 +59,6 @@ class PassportLevelManager final : public Component, public ILevel {
   void CloseCurrentCharacter();
   void ShakeCam();
   void SetPainting(bool can);
-  /// Ends the play once; a later call changes nothing.
-  void End(bool won, float share = 1);
 
   /// The passenger at the desk, from 0; -1 before the first.
   int CharacterIndex() const { return characterIndex_; }

@@ -187,9 +187,9 @@ void PatrolRules::Returned() {
   if (radioOnReturn_) LevelSkeleton::Radio(*std::exchange(radioOnReturn_, std::nullopt));
   const bool wasLast = suspect_ && suspect_->isLastNPC;
   switch (step_) {
-    case Step::LettingGo: wasLast ? End(GetSuccessAmount(), kBackDelay) : WalkOn(); break;
+    case Step::LettingGo: wasLast ? EndPatrol(kBackDelay) : WalkOn(); break;
     case Step::TakingAway:
-      if (wasLast) return End(GetSuccessAmount(), kBackDelay);
+      if (wasLast) return EndPatrol(kBackDelay);
       InLevelAdGate::Ask([self = Handle(this)] {
         if (self && self->step_ == Step::TakingAway) self->WalkOn();
       });
@@ -214,7 +214,7 @@ void PatrolRules::OfferChase() {
 }
 
 void PatrolRules::WalkedPast() {
-  if (step_ == Step::Patrolling) End(GetSuccessAmount(), kWalkedPastDelay);
+  if (step_ == Step::Patrolling) EndPatrol(kWalkedPastDelay);
 }
 
 void PatrolRules::ContinueChase() {
@@ -233,21 +233,27 @@ void PatrolRules::Leap() {
   const bool catches = dodgeFailCounter_ < kDodgesToLose;
   if (catches) LogQuest(QuestEnum::QuestID_13);
   Tell(&IPatrolListener::OnLeapt, catches);
-  if (!catches) return End(0, kEscapedDelay, Step::Escaped);
+  if (!catches) return EndChase(0, kEscapedDelay, Step::Escaped);
   ReportWanted();
-  End(1 - 1.0f * dodgeFailCounter_ / kDodgesToLose, kCaughtDelay);
+  EndChase(1 - 1.0f * dodgeFailCounter_ / kDodgesToLose, kCaughtDelay);
 }
 
-void PatrolRules::End(float share, float showDelay, Step ending) {
+// The very first patrol of the street's people reports, as it ends, whether any check was opened.
+void PatrolRules::EndPatrol(float showDelay) {
+  if (!isCarTicket_ && DataModel::StreetCopLevelData == 0) report::StreetCopSpecial(conversCount_ >= 0);
+  step_ = Step::Ended;
+  suspect_ = nullptr;
+  level_.End(/*won=*/true, {.showDelay = showDelay});
+  Tell(&IPatrolListener::OnEnded);
+}
+
+void PatrolRules::EndChase(float share, float showDelay, Step ending) {
   step_ = ending;
   suspect_ = nullptr;
   level_.End(/*won=*/true, share, showDelay);
   Tell(&IPatrolListener::OnEnded);
 }
 
-float PatrolRules::GetSuccessAmount() const {
-  if (!isCarTicket_ && DataModel::StreetCopLevelData == 0) report::StreetCopSpecial(conversCount_ >= 0);
-  return level_.Share();
-}
+float PatrolRules::GetSuccessAmount() const { return level_.Share(); }
 
 }  // namespace kestrow::CopPatrol

@@ -142,8 +142,7 @@ class PatrolRules final : public Component {
   bool IsGuilty() const;
   /// The slot of the decision in hand; -1 before the first check opens.
   int ConversCount() const { return conversCount_; }
-  /// The share of the rewards that the decisions so far earn. On the very first patrol of the street's people
-  /// every call reports whether any check was opened.
+  /// The share of the rewards that the decisions so far earn: the table's, which the patrol's own ends pay.
   float GetSuccessAmount() const;
 
  private:
@@ -159,7 +158,10 @@ class PatrolRules final : public Component {
   void ReportWanted() const;
   void WalkOn();
   void OfferChase();
-  void End(float share, float showDelay, Step ending = Step::Ended);
+  /// Won, with the tally's share, once the last suspect is decided or walked past.
+  void EndPatrol(float showDelay);
+  /// After the chase, with the share that its dodges leave.
+  void EndChase(float share, float showDelay, Step ending = Step::Ended);
 
   bool isCarTicket_;
   LevelSkeleton level_;
