@@ -23,13 +23,16 @@ using testing::Contains;
 using testing::ElementsAre;
 
 TEST(CarRushShareTest, EachHitCostsAThirdInSinglePrecisionDownToNothing) {
-  EXPECT_EQ(ShareAfterHits(0), 1);
-  EXPECT_FLOAT_EQ(ShareAfterHits(1), 0.67f);
-  EXPECT_FLOAT_EQ(ShareAfterHits(2), 0.34f);
-  EXPECT_NEAR(ShareAfterHits(3), 0.01f, 1e-6f);
-  EXPECT_LT(ShareAfterHits(3), 0.01f) << "a shade under a hundredth, so that 150 gold pays 1 and not 2";
-  EXPECT_EQ(ShareAfterHits(4), 0);
-  EXPECT_EQ(ShareAfterHits(9), 0);
+  const auto afterHits = [](int hits) {
+    return ShareOf(kCarRushTable.share, std::vector<bool>(hits, false));
+  };
+  EXPECT_EQ(afterHits(0), 1);
+  EXPECT_FLOAT_EQ(afterHits(1), 0.67f);
+  EXPECT_FLOAT_EQ(afterHits(2), 0.34f);
+  EXPECT_NEAR(afterHits(3), 0.01f, 1e-6f);
+  EXPECT_LT(afterHits(3), 0.01f) << "a shade under a hundredth, so that 150 gold pays 1 and not 2";
+  EXPECT_EQ(afterHits(4), 0);
+  EXPECT_EQ(afterHits(9), 0);
 }
 
 /// The whole car rush, played through its rules with a door in the shell's place.

@@ -30,6 +30,11 @@ void RushGameManager::ResetAll() {
   for (IResetable* part : GetNode().FindAll<IResetable>(Among::All)) part->Reseting();
 }
 
+// Each car of the traffic hit is a wrong decision, which the table's share takes off the pay.
+void RushGameManager::OnStart() {
+  if (crash) crash->hit.Add(*this, [this](TrafficDriver&) { level_.Tally(false); });
+}
+
 void RushGameManager::OnLevelInit() {
   ResetAll();
   level_.Begin();
@@ -78,10 +83,7 @@ void RushGameManager::GameFinished(bool isWin) {
 Routine RushGameManager::ShowResult(bool isWin) {
   // In scaled time: after a loss, in slow motion, this is a little over three seconds.
   co_await Seconds(kResultDelay);
-  if (isWin)
-    level_.End(true, ShareAfterHits(crash->crashCounter));
-  else
-    level_.End(false);
+  level_.End(isWin);
   // The chase cannot end a second time, and with its result given nothing counts as hit any more; after a
   // win the traffic stays where it stopped until the panel, which is a second away yet.
   state_ = RushLevelEnum::Play;

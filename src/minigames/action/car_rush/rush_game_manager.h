@@ -57,6 +57,7 @@ class RushGameManager final : public Component, public ILevel {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnUpdate() override;
   Routine CloseTutorial();
   Routine ShowResult(bool isWin);

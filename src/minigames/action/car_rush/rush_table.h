@@ -5,21 +5,16 @@
 
 namespace kestrow::RushLevel2 {
 
-/// What the car rush's end does that another's does not. The share of a win is the level's own (a third less
-/// for each car of the traffic hit); a loss is no main level's and reads as a drunk driver's getaway. The
-/// chase offer picks the chase, and the chase clears the pick as it closes.
+/// What the car rush's end does that another's does not. Each car of the traffic hit is tallied as a wrong
+/// decision and costs 0.33 of a win's pay: 1, 0.67, 0.34, 0.01, then nothing. Taken off one hit at a time in
+/// single precision, as the rewards are reckoned, three hits leave a shade under a hundredth, so that 150
+/// gold pays 1 and not 2. A loss is no main level's and reads as a drunk driver's getaway. The chase offer
+/// picks the chase, and the chase clears the pick as it closes.
 inline constexpr LevelTable kCarRushTable{
     .counter = {.counter = &DataModel::ChaseLevelIndex, .advance = Advance::ClearOnClose},
-    .share = {.kind = ShareRule::Kind::Fixed, .fixed = 1},
+    .share = {.kind = ShareRule::Kind::LessEachWrong, .wrongPenalty = 0.33f, .floor = 0},
     .win = {.panel = Panel::Success, .delay = 1},
     .loss = {.panel = Panel::Fail, .delay = 0, .isMainLevel = false, .headline = FailNewsTitle::Alcohol},
 };
-
-/// The share of a won chase after that many hits: 1, 0.67, 0.34, 0.01, then 0. In single precision, as the
-/// rewards are reckoned: three hits pay a hundredth, not two.
-inline float ShareAfterHits(int hits) {
-  const float share = 1.0f - 0.33f * static_cast<float>(hits);
-  return share < 0 ? 0.0f : (share > 1 ? 1.0f : share);
-}
 
 }  // namespace kestrow::RushLevel2
