@@ -1,3 +1,4 @@
+#include "minigames/common/grid/floor_grid.h"
 #include "minigames/common/grid/vorn_helpers.h"
 #include "minigames/common/grid/vorn_pathfinding.h"
 #include "support/engine_fixture.h"
@@ -28,6 +29,16 @@ TEST_F(GridTest, MapsTheFloorToCellsAndIgnoresWhatLiesOutside) {
   EXPECT_EQ(grid.GetValue(1, 1), 7);
   EXPECT_THAT(changes, ElementsAre(GridCell(1, 1)));
   EXPECT_THAT(logged, Contains(HasSubstr("Mouse Position: ")));
+}
+
+// The boarding puzzle's floor: column 0 centred on x = 0, and rows further apart than columns.
+TEST(FloorGridTest, RowsMayLieFurtherApartThanColumnsAndABorderBelongsToTheHigherCell) {
+  const FloorGrid floor{.origin = {-0.5f, 0, 0}, .size = {1, 1.25f}};
+  EXPECT_EQ(floor.Corner({2, 3}), Vec3(1.5f, 0, 3.75f));
+  EXPECT_EQ(floor.Center({2, 3}), Vec3(2, 0, 4.375f));
+  EXPECT_EQ(floor.CellOf({2.49f, 7, 3.75f}), GridCell(2, 3));
+  EXPECT_EQ(floor.CellOf({2.5f, 0, 3.74f}), GridCell(3, 2));
+  EXPECT_EQ(floor.CellOf({-0.6f, 0, -0.1f}), GridCell(-1, -1));
 }
 
 TEST(PathfindingTest, FindsTheWayThatItsOvershootingEstimateLeadsTo) {

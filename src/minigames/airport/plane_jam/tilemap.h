@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/math/vector.h"
-#include "minigames/common/grid/grid_cell.h"
+#include "minigames/common/grid/floor_grid.h"
 
 namespace kestrow::PlaneJam {
 
@@ -22,12 +22,12 @@ using Tilemap = std::map<GridCell, Tile>;
 
 /// Along x and z. Rows lie further apart than columns, so that no hat hides the face behind it.
 inline constexpr float kCellWidth = 1, kCellDepth = 1.25f;
+/// Column 0 is centred on the floor's x = 0, and row 0 begins at its z = 0.
+inline const FloorGrid kFloor{.origin = {-kCellWidth / 2, 0, 0}, .size = {kCellWidth, kCellDepth}};
 
 /// The middle of the cell's near edge, which is where walkers tread.
-inline Vec3 CellToWorld(GridCell cell) { return {cell.x * kCellWidth, 0, cell.y * kCellDepth}; }
-inline GridCell WorldToCell(Vec3 at) {
-  return {RoundToInt(at.x / kCellWidth), FloorToInt(at.z / kCellDepth)};
-}
+inline Vec3 CellToWorld(GridCell cell) { return kFloor.Corner(cell) + kRight * (kCellWidth / 2); }
+inline GridCell WorldToCell(Vec3 at) { return kFloor.CellOf(at); }
 
 /// A man stands just short of that edge, so his cell is one row above his position.
 inline Vec3 StandingPlace(GridCell cell) { return CellToWorld(cell) - kForward * 0.05f; }

@@ -5,18 +5,19 @@
 #include "engine/base/event.h"
 #include "engine/base/log.h"
 #include "engine/math/vector.h"
-#include "minigames/common/grid/grid_cell.h"
+#include "minigames/common/grid/floor_grid.h"
 
 namespace kestrow {
 
-/// Square cells on the floor, each holding a value. Outside it, reads give `T{}` and writes do nothing.
+/// Square cells on the floor, each holding a value, laid out by a `FloorGrid`. Outside it, reads give `T{}`
+/// and writes do nothing.
 template <class T>
 class Vorn_Grid {
  public:
   /// `originPosition` is the corner of cell (0, 0). `createGridObject(grid, x, y)` fills each cell.
   template <class Factory>
   Vorn_Grid(int width, int height, float cellSize, Vec3 originPosition, Factory createGridObject)
-      : width_(width), height_(height), cellSize_(cellSize), originPosition_(originPosition) {
+      : width_(width), height_(height), layout_{.origin = originPosition, .size = {cellSize, cellSize}} {
     gridArray_.resize(std::max(width, 0) * std::max(height, 0));
     for (int x = 0; x < width; ++x) {
       for (int y = 0; y < height; ++y) gridArray_[IndexOf(x, y)] = createGridObject(*this, x, y);
@@ -30,16 +31,14 @@ class Vorn_Grid {
 
   int GetWidth() const { return width_; }
   int GetHeight() const { return height_; }
-  float GetCellSize() const { return cellSize_; }
+  float GetCellSize() const { return layout_.size.x; }
+  const FloorGrid& Layout() const { return layout_; }
 
   /// The cell's corner.
-  Vec3 GetWorldPosition(int x, int y) const { return originPosition_ + Vec3(x, 0, y) * cellSize_; }
-  Vec3 GetCenter(int x, int y) const { return GetWorldPosition(x, y) + Vec3(0.5f, 0, 0.5f) * cellSize_; }
+  Vec3 GetWorldPosition(int x, int y) const { return layout_.Corner({x, y}); }
+  Vec3 GetCenter(int x, int y) const { return layout_.Center({x, y}); }
   /// A border belongs to the higher cell. The answer may lie outside the grid.
-  GridCell GetXY(Vec3 worldPosition) const {
-    const Vec3 cells = (worldPosition - originPosition_) / cellSize_;
-    return {FloorToInt(cells.x), FloorToInt(cells.z)};
-  }
+  GridCell GetXY(Vec3 worldPosition) const { return layout_.CellOf(worldPosition); }
 
   T GetGridObject(int x, int y) const { return Contains(x, y) ? gridArray_[IndexOf(x, y)] : T{}; }
   T GetGridObject(Vec3 worldPosition) const {
@@ -72,8 +71,7 @@ class Vorn_Grid {
   int IndexOf(int x, int y) const { return x * height_ + y; }
 
   int width_, height_;
-  float cellSize_;
-  Vec3 originPosition_;
+  FloorGrid layout_;
   std::vector<T> gridArray_;
 };
 
