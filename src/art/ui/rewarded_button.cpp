@@ -17,9 +17,13 @@ void SkipAdSceneHolder::OnCreate() {
   QuorBus::Subscribe(OnSkipAdUpdatedEvent, this, &SkipAdSceneHolder::UpdateSkipIUIShowers);
 }
 
+bool PaysWithTicket() { return DataModel::IsPurchasedUnlimitedSkipIt || DataModel::OwnedSkipItCount > 0; }
+
+Sprite RewardedSign() { return kit::IconSprite(PaysWithTicket() ? kit::Icon::Ticket : kit::Icon::Video); }
+
 void SkipAdSceneHolder::UpdateSkipIUIShowers() {
   const bool unlimited = DataModel::IsPurchasedUnlimitedSkipIt;
-  const bool held = unlimited || DataModel::OwnedSkipItCount > 0;
+  const bool held = PaysWithTicket();
   for (const Handle<Image>& image : rvButtonImages) image->sprite = held ? skipItSprite : rvSprite;
   for (const Handle<Label>& badge : rvSkipAmountTxts) {
     badge->SetText((unlimited && !plusWhenUnlimited ? "" : "+") + TicketCountText());

@@ -20,6 +20,12 @@ inline constexpr char OnSkipAdUpdatedEvent[] = "OnSkipAdUpdated";
 /// The count of skip-it tickets as the badges show it, or "∞".
 std::string TicketCountText();
 
+/// Whether a rewarded press is paid with a ticket now, rather than by a video: while the player holds one, or
+/// has bought them without end.
+bool PaysWithTicket();
+/// The sign of what a rewarded press costs now, the ticket or the video, for a badge that is drawn once.
+Sprite RewardedSign();
+
 /// Shows on rewarded buttons what a press will cost: the video sign, or a ticket and how many are left.
 class SkipAdSceneHolder : public Component {
  public:

@@ -9,8 +9,7 @@
 #include "minigames/action/rescue/pools.h"
 #include "minigames/action/rescue/rescue_hud.h"
 #include "minigames/action/rescue/weapons.h"
-#include "services/ads/ad_manager.h"
-#include "services/analytics/ad_context.h"
+#include "minigames/common/arrest/tool_offer.h"
 
 namespace kestrow::Rescue {
 namespace {
@@ -102,9 +101,8 @@ void SwatGunPopup::OnEnable() {
 }
 
 void SwatGunPopup::OpenMiniGun() {
-  report::AdContext(report::AdReason::GetMinigun);
   // Whatever the ad's answer, even none, play begins; the offer grants nothing of its own.
-  AdManager::ShowRewarded([self = Handle(this)](const RewardedResponse&) {
+  ShowRewardedFor(report::AdReason::GetMinigun, [self = Handle(this)](bool /*watched*/) {
     if (self) self->Answer();
   });
 }

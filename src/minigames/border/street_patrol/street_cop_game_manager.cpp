@@ -1,13 +1,12 @@
 #include "minigames/border/street_patrol/street_cop_game_manager.h"
 
-#include "art/ui/icons.h"
+#include "art/ui/rewarded_button.h"
 #include "core/persistence/data_model.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/math/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/border/street_patrol/chase/randomized_run_road_manager.h"
 #include "minigames/border/street_patrol/street_cop_level_manager.h"
-#include "services/ads/ad_manager.h"
 #include "services/ads/gadsme_ads_bootstrap.h"
 
 namespace kestrow::CopPatrol {
@@ -25,7 +24,7 @@ void StreetCop_GameManager::OnLevelInit() {
 }
 
 void StreetCop_GameManager::ParkVideoBadge() {
-  vidIcon->sprite = kit::IconSprite(AdManager::PaysWithTickets() ? kit::Icon::Ticket : kit::Icon::Video);
+  vidIcon->sprite = RewardedSign();
   vidIcon->GetNode().SetPosition(kParked);
 }
 

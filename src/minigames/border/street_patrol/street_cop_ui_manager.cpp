@@ -8,9 +8,8 @@
 #include "minigames/border/street_patrol/suspects/id_cart_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_controller_base.h"
 #include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
+#include "minigames/common/arrest/tool_offer.h"
 #include "minigames/common/level/level_skeleton.h"
-#include "services/ads/ad_manager.h"
-#include "services/analytics/ad_context.h"
 
 namespace kestrow::CopPatrol {
 namespace {
@@ -137,9 +136,8 @@ void StreetCop_UIManager::Button_OnPressedNOVideo() {
 }
 
 void StreetCop_UIManager::Button_OnPressedWatchVideo() {
-  report::AdContext(report::AdReason::VipTalk);
-  AdManager::ShowRewarded([self = Handle(this)](const RewardedResponse& response) {
-    if (self && response.isRewardedCompleted) self->OnVideoWatched();
+  ShowRewardedFor(report::AdReason::VipTalk, [self = Handle(this)](bool watched) {
+    if (self && watched) self->OnVideoWatched();
   });
   settings.vidIcon->SetActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "services/analytics/ad_context.h"
 #include "services/analytics/daily_reward.h"
@@ -37,6 +38,11 @@ struct AdPause {
   std::function<void()> beforeAd;  ///< As the ad is asked for.
   std::function<void()> afterAd;   ///< Once it has answered, after the tool's use or the toast.
 };
+
+/// Shows a rewarded ad, which a ticket may pay for instead, after telling the analytics why (unless there is
+/// no `reason`), and answers whether it was watched to its end. Every rewarded ad of a level goes through
+/// here. `answered` may come after its level is gone, so it captures handles.
+void ShowRewardedFor(std::optional<report::AdReason> reason, std::function<void(bool watched)> answered);
 
 /// Uses the tool for free while today's free use lasts, spending it, or else after a rewarded ad (told to the
 /// analytics first, unless the tool is `alwaysAd`). An ad that
