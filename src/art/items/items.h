@@ -37,5 +37,10 @@ Sprite ItemPicture(const Item& item);
 /// One of a pair; `Catalogue`'s socks are two.
 void Sock(Model& m, Color color);
 void RubberDuck(Model& m, Color color);
+/// The catalogue's diamond, cut in any colour, with its flat top in `table`: 0.24 across, pocket-sized.
+void Gem(Model& m, Color color, Color table);
+/// One round of the catalogue's box of bullets, upright: a brass case with a copper head, 0.43 tall and
+/// centred a little above its middle, its base 0.21 below the origin.
+void Cartridge(Model& m);
 
 }  // namespace kestrow::items

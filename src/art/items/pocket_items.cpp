@@ -1,14 +1,17 @@
 #include "art/items/item_shapes.h"
+#include "art/items/items.h"
 #include "art/props/hand_props.h"
 
 namespace kestrow::items {
 
 using namespace palette;
 
-void Diamond(Model& m) {
-  m.Lathe({{0, -0.11f}, {0.12f, 0.03f}, {0.075f, 0.09f}, {0, 0.09f}}, kCyan).Round(0).Sides(6);
-  m.Cylinder(0.058f, 0.004f, kSnow).At(0, 0.091f, 0).Round(0).Sides(6);
+void Gem(Model& m, Color color, Color table) {
+  m.Lathe({{0, -0.11f}, {0.12f, 0.03f}, {0.075f, 0.09f}, {0, 0.09f}}, color).Round(0).Sides(6);
+  m.Cylinder(0.058f, 0.004f, table).At(0, 0.091f, 0).Round(0).Sides(6);
 }
+
+void Diamond(Model& m) { Gem(m, kCyan, kSnow); }
 
 void Cash(Model& m) {
   for (int i = 0; i < 3; ++i) {

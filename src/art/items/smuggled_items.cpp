@@ -1,20 +1,16 @@
 #include "art/items/item_shapes.h"
+#include "art/items/items.h"
 
 // What the border's cars hide besides the things of the other checks.
 namespace kestrow::items {
 
 using namespace palette;
 
-namespace {
-
-/// One round: a brass case with a copper head, upright.
 void Cartridge(Model& m) {
   m.Cylinder(0.055f, 0.3f, kGold).At(0, -0.05f, 0).Round(0.01f);
   m.Cylinder(0.06f, 0.025f, kDeepGold).At(0, -0.2f, 0).Round(0.008f);
   m.Dome({0.053f, 0.12f, 0.053f}, kCoral).At(0, 0.1f, 0);
 }
-
-}  // namespace
 
 /// An open green box of rounds, with a few spilt in front.
 void Bullets(Model& m) {

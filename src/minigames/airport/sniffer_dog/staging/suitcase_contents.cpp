@@ -53,21 +53,14 @@ void Bullion(Model& m) {
   }
 }
 
-void Gem(Model& m, Color color) {
-  m.Lathe({{0, -0.06f}, {0.085f, 0.03f}, {0.05f, 0.07f}, {0, 0.07f}}, color).Sides(6);
-}
-
+// The catalogue's crown, laid back on the velvet so that it shows its face to the camera above, among the
+// catalogue's gems.
 void CrownJewels(Model& m) {
-  Model& crown = m.Group().At(0, 0.04f, 0).Turn(8, 0, 0);
-  crown.Dome({0.19f, 0.24f, 0.19f}, kDeepRed).At(0, 0.05f, 0);
-  crown.Cylinder(0.21f, 0.1f, kGold).At(0, 0.07f, 0);
-  crown.Torus(0.21f, 0.035f, kSnow);
-  Model& point = crown.Group().Around(7);
-  point.Cone(0.07f, 0.2f, kGold).At(0, 0.2f, -0.2f).Turn(-14, 0, 0).Ball(0.03f, kSnow).At(0, 0.1f, 0);
-  point.Ball(0.028f, kCyan).At(0, 0.08f, -0.205f);
+  m.Add(items::ItemNamed("crown").make).Scale(0.46f).Turn(50, 0, 0).At(0, 0.17f, 0.04f);
   constexpr Color kGems[] = {kCyan, kRed, kGreen, kPurple, kSnow, kBlue};
   for (int i = 0; i < 6; ++i)
-    m.Add(Gem, kGems[i])
+    m.Add(items::Gem, kGems[i], Lighter(kGems[i], 0.45f))
+        .Scale(0.7f)
         .At((i % 2 ? 1 : -1) * (0.34f + i / 2 % 2 * 0.08f), 0.08f, i / 2 * 0.2f - 0.21f)
         .Turn(-25, 0, i * 23 - 55);
 }
@@ -82,11 +75,9 @@ void RubberDucks(Model& m) {
   }
 }
 
+/// A row of the catalogue's rounds, upright before the pistols.
 void Ammunition(Model& m) {
-  m.Lathe({{0.028f, 0}, {0.028f, 0.1f}, {0.02f, 0.14f}, {0, 0.17f}}, kGold)
-      .Paint([](Vec3 p) { return p.y > 0.11f ? kBrick : kGold; })
-      .At(-0.42f, 0.02f, 0.26f)
-      .Repeat(11, kRight * 0.084f);
+  m.Add(items::Cartridge).Scale(0.4f).At(-0.42f, 0.105f, 0.26f).Repeat(11, kRight * 0.084f);
 }
 
 void Socks(Model& m) {
