@@ -152,7 +152,7 @@ void BoxCutter(Model& m) {
 constexpr float kCushionHalf = 0.29f;
 /// The foam under the cover, and the hollow cut in it that the goods lie in.
 constexpr Color kFoam = Rgb(0xffe9a0);
-constexpr float kHollowHalfWidth = 0.19f, kHollowHalfLength = 0.18f;
+constexpr float kHollowHalfWidth = 0.19f, kHollowHalfLength = 0.18f, kHollowFloor = 0.125f;
 
 /// The cushion's leather top, in two flaps that meet at the seam, each padded in two long rolls. `open`
 /// (0 to 1) pulls each back towards its hinge at the side, bunched up and lifted at its cut edge, as the
@@ -202,7 +202,7 @@ void CushionBox(Model& m) {
       .Round(0.012f)
       .At(0, -0.075f, (foamLength + kHollowHalfLength) / 2)
       .MirrorZ();
-  m.Box({2 * kHollowHalfWidth, 0.01f, 2 * kHollowHalfLength}, kSeatFelt).Round(0).At(0, -0.125f, 0);
+  m.Box({2 * kHollowHalfWidth, 0.01f, 2 * kHollowHalfLength}, kSeatFelt).Round(0).At(0, -kHollowFloor, 0);
   // Pores in the cut foam, so that it reads as foam rather than a yellow tray.
   m.Ball(0.008f, Darker(kFoam, 0.12f))
       .Sides(6)
@@ -224,8 +224,9 @@ void SeatBack(Model& m) {
 }
 
 BorderStage& BuildSeat(const CloseUpSite& site, Node& place) {
-  // It lies on the car's own cushion, a hand higher, so that its hollow is clear of it.
-  Node& seat = place.AddChild("Seat", {.position = {0, 0, 0.1f}, .euler = kUpright});
+  // It lies on the car's own cushion, higher by more than its hollow is deep, so that the car's cushion does
+  // not show through the felt at the bottom.
+  Node& seat = place.AddChild("Seat", {.position = {0, 0, kHollowFloor + 0.02f}, .euler = kUpright});
   auto& stage = place.Add<KoltukKesme>();
   AddPart(seat, "Cushion", "cushion", CushionBox);
   AddPart(seat, "Back", "seat-back", SeatBack);
@@ -242,12 +243,13 @@ BorderStage& BuildSeat(const CloseUpSite& site, Node& place) {
                          {.position = {0, -0.006f, 0}});
   stage.koltukAstar = lining.Require<MeshRenderer>();
   stage.koltukAstar->castsShadow = false;
-  // A row of pieces shares the cut, each tipped up towards the camera; one piece alone, a toy, lies on its
-  // back in the middle, larger, its face up to the camera.
+  // A row of pieces shares the cut, each leaning back so that its front faces the camera above (tipped
+  // towards it, a jar showed only its lid, a tan square); one piece alone, a toy, lies on its back in the
+  // middle, larger, its face up to the camera.
   const bool alone = site.day.goodsCount == 1;
   stage.mallar = AddGoods(
       seat, site.day, alone ? kSeatGoodsAlone : kSeatGoodsInARow,
-      Row(0.34f, {0, -0.07f, 0.02f}, alone ? Vec3(85, 180, 0) : Vec3(-55, 180, 0), site.day.goodsCount));
+      Row(0.34f, {0, -0.07f, 0.02f}, alone ? Vec3(85, 180, 0) : Vec3(40, 180, 0), site.day.goodsCount));
   Node& seamNode = seat.AddChild("Seam");
   stage.seam =
       seamNode.Add<SplinePath>(std::vector<Vec3>{{0, 0.03f, -0.2f}, {0, 0.03f, 0}, {0, 0.03f, 0.2f}});
