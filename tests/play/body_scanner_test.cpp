@@ -457,7 +457,7 @@ TEST_F(BodyScannerTest, AWinMovesTheCounterOnWhileTheLastPassengerIsStillThePlay
   driver.StopBot();
   EXPECT_EQ(Men().WhichMen(), last);
   const XrayKabinController& level = *Scenes::Find<XrayKabinController>();
-  EXPECT_EQ(&level.SelectedStage(), &level.stages.at(kNoFight));
+  EXPECT_EQ(&level.SelectedStage(), &level.settings.stages.at(kNoFight));
 }
 
 // An arrest puts the passenger's own handcuffs on him as he is led off, and a release none; a won fight

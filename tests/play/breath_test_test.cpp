@@ -42,15 +42,15 @@ class BreathTestTest : public PlayFixture {
   int Day() const { return Saved("AirportDizzyMeter").Int(); }
   static AirPortManager& Level() { return *Scenes::Find<AirPortManager>(); }
   static AirPortUIManager& Ui() { return *Scenes::Find<AirPortUIManager>(); }
-  static std::string FirstInLine() { return Level().tmpLevelChars.front()->GetNode().name; }
+  static std::string FirstInLine() { return Level().settings.tmpLevelChars.front()->GetNode().name; }
 
   /// What the player goes by, at each passenger: the analyser turns red with "DRUNK" or green with "SOBER"
   /// for what he blew, and the bubble shows his own line while the buttons are up.
   void WatchWhatThePlayerSees() {
     driver.afterFrame.Add([this] {
       AirPortManager* level = Scenes::Find<AirPortManager>();
-      if (!level || !level->dizzyMeter->CurrentChar()) return;
-      const AirPortDizzyMeterManager& analyser = *level->dizzyMeter;
+      if (!level || !level->settings.dizzyMeter->CurrentChar()) return;
+      const AirPortDizzyMeterManager& analyser = *level->settings.dizzyMeter;
       const AirPortCharacter& passenger = *analyser.CurrentChar();
       const bool drunk = passenger.IsDrunk();
       const Label& verdict = *analyser.meter.parts.dizzMeterText;
@@ -64,7 +64,7 @@ class BreathTestTest : public PlayFixture {
       if (!Ui().ButtonsShown() || std::exchange(judged_, &passenger) == &passenger) return;
       SCOPED_TRACE(passenger.GetNode().name);
       EXPECT_EQ(analyser.meter.parts.dizzyMeterAnimator->CurrentState(), drunk ? "Red" : "Green");
-      EXPECT_EQ(level->talkBubble->talktText->Text(), Localizator::Localize(passenger.talkID));
+      EXPECT_EQ(level->settings.talkBubble->talktText->Text(), Localizator::Localize(passenger.talkID));
       ++judged;
     });
   }
@@ -156,7 +156,7 @@ TEST_F(BreathTestTest, ArrestsGoKickKneeKickAndEachPassengerIsHiddenAfterwards) 
   Start();
   Decide("AAA");
   driver.Wait(3);
-  for (const Handle<AirPortCharacter>& passenger : Level().tmpLevelChars)
+  for (const Handle<AirPortCharacter>& passenger : Level().settings.tmpLevelChars)
     EXPECT_FALSE(passenger->GetNode().IsActive()) << passenger->GetNode().name;
   driver.Until("NextButton");
   std::vector<std::string> blows = calls.Names("sound", "play");
@@ -169,8 +169,8 @@ TEST_F(BreathTestTest, ArrestsGoKickKneeKickAndEachPassengerIsHiddenAfterwards) 
 TEST_F(BreathTestTest, ALetGoPassengerWalksOffUnlessHisLetGoLosesTheLevel) {
   Open(2);
   Start();
-  Node& first = Level().tmpLevelChars.at(0)->GetNode();
-  Node& second = Level().tmpLevelChars.at(1)->GetNode();
+  Node& first = Level().settings.tmpLevelChars.at(0)->GetNode();
+  Node& second = Level().settings.tmpLevelChars.at(1)->GetNode();
   Decide("L");
   const Vec3 judgedAt = first.Position();
   ASSERT_TRUE(driver.WaitFor([&] { return !first.IsActive(); }, 3));
@@ -186,20 +186,20 @@ TEST_F(BreathTestTest, ALetGoPassengerWalksOffUnlessHisLetGoLosesTheLevel) {
 
 TEST_F(BreathTestTest, TheFirstTapStartsTheQueueAndHidesTheHintAndLaterTapsDoNothing) {
   Open(0);
-  for (const Handle<AirPortCharacter>& passenger : Level().tmpLevelChars) {
+  for (const Handle<AirPortCharacter>& passenger : Level().settings.tmpLevelChars) {
     const Figure& figure = passenger->GetNode().Require<Figure>();
     EXPECT_EQ(passenger->headAnimator.Get(), &figure.FaceAnimator()) << "the head's animator is the face's";
   }
-  EXPECT_TRUE(Ui().tutorial->IsActive());
+  EXPECT_TRUE(Ui().settings.tutorial->IsActive());
   EXPECT_FALSE(Level().IsGameOn());
   Start();
-  EXPECT_FALSE(Ui().tutorial->IsActive());
+  EXPECT_FALSE(Ui().settings.tutorial->IsActive());
   driver.Wait(0.2f);
   Start();
   driver.Wait(1);
   const auto slots = [] {
     std::vector<int> slots;
-    for (const Handle<AirPortCharacter>& passenger : Level().tmpLevelChars)
+    for (const Handle<AirPortCharacter>& passenger : Level().settings.tmpLevelChars)
       slots.push_back(passenger->currentQueuePositions);
     return slots;
   };

@@ -29,7 +29,7 @@ class LuggageTest : public PlayFixture {
     driver.Wait(0.9f);
   }
 
-  static std::string Weight() { return Scenes::Find<LuggageUIManager>()->weightLabel->Text(); }
+  static std::string Weight() { return Scenes::Find<LuggageUIManager>()->settings.weightLabel->Text(); }
 
   Driver& driver = Launch("Level_AirportBaggage");
 };

@@ -56,7 +56,7 @@ class BreathTestRules : public PlatformFixture, public testing::WithParamInterfa
     DataModel::AirportDizzyMeter = day;
     BuildBreathTestScene(root.GetScene());
     level = root.GetScene().Top().Find<AirPortManager>(Among::All);
-    ui = level->uiManager.Get();
+    ui = level->settings.uiManager.Get();
     level->OnLevelInit();
     level->PressedToStartQueue();
   }
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Plays, BreathTestRules, testing::ValuesIn(kPlays));
 TEST_F(BreathTestRules,
        TheAnalyserPopsInForTheFirstPassengerAloneAndEachIsJudged3Point8SecondsAfterArriving) {
   Open(0);
-  const Node& drone = *level->dizzyMeter->meter.parts.dizzyMeterTransform;
+  const Node& drone = *level->settings.dizzyMeter->meter.parts.dizzyMeterTransform;
   for (int passenger = 0; passenger < 2; ++passenger) {
     SCOPED_TRACE(passenger);
     RunSeconds(1.35f);

@@ -7,31 +7,27 @@
 
 namespace kestrow::XrayKabin {
 
-void XrayKabinController::OnCreate() {
-  if (!instance) instance = this;
-}
-
 void XrayKabinController::OnLevelInit() {
   level_.Begin(kPassengersPerLevel);
-  if (airportScenery) airportScenery->SetActive(true);
-  for (const Handle<Node>& model : itemModels) model->SetActive(false);
-  ui->Reset();
-  menManager->Init(SelectedStage());
+  if (settings.airportScenery) settings.airportScenery->SetActive(true);
+  for (const Handle<Node>& model : settings.itemModels) model->SetActive(false);
+  settings.ui->Reset();
+  settings.menManager->Init(SelectedStage());
   isGameReady_ = true;
 }
 
 void XrayKabinController::OnLevelClose() {
-  if (airportScenery) airportScenery->SetActive(false);
+  if (settings.airportScenery) settings.airportScenery->SetActive(false);
   level_.Close();
 }
 
 bool XrayKabinController::SelectedResisterPattern() const {
-  return resisterPatterns[level_.VariantIndexAmong(kResisterPatterns)];
+  return settings.resisterPatterns[level_.VariantIndexAmong(kResisterPatterns)];
 }
 
 const Item& XrayKabinController::GetItem(FindItem kind) const {
-  const auto item = std::ranges::find(itemSet, kind, &Item::itemType);
-  if (item == itemSet.end())
+  const auto item = std::ranges::find(settings.itemSet, kind, &Item::itemType);
+  if (item == settings.itemSet.end())
     throw std::out_of_range(fmt::format("no item of kind {}", static_cast<int>(kind)));
   return *item;
 }

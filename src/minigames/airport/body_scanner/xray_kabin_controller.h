@@ -13,24 +13,30 @@ namespace kestrow::XrayKabin {
 class XrayKabinMenManager;
 class XrayKabinUI;
 
-/// The level's root: picks the stage and the resist flag by the saved counter, tallies the decisions and
-/// ends the level.
-class XrayKabinController final : public Component, public ILevel {
- public:
-  /// The first controller made, kept while it lives.
-  static inline Handle<XrayKabinController> instance;
-
-  std::vector<Item> itemSet;
-  std::vector<Stage> stages;
+/// What the scene gives the root, once, when it has made the parts. The records' lists are copies; the scene
+/// builds and owns every node and picture.
+struct XrayKabinSettings {
+  std::vector<Item> itemSet;  ///< Every kind of item, once each.
+  std::vector<Stage> stages;  ///< The levels, which the saved counter goes round.
+  /// By the saved counter, round and round: whether the harmful passengers of that level pull a knife.
   std::array<bool, kResisterPatterns> resisterPatterns{};
-  // By `itemSet`: the model that a find shows, its silhouette on the tablet, and its picture for the results.
+  // By `itemSet`: the model that a find shows, hidden; its silhouette on the tablet; its picture for the
+  // results.
   std::vector<Handle<Node>> itemModels;
   std::vector<Sprite> tabletPictures;
   std::vector<Sprite> itemPictures;
   Handle<XrayKabinMenManager> menManager;
   Handle<XrayKabinUI> ui;
-  Handle<Node> airportScenery;  ///< The cabin's own furniture; may be absent.
-  Handle<Node> levelCam;
+  Handle<Node> airportScenery;  ///< The cabin's own furniture, shown while the level is open; may be absent.
+  Handle<Node> levelCam;        ///< The camera's rig, which the men move.
+};
+
+/// The level's root: picks the stage and the resist flag by the saved counter, tallies the decisions and
+/// ends the level.
+class XrayKabinController final : public Component, public ILevel {
+ public:
+  void Configure(XrayKabinSettings given) { settings = std::move(given); }
+  XrayKabinSettings settings;
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
@@ -38,16 +44,16 @@ class XrayKabinController final : public Component, public ILevel {
 
   /// The play's stage, by the saved counter as the play began: a won end moves the counter on while the last
   /// passenger is still being led off.
-  const Stage& SelectedStage() const { return level_.Variant(stages); }
+  const Stage& SelectedStage() const { return level_.Variant(settings.stages); }
   /// Whether this level's harmful passengers pull a knife when arrested.
   bool SelectedResisterPattern() const;
   /// The play's pick among `count`, for the lists of another length that the same counter goes round.
   int VariantIndexAmong(int count) const { return level_.VariantIndexAmong(count); }
   /// The first of the set of that kind.
   const Item& GetItem(FindItem kind) const;
-  Node& GetItemModel(FindItem kind) const { return *itemModels.at(IndexOf(kind)); }
-  const Sprite& GetTabletPicture(FindItem kind) const { return tabletPictures.at(IndexOf(kind)); }
-  const Sprite& GetItemPicture(FindItem kind) const { return itemPictures.at(IndexOf(kind)); }
+  Node& GetItemModel(FindItem kind) const { return *settings.itemModels.at(IndexOf(kind)); }
+  const Sprite& GetTabletPicture(FindItem kind) const { return settings.tabletPictures.at(IndexOf(kind)); }
+  const Sprite& GetItemPicture(FindItem kind) const { return settings.itemPictures.at(IndexOf(kind)); }
 
   bool IsGameReady() const { return isGameReady_; }
   /// Of the passenger in the cabin.
@@ -69,8 +75,7 @@ class XrayKabinController final : public Component, public ILevel {
   void Lose();
 
  private:
-  void OnCreate() override;
-  int IndexOf(FindItem kind) const { return static_cast<int>(&GetItem(kind) - itemSet.data()); }
+  int IndexOf(FindItem kind) const { return static_cast<int>(&GetItem(kind) - settings.itemSet.data()); }
 
   LevelSkeleton level_{kXrayKabinTable};
   bool hasHarmful_ = false;

@@ -31,25 +31,24 @@ void AirPortManager::SetDays(std::vector<QueueCharsByDay> days) {
 }
 
 void AirPortManager::OnLevelInit() {
-  uiManager->Reset();
+  settings.uiManager->Reset();
   isGameOn_ = false;
-  activeCam->GetNode().SetActive(true);
+  settings.activeCam->GetNode().SetActive(true);
   Init();
 }
 
 void AirPortManager::Init() {
   level_.Begin(kPassengersPerDay);
-  uiManager->tally = level_.View();
-  queManager->SetQueue(tmpLevelChars);
-  dizzyMeter->ResetDizzyMeter();
+  settings.queManager->SetQueue(settings.tmpLevelChars);
+  settings.dizzyMeter->ResetDizzyMeter();
   isStarted_ = true;
 }
 
 void AirPortManager::OnLevelClose() {
-  for (const Handle<AirPortCharacter>& passenger : tmpLevelChars) {
+  for (const Handle<AirPortCharacter>& passenger : settings.tmpLevelChars) {
     if (passenger) passenger->GetNode().SetActive(false);
   }
-  activeCam->GetNode().SetActive(false);
+  settings.activeCam->GetNode().SetActive(false);
   level_.Close();
 }
 
@@ -60,35 +59,35 @@ void AirPortManager::OnUpdate() {
 
 void AirPortManager::PressedToStartQueue() {
   isGameOn_ = true;
-  queManager->MoveCharacters();
-  if (uiManager->tutorial->IsActive()) uiManager->CloseTutorial();
+  settings.queManager->MoveCharacters();
+  if (settings.uiManager->settings.tutorial->IsActive()) settings.uiManager->CloseTutorial();
 }
 
 void AirPortManager::OpenDizzyMeter(AirPortCharacter& passenger) {
   passenger.PlayFaceAnimation("Shock");
   After(kFaceFirst, [this, who = Handle(passenger)] {
     if (!who) return;
-    dizzyMeter->OpenDizzyMeter(*who);
+    settings.dizzyMeter->OpenDizzyMeter(*who);
     CamFowAnimation(kLookCloser);
   });
 }
 
 void AirPortManager::DizzyMeterResultsOut(AirPortCharacter& passenger) {
-  uiManager->OpenButtons(passenger);
-  uiManager->OpenButtonEnables();
+  settings.uiManager->OpenButtons(passenger);
+  settings.uiManager->OpenButtonEnables();
   passenger.DizzMeterOut();
   spoke.Fire(passenger);
 }
 
 void AirPortManager::OpenBubble(const kit::Text& text) {
-  talkBubble->GetNode().SetActive(true);
-  talkBubble->OpenBubble(text);
+  settings.talkBubble->GetNode().SetActive(true);
+  settings.talkBubble->OpenBubble(text);
 }
 
-void AirPortManager::CloseBubble() { talkBubble->CloseBubble(); }
+void AirPortManager::CloseBubble() { settings.talkBubble->CloseBubble(); }
 
 void AirPortManager::CamFowAnimation(float delayDuration) {
-  Camera& camera = *activeCam;
+  Camera& camera = *settings.activeCam;
   const float wide = camera.fieldOfView;
   tween::Field(camera, &Camera::fieldOfView, wide - wide * kZoom, kZoomSeconds);
   tween::Field(camera, &Camera::fieldOfView, wide, kZoomBackSeconds).SetDelay(delayDuration);
@@ -99,7 +98,7 @@ bool AirPortManager::Judge(AirPortCharacter& passenger, bool arrested) {
   const bool right = arrested == passenger.IsDrunk();
   LevelSkeleton::Radio(right);
   passenger.PlayFaceAnimation(arrested ? "Shock" : "Idle");
-  uiManager->ChangeTopUI(right);
+  settings.uiManager->ChangeTopUI(right);
   level_.Tally(right);
   return right;
 }
@@ -108,12 +107,12 @@ bool AirPortManager::Judge(AirPortCharacter& passenger, bool arrested) {
 void AirPortManager::ArrestPassenger(AirPortCharacter& passenger) {
   const bool right = Judge(passenger, true);
   judged.Fire(passenger, true);
-  dizzyMeter->SetActiveness(false);
-  airportArrestAnimationController->PlayNext({.body = passenger.animator, .rig = passenger.charRig});
+  settings.dizzyMeter->SetActiveness(false);
+  settings.airportArrestAnimationController->PlayNext({.body = passenger.animator, .rig = passenger.charRig});
   if (LostByWrongs()) return EndGame(false, passenger.drunkNess);
   After(kNextAfterArrest, [this, drunkness = passenger.drunkNess] {
-    queManager->MoveCharacters();
-    uiManager->SetCurrentTopUI();
+    settings.queManager->MoveCharacters();
+    settings.uiManager->SetCurrentTopUI();
     if (AllDecided()) EndGame(level_.Passed(), drunkness);
   });
   if (right && passenger.isWanted) LevelSkeleton::Captured(passenger.wantedPersonID);
@@ -125,8 +124,8 @@ void AirPortManager::LetGoPassenger(AirPortCharacter& passenger) {
   judged.Fire(passenger, false);
   if (LostByWrongs()) return EndGame(false, passenger.drunkNess);
   MovePassengerOutScreen(passenger);
-  queManager->MoveCharacters();
-  uiManager->SetCurrentTopUI();
+  settings.queManager->MoveCharacters();
+  settings.uiManager->SetCurrentTopUI();
   if (AllDecided()) EndGame(level_.Passed(), passenger.drunkNess);
 }
 

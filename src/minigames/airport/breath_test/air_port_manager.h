@@ -16,31 +16,41 @@ class AirPortDizzyMeterManager;
 class AirPortQueManager;
 class AirPortUIManager;
 
+/// What the scene gives the root, once, when it has made every part. The scene builds and owns them all; the
+/// root drives them.
+struct AirPortSettings {
+  Handle<AirPortQueManager> queManager;
+  Handle<AirPortUIManager> uiManager;
+  Handle<PullOverTalkBubble> talkBubble;  ///< Over the analyser's spot, hidden until a passenger speaks.
+  Handle<ArrestAnimationController> airportArrestAnimationController;
+  Handle<AirPortDizzyMeterManager> dizzyMeter;
+  Handle<Camera> activeCam;  ///< Its field of view narrows by a seventh for each reading, and widens again.
+  /// The day's passengers, in queue order, as staging has made them from `CurrentDay()`; they wait hidden.
+  std::vector<Handle<AirPortCharacter>> tmpLevelChars;
+};
+
 /// The breath test's root: a tap starts the queue, each passenger blows into the analyser and says a line,
 /// and the player arrests or lets go. It judges each decision: a second wrong one loses at once, and three
 /// decisions end the level by the table's `rightToWin`.
 class AirPortManager final : public Component, public ILevel {
  public:
-  Handle<AirPortQueManager> queManager;
-  Handle<AirPortUIManager> uiManager;
-  Handle<PullOverTalkBubble> talkBubble;
-  Handle<ArrestAnimationController> airportArrestAnimationController;
-  Handle<AirPortDizzyMeterManager> dizzyMeter;
-  Handle<Camera> activeCam;
-  /// Arrests made in this play, from 0: even is the flying kick, odd the flying knee.
+  void Configure(AirPortSettings given) { settings = std::move(given); }
+  AirPortSettings settings;
+  /// Arrests made in this play, from 0: even is the flying kick, odd the flying knee. The take-downs move it
+  /// on.
   int arrestAnimationCounter = 0;
 
   /// Takes the records and picks, once, the day that the saved counter stands at.
   void SetDays(std::vector<QueueCharsByDay> days);
   /// The day in play; staging makes its passengers.
   const QueueCharsByDay& CurrentDay() const { return currentDay_; }
-  /// The day's passengers, in queue order, as staging has made them; they wait hidden.
-  std::vector<Handle<AirPortCharacter>> tmpLevelChars;
+  /// The play's decisions, for the parts that show them.
+  TallyView Decisions() const { return level_.View(); }
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
   void OnLevelClose() override;
-  Camera* GetLevelCamera() const { return activeCam.Get(); }
+  Camera* GetLevelCamera() const { return settings.activeCam.Get(); }
 
   void PressedToStartQueue();
   void OpenDizzyMeter(AirPortCharacter& passenger);

@@ -18,53 +18,54 @@ constexpr float kTickToneSeconds = 0.4f;
 
 void AirPortUIManager::Reset() {
   adGate_.Reset();
-  buttons->SetActive(false);
-  tickUI->toneSeconds = kTickToneSeconds;
+  settings.buttons->SetActive(false);
+  settings.tickUI->toneSeconds = kTickToneSeconds;
   OpenTutorial();
   OpenTopUI();
 }
 
 void AirPortUIManager::OpenTutorial() {
-  tutorial->SetActive(true).SetLocalScale(0);
-  tween::Scale(*tutorial, kHintScale, kHintSeconds).SetDelay(kHintAfter).SetEase(Ease::OutBack);
+  settings.tutorial->SetActive(true).SetLocalScale(0);
+  tween::Scale(*settings.tutorial, kHintScale, kHintSeconds).SetDelay(kHintAfter).SetEase(Ease::OutBack);
 }
 
 void AirPortUIManager::CloseTutorial() {
-  tween::Kill(*tutorial);
-  tutorial->SetActive(false);
+  tween::Kill(*settings.tutorial);
+  settings.tutorial->SetActive(false);
 }
 
 void AirPortUIManager::OpenTopUI() {
-  for (int i = 0; i < tickUI->Count(); ++i) {
-    Node& tick = tickUI->Marker(i).SetActive(true).SetLocalScale(0);
+  for (int i = 0; i < settings.tickUI->Count(); ++i) {
+    Node& tick = settings.tickUI->Marker(i).SetActive(true).SetLocalScale(0);
     tween::Scale(tick, 1, kTickSeconds).SetDelay(kTickStagger * i).SetEase(Ease::OutBack);
   }
-  tickUI->SetCurrent(-1);
+  settings.tickUI->SetCurrent(-1);
   SetCurrentTopUI();
 }
 
 void AirPortUIManager::SetCurrentTopUI() {
-  if (tally.Decided() < tickUI->Count()) tickUI->SetCurrent(tally.Decided());
+  if (settings.tally.Decided() < settings.tickUI->Count())
+    settings.tickUI->SetCurrent(settings.tally.Decided());
 }
 
 // Before the decision is tallied, so its tick is the first not yet decided. The next tick becomes current
 // only as the next passenger comes, with `SetCurrentTopUI`.
 void AirPortUIManager::ChangeTopUI(bool isCorrect) {
-  if (tally.Decided() >= tickUI->Count()) return;
-  tickUI->Decide(tally.Decided(), isCorrect, true);
+  if (settings.tally.Decided() >= settings.tickUI->Count()) return;
+  settings.tickUI->Decide(settings.tally.Decided(), isCorrect, true);
 }
 
 void AirPortUIManager::OpenButtons(AirPortCharacter& passenger) {
-  airPortManager->OpenBubble(passenger.GetTalkingString());
+  settings.airPortManager->OpenBubble(passenger.GetTalkingString());
   currentPassenger_ = passenger;
-  buttons->SetActive(true);
+  settings.buttons->SetActive(true);
 }
 
 void AirPortUIManager::OpenButtonEnables() {
-  for (const Handle<Node>& button : decideButtons) button->SetActive(true);
+  for (const Handle<Node>& button : settings.decideButtons) button->SetActive(true);
 }
 
-void AirPortUIManager::CloseButtonEnables() { buttons->SetActive(false); }
+void AirPortUIManager::CloseButtonEnables() { settings.buttons->SetActive(false); }
 
 void AirPortUIManager::OnArrestButtonClick() {
   PlayButtonSoundVibration();
@@ -86,12 +87,12 @@ void AirPortUIManager::OnLetGoButtonClick() {
 
 void AirPortUIManager::OnArrestPressed() {
   CloseButtonEnables();
-  airPortManager->ArrestPassenger(*currentPassenger_);
+  settings.airPortManager->ArrestPassenger(*currentPassenger_);
 }
 
 void AirPortUIManager::OnLetGOPressed() {
   CloseButtonEnables();
-  airPortManager->LetGoPassenger(*currentPassenger_);
+  settings.airPortManager->LetGoPassenger(*currentPassenger_);
 }
 
 void AirPortUIManager::PlayButtonSoundVibration() { LevelSkeleton::ButtonClick(); }

@@ -9,19 +9,25 @@ namespace kestrow::BreathTest {
 
 class AirPortManager;
 
+/// What the HUD gives the screen, once, as it builds it. The HUD builds and owns every node named here.
+struct AirPortUISettings {
+  /// One tick for each decision, in the kit's four tones for right, wrong, current and to come; a tick takes
+  /// 0.4 s to change from one to another.
+  Handle<kit::StepMarkers> tickUI;
+  Handle<Node> buttons;                     ///< The decision panel, hidden.
+  std::vector<Handle<Node>> decideButtons;  ///< "ArrestButton" and "LetGoButton", within it.
+  Handle<Node> tutorial;                    ///< Built small: it grows to 1.75 as it is shown.
+  Handle<AirPortManager> airPortManager;    ///< The root, which judges each decision.
+  TallyView tally;                          ///< The root's.
+};
+
 /// The decision buttons, the row of three result ticks, the tap-to-start hint and the in-level ad before the
 /// second decision. It hands each decision to the root, which judges it; its counts of right and wrong
 /// decisions are the root's tally.
 class AirPortUIManager final : public Component {
  public:
-  /// One tick for each decision, in the kit's four tones for right, wrong, current and to come; a tick takes
-  /// 0.4 s to change from one to another.
-  Handle<kit::StepMarkers> tickUI;
-  Handle<Node> buttons;                     ///< The decision panel.
-  std::vector<Handle<Node>> decideButtons;  ///< "ArrestButton" and "LetGoButton", within it.
-  Handle<AirPortManager> airPortManager;
-  Handle<Node> tutorial;  ///< Built small: it grows to 1.75 as it is shown.
-  TallyView tally;
+  void Configure(AirPortUISettings given) { settings = std::move(given); }
+  AirPortUISettings settings;
 
   void Reset();
   void OpenTutorial();
@@ -40,11 +46,11 @@ class AirPortUIManager final : public Component {
   void OnLetGOPressed();
   void PlayButtonSoundVibration();
 
-  int succcessRate() const { return tally.Right(); }
-  int failRate() const { return tally.Wrong(); }
+  int succcessRate() const { return settings.tally.Right(); }
+  int failRate() const { return settings.tally.Wrong(); }
   int inLevelAdCounter() const { return adGate_.Count(); }
   /// A decision may be taken.
-  bool ButtonsShown() const { return buttons->IsActive(); }
+  bool ButtonsShown() const { return settings.buttons->IsActive(); }
 
  private:
   InLevelAdGate adGate_;

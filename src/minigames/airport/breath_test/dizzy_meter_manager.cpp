@@ -63,7 +63,7 @@ void AirPortDizzyMeterManager::AnalyserColorChange() {
 
 void AirPortDizzyMeterManager::OpenStaticAnimation(bool toRed) {
   meter.HoldVerdict(toRed);
-  if (currentChar_) airportManager->DizzyMeterResultsOut(*currentChar_);
+  if (currentChar_) settings.airportManager->DizzyMeterResultsOut(*currentChar_);
 }
 
 }  // namespace kestrow::BreathTest

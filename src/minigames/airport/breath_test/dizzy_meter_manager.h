@@ -7,6 +7,11 @@ namespace kestrow::BreathTest {
 
 class AirPortManager;
 
+/// What the scene gives the analyser beside its parts.
+struct AirPortDizzyMeterSettings {
+  Handle<AirPortManager> airportManager;  ///< The level, which hears of each verdict.
+};
+
 /// The world rotation of the analyser's moving part at a mouth, with its mouthpiece up into the face; its
 /// model is built to hang level there.
 inline const Vec3 kAnalyserAtTheMouth{285, 180, 0};
@@ -16,12 +21,13 @@ inline const Vec3 kAnalyserAtTheMouth{285, 180, 0};
 /// `OpenDizzyMeter`: the breath at 1.1, back at its rest at 2.5 with the verdict, the level told at 3.5.
 class AirPortDizzyMeterManager final : public Component {
  public:
-  /// The level, which hears of each verdict, and the drone that the scene has made, at its rest.
-  void Configure(Handle<AirPortManager> level, BreathalyserParts parts) {
-    airportManager = level;
+  /// Once, as the scene has made the drone, at its rest: its parts go to the kit's meter, which keeps them
+  /// and moves them.
+  void Configure(AirPortDizzyMeterSettings given, BreathalyserParts parts) {
+    settings = std::move(given);
     meter.parts = std::move(parts);
   }
-  Handle<AirPortManager> airportManager;
+  AirPortDizzyMeterSettings settings;
   Breathalyser meter{{.backAfter = 2}};
 
   void ResetDizzyMeter();

@@ -7,13 +7,13 @@
 
 namespace kestrow::LuggageAiport {
 
-void LuggageLevelManager::SetLevels(std::vector<LuggageLevelDataSO> levels) {
-  levelData_ = std::move(levels);
-  currentLevel_ = VariantOf(kLuggageTable, levelData_);
+void LuggageLevelManager::Configure(LuggageLevelSettings given) {
+  settings = std::move(given);
+  currentLevel_ = VariantOf(kLuggageTable, settings.levelData);
 }
 
 void LuggageLevelManager::Init() {
-  lineController->SetLuggages(currentLevel_);
+  settings.lineController->SetLuggages(currentLevel_);
   currentLuggage_ = 0;
   level_.Begin(std::ssize(currentLevel_.luggages));
   QuorBus::Subscribe(LuggageEvents::LUGGAGE_APPROVED, this, &LuggageLevelManager::LuggageApproved);
@@ -22,7 +22,7 @@ void LuggageLevelManager::Init() {
 
 // By the records' limit; the scale's screen keeps a threshold of its own (`kScreenThreshold`).
 bool LuggageLevelManager::IsWithinLimit() const {
-  return currentLevel_.luggages.at(currentLuggage_).luggageWeight <= maxLuggageWeight;
+  return currentLevel_.luggages.at(currentLuggage_).luggageWeight <= settings.maxLuggageWeight;
 }
 
 void LuggageLevelManager::Judge(bool right) {

@@ -12,17 +12,23 @@ namespace kestrow::LuggageAiport {
 
 class LuggageLineController;
 
-/// Judges each decision and ends the level. It starts by itself, without waiting for the shell.
-class LuggageLevelManager final : public Component, public ILevel {
- public:
+/// What the scene gives the root, once, as it builds the level. The scene builds and owns the belt.
+struct LuggageLevelSettings {
   Handle<LuggageLineController> lineController;
+  std::vector<LuggageLevelDataSO> levelData;  ///< From the records; the saved counter picks one of them.
   /// Kilograms: the judge's limit, which a bag of exactly this weight is within. The records give it and
   /// accept only 35, one below the screen's own threshold (`kScreenThreshold`); 75 stands only where nothing
   /// has been given.
   int maxLuggageWeight = 75;
+};
 
-  /// Takes the records' levels and picks, once, the one that the saved counter stands at.
-  void SetLevels(std::vector<LuggageLevelDataSO> levels);
+/// Judges each decision and ends the level. It starts by itself, without waiting for the shell.
+class LuggageLevelManager final : public Component, public ILevel {
+ public:
+  /// Keeps the settings and picks, once, the level that the saved counter stands at.
+  void Configure(LuggageLevelSettings given);
+  LuggageLevelSettings settings;
+
   /// The bags in play; staging builds their owners from it.
   const LuggageLevelDataSO& CurrentLevel() const { return currentLevel_; }
 
@@ -47,7 +53,6 @@ class LuggageLevelManager final : public Component, public ILevel {
 
   /// The play's right and wrong answers, and what its end does.
   LevelSkeleton level_{kLuggageTable};
-  std::vector<LuggageLevelDataSO> levelData_;
   LuggageLevelDataSO currentLevel_;
   int currentLuggage_ = 0;
 };

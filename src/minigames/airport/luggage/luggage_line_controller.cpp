@@ -30,7 +30,7 @@ void LuggageLineController::SetLuggages(const LuggageLevelDataSO& level) {
 }
 
 void LuggageLineController::CreateLuggage(const LuggageData& data) {
-  Node& node = GetNode().Spawn("Bag", luggages.at(data.luggageModelID));
+  Node& node = GetNode().Spawn("Bag", settings.luggages.at(data.luggageModelID));
   auto& bag = node.Require<LuggageObject>();
   bag.luggageWeight = data.luggageWeight;
   activeLuggages_.emplace_back(bag);
@@ -41,7 +41,7 @@ void LuggageLineController::LuggageToWeighter() {
   if (activeLuggages_.empty()) return;
   currentLuggage_ = activeLuggages_.front();
   activeLuggages_.pop_front();
-  tween::Move(currentLuggage_->GetNode(), weighterTransform->Position(), 0.4f).OnComplete([this] {
+  tween::Move(currentLuggage_->GetNode(), settings.weighterTransform->Position(), 0.4f).OnComplete([this] {
     Weigh(*currentLuggage_);
   });
   ScrollLuggagesForward();
@@ -61,9 +61,9 @@ void LuggageLineController::ScrollLuggagesForward() {
 }
 
 void LuggageLineController::ScrollLuggageLine(float seconds) {
-  const float from = lineMeshRenderer->Slot(0).uvOffset.y;
+  const float from = settings.lineMeshRenderer->Slot(0).uvOffset.y;
   tween::Value(*this, from, from - kBeltSpeed * seconds, seconds,
-               [this](float offset) { lineMeshRenderer->Slot(0).uvOffset.y = offset; });
+               [this](float offset) { settings.lineMeshRenderer->Slot(0).uvOffset.y = offset; });
 }
 
 void LuggageLineController::SendOff(const Node& exit) {
@@ -81,14 +81,14 @@ void LuggageLineController::Celebrate(bool right) {
 }
 
 void LuggageLineController::ScreenColorChange(bool under) {
-  tween::Field(*tvRenderer, &Drawable::color, tvColors[under ? 1 : 2], 0.5f);
+  tween::Field(*settings.tvRenderer, &Drawable::color, settings.tvColors[under ? 1 : 2], 0.5f);
 }
 
 // The verdict's colour goes with the bag: the screen is neutral by the time the bag is off the pad (0.5 s),
 // where a red or green screen over the empty pad read as the next bag's verdict, and the fade no longer runs
 // into the next bag's colour as it arrives (1 s).
 void LuggageLineController::TvToBack() {
-  tween::Field(*tvRenderer, &Drawable::color, tvColors[0], 0.35f).SetDelay(0.2f);
+  tween::Field(*settings.tvRenderer, &Drawable::color, settings.tvColors[0], 0.35f).SetDelay(0.2f);
 }
 
 }  // namespace kestrow::LuggageAiport

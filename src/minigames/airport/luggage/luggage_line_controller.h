@@ -18,16 +18,23 @@ class LuggageObject final : public Component {
   Handle<ParticleEffect> starParticle;
 };
 
+/// What the scene gives the belt, once, as it builds it. The scene builds and owns every node and renderer
+/// named here; the belt moves the bags between them, scrolls the belt's texture and tints the screen.
+struct LuggageLineSettings {
+  std::vector<NodeTemplate> luggages;     ///< By `luggageModelID`; each makes a LuggageObject.
+  Handle<MeshRenderer> lineMeshRenderer;  ///< The belt's surface: its first slot's texture scrolls.
+  Handle<Node> weighterTransform;         ///< The scale's pad, where a bag is weighed and decided.
+  Handle<Node> approvedTransform;         ///< Where an approved bag lands, on its exit's belt.
+  Handle<Node> rejectedTransform;
+  Handle<Drawable> tvRenderer;    ///< The scale's screen.
+  std::array<Color, 3> tvColors;  ///< Waiting, light enough, too heavy.
+};
+
 /// The belt, the scale and its screen. Bags are children of its node, and the k-th in line waits at z = k.
 class LuggageLineController final : public Component {
  public:
-  std::vector<NodeTemplate> luggages;  ///< By `luggageModelID`; each makes a LuggageObject.
-  Handle<MeshRenderer> lineMeshRenderer;
-  Handle<Node> weighterTransform;
-  Handle<Node> approvedTransform;
-  Handle<Node> rejectedTransform;
-  Handle<Drawable> tvRenderer;
-  std::array<Color, 3> tvColors;  ///< Waiting, light enough, too heavy.
+  void Configure(LuggageLineSettings given) { settings = std::move(given); }
+  LuggageLineSettings settings;
 
   void SetLuggages(const LuggageLevelDataSO& level);
 
@@ -40,8 +47,8 @@ class LuggageLineController final : public Component {
   void ScrollLuggagesForward();
   void ScrollLuggageLine(float seconds);
 
-  void LuggageAppoved() { SendOff(*approvedTransform); }
-  void LuggageRejected() { SendOff(*rejectedTransform); }
+  void LuggageAppoved() { SendOff(*settings.approvedTransform); }
+  void LuggageRejected() { SendOff(*settings.rejectedTransform); }
   void SendOff(const Node& exit);
   void Celebrate(bool right);
 

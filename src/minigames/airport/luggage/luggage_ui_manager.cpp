@@ -28,15 +28,15 @@ void LuggageUIManager::OnStart() {
   WeightWriter(0);
   QuorBus::Subscribe(LuggageEvents::LUGGAGE_WEIGHTED, this, &LuggageUIManager::ChangeWeightLabel);
   QuorBus::Subscribe(LuggageEvents::LUGGAGE_STATE_DECIDED, this, &LuggageUIManager::ChangeGuideColor);
-  approveButton->clicked.Add(*this, &LuggageUIManager::OnApproveClicked);
-  rejectButton->clicked.Add(*this, &LuggageUIManager::OnRejectClicked);
+  settings.approveButton->clicked.Add(*this, &LuggageUIManager::OnApproveClicked);
+  settings.rejectButton->clicked.Add(*this, &LuggageUIManager::OnRejectClicked);
   QuoteOpenAnimation();
   TutorialAnimation();
 }
 
 void LuggageUIManager::ChangeWeightLabel(int weight) {
   if (std::exchange(isbuttonsClosed_, false)) OpenButtons();
-  weightLabel->SetText("0");
+  settings.weightLabel->SetText("0");
   buttonsCanClickable_ = true;
   shownWeight_ = static_cast<float>(weight);
   tween::Value(*this, 0, shownWeight_, 0.8f, [this](float kilograms) { WeightWriter(kilograms); });
@@ -50,11 +50,13 @@ void LuggageUIManager::EmptyTheScale() {
 }
 
 // The root has tallied the bag before it says how the decision went, so it is the last one decided.
-void LuggageUIManager::ChangeGuideColor(bool right) { quoteSprites->Decide(tally.Decided() - 1, right); }
+void LuggageUIManager::ChangeGuideColor(bool right) {
+  settings.quoteSprites->Decide(settings.tally.Decided() - 1, right);
+}
 
 void LuggageUIManager::OpenButtons() {
-  GrowIn(approveButton->GetNode(), 0.5f);
-  GrowIn(rejectButton->GetNode(), 0.5f);
+  GrowIn(settings.approveButton->GetNode(), 0.5f);
+  GrowIn(settings.rejectButton->GetNode(), 0.5f);
 }
 
 void LuggageUIManager::OnApproveClicked() { Decide(LuggageEvents::LUGGAGE_APPROVED); }
@@ -68,12 +70,13 @@ void LuggageUIManager::Decide(std::string_view decision) {
 }
 
 void LuggageUIManager::QuoteOpenAnimation() {
-  for (int i = 0; i < quoteSprites->Count(); ++i) GrowIn(quoteSprites->Marker(i), 0.25f).SetDelay(0.1f * i);
+  for (int i = 0; i < settings.quoteSprites->Count(); ++i)
+    GrowIn(settings.quoteSprites->Marker(i), 0.25f).SetDelay(0.1f * i);
 }
 
 void LuggageUIManager::TutorialAnimation() {
-  tutorialTransform->SetActive(true);
-  After(kHintSeconds, [this] { tutorialTransform->SetActive(false); });
+  settings.tutorialTransform->SetActive(true);
+  After(kHintSeconds, [this] { settings.tutorialTransform->SetActive(false); });
 }
 
 }  // namespace kestrow::LuggageAiport

@@ -12,15 +12,22 @@ namespace kestrow::LuggageAiport {
 /// "30.0kg", or in English "66.0lbs".
 std::string FormatWeight(float kilograms);
 
+/// What the HUD gives the screen, once, as it builds it. The HUD builds and owns every node named here, but
+/// for the weight's label, which is on the scale's screen in the world.
+struct LuggageUISettings {
+  Handle<kit::StepMarkers> quoteSprites;  ///< One marker a bag, in belt order.
+  Handle<Label> weightLabel;
+  Handle<Button> approveButton;  ///< Both hidden; they grow in as the first bag is weighed.
+  Handle<Button> rejectButton;
+  Handle<Node> tutorialTransform;  ///< The hint, shown for the first 3 s.
+  TallyView tally;                 ///< The root's: which marker a decision colours.
+};
+
 /// The weight on the screen, the two buttons and the row of markers.
 class LuggageUIManager final : public Component {
  public:
-  Handle<kit::StepMarkers> quoteSprites;
-  Handle<Label> weightLabel;
-  Handle<Button> approveButton;  ///< Both start hidden.
-  Handle<Button> rejectButton;
-  Handle<Node> tutorialTransform;
-  TallyView tally;  ///< The root's: which marker the next decision colours.
+  void Configure(LuggageUISettings given) { settings = std::move(given); }
+  LuggageUISettings settings;
 
   bool ButtonsCanClickable() const { return buttonsCanClickable_; }
 
@@ -29,7 +36,7 @@ class LuggageUIManager final : public Component {
 
   void ChangeWeightLabel(int weight);
   void EmptyTheScale();
-  void WeightWriter(float kilograms) { weightLabel->SetText(FormatWeight(kilograms)); }
+  void WeightWriter(float kilograms) { settings.weightLabel->SetText(FormatWeight(kilograms)); }
   void ChangeGuideColor(bool right);
 
   void OpenButtons();

@@ -39,12 +39,12 @@ ArrestToolsSetup ToolsSetup(XrayKabinUI& ui, Node& shaken, Node& hud) {
 }
 
 /// The items' models, hidden until found, and their two pictures.
-void BuildItems(Node& root, XrayKabinController& controller) {
+void BuildItems(Node& root, XrayKabinSettings& rules) {
   Node& found = root.AddChild("FoundItems");
-  for (const Item& item : controller.itemSet) {
-    controller.itemModels.push_back(items::AddItem(found, *item.catalogue).SetActive(false));
-    controller.tabletPictures.push_back(TabletPicture(*item.catalogue));
-    controller.itemPictures.push_back(items::ItemPicture(*item.catalogue));
+  for (const Item& item : rules.itemSet) {
+    rules.itemModels.push_back(items::AddItem(found, *item.catalogue).SetActive(false));
+    rules.tabletPictures.push_back(TabletPicture(*item.catalogue));
+    rules.itemPictures.push_back(items::ItemPicture(*item.catalogue));
   }
 }
 
@@ -149,16 +149,15 @@ void BuildBodyScannerScene(Scene& scene) {
   const CabinRecords records = LoadCabinRecords();
   Node& root = scene.AddRoot("XrayKabin");
   auto& controller = root.Add<XrayKabinController>();
-  controller.itemSet = records.itemSet;
-  controller.stages = records.stages;
-  controller.resisterPatterns = records.resisterPatterns;
-  BuildItems(root, controller);
+  XrayKabinSettings rules{
+      .itemSet = records.itemSet, .stages = records.stages, .resisterPatterns = records.resisterPatterns};
+  BuildItems(root, rules);
 
   const CabinSet set = BuildCabinSet(root);
-  controller.airportScenery = set.set;
+  rules.airportScenery = set.set;
   Node& rig = root.AddChild("CameraRig", {kRayView, kViewTurn});
   Camera& camera = AddLevelCamera(rig, {.fieldOfView = 46, .shadowReach = 12});
-  controller.levelCam = rig;
+  rules.levelCam = rig;
 
   const CabinHud hud = BuildHud(root, 270);
   XrayKabinUI& ui = hud.ui;
@@ -181,8 +180,9 @@ void BuildBodyScannerScene(Scene& scene) {
   menSettings.ellerSearch = hands.search;
   hands.search.menManager = men;
 
-  controller.menManager = men;
-  controller.ui = ui;
+  rules.menManager = men;
+  rules.ui = ui;
+  controller.Configure(std::move(rules));
   menSettings.kabinController = controller;
   menSettings.kabinUI = ui;
   men.Configure(std::move(menSettings));

@@ -2,6 +2,7 @@
 
 #include "art/ui/attention.h"
 #include "core/localization/shared_texts.h"
+#include "minigames/airport/breath_test/air_port_manager.h"
 #include "minigames/airport/breath_test/breath_records.h"
 #include "minigames/common/level_hud.h"
 
@@ -23,20 +24,22 @@ Node& BuildTutorial(Node& hud) {
 
 }  // namespace
 
-AirPortUIManager& BuildHud(Node& root) {
+AirPortUIManager& BuildHud(Node& root, AirPortManager& level) {
   Node& hud = AddLevelHud(root);
   auto& ui = hud.Add<AirPortUIManager>();
-  ui.tickUI = kit::AddStepMarkers(hud, "Ticks", kPassengersPerDay);
+  auto& ticks = kit::AddStepMarkers(hud, "Ticks", kPassengersPerDay);
 
   const DecisionParts decision = AddArrestButtons(hud);
   kit::AddHint(*decision.node, "Reading", kTextRedOrGreen, anchor::kTop, {0, 90});
   decision.stop.button->clicked.Add(ui, &AirPortUIManager::OnArrestButtonClick);
   decision.pass.button->clicked.Add(ui, &AirPortUIManager::OnLetGoButtonClick);
   decision.node->SetActive(false);
-  ui.buttons = decision.node;
-  ui.decideButtons = {decision.stop.node, decision.pass.node};
-
-  ui.tutorial = BuildTutorial(hud);
+  ui.Configure({.tickUI = ticks,
+                .buttons = decision.node,
+                .decideButtons = {decision.stop.node, decision.pass.node},
+                .tutorial = BuildTutorial(hud),
+                .airPortManager = level,
+                .tally = level.Decisions()});
   return ui;
 }
 

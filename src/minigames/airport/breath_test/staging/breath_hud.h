@@ -5,7 +5,7 @@
 namespace kestrow::BreathTest {
 
 /// The ticks, the decision buttons and the tap-to-start hint, wired to a new UI manager under the level's
-/// canvas.
-AirPortUIManager& BuildHud(Node& root);
+/// canvas, which hands its decisions to `level`.
+AirPortUIManager& BuildHud(Node& root, AirPortManager& level);
 
 }  // namespace kestrow::BreathTest

@@ -62,11 +62,11 @@ PullOverTalkBubble& BuildBubble(Node& root) {
 AirPortDizzyMeterManager& BuildAnalyserStation(Node& root, AirPortManager& level) {
   const Analyser analyser = BuildAnalyser(root, kAnalyserAt, kAnalyserRest);
   auto& meter = root.AddChild("AnalyserStation").Add<AirPortDizzyMeterManager>();
-  meter.Configure(level, {.dizzyMeter = analyser.node,
-                          .dizzyMeterTransform = analyser.body,
-                          .dizzMeterText = analyser.verdict,
-                          .dizzyMeterAnimator = analyser.animator,
-                          .rest = {kAnalyserRest.position, kAnalyserRest.euler}});
+  meter.Configure({.airportManager = level}, {.dizzyMeter = analyser.node,
+                                              .dizzyMeterTransform = analyser.body,
+                                              .dizzMeterText = analyser.verdict,
+                                              .dizzyMeterAnimator = analyser.animator,
+                                              .rest = {kAnalyserRest.position, kAnalyserRest.euler}});
   return meter;
 }
 
@@ -77,25 +77,24 @@ void BuildBreathTestScene(Scene& scene) {
   Node& root = scene.AddRoot("BreathTest");
   auto& level = root.Add<AirPortManager>();
   level.SetDays(records.days);
-  level.activeCam = AddLevelCamera(root, {.pose = kCamera, .fieldOfView = kFieldOfView, .shadowReach = 12});
+  Camera& camera = AddLevelCamera(root, {.pose = kCamera, .fieldOfView = kFieldOfView, .shadowReach = 12});
   BuildCheckpoint(root);
 
   auto& queue = root.AddChild("Queue").Add<AirPortQueManager>();
   queue.queuePositions = kQueue;
   queue._manager = level;
-  level.queManager = queue;
-  level.tmpLevelChars = BuildPassengers(root, level.CurrentDay(), level.activeCam->GetNode());
-  level.dizzyMeter = BuildAnalyserStation(root, level);
-  level.talkBubble = BuildBubble(root);
-  level.airportArrestAnimationController = AddTakeDowns(root, {.spot = kBlowSpot,
+  AirPortSettings parts{.queManager = queue, .activeCam = camera};
+  parts.tmpLevelChars = BuildPassengers(root, level.CurrentDay(), camera.GetNode());
+  parts.dizzyMeter = BuildAnalyserStation(root, level);
+  parts.talkBubble = BuildBubble(root);
+  parts.airportArrestAnimationController = AddTakeDowns(root, {.spot = kBlowSpot,
                                                                .fromBehind = kOfficersFromBehind,
-                                                               .camera = level.activeCam.Get(),
+                                                               .camera = &camera,
                                                                .rotation = take_down_rotations::kBreathTest,
                                                                .counter = level.arrestAnimationCounter,
                                                                .options = {.hidesPassenger = true}});
-  auto& ui = BuildHud(root);
-  ui.airPortManager = level;
-  level.uiManager = ui;
+  parts.uiManager = BuildHud(root, level);
+  level.Configure(std::move(parts));
   AddActing(level);
 }
 

@@ -21,12 +21,12 @@ LuggageUIManager& BuildHud(Node& root, Label& weight, TallyView decisions) {
   buttons.pass.node->SetActive(false);
 
   auto& ui = hud.Add<LuggageUIManager>();
-  ui.quoteSprites = kit::AddStepMarkers(hud, "Markers", kBagsPerLevel);
-  ui.weightLabel = weight;
-  ui.tally = std::move(decisions);
-  ui.rejectButton = buttons.stop.button;
-  ui.approveButton = buttons.pass.button;
-  ui.tutorialTransform = kit::AddHint(hud, "Hint", kTextHint, anchor::kTop, {0, -250}).node;
+  ui.Configure({.quoteSprites = kit::AddStepMarkers(hud, "Markers", kBagsPerLevel),
+                .weightLabel = weight,
+                .approveButton = buttons.pass.button,
+                .rejectButton = buttons.stop.button,
+                .tutorialTransform = kit::AddHint(hud, "Hint", kTextHint, anchor::kTop, {0, -250}).node,
+                .tally = std::move(decisions)});
   return ui;
 }
 

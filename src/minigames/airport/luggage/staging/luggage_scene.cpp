@@ -60,14 +60,21 @@ Node& BuildScreen(Node& root) {
 
 LuggageLineController& BuildLine(Node& root, Node& screen) {
   auto& line = root.AddChild("Line", {.position = kDeck}).Add<LuggageLineController>();
-  line.luggages = BagTemplates(kHoodAt);
-  line.lineMeshRenderer = sets::AddConveyorBelt(root, {{0, 0, 2.65f}, {0, 180, 0}}, kBelt).surface;
-  line.weighterTransform = root.AddChild("Plate", {.position = kScaleAt + kDeck});
-  line.rejectedTransform = BuildExit(root, -1, palette::kCoral);
-  line.approvedTransform = BuildExit(root, 1, palette::Lighter(palette::kGreen));
-  line.tvRenderer = screen.Require<MeshRenderer>();
-  line.tvColors = {palette::kBlue, palette::kGreen, palette::kRed};
-  line.tvRenderer->color = line.tvColors[0];
+  std::vector<NodeTemplate> bags = BagTemplates(kHoodAt);
+  MeshRenderer& belt = *sets::AddConveyorBelt(root, {{0, 0, 2.65f}, {0, 180, 0}}, kBelt).surface;
+  Node& plate = root.AddChild("Plate", {.position = kScaleAt + kDeck});
+  Node& rejected = BuildExit(root, -1, palette::kCoral);
+  Node& approved = BuildExit(root, 1, palette::Lighter(palette::kGreen));
+  const std::array<Color, 3> tints{palette::kBlue, palette::kGreen, palette::kRed};
+  auto& glass = screen.Require<MeshRenderer>();
+  glass.color = tints[0];
+  line.Configure({.luggages = std::move(bags),
+                  .lineMeshRenderer = belt,
+                  .weighterTransform = plate,
+                  .approvedTransform = approved,
+                  .rejectedTransform = rejected,
+                  .tvRenderer = glass,
+                  .tvColors = tints});
   return line;
 }
 
@@ -106,9 +113,9 @@ void BuildLuggageScene(Scene& scene) {
   Node& screen = BuildScreen(root);
 
   auto& level = root.Add<LuggageLevelManager>();
-  level.lineController = BuildLine(root, screen);
-  level.SetLevels(records.levels);
-  level.maxLuggageWeight = records.maxLuggageWeight;
+  level.Configure({.lineController = BuildLine(root, screen),
+                   .levelData = records.levels,
+                   .maxLuggageWeight = records.maxLuggageWeight});
 
   Node& hud = BuildHud(root, BuildReadout(screen, records.maxLuggageWeight), level.Decisions()).GetNode();
   BuildPeople(root, hud, level.CurrentLevel());
