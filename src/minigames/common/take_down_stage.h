@@ -6,12 +6,12 @@
 
 namespace kestrow {
 
-/// What a scene says of its take-downs. The breath test's, whose arrested passenger is hidden rather than
-/// walked away:
+/// What a scene says of its take-downs. A level whose arrested suspect is hidden rather than walked away, on
+/// its own row of `take_down_rotations` and a count that its root keeps:
 ///
-///     level.takeDowns = AddTakeDowns(room, {.spot = kFacingTheCamera, .camera = camera,
-///                                           .rotation = take_down_rotations::kBreathTest,
-///                                           .counter = level.arrestAnimationCounter,
+///     parts.takeDowns = AddTakeDowns(room, {.spot = kFacingTheCamera, .camera = &camera,
+///                                           .rotation = take_down_rotations::kGate,
+///                                           .counter = level.arrestCount,
 ///                                           .options = {.hidesPassenger = true}});
 struct TakeDownStage {
   /// Where the suspect of the airport moves stands, facing the camera along its +z. Their officers come from

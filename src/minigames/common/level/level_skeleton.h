@@ -61,8 +61,8 @@ class TallyView {
 struct EndOptions {
   std::optional<float> share;      ///< In place of the tally's share by the table's rule.
   std::optional<float> showDelay;  ///< Scaled seconds to the panel, in place of the ending's `delay`.
-  /// The fail panel's headline for this end, when the kind depends on how it was lost (the breath test's
-  /// `Innocent` or `Alcohol`); it is set where the table's `headline` would be.
+  /// The fail panel's headline for this end, when the kind depends on how it was lost (an innocent arrested
+  /// against a culprit let go, say); it is set where the table's `headline` would be.
   std::optional<FailNewsTitle> headline;
   /// A win that leaves the saved counter where it stands, so that the same variant comes again: the border
   /// check's day whose cars were all let go.
@@ -136,7 +136,7 @@ class LevelSkeleton {
   /// counts; it returns whether this was it. `ended` fires with the result before the shell hears of it.
   bool End(bool won);
   /// The same with what this end does otherwise than the table:
-  ///     level_.End(false, {.headline = drunk ? FailNewsTitle::Innocent : FailNewsTitle::Alcohol});
+  ///     level_.End(false, {.headline = armed ? FailNewsTitle::Weapon : FailNewsTitle::Injury});
   bool End(bool won, const EndOptions& options);
   /// The same with a share that the level has worked out itself, and perhaps a delay of its own.
   bool End(bool won, float share);
