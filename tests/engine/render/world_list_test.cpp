@@ -83,5 +83,37 @@ TEST(BakeTest, KeepsATriangleWhoseBackIsOnlyJustTowardsTheEye) {
   EXPECT_EQ(seen.indices.size(), 6u);
 }
 
+TEST(BakeTest, EachVertexOfASkinnedSurfaceGoesWhereItsOwnBonesAndShareTakeIt) {
+  // Neighbours that hang alike share one place, so each change of either bone or of the share must show.
+  const std::vector<BoneWeights> skins{{{0, 0}, 0},     {{0, 0}, 0},     {{0, 1}, 0.5f}, {{0, 1}, 0.25f},
+                                       {{0, 2}, 0.25f}, {{1, 2}, 0.25f}, {{1, 0}, 0},    {{0, 0}, 0}};
+  const std::vector<Mat4> bones{glm::translate(Mat4(1), {1, 0, 0}), glm::translate(Mat4(1), {0, 2, 0}),
+                                glm::rotate(glm::translate(Mat4(1), {0, 0, 3}), 0.5f, kUp)};
+  Surface surface{.skin = skins};
+  const auto count = static_cast<std::uint32_t>(skins.size());
+  for (std::uint32_t a = 0; a < count; ++a) {
+    surface.vertices.push_back({.position = {static_cast<float>(a), 0.5f * static_cast<float>(a % 3), 1}});
+    // Each triangle both ways round, so that whichever way it faces every vertex is kept.
+    const std::uint32_t b = (a + 1) % count, c = (a + 2) % count;
+    surface.indices.insert(surface.indices.end(), {a, b, c, a, c, b});
+  }
+  const WorldItem item{.surface = &surface, .bones = bones};
+  const View view = LookingAtTheOrigin({3, 4, -9});
+  for (const View* facing : {static_cast<const View*>(nullptr), &view}) {
+    Surface baked;
+    Bake(item, baked, facing);
+    ASSERT_EQ(baked.vertices.size(), skins.size());
+    for (std::size_t v = 0; v < skins.size(); ++v) {
+      const BoneWeights& skin = skins[v];
+      const Mat4 from = bones[skin.bones[0]], to = bones[skin.bones[1]];
+      const Mat4 place = from + (to - from) * skin.blend;
+      const Vec3 expected(place * Vec4(surface.vertices[v].position, 1));
+      for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(baked.vertices[v].position[axis], expected[axis], 1e-5f)
+            << v << (facing ? " facing" : "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestrow
