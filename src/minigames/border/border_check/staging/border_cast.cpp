@@ -92,14 +92,21 @@ void ForceToolPoses(DogRotaterSettings& walk) {
 }
 
 /// The glow of the found place. The camera looks at it past the walker, who stands between, so a beam of
-/// light rises from it high over his head, and a halo shows round him.
+/// light rises from it high over his head, and a halo shows round him. The halo and the beam are one
+/// unlit, see-through material, widening upwards: drawn solid, the beam stood as a yellow pole through the
+/// car's roof.
 Node& BuildGlowOrb(Node& lane) {
   Node& orb = lane.AddChild("GlowOrb");
-  AddModel(orb, "BorderGlow", [](Model& m) {
-    m.Ball(0.12f, kYellow).Slot(sets::kShining);
-    m.Ball(0.32f, kYellow.WithAlpha(0.3f)).Slot(sets::kShining);
-    m.Cylinder(0.1f, 2.6f, kYellow.WithAlpha(0.35f)).At(0, 1.3f, 0).Round(0).Slot(sets::kShining);
+  Node& glow = AddModel(orb, "BorderGlow", [](Model& m) {
+    m.Ball(0.12f, kYellow);
+    m.Ball(0.32f, Lighter(kYellow, 0.5f)).Slot(sets::kShining);
+    m.Cylinder(0.1f, 2.6f, Lighter(kYellow, 0.5f)).Taper(0.3f).At(0, 1.3f, 0).Round(0).Slot(sets::kShining);
   });
+  auto& renderer = glow.Require<MeshRenderer>();
+  renderer.Slot(0).shading = Shading::Unlit;
+  renderer.Slot(sets::kShining).shading = Shading::Unlit;
+  renderer.Slot(sets::kShining).color.a = 0.35f;
+  renderer.castsShadow = false;
   AddEffect(orb, Effect::Twinkle, {}, EffectStart::OnEnable);
   return orb.SetActive(false);
 }
