@@ -67,7 +67,7 @@ class ILevelDoor : public Need<ILevelDoor> {
 
   // ---- A chase, which is entered from the chase offer rather than from the home page
 
-  /// Closes the home page and hides what it shows of the main scene.
+  /// Hides the home page and what it shows of the main scene, and closes it.
   virtual void EnterChase() = 0;
   /// Lets the home page announce itself again once its queue runs empty.
   virtual void LeaveChase() = 0;

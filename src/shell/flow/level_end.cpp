@@ -1,5 +1,7 @@
 // GameManager: how a level ends, and what it may ask for while it runs.
 
+#include "core/events/event_names.h"
+#include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
 #include "core/persistence/save_transaction.h"
 #include "core/util/device/haptics.h"
@@ -136,6 +138,7 @@ LevelPlay GameManager::Played() const {
 }
 
 void GameManager::EnterChase() {
+  QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
   HomeLayoutManager::Instance()->Close();
   LevelManager::instance->CloseAfterEnter();
 }

@@ -1,6 +1,5 @@
 #include "minigames/action/car_rush/rush_crash.h"
 
-#include "engine/frame/time.h"
 #include "minigames/common/road/traffic_driver.h"
 
 namespace kestrow::RushLevel2 {
@@ -25,8 +24,7 @@ void Replay(Node& effect) {
 }  // namespace
 
 void Crash::Reseting() {
-  Time::SetScale(1);
-  Time::SetPhysicsStep(manager->StartDeltaTime() * Time::Scale());
+  manager->Chase().NormalTime();
   crashTimer_ = 0;
   for (const Handle<Collider>& collider : colliders) collider->SetEnabled(true);
   crashCounter = 0;
@@ -50,10 +48,9 @@ void Crash::Chrash(TrafficDriver& car) {
 
 void Crash::OnPhysicsStep() {
   if (!manager->IsThatState(RushLevelEnum::Failed)) return;
-  const float start = manager->StartDeltaTime();
-  if (crashTimer_ <= kSlowingStopsPast) crashTimer_ += kSlowing * start;
-  Time::SetScale(1 - crashTimer_);
-  Time::SetPhysicsStep(start * Time::Scale());
+  const ChaseRun& chase = manager->Chase();
+  if (crashTimer_ <= kSlowingStopsPast) crashTimer_ += kSlowing * chase.StartStep();
+  chase.SlowTo(1 - crashTimer_);
 }
 
 }  // namespace kestrow::RushLevel2

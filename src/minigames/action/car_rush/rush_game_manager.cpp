@@ -1,10 +1,7 @@
 #include "minigames/action/car_rush/rush_game_manager.h"
 
-#include "core/events/event_names.h"
-#include "core/events/quor_bus.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/base/log.h"
-#include "engine/frame/time.h"
 #include "engine/input/input.h"
 #include "minigames/action/car_rush/rush_crash.h"
 
@@ -12,18 +9,17 @@ namespace kestrow::RushLevel2 {
 namespace {
 
 constexpr float kHintSecondsAfterTouch = 3;
-constexpr float kResultDelay = 1;
 
 }  // namespace
 
 void RushGameManager::OnCreate() {
-  startDeltaTime_ = Time::PhysicsStep();
+  chase_.RecordStep();
   ResetAll();
 }
 
 void RushGameManager::ResetAll() {
   tutorialCorStarted_ = false;
-  result_.reset();
+  chase_.Restart();
   tutorial->SetActive(false);
   waitPlay->SetActive(true);
   state_ = RushLevelEnum::Wait;
@@ -38,15 +34,12 @@ void RushGameManager::OnStart() {
 void RushGameManager::OnLevelInit() {
   ResetAll();
   level_.Begin();
-  QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
-  LevelSkeleton::EnterChase();
+  chase_.Enter();
 }
 
 void RushGameManager::OnLevelClose() {
   ResetAll();
-  SoundManager::Stop(WhichSound::Siren);  // In case the chase was cut short.
-  level_.Close();
-  LevelSkeleton::LeaveChase();
+  chase_.Close();
 }
 
 void RushGameManager::OnUpdate() {
@@ -70,9 +63,7 @@ Routine RushGameManager::CloseTutorial() {
 }
 
 void RushGameManager::GameFinished(bool isWin) {
-  if (result_) return;
-  result_ = isWin;
-  SoundManager::Stop(WhichSound::Siren);
+  if (!chase_.Decide(isWin)) return;
   state_ = isWin ? RushLevelEnum::Finished : RushLevelEnum::Failed;
   LevelSkeleton::Radio(isWin ? RadioFeedback::Positive : RadioFeedback::Negative);
   StartRoutine(ShowResult(isWin));
@@ -81,14 +72,11 @@ void RushGameManager::GameFinished(bool isWin) {
 }
 
 Routine RushGameManager::ShowResult(bool isWin) {
-  // In scaled time: after a loss, in slow motion, this is a little over three seconds.
-  co_await Seconds(kResultDelay);
-  level_.End(isWin);
-  // The chase cannot end a second time, and with its result given nothing counts as hit any more; after a
-  // win the traffic stays where it stopped until the panel, which is a second away yet.
+  // In scaled time: after a loss, in slow motion, the second before the panel is a little over three.
+  co_await chase_.ShowPanel(isWin);
+  // With its result given nothing counts as hit any more; after a win the traffic stays where it stopped
+  // until the panel, which is a second away yet.
   state_ = RushLevelEnum::Play;
-  Time::SetScale(1);
-  Time::SetPhysicsStep(startDeltaTime_ * Time::Scale());
 }
 
 }  // namespace kestrow::RushLevel2

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "core/util/scene/resetable.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "minigames/action/car_rush/rush_table.h"
+#include "minigames/common/chase_run.h"
 #include "minigames/common/level/level_skeleton.h"
 #include "shell/flow/level.h"
 
@@ -43,12 +42,12 @@ class RushGameManager final : public Component, public ILevel {
   RushLevelEnum State() const { return state_; }
   /// Whether this run has its result. The result's routine puts the state back to Play a second before a
   /// win's panel comes, and in that second the traffic must not come back to life nor count as hit.
-  bool HasResult() const { return result_.has_value(); }
-  bool HasWon() const { return result_.value_or(false); }
+  bool HasResult() const { return chase_.HasResult(); }
+  bool HasWon() const { return chase_.HasWon(); }
   /// In the chase: after the tap, and before the result.
-  bool IsChasing() const { return state_ == RushLevelEnum::Play && !result_; }
-  /// The physics step as it was before any slow motion.
-  float StartDeltaTime() const { return startDeltaTime_; }
+  bool IsChasing() const { return state_ == RushLevelEnum::Play && !chase_.HasResult(); }
+  /// The physics step as it was before any slow motion, and slow motion against it.
+  const ChaseRun& Chase() const { return chase_; }
 
   /// As the chase starts, with the first tap.
   Event<> started;
@@ -63,10 +62,9 @@ class RushGameManager final : public Component, public ILevel {
   Routine ShowResult(bool isWin);
 
   LevelSkeleton level_{kCarRushTable};
+  ChaseRun chase_{level_, {.beforePanel = 1, .leavesAtClose = true}};
   RushLevelEnum state_ = RushLevelEnum::Wait;
   bool tutorialCorStarted_ = false;
-  std::optional<bool> result_;
-  float startDeltaTime_ = 0;
 };
 
 }  // namespace kestrow::RushLevel2

@@ -1,7 +1,5 @@
 #include "minigames/action/heli/helicopter_game_manager.h"
 
-#include "core/events/event_names.h"
-#include "core/events/quor_bus.h"
 #include "core/localization/localizator.h"
 #include "core/util/scene/activation.h"
 #include "core/util/sound/sound_manager.h"
@@ -17,7 +15,6 @@ namespace {
 /// The drag's hint is the helicopter's own: the lane changes of the road chases' text 9 are no helicopter's.
 constexpr int kTextDragHint = 28002, kTextSuspect = 5;
 constexpr float kHintSecondsAfterTouch = 3;
-constexpr float kBeforePanel = 3, kAfterWin = 1;
 constexpr float kSlowestAfter =
     0.6f;  ///< Of the slow motion's timer, where the time scale has fallen to 0.4.
 constexpr float kRocketAfter = 0.4f;
@@ -31,7 +28,7 @@ void HelicopterGameManager::OnStart() { ResetAll(); }
 
 void HelicopterGameManager::ResetAll() {
   if (!std::exchange(isInited_, true)) {
-    startFixedDelta_ = Time::PhysicsStep();
+    chase_.RecordStep();
     resetables_ = GetNode().FindAll<IResetable>(Among::All);
   }
   tutorialCorStarted_ = false;
@@ -39,12 +36,7 @@ void HelicopterGameManager::ResetAll() {
   for (IResetable* part : resetables_) {
     if (part != this) part->Reseting();
   }
-  HideMainMenu();
-}
-
-void HelicopterGameManager::HideMainMenu() const {
-  QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
-  LevelSkeleton::EnterChase();
+  chase_.Enter();
 }
 
 void HelicopterGameManager::Reseting() {
@@ -52,8 +44,9 @@ void HelicopterGameManager::Reseting() {
   s.tutorial->SetActive(false);
   state_ = HelicopterState::None;
   slowMoTimer_ = 0;
-  NormalTime();
-  isGonnaLose_ = isTweenStarted_ = isTweenStarted2_ = decided_ = false;
+  chase_.NormalTime();
+  chase_.Restart();
+  isGonnaLose_ = isTweenStarted_ = isTweenStarted2_ = false;
   s.catchCarRb->useGravity = false;
   s.catchCarRb->SetFrozen(true);
   s.explosionParticle->SetActive(false);
@@ -73,16 +66,15 @@ void HelicopterGameManager::Reseting() {
 
 void HelicopterGameManager::OnLevelInit() {
   ResetAll();
-  HideMainMenu();
+  chase_.Enter();
   level_.Begin();
 }
 
 void HelicopterGameManager::OnLevelClose() {
   ResetAll();
   settings.heliAnim->KillRotateTween();
-  SoundManager::Stop(WhichSound::Helicopter);
-  SoundManager::Stop(WhichSound::Siren);  // Both loop for the whole process.
-  level_.Close();
+  SoundManager::Stop(WhichSound::Helicopter);  // It loops for the whole process, as the siren does.
+  chase_.Close();
 }
 
 void HelicopterGameManager::OnPhysicsStep() {
@@ -92,16 +84,15 @@ void HelicopterGameManager::OnPhysicsStep() {
   if (state_ == HelicopterState::Win) SlowMotion();
 }
 
-bool HelicopterGameManager::TakeResult() {
-  if (state_ != HelicopterState::None || decided_) return false;
-  decided_ = true;
+bool HelicopterGameManager::TakeResult(bool won) {
+  if (state_ != HelicopterState::None || !chase_.Decide(won)) return false;
   // Over a thrown car or the panel, the drag hint of a player who never touched again tells them nothing.
   settings.tutorial->SetActive(false);
   return true;
 }
 
 void HelicopterGameManager::GameFinished() {
-  if (isGonnaLose_ || !TakeResult()) return;
+  if (isGonnaLose_ || !TakeResult(true)) return;
   SoundManager::Stop(WhichSound::MP);
   LevelSkeleton::Radio(RadioFeedback::Positive);
   state_ = HelicopterState::Win;
@@ -111,7 +102,7 @@ void HelicopterGameManager::GameFinished() {
 }
 
 void HelicopterGameManager::GameFailed() {
-  if (!TakeResult()) return;
+  if (!TakeResult(false)) return;
   SoundManager::Stop(WhichSound::MP);
   LevelSkeleton::Radio(RadioFeedback::Negative);
   state_ = HelicopterState::Fail;
@@ -129,9 +120,8 @@ void HelicopterGameManager::GameFailed() {
 void HelicopterGameManager::SlowMotion() {
   if (slowMoTimer_ < kSlowestAfter) {
     const float scale = 1 - slowMoTimer_;
-    Time::SetScale(scale);
     slowMoTimer_ += Time::PhysicsStep();
-    Time::SetPhysicsStep(scale * startFixedDelta_);
+    chase_.SlowTo(scale);
     if (!std::exchange(isTweenStarted2_, true)) {
       Node& camera = *settings.camFollow;
       camera.SetParent(*settings.rocketTarget);
@@ -160,22 +150,13 @@ void HelicopterGameManager::RocketArrived() {
   settings.explosionParticle->SetActive(true);
   settings.rocket->SetParent(*settings.rocketHelicopter);
   settings.rocket->SetActive(false);
-  NormalTime();
-}
-
-void HelicopterGameManager::NormalTime() const {
-  Time::SetScale(1);
-  Time::SetPhysicsStep(startFixedDelta_);
+  chase_.NormalTime();
 }
 
 Routine HelicopterGameManager::ShowPanel(bool isWin) {
-  SoundManager::Stop(WhichSound::Siren);
-  co_await Seconds(kBeforePanel);
-  level_.End(isWin);
-  if (isWin) co_await Seconds(kAfterWin);
+  co_await chase_.ShowPanel(isWin);
   settings.camFollow->SetParent(*settings.helicopterParent);
   state_ = HelicopterState::None;
-  NormalTime();
 }
 
 }  // namespace kestrow::HelicopterLevel

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "minigames/action/heli/heli_table.h"
+#include "minigames/common/chase_run.h"
 #include "minigames/common/level/level_skeleton.h"
 #include "shell/flow/level.h"
 
@@ -70,27 +71,24 @@ class HelicopterGameManager final : public Component, public ILevel, public IRes
   void OnStart() override;
   void OnPhysicsStep() override;
 
-  void HideMainMenu() const;
   /// Whether a result may be given now, taking it if so: the first stands until the next reset, where the
   /// state alone, which the result routine puts back to running behind the panel, would let a second by.
-  bool TakeResult();
+  bool TakeResult(bool won);
   void SlowMotion();
   void FireRocket();
   void RocketArrived();
-  void NormalTime() const;
   Routine ShowPanel(bool isWin);
 
   LevelSkeleton level_{kHelicopterTable};
+  ChaseRun chase_{level_, {.beforePanel = 3, .afterWin = 1}};
   HelicopterState state_ = HelicopterState::None;
   std::vector<IResetable*> resetables_;
   bool isInited_ = false;
-  float startFixedDelta_ = 0;
   float slowMoTimer_ = 0;
   bool isTweenStarted_ = false;   ///< The rocket has been fired.
   bool isTweenStarted2_ = false;  ///< The camera's glide has begun.
   bool tutorialCorStarted_ = false;
   bool isGonnaLose_ = false;
-  bool decided_ = false;  ///< A result has been given since the last reset, and stands.
 };
 
 }  // namespace kestrow::HelicopterLevel

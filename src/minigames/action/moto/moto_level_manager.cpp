@@ -9,7 +9,6 @@ namespace kestrow::MotoLevel {
 namespace {
 
 constexpr float kHintSecondsAfterTouch = 3;
-constexpr float kBeforePanel = 3, kAfterPanel = 2;
 
 }  // namespace
 
@@ -20,13 +19,13 @@ void ApplyPose(Node& node, const ETransform& pose) {
 }
 
 void MotoLevelManager::OnCreate() {
-  startDeltaTime_ = Time::PhysicsStep();
+  chase_.RecordStep();
   if (settings.isTesting) ResetAll();
 }
 
 void MotoLevelManager::ResetAll() {
   tutorialCorStarted_ = false;
-  decided_ = false;
+  chase_.Restart();
   settings.tutorial->SetActive(false);
   settings.waitPlay->SetActive(true);
   state_ = MotoState::Wait;
@@ -35,13 +34,14 @@ void MotoLevelManager::ResetAll() {
   level_.Begin();
 }
 
-void MotoLevelManager::OnLevelInit() { ResetAll(); }
+void MotoLevelManager::OnLevelInit() {
+  ResetAll();
+  chase_.Enter();
+}
 
 void MotoLevelManager::OnLevelClose() {
   settings.motoController->StopCurrent();
-  // The siren loops for the whole process, and would sound on at home after a chase cut short.
-  SoundManager::Stop(WhichSound::Siren);
-  level_.Close();
+  chase_.Close();
 }
 
 void MotoLevelManager::OnUpdate() {
@@ -61,19 +61,18 @@ void MotoLevelManager::OnUpdate() {
 }
 
 void MotoLevelManager::GameFinished() {
-  if (decided_) return;
+  if (!chase_.Decide(true)) return;
   state_ = MotoState::Win;
-  Decide(true);
+  Finish(true);
 }
 
 void MotoLevelManager::GameFailed() {
-  if (decided_) return;
+  if (!chase_.Decide(false)) return;
   state_ = MotoState::Fail;
-  Decide(false);
+  Finish(false);
 }
 
-void MotoLevelManager::Decide(bool won) {
-  decided_ = true;
+void MotoLevelManager::Finish(bool won) {
   // Over the thrown rider or the kick, the hint of a player who never touched again tells them nothing.
   settings.tutorial->SetActive(false);
   LevelSkeleton::Radio(won ? RadioFeedback::Positive : RadioFeedback::Negative);
@@ -82,14 +81,9 @@ void MotoLevelManager::Decide(bool won) {
 }
 
 Routine MotoLevelManager::ShowPanel(bool isWin) {
-  SoundManager::Stop(WhichSound::Siren);
-  co_await Seconds(kBeforePanel);
-  level_.End(isWin);
-  co_await Seconds(kAfterPanel);
+  co_await chase_.ShowPanel(isWin);
   // Back to riding behind the panel; the result given stands until the next reset.
   state_ = MotoState::Play;
-  Time::SetScale(1);
-  Time::SetPhysicsStep(startDeltaTime_);
 }
 
 }  // namespace kestrow::MotoLevel

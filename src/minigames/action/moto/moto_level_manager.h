@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "minigames/action/moto/moto_table.h"
+#include "minigames/common/chase_run.h"
 #include "minigames/common/level/level_skeleton.h"
 #include "shell/flow/level.h"
 
@@ -70,15 +71,15 @@ class MotoLevelManager final : public Component, public ILevel {
   void OnCreate() override;
   void OnUpdate() override;
 
-  void Decide(bool won);
+  void Finish(bool won);
   Routine ShowPanel(bool isWin);
 
   LevelSkeleton level_{kMotoTable};
+  /// Unlike the other chases', it leaves the home page as it is.
+  ChaseRun chase_{level_, {.beforePanel = 3, .afterWin = 2, .afterLoss = 2, .hidesHome = false}};
   MotoState state_ = MotoState::Wait;
   float acceleration_ = 0;
-  float startDeltaTime_ = 0;
   bool tutorialCorStarted_ = false;
-  bool decided_ = false;  ///< A result has been given since the last reset.
 };
 
 /// No turn at all, which the carriers come back to.

@@ -1,10 +1,7 @@
 #include "minigames/action/tank/tank_game_manager.h"
 
-#include "core/events/event_names.h"
-#include "core/events/quor_bus.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/base/log.h"
-#include "engine/frame/time.h"
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "minigames/action/tank/tank_traffic.h"
@@ -14,12 +11,11 @@ namespace kestrow::TankLevel {
 namespace {
 
 constexpr float kHintSecondsAfterTouch = 3;
-constexpr float kResultDelay = 0.2f;
 
 }  // namespace
 
 void TankGameManager::OnCreate() {
-  startFixedDelta_ = Time::PhysicsStep();
+  chase_.RecordStep();
   ResetAll();
 }
 
@@ -37,15 +33,12 @@ void TankGameManager::OnLevelInit() {
   ResetAll();
   level_.Begin();
   LogQuest(QuestEnum::QuestID_1);
-  QuorBus::Publish(MenuEvents::HIDE_MAINMENU);
-  LevelSkeleton::EnterChase();
+  chase_.Enter();
 }
 
 void TankGameManager::OnLevelClose() {
   ResetAll();
-  SoundManager::Stop(WhichSound::Siren);  // In case the chase was cut short.
-  level_.Close();
-  LevelSkeleton::LeaveChase();
+  chase_.Close();
 }
 
 void TankGameManager::OnPhysicsStep() {
@@ -73,18 +66,14 @@ void TankGameManager::GameFailed() {
 }
 
 Routine TankGameManager::ShowPanel(bool isWin) {
-  SoundManager::Stop(WhichSound::Siren);
-  co_await Seconds(kResultDelay);
-  level_.End(isWin);
-  if (isWin) co_await Seconds(kTankTable.win.delay);
-  // The chase cannot end a second time: the level is unloaded now, or an ad holds it still until it is.
+  co_await chase_.ShowPanel(isWin);
+  // The level is unloaded now, or an ad holds it still until it is.
   Resume();
 }
 
 void TankGameManager::Resume() {
   state_ = TankState::None;
-  Time::SetScale(1);
-  Time::SetPhysicsStep(startFixedDelta_);
+  chase_.NormalTime();
 }
 
 void TankGameManager::ShakeCam() { tween::ShakeRotation(*camFollow, Vec3(5), 0.2f); }

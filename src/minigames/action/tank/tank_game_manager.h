@@ -5,6 +5,7 @@
 #include "core/util/scene/resetable.h"
 #include "engine/ui/controls/slider.h"
 #include "minigames/action/tank/tank_table.h"
+#include "minigames/common/chase_run.h"
 #include "minigames/common/level/level_skeleton.h"
 #include "shell/flow/level.h"
 
@@ -54,9 +55,9 @@ class TankGameManager final : public Component, public ILevel, public IResetable
   void Resume();
 
   LevelSkeleton level_{kTankTable};
+  ChaseRun chase_{level_, {.beforePanel = 0.2f, .afterWin = kTankTable.win.delay, .leavesAtClose = true}};
   TankState state_ = TankState::None;
   bool tutorialCorStarted_ = false;
-  float startFixedDelta_ = 0;
 };
 
 }  // namespace kestrow::TankLevel
