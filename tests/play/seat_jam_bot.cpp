@@ -1,4 +1,5 @@
 #include "minigames/airport/seat_jam/jam_manager.h"
+#include "minigames/common/level/level_skeleton.h"
 #include "play/seat_jam_solver.h"
 #include "playtest/bot.h"
 #include "shell/flow/transition.h"
@@ -8,20 +9,30 @@ namespace {
 
 using namespace AirportJam;
 
-/// Plays the solver's moves from wherever everyone stands. To lose, it makes the first of them, as a tutorial
-/// demands, and then sends somebody to and fro.
+/// Plays the solver's moves from wherever everyone stands, worked out again before each move: a tap made
+/// while the captain speaks is lost, and the moves planned after it would no longer fit. To lose, it makes
+/// the first move, as a tutorial demands, and then sends somebody to and fro.
 class SeatJamBot final : public Bot {
   Routine Play() override {
     const Handle<AirportJamSubLevel> level =
         Level<AirportJamLevelManager>().GetNode().Find<AirportJamSubLevel>();
     co_await Until([&] { return level->IsReady() && !Transition::Instance()->onTransition; });
-    co_await While([&] { return std::ranges::any_of(level->Chars(), &CharMovements::IsMoving); });
-    const std::vector<SeatMove> solution = SolverOf(*level).Solve(level->MoveCount()).value();
-    for (const SeatMove move : solution) {
-      co_await Send(level, move);
-      if (!WantsToWin()) break;
+    bool tutorialsMoveMade = false;
+    while (level->MoveCount() > 0) {
+      co_await Until([&] {
+        return !LevelSkeleton::IsCaptainSpeaking() &&
+               std::ranges::none_of(level->Chars(), &CharMovements::IsMoving);
+      });
+      const int movesBefore = level->MoveCount();
+      if (WantsToWin() || !tutorialsMoveMade) {
+        const std::vector<SeatMove> solution = SolverOf(*level).Solve(movesBefore).value();
+        if (solution.empty()) co_return;
+        co_await Send(level, solution.front());
+      } else {
+        co_await Send(level, WastedMove(*level));
+      }
+      tutorialsMoveMade |= level->MoveCount() < movesBefore;
     }
-    while (!WantsToWin() && level->MoveCount() > 0) co_await Send(level, WastedMove(*level));
   }
 
   static SeatSolver SolverOf(const AirportJamSubLevel& level) {
