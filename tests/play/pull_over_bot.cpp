@@ -180,7 +180,7 @@ class PullOverBot final : public Bot {
       const auto& data = hands.dragMovementData;
       const Node& space = *data.dragObject->Parent();
       const Vec3 start = data.dragObject->LocalPosition();
-      const Vec3 goal = space.ToLocal(level.StoppedCharacter()->weapon->Position());
+      const Vec3 goal = space.ToLocal(level.StoppedCharacter()->Weapon().Position());
       const Vec2 press{540, 900};
       Down(press);
       co_await NextFrame();

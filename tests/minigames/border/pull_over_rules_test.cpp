@@ -185,7 +185,7 @@ class PullOverStage : public PlatformFixture {
     const HandSearch::HandDragSearch& hands = *level->settings.dragSearch;
     const Node& space = *hands.dragMovementData.dragObject->Parent();
     const Vec3 from = hands.dragMovementData.dragObject->LocalPosition();
-    const Vec3 goal = space.ToLocal(level->StoppedCharacter()->weapon->Position());
+    const Vec3 goal = space.ToLocal(level->StoppedCharacter()->Weapon().Position());
     const Vec2 press{540, 900};
     Press(press);
     MoveTo(press + Vec2(goal.z - from.z, goal.y - from.y) * hands.dragMovementData.interpolationDivider);
@@ -555,12 +555,12 @@ TEST_P(PullOverSearch, DraggingTheGlovesOntoTheDriverFindsWhatHeHidesAndBringsTh
   EXPECT_TRUE(view.Sees(start));
   EXPECT_NEAR(gloves.x, (screen.min.x + screen.max.x) / 2, screen.Size().x / 4);
   EXPECT_LT(gloves.z, chest.z) << "nearer than his body";
-  EXPECT_GT(start.y - level->StoppedCharacter()->weapon->Position().y, 0.3f) << "above what he hides";
+  EXPECT_GT(start.y - level->StoppedCharacter()->Weapon().Position().y, 0.3f) << "above what he hides";
   DragTheGlovesOntoWhatHeHides();
   EXPECT_TRUE(level->settings.UIController->settings.screen.searchButtons->GetNode().IsActive());
   EXPECT_EQ(level->settings.UIController->settings.screen.foundItemText->Text(),
             Localizator::Localize(
-                level->StoppedCharacter()->weapon->Require<HandSearch::SearchObject>().item->nameId));
+                level->StoppedCharacter()->Weapon().Require<HandSearch::SearchObject>().item->nameId));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDay, PullOverSearch, testing::ValuesIn(EveryDriver()));

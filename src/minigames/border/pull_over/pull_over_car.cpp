@@ -152,7 +152,7 @@ void PullOverCar::OpenDriver() {
   person.SetPosition(driverSeatTransform->Position()).SetLocalEuler(kSeated).SetActive(true);
   person.SetLocalScale(driverSeatTransform->Scale());
   if (!GetNode().IsActive()) GetNode().SetActive(true);
-  After(kSmokeAfter, [this, drugged = character->drunkness == kDrugged && character->IsWeedUser] {
+  After(kSmokeAfter, [this, drugged = character->GetDrunkess() == kDrugged && character->GetIsWeedUser()] {
     if (GetNode().IsActive() && drugged && smokeParticle) smokeParticle->Play();
   });
 }

@@ -89,10 +89,12 @@ void PullOverCharacter::SetHeadHandTransforms() {
 }
 
 void PullOverCharacter::PlayFaceAnimation(std::string_view state) {
-  if (GetNode().IsActive()) faceAnimator->CrossFade(state, kFade);
+  if (GetNode().IsActive()) settings.faceAnimator->CrossFade(state, kFade);
 }
 
-void PullOverCharacter::PlayBodyAnimation(std::string_view state) { bodyAnimator->CrossFade(state, kFade); }
+void PullOverCharacter::PlayBodyAnimation(std::string_view state) {
+  settings.bodyAnimator->CrossFade(state, kFade);
+}
 
 void PullOverCharacter::CharInCar() {
   GetNode().SetLocalEuler(kInCar);
@@ -104,21 +106,21 @@ void PullOverCharacter::CharInCar() {
 }
 
 void PullOverCharacter::SetHandRigs(float weight) {
-  for (const Handle<TwoBoneIk>& hand : handRigs)
+  for (const Handle<TwoBoneIk>& hand : settings.handRigs)
     if (hand) hand->weight = weight;
 }
 
 void PullOverCharacter::ResetHeadAndHands() {
   for (const Handle<Node>& target : IkTransforms) tween::Kill(*target);
   SetHeadHandTransforms();
-  headRig->weight = 1;
+  settings.headRig->weight = 1;
   SetHandRigs(0);
 }
 
 void PullOverCharacter::ResetAnimations() {
-  faceAnimator->Play(FaceName(_faceAnimState));
-  bodyAnimator->Play("Sitting");
-  faceAnimator->SetFloat("Drunkess", drunkness);
+  settings.faceAnimator->Play(FaceName(_faceAnimState));
+  settings.bodyAnimator->Play("Sitting");
+  settings.faceAnimator->SetFloat("Drunkess", drunkness);
 }
 
 void PullOverCharacter::ResetWeapon() {
@@ -143,7 +145,7 @@ void PullOverCharacter::SearchDriver() {
 }
 
 void PullOverCharacter::ArrestedChar(const std::array<Handle<Node>, 2>& handcuffs) {
-  headRig->weight = 0;
+  settings.headRig->weight = 0;
   PlayBodyAnimation("IdleStand");
   SetArrestIK();
   SetHandCuffs(*handcuffs[0], *handcuffs[1]);

@@ -10,34 +10,25 @@
 
 namespace kestrow::PullOver {
 
+/// What the scene gives a driver once its body is made: the two animators and the rigs that pose it. The
+/// scene owns them all; the driver plays the animators, moves the rigs' targets and weighs the rigs.
+struct PullOverBody {
+  Handle<Animator> bodyAnimator, faceAnimator;
+  Handle<Constraint> headRig;                 ///< Turns the head the way its target faces.
+  std::array<Handle<TwoBoneIk>, 2> handRigs;  ///< Left and right; off while seated.
+};
+
 /// The driver at the window: the traits that decide right and wrong, and a body posed by three rig targets
 /// (the head and the two hands) and two animators. The body's states are "Sitting" and "IdleStand"; the
 /// face's "Idle", "Nervous", "Angry", "Shock" and "Exale", swaying by the float "Drunkess".
 ///
 /// The poses are written in the targets' parents' space, which the scene fits to the body: the hands' targets
-/// and their elbow hints under one parent each, the head's under its own.
+/// and their elbow hints under one parent each, the head's under its own. The scene gives the body by
+/// `Configure` and then calls `SetWeapon` and `SetBaseIKVariables`, which find the rest on the model.
 class PullOverCharacter final : public Component {
  public:
-  // ---- Traits
-  float drunkness = kSober;
-  bool IsWeedUser = false;
-  bool shouldSearched = false;
-  bool isMuscleMan = false;
-  bool isWanted = false;
-  WantedPersonEnum wantedPersonID{};
-  PullOverFaceAnimStates _faceAnimState = PullOverFaceAnimStates::Idle;
-
-  // ---- Rig
-  std::array<Handle<Node>, 3> IkTransforms;   ///< The head's target, the left hand's, the right hand's.
-  Handle<Constraint> headRig;                 ///< Turns the head the way its target faces.
-  std::array<Handle<TwoBoneIk>, 2> handRigs;  ///< Left and right; off while seated.
-  Handle<Node> hintTransformRight, hintTransformLeft;
-  Handle<Node> mouthPosition;
-  PositionRotationHolder headIKHolder, leftHandIKHolder, rightHandIKHolder;
-  Handle<Node> weapon;  ///< What the search finds, on the body; shown while searched.
-  PositionRotationHolder weaponTransforms;
-  Vec3 tmpRotationToCamLookAt;  ///< Euler degrees of the head's look at the window's camera.
-  Handle<Animator> bodyAnimator, faceAnimator;
+  void Configure(PullOverBody given) { settings = std::move(given); }
+  PullOverBody settings;
 
   void SetTraits(const DriverData& data);
   /// Fills the rig's references from the model, once it is made, and records the targets' rests: the
@@ -49,6 +40,8 @@ class PullOverCharacter final : public Component {
   Node* FindChildren(std::string_view name) const;
   void SetHeadHandTransforms();
 
+  /// What the search finds, on the body; shown while searched.
+  Node& Weapon() const { return *weapon; }
   bool GetIsWeedUser() const { return IsWeedUser; }
   float GetDrunkess() const { return drunkness; }
   bool GetShouldSearched() const { return shouldSearched; }
@@ -83,6 +76,24 @@ class PullOverCharacter final : public Component {
   void HeadToAlcoholMeter(Action arrived);
 
  private:
+  // ---- Traits
+  float drunkness = kSober;
+  bool IsWeedUser = false;
+  bool shouldSearched = false;
+  bool isMuscleMan = false;
+  bool isWanted = false;
+  WantedPersonEnum wantedPersonID{};
+  PullOverFaceAnimStates _faceAnimState = PullOverFaceAnimStates::Idle;
+
+  // ---- Rig, found on the model
+  std::array<Handle<Node>, 3> IkTransforms;  ///< The head's target, the left hand's, the right hand's.
+  Handle<Node> hintTransformRight, hintTransformLeft;
+  Handle<Node> mouthPosition;
+  PositionRotationHolder headIKHolder, leftHandIKHolder, rightHandIKHolder;
+  Handle<Node> weapon;
+  PositionRotationHolder weaponTransforms;
+  Vec3 tmpRotationToCamLookAt;  ///< Euler degrees of the head's look at the window's camera.
+
   Node& HeadTarget() const { return *IkTransforms[0]; }
   Node& LeftHandTarget() const { return *IkTransforms[1]; }
   Node& RightHandTarget() const { return *IkTransforms[2]; }

@@ -62,7 +62,7 @@ void GiveFace(Figure& figure, PullOverFaceAnimStates rest) {
 
 /// The head turns to face the way its target faces; the hands reach for theirs when the rules switch them
 /// on. Each arm's target and elbow hint are moved into the space of the written poses.
-void GiveRig(Figure& figure, PullOverCharacter& character, bool isMuscleMan) {
+void GiveRig(Figure& figure, PullOverBody& body, bool isMuscleMan) {
   Pose space = kRigSpace;
   if (isMuscleMan) space.position.y -= kMuscleRigDrop;
   Node& rig = RigOf(figure).GetNode();
@@ -73,7 +73,7 @@ void GiveRig(Figure& figure, PullOverCharacter& character, bool isMuscleMan) {
   look.bone = figure.BoneNode(Bone::Head);
   look.sources = {{head.AddChild("LookAhead", {.position = kLookAhead})}};
   look.limit = 75;
-  character.headRig = look;
+  body.headRig = look;
 
   for (const BodySide side : {BodySide::Left, BodySide::Right}) {
     TwoBoneIk& arm = AddArmIk(figure, side);
@@ -84,7 +84,7 @@ void GiveRig(Figure& figure, PullOverCharacter& character, bool isMuscleMan) {
     arm.target->SetPosition(hand).SetLocalScale(kHandTargetScale);
     arm.hint->SetPosition(hint);
     arm.target->name = side == BodySide::Left ? "LeftHand_target" : "RightHand_target";
-    character.handRigs[side == BodySide::Left ? 0 : 1] = arm;
+    body.handRigs[side == BodySide::Left ? 0 : 1] = arm;
   }
   figure.Point(Attachment::Mouth).AddChild("Tongue");
 }
@@ -107,9 +107,9 @@ Handle<PullOverCharacter> AddDriver(Node& holder, const DriverData& data) {
   GiveFace(figure, data.face);
   auto& character = figure.GetNode().Add<PullOverCharacter>();
   character.SetTraits(data);
-  character.bodyAnimator = figure.BodyAnimator();
-  character.faceAnimator = figure.FaceAnimator();
-  GiveRig(figure, character, data.isMuscleMan);
+  PullOverBody body{.bodyAnimator = figure.BodyAnimator(), .faceAnimator = figure.FaceAnimator()};
+  GiveRig(figure, body, data.isMuscleMan);
+  character.Configure(std::move(body));
   GiveHiddenThing(figure, character, data);
   character.SetBaseIKVariables();
   figure.GetNode().SetActive(false);
