@@ -50,8 +50,8 @@ class PullOverBot final : public Bot {
     if (!role || !WantsToWin()) return role != nullptr;
     if (ChasesTheRunner()) return role->GetisRunner();
     const DriverData& data = role->Data();
-    if (data.isRuner) return data.drunkness != kDrunk && car.shouldBeFined;
-    return car.shouldBeFined || data.drunkness == kDrunk || data.shouldSearched;
+    if (data.isRuner) return data.drunkness != kDrunk && car.ShouldBeFined();
+    return car.ShouldBeFined() || data.drunkness == kDrunk || data.shouldSearched;
   }
 
   bool ChasesTheRunner() {
@@ -94,7 +94,7 @@ class PullOverBot final : public Bot {
       const Vec3 aimStart = ray.moveCube->LocalPosition();
       Down(press);
       co_await NextFrame();
-      for (int frame = 0; target && target->isCarActive && frame < 240 && !target->CanBePulled(); ++frame) {
+      for (int frame = 0; target && target->IsCarActive() && frame < 240 && !target->CanBePulled(); ++frame) {
         const Vec2 aim = AimFor(ray, target->GetNode().Position() + kUp * 0.8f);
         MoveTo(press + (aim - Vec2(aimStart)) * ray.inputs.interpolationDivider);
         co_await NextFrame();
@@ -115,7 +115,7 @@ class PullOverBot final : public Bot {
     const PullOverManager& level = Level<PullOverManager>();
     const PullOverCharacter& driver = *level.StoppedCharacter();
     const Driver& role = *level.stageTwoDriver->GetDriver();
-    const bool fined = level.stageTwoDriver->shouldBeFined;
+    const bool fined = level.stageTwoDriver->ShouldBeFined();
     const float drunk = driver.GetDrunkess();
     const bool carries = driver.GetShouldSearched();
     if (level.GetCurrentProcedure() == CurrentProcedure::HandSearching) {

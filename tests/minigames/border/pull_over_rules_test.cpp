@@ -146,9 +146,9 @@ class PullOverStage : public PlatformFixture {
   PullOverCar& PullOver(Role role, int speed) {
     RunSeconds(2.5f);
     PullOverCar& car = *level->settings.carController->ActiveCars().front();
-    car.currentDriver = &level->settings.roleController->Pool().at(role);
+    car.SetDriver(level->settings.roleController->Pool().at(role));
     car.SetIndicator(speed);
-    car.indicator->isOpen = true;
+    car.settings.indicator->isOpen = true;
     level->SetDriver(&car);
     level->OnPullOverButtonPressed();
     RunSeconds(2.2f + level->settings.talkingBubbleDelayTimings[2] +
@@ -225,7 +225,7 @@ TEST_P(PullOverRules, EachVerdictIsRightOrWrongByTheDriversTraits) {
   EXPECT_THAT(Heard(), ElementsAreArray(stop.shell));
   EXPECT_EQ(DataModel::PullOverLevel, stop.day + stop.daysOn);
   if (stop.role == kRunner) {
-    EXPECT_EQ(DataModel::ChaseCarIndex, car.carValue);
+    EXPECT_EQ(DataModel::ChaseCarIndex, car.settings.carValue);
   }
 }
 
@@ -303,7 +303,7 @@ TEST_F(PullOverRules, EveryCarOnAPassIsStoppedEvenOneThatNoLaneRemembers) {
   RunSeconds(2.5f);
   ASSERT_EQ(road.ActiveCars().size(), 3u);
   road.StopActiveCars();
-  for (PullOverCar* car : road.ActiveCars()) EXPECT_TRUE(car->isSpikeOn);
+  for (PullOverCar* car : road.ActiveCars()) EXPECT_TRUE(car->IsSpikeOn());
   road.ActivateCars();
   road.StopAllCars();
   EXPECT_TRUE(road.ActiveCars().empty());
@@ -351,7 +351,7 @@ class PullOverRadar : public PullOverStage {
       EXPECT_EQ(car.GetNode().Position(), at) << "a frozen car stands where it is";
       Road().ActivateCars();
     }
-    for (; car.isCarActive && frames < 40 * kFramesPerSecond; ++frames) Aim(1, watched ? &car : nullptr);
+    for (; car.IsCarActive() && frames < 40 * kFramesPerSecond; ++frames) Aim(1, watched ? &car : nullptr);
     return static_cast<float>(frames) / kFramesPerSecond;
   }
 
@@ -372,10 +372,11 @@ TEST_F(PullOverRadar, TheBadgeIsYellowFromSixtyAndRedFromEightyAndAFineIsRightFr
        {Badge{59, green, false}, Badge{60, yellow, true}, Badge{79, yellow, true}, Badge{80, red, true}}) {
     SCOPED_TRACE(badge.speed);
     car.SetIndicator(badge.speed);
-    EXPECT_EQ(car.shouldBeFined, badge.fined);
-    EXPECT_EQ(car.indicator->speedImage->color, badge.color);
-    EXPECT_EQ(car.indicator->speedText->Text(), std::to_string(badge.speed));
-    EXPECT_FALSE(car.indicator->speedText->GetNode().IsActiveSelf()) << "hidden until the beam reads it";
+    EXPECT_EQ(car.ShouldBeFined(), badge.fined);
+    EXPECT_EQ(car.settings.indicator->speedImage->color, badge.color);
+    EXPECT_EQ(car.settings.indicator->speedText->Text(), std::to_string(badge.speed));
+    EXPECT_FALSE(car.settings.indicator->speedText->GetNode().IsActiveSelf())
+        << "hidden until the beam reads it";
   }
 }
 
@@ -398,7 +399,7 @@ TEST_P(PullOverPass, ACarTakesFiveHundredAndFiftyOverItsSpeedNeverUnderEightAndA
   const Pass pass = GetParam();
   PullOverCar& car = Send(pass.speed);
   EXPECT_NEAR(SecondsToTheEnd(car, pass.watched, pass.frozen), pass.seconds, 0.05f);
-  EXPECT_FALSE(car.isCarActive);
+  EXPECT_FALSE(car.IsCarActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, PullOverPass,
@@ -414,7 +415,7 @@ TEST_F(PullOverRadar, TheBeamReadsASpeedInTwoThirdsOfASecondAndOnlyEmptySkyLetsT
   const int frames = kFramesPerSecond;
   // Until it comes within the beam's reach.
   const Vec3 radar = Radar().radarObject->Position();
-  while (car.isCarActive && Distance(car.GetNode().Position(), radar) > 60) RunFrames(1);
+  while (car.IsCarActive() && Distance(car.GetNode().Position(), radar) > 60) RunFrames(1);
   const auto travelled = [&](int over, PullOverCar* beamOn) {
     const Vec3 from = car.GetNode().Position();
     Aim(over, beamOn);
@@ -425,15 +426,15 @@ TEST_F(PullOverRadar, TheBeamReadsASpeedInTwoThirdsOfASecondAndOnlyEmptySkyLetsT
   EXPECT_NEAR(watched / unwatched, 0.8f / 1.33f, 0.03f) << "the beam slows it";
   Aim(frames * 3 / 20, &car);
   EXPECT_EQ(level->selectedDriver.Get(), &car);
-  EXPECT_TRUE(car.vehicle->Renderer().outline.shown);
+  EXPECT_TRUE(car.settings.vehicle->Renderer().outline.shown);
   EXPECT_FALSE(car.CanBePulled());
   Aim(frames / 2, nullptr);
   EXPECT_EQ(level->selectedDriver.Get(), nullptr);
-  EXPECT_FALSE(car.vehicle->Renderer().outline.shown);
-  EXPECT_NEAR(car.indicator->CountDown(), 0.6f, 0.03f) << "what was read is kept";
+  EXPECT_FALSE(car.settings.vehicle->Renderer().outline.shown);
+  EXPECT_NEAR(car.settings.indicator->CountDown(), 0.6f, 0.03f) << "what was read is kept";
   Aim(frames / 3, &car);
   EXPECT_TRUE(car.CanBePulled()) << "0.6 and a third of a second's 0.5 fill it";
-  EXPECT_TRUE(car.indicator->speedText->GetNode().IsActive());
+  EXPECT_TRUE(car.settings.indicator->speedText->GetNode().IsActive());
 
   // A post between the radar and the sky, which the beam meets before it gets there.
   Node& post = root.AddChild("Post", {.position = radar + Normalized(kSky - radar) * 10.0f});
@@ -446,7 +447,7 @@ TEST_F(PullOverRadar, TheBeamReadsASpeedInTwoThirdsOfASecondAndOnlyEmptySkyLetsT
 
   SecondsToTheEnd(car, false);
   EXPECT_FALSE(car.CanBePulled()) << "a car that left the road is read afresh";
-  EXPECT_EQ(car.indicator->CountDown(), 0);
+  EXPECT_EQ(car.settings.indicator->CountDown(), 0);
 }
 
 // The radar reads no finger for 1.5 s after it comes up; then a drag steers the aim, a screen unit to
@@ -642,7 +643,7 @@ TEST_F(PullOverRules, AnUnwatchedAdForTheSpikesStopsNothingAndTheRoadDrivesOn) {
   RunSeconds(2.5f);
   PullOverCar& car = *level->settings.carController->ActiveCars().front();
   car.SetIndicator(70);
-  car.indicator->isOpen = true;
+  car.settings.indicator->isOpen = true;
   level->SetDriver(&car);
   TapButton("PullOverButtons", "SpikeButton");
   RunFrames(2);
@@ -650,7 +651,7 @@ TEST_F(PullOverRules, AnUnwatchedAdForTheSpikesStopsNothingAndTheRoadDrivesOn) {
   EXPECT_FALSE(level->IsStopping());
   EXPECT_EQ(level->stageTwoDriver.Get(), nullptr);
   for (const PullOverCar* onTheRoad : level->settings.carController->ActiveCars())
-    EXPECT_FALSE(onTheRoad->isSpikeOn) << "driving on";
+    EXPECT_FALSE(onTheRoad->IsSpikeOn()) << "driving on";
   const float z = car.GetNode().LocalPosition().z;
   RunSeconds(0.5f);
   EXPECT_NE(car.GetNode().LocalPosition().z, z);
@@ -665,7 +666,7 @@ TEST_F(PullOverRules, TheRoadsPanelTakesOneChoiceAndNothingWhileItShrinksAway) {
   ASSERT_TRUE(IsShown("PullOverButtons"));
   PullOverCar& car = *level->settings.carController->ActiveCars().front();
   car.SetIndicator(70);
-  car.indicator->isOpen = true;
+  car.settings.indicator->isOpen = true;
   level->SetDriver(&car);
   level->settings.UIController->OnPullOver();  // As its button does, with the radar on the car.
   RunFrames(2);
@@ -691,9 +692,9 @@ TEST_F(PullOverRules, TheFreeSpikeStopsASpeederAndIsSpentAndEachStepReportsItsQu
   Open();
   RunSeconds(2.5f);
   PullOverCar& car = *level->settings.carController->ActiveCars().front();
-  car.currentDriver = &level->settings.roleController->Pool().at(kDrunkDriver);
+  car.SetDriver(level->settings.roleController->Pool().at(kDrunkDriver));
   car.SetIndicator(70);
-  car.indicator->isOpen = true;
+  car.settings.indicator->isOpen = true;
   level->SetDriver(&car);
   level->settings.UIController->OnSpikeButtonPressed();
   // The car runs on to the strip first, then the stop goes as a pull-over's.

@@ -58,23 +58,23 @@ void PullOverSpeedIndicator::HardResetIndicator() {
 }
 
 void PullOverCar::OnCreate() {
-  if (!carController) carController = GetNode().Parent()->Find<PullOverCarController>();
+  if (!settings.carController) settings.carController = GetNode().Parent()->Find<PullOverCarController>();
 }
 
 void PullOverCar::SetIndicator(int speed) {
   shouldBeFined = speed >= kFineFrom;
   const Color color = speed < kFineFrom ? kSlow : speed < kVeryFastFrom ? kFast : kVeryFast;
-  indicator->ResetIndicator(speed, color);
+  settings.indicator->ResetIndicator(speed, color);
 }
 
 void PullOverCar::ActivateCar(Vec3 start, Vec3 end, int speed, Driver& driver) {
   if (!GetNode().IsActive()) return;
-  currentDriver = &driver;
+  SetDriver(driver);
   isCarActive = true;
   carSpeed = kUnwatched;
   speed_ = speed;
   const float seconds = std::max(kRoadLength / speed, kQuickestPass);
-  indicator->GetNode().SetActive(false);
+  settings.indicator->GetNode().SetActive(false);
   SetIndicator(speed);
   Node& node = GetNode();
   node.SetPosition(start).SetRotation(LookRotation(end - start)).SetLocalScale(0);
@@ -111,37 +111,37 @@ void PullOverCar::StopTravel() { currCor_.Stop(); }
 
 void PullOverCar::OnArriveEndPoint() {
   carSpeed = kUnwatched;
-  carController->EnQueueCarFromQueue(*this);
+  settings.carController->EnQueueCarFromQueue(*this);
 }
 
 void PullOverCar::DeActivateCar() {
   StopTravel();
   isCarActive = false;
-  indicator->GetNode().SetActive(false);
-  indicator->HardResetIndicator();
-  vehicle->Renderer().outline.shown = false;
+  settings.indicator->GetNode().SetActive(false);
+  settings.indicator->HardResetIndicator();
+  settings.vehicle->Renderer().outline.shown = false;
   WheelAnimations(false);
 }
 
 // The wheels of a vehicle roll as it moves; a car that is put away is only told to stand.
 void PullOverCar::WheelAnimations(bool rolling) {
-  if (!rolling) vehicle->cruise = 0;
+  if (!rolling) settings.vehicle->cruise = 0;
 }
 
 void PullOverCar::CarInSightOfRadar() {
   if (!isCarActive) return;
   carSpeed = kWatched;
-  indicator->GetNode().SetActive(true);
-  indicator->OnInSightCar();
-  if (indicator->isIndicatorOpened()) uiController->SetPullButtonsGrayscale(true);
-  vehicle->Renderer().outline.shown = true;
+  settings.indicator->GetNode().SetActive(true);
+  settings.indicator->OnInSightCar();
+  if (settings.indicator->isIndicatorOpened()) settings.uiController->SetPullButtonsGrayscale(true);
+  settings.vehicle->Renderer().outline.shown = true;
 }
 
 void PullOverCar::CarOutSight() {
   if (!isCarActive) return;
   carSpeed = kUnwatched;
-  vehicle->Renderer().outline.shown = false;
-  uiController->SetPullButtonsGrayscale(false);
+  settings.vehicle->Renderer().outline.shown = false;
+  settings.uiController->SetPullButtonsGrayscale(false);
 }
 
 void PullOverCar::OpenDriver() {
@@ -149,25 +149,25 @@ void PullOverCar::OpenDriver() {
   if (!character) return;
   Node& person = character->GetNode();
   // Seated at the seat's scale, so that the head clears the roof.
-  person.SetPosition(driverSeatTransform->Position()).SetLocalEuler(kSeated).SetActive(true);
-  person.SetLocalScale(driverSeatTransform->Scale());
+  person.SetPosition(settings.driverSeatTransform->Position()).SetLocalEuler(kSeated).SetActive(true);
+  person.SetLocalScale(settings.driverSeatTransform->Scale());
   if (!GetNode().IsActive()) GetNode().SetActive(true);
   After(kSmokeAfter, [this, drugged = character->GetDrunkess() == kDrugged && character->GetIsWeedUser()] {
-    if (GetNode().IsActive() && drugged && smokeParticle) smokeParticle->Play();
+    if (GetNode().IsActive() && drugged && settings.smokeParticle) settings.smokeParticle->Play();
   });
 }
 
 void PullOverCar::OpenWindow() {
-  tween::Value(*vehicle, windowOpen_, 1, kWindowSeconds, [this](float open) {
+  tween::Value(*settings.vehicle, windowOpen_, 1, kWindowSeconds, [this](float open) {
     windowOpen_ = open;
-    vehicle->SetWindowOpen(open);
+    settings.vehicle->SetWindowOpen(open);
   });
 }
 
 void PullOverCar::CloseWindows() {
-  tween::Kill(*vehicle);
+  tween::Kill(*settings.vehicle);
   windowOpen_ = 0;
-  vehicle->SetWindowOpen(0);
+  settings.vehicle->SetWindowOpen(0);
 }
 
 }  // namespace kestrow::PullOver

@@ -38,29 +38,37 @@ class PullOverSpeedIndicator final : public Component {
   HandSearch::HeldFill reveal_{.speed = 1.5f, .feel = {.tickEvery = 0.3f, .buzzEvery = 0.3f}};
 };
 
+/// What the scene gives a car of the road's pool as it adds it, all of it made first and owned by the scene.
+struct PullOverCarSettings {
+  int carValue = 0;                       ///< Which car the chase flees in: its number among the road cars.
+  PositionRotationHolder camPosition;     ///< The window camera's pose, in the car's space.
+  Handle<Vehicle> vehicle;                ///< Its wheels, its outline, its window and its seat.
+  Handle<ParticleEmitter> smokeParticle;  ///< At the window, for a drugged driver who smokes; may be null.
+  Handle<PullOverSpeedIndicator> indicator;
+  Handle<PullOverUIController> uiController;
+  Handle<Node> driverSeatTransform;
+  /// The road's, which queues it again at the end of a pass; the controller on the car's parent when null.
+  Handle<PullOverCarController> carController;
+};
+
 /// One car of the road's pool: it drives past in a lane with a role at the wheel and a speed, slows while the
 /// radar's beam is on it, and stops to be talked to when it is pulled over.
 class PullOverCar final : public Component {
  public:
-  int carValue = 0;                    ///< Which car the chase flees in.
-  PositionRotationHolder camPosition;  ///< The window camera's pose, in the car's space.
-  Handle<Vehicle> vehicle;             ///< Its wheels, its outline, its window and its seat.
-  Handle<ParticleEmitter> smokeParticle;
-  Handle<PullOverSpeedIndicator> indicator;
-  Handle<PullOverUIController> uiController;
-  Handle<Node> driverSeatTransform;
-
-  Driver* currentDriver = nullptr;
-  Handle<PullOverCarController> carController;
-  float carSpeed = kUnwatched;  ///< The divisor of game time on its way.
-  bool isCarActive = false;
-  bool isSpikeOn = false;  ///< Frozen where it is.
-  bool shouldBeFined = false;
+  explicit PullOverCar(PullOverCarSettings settings) : settings(std::move(settings)) {}
+  PullOverCarSettings settings;
 
   static constexpr float kUnwatched = 0.8f, kWatched = 1.33f;
 
-  bool CanBePulled() const { return indicator->isIndicatorOpened(); }
+  bool CanBePulled() const { return settings.indicator->isIndicatorOpened(); }
   Driver* GetDriver() const { return currentDriver; }
+  /// Puts the role at the wheel, as each pass does.
+  void SetDriver(Driver& driver) { currentDriver = &driver; }
+  /// Driving a pass of the road, from its pop-in until it is put away.
+  bool IsCarActive() const { return isCarActive; }
+  bool IsSpikeOn() const { return isSpikeOn; }  ///< Frozen where it is.
+  /// Its speed, set with the pass, is a fine's.
+  bool ShouldBeFined() const { return shouldBeFined; }
   int Speed() const { return speed_; }
 
   /// Seats the role's person at the wheel, smoking if a drugged driver smokes.
@@ -81,6 +89,12 @@ class PullOverCar final : public Component {
  private:
   void OnCreate() override;
   Routine Travel(Vec3 start, Vec3 end, float seconds);
+
+  Driver* currentDriver = nullptr;
+  float carSpeed = kUnwatched;  ///< The divisor of game time on its way.
+  bool isCarActive = false;
+  bool isSpikeOn = false;
+  bool shouldBeFined = false;
 
   RoutineHandle currCor_;
   int speed_ = 0;

@@ -61,7 +61,7 @@ void PullOverCarController::EnQueueCarFromQueue(PullOverCar& car) {
 std::vector<PullOverCar*> PullOverCarController::ActiveCars() const {
   std::vector<PullOverCar*> cars;
   for (const Handle<PullOverCar>& car : carArray) {
-    if (car && car->isCarActive) cars.push_back(car.Get());
+    if (car && car->IsCarActive()) cars.push_back(car.Get());
   }
   return cars;
 }

@@ -213,8 +213,8 @@ void PullOverManager::SpikeHit() {
 }
 
 void PullOverManager::SpeedingCheck(PullOverCar& car) {
-  LevelSkeleton::Radio(car.shouldBeFined);
-  if (car.shouldBeFined) playerCurrentPoint += kPoints;
+  LevelSkeleton::Radio(car.ShouldBeFined());
+  if (car.ShouldBeFined()) playerCurrentPoint += kPoints;
 }
 
 // ---- At the window
@@ -229,7 +229,7 @@ void PullOverManager::StartSecondStage() {
     settings.policeCar->SetLocalEuler(kPoliceCarAsideTurn).SetLocalPosition(kPoliceCarAside);
     Cam(0).GetNode().SetActive(false);
     Node& window = Cam(1).GetNode();
-    car.camPosition.ApplyTo(window);
+    car.settings.camPosition.ApplyTo(window);
     ShowCam(1);
     car.OpenWindow();
     PullOverCharacter* character = StoppedCharacter();
@@ -268,7 +268,7 @@ bool PullOverManager::TakeVerdict() { return AtTheWindow() && !std::exchange(jud
 
 void PullOverManager::FineTicket() {
   if (judged_ || !AtTheWindow() || std::exchange(fined_, true)) return;
-  if (Stopped().shouldBeFined) {
+  if (Stopped().ShouldBeFined()) {
     playerCurrentPoint += kPoints;
     LevelSkeleton::Radio(RadioFeedback::Positive);
   } else if (TakeVerdict()) {
@@ -444,7 +444,7 @@ void PullOverManager::Escape(bool afterSearch) {
   PullOverCharacter& character = *StoppedCharacter();
   fled.Fire(character);
   const auto handOver = [this] {
-    DataModel::ChaseCarIndex = Stopped().carValue;
+    DataModel::ChaseCarIndex = Stopped().settings.carValue;
     settings.UIController->OpenDriverEscapeUI();
     ConnectionToChaseLevel();
   };

@@ -88,20 +88,22 @@ PullOverCar& AddTrafficCar(Node& road, int carValue, const CarOptions& options, 
   Vehicle& vehicle = AddCar(node, options);
   const Bounds bounds = vehicle.LocalBounds();
   node.Add<BoxCollider>(bounds.Size()).center = bounds.Center();
-  auto& car = node.Add<PullOverCar>();
-  car.carValue = carValue;
-  car.vehicle = vehicle;
-  car.uiController = ui;
-  car.driverSeatTransform = vehicle.DriverSeat();
-  car.indicator = AddBadge(node, bounds.max.y);
-  car.smokeParticle = AddWindowSmoke(vehicle.Body(), {-0.9f, 1.2f, 0.2f});
+  PullOverSpeedIndicator& badge = AddBadge(node, bounds.max.y);
+  ParticleEmitter& smoke = AddWindowSmoke(vehicle.Body(), {-0.9f, 1.2f, 0.2f});
   // The window camera stands outside the driver's door, a step ahead of him, and looks in at his face a
   // little from below: square enough to the window that the pillar before the windscreen stays off his face,
   // and low enough that the roof's edge stays above the head of a tall driver.
   const Vec3 seat = road.ToLocal(vehicle.DriverSeat().Position()) - node.LocalPosition();
   const Vec3 face = kStopSpot + Vec3(-seat.x, seat.y + 1.05f, -seat.z);
   const Vec3 eye = face + Vec3(2.3f, -0.08f, -0.5f);
-  car.camPosition = {eye, ToEuler(LookRotation(face - eye))};
+  auto& car =
+      node.Add<PullOverCar>(PullOverCarSettings{.carValue = carValue,
+                                                .camPosition = {eye, ToEuler(LookRotation(face - eye))},
+                                                .vehicle = vehicle,
+                                                .smokeParticle = smoke,
+                                                .indicator = badge,
+                                                .uiController = ui,
+                                                .driverSeatTransform = vehicle.DriverSeat()});
   node.SetActive(false);
   return car;
 }
