@@ -30,7 +30,7 @@ class BombDefuseBot final : public Bot {
     co_await Until([&game] { return !game.IsThatState(RopeGameState::Play); });
     co_await Seconds(0.9f);
     BombDefuseManager& keypad = Level<BombDefuseManager>();
-    std::string code = keypad.passwordText->Text().substr(0, 4);
+    std::string code = keypad.settings.passwordText->Text().substr(0, 4);
     if (!WantsToWin()) {
       for (int wrong = 0; wrong < 4 && game.IsThatState(RopeGameState::Defuse); ++wrong) {
         code[0] = code[0] == '9' ? '0' : static_cast<char>(code[0] + 1);
@@ -90,7 +90,7 @@ class BombDefuseBot final : public Bot {
   Routine Type(std::string code) {
     BombDefuseManager& keypad = Level<BombDefuseManager>();
     for (const char digit : code) {
-      if (!keypad.defuseStart) co_return;
+      if (!keypad.IsDefusing()) co_return;
       for (BombButton* key : keypad.GetNode().GetScene().Top().FindAll<BombButton>()) {
         if (key->id == digit - '0') co_await TapAt(OnScreen(key->GetNode().Position()));
       }

@@ -55,7 +55,8 @@ class BombDefuseTest : public PlayFixture {
     driver.Frame();
   }
   void TypeRightCode() {
-    for (const char digit : Keypad().passwordText->Text().substr(0, 4)) Keypad().KeyPressed(digit - '0');
+    for (const char digit : Keypad().settings.passwordText->Text().substr(0, 4))
+      Keypad().KeyPressed(digit - '0');
   }
   int Mission() const { return Saved("BusCurrentMissionIndex").Int(); }
   static const RopeData& Board() {
@@ -150,7 +151,7 @@ TEST_F(BombDefuseTest, TheBotUntanglesEveryBoardByTapsAndByDragsAndTheLadderClim
 TEST_F(BombDefuseTest, TheFourthWrongCodeSetsItOffAndTheCountdownDoesTooTheSecondTime) {
   driver.Set("BusCurrentMissionIndex", "2");
   ASSERT_TRUE(PlayUntil(Goal::Lose, RopeGameState::Fail));
-  EXPECT_EQ(Keypad().wrongCount, 4);
+  EXPECT_EQ(Keypad().WrongCount(), 4);
   driver.Wait(2.2f);
   EXPECT_GE(Heard("Explode"), 1);
   Node& person = *Game().settings.chars.at(Game().GetCurrentCharIndex());
@@ -163,7 +164,7 @@ TEST_F(BombDefuseTest, TheFourthWrongCodeSetsItOffAndTheCountdownDoesTooTheSecon
   driver.StopBot();
   driver.Wait(Game().timer + 1);
   EXPECT_TRUE(Game().IsThatState(RopeGameState::Fail));
-  EXPECT_LT(Keypad().wrongCount, 4);
+  EXPECT_LT(Keypad().WrongCount(), 4);
   driver.Until("ReplayButton", 10);
   EXPECT_EQ(Mission(), 2);
 }
@@ -171,7 +172,7 @@ TEST_F(BombDefuseTest, TheFourthWrongCodeSetsItOffAndTheCountdownDoesTooTheSecon
 // The result stands: the keypad closes, a right code after the blast is no win and a win is counted once.
 TEST_F(BombDefuseTest, NeitherALateCodeNorTheClockTurnsAResultRound) {
   ASSERT_TRUE(PlayUntil(Goal::Win, RopeGameState::Success));
-  EXPECT_FALSE(Keypad().defuseStart);
+  EXPECT_FALSE(Keypad().IsDefusing());
   TypeRightCode();
   Keypad().KeyPressed(BombButton::kEnter);
   Game().GameFailed();
@@ -184,7 +185,7 @@ TEST_F(BombDefuseTest, NeitherALateCodeNorTheClockTurnsAResultRound) {
   AwaitBoard();
   driver.Wait(Game().timer + 0.5f);
   ASSERT_TRUE(Game().IsThatState(RopeGameState::Fail));
-  EXPECT_FALSE(Keypad().defuseStart);
+  EXPECT_FALSE(Keypad().IsDefusing());
   TypeRightCode();
   Game().GameFinished();
   EXPECT_TRUE(Game().IsThatState(RopeGameState::Fail));
@@ -232,7 +233,7 @@ TEST_F(BombDefuseTest, TheRightCodeShowsGreenInTheCloseUpBeforeTheBoardIsHungOnT
   const Vec3 near = Game().settings.cam->LocalPosition();
   driver.Wait(RopeGameManager::kRightCodeSeconds - 0.2f);
   EXPECT_EQ(board.Parent(), Game().settings.bombOrjParent.Get());
-  EXPECT_EQ(Keypad().frontText->color, Rgb(0x4cd964)) << "green";
+  EXPECT_EQ(Keypad().settings.frontText->color, Rgb(0x4cd964)) << "green";
   EXPECT_EQ(Game().settings.cam->LocalPosition(), near);
   driver.Wait(0.4f);
   EXPECT_EQ(board.Parent(), Game().settings.chestBombTarget.at(Game().GetCurrentCharIndex()).Get());
@@ -474,7 +475,7 @@ TEST_F(BombDefuseTest, CrossedRopesHeldForFiveSecondsKeepTheCoverShutOverTheKeys
   ASSERT_EQ(Board().defuseTime, 10);
   EXPECT_NEAR(Game().timer, 40, 0.1f) << "a time of ten or less means forty";
   for (BombButton* key : Scenes::FindAll<BombButton>()) Tap(OnScreen(key->GetNode().Position()));
-  EXPECT_EQ(Keypad().frontText->Text(), "****");
+  EXPECT_EQ(Keypad().settings.frontText->Text(), "****");
   for (int second = 0; second < 5; ++second) {
     driver.Wait(1);
     EXPECT_TRUE(Game().IsThatState(RopeGameState::Play));

@@ -28,10 +28,10 @@ class BombKeypadTest : public PlatformFixture {
                     .chars = {person},
                     .isMaleOrdered = {true},
                     .chestBombTarget = {person.AddChild("Chest")}});
-    keypad.ropeGameManager = game;
-    keypad.frontText = root.AddChild("Entry").Add<Label>();
-    keypad.passwordText = root.AddChild("Code").Add<Label>();
-    keypad.passwords = {"2583"};
+    keypad.Configure({.frontText = root.AddChild("Entry").Add<Label>(),
+                      .passwordText = root.AddChild("Code").Add<Label>(),
+                      .ropeGameManager = game,
+                      .passwords = {"2583"}});
     keypad.SetBombDefuse();
     game.SetState(RopeGameState::Defuse);
   }
@@ -39,7 +39,7 @@ class BombKeypadTest : public PlatformFixture {
   void Press(std::initializer_list<int> keys) {
     for (const int key : keys) keypad.KeyPressed(key);
   }
-  std::string Entry() const { return keypad.frontText->Text(); }
+  std::string Entry() const { return keypad.settings.frontText->Text(); }
 
   RopeGameManager& game = root.Add<RopeGameManager>();
   BombDefuseManager& keypad = root.Add<BombDefuseManager>();
@@ -48,15 +48,16 @@ class BombKeypadTest : public PlatformFixture {
 TEST_F(BombKeypadTest, DeleteStepsBackAndDoesNothingOnAnEmptyEntry) {
   Press({kDelete});
   EXPECT_EQ(Entry(), "****");
-  EXPECT_EQ(keypad.currentCounter, 0);
-  Press({2, 5, kDelete, 8});
+  Press({2});
+  EXPECT_EQ(Entry(), "2***") << "from the first place";
+  Press({5, kDelete, 8});
   EXPECT_EQ(Entry(), "28**");
 }
 
 TEST_F(BombKeypadTest, TheFourthDigitChecksAtOnceAndAFifthIsNotTaken) {
   Press({2, 5, 8, 3});
   EXPECT_TRUE(game.IsThatState(RopeGameState::Success));
-  EXPECT_EQ(keypad.frontText->color, Rgb(0x4cd964));
+  EXPECT_EQ(keypad.settings.frontText->color, Rgb(0x4cd964));
   Press({9});
   EXPECT_EQ(Entry(), "2583");
 }
@@ -65,11 +66,11 @@ TEST_F(BombKeypadTest, TheFourthDigitChecksAtOnceAndAFifthIsNotTaken) {
 TEST_F(BombKeypadTest, ThreeWrongCodesThenTheRightOneWin) {
   Press({1, 1, 1, 1});
   EXPECT_EQ(Entry(), "1111");
-  EXPECT_EQ(keypad.frontText->color, Rgb(0xf0483e));
+  EXPECT_EQ(keypad.settings.frontText->color, Rgb(0xf0483e));
   Press({2, 5, kEnter});
   EXPECT_EQ(Entry(), "2511") << "the new digits overwrite the wrong code from the first place";
   Press({kEnter});
-  EXPECT_EQ(keypad.wrongCount, 3);
+  EXPECT_EQ(keypad.WrongCount(), 3);
   EXPECT_TRUE(game.IsThatState(RopeGameState::Defuse));
   Press({2, 5, 8, 3});
   EXPECT_TRUE(game.IsThatState(RopeGameState::Success));
@@ -87,7 +88,7 @@ TEST_F(BombKeypadTest, StaleDigitsCountOnEnterAndCanMakeTheRightCode) {
 TEST_F(BombKeypadTest, TheFourthWrongCodeSetsTheBombOffAndTheKeypadClosesOnEitherResult) {
   for (int wrong = 0; wrong < 4; ++wrong) Press({kEnter});
   EXPECT_TRUE(game.IsThatState(RopeGameState::Fail));
-  EXPECT_FALSE(keypad.defuseStart);
+  EXPECT_FALSE(keypad.IsDefusing());
   Press({2, 5, 8, 3});
   EXPECT_TRUE(game.IsThatState(RopeGameState::Fail));
 }

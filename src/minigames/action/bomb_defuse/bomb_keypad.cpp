@@ -29,22 +29,23 @@ const Color kRight = Rgb(0x4cd964);
 }  // namespace
 
 void BombDefuseManager::SetBombDefuse() {
-  if (bgText) bgText->SetText("");
-  if (!passwords.empty()) {
-    const std::string& code = Random().Pick(passwords);
+  if (settings.bgText) settings.bgText->SetText("");
+  if (!settings.passwords.empty()) {
+    const std::string& code = Random().Pick(settings.passwords);
     for (std::size_t i = 0; i < currentPassword.size(); ++i) currentPassword[i] = code.substr(i, 1);
-    if (passwordText) passwordText->SetText(code);
+    if (settings.passwordText) settings.passwordText->SetText(code);
   }
   enteredPassword.fill("*");
   UpdateFront();
-  if (frontText) frontText->color = kWhite;
+  if (settings.frontText) settings.frontText->color = kWhite;
   currentCounter = wrongCount = 0;
   defuseStart = true;
 }
 
 void BombDefuseManager::OnUpdate() {
-  if (!defuseStart || !Pointer::WentDown() || !gameCamera) return;
-  const auto hit = Physics::Raycast(gameCamera->ScreenRay(Pointer::Position()), {kKeyRay, keyLayers});
+  if (!defuseStart || !Pointer::WentDown() || !settings.gameCamera) return;
+  const auto hit =
+      Physics::Raycast(settings.gameCamera->ScreenRay(Pointer::Position()), {kKeyRay, settings.keyLayers});
   if (hit && hit->collider->HasTag("Button")) Press(hit->GetNode());
 }
 
@@ -76,29 +77,21 @@ void BombDefuseManager::KeyPressed(int id) {
 // A wrong code stays on the display in red, and the next digits overwrite it from the first place.
 void BombDefuseManager::CheckPasswordCorrect() {
   if (enteredPassword != currentPassword) {
-    if (frontAnimator && frontAnimator->HasState("Shake")) frontAnimator->CrossFade("Shake", 0.1f);
-    if (frontText) frontText->color = kWrong;
+    if (settings.frontAnimator && settings.frontAnimator->HasState("Shake"))
+      settings.frontAnimator->CrossFade("Shake", 0.1f);
+    if (settings.frontText) settings.frontText->color = kWrong;
     currentCounter = 0;
-    if (++wrongCount == kTries && ropeGameManager) ropeGameManager->GameFailed();
+    if (++wrongCount == kTries && settings.ropeGameManager) settings.ropeGameManager->GameFailed();
     return;
   }
-  if (frontText) frontText->color = kRight;
-  if (ropeGameManager) ropeGameManager->GameFinished();
+  if (settings.frontText) settings.frontText->color = kRight;
+  if (settings.ropeGameManager) settings.ropeGameManager->GameFinished();
 }
 
 void BombDefuseManager::UpdateFront() {
-  if (frontText)
-    frontText->SetText(fmt::format("{}{}{}{}", enteredPassword[0], enteredPassword[1], enteredPassword[2],
-                                   enteredPassword[3]));
-}
-
-void BombDefuseManager::ResetAfterWrong() {
-  if (bgText) bgText->SetText("");
-  enteredPassword.fill("*");
-  UpdateFront();
-  if (frontText) frontText->color = kWhite;
-  currentCounter = 0;
-  defuseStart = true;
+  if (settings.frontText)
+    settings.frontText->SetText(fmt::format("{}{}{}{}", enteredPassword[0], enteredPassword[1],
+                                            enteredPassword[2], enteredPassword[3]));
 }
 
 std::string BombUIManager::Format(float seconds) {

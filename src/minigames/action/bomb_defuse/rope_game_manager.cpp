@@ -129,7 +129,7 @@ void RopeGameManager::GetDefuseState() {
 void RopeGameManager::GameFailed() {
   if (HasResult()) return;
   SetState(RopeGameState::Fail);
-  if (settings.defuseManager) settings.defuseManager->defuseStart = false;
+  if (settings.defuseManager) settings.defuseManager->StopDefuse();
   if (settings.uiManager) settings.uiManager->GameFailed();
   const int c = GetCurrentCharIndex();
   if (c < std::ssize(settings.heads)) CrossFade(settings.heads[c].Get(), "Fail");
@@ -154,7 +154,7 @@ void RopeGameManager::Explode() {
 void RopeGameManager::GameFinished() {
   if (HasResult()) return;
   SetState(RopeGameState::Success);
-  if (settings.defuseManager) settings.defuseManager->defuseStart = false;
+  if (settings.defuseManager) settings.defuseManager->StopDefuse();
   if (settings.tutorial) settings.tutorial->SetActive(false);
   const int c = GetCurrentCharIndex();
   const bool male = c < std::ssize(settings.isMaleOrdered) && settings.isMaleOrdered[c];

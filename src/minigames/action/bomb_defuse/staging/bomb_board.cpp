@@ -154,7 +154,7 @@ void BuildKeys(Node& base) {
   }
 }
 
-void BuildKeypad(Node& board, BombDefuseManager& keypad) {
+void BuildKeypad(Node& board, KeypadSettings& keypad) {
   Node& base = board.AddChild("Keypad");
   AddModel(base, "BombKeypad", KeypadBase);
   BuildKeys(base);
@@ -182,7 +182,7 @@ void BuildKeypad(Node& board, BombDefuseManager& keypad) {
 
 }  // namespace
 
-void BuildBoard(Node& board, RopeLevelEditor& editor, BombDefuseManager& keypad) {
+void BuildBoard(Node& board, RopeLevelEditor& editor, KeypadSettings& keypad) {
   board.Add<Animator>(CoverGraph()).SetDefaultState("CoverDefault");
   BuildKeypad(board, keypad);
   BuildLid(board, editor);

@@ -140,7 +140,7 @@ void BuildEffects(Node& root, RopeGameSettings& game) {
   game.bomEffect = blast;
 }
 
-RopeLevelEditor& BuildBomb(Node& root, RopeGameSettings& game, BombDefuseManager& keypad) {
+RopeLevelEditor& BuildBomb(Node& root, RopeGameSettings& game, KeypadSettings& keypad) {
   Node& bomb = AddModel(root, "BombVest", BombVest);
   bomb.name = "Bomb";
   game.bomb = bomb;
@@ -164,11 +164,12 @@ void BuildBombDefuseScene(Scene& scene) {
   auto& input = root.Add<RopeInputHandler>();
   auto& calculator = root.Add<RopeCollisionCalculator>();
   RopeGameSettings flow;
+  KeypadSettings keys;
   BuildWearers(root, flow);
   PlaceHome(root, flow);
   Camera& camera = BuildCamera(root, flow);
   BuildEffects(root, flow);
-  RopeLevelEditor& editor = BuildBomb(root, flow, keypad);
+  RopeLevelEditor& editor = BuildBomb(root, flow, keys);
   // Lost, the cover shuts again over the keypad before the camera backs out, so that no open slab hangs
   // beside the wearer. Defused, the cover comes away with its plugs and wires, which would poke up out of the
   // vest to the chin, and the keypad hangs on the vest with its right code in green: shut, the board looked
@@ -196,9 +197,10 @@ void BuildBombDefuseScene(Scene& scene) {
   input.gameCamera = camera;
   input.gameManager = game;
   input.boardLayers = MaskOf(kBoardLayer);
-  keypad.passwords = records.passwords;
-  keypad.ropeGameManager = game;
-  keypad.gameCamera = camera;
+  keys.ropeGameManager = game;
+  keys.gameCamera = camera;
+  keys.passwords = records.passwords;
+  keypad.Configure(std::move(keys));
   flow.defuseManager = keypad;
   flow.levelManager = level;
   for (std::size_t i = 0; i < editor.plugs.size(); ++i) {
