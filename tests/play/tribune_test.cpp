@@ -137,7 +137,7 @@ TEST_F(TribuneTest, AnIntruderCountsOnceNeverThroughAButtonAndLeavesByAnAisle) {
   fan.OnTapped();
   EXPECT_EQ(Count(), "1/2");
   ASSERT_TRUE(driver.WaitFor([&] { return !fan.GetNode().IsActive(); }, 6));
-  EXPECT_FLOAT_EQ(fan.GetNode().Position().z, fan.exitWorldZ);
+  EXPECT_FLOAT_EQ(fan.GetNode().Position().z, fan.settings.exitWorldZ);
   EXPECT_THAT(SeatingPlan(Level().crowdSpawner->seating, 12, 12).Aisles(),
               Contains(FloatNear(fan.GetNode().Position().x, 1e-3f)));
 
@@ -150,7 +150,7 @@ TEST_F(TribuneTest, EverySeatTakesItsOwnTapEvenWhenThereAreMoreIntrudersThanSeat
   Restart({.intruderCount = 200});
   EXPECT_THAT(logged, Contains(HasSubstr("intruderCount (200) > grid capacity (144)")));
   for (TribuneFan* fan : Fans(true)) {
-    fan->runSpeed = 1000;  // Out of the way of the next tap.
+    fan->settings.runSpeed = 1000;  // Out of the way of the next tap.
     Tap(ShirtOf(*fan));
     ASSERT_TRUE(fan->IsCaught());
     driver.Wait(0.05f);

@@ -21,25 +21,26 @@ void TribuneFan::ApplyJersey(const TribuneJerseyCombo* combo, bool isIntruder, f
   GetNode().SetActive(true);
   if (!combo) return;
   dressed.Fire(isIntruder ? combo->intruderJersey : combo->normalJersey);
-  if (animator) animator->speed = Random().Range(idleSpeedMin, idleSpeedMax);
+  if (settings.animator)
+    settings.animator->speed = Random().Range(settings.idleSpeedMin, settings.idleSpeedMax);
 }
 
 void TribuneFan::OnTapped() {
   if (!IsWanted()) return;
   isCaught_ = true;
-  Helper::Vibrate(catchVibration);
-  SoundManager::Play(catchSound);
+  Helper::Vibrate(settings.catchVibration);
+  SoundManager::Play(settings.catchSound);
   PlayRunAway();
   if (onCaughtCallback_) onCaughtCallback_(*this);
 }
 
 void TribuneFan::PlayRunAway() {
-  if (animator) {
-    animator->speed = 1;
-    animator->SetTrigger(runTrigger);
+  if (settings.animator) {
+    settings.animator->speed = 1;
+    settings.animator->SetTrigger(settings.runTrigger);
   }
   Node& node = GetNode();
-  const float speed = std::max(runSpeed, 0.01f), across = aisleExitLocalX_ - node.LocalPosition().x;
+  const float speed = std::max(settings.runSpeed, 0.01f), across = aisleExitLocalX_ - node.LocalPosition().x;
   const Vec3 aisle = node.LocalPosition() + kRight * across;
   const Vec3 inWorld = node.Parent() ? node.Parent()->ToWorld(aisle) : aisle;
 
@@ -47,8 +48,10 @@ void TribuneFan::PlayRunAway() {
   if (std::abs(across) > 0.0001f) {
     AppendLeg(run, tween::MoveLocal(node, aisle, std::abs(across) / speed), kRight * across);
   }
-  if (inWorld.z > exitWorldZ) {
-    AppendLeg(run, tween::Move(node, {inWorld.x, inWorld.y, exitWorldZ}, (inWorld.z - exitWorldZ) / speed),
+  if (inWorld.z > settings.exitWorldZ) {
+    AppendLeg(run,
+              tween::Move(node, {inWorld.x, inWorld.y, settings.exitWorldZ},
+                          (inWorld.z - settings.exitWorldZ) / speed),
               -kForward);
   }
   run.OnComplete([&node] { node.SetActive(false); });
@@ -56,8 +59,8 @@ void TribuneFan::PlayRunAway() {
 
 void TribuneFan::AppendLeg(const Sequence& run, Tween move, Vec3 direction) {
   const Tween turn =
-      tween::RotateLocalTo(GetNode(), LookRotation(Normalized(direction), kUp), facingTurnDuration);
-  run.Append(move.SetEase(runEase)).Join(turn);
+      tween::RotateLocalTo(GetNode(), LookRotation(Normalized(direction), kUp), settings.facingTurnDuration);
+  run.Append(move.SetEase(settings.runEase)).Join(turn);
 }
 
 void TribuneFan::ResetForReuse() {

@@ -15,21 +15,30 @@ class Animator;
 
 namespace kestrow::tribune {
 
+/// What the cast gives a spectator as it adds them: the body's animator, which the cast owns and gives the
+/// fan's graph, and how an intruder runs. Speeds are world units a second, times seconds.
+struct TribuneFanSettings {
+  Handle<Animator> animator;
+  std::string runTrigger = "Run";
+  float runSpeed = 8;
+  float exitWorldZ = -20;  ///< Where the run out of the stand ends, up the aisle.
+  Ease runEase = Ease::Linear;
+  float facingTurnDuration = 0.2f;
+  /// The range of the idle clips' speed, drawn for each fan dressed, so that a stand does not sway as one.
+  float idleSpeedMin = 0.4f, idleSpeedMax = 0.55f;
+  VibrationType catchVibration = VibrationType::Light;
+  WhichSound catchSound = WhichSound::FindItem;
+};
+
 /// One spectator. An intruder who is tapped runs along the row to the aisle, and then out of the stand.
 class TribuneFan final : public Component {
  public:
   using CaughtCallback = std::function<void(TribuneFan&)>;
 
+  explicit TribuneFan(TribuneFanSettings settings) : settings(std::move(settings)) {}
+  TribuneFanSettings settings;
+
   Event<const Jersey&> dressed;
-  Handle<Animator> animator;
-  std::string runTrigger = "Run";
-  float runSpeed = 8;
-  float exitWorldZ = -20;
-  Ease runEase = Ease::Linear;
-  float facingTurnDuration = 0.2f;
-  float idleSpeedMin = 0.4f, idleSpeedMax = 0.55f;
-  VibrationType catchVibration = VibrationType::Light;
-  WhichSound catchSound = WhichSound::FindItem;
 
   /// Shows the fan. Without a combo they keep their look.
   void ApplyJersey(const TribuneJerseyCombo* combo, bool isIntruder, float aisleExitLocalX,

@@ -71,9 +71,8 @@ void BuildFan(Node& node, const SeatingPlan& plan) {
   Figure& figure = AddCrowdFigure(node, FanOutfit(looks, {kSnow, kSilver}), {.scale = Vec3(kFanScale)});
   figure.GetNode().Add<BoxCollider>(Vec3(0.74f, 1.45f, 0.4f)).center = {0, 0.78f, 0};
 
-  auto& fan = node.Add<TribuneFan>();
-  fan.animator = figure.BodyAnimator();
-  fan.runSpeed = kRunSpeed;
+  auto& fan =
+      node.Add<TribuneFan>(TribuneFanSettings{.animator = figure.BodyAnimator(), .runSpeed = kRunSpeed});
   fan.dressed.Add(figure, [&figure, looks](const Jersey& jersey) {
     figure.Wear(FanOutfit(looks, jersey));
     figure.GetNode().SetLocalPosition({});
@@ -84,8 +83,8 @@ void BuildFan(Node& node, const SeatingPlan& plan) {
   acting.figure = figure;
   acting.usualState = random.Pick(kHabits);
   acting.floorAt = [plan](float z) { return AisleHeight(plan, z); };
-  fan.animator->SetGraph(FanGraph());
-  fan.animator->SetDefaultState(acting.usualState, random.Value());
+  fan.settings.animator->SetGraph(FanGraph());
+  fan.settings.animator->SetDefaultState(acting.usualState, random.Value());
 }
 
 void Shirt(Model& m, const Jersey& jersey) {

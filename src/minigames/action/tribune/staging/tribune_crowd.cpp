@@ -31,7 +31,7 @@ Routine FanActing::Perform(std::string state, float delay, std::optional<float> 
 // fan is posed every other frame, taking turns with the neighbours, as a whole stand of them costs the frame
 // more than any other scene's logic; a runner draws the eye, and is posed every frame.
 void FanActing::OnLateUpdate() {
-  fan->animator->posedEvery = fan->IsCaught() ? 1 : 2;
+  fan->settings.animator->posedEvery = fan->IsCaught() ? 1 : 2;
   if (!fan->IsCaught()) return;
   constexpr float kLegroom = 0.2f;
   const Vec3 at = GetNode().Position();
