@@ -4,8 +4,11 @@
 #include "art/model/model_cache.h"
 #include "art/model/palette.h"
 #include "art/sets/sets.h"
+#include "art/ui/kit.h"
 #include "engine/math/random.h"
+#include "engine/physics/collider.h"
 #include "engine/render/static_merge.h"
+#include "engine/ui/canvas.h"
 #include "minigames/common/billboard.h"
 
 namespace kestrow {
@@ -92,6 +95,18 @@ void RoadGantry(Model& m, float width, float height) {
         .At(0.5f + row - width / 2, 0.02f, row)
         .Repeat(RoundToInt(width / 2), kRight * 2.0f);
   }
+}
+
+Node& AddFinishGantry(Node& parent, std::string_view name, const FinishGantryOptions& options) {
+  const float width = options.width, height = options.height;
+  Node& gantry = AddUniqueModel(parent, name, [=](Model& m) { RoadGantry(m, width, height); },
+                                {.position = kForward * options.z});
+  gantry.tag = options.tag;
+  gantry.Add<BoxCollider>(Vec3(width, 4, 1)).isTrigger = true;
+  Node& board =
+      AddWorldCanvas(gantry, "Board", {1200, 180}, {.position = {0, height, -0.5f}, .scale = Vec3(0.01f)});
+  kit::AddText(board, "Words", Stretched(), options.textId, kit::Outlined(options.fontSize));
+  return gantry;
 }
 
 }  // namespace kestrow

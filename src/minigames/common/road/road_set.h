@@ -38,4 +38,17 @@ inline constexpr float kGantryBoardHeight = 7.4f;
 /// limits, a finish. A chase camera that rides high passes under a taller one.
 void RoadGantry(Model& m, float width, float height = kGantryBoardHeight);
 
+/// Where a chase ends: a gantry across the road with words on its board, and a trigger under it.
+struct FinishGantryOptions {
+  float z = 0;                        ///< Of the gantry, along the road.
+  float width = 0;                    ///< Of the road.
+  int textId = 0;                     ///< The board's words.
+  const char* tag = "";               ///< The trigger's, which the chase's rules look for.
+  float height = kGantryBoardHeight;  ///< Of the board's middle.
+  float fontSize = 140;
+};
+
+/// The gantry as a node of that name under `parent`, where the trigger is.
+Node& AddFinishGantry(Node& parent, std::string_view name, const FinishGantryOptions& options);
+
 }  // namespace kestrow

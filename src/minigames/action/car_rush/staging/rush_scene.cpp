@@ -35,18 +35,6 @@ RoadTiles& BuildRoad(Node& root, const RushRecords& records, Node& policeCar) {
   return road.Add<RoadTiles>(std::move(tiles));
 }
 
-Node& BuildFinish(Node& root, const RushRecords& records, float roadWidth) {
-  Node& gantry =
-      AddUniqueModel(root, "Finish", [roadWidth](Model& m) { RoadGantry(m, roadWidth, kBoardHeight); },
-                     {.position = kForward * records.finishZ});
-  gantry.tag = tags::kFinish;
-  gantry.Add<BoxCollider>(Vec3(roadWidth, 4, 1)).isTrigger = true;
-  Node& board = AddWorldCanvas(gantry, "Board", {1200, 180},
-                               {.position = {0, kBoardHeight, -0.5f}, .scale = Vec3(0.01f)});
-  kit::AddText(board, "Words", Stretched(), kTextFinish, kit::Outlined(120));
-  return gantry;
-}
-
 }  // namespace
 
 void BuildCarRushScene(Scene& scene) {
@@ -67,7 +55,13 @@ void BuildCarRushScene(Scene& scene) {
 
   auto& texts = root.AddChild("Texts").Add<UIManager>();
   texts.enemyCar = fleeing.GetNode();
-  texts.finishPoint = BuildFinish(root, records, 2 * lanes.HalfWidth());
+  texts.finishPoint = AddFinishGantry(root, "Finish",
+                                      {.z = records.finishZ,
+                                       .width = 2 * lanes.HalfWidth(),
+                                       .textId = kTextFinish,
+                                       .tag = tags::kFinish,
+                                       .height = kBoardHeight,
+                                       .fontSize = 120});
   texts.suspect = fleeing.chaseUI->FindNamed("Suspect")->Require<Label>();
   BuildHud(root, level, *police.chaser, texts);
   getaway.finishBar = texts.finishBar->GetNode();

@@ -47,16 +47,6 @@ void BuildRoad(Node& root, Node& camera, float town, float length) {
       .Add<BoxCollider>(Vec3(kRoadWidth + 12, 1, length + 60));
 }
 
-void BuildFinish(MotoLevelManager& level, float z) {
-  Node& gantry = AddUniqueModel(level.GetNode(), "MotorwayExit", [](Model& m) { RoadGantry(m, kRoadWidth); },
-                                {.position = kForward * z});
-  gantry.tag = tags::kFinish;
-  gantry.Add<BoxCollider>(Vec3(kRoadWidth, 4, 1)).isTrigger = true;
-  Node& board = AddWorldCanvas(gantry, "Board", {1200, 180},
-                               {.position = {0, kGantryBoardHeight, -0.5f}, .scale = Vec3(0.01f)});
-  kit::AddText(board, "Words", Stretched(), kTextGetaway, kit::Outlined(140));
-}
-
 void BuildTraffic(MotoLevelManager& level, const MotoRecords& records) {
   std::vector<CarOptions> kinds;
   for (const TrafficGroup& group : records.traffic) {
@@ -104,7 +94,8 @@ void BuildMotoScene(Scene& scene) {
   Node& root = scene.AddRoot("MotoChase");
   auto& level = root.Add<MotoLevelManager>();
   level.settings.datas = records.datas;  // The builders below read poses from it.
-  BuildFinish(level, records.finish);
+  AddFinishGantry(level.GetNode(), "MotorwayExit",
+                  {.z = records.finish, .width = kRoadWidth, .textId = kTextGetaway, .tag = tags::kFinish});
 
   BikeParts parts;
   MotoPathFollower& suspect = BuildSuspectBike(level, records, parts);

@@ -39,16 +39,6 @@ void BuildAvenue(Node& root, float length) {
   }
 }
 
-void BuildCityLimits(Node& root, float z) {
-  Node& gantry = AddUniqueModel(root, "CityLimits", [](Model& m) { RoadGantry(m, kRoadWidth); },
-                                {.position = kForward * z});
-  gantry.tag = tags::kFinish;
-  gantry.Add<BoxCollider>(Vec3(kRoadWidth, 4, 1)).isTrigger = true;
-  Node& board = AddWorldCanvas(gantry, "Board", {1200, 180},
-                               {.position = {0, kGantryBoardHeight, -0.5f}, .scale = Vec3(0.01f)});
-  kit::AddText(board, "Words", Stretched(), kTextCityLimits, kit::Outlined(140));
-}
-
 }  // namespace
 
 void BuildTankScene(Scene& scene) {
@@ -56,7 +46,9 @@ void BuildTankScene(Scene& scene) {
   Node& root = scene.AddRoot("TankChase");
   auto& level = root.Add<TankGameManager>();
   BuildAvenue(root, records.finish + kRunOut);
-  BuildCityLimits(root, records.finish);
+  AddFinishGantry(
+      root, "CityLimits",
+      {.z = records.finish, .width = kRoadWidth, .textId = kTextCityLimits, .tag = tags::kFinish});
   BuildGetawayCar(level, records);
   TankGun gun = BuildTank(level, records.tank);
   BuildTraffic(level, records);
