@@ -6,8 +6,21 @@
 #include "engine/tween/tweens.h"
 #include "minigames/border/border_check/border_check_controller.h"
 #include "minigames/border/border_check/border_measures.h"
+#include "minigames/border/border_check/mal_manager.h"
 
 namespace kestrow::BorderCheck {
+
+void BorderStage::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
+                                  const CheckTool& tool) {
+  _checkController = controller;
+  _checkTool = tool.tool;
+  FlyIn(position, rotation);
+  SetMalActiveState(start_.goodsShown);
+  SetMalColliderState(false);
+  malManager->Init(mallar, _camToplamaPosition, _camToplamaRotation);
+  if (start_.toolAtStart) _checkTool->SetActive(true);
+  Begin(tool);
+}
 
 void BorderStage::SetMalColliderState(bool on) {
   for (const Handle<MalEvent>& piece : mallar) piece->SetCollider(on);
@@ -38,7 +51,7 @@ void BorderStage::HideToplamKisimlar() {
   for (const Handle<Node>& part : toplamKisimlar) part->SetActive(false);
 }
 
-void BorderStage::FlyIn(Vec3 position, Vec3 rotation, std::function<void()> arrived) {
+void BorderStage::FlyIn(Vec3 position, Vec3 rotation) {
   Node& camera = *cam;
   const Node* parent = camera.Parent();
   const Vec3 from = camera.Position(), to = parent ? parent->ToWorld(position) : position;
@@ -63,12 +76,15 @@ void BorderStage::FlyIn(Vec3 position, Vec3 rotation, std::function<void()> arri
         camera.SetRotation(t < 0.5f ? Slerp(start, onThePlace, SmoothStep(0, 0.35f, t))
                                     : Slerp(onThePlace, onThePlace * aside, SmoothStep(0.7f, 1, t)));
       }).SetEase(Ease::InOutSine);
-  if (arrived) flight.OnComplete(std::move(arrived));
+  flight.OnComplete([stage = Handle(*this)] {
+    if (stage) stage->Arrived();
+  });
 }
 
-void BorderStage::KeepTool(BorderCheckController& controller, const CheckTool& tool) {
-  _checkController = controller;
-  _checkTool = tool.tool;
+Tween SlideCrowbarIn(Node& crowbar, Vec3 rest) {
+  crowbar.SetActive(true);
+  crowbar.SetLocalPosition(rest - Vec3(kCrowbarInset, 0, 0));
+  return tween::MoveLocal(crowbar, Axis::X, rest.x, kCrowbarSlide).SetEase(Ease::OutBack);
 }
 
 }  // namespace kestrow::BorderCheck

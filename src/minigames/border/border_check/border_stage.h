@@ -6,12 +6,14 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "minigames/border/border_check/border_types.h"
 
 namespace kestrow::BorderCheck {
 
 class BorderCheckController;
 struct CheckTool;
+class MalManager;
 
 /// One piece of the hidden goods, which a tap collects once its collider is on.
 class MalEvent final : public Component {
@@ -31,12 +33,13 @@ enum class StageSection { None, Dondurme, Cikarma, Toplama, Acma };
 /// A close-up of a hiding place: the camera flies in, the player opens the place with a tool and collects
 /// the goods that it hid. The four kinds (the seat, the gear lever, the grinder and the crowbar) share this.
 ///
-/// What every kind has: its goods, the parts shown for the collection, the parts that come off, which it puts
-/// back where they were made for every car, its own part (shown as it starts), and the camera's pose for the
-/// collection.
+/// What every kind has: its goods and their collector, the parts shown for the collection, the parts that
+/// come off, which it puts back where they were made for every car, its own part (shown as it starts), and
+/// the camera's pose for the collection.
 class BorderStage : public Component {
  public:
   std::vector<Handle<MalEvent>> mallar;
+  Handle<MalManager> malManager;
   Handle<Node> cam;  ///< The level camera's node.
   std::vector<Handle<Node>> toplamKisimlar;
   std::vector<Handle<Node>> ayrilanKisimlar;
@@ -56,9 +59,11 @@ class BorderStage : public Component {
   const std::vector<Handle<MalEvent>>& Mallar() const { return mallar; }
   int TotalMalNumber() const { return static_cast<int>(mallar.size()); }
 
-  /// Flies the camera to the close-up and prepares it, with the tool that opens it.
-  virtual void SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
-                               const CheckTool& tool) = 0;
+  /// Flies the camera to the close-up and prepares it, with the tool that opens it: the tool and the
+  /// controller kept, the goods out of reach and handed to the collector, the tool shown, and then the kind's
+  /// own start, `Begin`.
+  void SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
+                       const CheckTool& tool);
   void SetMalColliderState(bool on);
   /// Shows or hides every piece of the goods; some kinds tip each piece a little as they show it.
   void SetMalActiveState(bool shown);
@@ -70,15 +75,25 @@ class BorderStage : public Component {
   virtual void SetMechanicReady(bool ready) { _isMechanicReady = ready; }
 
  protected:
+  /// How a kind's start differs from the others'.
+  struct Start {
+    bool goodsShown = false;  ///< The seat's lie inside it from the first.
+    bool toolAtStart = true;  ///< The seat's blade comes once the camera has arrived.
+  };
+  BorderStage() = default;
+  explicit BorderStage(Start start) : start_(start) {}
+
+  /// The kind's own start, once the goods and the tool are ready.
+  virtual void Begin(const CheckTool& tool) = 0;
+  /// As the camera arrives at the close-up.
+  virtual void Arrived() {}
   /// A piece's tilt as it is shown, for the kinds that tip them.
   virtual void TiltPiece(Node&) {}
   void OnDisable() override { CloseKisimim(); }
   void HideToplamKisimlar();
-  /// The common start: the tool and the controller kept, the camera's move begun.
-  void KeepTool(BorderCheckController& controller, const CheckTool& tool);
   /// Flies the camera to the close-up's pose, in the camera's parent's space, by `wayIn`: it keeps the place
-  /// in view as it comes and turns into the pose's own view as it arrives. `arrived` follows.
-  void FlyIn(Vec3 position, Vec3 rotation, std::function<void()> arrived = {});
+  /// in view as it comes and turns into the pose's own view as it arrives, then `Arrived`.
+  void FlyIn(Vec3 position, Vec3 rotation);
 
   Handle<BorderCheckController> _checkController;
   Handle<Node> _checkTool;
@@ -86,8 +101,13 @@ class BorderStage : public Component {
   bool _isMechanicReady = false;
 
  private:
+  Start start_;
   std::vector<Vec3> _kisimlarPos, _kisimlarEulerAngles;
   bool _initialized = false;
 };
+
+/// Shows a crowbar and slides it in under what it prises, from `kCrowbarInset` short of `rest`, its local
+/// position: the tween, for a delay and what follows.
+Tween SlideCrowbarIn(Node& crowbar, Vec3 rest);
 
 }  // namespace kestrow::BorderCheck

@@ -18,27 +18,18 @@ constexpr float kShakeStrength = 0.005f;
 
 }  // namespace
 
-void CanavarManager::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
-                                     const CheckTool& tool) {
-  KeepTool(controller, tool);
+void CanavarManager::Begin(const CheckTool& tool) {
   _canavarTool = tool.tool->Require<CanavarTool>();
-  FlyIn(position, rotation, [this] {
-    tutorial->SetActive(true);
-    SetMechanicReady(true);
-  });
-  Init();
-}
-
-void CanavarManager::Init() {
-  SetMalActiveState(false);
-  SetMalColliderState(false);
-  malManager->Init(mallar, _camToplamaPosition, _camToplamaRotation);
-  _checkTool->SetActive(true);
   _canavarTool->Init(*cuttingPath, *kapak, pathDistanceEndPoint, kapakPosToGo, *this, *_checkController);
   if (kisimim) kisimim->SetActive(true);
   tutorial->SetActive(false);
   kapak->SetLocalPosition(kapakPos);
   _section = StageSection::Cikarma;
+}
+
+void CanavarManager::Arrived() {
+  tutorial->SetActive(true);
+  SetMechanicReady(true);
 }
 
 void CanavarTool::Init(SplinePath& path, Node& cover, float endDistance, Vec3 coverTarget, BorderStage& stage,

@@ -10,7 +10,6 @@
 namespace kestrow::BorderCheck {
 
 class CanavarTool;
-class MalManager;
 
 /// A close-up whose cover is cut off with the angle grinder: the player holds a finger down and the grinder
 /// runs along the cut; at its end the cover comes away and the goods may be taken.
@@ -22,15 +21,13 @@ class CanavarManager final : public BorderStage {
   Handle<SplinePath> cuttingPath;
   Vec3 kapakPosToGo{0, 0, 0.7f};  ///< Where it goes as it comes off.
   float pathDistanceEndPoint = 2.85f;
-  Handle<MalManager> malManager;
 
-  void SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
-                       const CheckTool& tool) override;
   void CloseKisimim() override { HideToplamKisimlar(); }
   Node* Tutorial() const override { return tutorial.Get(); }
 
  private:
-  void Init();
+  void Begin(const CheckTool& tool) override;
+  void Arrived() override;
 
   Handle<CanavarTool> _canavarTool;
 };

@@ -19,21 +19,10 @@ constexpr float kCrowbarSoundGate = 0.3f;
 
 }  // namespace
 
-void KanirtmaManager::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
-                                      const CheckTool& tool) {
-  KeepTool(controller, tool);
+void KanirtmaManager::Begin(const CheckTool& tool) {
   _kanirtmaTool = tool.tool->Require<KanirtmaTool>();
-  FlyIn(position, rotation);
-  Init();
-}
-
-void KanirtmaManager::Init() {
-  SetMalActiveState(false);
-  SetMalColliderState(false);
-  malManager->Init(mallar, _camToplamaPosition, _camToplamaRotation);
   if (kisimim) kisimim->SetActive(true);
   tutorial->SetActive(false);
-  _checkTool->SetActive(true);
   _kanirtmaTool->Init({.kapak = kapak,
                        .rotateDirection = settings.rotateDirection,
                        .kapakPosToGo = kapakPosToGo,
@@ -55,16 +44,11 @@ void KanirtmaTool::Init(const Job& job, BorderStage& stage, BorderCheckControlle
   _checkController = controller;
   _isActive = true;
   Node& crowbar = *kanirtmaCubugu;
-  crowbar.SetActive(true);
-  crowbar.SetLocalPosition(job.cubukStart.position - Vec3(kCrowbarInset, 0, 0));
-  tween::MoveLocal(crowbar, Axis::X, job.cubukStart.position.x, kCrowbarSlide)
-      .SetDelay(kSlideAfter)
-      .SetEase(Ease::OutBack)
-      .OnComplete([stage = Handle(stage)] {
-        if (!stage) return;
-        stage->SetMechanicReady(true);
-        if (Node* hint = stage->Tutorial()) hint->SetActive(true);
-      });
+  SlideCrowbarIn(crowbar, job.cubukStart.position).SetDelay(kSlideAfter).OnComplete([stage = Handle(stage)] {
+    if (!stage) return;
+    stage->SetMechanicReady(true);
+    if (Node* hint = stage->Tutorial()) hint->SetActive(true);
+  });
   crowbar.SetLocalEuler(job.cubukStart.euler);
   job.kapak->SetLocalPosition(job.kapakStart.position);
   job.kapak->SetLocalEuler(job.kapakStart.euler);

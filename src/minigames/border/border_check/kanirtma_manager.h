@@ -5,7 +5,6 @@
 namespace kestrow::BorderCheck {
 
 class KanirtmaTool;
-class MalManager;
 
 /// A close-up whose cover is prised off with the crowbar: holding the finger down rocks the crowbar, and the
 /// cover turns with each swing until it gives way and the goods may be taken.
@@ -17,16 +16,13 @@ class KanirtmaManager final : public BorderStage {
   Vec3 kapakPosToGo{0, 0, 0.7f};
   CrowbarSettings settings;
   bool isRandomAngleInit = true;
-  Handle<MalManager> malManager;
 
-  void SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
-                       const CheckTool& tool) override;
   void CloseKisimim() override { HideToplamKisimlar(); }
   Node* Tutorial() const override { return tutorial.Get(); }
 
  private:
+  void Begin(const CheckTool& tool) override;
   void TiltPiece(Node& piece) override;
-  void Init();
 
   Handle<KanirtmaTool> _kanirtmaTool;
 };

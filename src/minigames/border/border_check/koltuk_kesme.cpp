@@ -32,24 +32,8 @@ void SetLocalX(Node& node, float x) {
 
 }  // namespace
 
-void KoltukKesme::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
-                                  const CheckTool& tool) {
-  KeepTool(controller, tool);
-  const auto arrived = [this] {
-    tutorial->SetActive(true);
-    _inMechanicReady = true;
-    _checkTool->SetActive(true);
-    kisimim->SetActive(true);
-  };
-  FlyIn(position, rotation, arrived);
-  Init();
-}
-
-void KoltukKesme::Init() {
+void KoltukKesme::Begin(const CheckTool&) {
   distanceTravelled = 0;
-  SetMalActiveState(true);
-  SetMalColliderState(false);
-  malManager->Init(mallar, _camToplamaPosition, _camToplamaRotation);
   for (const Handle<Node>& hint : {el3DParent, acmaTutorial, tutorial}) hint->SetActive(false);
   koltukMeshAnimator->SetEnabled(false);
   koltukMesh->SetWeight(0, 0);
@@ -59,6 +43,13 @@ void KoltukKesme::Init() {
   koltukAstar->Slot(0).color = kLining;
   _isDown = false;
   _section = StageSection::Cikarma;
+}
+
+void KoltukKesme::Arrived() {
+  tutorial->SetActive(true);
+  _inMechanicReady = true;
+  _checkTool->SetActive(true);
+  kisimim->SetActive(true);
 }
 
 void KoltukKesme::CloseKisimim() {

@@ -8,8 +8,6 @@
 
 namespace kestrow::BorderCheck {
 
-class MalManager;
-
 /// The seat's close-up: the player drags the blade down the seam, then pulls the cut open with both hands,
 /// and the goods inside it may be taken.
 class KoltukKesme final : public BorderStage {
@@ -21,19 +19,18 @@ class KoltukKesme final : public BorderStage {
   Handle<Animator> koltukMeshAnimator;
   Handle<MeshRenderer> koltukAstar;  ///< The lining inside the cut, which fades as it opens.
   Handle<Node> el3DParent, sagEl, solEl;
-  Handle<MalManager> malManager;
   float swipeWidth = 500;
 
-  void SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
-                       const CheckTool& tool) override;
+  KoltukKesme() : BorderStage({.goodsShown = true, .toolAtStart = false}) {}
   void CloseKisimim() override;
 
   float DistanceTravelled() const { return distanceTravelled; }
   bool IsMechanicReadyForInput() const { return _inMechanicReady; }
 
  private:
+  void Begin(const CheckTool& tool) override;
+  void Arrived() override;
   void OnUpdate() override;
-  void Init();
   void Cut();
   void Open();
   void SetLiningAlpha(float alpha);

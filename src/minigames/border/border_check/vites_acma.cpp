@@ -23,21 +23,7 @@ constexpr float kBootAwaySeconds = 1;
 
 }  // namespace
 
-void VitesAcma::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
-                                const CheckTool& tool) {
-  KeepTool(controller, tool);
-  // The knob's hint waits for the camera, which on its way in looks past the pillar and the wing mirror.
-  FlyIn(position, rotation, [this] {
-    if (_section == StageSection::Dondurme) vitesTutorial->SetActive(true);
-  });
-  Init();
-}
-
-void VitesAcma::Init() {
-  _checkTool->SetActive(true);
-  SetMalColliderState(false);
-  SetMalActiveState(false);
-  malManager->Init(mallar, _camToplamaPosition, _camToplamaRotation);
+void VitesAcma::Begin(const CheckTool&) {
   vitesTutorial->SetActive(false);
   kanirtmaTutorial->SetActive(false);
   kanirtmaCubugu->SetActive(false);
@@ -50,6 +36,11 @@ void VitesAcma::Init() {
   vitesTopuzu->SetLocalEuler(vitesStart.euler);
   _isDown = false;
   _section = StageSection::Dondurme;
+}
+
+// The knob's hint waits for the camera, which on its way in looks past the pillar and the wing mirror.
+void VitesAcma::Arrived() {
+  if (_section == StageSection::Dondurme) vitesTutorial->SetActive(true);
 }
 
 void VitesAcma::TiltPiece(Node& piece) {
@@ -87,16 +78,12 @@ void VitesAcma::Unscrew() {
   vitesTopuzu->SetLocalPosition(position);
   if (height < kKnobOff) return;
   _section = StageSection::None;
-  kanirtmaCubugu->SetActive(true);
-  kanirtmaCubugu->SetLocalPosition(cubukStart.position - Vec3(kCrowbarInset, 0, 0));
-  tween::MoveLocal(*kanirtmaCubugu, Axis::X, cubukStart.position.x, kCrowbarSlide)
-      .SetEase(Ease::OutBack)
-      .OnComplete([this] {
-        _inMechanicReady = true;
-        vitesTutorial->SetActive(false);
-        kanirtmaTutorial->SetActive(true);
-        _section = StageSection::Cikarma;
-      });
+  SlideCrowbarIn(*kanirtmaCubugu, cubukStart.position).OnComplete([this] {
+    _inMechanicReady = true;
+    vitesTutorial->SetActive(false);
+    kanirtmaTutorial->SetActive(true);
+    _section = StageSection::Cikarma;
+  });
   tween::MoveLocal(*vitesTopuzu, Axis::Z, kAway, kKnobAwaySeconds);
 }
 

@@ -4,8 +4,6 @@
 
 namespace kestrow::BorderCheck {
 
-class MalManager;
-
 /// The gear lever's close-up: the player twists the knob off with a sideways drag, then rocks a crowbar under
 /// the gear boot until it pops off, and the goods beneath may be taken.
 class VitesAcma final : public BorderStage {
@@ -13,19 +11,16 @@ class VitesAcma final : public BorderStage {
   Handle<Node> kanirtmaCubugu, vitesTopuzu, koruk;
   ToolPose cubukStart, vitesStart, korukStart;
   Handle<Node> vitesTutorial, kanirtmaTutorial;
-  Handle<MalManager> malManager;
   bool isRandomAngleInit = true;
-
-  void SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckController& controller,
-                       const CheckTool& tool) override;
 
   /// The boot's opening, from 0 to 5 degrees.
   float BootProgress() const { return kapakArtisAmount2; }
 
  private:
+  void Begin(const CheckTool& tool) override;
+  void Arrived() override;
   void OnUpdate() override;
   void TiltPiece(Node& piece) override;
-  void Init();
   void Unscrew();
   void Rock();
 
