@@ -115,5 +115,36 @@ TEST(BakeTest, EachVertexOfASkinnedSurfaceGoesWhereItsOwnBonesAndShareTakeIt) {
   }
 }
 
+TEST(BakeTest, ADepthsCornersAreTheWholeBakesOwnRigidMirroredOrSkinned) {
+  const Surface& box = Prepare(BoxMesh()).pieces.at(0)->surface;
+  Surface skinned = box;
+  for (std::size_t v = 0; v < skinned.vertices.size(); ++v)
+    skinned.skin.push_back({{static_cast<std::uint8_t>(v % 2), 1}, v % 3 * 0.25f});
+  const std::vector<Mat4> bones{glm::translate(Mat4(1), {1, 0, 0}),
+                                glm::rotate(glm::translate(Mat4(1), {0, 2, 3}), 0.5f, kUp)};
+  const struct {
+    const char* what;
+    WorldItem item;
+  } cases[] = {
+      {"rigid", {.surface = &box, .toWorld = glm::translate(Mat4(1), {1, 2, 3})}},
+      {"mirrored", {.surface = &box, .toWorld = glm::scale(Mat4(1), {-1, 2, 1})}},
+      {"skinned", {.surface = &skinned, .bones = bones}},
+  };
+  for (const auto& each : cases) {
+    Surface whole;
+    Bake(each.item, whole);
+    // What another item has already put there stays as it is.
+    std::vector<Vec3> corners(2);
+    std::vector<std::uint32_t> indices{0, 1, 0};
+    BakeCorners(each.item, corners, indices);
+    ASSERT_EQ(corners.size(), whole.vertices.size() + 2) << each.what;
+    for (std::size_t v = 0; v < whole.vertices.size(); ++v)
+      EXPECT_EQ(corners[v + 2], whole.vertices[v].position) << each.what << " " << v;
+    ASSERT_EQ(indices.size(), whole.indices.size() + 3) << each.what;
+    for (std::size_t i = 0; i < whole.indices.size(); ++i)
+      EXPECT_EQ(indices[i + 3], whole.indices[i] + 2) << each.what << " " << i;
+  }
+}
+
 }  // namespace
 }  // namespace kestrow

@@ -59,7 +59,7 @@ Vec3 SteppedHeading(const View& camera) {
   return AngleAxis(Round(yaw / 45) * 45, kUp) * kForward;
 }
 
-void AddCaster(WorldItem item, Surface& casters) {
+void AddCaster(WorldItem item, std::vector<Vec3>& corners, std::vector<std::uint32_t>& indices) {
   if (item.piece) {
     // A copy seen small casts the shadow of the whole, which is coarser than it already.
     PreparedMesh::Piece& caster = item.piece->whole ? *item.piece->whole : *item.piece;
@@ -70,11 +70,10 @@ void AddCaster(WorldItem item, Surface& casters) {
     }
     item.surface = &*caster.coarse;
   }
-  const std::size_t first = casters.indices.size();
-  Bake(item, casters);
+  const std::size_t first = indices.size();
+  BakeCorners(item, corners, indices);
   if (!item.material.doubleSided) return;
-  for (std::size_t i = casters.indices.size(); i > first; --i)
-    casters.indices.push_back(casters.indices[i - 1]);
+  for (std::size_t i = indices.size(); i > first; --i) indices.push_back(indices[i - 1]);
 }
 
 /// How far the point of `box` that moves furthest moves from `from` to `to`: the change is affine, so that
@@ -197,24 +196,25 @@ void ShadowMap::BindForReading() {
 
 bool ShadowMap::Draw(const View& sun, const ShadedSpace& shaded, const WorldList& list) {
   const DiaryTimer timer(
-      [this] { return fmt::format("shadow map drawn, {} triangles", casters_.indices.size() / 3); });
+      [this] { return fmt::format("shadow map drawn, {} triangles", indices_.size() / 3); });
   // Two texels for the filtered lookup, and one for its step off the surface.
   drawn_ =
       Held{.sun = sun, .shaded = shaded, .blur = 3 * 2 * std::max(sun.halfSize.x, sun.halfSize.y) / Size()};
   const Frustum inSun(sun.Matrix());
-  casters_.Clear();
+  corners_.clear();
+  indices_.clear();
   for (const WorldItem& item : list.items) {
     if (!Casts(item, inSun, *drawn_)) continue;
     drawn_->casters.push_back(
         {item.surface, item.surface->indices.size(), item.toWorld, drawn_->bones.size(), item.bones.size()});
     drawn_->bones.insert(drawn_->bones.end(), item.bones.begin(), item.bones.end());
-    AddCaster(item, casters_);
+    AddCaster(item, corners_, indices_);
   }
-  if (casters_.indices.empty()) {
+  if (indices_.empty()) {
     drawn_.reset();
     return false;
   }
-  stream_.Upload(casters_.vertices, casters_.indices);
+  stream_.Upload(corners_, indices_);
 
   const gl::TargetScope restore;
   BindAsTarget();
@@ -224,7 +224,7 @@ bool ShadowMap::Draw(const View& sun, const ShadedSpace& shaded, const WorldList
   glPolygonOffset(1.5f, 4);
   DepthProgram().Use();
   DepthProgram().Set("uToClip", sun.Matrix());
-  stream_.Draw(0, casters_.indices.size());
+  stream_.Draw(0, indices_.size());
   glDisable(GL_POLYGON_OFFSET_FILL);
   return true;
 }

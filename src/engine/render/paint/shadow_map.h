@@ -82,8 +82,10 @@ class ShadowMap {
   std::optional<Held> drawn_;  ///< What the map holds, while it may be used again.
   gl::Object depth_{gl::Kind::Texture};
   gl::Object framebuffer_{gl::Kind::Framebuffer};
-  Surface casters_;
-  gl::Geometry stream_{SurfaceLayout(), true};
+  /// Only where the casters' corners lie: the map's program reads nothing else.
+  std::vector<Vec3> corners_;
+  std::vector<std::uint32_t> indices_;
+  gl::Geometry stream_{{gl::Attribute{.count = 3}}, true};
 };
 
 }  // namespace kestrow

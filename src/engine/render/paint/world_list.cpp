@@ -85,16 +85,16 @@ void Tint(std::span<SurfaceVertex> vertices, Pixel tint) {
 }
 
 void AppendIndices(const std::vector<std::uint32_t>& indices, std::uint32_t base, bool mirrored,
-                   Surface& out) {
-  const auto first = out.indices.insert(out.indices.end(), indices.begin(), indices.end());
-  const std::span added(first, out.indices.end());
+                   std::vector<std::uint32_t>& out) {
+  const auto first = out.insert(out.end(), indices.begin(), indices.end());
+  const std::span added(first, out.end());
   for (std::uint32_t& index : added) index += base;
   for (std::size_t i = 0; mirrored && i < added.size(); i += 3) std::swap(added[i], added[i + 1]);
 }
 
 std::size_t BakeWhole(const WorldItem& item, Surface& out) {
   const Surface& surface = *item.surface;
-  AppendIndices(surface.indices, out.vertices.size(), Mirrors(item.toWorld), out);
+  AppendIndices(surface.indices, out.vertices.size(), Mirrors(item.toWorld), out.indices);
   const auto first =
       out.vertices.insert(out.vertices.end(), surface.vertices.begin(), surface.vertices.end());
   const std::span added(first, out.vertices.end());
@@ -268,6 +268,21 @@ std::size_t BakeFacing(const WorldItem& item, Surface& out, const View& view) {
 
 std::size_t Bake(const WorldItem& item, Surface& out, const View* facing) {
   return facing ? BakeFacing(item, out, *facing) : BakeWhole(item, out);
+}
+
+void BakeCorners(const WorldItem& item, std::vector<Vec3>& corners, std::vector<std::uint32_t>& indices) {
+  const Surface& surface = *item.surface;
+  AppendIndices(surface.indices, corners.size(), Mirrors(item.toWorld), indices);
+  const std::size_t first = corners.size();
+  corners.resize(first + surface.vertices.size());
+  const std::span added = std::span(corners).subspan(first);
+  const Columns place = Load(item.toWorld);
+  BonePlaces places(item.bones.data());
+  for (std::size_t v = 0; v < added.size(); ++v) {
+    const Columns& by = item.bones.empty() ? place : places.Of(surface.skin[v]);
+    added[v] = surface.vertices[v].position;
+    Move(added[v], by, by.origin);
+  }
 }
 
 }  // namespace kestrow

@@ -46,5 +46,7 @@ struct WorldList {
 /// view, it leaves out the triangles that plainly turn their backs on that view's eye, and the vertices that
 /// only they use, keeping the order of the rest; it gives how many triangles it left out.
 std::size_t Bake(const WorldItem& item, Surface& out, const View* facing = nullptr);
+/// Appends only where the item's corners lie in the world, and its triangles: all that a depth needs.
+void BakeCorners(const WorldItem& item, std::vector<Vec3>& corners, std::vector<std::uint32_t>& indices);
 
 }  // namespace kestrow
