@@ -61,7 +61,7 @@ class BombDefuseTest : public PlayFixture {
   int Mission() const { return Saved("BusCurrentMissionIndex").Int(); }
   static const RopeData& Board() {
     const RopeLevelManager& level = *Scenes::Find<RopeLevelManager>();
-    return level.levels.at(level.fakeLevelValue);
+    return level.settings.levels.at(level.fakeLevelValue);
   }
   /// The socket that each plug of the board sits in now, by where it lies.
   static std::vector<int> SocketsNow() {
@@ -202,8 +202,8 @@ TEST_F(BombDefuseTest, PlayWaitsForTheRopesWhenTheCloseInEndsBeforeTheyAreBuilt)
     driver.Frame();
     auto* level = Scenes::Find<RopeLevelManager>();
     if (!level || level->fakeLevelValue != 11) continue;  // The board before it is still there.
-    RopeGameManager& game = *level->gameManager;
-    RopeLevelEditor& editor = *level->editor;
+    RopeGameManager& game = *level->settings.gameManager;
+    RopeLevelEditor& editor = *level->settings.editor;
     if (game.IsThatState(RopeGameState::Play)) break;
     Time::SetScale(3);  // From the next frame: the level's start sets it back to 1.
     if (editor.IsBuilding() && game.settings.cam->LocalPosition() == game.settings.camEndPos)

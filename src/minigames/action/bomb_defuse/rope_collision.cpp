@@ -17,7 +17,7 @@ void RopeCollisionCalculator::Reseting() {
 void RopeCollisionCalculator::OnUpdate() {
   if (!gameManager || !gameManager->IsThatState(RopeGameState::Play)) return;
   const Handle<RopeLevelManager>& root = gameManager->settings.levelManager;
-  if (root && root->isLevelCreate) return;
+  if (root && root->settings.isLevelCreate) return;
   if (collidingRopeCount != 0) {
     nothingCollidedTimer = collideEndedTime;
   } else if (!anySelected) {

@@ -79,7 +79,8 @@ void RopeGameManager::SetupGame(int defuseTime) {
 void RopeGameManager::OnCloseUp() { StartRoutine(PlayOnceBuilt()); }
 
 Routine RopeGameManager::PlayOnceBuilt() {
-  const Handle<RopeLevelEditor> editor = settings.levelManager ? settings.levelManager->editor : nullptr;
+  const Handle<RopeLevelEditor> editor =
+      settings.levelManager ? settings.levelManager->settings.editor : nullptr;
   co_await Until([editor] { return !editor || !editor->IsBuilding(); });
   startTimer = true;
   CrossFade(&PersonAnimator(), "Idle");
@@ -90,7 +91,7 @@ Routine RopeGameManager::PlayOnceBuilt() {
 }
 
 void RopeGameManager::OnPhysicsStep() {
-  if (settings.levelManager && settings.levelManager->isTest) return;
+  if (settings.levelManager && settings.levelManager->settings.isTest) return;
   if ((IsThatState(RopeGameState::Play) || IsThatState(RopeGameState::Defuse)) && startTimer) CountDown();
   if (!startTimer) FollowChest();
 }

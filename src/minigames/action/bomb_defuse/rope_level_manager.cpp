@@ -8,20 +8,20 @@ namespace kestrow::BombDefuseLevel {
 
 void RopeLevelManager::OnStart() {
   CollectResetables();
-  if (isTest) LoadLevel();
+  if (settings.isTest) LoadLevel();
 }
 
 void RopeLevelManager::LoadLevel() {
   level_.Begin();
-  fakeLevelValue = VariantIndexOf(kBombDefuseTable, std::ssize(levels));
-  const RopeData& data = levels.at(fakeLevelValue);
-  editor->ShowRopeLevel(data);
-  gameManager->SetupGame(data.defuseTime);
+  fakeLevelValue = VariantIndexOf(kBombDefuseTable, std::ssize(settings.levels));
+  const RopeData& data = settings.levels.at(fakeLevelValue);
+  settings.editor->ShowRopeLevel(data);
+  settings.gameManager->SetupGame(data.defuseTime);
   if (resetables.empty()) CollectResetables();
   for (IResetable* part : resetables) part->Reseting();
 }
 
-void RopeLevelManager::CloseRopes() { editor->CloseRopes(); }
+void RopeLevelManager::CloseRopes() { settings.editor->CloseRopes(); }
 
 void RopeLevelManager::CollectResetables() { resetables = GetNode().FindAll<IResetable>(); }
 

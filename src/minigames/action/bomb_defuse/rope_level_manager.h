@@ -17,23 +17,31 @@ namespace kestrow::BombDefuseLevel {
 class RopeGameManager;
 class RopeLevelEditor;
 
-/// The level's root: picks the board from the bomb ladder's counter, builds it, starts the flow, and ends the
-/// level through its skeleton.
-class RopeLevelManager final : public Component, public ILevel {
- public:
-  bool isTest = false;         ///< Loads itself as it starts, and runs no clock.
-  bool isLevelCreate = false;  ///< For authoring a board: the untangle test waits while it is set.
-  std::vector<RopeData> levels;
+/// What the scene gives the bomb defuse's root, all of it the scene's: the boards of the records, and the
+/// parts that a board is built on and played by.
+struct RopeLevelSettings {
+  std::vector<RopeData> levels;  ///< The boards, one a variant of the bomb ladder.
   Handle<RopeLevelEditor> editor;
   Handle<RopeGameManager> gameManager;
   Handle<Camera> gameCamera;
-  std::vector<IResetable*> resetables;
+  bool isTest = false;         ///< Loads itself as it starts, and runs no clock.
+  bool isLevelCreate = false;  ///< For authoring a board: the untangle test waits while it is set.
+};
+
+/// The level's root: picks the board from the bomb ladder's counter, builds it, starts the flow, and ends the
+/// level through its skeleton. The scene gives its settings once, with `Configure`, after the parts that
+/// they name.
+class RopeLevelManager final : public Component, public ILevel {
+ public:
+  void Configure(RopeLevelSettings given) { settings = std::move(given); }
+  RopeLevelSettings settings;
+
   int fakeLevelValue = 0;  ///< The board played, `VariantIndexOf` the table.
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override { LoadLevel(); }
   void OnLevelClose() override { level_.Close(); }
-  Camera& GetLevelCamera() const { return *gameCamera; }
+  Camera& GetLevelCamera() const { return *settings.gameCamera; }
 
   void LoadLevel();
   void CloseRopes();
@@ -47,6 +55,7 @@ class RopeLevelManager final : public Component, public ILevel {
   void CollectResetables();
 
   LevelSkeleton level_{kBombDefuseTable};
+  std::vector<IResetable*> resetables;
 };
 
 }  // namespace kestrow::BombDefuseLevel

@@ -187,10 +187,7 @@ void BuildBombDefuseScene(Scene& scene) {
     safe.SetActive(true);
   });
 
-  level.levels = records.levels;
-  level.editor = editor;
-  level.gameManager = game;
-  level.gameCamera = camera;
+  level.Configure({.levels = records.levels, .editor = editor, .gameManager = game, .gameCamera = camera});
   editor.ropeColors = records.ropeColors;
   editor.colCalc = calculator;
   calculator.gameManager = game;
