@@ -80,9 +80,9 @@ void BuildCells(Node& page, Calendar& calendar) {
   // After all the cells, so that none covers a hand.
   for (DailyAttendanceUIObject& cell : cells) {
     Node& over = AddRect(page, "Pointer", RectOf(*cell.node).GetPlacement());
-    // A smaller glove pointing at the prize's picture from its right, its wrist out over the card's edge:
-    // clear of the day's tag above, where it lay over "Day 1", and of the amount and name below.
-    cell.tutorial = kit::AddHand(over, {.at = cell.card ? Vec2(95, 40) : Vec2(240, -50)}).GetNode();
+    // A smaller glove pointing at the prize's picture from its upper right, its wrist out over the card's
+    // edge: clear of the day's tag above and of the amount beside the picture's foot and the name below it.
+    cell.tutorial = kit::AddHand(over, {.at = cell.card ? Vec2(122, 72) : Vec2(240, -50)}).GetNode();
     if (cell.card) cell.tutorial->SetLocalScale(0.72f);
   }
 }
