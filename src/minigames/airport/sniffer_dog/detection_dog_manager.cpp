@@ -16,34 +16,35 @@ constexpr float kResultAfterArrest = 2;
 
 void DetectionDogManager::OnLevelInit() {
   level_.Begin(1);
-  detectionDogController->OnLevelInit();
-  detectionDogUIController->OnLevelInit();
+  settings.detectionDogController->OnLevelInit();
+  settings.detectionDogUIController->OnLevelInit();
   CameraSetter(DetectionDogCamType::Dog);
 }
 
 void DetectionDogManager::OnLevelClose() {
-  detectionDogController->OnLevelReset();
-  detectionDogUIController->SetArrest(false);
+  settings.detectionDogController->OnLevelReset();
+  settings.detectionDogUIController->SetArrest(false);
 }
 
 void DetectionDogManager::CameraSetter(DetectionDogCamType type) {
-  DogCam->priority = type == DetectionDogCamType::Dog ? kLive : kStandingBy;
-  TableCam->priority = type == DetectionDogCamType::Table ? kLive : kStandingBy;
-  GuiltyCam->priority = type == DetectionDogCamType::Guilty ? kLive : kStandingBy;
+  settings.DogCam->priority = type == DetectionDogCamType::Dog ? kLive : kStandingBy;
+  settings.TableCam->priority = type == DetectionDogCamType::Table ? kLive : kStandingBy;
+  settings.GuiltyCam->priority = type == DetectionDogCamType::Guilty ? kLive : kStandingBy;
 }
 
 Routine DetectionDogManager::ChangeDogCam(Vec3 offset, Handle<Node> suspect) {
-  Node& camera = GuiltyCam->GetNode();
-  camera.SetPosition(DogCam->GetNode().Position()).SetRotation(DogCam->GetNode().Rotation());
-  GuiltyCam->lookAt = suspect;
+  Node& camera = settings.GuiltyCam->GetNode();
+  camera.SetPosition(settings.DogCam->GetNode().Position())
+      .SetRotation(settings.DogCam->GetNode().Rotation());
+  settings.GuiltyCam->lookAt = suspect;
   tween::Move(camera, suspect->Position() + offset, kFlightSeconds);
   CameraSetter(DetectionDogCamType::Guilty);
   co_await Seconds(kFlightSeconds);
-  detectionDogController->StartRoutine(detectionDogController->LookGuilty());
+  settings.detectionDogController->StartRoutine(settings.detectionDogController->LookGuilty());
 }
 
 void DetectionDogManager::ArrestPassenger(Animator& passenger, Rig* rig) {
-  detectionArrestAnimationController->PlayNext({passenger, rig});
+  settings.detectionArrestAnimationController->PlayNext({passenger, rig});
   After(kResultAfterArrest, [this] { IsGuilty() ? Win() : Lose(); });
 }
 

@@ -14,16 +14,25 @@ class DetectionDogUIController;
 
 enum class DetectionDogCamType { Dog, Table, Guilty };
 
-/// The cameras, the arrest and the result. The scene holds only the variant that the counter stands at.
-class DetectionDogManager final : public Component, public ILevel {
- public:
+/// What the scene gives the sniffer dog's root, all of it the scene's: the search and its screen, the
+/// take-downs, the three shots that it cuts between, and whether the variant's suspect is guilty.
+struct DetectionDogLevelSettings {
   Handle<DetectionDogController> detectionDogController;
   Handle<DetectionDogUIController> detectionDogUIController;
   Handle<ArrestAnimationController> detectionArrestAnimationController;
-  Handle<VirtualCamera> DogCam;
-  Handle<VirtualCamera> TableCam;
-  Handle<VirtualCamera> GuiltyCam;
+  Handle<VirtualCamera> DogCam;     ///< Over the scooter, following it.
+  Handle<VirtualCamera> TableCam;   ///< Over the customs table.
+  Handle<VirtualCamera> GuiltyCam;  ///< Flies in on the suspect.
   DetectionDogLevelType levelType{};
+};
+
+/// The cameras, the arrest and the result. The scene holds only the variant that the counter stands at, and
+/// gives the root its settings once, with `Configure`, after the parts that they name.
+class DetectionDogManager final : public Component, public ILevel {
+ public:
+  void Configure(DetectionDogLevelSettings given) { settings = std::move(given); }
+  DetectionDogLevelSettings settings;
+
   /// Picks the take-down: even is the kick and odd the knee. It is not saved.
   int arrestAnimationCounter = 0;
 
@@ -39,7 +48,7 @@ class DetectionDogManager final : public Component, public ILevel {
   void Win();
   void Lose();
 
-  bool IsGuilty() const { return levelType == DetectionDogLevelType::Arrest; }
+  bool IsGuilty() const { return settings.levelType == DetectionDogLevelType::Arrest; }
 
  private:
   LevelSkeleton level_{kSnifferDogTable};

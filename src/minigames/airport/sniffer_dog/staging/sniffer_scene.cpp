@@ -27,7 +27,7 @@ const Pose kOverTheTable{{0, 3.5f, -5.6f}, {28.5f, 0, 0}};
 // High enough to see over the table the floor behind it, where the suspect is taken down.
 const Pose kWideShot{{0, 5.4f, -6.6f}, {36, 0, 0}};
 
-void BuildCameras(Node& root, Node& room, DetectionDogManager& level, Node& scooter) {
+void BuildCameras(Node& root, Node& room, DetectionDogLevelSettings& level, Node& scooter) {
   level.DogCam = root.AddChild("DogCam", kOverTheScooter).Add<VirtualCamera>();
   level.DogCam->follow = scooter;
   level.DogCam->followOffset = kOverTheScooter.position;
@@ -91,16 +91,16 @@ void BuildSnifferDogScene(Scene& scene) {
                     .GuiltyCamPos = kBeforeTheSuspect,
                     .DefaultGuiltyTransforms = room.node.AddChild("SuspectsPlace", kFacingTheCamera)});
 
-  level.levelType = variant.type;
   level.arrestAnimationCounter = variant.arrestCounter;
-  level.detectionDogController = search;
-  level.detectionDogUIController = hud.ui;
-  level.detectionArrestAnimationController =
+  DetectionDogLevelSettings parts{
+      .detectionDogController = search, .detectionDogUIController = hud.ui, .levelType = variant.type};
+  parts.detectionArrestAnimationController =
       AddTakeDowns(room.node, {.spot = kFacingTheCamera,
                                .camera = &camera,
                                .rotation = take_down_rotations::kSnifferDog,
                                .counter = level.arrestAnimationCounter});
-  BuildCameras(root, room.node, level, scooter.node);
+  BuildCameras(root, room.node, parts, scooter.node);
+  level.Configure(std::move(parts));
   AddActing(level, camera, suspect.figure, room);
 }
 

@@ -20,18 +20,18 @@ constexpr float kOpenAngle = 118;
 }  // namespace
 
 void SuspectActing::OnStart() {
-  DetectionDogController& search = *level->detectionDogController;
+  DetectionDogController& search = *level->settings.detectionDogController;
   search.caught.Add(*this, &SuspectActing::Catch);
   search.startled.Add(*this, &SuspectActing::Startle);
   search.questioned.Add(*this, &SuspectActing::OpenSuitcase);
-  level->detectionDogUIController->decided.Add(*this, &SuspectActing::Conclude);
+  level->settings.detectionDogUIController->decided.Add(*this, &SuspectActing::Conclude);
   // Until the blow the officer flies in from beyond the picture, as he should.
-  level->detectionArrestAnimationController->struck.Add(*this, [this] { hasStruck_ = true; });
+  level->settings.detectionArrestAnimationController->struck.Add(*this, [this] { hasStruck_ = true; });
   tableDog->GetAnimator().On("Bark", [] { SoundManager::PlayRandomSeries(WhichSound::DogBarking, 0.9f); });
 }
 
 void SuspectActing::OnUpdate() {
-  const DetectionDogController& search = *level->detectionDogController;
+  const DetectionDogController& search = *level->settings.detectionDogController;
   suspect->SetDistant(search.settings.GuiltySuitCase->IsActive() && search.GuiltyDistance() > kDetailWithin);
   if (hasStruck_) FollowTheTakeDown();
 }
@@ -43,8 +43,8 @@ void SuspectActing::OnUpdate() {
 void SuspectActing::FollowTheTakeDown() {
   constexpr float kEasing = 12, kMargin = 1.4f;  // The margin holds a body that lies beside its hips.
   constexpr float kPuffSeconds = 0.7f;
-  const ArrestAnimationController& takeDowns = *level->detectionArrestAnimationController;
-  VirtualCamera& shot = *level->TableCam;
+  const ArrestAnimationController& takeDowns = *level->settings.detectionArrestAnimationController;
+  VirtualCamera& shot = *level->settings.TableCam;
   Node& camera = shot.GetNode();
   sinceOfficerWent_ += Time::Delta();
   for (const TakeDownMove move : {TakeDownMove::FlyingKick, TakeDownMove::FlyingKnee}) {
@@ -70,8 +70,8 @@ Vec3 SuspectActing::Overhead() const { return suspect->GetNode().Position() + kU
 void SuspectActing::Catch() {
   // The scooter may have come from any side, and the shot must hold it too.
   const Vec3 toScooter =
-      level->detectionDogController->settings.segvay->Position() - suspect->GetNode().Position();
-  level->GuiltyCam->lookOffset = toScooter * 0.8f + kUp * 0.6f;
+      level->settings.detectionDogController->settings.segvay->Position() - suspect->GetNode().Position();
+  level->settings.GuiltyCam->lookOffset = toScooter * 0.8f + kUp * 0.6f;
   SoundManager::Play(WhichSound::FindItem);
   PlayEffect(GetNode(), Effect::Sparkle, Overhead());
 }
@@ -81,7 +81,8 @@ void SuspectActing::Startle() {
   SoundManager::PlayRandom(suspect->GetOutfit().female ? WhichSound::FemaleScreamR : WhichSound::MaleScreamR);
   After(0.6f, [this] {
     PlayEffect(GetNode(), Effect::Dust,
-               level->detectionDogController->settings.GuiltySuitCase->ToWorld({0, 0.25f, 0.2f}), 0.6f);
+               level->settings.detectionDogController->settings.GuiltySuitCase->ToWorld({0, 0.25f, 0.2f}),
+               0.6f);
   });
 }
 
@@ -96,7 +97,7 @@ void SuspectActing::OpenSuitcase() {
 }
 
 void SuspectActing::Conclude(bool arrested) {
-  Node& camera = level->TableCam->GetNode();
+  Node& camera = level->settings.TableCam->GetNode();
   tween::MoveLocal(camera, wideShot.position, 0.8f).SetEase(Ease::InOutSine);
   tween::RotateLocal(camera, wideShot.euler, 0.8f).SetEase(Ease::InOutSine);
   tween::Scale(*contents, Vec3(1, 0.2f, 1), 0.2f);
@@ -116,7 +117,7 @@ Routine SuspectActing::GetAway() {
   SoundManager::PlayRandom(WhichSound::BadLaugh);
   co_await Seconds(2.1f);
   Node& node = suspect->GetNode();
-  Node& suitcase = *level->detectionDogController->settings.GuiltyOpenSuitCase;
+  Node& suitcase = *level->settings.detectionDogController->settings.GuiltyOpenSuitCase;
   SoundManager::Play(WhichSound::Woosh);
   suitcase.SetParent(suspect->Point(Attachment::Head));
   tween::JumpLocal(suitcase, kUp * 0.1f, 0.35f, {.height = 0.5f});
