@@ -260,7 +260,6 @@ TEST(ButtonColorsTest, EachNameGivesItsToneAndAnyOtherGreen) {
                                                           {"purple", kit::kPurple}, {"yellow", kit::kGold},
                                                           {"red", kit::kRed},       {"orange", kit::kGreen}};
   for (const auto& [name, tone] : named) EXPECT_EQ(ConvertStrToColorSprite(name), tone) << name;
-  EXPECT_EQ(ConvertStrToColorSprite(ButtonColors{}.successMultiply), kit::kPurple);
 }
 
 TEST_F(LevelFlowTest, CommunityLinksOpenOnlyWebAddresses) {

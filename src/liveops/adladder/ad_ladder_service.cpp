@@ -77,7 +77,7 @@ void AdLadderService::Grant(const AdLadderComponent& component) {
     case AdLadderRewardKind::Ticket:
       return SkipItTickets::Instance()->SetSkipItTicketCount(
           SaturatedSum(SkipItTickets::SkipItTicketCount(), component.amount));
-    case AdLadderRewardKind::Item: return OnItemGranted.Fire(component.itemId, component.amount);
+    case AdLadderRewardKind::Item: return;  // Shown and counted; nothing in the game pays it.
   }
 }
 

@@ -11,7 +11,6 @@ class AdLadderService final : public Singleton<AdLadderService> {
  public:
   Event<> OnRewardClaimed;  ///< After the chain has moved on.
   Event<> OnConfigUpdated;
-  Event<std::string, int> OnItemGranted;  ///< An item is paid by nothing else.
 
   const AdLadderRemoteConfig& Config() const { return config_; }
   /// The number of claims so far.

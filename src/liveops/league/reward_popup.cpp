@@ -25,10 +25,7 @@ void RewardPopup::HoldBack(float seconds) {
 
 void RewardPopup::Announce() {
   card->SetActive(true);
-  After(kShownSeconds, [this] {
-    onClose.Fire();
-    GetNode().SetActive(false);
-  });
+  After(kShownSeconds, [this] { GetNode().SetActive(false); });
 }
 
 }  // namespace kestrow::league

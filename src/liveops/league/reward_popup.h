@@ -14,7 +14,6 @@ class RewardPopup final : public Component {
   Handle<Node> card;  ///< All that is seen of it.
   Handle<Image> rankImg;
   Handle<Label> rankTxt, goldTxt;
-  Event<> onClose;
 
   void Init(int goldAmount, int localID, Sprite iconSprite);
   /// If it has just been shown, it waits unseen for that long and then starts again.

@@ -167,17 +167,6 @@ void AdManager::ShowIntersititial(const InterstitialRequest& request, Action cal
   if (ShowInterstitialIfReady(callback)) ++DataModel::WatchedInterstatialCount;
 }
 
-void AdManager::ForceShowIntersititial(Action callback) {
-  if (!AreAdsOn()) return Answer(callback);
-  ShowInterstitialIfReady(callback);
-}
-
-void AdManager::ShowIntersititialAfterEndGame(const std::string& adContext, Action callback) {
-  if (!DataModel::IsAfterEndGameAdActive) return Answer(callback);
-  AmplitudeManager::LogAdEvent(adContext, "-", AdTypeParam::Interstitial);
-  ShowIntersititial({}, std::move(callback));
-}
-
 bool AdManager::PaysWithTickets() {
   return DataModel::OwnedSkipItCount > 0 || DataModel::IsPurchasedUnlimitedSkipIt;
 }

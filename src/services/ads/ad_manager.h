@@ -42,8 +42,6 @@ class AdManager {
 
   /// Under the frequency cap. `callback` may be empty.
   static void ShowIntersititial(const InterstitialRequest& request, Action callback = {});
-  static void ForceShowIntersititial(Action callback);
-  static void ShowIntersititialAfterEndGame(const std::string& adContext, Action callback);
 
   /// Whether a rewarded press now pays with skip-it tickets rather than an ad: some are owned, or unlimited.
   static bool PaysWithTickets();

@@ -3,7 +3,6 @@
 #include "core/events/quor_bus.h"
 #include "core/persistence/data_model.h"
 #include "core/util/device/haptics.h"
-#include "core/util/scene/activation.h"
 #include "core/util/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "platform/platform.h"
@@ -95,11 +94,6 @@ void GameManager::PlaySuccessSound() {
   Helper::Vibrate(VibrationType::Light);
 }
 
-void GameManager::PlayLeaderSound() {
-  SoundManager::PlaySeries(WhichSound::Leaderboard, 0.075f);
-  Helper::VibrateSeries(VibrationType::Light, 0.3f);
-}
-
 // ---- The home page
 
 bool GameManager::IsAdRemoveActive() { return AdManager::IsAdRemoveActive(); }
@@ -146,10 +140,6 @@ void GameManager::SetRankXPs(const std::vector<int>& xpDatas) {
 
 void GameManager::AirportState(bool set) {
   if (mainSceneAirport) mainSceneAirport->SetActive(set);
-}
-
-void GameManager::SetAirportEnvNew(bool set, int index) {
-  SenkHelper::OpenOne(mainSceneAirportEnvNew, set ? index : -1);
 }
 
 void GameManager::SetWantedPosterButton() {

@@ -46,7 +46,6 @@ class GameManager final : public Component, public ILevelDoor {
   std::vector<Handle<ISkinChanger>> changeableSkins;
   std::vector<Handle<Animator>> policeAnimators;  ///< By character.
   Handle<Node> mainSceneAirport;
-  std::vector<Handle<Node>> mainSceneAirportEnvNew;
   Handle<Node> wantedPosterButton;
 
   // Remote configuration replaces these two.
@@ -100,7 +99,6 @@ class GameManager final : public Component, public ILevelDoor {
   static void PlayButtonClick();
   static void PlayUfoAppearSound();
   static void PlaySuccessSound();
-  static void PlayLeaderSound();
 
   // ---- The home page
 
@@ -116,7 +114,6 @@ class GameManager final : public Component, public ILevelDoor {
   static void SetRankXPs(const std::vector<int>& xpDatas);
 
   void AirportState(bool set);
-  void SetAirportEnvNew(bool set, int index);
   void SetWantedPosterButton();
 
   static void Button_Discord();

@@ -49,9 +49,8 @@ class LevelManager final : public Component, public ILevelFlow, public LevelStat
   int GetLevelOrderValue() const;
   /// Takes rows of `levelNames` separated by commas, and skips whatever is none.
   void LoadLevelsFromFirebase(const std::string& order);
-  /// These two go by `CurrentLevel` alone, without the order.
+  /// By `CurrentLevel` alone, without the order.
   const std::string& level_name() const;
-  int current_level_id() const;
 
   // ---- The open level, or between levels the last one
 

@@ -34,8 +34,6 @@ int LevelManager::GetLevelOrderValue() const { return AtCurrentLevel(levelOrder_
 
 const std::string& LevelManager::level_name() const { return AtCurrentLevel(levelNames).name; }
 
-int LevelManager::current_level_id() const { return AtCurrentLevel(levelNames).id; }
-
 void LevelManager::LoadLevelsFromFirebase(const std::string& order) {
   Log::Info("[LevelManager] Firebase Remote Config 'roadmap_level_arrange' raw value: {}", order);
   std::vector<int> types;

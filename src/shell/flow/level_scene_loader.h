@@ -30,7 +30,6 @@ class LevelSceneLoader final : public Component {
                    OperationCallback onSceneUnloaded = {});
   /// For a scene that is no level.
   void LoadLevel(const std::string& levelName, OperationCallback onSceneLoaded);
-  static bool IsLevelLoaded(const std::string& levelName) { return Scenes::Named(levelName) != nullptr; }
 
  private:
   void OnCreate() override;

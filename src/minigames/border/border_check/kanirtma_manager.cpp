@@ -26,8 +26,6 @@ void KanirtmaManager::Begin(const CheckTool& tool) {
   _kanirtmaTool->Init({.kapak = kapak,
                        .rotateDirection = settings.rotateDirection,
                        .kapakPosToGo = kapakPosToGo,
-                       .toplamaPosition = _camToplamaPosition,
-                       .toplamaRotation = _camToplamaRotation,
                        .cubukStart = cubukStart,
                        .kapakStart = kapakStart,
                        .settings = settings},

@@ -39,7 +39,6 @@ class KanirtmaTool final : public Component {
     Handle<Node> kapak;
     RotateDirection rotateDirection = RotateDirection::y;
     Vec3 kapakPosToGo;
-    Vec3 toplamaPosition, toplamaRotation;  ///< Kept, though the collection's camera is the collector's.
     ToolPose cubukStart, kapakStart;
     CrowbarSettings settings;
   };
