@@ -29,8 +29,8 @@ SharedClip FaceClip(Expression expression);
 
 /// A state for every expression, after a level's own names for them; the first of all is the default.
 ///
-///     face.GetAnimator().SetGraph(FaceGraph({{"Idle", Expression::Natural}, {"Exale",
-///     Expression::Blowing}}));
+///     face.GetAnimator().SetGraph(FaceGraph({{"Idle", Expression::Natural}, {"Cheer",
+///     Expression::Smile}}));
 AnimationGraph FaceGraph(const std::vector<std::pair<std::string, Expression>>& ownNames = {});
 
 /// The living part of a head. Its own Animator, on the same node, drives its shape; it blinks by itself, and

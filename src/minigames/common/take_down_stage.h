@@ -6,11 +6,12 @@
 
 namespace kestrow {
 
-/// What a scene says of its take-downs. A level whose arrested suspect is hidden rather than walked away, on
-/// its own row of `take_down_rotations` and a count that its root keeps:
+/// What a scene says of its take-downs. A level whose arrested suspect is hidden rather than walked away
+/// names the row that it has added to `take_down_rotations` (`kYourLevel` here stands for it) and a count
+/// that its root keeps:
 ///
 ///     parts.takeDowns = AddTakeDowns(room, {.spot = kFacingTheCamera, .camera = &camera,
-///                                           .rotation = take_down_rotations::kGate,
+///                                           .rotation = take_down_rotations::kYourLevel,
 ///                                           .counter = level.arrestCount,
 ///                                           .options = {.hidesPassenger = true}});
 struct TakeDownStage {
@@ -44,12 +45,12 @@ std::vector<float> BlowsOf(const ClipBook& book, TakeDownMove move, std::string_
 /// Gives a figure the states that an airport take-down plays. This replaces the body's whole graph with one
 /// of the take-down book's, so the states that the level plays itself come in here: `ownNames`, the level's
 /// names for clips of the library ("Idle", "Walk"), and `ownStates`, states that are more than a clip, which
-/// replace those of their name (an "Idle" that blends on the float "Drunkness", say). The parameters that the
-/// body has been given keep their values; hiding the figure still takes them back to their starting values,
-/// so a level that sets them as the figure is shown sets them after this as well.
+/// replace those of their name (an "Idle" that blends on a float of the level's own, say). The parameters
+/// that the body has been given keep their values; hiding the figure still takes them back to their starting
+/// values, so a level that sets them as the figure is shown sets them after this as well.
 ///
 ///     PrepareForTakeDowns(figure, {{"Walk", "Walk"}},
-///                         {{.name = "Idle", .blend = {"Drunkness", {{0, sober}, {1, swaying}}}}});
+///                         {{.name = "Idle", .blend = {"Weariness", {{0, rested}, {1, worn}}}}});
 void PrepareForTakeDowns(Figure& passenger, const std::vector<StateClip>& ownNames = {},
                          std::vector<AnimationState> ownStates = {});
 

@@ -18,8 +18,10 @@
 //     inline constexpr LevelTable kLuggageTable{
 //         .counter = {.counter = &DataModel::LuggageLevel, .advance = Advance::OnWin},
 //         .rightToWin = 3,
+//         .share = {.kind = ShareRule::Kind::Fixed, .fixed = 1},
 //         .win = {.panel = Panel::Success, .delay = 1, .hapticBefore = VibrationType::Success},
-//         .loss = {.panel = Panel::Fail, .delay = 1, .hapticBefore = VibrationType::Fail},
+//         .loss = {.panel = Panel::Fail, .delay = 1, .isMainLevel = true,
+//                  .hapticBefore = VibrationType::Fail},
 //     };
 namespace kestrow {
 
