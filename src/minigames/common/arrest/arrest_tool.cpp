@@ -33,6 +33,11 @@ void DropKnife(Node& suspect) {
 
 float DragEase() { return Clamp01(2 * Time::PhysicsStep()); }
 
+Vec2 DragBox::Dragged(Vec2 start, Vec2 travel, Vec2 acrossBox) const {
+  return {Clamp(start.x + travel.x * (xMax - xMin) / acrossBox.x, xMin, xMax),
+          Clamp(start.y + travel.y * (yMax - yMin) / acrossBox.y, yMin, yMax)};
+}
+
 void ArrestTool::StartFight(Animator& suspect) {
   animator_ = suspect;
   Node& resister = Resister().GetNode();
@@ -74,15 +79,12 @@ void ArrestTool::BeginDrag(Vec3 toolPosition) {
 }
 
 void ArrestTool::DragInWorld(Node& tool, const DragBox& box, HitCoordinate axis) {
-  const Vec2 travel = Pointer::Position() - mouseStartPos_;
   const bool alongZ = axis == HitCoordinate::ZY;
-  const float start = alongZ ? detectorStartPos_.z : detectorStartPos_.x;
-  const float across = Clamp(start + travel.x * (box.xMax - box.xMin) / kDragAcross, box.xMin, box.xMax);
-  const float up =
-      Clamp(detectorStartPos_.y + travel.y * (box.yMax - box.yMin) / kDragAcross, box.yMin, box.yMax);
+  const Vec2 start{alongZ ? detectorStartPos_.z : detectorStartPos_.x, detectorStartPos_.y};
+  const Vec2 to = box.Dragged(start, Pointer::Position() - mouseStartPos_, {kDragAcross, kDragAcross});
   Vec3 target = tool.Position();
-  (alongZ ? target.z : target.x) = across;
-  target.y = up;
+  (alongZ ? target.z : target.x) = to.x;
+  target.y = to.y;
   tool.SetPosition(Lerp(tool.Position(), target, DragEase()));
 }
 

@@ -26,6 +26,10 @@ enum class HitCoordinate {
 /// finger travel (600 sideways for the reticle) cross the whole box.
 struct DragBox {
   float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+
+  /// Where a drag that began at `start` has taken its point after the finger's `travel`: `acrossBox` is the
+  /// screen travel, sideways and up, that crosses the whole box, and the point stays inside it.
+  Vec2 Dragged(Vec2 start, Vec2 travel, Vec2 acrossBox) const;
 };
 
 /// What every tool is wired to, given once by the scene.

@@ -40,10 +40,8 @@ void TazerManager::OnUpdate() {
 }
 
 void TazerManager::Aim() {
-  const Vec2 travel = Pointer::Position() - mouseStartPos_;
-  const Vec2 target{
-      Clamp(detectorStartPos_.x + travel.x * (box.xMax - box.xMin) / kAcross, box.xMin, box.xMax),
-      Clamp(detectorStartPos_.y + travel.y * (box.yMax - box.yMin) / kUpwards, box.yMin, box.yMax)};
+  const Vec2 start{detectorStartPos_.x, detectorStartPos_.y};
+  const Vec2 target = box.Dragged(start, Pointer::Position() - mouseStartPos_, {kAcross, kUpwards});
   RectTransform& reticle = RectOf(*aimObj);
   reticle.SetAnchoredPosition(Lerp(reticle.AnchoredPosition(), target, DragEase()));
 }
