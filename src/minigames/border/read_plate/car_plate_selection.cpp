@@ -13,7 +13,6 @@
 namespace kestrow::CarPlateCheck {
 namespace {
 
-constexpr float kSeriesSeconds = 0.15f;
 /// Where the beam ends over a car: the car's body, a little above its middle.
 constexpr Vec3 kOverTheCar{0, 0.5f, 0};
 
@@ -118,8 +117,6 @@ void RaycastCarSelection::OnEnterSelectedNpc(SelectableCar& car) {
 }
 
 void RaycastCarSelection::OnStayOnSelectedNpc() {
-  Helper::VibrateSeries(VibrationType::Light, kSeriesSeconds);
-  SoundManager::PlaySeries(WhichSound::BarFill, kSeriesSeconds);
   if (!settings.uiShower->UpCarFillBar()) return;
   SelectableCar& car = *selectedNpc;
   car.SetRetainedData(settings.levelManager->GetLevelChar());

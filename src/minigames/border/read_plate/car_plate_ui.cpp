@@ -57,7 +57,7 @@ void UICarIDController::OnSetCharItems(const CarPlaceCharData& record) {
 void CarPlateUIShower::SetCarPlate(bool isActive, const std::string& carPlate, Node* selectedCar) {
   if (!isActive) {
     isShowPlate = false;
-    carPlateFillAmount = 0;
+    carPlateFill_.Empty();
     settings.carPlateFront->fillAmount = 0;
     settings.markerRtra->SetActive(false);
     return;
@@ -70,10 +70,10 @@ void CarPlateUIShower::SetCarPlate(bool isActive, const std::string& carPlate, N
 }
 
 bool CarPlateUIShower::UpCarFillBar() {
-  carPlateFillAmount = std::min(1.0f, carPlateFillAmount + settings.carPlateFillMul * Time::Delta());
-  settings.carPlateFront->fillAmount = carPlateFillAmount;
+  const bool full = carPlateFill_.Grow(Time::Delta());
+  settings.carPlateFront->fillAmount = carPlateFill_.amount;
   RePositionRadarUI();
-  return carPlateFillAmount >= 1;
+  return full;
 }
 
 void CarPlateUIShower::RePositionRadarUI() {

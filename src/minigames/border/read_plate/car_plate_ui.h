@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer/pointer_handler.h"
 #include "minigames/border/read_plate/plate_records.h"
+#include "minigames/common/hand_search/held_fill.h"
 #include "minigames/common/level_item.h"
 
 namespace kestrow {
@@ -66,13 +67,16 @@ class CarPlateUIShower final : public Component, public ILevelItem {
   /// A frame of reading: whether it is done.
   bool UpCarFillBar();
   void RePositionRadarUI();
-  float FillAmount() const { return carPlateFillAmount; }
+  float FillAmount() const { return carPlateFill_.amount; }
   bool IsShowPlate() const { return isShowPlate; }
 
  private:
   void OnLateUpdate() override;
 
-  float carPlateFillAmount = 0;
+  /// The reading, which ticks and buzzes lightly while the beam stays on the car.
+  HandSearch::HeldFill carPlateFill_{
+      .speed = settings.carPlateFillMul,
+      .feel = {.tickEvery = 0.15f, .buzzEvery = 0.15f, .buzz = VibrationType::Light}};
   Handle<Node> selectedCarTransform;
   bool isShowPlate = false;
 };

@@ -7,7 +7,7 @@
 namespace kestrow::HandSearch {
 
 bool HeldFill::Grow(float seconds) {
-  if (feel.buzzEvery) Helper::VibrateSeries(VibrationType::Medium, *feel.buzzEvery);
+  if (feel.buzzEvery) Helper::VibrateSeries(feel.buzz, *feel.buzzEvery);
   SoundManager::PlaySeries(WhichSound::BarFill, feel.tickEvery);
   amount = Clamp01(amount + seconds * speed);
   return IsFull();

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "core/util/device/haptics.h"
+
 namespace kestrow::HandSearch {
 
 /// A bar's fill that grows while something is held over what it fills for, with the ticking of the bar and,
@@ -11,6 +13,7 @@ struct HeldFill {
   struct Feel {
     float tickEvery = 0.15f;         ///< Seconds between the fill's ticks.
     std::optional<float> buzzEvery;  ///< Seconds between buzzes; none for a fill that is only seen.
+    VibrationType buzz = VibrationType::Medium;
   };
 
   float speed = 1;  ///< Bar lengths a second.
