@@ -1,31 +1,27 @@
 #include "minigames/border/read_plate/car_plate_road.h"
 
-#include "core/persistence/data_model.h"
 #include "engine/frame/time.h"
 #include "engine/math/random.h"
-#include "minigames/border/read_plate/plate_table.h"
 #include "minigames/border/read_plate/selectable_car.h"
-#include "minigames/common/level/level_skeleton.h"
 
 namespace kestrow::CarPlateCheck {
 
 // ---- The road.
 
 void RoadPlacementSystemManager::OnLevelInit() {
-  for (const Handle<RoadTiles>& set : roadHolders) set->GetNode().SetActive(false);
-  road_ = roadHolders.at(VariantIndexOf(kReadPlateTable, std::ssize(roadHolders)));
-  road_->GetNode().SetActive(true);
-  RoadTilesSettings& tiles = road_->settings;
+  RoadTiles& road = *roadHolder;
+  road.GetNode().SetActive(true);
+  RoadTilesSettings& tiles = road.settings;
   Random().Shuffle(tiles.tiles);
   // Those not laid yet wait where they will be laid, so that no trigger of theirs lies under another's.
   for (int i = 0; i < std::ssize(tiles.tiles); ++i)
     tiles.tiles[i]->SetLocalPosition({0, 0, tiles.start + tiles.length * i});
   tiles.laidAtReset = kLaidAtStart;
-  road_->Reseting();
+  road.Reseting();
 }
 
 void RoadPlacementSystemManager::OnPlacedRoads() {
-  if (road_) road_->LayNext();
+  if (roadHolder) roadHolder->LayNext();
 }
 
 void RoadCollisionRePlacement::OnTriggerEnter(Collider& other) {

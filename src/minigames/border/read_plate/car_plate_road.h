@@ -16,20 +16,17 @@ class SelectableCar;
 /// at once and one more each time the police car passes a stretch's trigger.
 class RoadPlacementSystemManager final : public Component, public ILevelItem {
  public:
-  /// The road sets that staging has built, the stretches their tiles; the counter picks one. Staging builds
-  /// the set of the play alone, so that the others cost neither memory nor loading time.
-  std::vector<Handle<RoadTiles>> roadHolders;
+  /// The road set of the play, its stretches the tiles: each variant has its own, and staging picks it by
+  /// the counter and builds it alone, so that the others cost neither memory nor loading time.
+  Handle<RoadTiles> roadHolder;
   static constexpr int kLaidAtStart = 5;
 
   void OnLevelInit() override;
   void OnLevelReset() override {}
   void OnPlacedRoads();
 
-  RoadTiles* Road() const { return road_.Get(); }
-  int LoadedIndex() const { return road_ ? road_->Laid() : 0; }
-
- private:
-  Handle<RoadTiles> road_;
+  RoadTiles* Road() const { return roadHolder.Get(); }
+  int LoadedIndex() const { return roadHolder ? roadHolder->Laid() : 0; }
 };
 
 /// On a stretch's trigger: the police car's hull, tagged "Player", coming through lays the next stretch.

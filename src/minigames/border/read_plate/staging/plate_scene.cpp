@@ -70,10 +70,9 @@ std::vector<Handle<Node>> AddLanePoints(Node& car) {
   return points;
 }
 
-/// The road set of this play, picked by the counter as the rules pick it: only its stretches are built, and
-/// it is the one set that the rules are given. A trigger lies across each stretch's middle.
-std::vector<Handle<RoadTiles>> BuildRoads(Node& root, const PlateRecords& records,
-                                          RoadPlacementSystemManager& roads) {
+/// The road set of this play, the one place where the counter picks it: only its stretches are built, and
+/// the rules are given it alone. A trigger lies across each stretch's middle.
+Handle<RoadTiles> BuildRoads(Node& root, const PlateRecords& records, RoadPlacementSystemManager& roads) {
   const int chosen = VariantIndexOf(kReadPlateTable, std::ssize(records.roads));
   const PlateRoadSet& chosenSet = records.roads[chosen];
   Node& set = root.AddChild(fmt::format("RoadSet{}", chosen));
@@ -93,7 +92,7 @@ std::vector<Handle<RoadTiles>> BuildRoads(Node& root, const PlateRecords& record
   }
   Handle<RoadTiles> road = set.Add<RoadTiles>(std::move(tiles));
   set.SetActive(false);
-  return {road};
+  return road;
 }
 
 struct PoliceParts {
@@ -254,7 +253,7 @@ void BuildReadPlateScene(Scene& scene) {
                   {.count = 6, .area = {80, 10, 6}, .size = 1.4f, .seed = 9});
 
   auto& roads = root.AddChild("Road").Add<RoadPlacementSystemManager>();
-  roads.roadHolders = BuildRoads(roads.GetNode(), records, roads);
+  roads.roadHolder = BuildRoads(roads.GetNode(), records, roads);
 
   const PoliceParts police = BuildPoliceCar(root, records);
   auto& cam = camera.GetNode().Add<CarPlateCamController>(
