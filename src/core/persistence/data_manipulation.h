@@ -22,6 +22,15 @@ T SaturatedSum(T a, T b) {
   return a + b;
 }
 
+/// The same for a difference, where negating the amount first would overflow for the type's lowest value.
+template <SavedNumber T>
+T SaturatedDifference(T a, T b) {
+  using Limits = std::numeric_limits<T>;
+  if (b < 0 && a > Limits::max() + b) return Limits::max();
+  if (b > 0 && a < Limits::lowest() + b) return Limits::lowest();
+  return a - b;
+}
+
 /// The same for a product, which a reward times a multiplier can overflow.
 template <SavedNumber T>
 T SaturatedProduct(T a, T b) {

@@ -40,7 +40,7 @@ class QuorData final : public SavedFieldOf<T> {
   QuorData& operator=(const QuorData& other) { return *this = other.Value(); }
 
   QuorData& operator+=(T amount) { return *this = SaturatedSum(Value(), amount); }
-  QuorData& operator-=(T amount) { return *this += -amount; }
+  QuorData& operator-=(T amount) { return *this = SaturatedDifference(Value(), amount); }
   QuorData& operator++() { return *this += 1; }
   QuorData& operator--() { return *this -= 1; }
   void operator++(int) { ++*this; }

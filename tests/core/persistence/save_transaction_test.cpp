@@ -139,6 +139,16 @@ TEST_F(SaveTransactionTest, AnActionOfFiveWritesCostsAboutOneFlushedWrite) {
   EXPECT_LT(median, 100) << "the budget of one flushed write";
 }
 
+TEST(SaturatedDifference, StopsAtTheEndsOfTheRangeAndTakesEvenTheLowestAmount) {
+  EXPECT_EQ(SaturatedDifference(0, INT_MIN), INT_MAX) << "where negating the amount would overflow";
+  EXPECT_EQ(SaturatedDifference(-5, INT_MIN), INT_MAX - 4);
+  EXPECT_EQ(SaturatedDifference(INT_MIN + 3, 10), INT_MIN);
+  EXPECT_EQ(SaturatedDifference(INT_MAX - 3, -10), INT_MAX);
+  EXPECT_EQ(SaturatedDifference(1500, 300), 1200);
+  EXPECT_EQ(SaturatedDifference(std::int64_t{0}, std::numeric_limits<std::int64_t>::lowest()),
+            std::numeric_limits<std::int64_t>::max());
+}
+
 TEST(SaturatedProduct, StopsAtTheEndsOfTheRange) {
   EXPECT_EQ(SaturatedProduct(1'500'000'000, 2), INT_MAX);
   EXPECT_EQ(SaturatedProduct(-1'500'000'000, 2), INT_MIN);
