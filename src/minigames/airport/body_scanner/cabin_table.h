@@ -16,6 +16,9 @@ inline constexpr LevelTable kXrayKabinTable{
     .win = {.panel = Panel::Success, .delay = 2},
     .loss = {.panel = Panel::Fail, .delay = 1, .isMainLevel = true, .headline = FailNewsTitle::Injury},
     .atAirport = true,
+    // Between the fight's tally under the steps and the ribbon that says the suspect is subdued: the call
+    // comes as the fight is won, while the tally lingers to show the last blow.
+    .radioBelowTop = 380,
 };
 
 }  // namespace kestrow::XrayKabin
