@@ -14,7 +14,8 @@ namespace kestrow::XrayKabin {
 namespace {
 
 constexpr float kInFront = 0.32f;  ///< Of the passenger's middle, where the hands' space begins.
-const Pose kHandsCamera{{0, 0.78f, -1.95f}, {2, 0, 0}};
+/// Far enough back that a mohawk or a bun stays whole below the steps at the top.
+const Pose kHandsCamera{{0, 0.78f, -2.45f}, {0, 0, 0}};
 /// The search's start is written for a taller body: its space is lowered to bring the hands to the chest.
 constexpr float kHandsSpaceDrop = 0.52f;
 constexpr int kTextDragTheGloves = 20005;
