@@ -19,9 +19,11 @@ namespace {
 
 // The camera's poses, in the world. It only ever moves: in the fight it keeps the ray's rotation.
 const Vec3 kRayView = kCabinAt + Vec3(0.25f, 1.6f, -5.7f);
-/// Face to face with the turned suspect, between the posts of the cabin.
-const Vec3 kResistView = kCabinAt + Vec3(0.16f, 1.25f, -2.7f);
 const Vec3 kViewTurn{6, 0, 0};
+/// Face to face with the turned suspect, between the posts of the cabin: square on to the suspect, who
+/// sways to both sides with the blows, and far enough back that the tallest hat stays clear of the steps
+/// and the fight's tally at the top, with the feet above the hints at the bottom.
+const Vec3 kResistView = kCabinAt + Vec3(0.04f, 1.45f, -3.1f);
 
 /// The tools come between the camera and the suspect in the fight, and stay in its view.
 ArrestToolsSetup ToolsSetup(XrayKabinUI& ui, Node& shaken, Node& hud) {
