@@ -17,7 +17,9 @@ constexpr float kReleasedTurn = -330, kLedTurn = 330;
 constexpr float kCameraBackSeconds = 1;
 /// Of the walks, in units a second: staging writes them at one unit a second, so that the feet keep pace.
 constexpr std::string_view kPace = "pace";
-// A find pops out of the body toward the hands' camera (a figure faces +z), then slides off to its side.
+// A find pops out of the body toward the hands' camera (a figure faces +z), then slides off to its side,
+// shrinking away as it goes: the ray's camera, back by then, would otherwise see its shadow on the floor
+// after the item itself had left the picture.
 const Vec3 kShownOut{0, 0, 0.2f};
 constexpr float kPopSeconds = 0.25f, kSlideAfter = 0.5f, kSlideSeconds = 1, kSlideTo = 2, kFindShownFor = 2;
 
@@ -126,6 +128,7 @@ bool XrayKabinMenManager::OnRayTriggerEnter(const Item& item, Vec3 showPos, Vec3
   model.SetActive(true).SetLocalPosition(showPos + kShownOut).SetLocalEuler({0, 180, 0}).SetLocalScale(0);
   tween::Scale(model, item.defaultScale, kPopSeconds).SetEase(Ease::OutBack);
   tween::MoveLocal(model, Axis::X, kSlideTo, kSlideSeconds).SetDelay(kSlideAfter);
+  tween::Scale(model, 0.0f, kSlideSeconds).SetDelay(kSlideAfter).SetEase(Ease::OutQuad);
   After(kFindShownFor, [found = Handle(model)] {
     if (found) found->SetActive(false);
   });
