@@ -1,5 +1,7 @@
 #include <set>
 
+#include "art/people/body.h"
+#include "art/people/figure.h"
 #include "core/localization/languages.h"
 #include "core/localization/localizator.h"
 #include "core/persistence/data_model.h"
@@ -355,6 +357,37 @@ TEST_F(PlaneHijackTest, TheRadioCallsBelowTheCallersLine) {
   const RectTransform& call = *GameManager::instance->policeRadio->call;
   ASSERT_TRUE(driver.WaitFor([&] { return call.GetNode().IsActive(); }, 3));
   EXPECT_LT(call.ScreenRect().max.y, RectOf(*Scenes::FindNamed("CallerBubble")).ScreenRect().min.y);
+}
+
+// The seat backs hide the passengers' shins and feet, and they never leave their seats; whoever stands keeps
+// his.
+TEST_F(PlaneHijackTest, TheSeatedPassengersDrawNoShinsAndTheCallersAndHijackersDo) {
+  AwaitChoice();
+  const auto drawsShins = [](const Figure& figure) {
+    const Mesh& body = *figure.Body().mesh;
+    return std::ranges::any_of(body.triangles, [&](const Triangle& t) {
+      return BelowTheKnees(body.vertices[t.a]) && BelowTheKnees(body.vertices[t.b]) &&
+             BelowTheKnees(body.vertices[t.c]);
+    });
+  };
+  const auto figuresBelow = [](std::string_view name) {
+    // Only the call's own caller and hijacker are active.
+    std::vector<Figure*> figures = Scenes::FindNamed(name, Among::All)->FindAll<Figure>(Among::All);
+    EXPECT_GE(figures.size(), 7u) << name;
+    return figures;
+  };
+  for (const Figure* passenger : figuresBelow("Passengers")) {
+    SCOPED_TRACE(passenger->GetNode().name);
+    EXPECT_TRUE(passenger->IsSeated());
+    EXPECT_FALSE(drawsShins(*passenger));
+  }
+  for (const std::string_view standing : {"Callers", "Hijackers"}) {
+    for (const Figure* figure : figuresBelow(standing)) {
+      SCOPED_TRACE(figure->GetNode().name);
+      EXPECT_FALSE(figure->IsSeated());
+      EXPECT_TRUE(drawsShins(*figure));
+    }
+  }
 }
 
 // The counter has moved on before the fail panel, so a Replay plays the next call.

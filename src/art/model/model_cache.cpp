@@ -32,6 +32,12 @@ SharedMesh CachedMesh(std::string_view name, const ModelFunction& make) {
   return found->second;
 }
 
+SharedMesh CachedMeshOf(std::string_view name, const std::function<Mesh()>& make) {
+  auto found = Meshes().find(name);
+  if (found == Meshes().end()) found = Meshes().emplace(name, Share(make())).first;
+  return found->second;
+}
+
 void CacheAtOnce(const std::vector<std::pair<std::string, ModelFunction>>& models) {
   std::vector<const std::pair<std::string, ModelFunction>*> missing;
   for (const auto& model : models) {

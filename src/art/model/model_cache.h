@@ -17,6 +17,8 @@ using ModelFunction = std::function<void(Model&)>;
 /// Runs `make` the first time that `name` is asked for, and keeps the mesh while anything shows it. So the
 /// name must say everything that the model depends on: "luggage/suitcase/red".
 SharedMesh CachedMesh(std::string_view name, const ModelFunction& make);
+/// The same for a mesh made from others rather than modelled, such as a part cut out of one.
+SharedMesh CachedMeshOf(std::string_view name, const std::function<Mesh()>& make);
 
 /// Makes those of `models`, name and function, that are not kept yet on all cores at once, for `CachedMesh`
 /// to find: for a scene that would otherwise make many one after another. Each `make` runs on a thread of

@@ -1,5 +1,8 @@
 #include "art/people/body.h"
 
+#include <cstdint>
+#include <string_view>
+
 #include "art/model/model_cache.h"
 #include "art/people/wardrobe/wardrobe.h"
 
@@ -103,6 +106,35 @@ std::string BodyName(const Outfit& outfit) { return "people/" + outfit.id; }
 
 SharedMesh BodyMesh(const Outfit& outfit) {
   return CachedMesh(BodyName(outfit), [&](Model& model) { ModelBody(outfit, model); });
+}
+
+bool BelowTheKnees(const Vertex& vertex) {
+  const auto isLeg = [](std::uint8_t bone) {
+    const auto leg = static_cast<Bone>(bone);
+    return leg == Bone::LeftLeg || leg == Bone::LeftFoot || leg == Bone::RightLeg || leg == Bone::RightFoot;
+  };
+  const auto [first, second] = vertex.skin.bones;
+  return (vertex.skin.blend == 1 || isLeg(first)) && (vertex.skin.blend == 0 || isLeg(second));
+}
+
+SharedMesh WithoutShins(std::string_view name, const SharedMesh& whole) {
+  return CachedMeshOf(name, [&] {
+    Mesh kept{.bindPoses = whole->bindPoses};
+    std::vector<std::uint32_t> index(whole->vertices.size(), UINT32_MAX);
+    const auto keep = [&](std::uint32_t vertex) {
+      if (index[vertex] == UINT32_MAX) {
+        index[vertex] = static_cast<std::uint32_t>(kept.vertices.size());
+        kept.vertices.push_back(whole->vertices[vertex]);
+      }
+      return index[vertex];
+    };
+    const auto hidden = [&](std::uint32_t vertex) { return BelowTheKnees(whole->vertices[vertex]); };
+    for (const Triangle& t : whole->triangles) {
+      if (hidden(t.a) && hidden(t.b) && hidden(t.c)) continue;
+      kept.triangles.push_back({keep(t.a), keep(t.b), keep(t.c), t.slot});
+    }
+    return kept;
+  });
 }
 
 void MakeBodiesAtOnce(const std::vector<Outfit>& outfits) {

@@ -19,4 +19,11 @@ void MakeBodiesAtOnce(const std::vector<Outfit>& outfits);
 /// The same person as seen from afar, face included.
 SharedMesh CrowdMesh(const Outfit& outfit);
 
+/// Whether the vertex moves with the shins and feet alone.
+bool BelowTheKnees(const Vertex& vertex);
+/// `whole`, cached as `name`, without the triangles that move with the shins and feet alone: for one who
+/// stays seated behind a seat back, which hides them. The thighs stay, since a knee in an aisle seat shows
+/// past it.
+SharedMesh WithoutShins(std::string_view name, const SharedMesh& whole);
+
 }  // namespace kestrow

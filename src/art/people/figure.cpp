@@ -38,6 +38,15 @@ Features FaceFeatures(const Outfit& outfit) {
 /// People who stand together must not breathe or blink in step.
 std::uint64_t SeedOf(const Node& node) { return std::hash<std::string>()(node.Path()) + node.SiblingIndex(); }
 
+/// A whole figure's body or a crowd's, without the shins and feet for one who stays seated.
+SharedMesh MeshOf(const Outfit& outfit, bool whole, bool seated) {
+  SharedMesh mesh = whole ? BodyMesh(outfit) : CrowdMesh(outfit);
+  if (!seated) return mesh;
+  // A small outfit may keep its id, so its fineness tells its cut apart.
+  const std::string name = std::string(whole ? "people/" : "crowd/") + outfit.id + "/seated/";
+  return WithoutShins(name + std::to_string(outfit.fineness), mesh);
+}
+
 }  // namespace
 
 void Figure::OnAttach() {
@@ -71,7 +80,7 @@ Node& Figure::Point(Attachment attachment) const {
 
 void Figure::Wear(const Outfit& outfit) {
   outfit_ = outfit;
-  Body().mesh = face_ ? BodyMesh(outfit) : CrowdMesh(outfit);
+  Body().mesh = MeshOf(outfit, HasFace(), seated_);
   ShowSmallWhenFar();
   if (!face_) return;
   face_->SetFeatures(FaceFeatures(outfit));
@@ -82,7 +91,7 @@ void Figure::Wear(const Outfit& outfit) {
 void Figure::SetDistant(bool distant) {
   if (face_->GetNode().IsActiveSelf() != distant) return;
   face_->GetNode().SetActive(!distant);
-  Body().mesh = distant ? CrowdMesh(outfit_) : BodyMesh(outfit_);
+  Body().mesh = MeshOf(outfit_, !distant, seated_);
   if (distant) {
     Body().DrawCoarseBelow(0, {});
   } else {
@@ -95,7 +104,12 @@ void Figure::ShowSmallWhenFar() {
   if (small.fineness >= outfit_.fineness) return Body().DrawCoarseBelow(0, {});
   const bool isWhole = HasFace();
   Body().DrawCoarseBelow(kSmallBelow,
-                         [small, isWhole] { return isWhole ? BodyMesh(small) : CrowdMesh(small); });
+                         [small, isWhole, seated = seated_] { return MeshOf(small, isWhole, seated); });
+}
+
+void Figure::StaySeated() {
+  seated_ = true;
+  Wear(outfit_);
 }
 
 Figure& AddFigure(Node& parent, const Outfit& outfit, const Pose& pose) {

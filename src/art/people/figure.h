@@ -46,6 +46,10 @@ class Figure final : public Component {
   void Wear(const Outfit& outfit);
   /// From afar a whole figure can pass for one of a crowd, at a crowd's cost.
   void SetDistant(bool distant);
+  /// For one who never leaves a seat behind a seat back, which hides the shins and feet: they are left out of
+  /// what is drawn, in every outfit it wears from now on. Anyone who stands or walks keeps them.
+  void StaySeated();
+  bool IsSeated() const { return seated_; }
 
  private:
   friend Figure& AddFigure(Node&, const Outfit&, const Pose&);
@@ -56,6 +60,7 @@ class Figure final : public Component {
   void ShowSmallWhenFar();
 
   Outfit outfit_;
+  bool seated_ = false;
   std::array<Handle<Node>, kBoneCount> bones_;
   Handle<Face> face_;
 };

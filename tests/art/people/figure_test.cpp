@@ -55,6 +55,35 @@ TEST_F(People, EveryoneStandsOnTheFloorAndKeepsToTheBudget) {
   }
 }
 
+TEST_F(People, ASeatedFigureLeavesOutOnlyWhatMovesWithItsShinsInEveryOutfitItWears) {
+  const auto shinTriangles = [](const SharedMesh& mesh) {
+    return std::ranges::count_if(mesh->triangles, [&](const Triangle& t) {
+      const auto legs = [&](std::uint32_t vertex) { return BelowTheKnees(mesh->vertices[vertex]); };
+      return legs(t.a) && legs(t.b) && legs(t.c);
+    });
+  };
+  const std::vector<Outfit>& civilians = Civilians();
+  Figure& figure = AddFigure(root, civilians.back());
+  figure.StaySeated();
+  Figure& spectator = AddCrowdFigure(root, civilians.back());
+  spectator.StaySeated();
+  for (const Outfit& outfit : civilians) {
+    SCOPED_TRACE(outfit.id);
+    figure.Wear(outfit);
+    spectator.Wear(outfit);
+    for (const auto& [seated, whole] : {std::pair{figure.Body().mesh, BodyMesh(outfit)},
+                                        std::pair{spectator.Body().mesh, CrowdMesh(outfit)}}) {
+      const auto legs = shinTriangles(whole);
+      EXPECT_GT(legs, 0);
+      EXPECT_EQ(shinTriangles(seated), 0);
+      EXPECT_EQ(std::ssize(seated->triangles), std::ssize(whole->triangles) - legs);
+      EXPECT_GT(seated->ComputeBounds().min.y, skeleton::kAnkleHeight) << "no shoes";
+      EXPECT_EQ(seated->Slots(), whole->Slots());
+    }
+  }
+  EXPECT_FALSE(AddFigure(root, civilians.front()).IsSeated());
+}
+
 TEST_F(People, OnlyTheTwoFirstOfficersTakeTheChosenSkin) {
   for (int index = 0; index < kOfficerCount; ++index) {
     const std::set<SharedMesh> meshes{BodyMesh(OfficerOutfit(index, 0)), BodyMesh(OfficerOutfit(index, 1)),
