@@ -44,8 +44,8 @@ class PassportBot final : public Bot {
   /// A stroke across the middle of the page, as a finger would draw.
   Routine Scribble() {
     const PassportLevelManager& level = Level<PassportLevelManager>();
-    const Camera& camera = *level.cam;
-    const Node& page = *level.passportTra;
+    const Camera& camera = *level.settings.cam;
+    const Node& page = *level.settings.passportTra;
     const auto onScreen = [&](Vec3 local) { return Vec2(camera.WorldToScreen(page.ToWorld(local))); };
     co_await Drag(onScreen({-0.12f, 0.06f, -0.01f}), onScreen({0.14f, -0.05f, -0.01f}), 0.4f);
   }

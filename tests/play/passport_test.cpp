@@ -93,8 +93,8 @@ class PassportTest : public PlayFixture {
   }
   /// A stroke across the page, as the bot draws one.
   void Scribble() {
-    const Camera& camera = *Level().cam;
-    const Node& page = *Level().passportTra;
+    const Camera& camera = *Level().settings.cam;
+    const Node& page = *Level().settings.passportTra;
     const auto onScreen = [&](Vec3 local) { return Vec2(camera.WorldToScreen(page.ToWorld(local))); };
     driver.Down(onScreen({-0.1f, 0.05f, -0.01f}));
     driver.Move(onScreen({0.1f, -0.05f, -0.01f}), 0.3f);
@@ -120,7 +120,7 @@ class PassportTest : public PlayFixture {
   int Record() const { return Saved("PassportCheckLevelNumber").Int(); }
   static PassportLevelManager& Level() { return *Scenes::Find<PassportLevelManager>(); }
   static PassportUIManager& Ui() { return *Scenes::Find<PassportUIManager>(); }
-  static PaintReceiver& Page() { return *Level().paintReceivers.front(); }
+  static PaintReceiver& Page() { return *Level().settings.paintReceivers.front(); }
 
   const PassportRecords records = LoadPassportRecords();
   Driver& driver = Launch("Level_Pasaport");
@@ -201,20 +201,20 @@ TEST_F(PassportTest, TheFirstLevelLeadsTheHandThroughAMarkAndAnApproval) {
   WaitForLevel();
   ASSERT_EQ(Record(), 0);
   EXPECT_TRUE(Level().IsSusTutorial());
-  EXPECT_TRUE(Ui().tutorials[1]->IsActive()) << "pointing at Suspicious";
-  EXPECT_FALSE(Ui().tutorials[0]->IsActive());
-  const auto tone = [](int button) { return Ui().buttons.at(button)->style.tone; };
-  EXPECT_EQ(tone(1), Ui().inactive) << "Approve is greyed";
-  EXPECT_EQ(tone(0), Ui().badButton);
+  EXPECT_TRUE(Ui().settings.tutorials[1]->IsActive()) << "pointing at Suspicious";
+  EXPECT_FALSE(Ui().settings.tutorials[0]->IsActive());
+  const auto tone = [](int button) { return Ui().settings.buttons.at(button)->style.tone; };
+  EXPECT_EQ(tone(1), Ui().settings.inactive) << "Approve is greyed";
+  EXPECT_EQ(tone(0), Ui().settings.badButton);
   driver.Tap("ApproveButton");
   driver.Wait(0.3f);
   EXPECT_TRUE(Ui().SuspiciousPanelShown()) << "Approve is greyed and does nothing";
   driver.Tap("SuspiciousButton");
-  EXPECT_TRUE(Level().passport->tutorial->IsActive()) << "the draw hint";
+  EXPECT_TRUE(Level().settings.passport->tutorial->IsActive()) << "the draw hint";
   Scribble();
-  EXPECT_FALSE(Level().passport->tutorial->IsActive());
+  EXPECT_FALSE(Level().settings.passport->tutorial->IsActive());
   driver.Until("ArrestButton", 3);
-  EXPECT_EQ(tone(2), Ui().inactive) << "so is Release";
+  EXPECT_EQ(tone(2), Ui().settings.inactive) << "so is Release";
   driver.Tap("LetGoButton");
   driver.Wait(0.3f);
   EXPECT_TRUE(Ui().ArrestPanelShown()) << "Release does nothing either";
@@ -222,9 +222,9 @@ TEST_F(PassportTest, TheFirstLevelLeadsTheHandThroughAMarkAndAnApproval) {
 
   driver.Until("SuspiciousButton", 12);
   EXPECT_TRUE(Level().IsApproveTutorial());
-  EXPECT_TRUE(Ui().tutorials[0]->IsActive()) << "pointing at Approve";
-  EXPECT_EQ(tone(0), Ui().inactive) << "Suspicious is greyed";
-  EXPECT_EQ(tone(1), Ui().goodButton);
+  EXPECT_TRUE(Ui().settings.tutorials[0]->IsActive()) << "pointing at Approve";
+  EXPECT_EQ(tone(0), Ui().settings.inactive) << "Suspicious is greyed";
+  EXPECT_EQ(tone(1), Ui().settings.goodButton);
   driver.Tap("SuspiciousButton");
   driver.Wait(0.3f);
   EXPECT_TRUE(Ui().SuspiciousPanelShown());
@@ -232,9 +232,9 @@ TEST_F(PassportTest, TheFirstLevelLeadsTheHandThroughAMarkAndAnApproval) {
 
   driver.Until("SuspiciousButton", 12);
   EXPECT_FALSE(Level().IsSusTutorial() || Level().IsApproveTutorial()) << "the third is the player's own";
-  EXPECT_FALSE(Ui().tutorials[0]->IsActive() || Ui().tutorials[1]->IsActive());
-  EXPECT_EQ(tone(0), Ui().badButton);
-  EXPECT_EQ(tone(1), Ui().goodButton);
+  EXPECT_FALSE(Ui().settings.tutorials[0]->IsActive() || Ui().settings.tutorials[1]->IsActive());
+  EXPECT_EQ(tone(0), Ui().settings.badButton);
+  EXPECT_EQ(tone(1), Ui().settings.goodButton);
   EXPECT_EQ(Level().WrongDecisions(), 0);
 }
 
@@ -245,26 +245,26 @@ TEST_F(PassportTest, TheFirstLevelLeadsTheHandThroughAMarkAndAnApproval) {
 TEST_F(PassportTest, TheFaceAndThePageEachFillALargeShareOfTheScreen) {
   Open(2);
   driver.Until("SuspiciousButton");
-  const Camera& camera = *Level().cam;
+  const Camera& camera = *Level().settings.cam;
   const float tall = camera.ScreenRect().Size().y;
   const auto y = [&](Vec3 world) { return camera.WorldToScreen(world).y; };
   const Node& head = Level().GetCurrentCharacter().BoneNode(Bone::Head);
   const float headTop = y(head.Position() + kUp * 0.25f), chin = y(head.Position() - kUp * 0.25f);
-  const float pageTop = y(Level().passportTra->ToWorld({0, 0.16f, 0}));
-  const float pageFoot = y(Level().passportTra->ToWorld({0, -0.16f, 0}));
+  const float pageTop = y(Level().settings.passportTra->ToWorld({0, 0.16f, 0}));
+  const float pageFoot = y(Level().settings.passportTra->ToWorld({0, -0.16f, 0}));
   EXPECT_GT((headTop - chin) / tall, 0.1f);
   EXPECT_GT((pageTop - pageFoot) / tall, 0.25f);
   EXPECT_LT(headTop, camera.ScreenRect().max.y);
   EXPECT_LT(pageTop, chin) << "the page below the face";
-  EXPECT_GT(pageFoot, RectOf(*Ui().buttons[1]).ScreenRect().max.y) << "and above the buttons";
+  EXPECT_GT(pageFoot, RectOf(*Ui().settings.buttons[1]).ScreenRect().max.y) << "and above the buttons";
 }
 
 TEST_F(PassportTest, ATapStampsAStrokeMarksAndEachPassengerGetsABlankPage) {
   Open(2);
   driver.Tap("SuspiciousButton");
-  EXPECT_FALSE(Level().passport->tutorial->IsActive()) << "no draw hint after the first level";
-  const Camera& camera = *Level().cam;
-  const Vec2 middle(camera.WorldToScreen(Level().passportTra->ToWorld({0, 0, -0.01f})));
+  EXPECT_FALSE(Level().settings.passport->tutorial->IsActive()) << "no draw hint after the first level";
+  const Camera& camera = *Level().settings.cam;
+  const Vec2 middle(camera.WorldToScreen(Level().settings.passportTra->ToWorld({0, 0, -0.01f})));
   driver.Tap(middle);
   driver.Wait(0.1f);
   EXPECT_EQ(Page().PaintedCount(), 25) << "a five by five stamp";
@@ -307,7 +307,7 @@ TEST_F(PassportTest, TheBotTakesOverAPassportMarkedByHandAndWinsTheLevel) {
 TEST_F(PassportTest, ThePassportShowsTheRecordsLinesWithTheNationalityInThePlayersLanguage) {
   driver.Set("Language", "8");  // German
   Open(4);
-  EXPECT_THAT(Level().passport->ShownLines(),
+  EXPECT_THAT(Level().settings.passport->ShownLines(),
               ElementsAre("Name: Sven Haugen", "Nationalität: Norwegisch", "Alter: 38"));
 }
 
@@ -317,10 +317,10 @@ TEST_F(PassportTest, ALineOfNoKindIsNotShown) {
   PassportLevelData data = records.levels[4].levelCharData[0];
   ASSERT_EQ(data.passPortInfo.size(), 3u);
   data.passPortInfo[1] = {};
-  Level().passport->SetPassportData(data);
-  EXPECT_THAT(Level().passport->ShownLines(), ElementsAre("Name: Sven Haugen", "Age: 38"));
-  EXPECT_FALSE(Level().passport->infoText[1]->GetNode().IsActive());
-  EXPECT_TRUE(Level().passport->dataText[2]->GetNode().IsActive());
+  Level().settings.passport->SetPassportData(data);
+  EXPECT_THAT(Level().settings.passport->ShownLines(), ElementsAre("Name: Sven Haugen", "Age: 38"));
+  EXPECT_FALSE(Level().settings.passport->infoText[1]->GetNode().IsActive());
+  EXPECT_TRUE(Level().settings.passport->dataText[2]->GetNode().IsActive());
 }
 
 TEST_F(PassportTest, ArrestsAlternateTheKneeAndTheKickAcrossLevels) {

@@ -50,14 +50,14 @@ void PassportLevelManager::SetLevels(PassportRecords records) {
 bool PassportLevelManager::IsFirstLevel() const { return DataModel::PassportCheckLevelNumber == 0; }
 
 void PassportLevelManager::OnLevelInit() {
-  cam->GetNode().SetActive(true);
+  settings.cam->GetNode().SetActive(true);
   ResetGame();
   level_.Begin(kPassengersPerLevel);
-  After(levelLoadDelay, [this] { LoadLevel(); });
+  After(settings.levelLoadDelay, [this] { LoadLevel(); });
 }
 
 void PassportLevelManager::OnLevelClose() {
-  cam->GetNode().SetActive(false);
+  settings.cam->GetNode().SetActive(false);
   level_.Close();
 }
 
@@ -71,22 +71,22 @@ void PassportLevelManager::ResetGame() {
 }
 
 void PassportLevelManager::SetPainting(bool can) {
-  for (const Handle<Painter>& painter : painters) painter->CanPaint(can);
+  for (const Handle<Painter>& painter : settings.painters) painter->CanPaint(can);
 }
 
 void PassportLevelManager::LoadLevel() {
   for (int k = 0; k < std::ssize(currentLevel_.levelCharData); ++k) {
-    Node& body = charController->GetCharacter(currentLevel_.levelCharData[k].characterID).GetNode();
-    const Pose& spot = waitPositions.at(k + 1);
+    Node& body = settings.charController->GetCharacter(currentLevel_.levelCharData[k].characterID).GetNode();
+    const Pose& spot = settings.waitPositions.at(k + 1);
     body.SetPosition(spot.position).SetEuler(spot.euler).SetActive(true);
-    charController->PlayAnimation("Idle", currentLevel_.levelCharData[k].characterID);
+    settings.charController->PlayAnimation("Idle", currentLevel_.levelCharData[k].characterID);
   }
   SendNewCharacter();
 }
 
 void PassportLevelManager::SendNewCharacter() {
   ++characterIndex_;
-  for (const Handle<PaintReceiver>& receiver : paintReceivers) receiver->ResetColor();
+  for (const Handle<PaintReceiver>& receiver : settings.paintReceivers) receiver->ResetColor();
   if (characterIndex_ < std::ssize(currentLevel_.levelCharData)) StartRoutine(SendNewCharacterCor());
   // The table's share: a third less for the one wrong decision that a win may hold.
   if (characterIndex_ > 2 && WrongDecisions() < kWrongToLose) level_.End(true);
@@ -100,51 +100,51 @@ const PassportLevelData& PassportLevelManager::CurrentData() const {
 int PassportLevelManager::GetCurrentCharacterIndex() const { return CurrentData().characterID; }
 
 Figure& PassportLevelManager::GetCurrentCharacter() const {
-  return charController->GetCharacter(GetCurrentCharacterIndex());
+  return settings.charController->GetCharacter(GetCurrentCharacterIndex());
 }
 
 Routine PassportLevelManager::SendNewCharacterCor() {
   const PassportLevelData& data = CurrentData();
   const int id = data.characterID;
-  passport->SetPassportData(data);
+  settings.passport->SetPassportData(data);
   co_await Seconds(kFillPassport);
 
   currentChar_ = GetCurrentCharacter();
   Node& body = currentChar_->GetNode();
-  const Pose& desk = waitPositions.at(0);
-  charController->PlayAnimation("Walk", id);
+  const Pose& desk = settings.waitPositions.at(0);
+  settings.charController->PlayAnimation("Walk", id);
   tween::Move(body, desk.position, kToTheDesk).SetEase(Ease::Linear);
   tween::Rotate(body, desk.euler, kToTheDesk);
-  talkBubble->talktText->SetText(Localizator::Localize(data.messageLocalID));
+  settings.talkBubble->talktText->SetText(Localizator::Localize(data.messageLocalID));
   co_await Seconds(kToTheDesk);
 
-  charController->PlayAnimation("Idle", id);
-  passportTra->SetActive(true).SetPosition(kHandedOver);
-  rigTarget_ = charController->GetRigTargets(id);
+  settings.charController->PlayAnimation("Idle", id);
+  settings.passportTra->SetActive(true).SetPosition(kHandedOver);
+  rigTarget_ = settings.charController->GetRigTargets(id);
   rigTarget_->SetLocalPosition(kHandAtRest.position).SetLocalEuler(kHandAtRest.euler);
-  charController->SetRigWeight(id, kArmWeight);
+  settings.charController->SetRigWeight(id, kArmWeight);
   MoveHand(*rigTarget_, kHandReaching, kReach);
   co_await Seconds(kReach);
 
   MoveHand(*rigTarget_, kHandRaised, kRaise);
   co_await Seconds(kRaise);
 
-  tween::Move(*passportTra, kOnTheDesk.position, kFlight);
-  tween::Rotate(*passportTra, kOnTheDesk.euler, kFlight);
+  tween::Move(*settings.passportTra, kOnTheDesk.position, kFlight);
+  tween::Rotate(*settings.passportTra, kOnTheDesk.euler, kFlight);
   MoveHand(*rigTarget_, kHandAtRest, kReach);
   co_await Seconds(kFlight);
 
-  talkBubbleTra->SetActive(true);
-  talkBubble->OpenBubble(talkBubble->talktText->Text());
-  charController->SetRigWeight(id, 0);
+  settings.talkBubbleTra->SetActive(true);
+  settings.talkBubble->OpenBubble(settings.talkBubble->talktText->Text());
+  settings.charController->SetRigWeight(id, 0);
   isSusTut_ = false;
   isApproveTut_ = false;
-  uiManager->SetSuspiciousPanel(true);
+  settings.uiManager->SetSuspiciousPanel(true);
   if (IsFirstLevel() && characterIndex_ == 0) {
-    uiManager->ShowButtonTutorial(1);
+    settings.uiManager->ShowButtonTutorial(1);
     isSusTut_ = true;
   } else if (IsFirstLevel() && characterIndex_ == 1) {
-    uiManager->ShowButtonTutorial(0);
+    settings.uiManager->ShowButtonTutorial(0);
     isApproveTut_ = true;
   }
   spoke.Fire(data);
@@ -159,7 +159,7 @@ void PassportLevelManager::CheckIsGuilty(bool isArrestSelected) {
   if (WrongDecisions() >= kWrongToLose) level_.End(false);
 }
 
-void PassportLevelManager::OnSuspiciousButtonPressed() { gameManager->OnSuspiciousButtonPressed(); }
+void PassportLevelManager::OnSuspiciousButtonPressed() { settings.gameManager->OnSuspiciousButtonPressed(); }
 
 void PassportLevelManager::SendCharacterToExit() {
   Node& body = GetCurrentCharacter().GetNode();
@@ -168,23 +168,23 @@ void PassportLevelManager::SendCharacterToExit() {
   tween::Move(body, kExit, kLeave)
       .SetDelay(kLeaveAfter)
       .SetEase(Ease::Linear)
-      .OnStart([manager = charController, id] {
+      .OnStart([manager = settings.charController, id] {
         if (manager) manager->PlayAnimation("Walk", id);
       })
-      .OnComplete([manager = charController, id] {
+      .OnComplete([manager = settings.charController, id] {
         if (manager) manager->PlayAnimation("Idle", id);
       });
   SendNewCharacter();
 }
 
 void PassportLevelManager::PlayAnimationOnCurrent(std::string_view name) {
-  charController->PlayAnimation(name, GetCurrentCharacterIndex());
+  settings.charController->PlayAnimation(name, GetCurrentCharacterIndex());
 }
 
 void PassportLevelManager::CloseCurrentCharacter() { GetCurrentCharacter().GetNode().SetActive(false); }
 
 void PassportLevelManager::ShakeCam() {
-  tween::ShakeRotation(cam->GetNode(), Vec3(kShakeStrength), kShakeSeconds);
+  tween::ShakeRotation(settings.cam->GetNode(), Vec3(kShakeStrength), kShakeSeconds);
 }
 
 }  // namespace kestrow::Passport

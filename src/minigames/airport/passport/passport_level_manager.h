@@ -20,23 +20,32 @@ class PassportUIManager;
 class PaintReceiver;
 class Painter;
 
+/// What the scene gives the root, once, when it has made every part. The scene builds and owns them all; the
+/// root drives them.
+struct PassportLevelSettings {
+  Handle<CharacterManager> charController;  ///< The level's passengers, by their ids in the records.
+  Handle<PassportGameManager> gameManager;
+  Handle<PassportUIManager> uiManager;
+  Handle<Camera> cam;                ///< The level's; it shakes as a take-down lands.
+  Handle<PassportManager> passport;  ///< The page, filled in with each passenger's lines and photo.
+  Handle<Node> passportTra;          ///< The passport, which flies from the passenger's hand to the desk.
+  Handle<Node> talkBubbleTra;        ///< The bubble's canvas, shown as the passenger speaks.
+  Handle<PullOverTalkBubble> talkBubble;
+  /// The pages that take the pen, wiped for each passenger, and the pens, off until Suspicious is pressed.
+  std::vector<Handle<PaintReceiver>> paintReceivers;
+  std::vector<Handle<Painter>> painters;
+  /// In the world: [0] the desk, then a spot in the queue for each passenger of a level, front first.
+  std::vector<Pose> waitPositions;
+  float levelLoadDelay = 0.1f;  ///< Seconds from the level's start to the queue's filling up; 0 or more.
+};
+
 /// The passport check's root. Three passengers come to the desk in turn, hand their passport over and say a
 /// line; the player approves them, or marks the passport and arrests or releases them. The second wrong
 /// decision loses at once; after the third passenger, a win pays 1 - wrong / 3.
 class PassportLevelManager final : public Component, public ILevel {
  public:
-  Handle<CharacterManager> charController;
-  Handle<PassportGameManager> gameManager;
-  Handle<PassportUIManager> uiManager;
-  Handle<Camera> cam;
-  Handle<PassportManager> passport;
-  Handle<Node> passportTra;
-  Handle<Node> talkBubbleTra;
-  Handle<PullOverTalkBubble> talkBubble;
-  std::vector<Handle<PaintReceiver>> paintReceivers;
-  std::vector<Handle<Painter>> painters;
-  std::vector<Pose> waitPositions;  ///< [0] the desk, then a spot in the queue for each passenger.
-  float levelLoadDelay = 0.1f;
+  void Configure(PassportLevelSettings given) { settings = std::move(given); }
+  PassportLevelSettings settings;
 
   /// Takes the records and picks, once, the level that the saved counter stands at.
   void SetLevels(PassportRecords records);
@@ -46,7 +55,7 @@ class PassportLevelManager final : public Component, public ILevel {
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
   void OnLevelClose() override;
-  Camera* GetLevelCamera() const { return cam.Get(); }
+  Camera* GetLevelCamera() const { return settings.cam.Get(); }
 
   void ResetGame();
   void LoadLevel();

@@ -8,38 +8,40 @@
 namespace kestrow::Passport {
 
 void PassportUIManager::ArrestButtonClicked(bool isArrest) {
-  if (isArrest) return gameManager->Arrest();
-  gameManager->Release();
+  if (isArrest) return settings.gameManager->Arrest();
+  settings.gameManager->Release();
 }
 
-void PassportUIManager::Tint(int button, const kit::Tone& tone) { buttons.at(button)->style.tone = tone; }
+void PassportUIManager::Tint(int button, const kit::Tone& tone) {
+  settings.buttons.at(button)->style.tone = tone;
+}
 
 void PassportUIManager::SetSuspiciousPanel(bool shown) {
-  suspiciousPanel->SetActive(shown);
-  buttonTexts[0]->SetText(Localizator::Localize(kTextSuspicious));
-  buttonTexts[1]->SetText(Localizator::Localize(kTextApprove));
-  Tint(0, badButton);
-  Tint(1, goodButton);
-  for (const Handle<Node>& pointer : tutorials) pointer->SetActive(false);
-  Tint(2, levelManager->IsSusTutorial() ? inactive : goodButton);
+  settings.suspiciousPanel->SetActive(shown);
+  settings.buttonTexts[0]->SetText(Localizator::Localize(kTextSuspicious));
+  settings.buttonTexts[1]->SetText(Localizator::Localize(kTextApprove));
+  Tint(0, settings.badButton);
+  Tint(1, settings.goodButton);
+  for (const Handle<Node>& pointer : settings.tutorials) pointer->SetActive(false);
+  Tint(2, settings.levelManager->IsSusTutorial() ? settings.inactive : settings.goodButton);
 }
 
 void PassportUIManager::SetArrestPanel(bool shown) {
-  arrestPanel->SetActive(shown);
-  buttonTexts[2]->SetText(Localizator::Localize(kTextArrest));
-  buttonTexts[3]->SetText(Localizator::Localize(kTextLetGo));
+  settings.arrestPanel->SetActive(shown);
+  settings.buttonTexts[2]->SetText(Localizator::Localize(kTextArrest));
+  settings.buttonTexts[3]->SetText(Localizator::Localize(kTextLetGo));
 }
 
 void PassportUIManager::ShowButtonTutorial(int index) {
-  Tint(index, inactive);
-  tutorials.at(index)->SetActive(true);
+  Tint(index, settings.inactive);
+  settings.tutorials.at(index)->SetActive(true);
 }
 
 void PassportUIManager::CloseUIWhenDecisionEnded() {
-  arrestPanel->SetActive(false);
-  passport->SetActive(false);
-  talkBubble->SetActive(false);
-  suspiciousPanel->SetActive(false);
+  settings.arrestPanel->SetActive(false);
+  settings.passport->SetActive(false);
+  settings.talkBubble->SetActive(false);
+  settings.suspiciousPanel->SetActive(false);
 }
 
 void PassportUIManager::Reseting() {

@@ -31,9 +31,9 @@ void PassportActing::React(const PassportLevelData&, bool arrested, bool right) 
 // A marked passport waits for a stroke with no button on the screen: without a word, nothing says what to do.
 // Drawing stays allowed until the next traveller comes, through an arrest that has put the passport away.
 void PassportActing::OnUpdate() {
-  const bool waits = painter->IsPainting() && level->passportTra->IsActive() && !ui->ArrestPanelShown() &&
-                     !ui->SuspiciousPanelShown();
-  markHint->SetActive(waits && !level->passport->tutorial->IsActive());
+  const bool waits = painter->IsPainting() && level->settings.passportTra->IsActive() &&
+                     !ui->ArrestPanelShown() && !ui->SuspiciousPanelShown();
+  markHint->SetActive(waits && !level->settings.passport->tutorial->IsActive());
 }
 
 void AddActing(PassportLevelManager& level, const ActingParts& parts) {

@@ -42,21 +42,22 @@ PassportHud BuildHud(Node& root) {
   kit::AddHand(markHint, {anchor::kBottom, {-120, 700}}, kit::HandMove::Swipe, {260, -80});
   markHint.SetActive(false);
   const DecisionParts second = AddArrestButtons(hud);
-  first.stop.button->clicked.Add(ui, [&ui] { ui.gameManager->OnSuspiciousButtonPressed(); });
+  first.stop.button->clicked.Add(ui, [&ui] { ui.settings.gameManager->OnSuspiciousButtonPressed(); });
   first.pass.button->clicked.Add(ui, [&ui] { ui.ArrestButtonClicked(false); });
   second.stop.button->clicked.Add(ui, [&ui] { ui.ArrestButtonClicked(true); });
   second.pass.button->clicked.Add(ui, [&ui] { ui.ArrestButtonClicked(false); });
 
-  ui.suspiciousPanel = first.node;
-  ui.arrestPanel = second.node;
-  ui.buttonTexts = {first.stop.label, first.pass.label, second.stop.label, second.pass.label};
-  ui.buttons = {first.stop.plate, first.pass.plate, second.pass.plate};
-  // Pointer 1 shows while Approve is greyed, and points at Suspicious; pointer 0 the other way round.
-  ui.tutorials = {AddPointer(*first.node, "PointerToApprove", kButtonX),
-                  AddPointer(*first.node, "PointerToSuspicious", -kButtonX)};
+  PassportUISettings settings{
+      .arrestPanel = second.node,
+      .suspiciousPanel = first.node,
+      .buttonTexts = {first.stop.label, first.pass.label, second.stop.label, second.pass.label},
+      // Pointer 1 shows while Approve is greyed, and points at Suspicious; pointer 0 the other way round.
+      .tutorials = {AddPointer(*first.node, "PointerToApprove", kButtonX),
+                    AddPointer(*first.node, "PointerToSuspicious", -kButtonX)},
+      .buttons = {first.stop.plate, first.pass.plate, second.pass.plate}};
   first.node->SetActive(false);
   second.node->SetActive(false);
-  return {ui, ticks, readHint, markHint};
+  return {ui, std::move(settings), ticks, readHint, markHint};
 }
 
 }  // namespace kestrow::Passport

@@ -57,21 +57,21 @@ PullOverTalkBubble& BuildBubble(Node& root) {
   return bubble;
 }
 
-PassportManager& BuildPassportView(PassportLevelManager& level, const PassportParts& parts) {
+PassportManager& BuildPassportView(const PassportLevel& level, const PassportParts& parts) {
   auto& view = parts.node.Add<PassportManager>();
   view.tutorial = parts.drawHint;
   view.tutorialText = parts.drawHintText;
   view.infoText = parts.labels;
   view.dataText = parts.values;
   view.photo = parts.photo;
-  view.photos = PassportPhotos(level.CurrentLevel());
+  view.photos = PassportPhotos(level);
   parts.node.SetActive(false);
   return view;
 }
 
-Painter& BuildPainter(Node& root, PassportLevelManager& level, PaintReceiver& page) {
+Painter& BuildPainter(Node& root, Camera& camera, PaintReceiver& page) {
   auto& painter = root.AddChild("Painter").Add<Painter>();
-  painter.cam = level.cam;
+  painter.cam = camera;
   painter.reciever = page;
   painter.pen = BuildPen(root, kPenAtRest);
   painter.Initialize(page);
@@ -84,50 +84,55 @@ void BuildPassportScene(Scene& scene) {
   Node& root = scene.AddRoot("PassportCheck");
   auto& level = root.Add<PassportLevelManager>();
   level.SetLevels(LoadPassportRecords());
-  level.cam = AddLevelCamera(root, {.pose = kCamera, .fieldOfView = kFieldOfView, .shadowReach = 12});
-  level.waitPositions = kWaitPositions;
+  Camera& camera = AddLevelCamera(root, {.pose = kCamera, .fieldOfView = kFieldOfView, .shadowReach = 12});
+  PassportLevelSettings parts{.cam = camera, .waitPositions = kWaitPositions};
   BuildControl(root);
 
-  level.charController = BuildPassengers(root, level.Records(), level.CurrentLevel(), level.cam->GetNode());
+  parts.charController = BuildPassengers(root, level.Records(), level.CurrentLevel(), camera.GetNode());
   const PassportParts passport = BuildPassport(root);
-  level.passportTra = passport.node;
-  level.passport = BuildPassportView(level, passport);
-  level.paintReceivers = {passport.paint};
-  level.painters = {BuildPainter(root, level, passport.paint)};
-  level.talkBubble = BuildBubble(root);
-  level.talkBubbleTra = *level.talkBubble->GetNode().Parent();
+  PassportManager& view = BuildPassportView(level.CurrentLevel(), passport);
+  Painter& painter = BuildPainter(root, camera, passport.paint);
+  parts.passportTra = passport.node;
+  parts.passport = view;
+  parts.paintReceivers = {passport.paint};
+  parts.painters = {painter};
+  PullOverTalkBubble& bubble = BuildBubble(root);
+  parts.talkBubble = bubble;
+  parts.talkBubbleTra = *bubble.GetNode().Parent();
 
   auto& game = root.AddChild("Game").Add<PassportGameManager>();
   game.levelManager = level;
-  game.passport = level.passport;
+  game.passport = view;
   // From behind the passenger, over the desk: from beside him the officers came in below the desk's edge.
   game.takeDowns = AddTakeDowns(root, {.spot = kDesk,
                                        .fromBehind = 40,
-                                       .camera = level.cam.Get(),
+                                       .camera = &camera,
                                        .rotation = take_down_rotations::kPassport,
                                        .counter = TakeDownCounter(DataModel::PassportAnimationCounter),
                                        .options = {.hidesPassenger = true,
                                                    .kneeLandsAfter = 1.28f,
                                                    .impactEffects = false,
                                                    .dyingFrom = std::nullopt}});
-  level.gameManager = game;
+  parts.gameManager = game;
 
-  const PassportHud hud = BuildHud(root);
-  hud.ui.gameManager = game;
-  hud.ui.levelManager = level;
-  hud.ui.passport = passport.node;
-  hud.ui.talkBubble = level.talkBubbleTra;
+  PassportHud hud = BuildHud(root);
+  hud.uiSettings.gameManager = game;
+  hud.uiSettings.levelManager = level;
+  hud.uiSettings.passport = passport.node;
+  hud.uiSettings.talkBubble = parts.talkBubbleTra;
+  hud.ui.Configure(std::move(hud.uiSettings));
   game.uiManager = hud.ui;
-  level.uiManager = hud.ui;
+  parts.uiManager = hud.ui;
   passport.paint.firstStroke.Add(hud.ui, [ui = Handle(hud.ui), game = Handle(game)] {
     ui->SetArrestPanel(true);
     game->HideDrawTutorial();
   });
+  level.Configure(std::move(parts));
   AddActing(level, {.ticks = hud.ticks,
                     .readHint = hud.readHint,
                     .markHint = hud.markHint,
                     .page = passport.paint,
-                    .painter = *level.painters.front(),
+                    .painter = painter,
                     .ui = hud.ui});
 }
 
