@@ -14,7 +14,6 @@ class HijackCharController final : public Component {
 
   void Init();
   void DeInit();
-  int CurrentCharID() const { return currentCharID_; }
   Animator* CurrentPoliceAnimator() const { return currentPoliceAnimator_.Get(); }
 
  private:

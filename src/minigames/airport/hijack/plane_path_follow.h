@@ -15,7 +15,6 @@ class PlanePathFollow final : public Component {
   void Init();
   /// Stops, back at the start.
   void DeInit();
-  bool IsOn() const { return isOn_; }
   float DistanceTravelled() const { return distanceTravelled_; }
 
  private:

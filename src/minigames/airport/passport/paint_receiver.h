@@ -34,7 +34,6 @@ class PaintReceiver final : public Component {
   /// Every texel within `distance` (in texels, as a square) of `uv`.
   void PaintOver(Vec2 uv, float distance);
   bool IsPainted() const { return isPainted_; }
-  bool IsTexelPainted(int x, int y) const { return m_PaintedPixels.at(y * m_Width + x); }
   int PaintedCount() const;
   /// Every painted texel takes the colour at the next refresh.
   void ChangePaintedColor(Color color);
