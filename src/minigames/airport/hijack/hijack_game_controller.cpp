@@ -12,22 +12,22 @@ int HijackGameController::Level() { return VariantIndexOf(kHijackTable, kScenari
 
 void HijackGameController::OnLevelInit() {
   level_.Begin();
-  levelCamera->GetNode().SetActive(true);
-  scenarioRunner->Init();
-  planePathFollow->Init();
-  hijackUI->Init();
+  settings.levelCamera->GetNode().SetActive(true);
+  settings.scenarioRunner->Init();
+  settings.planePathFollow->Init();
+  settings.hijackUI->Init();
 }
 
 void HijackGameController::OnLevelClose() {
-  scenarioRunner->DeInit();
-  planePathFollow->DeInit();
-  planePathFollow2->DeInit();
-  hijackUI->DeInit();
-  HijackCharControllerInCam->DeInit();
+  settings.scenarioRunner->DeInit();
+  settings.planePathFollow->DeInit();
+  settings.planePathFollow2->DeInit();
+  settings.hijackUI->DeInit();
+  settings.HijackCharControllerInCam->DeInit();
   level_.Close();
 }
 
-void HijackGameController::CharInit() { HijackCharControllerInCam->Init(); }
+void HijackGameController::CharInit() { settings.HijackCharControllerInCam->Init(); }
 
 void HijackGameController::ArrestFinish() { level_.End(true); }
 

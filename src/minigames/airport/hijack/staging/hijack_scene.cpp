@@ -210,12 +210,12 @@ void BuildPlaneHijackScene(Scene& scene) {
                                                         .callerTextInStart = hud.callerTextInStart,
                                                         .missionSuccesText = hud.saved});
 
-  level.levelCamera = camera;
-  level.hijackUI = ui;
-  level.scenarioRunner = runner;
-  level.HijackCharControllerInCam = officers;
-  level.planePathFollow = field.crossing;
-  level.planePathFollow2 = field.landing;
+  level.Configure({.levelCamera = camera,
+                   .hijackUI = ui,
+                   .scenarioRunner = runner,
+                   .HijackCharControllerInCam = officers,
+                   .planePathFollow = field.crossing,
+                   .planePathFollow2 = field.landing});
 
   auto& acting = root.AddChild("Acting").Add<HijackActing>();
   acting.runner = runner;
