@@ -9,7 +9,7 @@ using namespace XrayBaggage;
 
 class XrayBaggageBot final : public Bot {
   Routine Play() override {
-    const auto bagIsScanned = [this] { return Level<XrayUIManager>().arrestPanel->IsActive(); };
+    const auto bagIsScanned = [this] { return Level<XrayUIManager>().settings.arrestPanel->IsActive(); };
     while (true) {
       co_await Until(bagIsScanned);
       co_await Seconds(1);

@@ -90,14 +90,14 @@ TEST_F(XrayBaggageTest, NoRightAnswerIsStillASuccessThatPaysNothing) {
 TEST_F(XrayBaggageTest, TheScreenTellsEachBagAndTwoRightAnswersPayTwoThirds) {
   AwaitScan();
   EXPECT_TRUE(AirportIsShown());
-  EXPECT_EQ(Ui().objectsName->Text(), "Rubber duck<br>Camera<br>Sunglasses");
-  EXPECT_EQ(Ui().screenImage->color, Ui().greenColor);
+  EXPECT_EQ(Ui().settings.objectsName->Text(), "Rubber duck<br>Camera<br>Sunglasses");
+  EXPECT_EQ(Ui().settings.screenImage->color, Ui().settings.greenColor);
   EXPECT_EQ(Band().settings.alert->CurrentState(), "Good");
   driver.Tap("LetGoButton");
 
   AwaitScan();
-  EXPECT_EQ(Ui().objectsName->Text(), "Pistol");
-  EXPECT_EQ(Ui().screenImage->color, Ui().redColor);
+  EXPECT_EQ(Ui().settings.objectsName->Text(), "Pistol");
+  EXPECT_EQ(Ui().settings.screenImage->color, Ui().settings.redColor);
   EXPECT_EQ(Band().settings.alert->CurrentState(), "Bad");
   driver.Tap("LetGoButton");
 

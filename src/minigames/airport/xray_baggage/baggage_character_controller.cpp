@@ -6,12 +6,12 @@
 namespace kestrow::XrayBaggage {
 
 void BaggageCharacterController::SetRightHandTarget(const RigPosses& pose) {
-  rightHandTarget->SetLocalPosition(pose.pos).SetLocalEuler(pose.rot);
+  settings.rightHandTarget->SetLocalPosition(pose.pos).SetLocalEuler(pose.rot);
 }
 
 void BaggageCharacterController::DoRightHandTargetMove(const RigPosses& pose, float duration) {
-  tween::MoveLocal(*rightHandTarget, pose.pos, duration);
-  tween::RotateLocal(*rightHandTarget, pose.rot, duration);
+  tween::MoveLocal(*settings.rightHandTarget, pose.pos, duration);
+  tween::RotateLocal(*settings.rightHandTarget, pose.rot, duration);
 }
 
 }  // namespace kestrow::XrayBaggage

@@ -31,7 +31,7 @@ void BandController::SetCurrents() {
 
 void BandController::GoToXray() {
   CharacterGoToEnd();
-  currentCharacter_->rig->weight = 0;
+  currentCharacter_->settings.rig->weight = 0;
   settings.policeAnim->GetNode().SetActive(false);
   tween::Rotate(settings.cam->SetEuler(settings.camTargetRots.entry), settings.camTargetRots.scanner,
                 settings.moveXrayDuration)
@@ -49,13 +49,13 @@ void BandController::GoToXray() {
 
 void BandController::CharacterGoToEnd() {
   Node& passenger = currentCharacter_->GetNode();
-  currentCharacter_->body->CrossFade("Walk", 0.1f);
+  currentCharacter_->settings.body->CrossFade("Walk", 0.1f);
   tween::Rotate(passenger, kAlongTheBelt, settings.charRotateDuration);
   tween::Move(passenger, settings.charLineEnd, settings.charMoveDuration)
       .SetEase(Ease::Linear)
       .OnComplete([this, &passenger] {
         tween::Rotate(passenger, kFacingThePlayer, settings.charRotateDuration);
-        currentCharacter_->body->CrossFade("Idle", 0.1f);
+        currentCharacter_->settings.body->CrossFade("Idle", 0.1f);
       });
 }
 
@@ -85,7 +85,7 @@ void BandController::ShowVerdict() {
 void BandController::FinishStep(bool isGood) {
   if (!GetNode().IsActive()) return;
   tween::Rotate(*settings.cam, settings.camTargetRots.exit, settings.exitXrayDuration);
-  currentCharacter_->body->CrossFade(isGood ? "Happy Idle" : "Sad Idle", 0.05f);
+  currentCharacter_->settings.body->CrossFade(isGood ? "Happy Idle" : "Sad Idle", 0.05f);
   currentCharacter_->GetNode().SetEuler(kFacingThePlayer);
   tween::MoveAnchored(*currentXray_, settings.xrayPosses.exit, settings.exitXrayDuration);
   tween::Move(*currentBaggage_, settings.bandPosses.exit, settings.exitXrayDuration);
@@ -98,7 +98,7 @@ Routine BandController::StartEndAnimations(bool isGood) {
   settings.uiManager->SetActiveArrestCanvas(false);
   // Letting someone go uses a move up too, and the officer comes either way.
   const TakeDownMove move = settings.takeDowns->Next();
-  currentCharacter_->lookAt->weight = 0;
+  currentCharacter_->settings.lookAt->weight = 0;
   settings.takeDowns->Stand(move, currentCharacter_->GetNode());
   co_await Seconds(0.3f);
 
@@ -127,14 +127,14 @@ Routine BandController::LetGo() {
       .Append(tween::Rotate(passenger, kAlongTheBelt, settings.charRotateDuration))
       .Append(
           tween::Move(passenger, settings.charLineExit, settings.charMoveDuration / 2).SetEase(Ease::Linear));
-  currentCharacter_->head->CrossFade("Smile", 0.1f);
+  currentCharacter_->settings.head->CrossFade("Smile", 0.1f);
   walkingOff.Fire();
   co_await Seconds(1);
 }
 
 Routine BandController::Arrest(TakeDownMove move) {
   const TakeDown& takeDown = TakeDownOf(move);
-  settings.takeDowns->Play(move, {currentCharacter_->body});
+  settings.takeDowns->Play(move, {currentCharacter_->settings.body});
   if (takeDown.cameraRotation) {
     const auto turn = takeDown.cameraInWorld ? tween::Rotate : tween::RotateLocal;
     turn(*settings.cam, *takeDown.cameraRotation, 2 * settings.exitXrayDuration);

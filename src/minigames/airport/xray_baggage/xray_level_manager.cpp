@@ -16,32 +16,35 @@ constexpr float kLiftSeconds = 0.5f;
 }  // namespace
 
 void XrayBaggageLevelManager::Reseting() {
-  level_ = &VariantOf(kXrayBaggageTable, levels);
+  level_ = &VariantOf(kXrayBaggageTable, settings.levels);
   currentStep_ = 0;
-  uiManager->UpdateRoadMap(currentStep_);
+  settings.uiManager->UpdateRoadMap(currentStep_);
   SetCharacters();
   LoadNextStep();
 }
 
 void XrayBaggageLevelManager::SetCharacters() {
   for (int step = 0; step < kPassengersPerLevel; ++step) {
-    BaggageCharacterController& passenger = charManager->GetController(GetCharacterIndex(step));
-    const BaggagePosses& handling = baggagesPosses.at(GetBaggageIndex(step));
-    Node& bag = baggageManager->GetBaggage(GetBaggageIndex(step)).SetActive(true);
-    bag.SetParent(*passenger.rightHand, Keep::LocalPose);
+    BaggageCharacterController& passenger = settings.charManager->GetController(GetCharacterIndex(step));
+    const BaggagePosses& handling = settings.baggagesPosses.at(GetBaggageIndex(step));
+    Node& bag = settings.baggageManager->GetBaggage(GetBaggageIndex(step)).SetActive(true);
+    bag.SetParent(*passenger.settings.rightHand, Keep::LocalPose);
     bag.SetLocalPosition(handling.startPos).SetLocalEuler(handling.startRot);
-    passenger.GetNode().SetActive(true).SetPosition(startPoses.at(step)).SetEuler(characterStartRot);
+    passenger.GetNode()
+        .SetActive(true)
+        .SetPosition(settings.startPoses.at(step))
+        .SetEuler(settings.characterStartRot);
     passenger.SetRightHandTarget(handling.carrying);
   }
 }
 
 Routine XrayBaggageLevelManager::StartGameCor() {
   const bool finished = currentStep_ >= kPassengersPerLevel;
-  if (finished) uiManager->OpenDailyQuataFinished();
+  if (finished) settings.uiManager->OpenDailyQuataFinished();
   co_await Seconds(0.2f);
   if (currentStep_ == 0) co_await While(LevelSkeleton::IsCaptainSpeaking);
   if (finished) {
-    gameManager->GameFinished();
+    settings.gameManager->GameFinished();
   } else {
     co_await PutBagOnBelt();
   }
@@ -49,21 +52,22 @@ Routine XrayBaggageLevelManager::StartGameCor() {
 
 Routine XrayBaggageLevelManager::PutBagOnBelt() {
   const int bagIndex = GetBaggageIndex(currentStep_);
-  controller->SetCurrents();
-  charManager->GetController(GetCharacterIndex(currentStep_))
-      .DoRightHandTargetMove(baggagesPosses.at(bagIndex).puttingDown, kLiftSeconds);
+  settings.controller->SetCurrents();
+  settings.charManager->GetController(GetCharacterIndex(currentStep_))
+      .DoRightHandTargetMove(settings.baggagesPosses.at(bagIndex).puttingDown, kLiftSeconds);
   co_await Seconds(kLiftSeconds);
 
-  Node& bag = baggageManager->GetBaggage(bagIndex);
-  bag.SetParent(baggageManager->GetNode());
-  tween::RotateLocal(bag, baggagesPosses.at(bagIndex).targetRot, 0.5f);
-  controller->GoToXray();
+  Node& bag = settings.baggageManager->GetBaggage(bagIndex);
+  bag.SetParent(settings.baggageManager->GetNode());
+  tween::RotateLocal(bag, settings.baggagesPosses.at(bagIndex).targetRot, 0.5f);
+  settings.controller->GoToXray();
 }
 
 void XrayBaggageLevelManager::GetNewCharacters() {
-  uiManager->UpdateRoadMap(++currentStep_);
-  for (int place = 0; currentStep_ + place < std::ssize(startPoses); ++place) {
-    tween::Move(charManager->GetCharacter(GetCharacterIndex(currentStep_ + place)), startPoses[place], 0.1f);
+  settings.uiManager->UpdateRoadMap(++currentStep_);
+  for (int place = 0; currentStep_ + place < std::ssize(settings.startPoses); ++place) {
+    tween::Move(settings.charManager->GetCharacter(GetCharacterIndex(currentStep_ + place)),
+                settings.startPoses[place], 0.1f);
   }
 }
 

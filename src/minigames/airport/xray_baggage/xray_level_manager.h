@@ -8,19 +8,25 @@ class BandController;
 class XrayBaggageGameManager;
 class XrayUIManager;
 
-/// Lines the passengers up and sends them to the belt one at a time.
-class XrayBaggageLevelManager final : public Component, public IResetable {
- public:
-  Handle<XrayBaggageGameManager> gameManager;
+/// What the scene gives the queue, once, when it has made every part. The scene builds and owns them all.
+struct XrayLevelSettings {
+  Handle<XrayBaggageGameManager> gameManager;  ///< Told when the day's passengers have all been judged.
   Handle<XrayBaggageCharacterManager> charManager;
   Handle<XrayBaggageManager> baggageManager;
   Handle<XrayUIManager> uiManager;
-  Handle<BandController> controller;
+  Handle<BandController> controller;  ///< The belt, which takes each bag in turn.
 
-  std::vector<XrayBaggageLevels> levels;
-  std::vector<BaggagePosses> baggagesPosses;  ///< By bag.
-  std::vector<Vec3> startPoses;               ///< The queue, from its front.
-  Vec3 characterStartRot;
+  std::vector<XrayBaggageLevels> levels;      ///< The variants; the table's counter picks one at each reset.
+  std::vector<BaggagePosses> baggagesPosses;  ///< By bag: how it is held, put down and turned on the belt.
+  std::vector<Vec3> startPoses;               ///< The queue in the world, from its front.
+  Vec3 characterStartRot;                     ///< Euler angles, in degrees, of those who wait.
+};
+
+/// Lines the passengers up and sends them to the belt one at a time.
+class XrayBaggageLevelManager final : public Component, public IResetable {
+ public:
+  void Configure(XrayLevelSettings given) { settings = std::move(given); }
+  XrayLevelSettings settings;
 
   void Reseting() override;
   void LoadNextStep() { StartRoutine(StartGameCor()); }

@@ -15,7 +15,7 @@ BaggageCharacterController& XrayBaggageCharacterManager::GetController(int index
 // Hiding a passenger also takes body and face back to "Idle" and "Natural".
 void XrayBaggageCharacterManager::Reseting() {
   for (const auto& [index, passenger] : controllers_) {
-    passenger->rig->weight = passenger->lookAt->weight = 1;
+    passenger->settings.rig->weight = passenger->settings.lookAt->weight = 1;
     passenger->GetNode().SetActive(false);
   }
 }

@@ -7,8 +7,8 @@ namespace kestrow::XrayBaggage {
 
 void XrayUIManager::Reseting() {
   adGate_.Reset();
-  arrestPanel->SetActive(false);
-  dailyQuataPanel->SetActive(false);
+  settings.arrestPanel->SetActive(false);
+  settings.dailyQuataPanel->SetActive(false);
 }
 
 void XrayUIManager::ArrestButtonEvent() { Decide(&XrayBaggageGameManager::OnArrestPressed); }
@@ -16,7 +16,7 @@ void XrayUIManager::ArrestButtonEvent() { Decide(&XrayBaggageGameManager::OnArre
 void XrayUIManager::LetGoButtonEvent() { Decide(&XrayBaggageGameManager::OnLetGoPressed); }
 
 void XrayUIManager::Decide(void (XrayBaggageGameManager::*decision)()) {
-  const auto decide = [game = gameManager, decision] {
+  const auto decide = [game = settings.gameManager, decision] {
     if (game) ((*game).*decision)();
   };
   // A second tap before the ad has opened would judge the same passenger again.
@@ -24,15 +24,15 @@ void XrayUIManager::Decide(void (XrayBaggageGameManager::*decision)()) {
 }
 
 void XrayUIManager::SetObjectNames(int index) {
-  if (index < 0 || index >= std::ssize(pictures)) return;
+  if (index < 0 || index >= std::ssize(settings.pictures)) return;
   std::string names;
-  for (const int id : pictures[index].contents)
+  for (const int id : settings.pictures[index].contents)
     names += (names.empty() ? "" : "<br>") + Localizator::Localize(id);
-  objectsName->SetText(names);
+  settings.objectsName->SetText(names);
 }
 
 void XrayUIManager::UpdateRoadMap(int step) {
-  if (step < kPassengersPerLevel) quataImages->SetCurrent(step);
+  if (step < kPassengersPerLevel) settings.quataImages->SetCurrent(step);
 }
 
 }  // namespace kestrow::XrayBaggage

@@ -32,14 +32,16 @@ void BuildPassenger(Node& parent, const std::string& person, Node& player, const
   arm.targetRotationWeight = 1;
 
   auto& passenger = figure.GetNode().Add<BaggageCharacterController>();
-  passenger.body = figure.BodyAnimator();
-  passenger.head = figure.FaceAnimator();
   // The arm has a rig of its own, so that letting go of the bag does not end the look.
-  passenger.rig = arm.GetNode().Add<Rig>();
-  passenger.lookAt = AddLookAt(figure, player);
-  passenger.lookAt->limit = 45;
-  passenger.rightHandTarget = arm.target;
-  passenger.rightHand = figure.Point(Attachment::RightHand);
+  Rig& rig = arm.GetNode().Add<Rig>();
+  AimConstraint& lookAt = AddLookAt(figure, player);
+  lookAt.limit = 45;
+  passenger.Configure({.body = figure.BodyAnimator(),
+                       .head = figure.FaceAnimator(),
+                       .rig = rig,
+                       .lookAt = lookAt,
+                       .rightHandTarget = arm.target,
+                       .rightHand = figure.Point(Attachment::RightHand)});
 }
 
 }  // namespace

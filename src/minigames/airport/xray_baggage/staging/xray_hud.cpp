@@ -82,17 +82,15 @@ Node& BuildQuotaPanel(Node& hud) {
   return panel;
 }
 
-XrayUIManager& BuildPanels(Node& hud, Node& monitor, Shape& screen) {
-  auto& ui = hud.Add<XrayUIManager>();
-  ui.quataImages = kit::AddStepMarkers(hud, "Markers", kPassengersPerLevel);
-  ui.screenImage = screen;
-  ui.redColor = Rgb(0x74101e);
-  ui.greenColor = Rgb(0x0a4d32);
-  ui.defaultColor = screen.color = Rgb(0x102457);
-  ui.objectsName = BuildContentsList(monitor);
-  ui.arrestPanel = BuildDecision(hud, ui).SetActive(false);
-  ui.dailyQuataPanel = BuildQuotaPanel(hud).SetActive(false);
-  return ui;
+/// The screen's panels, with the settings that the scene completes.
+XrayUISettings BuildPanels(Node& hud, XrayUIManager& ui, Node& monitor, Shape& screen) {
+  XrayUISettings settings{.quataImages = kit::AddStepMarkers(hud, "Markers", kPassengersPerLevel),
+                          .screenImage = screen};
+  screen.color = settings.defaultColor;
+  settings.objectsName = BuildContentsList(monitor);
+  settings.arrestPanel = BuildDecision(hud, ui).SetActive(false);
+  settings.dailyQuataPanel = BuildQuotaPanel(hud).SetActive(false);
+  return settings;
 }
 
 }  // namespace
@@ -105,14 +103,16 @@ XrayHud BuildHud(Node& root, const std::vector<XrayPictureData>& pictures) {
                       .GetNode();
   Shape& screen = BuildScreen(monitor);
 
-  XrayUIManager& ui = BuildPanels(hud, monitor, screen);
-  ui.pictures = pictures;
+  auto& ui = hud.Add<XrayUIManager>();
+  XrayUISettings settings = BuildPanels(hud, ui, monitor, screen);
+  settings.pictures = pictures;
 
   const kit::SpeechParts bubble =
       kit::AddSpeechBubble(hud, "Plea", {.at = {-240, -130}, .size = {530, 170}},
                            {.text = "", .tail = kit::TailSide::Right, .tailAt = 0.6f});
   bubble.node->SetActive(false);
   return {.ui = ui,
+          .uiSettings = std::move(settings),
           .pictures = BuildPictures(screen.GetNode(), pictures),
           .pictureSpots = {{-kScreenSize.x, 0}, {}, {kScreenSize.x, 0}},
           .scanBar = BuildScanBar(screen.GetNode()),

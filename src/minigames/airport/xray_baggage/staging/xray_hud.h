@@ -8,6 +8,7 @@ namespace kestrow::XrayBaggage {
 
 struct XrayHud {
   XrayUIManager& ui;
+  XrayUISettings uiSettings;  ///< All of the screen's but the rules, which the scene adds and gives.
   XrayManager& pictures;
   Passage<Vec2> pictureSpots;
   RectTransform& scanBar;

@@ -36,16 +36,17 @@ struct Pools {
 };
 
 XrayBaggageLevelManager& BuildQueue(Node& root, const XrayRecords& records, const Pools& pools,
-                                    XrayUIManager& ui, BandController& band) {
+                                    XrayBaggageGameManager& game, XrayUIManager& ui, BandController& band) {
   auto& level = root.AddChild("Level").Add<XrayBaggageLevelManager>();
-  level.levels = records.levels;
-  level.baggagesPosses = records.baggagesPosses;
-  level.startPoses = kQueue;
-  level.characterStartRot = {0, 135, 0};
-  level.charManager = pools.passengers;
-  level.baggageManager = pools.bags;
-  level.uiManager = ui;
-  level.controller = band;
+  level.Configure({.gameManager = game,
+                   .charManager = pools.passengers,
+                   .baggageManager = pools.bags,
+                   .uiManager = ui,
+                   .controller = band,
+                   .levels = records.levels,
+                   .baggagesPosses = records.baggagesPosses,
+                   .startPoses = kQueue,
+                   .characterStartRot = {0, 135, 0}});
   return level;
 }
 
@@ -76,7 +77,7 @@ void BuildXrayBaggageScene(Scene& scene) {
   const XrayRecords records = LoadXrayRecords();
   Node& root = scene.AddRoot("XrayBaggage");
   const Checkpoint checkpoint = BuildCheckpoint(root);
-  const XrayHud hud = BuildHud(root, records.pictures);
+  XrayHud hud = BuildHud(root, records.pictures);
 
   auto& game = root.Add<XrayBaggageGameManager>();
   game.levelCamera = BuildCamera(root);
@@ -87,8 +88,9 @@ void BuildXrayBaggageScene(Scene& scene) {
   // The scene leaves the belt's times as they are; the passengers walk to its pace.
   const float pace = Distance(kQueue.front(), kLineEnd) / BandSettings{}.charMoveDuration;
   const Pools pools{BuildPassengers(root, records.people, tripodHead, pace), BuildBags(root, records.bags)};
-  game.levelManager = BuildQueue(root, records, pools, hud.ui, band);
-  game.levelManager->gameManager = hud.ui.gameManager = game;
+  game.levelManager = BuildQueue(root, records, pools, game, hud.ui, band);
+  hud.uiSettings.gameManager = game;
+  hud.ui.Configure(std::move(hud.uiSettings));
   Animator& officer = BuildOfficer(root).BodyAnimator();
 
   band.Configure({.levelManager = game.levelManager,
