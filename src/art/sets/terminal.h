@@ -8,7 +8,7 @@ namespace kestrow::sets {
 /// -20 to 7, glazed along +z and +x. Those levels bring their own furniture and keep to fixed spots, so two
 /// stretches of floor are left clear:
 ///
-///   x -5 to 9, z -6.5 to 4     the breath test, the body scanner and the passport desk, seen along +z
+///   x -5 to 9, z -6.5 to 4     a desk or a queue seen along +z: the body scanner's, the passport desk's
 ///   x 2 to 15, z -17 to -9     the baggage X-ray, seen towards the glazed corner
 Node& AddTerminal(Node& parent);
 

@@ -4,10 +4,11 @@
 
 namespace kestrow {
 
-/// The in-level interstitial before one decision of a level: the breath test, the X-ray, the body scanner,
-/// the border check and the pull-over ask for it before the second decision click of a play, and the street
-/// patrol by `Ask` at moments of its own. The level's UI keeps one and resets it with the level; each click
-/// that counts goes through `Decide`, and a click that the level leaves out of the count through `Skip`:
+/// The in-level interstitial before one decision of a level: a level of decisions whose description counts
+/// its ad clicks asks for it before the second decision click of a play (the X-ray, the border check...), and
+/// the street patrol by `Ask` at moments of its own. The level's UI keeps one and resets it with the level;
+/// each click that counts goes through `Decide`, and a click that the level leaves out of the count through
+/// `Skip`:
 ///
 ///     InLevelAdGate adGate_;  // before the second click of a play
 ///     const auto arrest = [self = Handle(this)] { if (self) self->OnArrestPressed(); };

@@ -98,9 +98,10 @@ struct AirportTakeDownCrew {
 /// that `take_down_stage.h` enlists. Every routine runs on this component, and the suspect is held by
 /// handle, so a level that is unloaded mid-move, or a suspect who goes, ends the move silently.
 ///
-/// It is the sniffer dog's `DetectionArrestAnimationController` and the breath test's
-/// `AirportArrestAnimationController`; the passport check's `AnimationOne` and `AnimationTwo` are its kick
-/// and knee, without a rig, bursts or the skipped shudder, and with the knee landing after 1.28 s:
+/// A level's description may name a take-down controller of its own: this component is it, as it is the
+/// sniffer dog's `DetectionArrestAnimationController`. The passport check's `AnimationOne` and
+/// `AnimationTwo` are its kick and knee, without a rig, bursts or the skipped shudder, and with the knee
+/// landing after 1.28 s:
 ///
 ///     .options = {.kneeLandsAfter = 1.28f, .impactEffects = false, .dyingFrom = std::nullopt}
 class ArrestAnimationController final : public Component {
