@@ -14,8 +14,8 @@ class PlaneJamBot final : public Bot {
     const auto& manager = Level<PlaneJamManager>();
     const PlaneLevel& level = manager.GetLevel();
     if (manager.AwaitsFirstTouch()) co_await TapMan(0);
-    while (manager.firstLevelTutorial) {
-      co_await TapMan(MoveController::kTutorialMen.at(level.moveController->touchCounter));
+    while (manager.firstLevelTutorial()) {
+      co_await TapMan(MoveController::kTutorialMen.at(level.settings.moveController->touchCounter()));
     }
     const std::vector<int> plan = Plan(manager);
     for (const int man : plan) co_await TapMan(man);
@@ -32,7 +32,7 @@ class PlaneJamBot final : public Bot {
     const BoardingPuzzle puzzle(manager.GetLevelData());
     BoardingPuzzle::Gone gone;
     for (size_t id = 0; id < manager.GetLevelData().mens.size(); ++id) gone.set(id);
-    for (const Handle<StickMan>& man : manager.GetLevel().moveController->menList)
+    for (const Handle<StickMan>& man : manager.GetLevel().settings.moveController->menList())
       gone[man->stickManID] = man->isGone;
     if (WantsToWin()) return puzzle.Solve(gone).value();
 

@@ -73,12 +73,12 @@ std::optional<std::vector<int>> BoardingPuzzle::Solve(Gone gone) const {
 
 bool IsAtRest(const PlaneLevel& level) {
   const auto isAwaited = [](const WaitingPoint& point) { return point.isFulling && !point.isFull; };
-  return level.isPlaneReady && !level.readyPlane->IsPlaneFull() &&
-         std::ranges::none_of(level.waitLine->pointList, isAwaited);
+  return level.isPlaneReady() && !level.readyPlane()->IsPlaneFull() &&
+         std::ranges::none_of(level.settings.waitLine->pointList, isAwaited);
 }
 
 Vec2 TapPointOf(const PlaneJamManager& manager, int man) {
-  return manager.Cam->WorldToScreen(manager.GetLevelData().mens.at(man).menPosition + kUp);
+  return manager.settings.Cam->WorldToScreen(manager.GetLevelData().mens.at(man).menPosition + kUp);
 }
 
 }  // namespace kestrow::playtest

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "play/plane_jam_solver.h"
 #include "play/play_fixture.h"
+#include "support/game/platform_fixture.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -36,10 +37,14 @@ TEST(PlaneJamLevelsTest, EachCanBeSolvedWithoutBoostersAndIsBiggerAndLessForgivi
   EXPECT_LT(winsBefore, kPlays / 5);
 }
 
-TEST(PlaneJamLevelsTest, TheFirstNeverComesBack) {
+class PlaneJamLadderTest : public PlatformFixture {};
+
+/// As the root picks its level, from the saved mission.
+TEST_F(PlaneJamLadderTest, TheFirstNeverComesBack) {
   for (const auto& [mission, count, level] :
        {std::array{0, 10, 0}, {9, 10, 9}, {10, 10, 1}, {18, 10, 9}, {19, 10, 1}, {7, 1, 0}}) {
-    EXPECT_EQ(PlaneJamManager::LevelOfMission(mission, count), level) << mission << " of " << count;
+    BombUIDataModel::BusCurrentMissionIndex = mission;
+    EXPECT_EQ(VariantIndexOf(kPlaneJamTable, count), level) << mission << " of " << count;
   }
 }
 
@@ -87,10 +92,11 @@ class PlaneJamTest : public PlayFixture {
     return ids;
   }
   static std::vector<int> Waiting() {
-    return Ids(Level().waitLine->waitingManList, [](const StickMan&) { return true; });
+    return Ids(Level().settings.waitLine->waitingManList, [](const StickMan&) { return true; });
   }
   static std::vector<int> Outlined() {
-    return Ids(Level().moveController->menList, [](const StickMan& man) { return man.mesh->outline.shown; });
+    return Ids(Level().settings.moveController->menList(),
+               [](const StickMan& man) { return man.mesh->outline.shown; });
   }
 
   void Tap(int man) {
@@ -101,7 +107,7 @@ class PlaneJamTest : public PlayFixture {
   void Send(const std::vector<int>& men) {
     for (const int man : men) {
       Tap(man);
-      const auto& points = Level().waitLine->pointList;
+      const auto& points = Level().settings.waitLine->pointList;
       driver.WaitFor(
           [&] { return std::ranges::all_of(points, [](const auto& p) { return p.isFull == p.isFulling; }); },
           3);
@@ -115,7 +121,7 @@ TEST_F(PlaneJamTest, TheBotWinsEveryLevelFromTheLadderForDoublePay) {
   driver.Remote("race_showlevel", "999");
   for (int mission = 0; mission < 10; ++mission) {
     AwaitGate();
-    ASSERT_EQ(Manager().levelID, mission);
+    ASSERT_EQ(Manager().levelID(), mission);
     EXPECT_THAT(Reported("LevelStart"), ElementsAre(HasSubstr("'plane_jam'")));
     driver.Play(Goal::Win);
     EXPECT_THAT(Reported("LevelEnd"), ElementsAre(AllOf(HasSubstr("'plane_jam'"), HasSubstr("'Win'"))));
@@ -133,7 +139,7 @@ TEST_F(PlaneJamTest, TheBotWinsEveryLevelFromTheLadderForDoublePay) {
     driver.Tap("MissionPlayButton");
   }
   AwaitGate();
-  EXPECT_EQ(Manager().levelID, 1);
+  EXPECT_EQ(Manager().levelID(), 1);
   EXPECT_EQ(Saved("CurrentLevel").Int(), 3);
 }
 
@@ -143,7 +149,7 @@ TEST_F(PlaneJamTest, ALossKeepsTheMissionAReplayRefillsTheBoostersAndClosingInMi
   Send({0});
   driver.Tap("UndoButton");
   driver.Frame();
-  ASSERT_EQ(Manager().undoCounter, 2);
+  ASSERT_EQ(Manager().undoCounter(), 2);
   driver.Play(Goal::Lose);
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("'Lose'")));
   EXPECT_GT(Saved("PlaneJamLevelTime").Int(), 0);
@@ -151,8 +157,8 @@ TEST_F(PlaneJamTest, ALossKeepsTheMissionAReplayRefillsTheBoostersAndClosingInMi
   driver.Wait(1);
   driver.Tap("ReplayButton");
   AwaitGate();
-  EXPECT_EQ(Manager().levelID, 6);
-  EXPECT_EQ(Manager().undoCounter, 3);
+  EXPECT_EQ(Manager().levelID(), 6);
+  EXPECT_EQ(Manager().undoCounter(), 3);
 
   Tap(3);
   driver.Tap("CloseOperationButton");
@@ -164,13 +170,13 @@ TEST_F(PlaneJamTest, ALossKeepsTheMissionAReplayRefillsTheBoostersAndClosingInMi
 TEST_F(PlaneJamTest, TheTutorialWaitsForATouchAndThenTakesOnlyItsThreeMen) {
   AwaitGate();
   driver.Wait(1);
-  EXPECT_FALSE(Level().readyPlane);
+  EXPECT_FALSE(Level().readyPlane());
   EXPECT_TRUE(Saved("FtuePlanePlay").Bool());
   EXPECT_FALSE(Saved("FtuePlaneTutorial").Bool());
 
   Send({1, 0, 2});
-  EXPECT_TRUE(Level().readyPlane);
-  EXPECT_EQ(Level().readyPlane->takenChairs, 0);
+  EXPECT_TRUE(Level().readyPlane());
+  EXPECT_EQ(Level().readyPlane()->takenChairs, 0);
   EXPECT_THAT(Waiting(), IsEmpty());
   EXPECT_TRUE(Saved("FtuePlaneTutorial").Bool());
   const auto events = calls.Lines("analytics", "event");
@@ -180,7 +186,8 @@ TEST_F(PlaneJamTest, TheTutorialWaitsForATouchAndThenTakesOnlyItsThreeMen) {
 
   Send({1, 5, 2, 5, 4});
   EXPECT_THAT(Waiting(), ElementsAre(4));
-  for (const Handle<Node>& hint : Level().moveController->Tutorials) EXPECT_FALSE(hint->IsActive());
+  for (const Handle<Node>& hint : Level().settings.moveController->settings.Tutorials)
+    EXPECT_FALSE(hint->IsActive());
 }
 
 TEST_F(PlaneJamTest, OnlyAManWithAFreeWayIsOutlinedAndWalks) {
@@ -200,11 +207,11 @@ TEST_F(PlaneJamTest, OnlyAManWithAFreeWayIsOutlinedAndWalks) {
 TEST_F(PlaneJamTest, ThoseWhoWaitBoardTheirPlaneInOrderButANewcomerDuringTheChangeGoesFirst) {
   StartWithoutTutorial();
   Send({4, 3, 0, 1, 2, 5});
-  ASSERT_TRUE(driver.WaitFor([] { return Level().readyPlane->passengerList.size() == 3; }, 3));
+  ASSERT_TRUE(driver.WaitFor([] { return Level().readyPlane()->passengerList.size() == 3; }, 3));
   Send({7});
-  ASSERT_FALSE(Level().isPlaneReady);
-  ASSERT_TRUE(driver.WaitFor([] { return Level().readyPlane->passengerList.size() == 3; }, 4));
-  EXPECT_THAT(Ids(Level().readyPlane->passengerList, [](const StickMan&) { return true; }),
+  ASSERT_FALSE(Level().isPlaneReady());
+  ASSERT_TRUE(driver.WaitFor([] { return Level().readyPlane()->passengerList.size() == 3; }, 4));
+  EXPECT_THAT(Ids(Level().readyPlane()->passengerList, [](const StickMan&) { return true; }),
               ElementsAre(7, 3, 0));
   EXPECT_THAT(Waiting(), ElementsAre(4));
 }
@@ -212,10 +219,10 @@ TEST_F(PlaneJamTest, ThoseWhoWaitBoardTheirPlaneInOrderButANewcomerDuringTheChan
 TEST_F(PlaneJamTest, UndoTakesBackOnlyTheLastManAndOnlyWhileHeStandsInTheLine) {
   StartWithoutTutorial();
   const auto undoes = [this] {
-    const int before = Manager().undoCounter;
+    const int before = Manager().undoCounter();
     driver.Tap("UndoButton");
     driver.Frame();
-    return Manager().undoCounter == before - 1;
+    return Manager().undoCounter() == before - 1;
   };
   EXPECT_FALSE(undoes()) << "nobody has moved";
   Tap(4);
@@ -232,7 +239,7 @@ TEST_F(PlaneJamTest, UndoTakesBackOnlyTheLastManAndOnlyWhileHeStandsInTheLine) {
   driver.Wait(3);
   EXPECT_FALSE(undoes()) << "he has flown, and is back in the pool";
   Send({0});
-  EXPECT_EQ(Level().readyPlane->takenChairs, 1);
+  EXPECT_EQ(Level().readyPlane()->takenChairs, 1);
 }
 
 TEST_F(PlaneJamTest, AnUndoneManIsNotUndoneAgainWhenAnEarlierWalkerArrives) {
@@ -245,18 +252,18 @@ TEST_F(PlaneJamTest, AnUndoneManIsNotUndoneAgainWhenAnEarlierWalkerArrives) {
   driver.Wait(1);
   driver.Tap("UndoButton");
   driver.Frame();
-  EXPECT_EQ(Manager().undoCounter, 2);
+  EXPECT_EQ(Manager().undoCounter(), 2);
   EXPECT_THAT(Waiting(), ElementsAre(4));
 }
 
 TEST_F(PlaneJamTest, ExtraSlotsOpenOncePerPlayAndHoldOffTheLoss) {
   StartWithoutTutorial();
-  Manager().extraSpaceCounter = 2;
+  Manager().settings.extraSpaceCount = 2;
   for (int press = 0; press < 2; ++press) {
     driver.Tap("ExtraSpaceButton");
     driver.Wait(0.5f);
   }
-  EXPECT_EQ(Manager().extraSpaceCounter, 1);
+  EXPECT_EQ(Manager().extraSpaceCounter(), 1);
   Send({0, 3, 4, 7, 6, 8});
   driver.Wait(2);
   EXPECT_EQ(Waiting().size(), 6u);
@@ -271,7 +278,7 @@ TEST_F(PlaneJamTest, AJamIsLostOnceHoweverOftenItIsFoundAndNoBoosterSavesIt) {
   calls.Forget();
   Tap(1);
   EXPECT_THAT(calls.Names("sound", "play"), ElementsAre("IslandGiveDia")) << "a tap without a slot";
-  Level().waitLine->CheckPlane();
+  Level().settings.waitLine->CheckPlane();
   driver.Tap("ExtraSpaceButton");
   driver.Wait(0.5f);
   EXPECT_THAT(Reported("LevelEnd"), IsEmpty());

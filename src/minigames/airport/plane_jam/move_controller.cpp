@@ -26,18 +26,25 @@ void AnswerTap() {
 
 }  // namespace
 
-WaitingLineController& MoveController::Line() const { return *planeLevel->waitLine; }
+WaitingLineController& MoveController::Line() const { return *settings.planeLevel->settings.waitLine; }
+
+PlaneJamManager& MoveController::Manager() const { return *settings.planeLevel->settings.manager; }
 
 // ---- Setting up
 
+void MoveController::Configure(MoveSettings given) {
+  settings = std::move(given);
+  tilemap_ = settings.tilemap;
+}
+
 void MoveController::PutMen() {
-  const PlaneJamManager& manager = *planeLevel->manager;
+  const PlaneJamManager& manager = Manager();
   for (int id = 0; const MenLevelData& data : manager.GetLevelData().mens) {
-    StickMan& man = manager.manPool->GetObjectFromPool(data.menColor);
+    StickMan& man = manager.settings.manPool->GetObjectFromPool(data.menColor);
     man.stickManID = id++;
     man.GetNode().SetParent(GetNode());
     man.GetNode().SetLocalPosition(data.menPosition).SetLocalScale(kManScale).SetActive(true);
-    menList.emplace_back(man);
+    menList_.emplace_back(man);
   }
 }
 
@@ -45,29 +52,33 @@ void MoveController::Init() {
   pathfinder_ = {DistanceFunc, [this](GridCell cell) { return ConnectionsAndCosts(cell); }};
   CreatMen();
   MovableMen();
-  isLevelActive = true;
+  isLevelActive_ = true;
 }
 
 void MoveController::CreatMen() {
-  for (const Handle<StickMan>& man : menList) ChangeTile(*man, Tile::Taken);
+  for (const Handle<StickMan>& man : menList_) ChangeTile(*man, Tile::Taken);
 }
 
 void MoveController::Reset() {
-  for (const Handle<StickMan>& man : std::exchange(menList, {})) {
-    planeLevel->manager->manPool->ResendObjectToPool(*man);
+  for (const Handle<StickMan>& man : std::exchange(menList_, {})) {
+    Manager().settings.manPool->ResendObjectToPool(*man);
   }
-  touchCounter = 0;
+  touchCounter_ = 0;
   lastManTouched_ = {};
 }
 
 // ---- The grid
 
+void MoveController::Boarded(const StickMan& man) {
+  std::erase_if(menList_, [&man](const Handle<StickMan>& walker) { return walker.Get() == &man; });
+}
+
 void MoveController::ChangeTile(const StickMan& man, Tile tile) {
-  tilemap[CellOfMan(man.GetNode().LocalPosition())] = tile;
+  tilemap_[CellOfMan(man.GetNode().LocalPosition())] = tile;
 }
 
 void MoveController::ChangeTile(const WaitingPoint& point, Tile tile) {
-  tilemap[WorldToCell(point.position)] = tile;
+  tilemap_[WorldToCell(point.position)] = tile;
 }
 
 float MoveController::DistanceFunc(GridCell a, GridCell b) {
@@ -77,9 +88,9 @@ float MoveController::DistanceFunc(GridCell a, GridCell b) {
 std::vector<Pathfinder::Step> MoveController::ConnectionsAndCosts(GridCell cell) const {
   std::vector<Pathfinder::Step> steps;
   for (const GridCell direction : kDirections) {
-    const auto neighbour = tilemap.find(cell + direction);
-    if (neighbour == tilemap.end()) continue;
-    const TileAndMovementCost& tile = tiles.at(static_cast<size_t>(neighbour->second));
+    const auto neighbour = tilemap_.find(cell + direction);
+    if (neighbour == tilemap_.end()) continue;
+    const TileAndMovementCost& tile = settings.tiles.at(static_cast<size_t>(neighbour->second));
     if (tile.movable) steps.push_back({neighbour->first, tile.movementCost});
   }
   return steps;
@@ -90,7 +101,7 @@ std::vector<GridCell> MoveController::PathTo(const WaitingPoint& point, const St
 }
 
 void MoveController::MovableMen() {
-  for (const Handle<StickMan>& man : menList) {
+  for (const Handle<StickMan>& man : menList_) {
     man->mesh->outline.shown = !man->isGone && !PathTo(Line().pointList.at(0), *man).empty();
   }
 }
@@ -98,28 +109,30 @@ void MoveController::MovableMen() {
 // ---- Taps
 
 void MoveController::OnUpdate() {
-  if (!isLevelActive || !Pointer::WentDown()) return;
-  PlaneJamManager& manager = *planeLevel->manager;
+  if (!isLevelActive_ || !Pointer::WentDown()) return;
+  PlaneJamManager& manager = Manager();
   if (!manager.AwaitsFirstTouch()) return SelectStickMan();
-  manager.firstTouch = true;
-  manager.uiManager->TapToStart(true);
+  manager.FirstTouch();
+  manager.settings.uiManager->TapToStart(true);
 }
 
 void MoveController::SelectStickMan() {
-  const Ray ray = planeLevel->manager->Cam->ScreenRay(Pointer::Position());
+  const Ray ray = Manager().settings.Cam->ScreenRay(Pointer::Position());
   const auto hit = Physics::Raycast(ray, {.layers = MaskOf(kStickManLayer)});
   StickMan* man = hit ? hit->GetNode().FindUpwards<StickMan>() : nullptr;
   if (man && PassesTutorial(*man) && !man->isGone) SendToLine(*man);
 }
 
 bool MoveController::PassesTutorial(const StickMan& man) {
-  PlaneJamManager& manager = *planeLevel->manager;
-  if (!manager.firstLevelTutorial) return true;
-  if (man.stickManID != kTutorialMen.at(touchCounter)) return false;
-  ++touchCounter;
-  for (int i = 0; i < std::ssize(Tutorials); ++i) Tutorials[i]->SetActive(i == touchCounter);
-  manager.firstLevelTutorial = touchCounter < std::ssize(Tutorials);
-  if (!manager.firstLevelTutorial) tutorialEnded.Fire();
+  PlaneJamManager& manager = Manager();
+  if (!manager.firstLevelTutorial()) return true;
+  if (man.stickManID != kTutorialMen.at(touchCounter_)) return false;
+  ++touchCounter_;
+  for (int i = 0; i < std::ssize(settings.Tutorials); ++i)
+    settings.Tutorials[i]->SetActive(i == touchCounter_);
+  if (touchCounter_ < std::ssize(settings.Tutorials)) return true;
+  manager.EndTutorial();
+  tutorialEnded.Fire();
   return true;
 }
 
@@ -148,17 +161,17 @@ Routine MoveController::Move(Handle<StickMan> man) {
   lastManTouched_ = man;
   man->Play(AnimatorHashes::Walk);
   while (!man->Path.empty()) {
-    Step(*man, CellToWorld(man->Path.front()), stepTime);
+    Step(*man, CellToWorld(man->Path.front()), settings.stepTime);
     man->Path.erase(man->Path.begin());
-    co_await Seconds(stepTime);
+    co_await Seconds(settings.stepTime);
   }
-  if (Asymmetric) StepOntoSlot(*man);
-  planeLevel->manager->isUseUndo = false;
+  if (settings.Asymmetric) StepOntoSlot(*man);
+  Manager().UnlockUndo();
   MoveToPlane(*man);
 }
 
 void MoveController::StepOntoSlot(StickMan& man) {
-  Step(man, Line().pointList.at(man.waitingPointID).position, stepTime).OnComplete([&man] {
+  Step(man, Line().pointList.at(man.waitingPointID).position, settings.stepTime).OnComplete([&man] {
     if (!man.inPlane) man.FaceFront();
   });
 }
@@ -174,7 +187,7 @@ void MoveController::MoveToPlane(StickMan& man) {
 // ---- Undo
 
 bool MoveController::CanUndo() const {
-  if (!lastManTouched_ || lastManTouched_->inPlane || planeLevel->manager->isUseUndo) return false;
+  if (!lastManTouched_ || lastManTouched_->inPlane || Manager().isUseUndo()) return false;
   // He has no slot once he has been undone, or has flown and gone back to the pool.
   const int slot = lastManTouched_->waitingPointID;
   return slot != StickMan::kNoSlot && Line().pointList.at(slot).isFull;
@@ -182,12 +195,11 @@ bool MoveController::CanUndo() const {
 
 void MoveController::Undo() {
   if (!CanUndo()) return;
-  planeLevel->manager->isUseUndo = true;
-  --planeLevel->manager->undoCounter;
+  Manager().UseUndo();
 
   StickMan& man = *lastManTouched_;
   tween::Kill(man.GetNode());  // His last step may still be under way.
-  man.GetNode().SetLocalPosition(ManFeatureList.at(man.stickManID).menPosition);
+  man.GetNode().SetLocalPosition(settings.ManFeatureList.at(man.stickManID).menPosition);
   man.FaceFront();
   ChangeTile(man, Tile::Taken);
   Line().Release(man);

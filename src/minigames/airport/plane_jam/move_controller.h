@@ -8,9 +8,36 @@
 
 namespace kestrow::PlaneJam {
 
+class PlaneJamManager;
+
 struct TileAndMovementCost {
   bool movable = false;
   float movementCost = 0;
+};
+
+/// What a tile costs a walker, by `Tile`: dear enough for the squared distance to guide the search without
+/// misleading it. Slots cost more still, so that nobody cuts through a man who is waiting.
+inline constexpr std::array<TileAndMovementCost, kTileCount> kTileCosts = {{
+    {true, 200},  // Slot
+    {true, 200},  // ExtraSlot
+    {false},      // Taken
+    {true, 20},   // Free
+    {true, 20},   // Seeker
+}};
+
+/// What the scene gives a puzzle's grid, once: the level's records and the HUD's hints. The scene builds
+/// and owns the parts named here.
+struct MoveSettings {
+  Handle<PlaneLevel> planeLevel;
+  /// The grid as the level starts, its cells in the grid's own space: the floor and the line's slots. The
+  /// grid keeps its own copy, which the men's walks change.
+  Tilemap tilemap;
+  std::array<TileAndMovementCost, kTileCount> tiles = kTileCosts;  ///< By Tile.
+  float stepTime = 0.13f;                                          ///< Seconds for each cell, above 0.
+  bool Asymmetric = true;  ///< The slots lie off the cells' spots, which takes one more step.
+  std::vector<MenLevelData> ManFeatureList;  ///< By id: where an undo puts a man.
+  /// A hint for each of the tutorial's taps, from the HUD; the first level's alone has them.
+  std::vector<Handle<Node>> Tutorials;
 };
 
 /// The grid: takes taps on men, walks them to the waiting line, and takes the last walk back.
@@ -19,17 +46,15 @@ class MoveController final : public Component {
   /// The only men who take the tutorial's taps, in order.
   static constexpr std::array kTutorialMen = {1, 2, 5};
 
-  Handle<PlaneLevel> planeLevel;
-  Tilemap tilemap;
-  std::array<TileAndMovementCost, kTileCount> tiles;  ///< By Tile.
-  float stepTime = 0.13f;                             ///< Seconds for each cell.
-  bool Asymmetric = true;  ///< The slots lie off the cells' spots, which takes one more step.
-  std::vector<MenLevelData> ManFeatureList;  ///< By id: where an undo puts a man.
-  std::vector<Handle<Node>> Tutorials;       ///< A hint for each of the tutorial's taps.
+  void Configure(MoveSettings given);
+  MoveSettings settings;
 
-  std::vector<Handle<StickMan>> menList;  ///< Those who have not yet reached the door.
-  int touchCounter = 0;                   ///< The tutorial's taps so far.
-  bool isLevelActive = false;
+  /// Those who have not yet reached the door.
+  const std::vector<Handle<StickMan>>& menList() const { return menList_; }
+  /// The tutorial's taps so far.
+  int touchCounter() const { return touchCounter_; }
+  /// Takes no more taps: the play is over.
+  void Stop() { isLevelActive_ = false; }
 
   Event<> tutorialEnded;
 
@@ -42,6 +67,8 @@ class MoveController final : public Component {
 
   void ChangeTile(const StickMan& man, Tile tile);
   void ChangeTile(const WaitingPoint& point, Tile tile);
+  /// He has reached the plane's door.
+  void Boarded(const StickMan& man);
 
  private:
   void OnUpdate() override;
@@ -62,8 +89,13 @@ class MoveController final : public Component {
   bool CanUndo() const;
 
   WaitingLineController& Line() const;
+  PlaneJamManager& Manager() const;
 
   Pathfinder pathfinder_;
+  Tilemap tilemap_;
+  std::vector<Handle<StickMan>> menList_;
+  int touchCounter_ = 0;
+  bool isLevelActive_ = false;
   Handle<StickMan> lastManTouched_;
 };
 

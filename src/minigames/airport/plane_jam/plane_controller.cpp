@@ -14,7 +14,7 @@ constexpr float kResizeSeconds = 0.3f;
 }  // namespace
 
 Node* PlaneController::GetPlane(ColorType manColor) {
-  Plane& plane = *planeLevel->readyPlane;
+  Plane& plane = *planeLevel->readyPlane();
   if (plane.colorType != manColor || plane.IsPlaneFull()) return nullptr;
   return plane.chairs.at(plane.takenChairs++).Get();
 }
@@ -30,7 +30,7 @@ Routine PlaneController::WalkToDoor(Handle<StickMan> man, Handle<Node> chair) {
   tween::Face(man->GetNode(), door, 0.1f);
   tween::Move(man->GetNode(), door, kDoorWalkSeconds).SetEase(Ease::Linear);
   co_await Seconds(kDoorWalkSeconds);
-  std::erase(planeLevel->moveController->menList, man);
+  planeLevel->settings.moveController->Boarded(*man);
   co_await GoinPlane(man, chair);
 }
 
@@ -44,7 +44,7 @@ Routine PlaneController::GoinPlane(Handle<StickMan> man, Handle<Node> chair) {
   tween::Kill(node);
   node.SetParent(*chair);
   node.SetLocalPosition({}).SetLocalEuler({});
-  planeLevel->readyPlane->passengerList.push_back(man);
+  planeLevel->readyPlane()->passengerList.push_back(man);
   man->particleSystem->SetActive(true);
   tween::Scale(node, 1, kResizeSeconds).SetEase(Ease::OutBack);
   co_await Seconds(kResizeSeconds);
@@ -55,7 +55,7 @@ Routine PlaneController::GoinPlane(Handle<StickMan> man, Handle<Node> chair) {
 }
 
 void PlaneController::CountSeated() {
-  Plane& plane = *planeLevel->readyPlane;
+  Plane& plane = *planeLevel->readyPlane();
   if (++manCounter_ != kChairsPerPlane || !plane.IsPlaneFull()) return;
   manCounter_ = 0;
   plane.isCompleted = true;
@@ -65,17 +65,17 @@ void PlaneController::CountSeated() {
 
 void PlaneController::GoPlane() {
   planeLevel->ChangePlane();
-  planeLevel->waitLine->CheckPlane();
+  planeLevel->settings.waitLine->CheckPlane();
 }
 
 void PlaneController::PlaneResetInGame(Plane& plane, int newID) {
   plane.Play(AnimatorHashes::Idle);
   Park(plane, /*isReady=*/newID == 0);
   for (const Handle<StickMan>& man : std::exchange(plane.passengerList, {})) {
-    planeLevel->manager->manPool->ResendObjectToPool(*man);
+    planeLevel->settings.manager->settings.manPool->ResendObjectToPool(*man);
   }
 
-  const std::vector<PlaneLevelData>& data = planeLevel->manager->GetLevelData().PlanesData;
+  const std::vector<PlaneLevelData>& data = planeLevel->settings.manager->GetLevelData().PlanesData;
   if (newID >= std::ssize(data)) return;
   plane.planeID = data[newID].PlaneID;
   plane.colorType = data[newID].PlaneColor;
@@ -84,7 +84,7 @@ void PlaneController::PlaneResetInGame(Plane& plane, int newID) {
 
 void PlaneController::Park(Plane& plane, bool isReady) {
   tween::Kill(plane.GetNode());
-  plane.GetNode().SetPosition(planeLevel->firstPlaneTransform->Position());
+  plane.GetNode().SetPosition(planeLevel->settings.firstPlaneTransform->Position());
   plane.isReady = isReady;
   plane.isCompleted = plane.isGone = false;
   plane.takenChairs = 0;

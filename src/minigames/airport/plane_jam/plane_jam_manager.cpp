@@ -4,26 +4,34 @@
 
 namespace kestrow::PlaneJam {
 
-int PlaneJamManager::LevelOfMission(int mission, int levelCount) {
-  return VariantIndex(levelCount, mission, kPlaneJamTable.counter.loopFrom, kPlaneJamTable.counter.loop);
-}
-
 void PlaneJamManager::OnLevelInit() {
   level_.Begin();
-  levelID = VariantIndexOf(kPlaneJamTable, std::ssize(LevelData));
-  firstTouch = false;
-  firstLevelTutorial = levelID == 0 && !DataModel::FtuePlaneTutorial;
-  if (firstLevelTutorial) uiManager->TapToStart(false);
-  uiManager->CheckButtons(/*isUndoButton=*/true);
-  uiManager->CheckButtons(/*isUndoButton=*/false);
-  manPool->CreatePool();
-  levelManager->InitLevel(levelID);
+  levelID_ = VariantIndexOf(kPlaneJamTable, std::ssize(settings.LevelData));
+  firstTouch_ = false;
+  firstLevelTutorial_ = levelID_ == 0 && !DataModel::FtuePlaneTutorial;
+  if (firstLevelTutorial_) settings.uiManager->TapToStart(false);
+  settings.uiManager->CheckButtons(/*isUndoButton=*/true);
+  settings.uiManager->CheckButtons(/*isUndoButton=*/false);
+  settings.manPool->CreatePool();
+  settings.levelManager->InitLevel(levelID_);
 }
 
 void PlaneJamManager::End(bool isWin) {
   if (level_.HasEnded()) return;
-  GetLevel().moveController->isLevelActive = false;
+  GetLevel().settings.moveController->Stop();
   level_.End(isWin);
+}
+
+void PlaneJamManager::UseUndo() {
+  isUseUndo_ = true;
+  ++undosUsed_;
+}
+
+bool PlaneJamManager::UseExtraSpace() {
+  if (extraSpaceCounter() <= 0 || isUseExtraSpace_) return false;
+  isUseExtraSpace_ = true;
+  ++extraSpacesUsed_;
+  return true;
 }
 
 }  // namespace kestrow::PlaneJam

@@ -35,7 +35,7 @@ void PlaneJamUIManager::CallButtonContainer() {
 }
 
 void PlaneJamUIManager::CheckButtons(bool isUndoButton) {
-  const int uses = isUndoButton ? manager->undoCounter : manager->extraSpaceCounter;
+  const int uses = isUndoButton ? manager->undoCounter() : manager->extraSpaceCounter();
   const BoosterImages& images = isUndoButton ? UndoImages : SpaceImages;
   images[0]->SetActive(uses <= 0);
   images[1]->SetActive(uses > 0);
@@ -43,18 +43,16 @@ void PlaneJamUIManager::CheckButtons(bool isUndoButton) {
 }
 
 void PlaneJamUIManager::Undo(Node& button) {
-  if (manager->undoCounter <= 0) return;
+  if (manager->undoCounter() <= 0) return;
   ShowPress(button);
-  manager->GetLevel().moveController->Undo();
+  manager->GetLevel().settings.moveController->Undo();
   CheckButtons(/*isUndoButton=*/true);
 }
 
 void PlaneJamUIManager::ExtraSpace(Node& button) {
-  if (manager->extraSpaceCounter <= 0 || manager->isUseExtraSpace) return;
-  manager->isUseExtraSpace = true;
-  --manager->extraSpaceCounter;
+  if (!manager->UseExtraSpace()) return;
   ShowPress(button);
-  manager->GetLevel().waitLine->ExtraSpace();
+  manager->GetLevel().settings.waitLine->ExtraSpace();
   CheckButtons(/*isUndoButton=*/false);
 }
 

@@ -10,41 +10,42 @@
 namespace kestrow::PlaneJam {
 
 void PlaneLevel::Init() {
-  manager->Cam->orthographicSize = CamOrthoSize;
+  settings.manager->settings.Cam->orthographicSize = settings.CamOrthoSize;
   FindPlane();
-  moveController->PutMen();
-  moveController->Init();
+  settings.moveController->PutMen();
+  settings.moveController->Init();
   opened.Fire();
 }
 
 void PlaneLevel::Reset() {
-  manager->isUseUndo = false;
-  isPlaneReady = true;
-  waitLine->Reset();
-  planeController->Reset();
-  moveController->Reset();
+  settings.manager->UnlockUndo();
+  isPlaneReady_ = true;
+  settings.waitLine->Reset();
+  settings.planeController->Reset();
+  settings.moveController->Reset();
   GetNode().SetActive(false);
 }
 
 void PlaneLevel::FindPlane() {
-  const std::vector<Handle<Plane>>& planes = planeController->planes;
-  for (int i = 0; i < std::ssize(planes); ++i) planeController->PlaneResetInGame(*planes[i], i);
-  if (manager->AwaitsFirstTouch()) return;
+  const std::vector<Handle<Plane>>& planes = settings.planeController->planes;
+  for (int i = 0; i < std::ssize(planes); ++i) settings.planeController->PlaneResetInGame(*planes[i], i);
+  if (settings.manager->AwaitsFirstTouch()) return;
 
-  readyPlane = planes.at(0);
-  Plane* next = planeController->FindPlaneByID(readyPlane->planeID + 1);
-  Taxi(*readyPlane, AnimatorHashes::Drive, *CurrentPlaneTransform).OnComplete([this, next] {
-    Taxi(*next, AnimatorHashes::Idle, *NextPlaneTransform);
+  readyPlane_ = planes.at(0);
+  Plane* next = settings.planeController->FindPlaneByID(readyPlane_->planeID + 1);
+  Taxi(*readyPlane_, AnimatorHashes::Drive, *settings.CurrentPlaneTransform).OnComplete([this, next] {
+    Taxi(*next, AnimatorHashes::Idle, *settings.NextPlaneTransform);
   });
 }
 
 void PlaneLevel::ChangePlane() {
   Helper::Vibrate(VibrationType::Light);
-  isPlaneReady = false;
-  Plane& completed = *readyPlane;
+  isPlaneReady_ = false;
+  Plane& completed = *readyPlane_;
   completed.isGone = true;
-  const int toCome = static_cast<int>(manager->GetLevelData().PlanesData.size()) - completed.planeID - 1;
-  const Tween takeOff = Taxi(completed, AnimatorHashes::Gone, *CompletedPlaneTransform);
+  const int toCome =
+      static_cast<int>(settings.manager->GetLevelData().PlanesData.size()) - completed.planeID - 1;
+  const Tween takeOff = Taxi(completed, AnimatorHashes::Gone, *settings.CompletedPlaneTransform);
   if (toCome > 0) {
     MoveUp(completed);
   } else {
@@ -53,15 +54,15 @@ void PlaneLevel::ChangePlane() {
       Win();
     });
   }
-  After(time * 1.5f, [this] { ContinueChangePlane(); });
+  After(settings.time * 1.5f, [this] { ContinueChangePlane(); });
   planeLeaving.Fire(toCome);
 }
 
 void PlaneLevel::MoveUp(Plane& completed) {
-  readyPlane = planeController->FindPlaneByID(completed.planeID + 1);
-  readyPlane->isReady = true;
-  const Tween toGate = Taxi(*readyPlane, AnimatorHashes::Drive, *CurrentPlaneTransform);
-  Plane* next = planeController->FindPlaneByID(completed.planeID + 2);
+  readyPlane_ = settings.planeController->FindPlaneByID(completed.planeID + 1);
+  readyPlane_->isReady = true;
+  const Tween toGate = Taxi(*readyPlane_, AnimatorHashes::Drive, *settings.CurrentPlaneTransform);
+  Plane* next = settings.planeController->FindPlaneByID(completed.planeID + 2);
   if (!next) {
     toGate.OnComplete([this, &completed] {
       completed.Play(AnimatorHashes::Idle);
@@ -69,24 +70,24 @@ void PlaneLevel::MoveUp(Plane& completed) {
     });
     return;
   }
-  Taxi(*next, AnimatorHashes::Idle, *NextPlaneTransform).OnComplete([this, &completed] {
-    planeController->PlaneResetInGame(completed, completed.planeID + 3);
+  Taxi(*next, AnimatorHashes::Idle, *settings.NextPlaneTransform).OnComplete([this, &completed] {
+    settings.planeController->PlaneResetInGame(completed, completed.planeID + 3);
     ContinueChangePlane();
   });
 }
 
 void PlaneLevel::ContinueChangePlane() {
-  isPlaneReady = true;
-  waitLine->CheckPlane();
+  isPlaneReady_ = true;
+  settings.waitLine->CheckPlane();
 }
 
 Tween PlaneLevel::Taxi(Plane& plane, std::string_view state, const Node& to) const {
   plane.Play(state);
-  return tween::Move(plane.GetNode(), to.Position(), time).SetEase(Ease::InOutSine);
+  return tween::Move(plane.GetNode(), to.Position(), settings.time).SetEase(Ease::InOutSine);
 }
 
-void PlaneLevel::Win() { manager->Win(); }
-void PlaneLevel::Lose() { manager->Lose(); }
+void PlaneLevel::Win() { settings.manager->Win(); }
+void PlaneLevel::Lose() { settings.manager->Lose(); }
 
 void PlaneJamLevelManager::InitLevel(int level) {
   DeActivateAllLevel();

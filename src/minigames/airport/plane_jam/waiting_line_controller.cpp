@@ -22,15 +22,15 @@ void WaitingLineController::Release(StickMan& man) {
 }
 
 bool WaitingLineController::TryBoard(StickMan& man) {
-  Node* chair = planeLevel->planeController->GetPlane(man.colorType);
+  Node* chair = planeLevel->settings.planeController->GetPlane(man.colorType);
   if (!chair) return false;
   Release(man);
-  planeLevel->planeController->Board(man, *chair);
+  planeLevel->settings.planeController->Board(man, *chair);
   return true;
 }
 
 void WaitingLineController::CheckPlane() {
-  if (!planeLevel->isPlaneReady || waitingManList.empty()) return;
+  if (!planeLevel->isPlaneReady() || waitingManList.empty()) return;
   for (const Handle<StickMan>& man : std::vector(waitingManList)) TryBoard(*man);
   if (!IsJammed()) return;
   jammed.Fire();
@@ -39,26 +39,26 @@ void WaitingLineController::CheckPlane() {
 }
 
 bool WaitingLineController::IsJammed() const {
-  return !planeLevel->readyPlane->IsPlaneFull() && std::ranges::all_of(pointList, &WaitingPoint::isFull);
+  return !planeLevel->readyPlane()->IsPlaneFull() && std::ranges::all_of(pointList, &WaitingPoint::isFull);
 }
 
 void WaitingLineController::ExtraSpace() {
   for (const Handle<Node>& object : extraPointObjects) object->SetActive(true);
   for (const WaitingPoint& point : ExtraPointList) {
     pointList.push_back(point);
-    planeLevel->moveController->ChangeTile(point, Tile::ExtraSlot);
+    planeLevel->settings.moveController->ChangeTile(point, Tile::ExtraSlot);
   }
 }
 
 void WaitingLineController::Reset() {
   for (const WaitingPoint& point : pointList) ChangePoint(point.PointID, false, ColorType::None);
   for (const WaitingPoint& extra : ExtraPointList) {
-    planeLevel->moveController->ChangeTile(extra, Tile::Free);
+    planeLevel->settings.moveController->ChangeTile(extra, Tile::Free);
     std::erase_if(pointList, [&](const WaitingPoint& point) { return point.PointID == extra.PointID; });
   }
   for (const Handle<Node>& object : extraPointObjects) object->SetActive(false);
   waitingManList.clear();
-  planeLevel->manager->isUseExtraSpace = false;
+  planeLevel->settings.manager->UnlockExtraSpace();
 }
 
 }  // namespace kestrow::PlaneJam

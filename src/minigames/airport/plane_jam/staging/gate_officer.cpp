@@ -8,7 +8,7 @@
 namespace kestrow::PlaneJam {
 
 void GateOfficer::OnPlaneLeaving(int planesToCome) {
-  PlayEffect(GetNode(), Effect::Dust, manager->GetLevel().CurrentPlaneTransform->Position(), 2.2f);
+  PlayEffect(GetNode(), Effect::Dust, manager->GetLevel().settings.CurrentPlaneTransform->Position(), 2.2f);
   SoundManager::Play(WhichSound::Woosh);
   SoundManager::Play(planesToCome > 0 ? WhichSound::StadiumCorrect : WhichSound::MaleWoho);
   Perform(*figure, planesToCome > 0 ? "Wave" : "Cheer");
@@ -17,14 +17,14 @@ void GateOfficer::OnPlaneLeaving(int planesToCome) {
 void GateOfficer::OnJammed() {
   Perform(*figure, "Startle");
   SoundManager::Play(WhichSound::Beep);
-  ShakeCamera(*manager->Cam, 0.3f);
+  ShakeCamera(*manager->settings.Cam, 0.3f);
 }
 
 void GateOfficer::OnEnded(bool isWin) {
   if (isWin) return;
   Perform(*figure, "Facepalm");
   SoundManager::Play(WhichSound::MaleNo);
-  for (const Handle<StickMan>& man : manager->GetLevel().moveController->menList) {
+  for (const Handle<StickMan>& man : manager->GetLevel().settings.moveController->menList()) {
     man->mesh->outline.shown = false;
     if (!man->inPlane) man->Play(man->isGone ? "Angry" : "SadIdle");
   }

@@ -25,12 +25,12 @@ Node& AddAdvice(Node& parent, int text) {
               .node;
 }
 
-void AddHeader(Node& hud, PlaneJamManager& manager) {
+void AddHeader(Node& hud, PlaneJamManager& manager, const PlaneJamLevelManager& levels) {
   kit::AddRibbon(hud, "Title", {anchor::kTop, {0, -100}, {360, 104}},
                  {kTextGate, {BombUIDataModel::BusCurrentMissionIndex + 1}});
   const auto left =
       kit::AddPill(hud, "PlanesLeft", {anchor::kTopRight, {-115, -100}, {190, 84}}, EmojiSprite("✈️"));
-  for (const Handle<PlaneLevel>& level : manager.levelManager->levelList) {
+  for (const Handle<PlaneLevel>& level : levels.levelList) {
     level->opened.Add(hud,
                       [left, &manager] { left.number->Show(std::ssize(manager.GetLevelData().PlanesData)); });
     level->planeLeaving.Add(hud, [left](int toCome) {
@@ -80,24 +80,25 @@ void AddStartHint(Node& hud, PlaneJamUIManager& ui) {
   ui.TapToStartText->SetActive(false).Add<kit::PlayWhenShown>(kit::Pulse);
 }
 
-Node& AddTutorialStep(Node& parent, PlaneLevel& level, int step) {
+Node& AddTutorialStep(Node& parent, PlaneLevel& level, Camera& camera, int step) {
   Node& node = AddRect(parent, "Step", Stretched()).SetActive(step == 0);
   AddAdvice(node, kTextFirstStep + step);
   Node& hand = kit::AddHand(node).GetNode();
-  level.opened.Add(hand, [&hand, &level, id = MoveController::kTutorialMen.at(step)] {
-    const Vec3 chest = level.moveController->menList.at(id)->GetNode().Position() + kUp * 0.8f;
-    RectOf(hand).SetAnchoredPosition(HudPointOf(*level.manager->Cam, chest));
+  level.opened.Add(hand, [&hand, &level, &camera, id = MoveController::kTutorialMen.at(step)] {
+    const Vec3 chest = level.settings.moveController->menList().at(id)->GetNode().Position() + kUp * 0.8f;
+    RectOf(hand).SetAnchoredPosition(HudPointOf(camera, chest));
   });
   return node;
 }
 
-void AddTutorial(Node& hud, PlaneJamUIManager& ui, PlaneLevel& level) {
+void AddTutorial(Node& hud, PlaneJamUIManager& ui, const FirstLevel& first) {
+  PlaneLevel& level = first.level;
   ui.FingerTutorial = AddRect(hud, "FingerTutorial", Stretched()).SetActive(false);
   for (int step = 0; step < std::ssize(MoveController::kTutorialMen); ++step) {
-    level.moveController->Tutorials.emplace_back(AddTutorialStep(*ui.FingerTutorial, level, step));
+    first.grid.Tutorials.emplace_back(AddTutorialStep(*ui.FingerTutorial, level, first.camera, step));
   }
   Node& parting = AddAdvice(hud, kTextMindThePads).SetActive(false);
-  level.moveController->tutorialEnded.Add(parting, [&parting] { parting.SetActive(true); });
+  level.settings.moveController->tutorialEnded.Add(parting, [&parting] { parting.SetActive(true); });
   level.planeLeaving.Add(parting, [&parting](int toCome) {
     if (toCome == 1) kit::PopOut(parting);
   });
@@ -109,8 +110,9 @@ void ShowVerdict(Node& hud, PlaneJamUIManager& ui, bool isWin) {
 }
 
 /// The success panel follows a win at once, so that is celebrated while the last plane takes off.
-void AddVerdicts(Node& hud, PlaneJamUIManager& ui, PlaneJamManager& manager) {
-  for (const Handle<PlaneLevel>& level : manager.levelManager->levelList) {
+void AddVerdicts(Node& hud, PlaneJamUIManager& ui, PlaneJamManager& manager,
+                 const PlaneJamLevelManager& levels) {
+  for (const Handle<PlaneLevel>& level : levels.levelList) {
     level->planeLeaving.Add(hud, [&hud, &ui](int toCome) {
       if (toCome == 0) ShowVerdict(hud, ui, true);
     });
@@ -122,15 +124,16 @@ void AddVerdicts(Node& hud, PlaneJamUIManager& ui, PlaneJamManager& manager) {
 
 }  // namespace
 
-PlaneJamUIManager& BuildHud(Node& root, PlaneJamManager& manager) {
+PlaneJamUIManager& BuildHud(Node& root, PlaneJamManager& manager, const PlaneJamLevelManager& levels,
+                            const FirstLevel& first) {
   Node& hud = AddLevelHud(root);
   auto& ui = hud.Add<PlaneJamUIManager>();
   ui.manager = manager;
-  AddHeader(hud, manager);
+  AddHeader(hud, manager, levels);
   AddBoosters(hud, ui);
   AddStartHint(hud, ui);
-  AddTutorial(hud, ui, *manager.levelManager->levelList.at(0));
-  AddVerdicts(hud, ui, manager);
+  AddTutorial(hud, ui, first);
+  AddVerdicts(hud, ui, manager, levels);
   return ui;
 }
 

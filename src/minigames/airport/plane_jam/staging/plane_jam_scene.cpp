@@ -15,16 +15,6 @@ namespace {
 constexpr float kCameraPitch = 52;
 constexpr int kPlaneObjects = 3;
 
-/// Dear enough for the squared distance to guide the search without misleading it. Slots cost more still, so
-/// that nobody cuts through a man who is waiting.
-constexpr std::array<TileAndMovementCost, kTileCount> kTiles = {{
-    {true, 200},  // Slot
-    {true, 200},  // ExtraSlot
-    {false},      // Taken
-    {true, 20},   // Free
-    {true, 20},   // Seeker
-}};
-
 Camera& BuildCamera(Node& root) {
   Camera& camera =
       AddLevelCamera(root, {.pose = {.euler = {kCameraPitch, 0, 0}}, .shadowReach = 40, .haze = 300});
@@ -55,11 +45,9 @@ GateOfficer& BuildOfficer(Node& root, PlaneJamManager& manager) {
   return officer;
 }
 
-MoveController& BuildGrid(PlaneLevel& level, const PlaneJamLevelDataSc& data) {
-  auto& grid = level.GetNode().AddChild("Grid").Add<MoveController>();
-  grid.planeLevel = level;
-  grid.tiles = kTiles;
-  grid.ManFeatureList = data.mens;
+/// The grid's settings wait for the HUD's hints; the scene gives them last.
+MoveSettings GridSettings(PlaneLevel& level, const PlaneJamLevelDataSc& data) {
+  MoveSettings grid{.planeLevel = level, .ManFeatureList = data.mens};
   for (const GridCell cell : data.floor) grid.tilemap[cell] = Tile::Free;
   for (const GridCell cell : data.slots) grid.tilemap[cell] = Tile::Slot;
   return grid;
@@ -77,13 +65,13 @@ WaitingLineController& BuildLine(PlaneLevel& level, const PlaneJamLevelDataSc& d
   return line;
 }
 
-PlaneController& BuildTaxiway(PlaneLevel& level) {
+PlaneController& BuildTaxiway(PlaneLevel& level, PlaneLevelSettings& parts) {
   Node& node = level.GetNode().AddChild("Taxiway");
   const auto stop = [&node](float x) -> Node& { return node.AddChild("Stop", {{x, 0, kTaxiwayZ}}); };
-  level.firstPlaneTransform = stop(-10);
-  level.NextPlaneTransform = stop(-4.6f);
-  level.CurrentPlaneTransform = stop(0.9f);
-  level.CompletedPlaneTransform = stop(11);
+  parts.firstPlaneTransform = stop(-10);
+  parts.NextPlaneTransform = stop(-4.6f);
+  parts.CurrentPlaneTransform = stop(0.9f);
+  parts.CompletedPlaneTransform = stop(11);
 
   auto& taxiway = node.Add<PlaneController>();
   taxiway.planeLevel = level;
@@ -92,21 +80,29 @@ PlaneController& BuildTaxiway(PlaneLevel& level) {
   return taxiway;
 }
 
-PlaneLevel& BuildLevel(PlaneJamManager& manager, const PlaneJamLevelDataSc& data, GateOfficer& officer) {
-  auto& level = manager.levelManager->GetNode().AddChild("Level").SetActive(false).Add<PlaneLevel>();
-  level.manager = manager;
-  level.CamOrthoSize = data.CamOrthoSize;
-  level.moveController = BuildGrid(level, data);
-  level.waitLine = BuildLine(level, data);
-  level.planeController = BuildTaxiway(level);
+/// A puzzle, with the settings of its grid, which the scene gives once the HUD has added its hints.
+struct BuiltLevel {
+  PlaneLevel& level;
+  MoveSettings grid;
+};
+
+BuiltLevel BuildLevel(PlaneJamLevelManager& levels, PlaneJamManager& manager, Camera& camera,
+                      const PlaneJamLevelDataSc& data, GateOfficer& officer) {
+  auto& level = levels.GetNode().AddChild("Level").SetActive(false).Add<PlaneLevel>();
+  PlaneLevelSettings parts{.manager = manager, .CamOrthoSize = data.CamOrthoSize};
+  parts.moveController = level.GetNode().AddChild("Grid").Add<MoveController>();
+  parts.waitLine = BuildLine(level, data);
+  parts.planeController = BuildTaxiway(level, parts);
+  WaitingLineController& line = *parts.waitLine;
+  level.Configure(std::move(parts));
   // A play sees one level, so only that one gets its scenery.
-  level.opened.Add(level, [&level, &manager] {
-    Frame(*manager.Cam);
-    BuildGate(level.GetNode(), manager.GetLevelData(), ViewEnd(*manager.Cam));
+  level.opened.Add(level, [&level, &manager, &camera] {
+    Frame(camera);
+    BuildGate(level.GetNode(), manager.GetLevelData(), ViewEnd(camera));
   });
   level.planeLeaving.Add(officer, &GateOfficer::OnPlaneLeaving);
-  level.waitLine->jammed.Add(officer, &GateOfficer::OnJammed);
-  return level;
+  line.jammed.Add(officer, &GateOfficer::OnJammed);
+  return {level, GridSettings(level, data)};
 }
 
 }  // namespace
@@ -115,19 +111,26 @@ void BuildPlaneJamScene(Scene& scene) {
   Node& root = scene.AddRoot("PlaneJam");
   auto& manager = root.Add<PlaneJamManager>();
   PlaneJamRecords records = LoadPlaneJamRecords();
-  manager.LevelData = std::move(records.levels);
-  manager.undoCounter = records.undoCount;
-  manager.extraSpaceCounter = records.extraSpaceCount;
-  manager.Cam = BuildCamera(root);
-  manager.manPool = root.AddChild("Pool").Add<PlaneJamManPool>();
-  manager.manPool->Man = BuildPassenger;
+  Camera& camera = BuildCamera(root);
+  PlaneJamSettings parts{.LevelData = std::move(records.levels),
+                         .Cam = camera,
+                         .undoCount = records.undoCount,
+                         .extraSpaceCount = records.extraSpaceCount};
+  auto& pool = root.AddChild("Pool").Add<PlaneJamManPool>();
+  pool.Man = BuildPassenger;
+  parts.manPool = pool;
 
   GateOfficer& officer = BuildOfficer(root, manager);
-  manager.levelManager = root.AddChild("Levels").Add<PlaneJamLevelManager>();
-  for (const PlaneJamLevelDataSc& data : manager.LevelData) {
-    manager.levelManager->levelList.emplace_back(BuildLevel(manager, data, officer));
+  auto& levels = root.AddChild("Levels").Add<PlaneJamLevelManager>();
+  parts.levelManager = levels;
+  std::vector<BuiltLevel> built;
+  for (const PlaneJamLevelDataSc& data : parts.LevelData) {
+    built.push_back(BuildLevel(levels, manager, camera, data, officer));
+    levels.levelList.emplace_back(built.back().level);
   }
-  manager.uiManager = BuildHud(root, manager);
+  parts.uiManager = BuildHud(root, manager, levels, {built.front().level, built.front().grid, camera});
+  for (BuiltLevel& level : built) level.level.settings.moveController->Configure(std::move(level.grid));
+  manager.Configure(std::move(parts));
 }
 
 }  // namespace kestrow::PlaneJam
