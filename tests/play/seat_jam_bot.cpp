@@ -36,7 +36,7 @@ class SeatJamBot final : public Bot {
   }
 
   static SeatSolver SolverOf(const AirportJamSubLevel& level) {
-    Mission now = level.mission;
+    Mission now = level.settings.mission;
     for (size_t i = 0; i < now.passengers.size(); ++i)
       now.passengers[i].start = level.Chars()[i]->GetXYPosition();
     return SeatSolver(now);
@@ -53,11 +53,11 @@ class SeatJamBot final : public Bot {
   }
 
   Routine Send(Handle<AirportJamSubLevel> level, SeatMove move) {
-    const Handle<Camera> camera = Level<AirportJamManager>().levelCamera;
+    const Handle<Camera> camera = Level<AirportJamManager>().settings.levelCamera;
     const Handle<CharMovements> passenger = level->Chars()[move.passenger];
     co_await TapAt(camera->WorldToScreen(passenger->GetPosition()));
     co_await Seconds(0.2f);
-    co_await TapAt(camera->WorldToScreen(level->pathfindingManager->CenterOf(move.to)));
+    co_await TapAt(camera->WorldToScreen(level->settings.pathfindingManager->CenterOf(move.to)));
     co_await While([&] { return passenger->IsMoving(); });
   }
 };

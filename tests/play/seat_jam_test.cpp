@@ -49,8 +49,8 @@ class SeatJamTest : public PlayFixture {
   /// Puts other passengers in the cabin of three by three, whose chairs are in its outer columns.
   void Stage(std::vector<Booking> passengers, int moves) {
     Open(1);
-    Level().mission.passengers = std::move(passengers);
-    Level().mission.moveCount = moves;
+    Level().settings.mission.passengers = std::move(passengers);
+    Level().settings.mission.moveCount = moves;
     Restart();
     calls.Forget();
   }
@@ -65,7 +65,7 @@ class SeatJamTest : public PlayFixture {
   static AirportJamSubLevel& Level() { return *Scenes::Find<AirportJamSubLevel>(); }
   static AirportJamUIManager& Hud() { return *Scenes::Find<AirportJamUIManager>(); }
   static CharMovements& Holder(const std::string& ticket) {
-    const auto& all = Level().mission.passengers;
+    const auto& all = Level().settings.mission.passengers;
     return *Level().Chars().at(std::ranges::find(all, ticket, &Booking::ticket) - all.begin());
   }
   static std::string StateOf(const std::string& ticket) {
@@ -73,9 +73,9 @@ class SeatJamTest : public PlayFixture {
   }
 
   void Tap(GridCell cell) {
-    const Camera& view = *Scenes::Find<AirportJamManager>()->levelCamera;
+    const Camera& view = *Scenes::Find<AirportJamManager>()->settings.levelCamera;
     // Near a corner, where cameras that disagreed would give another cell.
-    driver.Tap(view.WorldToScreen(Level().pathfindingManager->CenterOf(cell) + Vec3(0.9f, 0, 0.9f)));
+    driver.Tap(view.WorldToScreen(Level().settings.pathfindingManager->CenterOf(cell) + Vec3(0.9f, 0, 0.9f)));
   }
   void Send(const std::string& ticket, GridCell to) {
     Tap(Holder(ticket).GetXYPosition());
@@ -135,7 +135,7 @@ TEST_F(SeatJamTest, SpendingTheBudgetLosesAReplayBringsTheSameMissionAndLeavingR
 TEST_F(SeatJamTest, TheTutorialTakesOnlyItsOwnMoveAndSurvivesARestart) {
   Open(0);
   driver.Set("FtueAirportJamTutorial", "false");  // The ladder's first report has used the same flag.
-  const AirportJamTutorialSelector& tutorial = *Level().tutorialObject;
+  const AirportJamTutorialSelector& tutorial = *Level().settings.tutorialObject;
   const int budget = Level().MoveCount();
   EXPECT_TRUE(tutorial.hand1->IsActive() && tutorial.speechBallon->IsActive());
   Send("1A", {1, 2});
@@ -148,7 +148,7 @@ TEST_F(SeatJamTest, TheTutorialTakesOnlyItsOwnMoveAndSurvivesARestart) {
   Send("1A", {1, 2});
   EXPECT_EQ(Level().MoveCount(), budget) << "the gate holds without its hands";
 
-  Vorn_PathNode& seat = *Level().pathfindingManager->PathFinding()->GetNode(0, 1);
+  Vorn_PathNode& seat = *Level().settings.pathfindingManager->PathFinding()->GetNode(0, 1);
   seat.SetIsWalkable(false);
   Send("2A", {0, 1});
   EXPECT_FALSE(Holder("2A").IsMoving());
@@ -236,7 +236,7 @@ TEST_F(SeatJamTest, ARestartInMidWalkPutsEveryoneBackAndMakesNothingNew) {
   calls.Forget();
   Restart();
   driver.Wait(1);
-  for (const Booking& booking : Level().mission.passengers) {
+  for (const Booking& booking : Level().settings.mission.passengers) {
     EXPECT_EQ(Holder(booking.ticket).GetXYPosition(), booking.start);
     EXPECT_EQ(Holder(booking.ticket).IsCorrect(), booking.start == booking.seat);
   }

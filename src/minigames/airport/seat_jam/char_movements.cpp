@@ -140,7 +140,9 @@ void CharMovements::SetWalkable(Vec3 worldPosition, bool isWalkable) const {
 
 bool CharMovements::IsSelected() const { return Selection().SelectedCharMovements() == this; }
 bool CharMovements::IsGated() const { return tutorialSelector && !tutorialSelector->IsComplete(); }
-Vorn_Pathfinding* CharMovements::Paths() const { return subLevelManager->pathfindingManager->PathFinding(); }
-SelectiveManager& CharMovements::Selection() const { return *subLevelManager->selectiveManager; }
+Vorn_Pathfinding* CharMovements::Paths() const {
+  return subLevelManager->settings.pathfindingManager->PathFinding();
+}
+SelectiveManager& CharMovements::Selection() const { return *subLevelManager->settings.selectiveManager; }
 
 }  // namespace kestrow::AirportJam

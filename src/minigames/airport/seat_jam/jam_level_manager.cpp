@@ -17,7 +17,7 @@ void AirportJamLevelManager::InitLevel(int levelNumber) {
   level.GetNode().SetActive(true);
   level.Init();
   ReportOnce(DataModel::FtueAirportJamTutorial, report::FtueStep::AirportJamDisplayed);
-  manager->SetCamera(level.mission.camOrthoSize);
+  manager->SetCamera(level.settings.mission.camOrthoSize);
 }
 
 void AirportJamLevelManager::DeactiveLevels() {

@@ -13,21 +13,21 @@ void AirportJamManager::OnEnable() {
 void AirportJamManager::OnDisable() { Hub::Leave(*this); }
 
 void AirportJamManager::OnLevelInit() {
-  if (!std::exchange(isStadiumJamInit_, true)) poolManager->Init();
+  if (!std::exchange(isStadiumJamInit_, true)) settings.poolManager->Init();
   level_.Begin();
-  selectiveManager->Reset();
-  levelManager->InitLevel(level_.CounterValue());
-  uiManager->Init(level_.CounterValue());
+  settings.selectiveManager->Reset();
+  settings.levelManager->InitLevel(level_.CounterValue());
+  settings.uiManager->Init(level_.CounterValue());
 }
 
 void AirportJamManager::OnLevelClose() {
-  selectiveManager->Reset();
-  uiManager->DeInit();
-  levelManager->DeactiveLevels();
+  settings.selectiveManager->Reset();
+  settings.uiManager->DeInit();
+  settings.levelManager->DeactiveLevels();
 }
 
 void AirportJamManager::SetCamera(float ortho) const {
-  levelCamera->orthographicSize = detectionCamera->orthographicSize = ortho;
+  settings.levelCamera->orthographicSize = settings.detectionCamera->orthographicSize = ortho;
 }
 
 // Every win pays in full, however many moves it took: the score that the puzzle offers goes unused.

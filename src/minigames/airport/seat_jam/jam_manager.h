@@ -9,15 +9,21 @@
 
 namespace kestrow::AirportJam {
 
-/// The seat puzzle: every passenger has to reach the seat on their ticket, and each walk costs a move.
-class AirportJamManager final : public Component, public ILevel {
- public:
-  Handle<Camera> levelCamera;
-  Handle<Camera> detectionCamera;  ///< Maps taps to the floor.
+/// What the scene gives the root, once, when it has made every part. The scene builds and owns them all.
+struct AirportJamSettings {
+  Handle<Camera> levelCamera;      ///< The view from above, orthographic; each mission sizes it.
+  Handle<Camera> detectionCamera;  ///< Maps taps to the floor, sized with the view.
   Handle<AirportJamLevelManager> levelManager;
   Handle<AirportJamUIManager> uiManager;
   Handle<SelectiveManager> selectiveManager;
-  Handle<Pool::AirportJamPoolSystem> poolManager;
+  Handle<Pool::AirportJamPoolSystem> poolManager;  ///< Filled once, at the scene's first play.
+};
+
+/// The seat puzzle: every passenger has to reach the seat on their ticket, and each walk costs a move.
+class AirportJamManager final : public Component, public ILevel {
+ public:
+  void Configure(AirportJamSettings given) { settings = std::move(given); }
+  AirportJamSettings settings;
 
   Node& levelObj() override { return GetNode(); }
   /// A restart runs this again.

@@ -8,60 +8,62 @@
 namespace kestrow::AirportJam {
 
 void AirportJamSubLevel::Init() {
-  moveCountHolder_ = mission.moveCount;
+  moveCountHolder_ = settings.mission.moveCount;
   hasResult_ = false;
-  pathfindingManager->Init();
-  envGet.GetEnvirontments();
+  settings.pathfindingManager->Init();
+  settings.envGet.GetEnvirontments();
   LayFloor();
   PlaceChairs();
   StartRoutine(Spawn());
-  if (infoText) BindText(*infoText, kTextMindTheMoves);
+  if (settings.infoText) BindText(*settings.infoText, kTextMindTheMoves);
 }
 
 void AirportJamSubLevel::DeInit() {
-  pathfindingManager->Reset();
+  settings.pathfindingManager->Reset();
   for (const Handle<CharMovements>& passenger : std::exchange(chars_, {})) passenger->OnObjectDestroy();
   Pool::Return(furniture_);
   GetNode().SetActive(false);
 }
 
 void AirportJamSubLevel::LayFloor() {
-  for (int x = 0; x < mission.gridSize.x; ++x) {
-    for (int y = 0; y < mission.gridSize.y; ++y) Furnish(Pool::kGround, {x, y}, kGroundEuler, *groundParent);
+  for (int x = 0; x < settings.mission.gridSize.x; ++x) {
+    for (int y = 0; y < settings.mission.gridSize.y; ++y)
+      Furnish(Pool::kGround, {x, y}, kGroundEuler, *settings.groundParent);
   }
 }
 
 void AirportJamSubLevel::PlaceChairs() {
-  for (const Booking& booking : mission.passengers)
-    Furnish(Pool::kChair, booking.seat, kChairEuler, *chairParent);
+  for (const Booking& booking : settings.mission.passengers)
+    Furnish(Pool::kChair, booking.seat, kChairEuler, *settings.chairParent);
 }
 
 void AirportJamSubLevel::Furnish(std::string_view tag, GridCell cell, Vec3 euler, Node& parent) {
-  Node* piece = poolSystem->SpawnFromPool(tag, {.euler = euler}, &parent);
+  Node* piece = settings.poolSystem->SpawnFromPool(tag, {.euler = euler}, &parent);
   if (!piece) return;
   piece->name = fmt::format("{}{}{}", tag, cell.x, cell.y + 1);
-  furniture_.emplace_back(piece->SetPosition(pathfindingManager->CenterOf(cell)));
+  furniture_.emplace_back(piece->SetPosition(settings.pathfindingManager->CenterOf(cell)));
 }
 
 Routine AirportJamSubLevel::Spawn() {
-  const int tutee = mission.tutorialNumber;
+  const int tutee = settings.mission.tutorialNumber;
   co_await Seconds(0.1f);
-  for (int i = 0; i < std::ssize(mission.passengers); ++i) {
-    const Handle<CharMovements> passenger = SpawnPassenger(mission.passengers[i]);
+  for (int i = 0; i < std::ssize(settings.mission.passengers); ++i) {
+    const Handle<CharMovements> passenger = SpawnPassenger(settings.mission.passengers[i]);
     if (!passenger) continue;
     if (tutee != 0 && i == tutee) GateByTutorial(*passenger);
     co_await Seconds(0.01f);
     passenger->Init();
   }
   if (tutee != 0) {
-    for (const Handle<CharMovements>& passenger : chars_) passenger->tutorialSelector = tutorialObject;
+    for (const Handle<CharMovements>& passenger : chars_)
+      passenger->tutorialSelector = settings.tutorialObject;
   }
   Hub::UpdateUI.Fire(moveCountHolder_);
 }
 
 CharMovements* AirportJamSubLevel::SpawnPassenger(const Booking& booking) {
-  const Pose pose{pathfindingManager->CenterOf(booking.start)};
-  Node* node = poolSystem->SpawnFromPool(Pool::kChar, pose, spawnContainer.Get());
+  const Pose pose{settings.pathfindingManager->CenterOf(booking.start)};
+  Node* node = settings.poolSystem->SpawnFromPool(Pool::kChar, pose, settings.spawnContainer.Get());
   if (!node) return nullptr;
   auto& passenger = node->Require<CharMovements>();
   passenger.subLevelManager = this;
@@ -71,8 +73,8 @@ CharMovements* AirportJamSubLevel::SpawnPassenger(const Booking& booking) {
 }
 
 void AirportJamSubLevel::GateByTutorial(CharMovements& passenger) {
-  passenger.tutorialSelector = tutorialObject;
-  tutorialObject->Init(passenger, *this);
+  passenger.tutorialSelector = settings.tutorialObject;
+  settings.tutorialObject->Init(passenger, *this);
 }
 
 void AirportJamSubLevel::SetMoveCount() {
@@ -86,14 +88,16 @@ void AirportJamSubLevel::CheckStatus() {
   const bool isSolved = std::ranges::all_of(chars_, &CharMovements::IsCorrect);
   hasResult_ = isSolved || moveCountHolder_ <= 0;
   if (isSolved) {
-    Hub::OnSucces.Fire(Clamp01(static_cast<float>(moveCountHolder_) / std::max(mission.successMove, 1)));
+    Hub::OnSucces.Fire(
+        Clamp01(static_cast<float>(moveCountHolder_) / std::max(settings.mission.successMove, 1)));
   } else if (hasResult_) {
     Hub::OnFail.Fire();
   }
 }
 
 bool AirportJamSubLevel::IsReady() const {
-  return chars_.size() == mission.passengers.size() && std::ranges::all_of(chars_, &CharMovements::IsInitted);
+  return chars_.size() == settings.mission.passengers.size() &&
+         std::ranges::all_of(chars_, &CharMovements::IsInitted);
 }
 
 }  // namespace kestrow::AirportJam

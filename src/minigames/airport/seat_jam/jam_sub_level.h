@@ -11,18 +11,25 @@ namespace kestrow::AirportJam {
 /// How tiles and chairs are turned when they are laid out.
 inline const Vec3 kGroundEuler{90, 0, 0}, kChairEuler{270, 180.00034f, 0};
 
+/// What the scene gives a mission, once, when it has made its floor, its parents, its hint and its tutorial.
+/// The scene builds and owns them all; the pool and the selection are the whole scene's.
+struct AirportJamSubLevelSettings {
+  Mission mission;                  ///< From the records.
+  AirportJamEnvironmentGet envGet;  ///< The scenery round its cabin, which the pool lends.
+  Handle<SelectiveManager> selectiveManager;
+  Handle<AirportJamMovementManager> pathfindingManager;  ///< Its floor's grid.
+  Handle<Pool::AirportJamPoolSystem> poolSystem;
+  Handle<AirportJamTutorialSelector> tutorialObject;  ///< Only for a mission with a tutorial passenger.
+  Handle<Node> groundParent, chairParent,
+      spawnContainer;      ///< Of the floor's tiles, the chairs, the passengers.
+  Handle<Label> infoText;  ///< The hint's label where the mission has no tip of its own; may be left out.
+};
+
 /// One mission: lays out its cabin, counts the moves, and says when it is won or lost.
 class AirportJamSubLevel final : public Component {
  public:
-  Mission mission;
-  AirportJamEnvironmentGet envGet;
-  Handle<SelectiveManager> selectiveManager;
-  Handle<AirportJamMovementManager> pathfindingManager;
-  Handle<Pool::AirportJamPoolSystem> poolSystem;
-  Handle<AirportJamTutorialSelector> tutorialObject;  ///< Only for a mission with a tutorial passenger.
-  Handle<Node> groundParent, chairParent, spawnContainer;
-  Handle<Label> infoText;         ///< May be left out.
-  bool tutorialComplete = false;  ///< In this scene.
+  void Configure(AirportJamSubLevelSettings given) { settings = std::move(given); }
+  AirportJamSubLevelSettings settings;
 
   void Init();
   void DeInit();
@@ -37,6 +44,9 @@ class AirportJamSubLevel final : public Component {
   const std::vector<Handle<CharMovements>>& Chars() const { return chars_; }
   /// Everyone has appeared and settled.
   bool IsReady() const;
+  /// The tutorial has been played in this scene.
+  bool tutorialComplete() const { return tutorialComplete_; }
+  void CompleteTutorial() { tutorialComplete_ = true; }
 
  private:
   void LayFloor();
@@ -50,6 +60,7 @@ class AirportJamSubLevel final : public Component {
   std::vector<Handle<Node>> furniture_;
   int moveCountHolder_ = 0;
   bool hasResult_ = false;
+  bool tutorialComplete_ = false;
 };
 
 }  // namespace kestrow::AirportJam

@@ -15,7 +15,7 @@ void AirportJamTutorialSelector::Init(CharMovements& passenger, AirportJamSubLev
   // A restart clears the selection, so the tap has to count again.
   clickCount_ = 0;
   GetNode().SetPosition(passenger.GetPosition());
-  const bool isNew = !mission.tutorialComplete && !DataModel::FtueAirportJamTutorialFinished;
+  const bool isNew = !mission.tutorialComplete() && !DataModel::FtueAirportJamTutorialFinished;
   hand1->SetActive(isNew);
   hand2->SetActive(false);
   speechBallon->SetActive(isNew);
@@ -35,7 +35,8 @@ void AirportJamTutorialSelector::TutorClick(CharMovements& passenger) {
 void AirportJamTutorialSelector::TutorClickEnd() {
   hand1->SetActive(false);
   hand2->SetActive(false);
-  tutorialComplete_ = subLevel_->tutorialComplete = true;
+  tutorialComplete_ = true;
+  subLevel_->CompleteTutorial();
   GetNode().SetActive(false);
 }
 

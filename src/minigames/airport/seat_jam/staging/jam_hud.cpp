@@ -73,20 +73,21 @@ AirportJamUIManager& BuildHud(Node& root) {
   return ui;
 }
 
-void BuildHint(AirportJamSubLevel& level) {
-  const int tip = level.mission.tip;
-  const auto hint = kit::AddHint(AddLevelHud(level.GetNode()), "Hint", tip ? kit::Text(tip) : "",
-                                 anchor::kBottom, {0, kButtonRow - 40});
-  if (!tip) level.infoText = hint.label;
+Handle<Label> BuildHint(Node& mission, const Mission& records) {
+  const int tip = records.tip;
+  const auto hint = kit::AddHint(AddLevelHud(mission), "Hint", tip ? kit::Text(tip) : "", anchor::kBottom,
+                                 {0, kButtonRow - 40});
   Hub::OnSucces.Add(*hint.node, [node = hint.node](float) { node->SetActive(false); });
   Hub::OnFail.Add(*hint.node, [node = hint.node] { node->SetActive(false); });
+  if (tip) return {};
+  return hint.label;
 }
 
-AirportJamTutorialSelector& BuildTutorial(AirportJamSubLevel& level) {
-  auto& tutorial = level.GetNode().AddChild("Tutorial").Add<AirportJamTutorialSelector>();
+AirportJamTutorialSelector& BuildTutorial(Node& mission, const Mission& records) {
+  auto& tutorial = mission.AddChild("Tutorial").Add<AirportJamTutorialSelector>();
   Node& canvas =
       AddWorldCanvas(tutorial.GetNode(), "Guide", {}, {kUp * 10.0f, {90, 0, 0}, Vec3(1 / kUnitsPerMetre)});
-  const Booking& tutee = level.mission.passengers.at(level.mission.tutorialNumber);
+  const Booking& tutee = records.passengers.at(records.tutorialNumber);
   const Vec2 toSeat = Vec2(tutee.seat - tutee.start) * Vorn_Pathfinding::kCellSize * kUnitsPerMetre;
   const auto balloon = kit::AddSpeechBubble(canvas, "Balloon", {.at = {180, -250}, .size = {640, 170}},
                                             {.text = "", .tail = kit::TailSide::Top, .tailAt = 0.2f});

@@ -17,7 +17,7 @@ constexpr Color kOcean = Rgb(0x3a9ee8);
 constexpr float kSignHeight = 5;
 
 /// Every cabin is centred on the world's origin. The view leaves room above it for the galley and the HUD.
-void BuildCameras(Node& root, AirportJamManager& manager) {
+AirportJamSettings BuildCameras(Node& root) {
   const Pose overhead{{0, 30, 0.8f}, kFaceUp};
   Camera& view = AddLevelCamera(root, {.pose = overhead, .shadowReach = 0, .haze = 200});
   // From the side, or the figures that lean back would be lit flat.
@@ -26,8 +26,7 @@ void BuildCameras(Node& root, AirportJamManager& manager) {
   Camera& detection = root.AddChild("DetectionCamera", overhead).Add<Camera>();
   detection.SetEnabled(false);
   view.orthographic = detection.orthographic = true;
-  manager.levelCamera = view;
-  manager.detectionCamera = detection;
+  return {.levelCamera = view, .detectionCamera = detection};
 }
 
 Pool::AirportJamPoolData Scenery(std::string tag, void (*build)(Node&), int size = 1) {
@@ -62,9 +61,8 @@ Pool::AirportJamPoolSystem& BuildPool(Node& root, const std::vector<Mission>& mi
 }
 
 /// The plane round the cabin, with the rows' numbers down its left wall and the letters behind the last row.
-AirportJamEnvironmentGet PlanScenery(const AirportJamSubLevel& level, AirportJamEnvironmentSet& set) {
-  const Mission& mission = level.mission;
-  const AirportJamMovementManager& floor = *level.pathfindingManager;
+AirportJamEnvironmentGet PlanScenery(const Mission& mission, const AirportJamMovementManager& floor,
+                                     AirportJamEnvironmentSet& set) {
   const float left = floor.originPosition.x, front = floor.originPosition.z;
   const Needs need{.isNeed = true, .parent = set.GetNode()};
   AirportJamEnvironmentGet scenery{set, need, need, need, need, need};
@@ -85,11 +83,11 @@ AirportJamEnvironmentGet PlanScenery(const AirportJamSubLevel& level, AirportJam
   return scenery;
 }
 
-AirportJamMovementManager& BuildFloor(Node& node, const Mission& mission, const AirportJamManager& manager) {
+AirportJamMovementManager& BuildFloor(Node& node, const Mission& mission, const AirportJamSettings& scene) {
   auto& floor = node.Add<AirportJamMovementManager>();
   const Vec3 size = Vec3(mission.gridSize.x, 0, mission.gridSize.y) * Vorn_Pathfinding::kCellSize;
-  floor.detectionCamera = manager.detectionCamera;
-  floor.selectiveManager = manager.selectiveManager;
+  floor.detectionCamera = scene.detectionCamera;
+  floor.selectiveManager = scene.selectiveManager;
   floor.gridSize = mission.gridSize;
   floor.originPosition = size / -2.0f;
   for (int x = 0; x < mission.gridSize.x; ++x) {
@@ -99,19 +97,22 @@ AirportJamMovementManager& BuildFloor(Node& node, const Mission& mission, const 
   return floor;
 }
 
-AirportJamSubLevel& BuildMission(Node& parent, const Mission& mission, const AirportJamManager& manager) {
+AirportJamSubLevel& BuildMission(Node& parent, const Mission& mission, const AirportJamSettings& scene,
+                                 AirportJamEnvironmentSet& scenery) {
   Node& node = parent.AddChild("Mission").SetActive(false);
   auto& level = node.Add<AirportJamSubLevel>();
-  level.mission = mission;
-  level.selectiveManager = manager.selectiveManager;
-  level.poolSystem = manager.poolManager;
-  level.pathfindingManager = BuildFloor(node, mission, manager);
-  level.groundParent = node.AddChild("Floor");
-  level.chairParent = node.AddChild("Chairs");
-  level.spawnContainer = node.AddChild("Passengers");
-  level.envGet = PlanScenery(level, *manager.levelManager->envSet);
-  if (mission.tutorialNumber != 0) level.tutorialObject = BuildTutorial(level);
-  BuildHint(level);
+  AirportJamMovementManager& floor = BuildFloor(node, mission, scene);
+  AirportJamSubLevelSettings parts{.mission = mission,
+                                   .selectiveManager = scene.selectiveManager,
+                                   .pathfindingManager = floor,
+                                   .poolSystem = scene.poolManager,
+                                   .groundParent = node.AddChild("Floor"),
+                                   .chairParent = node.AddChild("Chairs"),
+                                   .spawnContainer = node.AddChild("Passengers")};
+  parts.envGet = PlanScenery(mission, floor, scenery);
+  if (mission.tutorialNumber != 0) parts.tutorialObject = BuildTutorial(node, mission);
+  parts.infoText = BuildHint(node, mission);
+  level.Configure(std::move(parts));
   return level;
 }
 
@@ -121,18 +122,20 @@ void BuildSeatJamScene(Scene& scene) {
   const std::vector<Mission> missions = LoadMissions();
   Node& root = scene.AddRoot("AirportJam");
   auto& manager = root.Add<AirportJamManager>();
-  BuildCameras(root, manager);
-  manager.selectiveManager = root.Add<SelectiveManager>();
-  manager.poolManager = BuildPool(root, missions);
-  manager.uiManager = BuildHud(root);
+  AirportJamSettings parts = BuildCameras(root);
+  parts.selectiveManager = root.Add<SelectiveManager>();
+  parts.poolManager = BuildPool(root, missions);
+  parts.uiManager = BuildHud(root);
 
   auto& levels = root.AddChild("Missions").Add<AirportJamLevelManager>();
-  manager.levelManager = levels;
+  parts.levelManager = levels;
   levels.manager = manager;
-  levels.envSet = root.AddChild("Scenery").Add<AirportJamEnvironmentSet>();
-  levels.envSet->poolSystem = manager.poolManager;
+  auto& scenery = root.AddChild("Scenery").Add<AirportJamEnvironmentSet>();
+  levels.envSet = scenery;
+  scenery.poolSystem = parts.poolManager;
   for (const Mission& mission : missions)
-    levels.levels.emplace_back(BuildMission(levels.GetNode(), mission, manager));
+    levels.levels.emplace_back(BuildMission(levels.GetNode(), mission, parts, scenery));
+  manager.Configure(std::move(parts));
 }
 
 }  // namespace kestrow::AirportJam
