@@ -199,6 +199,40 @@ TEST_F(ArrestToolsRules, APressWithinHalfASecondOfAHitIsNotSeen) {
   EXPECT_GT(tools.pepper.HitCount(), 0);
 }
 
+// A taser's release in the half second after a knife hit is not seen, and the reticle says so meanwhile: its
+// face faded and grey, and a ring round it that fills back. A release then waits for a touch of its own.
+TEST_F(ArrestToolsRules, ATaserReleaseJustAfterAHitIsNotSeenAndTheReticleShowsItWaits) {
+  tools.tazer.Init(Body());
+  tools.resister.StopCounter();  // no swing of his own meanwhile
+  const Node& ring = *tools.tazer.aimRefill->GetNode().Parent();
+  const auto faded = [this] {
+    const Graphic& face = *tools.tazer.aimFace.front();
+    return face.greyscale == 1 && face.color.a < 0.5f;
+  };
+  RunFrames(1);
+  EXPECT_FALSE(ring.IsActive());
+  EXPECT_FALSE(faded());
+  Press({540, 960});
+  RunFrames(2);
+  tools.resister.Hit();
+  RunFrames(1);
+  EXPECT_TRUE(ring.IsActive());
+  EXPECT_TRUE(faded());
+  EXPECT_LT(tools.tazer.aimRefill->fillAmount, 0.1f);
+  RunSeconds(0.25f);
+  EXPECT_NEAR(tools.tazer.aimRefill->fillAmount, 0.5f, 0.1f) << "half way back";
+  Release();
+  RunFrames(1);
+  EXPECT_TRUE(tools.tazer.IsInitialized()) << "the release was not seen";
+  RunSeconds(0.3f);
+  EXPECT_FALSE(ring.IsActive());
+  EXPECT_FALSE(faded());
+  EXPECT_TRUE(tools.tazer.IsInitialized()) << "nor does it fire later of itself";
+  Hold(3);
+  EXPECT_FALSE(tools.tazer.IsInitialized());
+  EXPECT_EQ(Body().CurrentState(), "elektrik");
+}
+
 // A finger already down as the baton is handed over swings it, once: holding on is one press, not a new one
 // each frame, and lifting ends it. The spray, which has no such first touch, waits for a press of its own.
 TEST_F(ArrestToolsRules, AFingerAlreadyDownSwingsTheBatonOnceButNotTheSpray) {

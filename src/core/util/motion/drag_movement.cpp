@@ -36,7 +36,9 @@ void DragMovement::OnMouseInputDrag() {
   const Vec2 sense(options.isNegatedX ? -1 : 1, options.isNegatedY ? -1 : 1);
   const Vec2 range =
       options.rangeOffTravel ? Vec2(options.xMax - options.xMin, options.yMax - options.yMin) : Vec2(0);
-  travel_ = ((Pointer::Position() - inputStartPos_) * sense - range) / options.interpolationDivider;
+  const Vec2 divider(options.interpolationDivider,
+                     options.verticalDivider > 0 ? options.verticalDivider : options.interpolationDivider);
+  travel_ = ((Pointer::Position() - inputStartPos_) * sense - range) / divider;
   const auto [horizontal, vertical] = kDrivenAxes.at(static_cast<int>(options.movementType));
   objectNextPos = objectToDrag->LocalPosition();
   objectNextPos[horizontal] = Clamp(objectStartPos_[horizontal] + travel_.x, options.xMin, options.xMax);
@@ -46,8 +48,9 @@ void DragMovement::OnMouseInputDrag() {
 
 void DragMovement::PhysicsStepObjectTransform() {
   Node& node = *objectToDrag;
-  node.SetLocalPosition(
-      Lerp(node.LocalPosition(), objectNextPos, options.interpolationSpeed * Time::Delta()));
+  const float ease = options.easesByTheStep ? Clamp01(options.interpolationSpeed * Time::PhysicsStep())
+                                            : options.interpolationSpeed * Time::Delta();
+  node.SetLocalPosition(Lerp(node.LocalPosition(), objectNextPos, ease));
   if (options.isRotating) SetObjectRotation();
 }
 

@@ -7,7 +7,7 @@ namespace kestrow {
 /// Turns a drag of the pointer into a bounded target on two local axes of a node, and eases the node
 /// towards it. The target is where the node was at the press plus the pointer's travel since. It is every
 /// drag of the game: the search hands, the street patrol's camera, the plates' beam, and the steering of the
-/// chases (`AcrossTheRoad`) and of the tank's sight.
+/// chases (`AcrossTheRoad`) and of the tank's sight, and the arrest tools.
 ///
 /// Not a component: its owner calls MyUpdate every frame and MyPhysicsStep every physics step, or the single
 /// steps where it has conditions of its own.
@@ -32,6 +32,12 @@ class DragMovement {
     /// The chases' steering: the width of each range comes off the pointer's travel before the division, so
     /// that a press that does not move drifts a little towards the low end.
     bool rangeOffTravel = false;
+    /// Screen units for one local unit of the vertically driven axis, where they are not
+    /// `interpolationDivider`'s: a box crossed by the same drag each way.
+    float verticalDivider = 0;
+    /// Each easing goes `interpolationSpeed` fixed steps of the way, however long the frame: for an owner
+    /// that eases once a frame and, like the arrest tools, counts frames.
+    bool easesByTheStep = false;
   };
 
   /// A chase's steering: the local x across the road between `xMin` and `xMax`, eased at `speed` a second,

@@ -165,12 +165,31 @@ PepperGasManager& AddPepperGas(Node& parent, const ArrestToolsSetup& setup, Resi
   return pepper;
 }
 
+/// A gold ring round the reticle, over a faint track, that fills clockwise from twelve o'clock as the
+/// finger's input comes back; the tool shows and hides the two together.
+Graphic& AddReadinessRing(Node& reticle) {
+  const auto ring = [](Color color) {
+    return BoxStyle{.fill = kClear, .radius = kFullyRound, .outline = 16, .outlineColor = color};
+  };
+  Node& refill = AddRect(reticle, "Refill", Stretched(-34));
+  AddShape(refill, "Track", Stretched(), ring(palette::kInk.WithAlpha(0.35f)));
+  Shape& fill = AddShape(refill, "Fill", Stretched(), ring(palette::kGold));
+  fill.fillMethod = FillMethod::Clockwise;
+  refill.SetActive(false);
+  return fill;
+}
+
 TazerManager& AddTazer(Node& parent, const ArrestToolsSetup& setup, ResisterHitManager& resister) {
   auto& tazer = parent.AddChild("TazerManager").Add<TazerManager>();
   tazer.parts =
       PartsOf(setup, resister,
               AddTutorial(*setup.hud, "TaserTutorial", kTextTaserHint, kit::HandMove::Swipe, {0, 260}));
-  tazer.aimObj = kit::AddSight(*setup.hud, "TaserAim", {0, 150}).SetActive(false);
+  Node& aim = kit::AddSight(*setup.hud, "TaserAim", {0, 150});
+  tazer.aimObj = aim;
+  for (int i = 0; i < aim.ChildCount(); ++i)
+    if (Graphic* part = aim.Child(i).Get<Graphic>()) tazer.aimFace.push_back(*part);
+  tazer.aimRefill = AddReadinessRing(aim);
+  aim.SetActive(false);
   tazer.hitEffect = AddEffect(parent, Effect::Electric);
   tazer.hitEffect->GetNode().SetActive(false);
   tazer.box = setup.reticleBox;
@@ -181,7 +200,10 @@ TazerManager& AddTazer(Node& parent, const ArrestToolsSetup& setup, ResisterHitM
 }  // namespace
 
 ArrestTools AddArrestTools(Node& parent, const ArrestToolsSetup& setup) {
+  // At the world's origin, whatever the parent's pose: the tools' boxes are in the world, and their drags
+  // move the tools' local positions.
   Node& tools = parent.AddChild("ArrestTools");
+  tools.SetPosition({}).SetRotation(FromEuler({}));
   ResisterHitManager& resister = AddResister(tools, setup);
   const ArrestTools added{AddBaton(tools, setup, resister), AddPepperGas(tools, setup, resister),
                           AddTazer(tools, setup, resister), resister};

@@ -1,7 +1,6 @@
 #include "minigames/common/arrest/arrest_tool.h"
 
 #include "engine/frame/time.h"
-#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "minigames/common/arrest/arrest_host.h"
@@ -13,8 +12,8 @@ namespace {
 constexpr float kInputBackAfter = 0.5f;
 constexpr float kShakeSeconds = 0.3f;
 constexpr float kShakeStrength = 0.025f;
-/// Screen units of drag that cross a whole box.
-constexpr float kDragAcross = 200;
+/// A held tool goes twice the fixed step of the way to the finger's target each frame.
+constexpr float kEaseSteps = 2;
 constexpr float kKnifeFallSeconds = 0.35f;
 
 /// A suspect who gives up lets his knife fall at his feet, where it lies flat on its side.
@@ -31,11 +30,20 @@ void DropKnife(Node& suspect) {
 
 }  // namespace
 
-float DragEase() { return Clamp01(2 * Time::PhysicsStep()); }
+DragMovement::MovementType AxesOf(HitCoordinate axis) {
+  return axis == HitCoordinate::ZY ? DragMovement::MovementType::ZY : DragMovement::MovementType::XY;
+}
 
-Vec2 DragBox::Dragged(Vec2 start, Vec2 travel, Vec2 acrossBox) const {
-  return {Clamp(start.x + travel.x * (xMax - xMin) / acrossBox.x, xMin, xMax),
-          Clamp(start.y + travel.y * (yMax - yMin) / acrossBox.y, yMin, yMax)};
+DragMovement::Options DragBox::Across(Vec2 across, DragMovement::MovementType axes) const {
+  return {.xMin = xMin,
+          .xMax = xMax,
+          .yMin = yMin,
+          .yMax = yMax,
+          .interpolationDivider = across.x / (xMax - xMin),
+          .interpolationSpeed = kEaseSteps,
+          .movementType = axes,
+          .verticalDivider = across.y / (yMax - yMin),
+          .easesByTheStep = true};
 }
 
 void ArrestTool::StartFight(Animator& suspect) {
@@ -54,9 +62,14 @@ void ArrestTool::StartFight(Animator& suspect) {
 
 ResisterHitManager& ArrestTool::Resister() const { return *parts.hitManager; }
 
+float ArrestTool::InputBack() const {
+  return hitReady_ ? 1 : Clamp01(static_cast<float>(Time::Now() - hitAt_) / kInputBackAfter);
+}
+
 void ArrestTool::OnHitted() {
   hitCor_.Cancel();
   hitReady_ = false;
+  hitAt_ = Time::Now();
   hitCor_ = Delay(kInputBackAfter, [self = Handle(this)] {
     if (self) self->hitReady_ = true;
   });
@@ -73,19 +86,13 @@ void ArrestTool::ShakeCamera() {
   if (parts.camTra) camTwe_ = tween::ShakePosition(*parts.camTra, Vec3(kShakeStrength), kShakeSeconds);
 }
 
-void ArrestTool::BeginDrag(Vec3 toolPosition) {
-  detectorStartPos_ = toolPosition;
-  mouseStartPos_ = Pointer::Position();
+void ArrestTool::BeginDrag(Node& tool, const DragBox& box, DragMovement::MovementType axes, Vec2 across) {
+  drag_.OnMouseInputDown(tool, box.Across(across, axes));
 }
 
-void ArrestTool::DragInWorld(Node& tool, const DragBox& box, HitCoordinate axis) {
-  const bool alongZ = axis == HitCoordinate::ZY;
-  const Vec2 start{alongZ ? detectorStartPos_.z : detectorStartPos_.x, detectorStartPos_.y};
-  const Vec2 to = box.Dragged(start, Pointer::Position() - mouseStartPos_, {kDragAcross, kDragAcross});
-  Vec3 target = tool.Position();
-  (alongZ ? target.z : target.x) = to.x;
-  target.y = to.y;
-  tool.SetPosition(Lerp(tool.Position(), target, DragEase()));
+void ArrestTool::Drag() {
+  drag_.OnMouseInputDrag();
+  drag_.PhysicsStepObjectTransform();
 }
 
 void ArrestTool::StandDown(bool faceAhead) const {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/util/motion/drag_movement.h"
 #include "engine/animation/animator.h"
 #include "engine/routine/delay.h"
 #include "engine/scene/component.h"
@@ -21,16 +22,23 @@ enum class HitCoordinate {
   XY,  ///< Along world x.
 };
 
+/// The axes that a drag of `HitCoordinate`'s moves, sideways and up.
+DragMovement::MovementType AxesOf(HitCoordinate axis);
+
 /// Where a dragged tool may go. The x bounds are on the axis that `HitCoordinate` picks and the y bounds on
 /// world y, in world units; the taser's reticle uses screen units of its canvas instead. 200 screen units of
 /// finger travel (600 sideways for the reticle) cross the whole box.
 struct DragBox {
   float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
 
-  /// Where a drag that began at `start` has taken its point after the finger's `travel`: `acrossBox` is the
-  /// screen travel, sideways and up, that crosses the whole box, and the point stays inside it.
-  Vec2 Dragged(Vec2 start, Vec2 travel, Vec2 acrossBox) const;
+  /// A drag inside the box along `axes`, which `across` screen units of travel, sideways and up, cross from
+  /// end to end, and which the tool follows by twice the fixed step of the way each frame.
+  DragMovement::Options Across(Vec2 across, DragMovement::MovementType axes) const;
+  DragBox Shifted(Vec2 by) const { return {xMin + by.x, yMin + by.y, xMax + by.x, yMax + by.y}; }
 };
+
+/// The finger travel that crosses a world tool's box, each way.
+inline constexpr Vec2 kAcrossABox{200, 200};
 
 /// What every tool is wired to, given once by the scene.
 struct ArrestToolParts {
@@ -50,6 +58,9 @@ class ArrestTool : public Component {
   bool IsInitialized() const { return initialized_; }
   /// Input is read only while this holds: for half a second after a knife hit it does not.
   bool IsHitReady() const { return hitReady_; }
+  /// How far the finger's input is back after a knife hit: 0 as it lands, 1 half a second later and while
+  /// no hit has kept it away.
+  float InputBack() const;
   bool IsDown() const { return isDown_; }
 
  protected:
@@ -61,10 +72,10 @@ class ArrestTool : public Component {
 
   /// A short shake of `camTra`'s position, which a later one replaces.
   void ShakeCamera();
-  /// Remembers where the tool and the finger are as the finger goes down.
-  void BeginDrag(Vec3 toolPosition);
-  /// Eases a tool in the world toward where the finger has dragged it, inside the box.
-  void DragInWorld(Node& tool, const DragBox& box, HitCoordinate axis);
+  /// A press that drags `tool`, whose local position `box` bounds, from where it and the finger are now.
+  void BeginDrag(Node& tool, const DragBox& box, DragMovement::MovementType axes, Vec2 across = kAcrossABox);
+  /// A frame of the drag: the target follows the finger, and the tool eases a step towards it.
+  void Drag();
   /// The suspect gives up: faces ahead again, if asked, drops his knife and begs.
   void StandDown(bool faceAhead) const;
   /// Tells the host, if there is one.
@@ -73,8 +84,8 @@ class ArrestTool : public Component {
   bool initialized_ = false;
   bool isDown_ = false;
   bool hitReady_ = false;
-  Vec2 mouseStartPos_;
-  Vec3 detectorStartPos_;
+  DragMovement drag_;
+  double hitAt_ = 0;
   Delay hitCor_;  ///< Input's return after a knife hit.
   Tween camTwe_;
 
@@ -84,8 +95,5 @@ class ArrestTool : public Component {
 
   Handle<Animator> animator_;
 };
-
-/// How far a tool eases toward its target in one frame: twice the fixed step, once a frame.
-float DragEase();
 
 }  // namespace kestrow

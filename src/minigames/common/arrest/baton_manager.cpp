@@ -38,18 +38,17 @@ void BatonManager::OnUpdate() {
     firstTouch_ = false;
     TouchDown();
   } else if (isDown_ && Pointer::IsHeld()) {
-    DragInWorld(batonAnimator->GetNode(), box, hitCoordinate);
+    Drag();
   }
   if (isDown_ && Pointer::WentUp()) TouchUp();
 }
 
 void BatonManager::TouchDown() {
-  Node& baton = batonAnimator->GetNode();
-  BeginDrag(baton.Position());
+  BeginDrag(batonAnimator->GetNode(), box, AxesOf(hitCoordinate));
   if (parts.tutorial) parts.tutorial->SetActive(false);
   isDown_ = true;
   batonAnimator->Play("hit", {.from = 0});
-  DragInWorld(baton, box, hitCoordinate);
+  Drag();
 }
 
 void BatonManager::TouchUp() {

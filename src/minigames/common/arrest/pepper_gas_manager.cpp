@@ -27,7 +27,7 @@ void PepperGasManager::OnUpdate() {
 }
 
 void PepperGasManager::TouchDown() {
-  BeginDrag(sprayTra->Position());
+  BeginDrag(*sprayTra, box, AxesOf(hitCoordinate));
   if (parts.tutorial) parts.tutorial->SetActive(false);
   isDown_ = true;
   sprayEffect->GetNode().SetActive(true);
@@ -37,7 +37,7 @@ void PepperGasManager::TouchDown() {
 }
 
 void PepperGasManager::Spray() {
-  DragInWorld(*sprayTra, box, hitCoordinate);
+  Drag();
   hitCount_ += Time::PhysicsStep();
   Helper::VibrateSeries(VibrationType::Medium, 0.5f);
   SoundManager::PlayRandomSeries(WhichSound::Spray, 0.6f);

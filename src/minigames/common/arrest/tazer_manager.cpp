@@ -16,6 +16,8 @@ constexpr float kCrackleLingers = 1;
 constexpr float kCrackleHeight = 0.95f;
 /// The reticle crosses its box for this much sideways drag, and for 200 units upwards.
 constexpr float kAcross = 600, kUpwards = 200;
+/// The reticle's face while a release would not be seen.
+constexpr float kWaitingAlpha = 0.35f;
 
 }  // namespace
 
@@ -27,23 +29,29 @@ void TazerManager::Init(Animator& suspect) {
 }
 
 void TazerManager::OnUpdate() {
+  ShowWhetherReady();
   if (!ReadsInput()) return;
   if (Pointer::WentDown()) {
-    mouseStartPos_ = Pointer::Position();
-    detectorStartPos_ = Vec3(RectOf(*aimObj).AnchoredPosition(), 0);
+    // The box is in anchored units; the drag moves the reticle's local position.
+    const Vec2 anchor = Vec2(aimObj->LocalPosition()) - RectOf(*aimObj).AnchoredPosition();
+    BeginDrag(*aimObj, box.Shifted(anchor), DragMovement::MovementType::XY, {kAcross, kUpwards});
     if (parts.tutorial) parts.tutorial->SetActive(false);
     isDown_ = true;
   } else if (isDown_ && Pointer::IsHeld()) {
-    Aim();
+    Drag();
   }
   if (isDown_ && Pointer::WentUp()) Fire();
 }
 
-void TazerManager::Aim() {
-  const Vec2 start{detectorStartPos_.x, detectorStartPos_.y};
-  const Vec2 target = box.Dragged(start, Pointer::Position() - mouseStartPos_, {kAcross, kUpwards});
-  RectTransform& reticle = RectOf(*aimObj);
-  reticle.SetAnchoredPosition(Lerp(reticle.AnchoredPosition(), target, DragEase()));
+void TazerManager::ShowWhetherReady() {
+  const bool waiting = initialized_ && !hitReady_;
+  for (const Handle<Graphic>& part : aimFace) {
+    part->color = kWhite.WithAlpha(waiting ? kWaitingAlpha : 1);
+    part->greyscale = waiting ? 1 : 0;
+  }
+  if (!aimRefill) return;
+  aimRefill->GetNode().Parent()->SetActive(waiting);
+  aimRefill->fillAmount = InputBack();
 }
 
 void TazerManager::Fire() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/particle_emitter.h"
+#include "engine/ui/graphic.h"
 #include "minigames/common/arrest/arrest_tool.h"
 
 namespace kestrow {
@@ -11,7 +12,11 @@ class TazerManager final : public ArrestTool {
  public:
   Handle<ParticleEmitter> hitEffect;  ///< The electric crackle on the suspect.
   Handle<Node> aimObj;                ///< The reticle, on the screen's canvas.
-  DragBox box{-170, -196, 62, 565};   ///< Canvas units.
+  /// For half a second after a knife hit a release is not seen, and the reticle says so: its face fades and
+  /// greys, and a ring round it fills back as the finger's input returns.
+  std::vector<Handle<Graphic>> aimFace;
+  Handle<Graphic> aimRefill;         ///< Shown with its parent, the ring's track.
+  DragBox box{-170, -196, 62, 565};  ///< Canvas units.
   /// Whether the suspect also turns to face ahead as he begs.
   bool facesAheadWhenSubdued = false;
 
@@ -20,7 +25,7 @@ class TazerManager final : public ArrestTool {
 
  private:
   void OnUpdate() override;
-  void Aim();
+  void ShowWhetherReady();
   void Fire();
   void AfterShock();
 
