@@ -19,7 +19,7 @@ enum class Effect {
   DustTrail,  ///< At the heels of a runner or behind a wheel.
   Smoke,
   Fire,
-  PepperSpray,  ///< A cone of orange mist along +z, from a can's nozzle.
+  PepperSpray,  ///< A pale cone of mist that widens along +z, from a can's nozzle.
   Electric,     ///< Blue sparks and flashes crackling round a person.
 };
 

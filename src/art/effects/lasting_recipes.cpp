@@ -76,32 +76,35 @@ Layers Smoke() {
 
 Layers Fire() { return {Flames(0.7f, {kRed, kOrange}), Flames(0.45f, {kGold, kYellow})}; }
 
+/// A pale cone that widens from the nozzle along +z and clouds over whatever it reaches a metre or so on,
+/// with fine droplets down its middle: a spray, not a flame, so nothing in it is red or bright orange.
 Layers PepperSpray() {
-  const ParticleOptions mist{
-      .rate = 40,
-      .loop = true,
-      .lifetime = {0.35f, 0.55f},
-      .speed = {3, 4.2f},
-      .direction = kForward,
-      .spread = 9,
-      .drag = 2.5f,
-      .size = {0.05f, 0.09f},
-      .endSize = 5,
-      .fade = 0.6f,
-      .colors = {kOrange.WithAlpha(0.7f), kCoral.WithAlpha(0.6f), kGold.WithAlpha(0.55f)},
-      .shape = ParticleShape::Soft};
-  ParticleOptions droplets{.rate = 30,
-                           .loop = true,
-                           .lifetime = {0.2f, 0.35f},
-                           .speed = {4.5f, 6},
-                           .direction = kForward,
-                           .spread = 5,
-                           .gravity = 2,
-                           .size = 0.03f,
-                           .endSize = 0.6f,
-                           .colors = {kRed, kOrange},
-                           .stretch = 0.03f};
-  return {mist, droplets};
+  const ParticleOptions cone{.rate = 120,
+                             .loop = true,
+                             .lifetime = {0.45f, 0.6f},
+                             .speed = {4.5f, 5.5f},
+                             .direction = kForward,
+                             .spread = 8,
+                             .drag = 2.2f,
+                             .size = {0.05f, 0.07f},
+                             .endSize = 8,
+                             .grow = 0.05f,
+                             .fade = 0.5f,
+                             .colors = {kSnow.WithAlpha(0.75f), kCream.WithAlpha(0.8f),
+                                        kSand.WithAlpha(0.75f), kOrange.WithAlpha(0.35f)},
+                             .shape = ParticleShape::Soft};
+  const ParticleOptions droplets{.rate = 45,
+                                 .loop = true,
+                                 .lifetime = {0.22f, 0.3f},
+                                 .speed = {5.5f, 6.5f},
+                                 .direction = kForward,
+                                 .spread = 3,
+                                 .size = 0.012f,
+                                 .endSize = 1.5f,
+                                 .fade = 0.4f,
+                                 .colors = {kSnow.WithAlpha(0.7f)},
+                                 .stretch = 0.02f};
+  return {cone, droplets};
 }
 
 /// Bolts are stretched sparks that live for a blink, so that they crackle rather than fly. Deep blue and

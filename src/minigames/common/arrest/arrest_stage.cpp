@@ -11,6 +11,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/shape.h"
 #include "minigames/common/arrest/fight_tally.h"
+#include "minigames/common/arrest/spray_can.h"
 
 namespace kestrow {
 namespace {
@@ -53,7 +54,6 @@ constexpr Color kBlood = Rgb(0xf0483e);
 /// The hints sit above the suspect's knees, where the tools' buttons were.
 constexpr Vec2 kHintAt{0, 520};
 constexpr float kBatonLength = 0.75f;
-constexpr float kCanSize = 1.7f;
 /// The baton's swing, about its grip: raised, drawn back and brought down on the suspect.
 constexpr float kRaised = -55, kDrawnBack = -75, kStruck = 28;
 constexpr float kStrikeAt = 0.3f, kSwingSeconds = 0.46f;
@@ -150,15 +150,11 @@ BatonManager& AddBaton(Node& parent, const ArrestToolsSetup& setup, ResisterHitM
 
 PepperGasManager& AddPepperGas(Node& parent, const ArrestToolsSetup& setup, ResisterHitManager& resister) {
   Node& can = AddToolAt(parent, "PepperSpray", setup.sprayAt.value_or(setup.toolsAt));
-  AddModel(can, "tools/pepper spray/held",
-           [](Model& m) { m.Group().Scale(kCanSize).Add(tools::PepperSpray); }, {.position = {0, -0.2f, 0}});
   auto& pepper = parent.AddChild("PepperGasManager").Add<PepperGasManager>();
   pepper.parts = PartsOf(setup, resister,
                          AddTutorial(*setup.hud, "SprayTutorial", kTextSprayHint, kit::HandMove::Hold, {}));
   pepper.sprayTra = can;
-  pepper.sprayEffect = AddEffect(
-      can, Effect::PepperSpray,
-      {.position = Vec3(0, 0.155f, 0.09f) * kCanSize + Vec3(0, -0.2f, 0), .euler = {-setup.sprayRise, 0, 0}});
+  pepper.sprayEffect = AddSprayCan(can, pepper).mist;
   pepper.hitCoordinate = setup.hitCoordinate;
   pepper.box = setup.sprayBox;
   can.SetActive(false);

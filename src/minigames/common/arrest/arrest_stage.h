@@ -27,10 +27,10 @@ struct ArrestToolsSetup {
   DragBox sprayBox{-7.19f, 0.333f, -6.04f, 1.6f};
   HitCoordinate hitCoordinate = HitCoordinate::ZY;
   DragBox reticleBox{-170, -196, 62, 565};
-  /// Where the can waits instead, nearer the camera than the suspect's arm's length: seen from straight
-  /// behind the can, a mist born close to the suspect is hidden by the can and then by the suspect.
+  /// Where the spray can waits instead, if not with the baton. It and `sprayBox` only say where it is seen,
+  /// since its mist finds the face from anywhere: best low and to the side of the suspect, nearer the
+  /// camera, where neither it nor its mist hides him.
   std::optional<Pose> sprayAt;
-  float sprayRise = 0;  ///< Degrees by which the mist rises above the can's +z, towards the face.
   /// Whether a suspect whom the baton subdues turns to face ahead and begs before the host hears.
   bool begsAfterBaton = true;
   bool facesAheadAfterTaser = false;

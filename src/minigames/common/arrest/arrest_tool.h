@@ -62,6 +62,8 @@ class ArrestTool : public Component {
   /// no hit has kept it away.
   float InputBack() const;
   bool IsDown() const { return isDown_; }
+  /// The suspect of this tool's last fight, if it has had one.
+  const Animator* FightingSuspect() const { return animator_.Get(); }
 
  protected:
   /// Every tool's start: the swing timer runs against `suspect`, who stops begging, and the hint shows.

@@ -168,7 +168,8 @@ ArrestToolsSetup ToolsSetup(BorderUI& ui, Node& shaken, Node& hud) {
           .hud = &hud,
           .toolsAt = {{driver.x + 0.9f, 1.05f, driver.z - 0.2f}, {0, -75, 0}},
           .batonBox = {driver.z - 0.35f, 0.7f, driver.z + 0.35f, 1.3f},
-          .sprayBox = {driver.z - 0.4f, 0.8f, driver.z + 0.4f, 1.5f},
+          // Beside the driver's hip, from where the mist finds his face without the can hiding him.
+          .sprayBox = {driver.z - 0.3f, 0.8f, driver.z + 0.1f, 1.2f},
           .hitCoordinate = HitCoordinate::ZY,
           .begsAfterBaton = true};
 }
