@@ -164,15 +164,21 @@ TEST_F(BreathTestTest, ArrestsGoKickKneeKickAndEachPassengerIsHiddenAfterwards) 
   EXPECT_THAT(blows, ElementsAre(HasSubstr("Arrest2"), HasSubstr("Arrest1"), HasSubstr("Arrest2")));
 }
 
-// A let-go passenger turns to the exit, walks five units off and is hidden; the let-go that loses the level
-// leaves its passenger where he stands. Day 2: drunk, drunk, sober.
-TEST_F(BreathTestTest, ALetGoPassengerWalksOffUnlessHisLetGoLosesTheLevel) {
+// A let-go passenger turns to the exit, walks five units off and is hidden, and the analyser, which stays up
+// for the next, is blank as he goes; the let-go that loses the level leaves its passenger where he stands.
+// Day 2: drunk, drunk, sober.
+TEST_F(BreathTestTest, ALetGoPassengerWalksOffWithoutHisVerdictUnlessHisLetGoLosesTheLevel) {
   Open(2);
   Start();
   Node& first = Level().settings.tmpLevelChars.at(0)->GetNode();
   Node& second = Level().settings.tmpLevelChars.at(1)->GetNode();
   Decide("L");
   const Vec3 judgedAt = first.Position();
+  const BreathalyserParts& analyser = Level().settings.dizzyMeter->meter.parts;
+  driver.Wait(0.1f);
+  EXPECT_TRUE(analyser.dizzyMeter->IsActive());
+  EXPECT_FALSE(analyser.dizzMeterText->GetNode().IsActive()) << "DRUNK, over the next passenger";
+  EXPECT_EQ(analyser.dizzyMeterAnimator->CurrentState(), "Idle");
   ASSERT_TRUE(driver.WaitFor([&] { return !first.IsActive(); }, 3));
   EXPECT_NEAR(Distance(first.Position(), judgedAt), 5, 0.1f);
 

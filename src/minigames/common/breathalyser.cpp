@@ -37,6 +37,11 @@ void Breathalyser::ShowVerdict(bool drunk) const {
 
 void Breathalyser::HoldVerdict(bool drunk) const { parts.dizzyMeterAnimator->Play(drunk ? "Red" : "Green"); }
 
+void Breathalyser::ClearVerdict() const {
+  parts.dizzyMeterAnimator->Play("Idle");
+  parts.dizzMeterText->GetNode().SetActive(false);
+}
+
 void Breathalyser::GoBack(Action onStart, Action onComplete) const {
   Node& body = Moving();
   const Tween back = tween::MoveLocal(body, parts.rest.position, times.backSeconds).SetDelay(times.backAfter);

@@ -47,6 +47,8 @@ class Breathalyser {
   void ShowVerdict(bool drunk) const;
   /// The verdict held: "Red" or "Green".
   void HoldVerdict(bool drunk) const;
+  /// Its screen blank again, "Idle" and no word, where it stands: a verdict that was someone else's.
+  void ClearVerdict() const;
   /// Back to its rest `times.backAfter` after now: `onStart` as it starts back, `onComplete` once there.
   void GoBack(Action onStart, Action onComplete) const;
 

@@ -124,6 +124,8 @@ void AirPortManager::LetGoPassenger(AirPortCharacter& passenger) {
   judged.Fire(passenger, false);
   if (LostByWrongs()) return EndGame(false, passenger.drunkNess);
   MovePassengerOutScreen(passenger);
+  // The analyser stays up for the next passenger, but not the verdict of the one who leaves.
+  settings.dizzyMeter->meter.ClearVerdict();
   settings.queManager->MoveCharacters();
   settings.uiManager->SetCurrentTopUI();
   if (AllDecided()) EndGame(level_.Passed(), passenger.drunkNess);
