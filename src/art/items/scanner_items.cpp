@@ -75,7 +75,8 @@ void Tomato(Model& m) {
 }
 
 void Mug(Model& m) {
-  Model& cup = m.Cylinder(0.32f, 0.7f, kSky).At(-0.1f, -0.04f, 0);
+  // Wider at its lip than at its foot, so that even its outline reads as a cup and not a box.
+  Model& cup = m.Cylinder(0.26f, 0.7f, kSky).Taper(0.34f).At(-0.1f, -0.04f, 0);
   cup.Cylinder(0.27f, 0.02f, kCocoa).Round(0).At(0, 0.345f, 0);
   cup.Extrude(HeartOutline(0.28f), 0.04f, kPink).Round(0.015f).At(0, 0, -0.32f);
   Ring(m, 0.18f, 0.06f, kSky).Arc(220).Turn(0, 0, -90).At(0.24f, -0.03f, 0);

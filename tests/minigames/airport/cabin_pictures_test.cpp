@@ -6,8 +6,9 @@ namespace kestrow::XrayKabin {
 namespace {
 
 // A white ring, as a model drawn lit, comes out amber: half see-through inside, opaque and brighter all
-// round its outer edge and its hole, and still clear outside it and in the hole.
-TEST(CabinPictures, AScannedShapeIsFilledUnderABrightRimRoundItsEdgesAndHoles) {
+// round its outer edge and its hole, in a dark edge just outside it, and still clear beyond that and in the
+// middle of the hole.
+TEST(CabinPictures, AScannedShapeIsFilledUnderABrightRimRoundItsEdgesAndHolesInADarkEdge) {
   constexpr int kSize = 96;
   Bitmap picture(kSize, kSize);
   const auto ring = [](int x, int y) {
@@ -28,6 +29,9 @@ TEST(CabinPictures, AScannedShapeIsFilledUnderABrightRimRoundItsEdgesAndHoles) {
   EXPECT_GT(body.r, body.b) << "amber";
   EXPECT_EQ(picture.At(48, 48).a, 0) << "the hole stays clear";
   EXPECT_EQ(picture.At(2, 2).a, 0);
+  const Pixel edge = picture.At(48, 48 - 46);
+  EXPECT_EQ(edge.a, 255) << "a dark edge outside the outline";
+  EXPECT_LT(edge.r + edge.g + edge.b, 3 * 60);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace kestrow::XrayKabin {
 Sprite TabletPicture(const items::Item& item);
 
 /// A model drawn lit and white becomes the scan's glow: a filled shape whose shading still shows its form,
-/// under a bright rim round its outline and its holes (a ring's, a pistol's trigger guard).
+/// under a bright rim round its outline and its holes (a ring's, a pistol's trigger guard), inside a thin
+/// dark edge that parts it from whatever it lies over.
 void AsScanned(Bitmap& picture);
 
 }  // namespace kestrow::XrayKabin
