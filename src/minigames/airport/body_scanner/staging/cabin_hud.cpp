@@ -129,6 +129,9 @@ Node& BuildFoundPanel(Node& hud, XrayKabinUI& ui, CabinScreenParts& screen) {
           .GetNode();
   auto& fit = card.Add<FitsItsFinds>();
   kit::AddRibbon(card, "Title", {anchor::kTop, {0, 10}, {380, 110}}, kTextFound, kit::kPurple);
+  // Each name starts just right of its picture, which it names, however short it is.
+  TextStyle name = kit::Outlined(42);
+  name.format.align = TextAlign::Left;
   for (int i = 0; i < kMostItems; ++i) {
     Node& slot = AddRect(card, "Slot", {anchor::kTop, {0, -kSlotPitch - i * kSlotPitch}, {410, 150}});
     fit.slots.emplace_back(slot);
@@ -137,7 +140,7 @@ Node& BuildFoundPanel(Node& hud, XrayKabinUI& ui, CabinScreenParts& screen) {
     screen.foundItemBackImgs.push_back(back);
     screen.foundItemImgs.push_back(kit::AddIcon(slot, "Picture", {anchor::kLeft, {85, 0}, {140, 140}}));
     screen.foundItemTxts.push_back(
-        kit::AddText(slot, "Name", {anchor::kLeft, {170, 0}, {225, 130}, {0, 0.5f}}, "", kit::Outlined(42)));
+        kit::AddText(slot, "Name", {anchor::kLeft, {170, 0}, {225, 130}, {0, 0.5f}}, "", name));
   }
   screen.harmfulBack = Rgb(0xf0483e);
   screen.harmlessBack = Rgb(0x4cd964);
