@@ -102,9 +102,9 @@ ArrestToolsSetup ToolsSetup(HijackGameController& level, Node& shaken, Node& hud
           // and to the right, so that it comes in from the right edge with its length in view.
           .toolsAt = {hijacker + Vec3(0.2f, 1.0f, -1.0f)},
           .batonBox = {hijacker.x - 0.35f, 0.8f, hijacker.x + 0.35f, 1.45f},
-          .sprayBox = {hijacker.x + 0.25f, 0.85f, hijacker.x + 0.5f, 1.15f},
+          .sprayBox = {hijacker.x + 0.12f, 0.8f, hijacker.x + 0.3f, 1.1f},
           .hitCoordinate = HitCoordinate::XY,
-          .sprayAt = Pose{.position = hijacker + Vec3(0.38f, 0.95f, -1.0f)},
+          .sprayAt = Pose{.position = hijacker + Vec3(0.22f, 0.9f, -1.0f)},
           .begsAfterBaton = true,
           .facesAheadAfterTaser = true};
 }
