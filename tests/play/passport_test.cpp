@@ -210,9 +210,9 @@ TEST_F(PassportTest, TheFirstLevelLeadsTheHandThroughAMarkAndAnApproval) {
   driver.Wait(0.3f);
   EXPECT_TRUE(Ui().SuspiciousPanelShown()) << "Approve is greyed and does nothing";
   driver.Tap("SuspiciousButton");
-  EXPECT_TRUE(Level().settings.passport->tutorial->IsActive()) << "the draw hint";
+  EXPECT_TRUE(Level().settings.passport->IsTutorialShown()) << "the draw hint";
   Scribble();
-  EXPECT_FALSE(Level().settings.passport->tutorial->IsActive());
+  EXPECT_FALSE(Level().settings.passport->IsTutorialShown());
   driver.Until("ArrestButton", 3);
   EXPECT_EQ(tone(2), Ui().settings.inactive) << "so is Release";
   driver.Tap("LetGoButton");
@@ -262,7 +262,7 @@ TEST_F(PassportTest, TheFaceAndThePageEachFillALargeShareOfTheScreen) {
 TEST_F(PassportTest, ATapStampsAStrokeMarksAndEachPassengerGetsABlankPage) {
   Open(2);
   driver.Tap("SuspiciousButton");
-  EXPECT_FALSE(Level().settings.passport->tutorial->IsActive()) << "no draw hint after the first level";
+  EXPECT_FALSE(Level().settings.passport->IsTutorialShown()) << "no draw hint after the first level";
   const Camera& camera = *Level().settings.cam;
   const Vec2 middle(camera.WorldToScreen(Level().settings.passportTra->ToWorld({0, 0, -0.01f})));
   driver.Tap(middle);
@@ -319,8 +319,8 @@ TEST_F(PassportTest, ALineOfNoKindIsNotShown) {
   data.passPortInfo[1] = {};
   Level().settings.passport->SetPassportData(data);
   EXPECT_THAT(Level().settings.passport->ShownLines(), ElementsAre("Name: Sven Haugen", "Age: 38"));
-  EXPECT_FALSE(Level().settings.passport->infoText[1]->GetNode().IsActive());
-  EXPECT_TRUE(Level().settings.passport->dataText[2]->GetNode().IsActive());
+  EXPECT_FALSE(Level().settings.passport->settings.infoText[1]->GetNode().IsActive());
+  EXPECT_TRUE(Level().settings.passport->settings.dataText[2]->GetNode().IsActive());
 }
 
 TEST_F(PassportTest, ArrestsAlternateTheKneeAndTheKickAcrossLevels) {

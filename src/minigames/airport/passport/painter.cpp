@@ -12,7 +12,7 @@ constexpr float kNoDirection = 1e-5f;
 }  // namespace
 
 void Painter::OnStart() {
-  if (reciever && !m_PaintReceiver) Initialize(*reciever);
+  if (settings.reciever && !m_PaintReceiver) Initialize(*settings.reciever);
 }
 
 void Painter::Initialize(PaintReceiver& receiver) {
@@ -26,10 +26,11 @@ void Painter::CanPaint(bool can) {
 }
 
 std::optional<Ray> Painter::RayNow() const {
-  if (!usePen) return cam ? std::optional(cam->ScreenRay(Pointer::Position())) : std::nullopt;
-  const Vec3 forward = pen->Forward();
+  if (!settings.usePen)
+    return settings.cam ? std::optional(settings.cam->ScreenRay(Pointer::Position())) : std::nullopt;
+  const Vec3 forward = settings.pen->Forward();
   if (Length(forward) < kNoDirection) return std::nullopt;
-  return Ray{pen->Position(), Normalized(forward)};
+  return Ray{settings.pen->Position(), Normalized(forward)};
 }
 
 void Painter::OnUpdate() {
@@ -37,15 +38,16 @@ void Painter::OnUpdate() {
   if (!Pointer::IsHeld()) return m_LastDrawPosition.reset();
   const std::optional<Ray> ray = RayNow();
   const std::optional<CastHit> hit =
-      ray ? Physics::RaycastAgainst(*m_PaintReceiverCollider, *ray, m_RaycastLength) : std::nullopt;
+      ray ? Physics::RaycastAgainst(*m_PaintReceiverCollider, *ray, settings.m_RaycastLength) : std::nullopt;
   if (!hit) return m_LastDrawPosition.reset();
   const Vec2 uv = hit->textureCoord;
   const Vec2 moved = m_LastDrawPosition ? uv - *m_LastDrawPosition : Vec2(0);
-  if (pen) pen->SetPosition(hit->point);
+  if (settings.pen) settings.pen->SetPosition(hit->point);
   if (!m_LastDrawPosition || glm::dot(moved, moved) < kSamePoint) {
-    m_PaintReceiver->CreateSplash(uv, m_PaintingDistance, m_Strength);
+    m_PaintReceiver->CreateSplash(uv, settings.m_PaintingDistance, settings.m_Strength);
   } else {
-    m_PaintReceiver->DrawLine(*m_LastDrawPosition, uv, m_PaintingDistance, m_Strength, m_Spacing);
+    m_PaintReceiver->DrawLine(*m_LastDrawPosition, uv, settings.m_PaintingDistance, settings.m_Strength,
+                              settings.m_Spacing);
   }
   m_LastDrawPosition = uv;
 }

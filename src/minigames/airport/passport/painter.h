@@ -8,20 +8,26 @@
 
 namespace kestrow::Passport {
 
+/// What the scene gives a painter, once: its page, its camera and pen, and the brush.
+struct PainterSettings {
+  bool usePen = false;  ///< Cast from the pen along its forward axis rather than through the pointer.
+  Handle<Node> pen;     ///< The stylus; it follows the line's end.
+  Handle<Camera> cam;   ///< For rays through the pointer.
+  Handle<PaintReceiver> reciever;  ///< The page to draw on, which the painter takes as it starts.
+
+  float m_RaycastLength = 500;   ///< World units.
+  float m_PaintingDistance = 2;  ///< Half the brush, in texels.
+  float m_Strength = 0.8f;       ///< 0 to 1; the stamps paint in full whatever it says.
+  float m_Spacing = 1;           ///< Between a line's stamps, in brush widths; above 0.
+};
+
 /// Turns the held pointer into strokes on a `PaintReceiver`, casting against its collider alone: a touch
 /// stamps, and moving while touching draws a line from the last point. Leaving the surface or lifting the
 /// finger ends the stroke. Only while it may paint.
 class Painter final : public Component {
  public:
-  bool usePen = false;  ///< Cast from the pen along its forward axis rather than through the pointer.
-  Handle<Node> pen;     ///< The stylus; it follows the line's end.
-  Handle<Camera> cam;   ///< For rays through the pointer.
-  Handle<PaintReceiver> reciever;
-
-  float m_RaycastLength = 500;
-  float m_PaintingDistance = 2;  ///< Half the brush, in texels.
-  float m_Strength = 0.8f;
-  float m_Spacing = 1;
+  void Configure(PainterSettings given) { settings = std::move(given); }
+  PainterSettings settings;
 
   void Initialize(PaintReceiver& receiver);
   void CanPaint(bool can);

@@ -7,42 +7,42 @@
 namespace kestrow::Passport {
 
 void PassportGameManager::OnStart() {
-  takeDowns->finished.Add(*this, [this] {
-    levelManager->CloseCurrentCharacter();
-    levelManager->SendNewCharacter();
+  settings.takeDowns->finished.Add(*this, [this] {
+    settings.levelManager->CloseCurrentCharacter();
+    settings.levelManager->SendNewCharacter();
   });
 }
 
 void PassportGameManager::OnSuspiciousButtonPressed() {
   LevelSkeleton::ButtonClick();
-  if (levelManager->IsApproveTutorial()) return;
-  if (levelManager->IsFirstLevel()) passport->ShowDrawTutorial();
-  levelManager->SetPainting(true);
-  uiManager->SetSuspiciousPanel(false);
+  if (settings.levelManager->IsApproveTutorial()) return;
+  if (settings.levelManager->IsFirstLevel()) settings.passport->ShowDrawTutorial();
+  settings.levelManager->SetPainting(true);
+  settings.uiManager->SetSuspiciousPanel(false);
 }
 
 void PassportGameManager::Arrest() {
   LevelSkeleton::ButtonClick();
-  if (levelManager->IsApproveTutorial()) return;
-  levelManager->CheckIsGuilty(true);
-  uiManager->CloseUIWhenDecisionEnded();
+  if (settings.levelManager->IsApproveTutorial()) return;
+  settings.levelManager->CheckIsGuilty(true);
+  settings.uiManager->CloseUIWhenDecisionEnded();
   PlayTakeDown();
 }
 
 void PassportGameManager::Release() {
   LevelSkeleton::ButtonClick();
-  if (levelManager->IsSusTutorial()) return;
-  levelManager->CheckIsGuilty(false);
-  uiManager->CloseUIWhenDecisionEnded();
-  levelManager->SendCharacterToExit();
+  if (settings.levelManager->IsSusTutorial()) return;
+  settings.levelManager->CheckIsGuilty(false);
+  settings.uiManager->CloseUIWhenDecisionEnded();
+  settings.levelManager->SendCharacterToExit();
 }
 
 // `AnimationOne` (the kick, odd) and `AnimationTwo` (the knee, even) are the take-down kit's moves, and the
 // kit moves the saved counter on; the end step follows its `finished`.
 void PassportGameManager::PlayTakeDown() {
-  takeDowns->PlayNext({.body = levelManager->GetCurrentCharacter().BodyAnimator()});
+  settings.takeDowns->PlayNext({.body = settings.levelManager->GetCurrentCharacter().BodyAnimator()});
 }
 
-void PassportGameManager::HideDrawTutorial() { passport->HideTutorial(); }
+void PassportGameManager::HideDrawTutorial() { settings.passport->HideTutorial(); }
 
 }  // namespace kestrow::Passport

@@ -33,7 +33,7 @@ void PassportActing::React(const PassportLevelData&, bool arrested, bool right) 
 void PassportActing::OnUpdate() {
   const bool waits = painter->IsPainting() && level->settings.passportTra->IsActive() &&
                      !ui->ArrestPanelShown() && !ui->SuspiciousPanelShown();
-  markHint->SetActive(waits && !level->settings.passport->tutorial->IsActive());
+  markHint->SetActive(waits && !level->settings.passport->IsTutorialShown());
 }
 
 void AddActing(PassportLevelManager& level, const ActingParts& parts) {

@@ -59,23 +59,34 @@ PullOverTalkBubble& BuildBubble(Node& root) {
 
 PassportManager& BuildPassportView(const PassportLevel& level, const PassportParts& parts) {
   auto& view = parts.node.Add<PassportManager>();
-  view.tutorial = parts.drawHint;
-  view.tutorialText = parts.drawHintText;
-  view.infoText = parts.labels;
-  view.dataText = parts.values;
-  view.photo = parts.photo;
-  view.photos = PassportPhotos(level);
+  view.Configure({.tutorial = parts.drawHint,
+                  .infoText = parts.labels,
+                  .dataText = parts.values,
+                  .photo = parts.photo,
+                  .tutorialText = parts.drawHintText,
+                  .photos = PassportPhotos(level)});
   parts.node.SetActive(false);
   return view;
 }
 
 Painter& BuildPainter(Node& root, Camera& camera, PaintReceiver& page) {
   auto& painter = root.AddChild("Painter").Add<Painter>();
-  painter.cam = camera;
-  painter.reciever = page;
-  painter.pen = BuildPen(root, kPenAtRest);
+  painter.Configure({.pen = BuildPen(root, kPenAtRest), .cam = camera, .reciever = page});
   painter.Initialize(page);
   return painter;
+}
+
+/// From behind the passenger, over the desk: from beside him the officers came in below the desk's edge.
+ArrestAnimationController& BuildTakeDowns(Node& root, Camera& camera) {
+  return AddTakeDowns(root, {.spot = kDesk,
+                             .fromBehind = 40,
+                             .camera = &camera,
+                             .rotation = take_down_rotations::kPassport,
+                             .counter = TakeDownCounter(DataModel::PassportAnimationCounter),
+                             .options = {.hidesPassenger = true,
+                                         .kneeLandsAfter = 1.28f,
+                                         .impactEffects = false,
+                                         .dyingFrom = std::nullopt}});
 }
 
 }  // namespace
@@ -101,18 +112,7 @@ void BuildPassportScene(Scene& scene) {
   parts.talkBubbleTra = *bubble.GetNode().Parent();
 
   auto& game = root.AddChild("Game").Add<PassportGameManager>();
-  game.levelManager = level;
-  game.passport = view;
-  // From behind the passenger, over the desk: from beside him the officers came in below the desk's edge.
-  game.takeDowns = AddTakeDowns(root, {.spot = kDesk,
-                                       .fromBehind = 40,
-                                       .camera = &camera,
-                                       .rotation = take_down_rotations::kPassport,
-                                       .counter = TakeDownCounter(DataModel::PassportAnimationCounter),
-                                       .options = {.hidesPassenger = true,
-                                                   .kneeLandsAfter = 1.28f,
-                                                   .impactEffects = false,
-                                                   .dyingFrom = std::nullopt}});
+  ArrestAnimationController& takeDowns = BuildTakeDowns(root, camera);
   parts.gameManager = game;
 
   PassportHud hud = BuildHud(root);
@@ -121,7 +121,7 @@ void BuildPassportScene(Scene& scene) {
   hud.uiSettings.passport = passport.node;
   hud.uiSettings.talkBubble = parts.talkBubbleTra;
   hud.ui.Configure(std::move(hud.uiSettings));
-  game.uiManager = hud.ui;
+  game.Configure({.levelManager = level, .uiManager = hud.ui, .passport = view, .takeDowns = takeDowns});
   parts.uiManager = hud.ui;
   passport.paint.firstStroke.Add(hud.ui, [ui = Handle(hud.ui), game = Handle(game)] {
     ui->SetArrestPanel(true);
