@@ -18,41 +18,41 @@ void ShowPress(Node& button) {
 }  // namespace
 
 void PlaneJamUIManager::TapToStart(bool isTouch) {
-  TapToStartText->SetActive(!isTouch);
-  FirstTutorial->SetActive(!isTouch);
+  settings.TapToStartText->SetActive(!isTouch);
+  settings.FirstTutorial->SetActive(!isTouch);
   if (!isTouch) {
-    ButtonContainer->SetLocalScale(0);
+    settings.ButtonContainer->SetLocalScale(0);
     return;
   }
   ReportOnce(DataModel::FtuePlaneTutorial, report::FtueStep::PlaneJamTutorial);
-  FingerTutorial->SetActive(true);
+  settings.FingerTutorial->SetActive(true);
   CallButtonContainer();
-  manager->GetLevel().FindPlane();
+  settings.manager->GetLevel().FindPlane();
 }
 
 void PlaneJamUIManager::CallButtonContainer() {
-  tween::Scale(*ButtonContainer, 1, 0.5f).SetEase(Ease::OutBack);
+  tween::Scale(*settings.ButtonContainer, 1, 0.5f).SetEase(Ease::OutBack);
 }
 
 void PlaneJamUIManager::CheckButtons(bool isUndoButton) {
-  const int uses = isUndoButton ? manager->undoCounter() : manager->extraSpaceCounter();
-  const BoosterImages& images = isUndoButton ? UndoImages : SpaceImages;
+  const int uses = isUndoButton ? settings.manager->undoCounter() : settings.manager->extraSpaceCounter();
+  const BoosterImages& images = isUndoButton ? settings.UndoImages : settings.SpaceImages;
   images[0]->SetActive(uses <= 0);
   images[1]->SetActive(uses > 0);
-  (isUndoButton ? undoCountText : spaceCountText)->SetText(std::to_string(uses));
+  (isUndoButton ? settings.undoCountText : settings.spaceCountText)->SetText(std::to_string(uses));
 }
 
 void PlaneJamUIManager::Undo(Node& button) {
-  if (manager->undoCounter() <= 0) return;
+  if (settings.manager->undoCounter() <= 0) return;
   ShowPress(button);
-  manager->GetLevel().settings.moveController->Undo();
+  settings.manager->GetLevel().settings.moveController->Undo();
   CheckButtons(/*isUndoButton=*/true);
 }
 
 void PlaneJamUIManager::ExtraSpace(Node& button) {
-  if (!manager->UseExtraSpace()) return;
+  if (!settings.manager->UseExtraSpace()) return;
   ShowPress(button);
-  manager->GetLevel().settings.waitLine->ExtraSpace();
+  settings.manager->GetLevel().settings.waitLine->ExtraSpace();
   CheckButtons(/*isUndoButton=*/false);
 }
 

@@ -50,10 +50,10 @@ struct Booster {
 };
 
 /// Gives the label of the uses that are left.
-Handle<Label> AddBooster(PlaneJamUIManager& ui, PlaneJamUIManager::BoosterImages& images,
+Handle<Label> AddBooster(PlaneJamUIManager& ui, Node& container, BoosterImages& images,
                          const Booster& booster) {
   const auto parts =
-      kit::AddButton(*ui.ButtonContainer, booster.name, {.at = {booster.x, 0}, .size = {420, 140}},
+      kit::AddButton(container, booster.name, {.at = {booster.x, 0}, .size = {420, 140}},
                      {.tone = booster.tone, .text = booster.text, .icon = booster.icon, .textSize = 52});
   parts.button->clicked.Add(ui, [&ui, use = booster.use, node = parts.node] { (ui.*use)(*node); });
   const kit::BadgeParts count = kit::AddBadge(*parts.node, "");
@@ -62,22 +62,24 @@ Handle<Label> AddBooster(PlaneJamUIManager& ui, PlaneJamUIManager::BoosterImages
   return count.label;
 }
 
-void AddBoosters(Node& hud, PlaneJamUIManager& ui) {
-  ui.ButtonContainer = AddRect(hud, "Boosters", {anchor::kBottom, {0, kButtonRow}, {1080, 140}});
-  ui.undoCountText = AddBooster(
-      ui, ui.UndoImages,
+void AddBoosters(Node& hud, PlaneJamUIManager& ui, PlaneJamUISettings& parts) {
+  Node& container = AddRect(hud, "Boosters", {anchor::kBottom, {0, kButtonRow}, {1080, 140}});
+  parts.ButtonContainer = container;
+  parts.undoCountText = AddBooster(
+      ui, container, parts.UndoImages,
       {"UndoButton", -235, kit::kPurple, kTextUndo, EmojiSprite("↩️"), &PlaneJamUIManager::Undo});
-  ui.spaceCountText = AddBooster(ui, ui.SpaceImages,
-                                 {"ExtraSpaceButton", 235, kit::kGold, kTextMoreRoom,
-                                  kit::IconSprite(kit::Icon::Plus), &PlaneJamUIManager::ExtraSpace});
+  parts.spaceCountText = AddBooster(ui, container, parts.SpaceImages,
+                                    {"ExtraSpaceButton", 235, kit::kGold, kTextMoreRoom,
+                                     kit::IconSprite(kit::Icon::Plus), &PlaneJamUIManager::ExtraSpace});
 }
 
-void AddStartHint(Node& hud, PlaneJamUIManager& ui) {
-  ui.FirstTutorial = AddAdvice(hud, kTextGoal).SetActive(false);
-  ui.TapToStartText = kit::AddText(hud, "TapToStart", {.at = {0, 470}, .size = {960, 170}}, kTextTapToStart,
-                                   kit::Outlined(kit::kBannerText, palette::kGold))
-                          .GetNode();
-  ui.TapToStartText->SetActive(false).Add<kit::PlayWhenShown>(kit::Pulse);
+void AddStartHint(Node& hud, PlaneJamUISettings& parts) {
+  parts.FirstTutorial = AddAdvice(hud, kTextGoal).SetActive(false);
+  Node& tap = kit::AddText(hud, "TapToStart", {.at = {0, 470}, .size = {960, 170}}, kTextTapToStart,
+                           kit::Outlined(kit::kBannerText, palette::kGold))
+                  .GetNode();
+  tap.SetActive(false).Add<kit::PlayWhenShown>(kit::Pulse);
+  parts.TapToStartText = tap;
 }
 
 Node& AddTutorialStep(Node& parent, PlaneLevel& level, Camera& camera, int step) {
@@ -91,11 +93,12 @@ Node& AddTutorialStep(Node& parent, PlaneLevel& level, Camera& camera, int step)
   return node;
 }
 
-void AddTutorial(Node& hud, PlaneJamUIManager& ui, const FirstLevel& first) {
+void AddTutorial(Node& hud, PlaneJamUISettings& parts, const FirstLevel& first) {
   PlaneLevel& level = first.level;
-  ui.FingerTutorial = AddRect(hud, "FingerTutorial", Stretched()).SetActive(false);
+  Node& hints = AddRect(hud, "FingerTutorial", Stretched()).SetActive(false);
+  parts.FingerTutorial = hints;
   for (int step = 0; step < std::ssize(MoveController::kTutorialMen); ++step) {
-    first.grid.Tutorials.emplace_back(AddTutorialStep(*ui.FingerTutorial, level, first.camera, step));
+    first.grid.Tutorials.emplace_back(AddTutorialStep(hints, level, first.camera, step));
   }
   Node& parting = AddAdvice(hud, kTextMindThePads).SetActive(false);
   level.settings.moveController->tutorialEnded.Add(parting, [&parting] { parting.SetActive(true); });
@@ -106,7 +109,7 @@ void AddTutorial(Node& hud, PlaneJamUIManager& ui, const FirstLevel& first) {
 
 void ShowVerdict(Node& hud, PlaneJamUIManager& ui, bool isWin) {
   ShowVerdictRibbon(hud, {.at = {0, -160}, .size = {780, 170}}, isWin, isWin ? kTextWon : kTextLost);
-  kit::PopOut(*ui.ButtonContainer);
+  kit::PopOut(*ui.settings.ButtonContainer);
 }
 
 /// The success panel follows a win at once, so that is celebrated while the last plane takes off.
@@ -128,12 +131,13 @@ PlaneJamUIManager& BuildHud(Node& root, PlaneJamManager& manager, const PlaneJam
                             const FirstLevel& first) {
   Node& hud = AddLevelHud(root);
   auto& ui = hud.Add<PlaneJamUIManager>();
-  ui.manager = manager;
+  PlaneJamUISettings parts{.manager = manager};
   AddHeader(hud, manager, levels);
-  AddBoosters(hud, ui);
-  AddStartHint(hud, ui);
-  AddTutorial(hud, ui, first);
+  AddBoosters(hud, ui, parts);
+  AddStartHint(hud, parts);
+  AddTutorial(hud, parts, first);
   AddVerdicts(hud, ui, manager, levels);
+  ui.Configure(std::move(parts));
   return ui;
 }
 
