@@ -80,10 +80,10 @@ TEST_F(SnifferDogTest, TheSensorWaitsForTheFirstTouchAndThenFollowsTheDistance) 
   StandOff(7);
   driver.Wait(1);
   EXPECT_EQ(Bars() + Heard("SegvayBip"), 0);
-  EXPECT_TRUE(Search().settings.UIController->TutorialPanel->IsActive());
+  EXPECT_TRUE(Search().settings.UIController->settings.TutorialPanel->IsActive());
   driver.Tap(kThumb);
   driver.Wait(0.1f);
-  EXPECT_FALSE(Search().settings.UIController->TutorialPanel->IsActive());
+  EXPECT_FALSE(Search().settings.UIController->settings.TutorialPanel->IsActive());
 
   struct Band {
     float distance;

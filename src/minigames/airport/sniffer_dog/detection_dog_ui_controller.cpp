@@ -14,28 +14,28 @@ void DetectionDogUIController::OnLevelInit() {
 }
 
 void DetectionDogUIController::SetArrest(bool shown) {
-  ArrestPanel->SetActive(shown);
-  GuiltyBaloon->SetActive(shown);
+  settings.ArrestPanel->SetActive(shown);
+  settings.GuiltyBaloon->SetActive(shown);
 }
 
 void DetectionDogUIController::ArrestButtonEvent() {
   Decide(/*arrest=*/true);
-  Controller->PlayFaceAnimation("Shock");
-  Node& suspect = *Controller->settings.Guilty;
-  gameManager->ArrestPassenger(suspect.Require<Animator>(), suspect.Find<Rig>());
-  LevelSkeleton::Radio(/*right=*/gameManager->IsGuilty());
+  settings.Controller->PlayFaceAnimation("Shock");
+  Node& suspect = *settings.Controller->settings.Guilty;
+  settings.gameManager->ArrestPassenger(suspect.Require<Animator>(), suspect.Find<Rig>());
+  LevelSkeleton::Radio(/*right=*/settings.gameManager->IsGuilty());
 }
 
 void DetectionDogUIController::LetGoButtonEvent() {
   Decide(/*arrest=*/false);
-  gameManager->IsGuilty() ? gameManager->Lose() : gameManager->Win();
-  LevelSkeleton::Radio(/*right=*/!gameManager->IsGuilty());
+  settings.gameManager->IsGuilty() ? settings.gameManager->Lose() : settings.gameManager->Win();
+  LevelSkeleton::Radio(/*right=*/!settings.gameManager->IsGuilty());
 }
 
 void DetectionDogUIController::Decide(bool arrest) {
   Helper::Vibrate(VibrationType::Click);
   SetArrest(false);
-  Controller->FinalGuiltyAnimation(arrest);
+  settings.Controller->FinalGuiltyAnimation(arrest);
   decided.Fire(arrest);
 }
 

@@ -60,16 +60,17 @@ Node& BuildArrestPanel(Node& hud, DetectionDogUIController& ui) {
 SnifferHud BuildHud(Node& root, DetectionDogController& controller, int line) {
   Node& hud = AddLevelHud(root);
   auto& ui = hud.Add<DetectionDogUIController>();
-  ui.Controller = controller;
-  ui.joystick = kit::AddJoystick(hud, "Joystick", Stretched({.bottom = kStickLift}));
+  DetectionDogUISettings settings{.Controller = controller};
+  Joystick& joystick = kit::AddJoystick(hud, "Joystick", Stretched({.bottom = kStickLift}));
+  settings.joystick = joystick;
   const Indicator indicator = BuildIndicator(hud);
-  ui.TutorialPanel = BuildTutorial(hud, *ui.joystick);
-  ui.ArrestPanel = BuildArrestPanel(hud, ui);
-  ui.GuiltyBaloon = kit::AddSpeechBubble(hud, "Balloon", {.at = {0, 650}, .size = {880, 180}},
-                                         {.text = line, .textSize = 52})
-                        .node;
-  ui.GuiltyBaloon->SetActive(false);
-  return {ui, indicator.panel, indicator.bars};
+  settings.TutorialPanel = BuildTutorial(hud, joystick);
+  settings.ArrestPanel = BuildArrestPanel(hud, ui);
+  Node& balloon = *kit::AddSpeechBubble(hud, "Balloon", {.at = {0, 650}, .size = {880, 180}},
+                                        {.text = line, .textSize = 52})
+                       .node;
+  settings.GuiltyBaloon = balloon.SetActive(false);
+  return {ui, std::move(settings), indicator.panel, indicator.bars};
 }
 
 }  // namespace kestrow::SnifferDog

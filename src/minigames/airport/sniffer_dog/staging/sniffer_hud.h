@@ -7,6 +7,7 @@ namespace kestrow::SnifferDog {
 
 struct SnifferHud {
   DetectionDogUIController& ui;
+  DetectionDogUISettings uiSettings;  ///< All of the screen's but the root, which the scene adds and gives.
   Node& distCanvas;
   std::array<Handle<Node>, 3> distImages;
 };

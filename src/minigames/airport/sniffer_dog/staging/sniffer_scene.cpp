@@ -73,8 +73,9 @@ void BuildSnifferDogScene(Scene& scene) {
   const Scooter scooter = BuildScooter(root, search);
   scooter.acting.scent = suspect.scent;
   BuildTravellers(root, records.travellers, scooter.node);
-  const SnifferHud hud = BuildHud(root, search, variant.line);
-  hud.ui.gameManager = level;
+  SnifferHud hud = BuildHud(root, search, variant.line);
+  hud.uiSettings.gameManager = level;
+  hud.ui.Configure(std::move(hud.uiSettings));
   search.Configure({.Manager = level,
                     .UIController = hud.ui,
                     .segvay = scooter.node,
