@@ -19,7 +19,7 @@ constexpr sets::LuggageOptions kBags[] = {
 void BuildBag(Node& node, Vec3 from, const sets::LuggageOptions& look) {
   node.SetLocalPosition(from).SetLocalEuler({0, -14, 0});
   // Toy-large, so that the bag being weighed is the biggest thing on the screen.
-  sets::AddLuggage(node, {.scale = Vec3(1.45f)}, look);
+  sets::AddLuggage(node, {.scale = Vec3(1.85f)}, look);
   node.Add<LuggageObject>().starParticle = AddEffect(node, Effect::Sparkle, {.position = {0, 0.6f, 0}});
 }
 

@@ -90,13 +90,13 @@ Label& BuildReadout(Node& screen, int limit) {
 void BuildPeople(Node& root, Node& hud, const LuggageLevelDataSO& level) {
   Node& people = root.AddChild("People");
   auto& owners = people.Add<LuggageOwners>();
-  owners.officer = AddPlayerOfficer(people, {{-1.05f, 0, 0.25f}, {0, 150, 0}});
+  owners.officer = AddPlayerOfficer(people, {{-1.3f, 0, 0.25f}, {0, 150, 0}});
   for (int i = 0; i < kBagsPerLevel; ++i) {
     const LuggageData& bag = level.luggages[i];
     owners.queue.push_back({AddPerson(people, bag.owner, {kQueuePlaces[i], {0, 205, 0}}), bag.line});
   }
   owners.wayOut = {4.5f, 0, 0};
-  owners.bubble = kit::AddSpeechBubble(hud, "Plea", {.at = {150, 430}, .size = {700, 150}},
+  owners.bubble = kit::AddSpeechBubble(hud, "Plea", {.at = {150, 390}, .size = {700, 150}},
                                        {.text = "", .tailAt = 0.82f});
   owners.bubble.node->SetActive(false);
 }
