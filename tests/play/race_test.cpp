@@ -64,6 +64,7 @@ TEST_F(Race, IsOfferedOnceEnoughLevelsAreWonAndAgainAfterARefusal) {
 
   Skip(5 * kHour);
   driver.Tap("PlayButton");
+  EXPECT_THAT(Manager().raceCountdown->timeTxt[0]->Text(), testing::StartsWith("Time left 23h 59m 59s"));
   driver.Wait(1.5f);
   EXPECT_FALSE(CanTouch("NoThanksButton"));
   EXPECT_THAT(Manager().starterInfoTxt->Text(), HasSubstr("15 levels"));

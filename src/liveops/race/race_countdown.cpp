@@ -37,7 +37,9 @@ void RaceCountdown::EndIt(bool withCallback) {
 void RaceCountdown::CheckTime() {
   if (!isStarted_) return;
   const TimeSpan left = end_ - QuorDateUtils::Now();
-  left > TimeSpan() ? WriteTime(left) : EndIt(true);
+  // Read as the whole seconds that remain after this instant: a day's race opens on "23h 59m 59s", as a
+  // countdown that has already ticked once does, never on the "1d 0s" of the very instant it began.
+  left > TimeSpan() ? WriteTime(left - TimeSpan::FromTicks(1)) : EndIt(true);
 }
 
 void RaceCountdown::WriteTime(TimeSpan left) {
