@@ -1,3 +1,4 @@
+#include "core/persistence/schema.h"
 #include "engine/ui/rect_transform.h"
 #include "play/end_panels_fixture.h"
 #include "shell/captain/captain_controller.h"
@@ -301,6 +302,18 @@ TEST_F(EndPanelsTest, ContinueDemotesOnceAndPassesOnlyAMainLevel) {
   EXPECT_EQ(features->demotions, 2);
   EXPECT_EQ(features->raceSteps, 1);
   EXPECT_THAT(Balances(), ElementsAre(0, 0, 0));
+}
+
+TEST_F(EndPanelsTest, AtTheMostLevelsASaveCountsPassingPlaysTheLevelAgainAndTheSaveStillLoads) {
+  DataModel::CurrentLevel = DataModel::kMostLevels;
+  Win();
+  HammerSuccess({"NextButton"});
+  EXPECT_EQ(Saved("CurrentLevel").Int(), DataModel::kMostLevels);
+  OpenLevel();
+  Lose();
+  HammerFail({"ContinueButton"});
+  EXPECT_EQ(Saved("CurrentLevel").Int(), DataModel::kMostLevels);
+  EXPECT_NO_THROW(Schema::VerifyAll()) << "the next start would refuse the save";
 }
 
 // At the first rank nothing can be lost: no demotion is shown, and Replay does not offer to keep the rank.

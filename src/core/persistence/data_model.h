@@ -114,6 +114,14 @@ KESTROW_SAVED(QuorBool, IsLigCreated, false);
 KESTROW_SAVED(QuorInt, ChaseLevelIndex, -1);        ///< -1 for none.
 KESTROW_SAVED(QuorBool, HelicopterVIPLoad, false);  ///< Unused.
 KESTROW_SAVED(QuorInt, CurrentLevel, 0);            ///< Main levels passed.
+/// The most levels a save counts, as far as the cheat panel goes: what counts ahead of the level, as the
+/// roadmap does, cannot overflow.
+inline constexpr int kMostLevels = 1'000'000'000;
+/// One more main level passed; at `kMostLevels` the level is played again, where counting on would leave a
+/// save that the next start refuses.
+inline void PassCurrentLevel() {
+  if (CurrentLevel < kMostLevels) ++CurrentLevel;
+}
 KESTROW_SAVED(QuorInt, LuggageLevel, 0);
 KESTROW_SAVED(QuorInt, CurrentCrimeLevel, 0);
 KESTROW_SAVED(QuorInt, CurrentCaseLevel, 0);

@@ -82,9 +82,6 @@ namespace kestrow {
 
 namespace {
 
-/// As far as the cheat panel goes: what counts ahead of the level, as the roadmap does, cannot overflow.
-constexpr int kMostLevels = 1'000'000'000;
-
 int LastOf(std::size_t count) { return static_cast<int>(count) - 1; }
 
 }  // namespace
@@ -93,7 +90,7 @@ std::span<const SavedRange> Schema::Ranges() {
   // A selection names one of the items that the save keeps a flag for.
   static const std::vector<Ints> tabs = InventoryPrices();
   static const std::vector<SavedRange> ranges = {
-      {"CurrentLevel", 0, kMostLevels},
+      {"CurrentLevel", 0, DataModel::kMostLevels},
       {"SelectedCharacter", 0, LastOf(tabs[0].size())},
       {"SelectedDog", 0, LastOf(tabs[1].size())},
       {"SelectedCar", 0, LastOf(tabs[2].size())},
@@ -103,13 +100,13 @@ std::span<const SavedRange> Schema::Ranges() {
       {"RankIndex", 0, kRankCount - 1},
       {"DailyRewardWillGivenRewardID", 0, INT_MAX},
       // The quests' places in their pools, wrapped at each roll, and the week, which counts from 1.
-      {"StandartQuest_1", 0, kMostLevels},
-      {"StandartQuest_2", 0, kMostLevels},
-      {"VipQuest_1", 0, kMostLevels},
-      {"QuestWeekCounter", 1, kMostLevels},
+      {"StandartQuest_1", 0, DataModel::kMostLevels},
+      {"StandartQuest_2", 0, DataModel::kMostLevels},
+      {"VipQuest_1", 0, DataModel::kMostLevels},
+      {"QuestWeekCounter", 1, DataModel::kMostLevels},
       {"YouIndex", 0, RaceEventDataModel::kRaceLanes - 1},
       // Races closed so far, which picks each race's bots.
-      {"RaceIndex", 0, kMostLevels},
+      {"RaceIndex", 0, DataModel::kMostLevels},
   };
   return ranges;
 }

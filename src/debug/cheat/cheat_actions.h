@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/persistence/data_model.h"
 #include "engine/scene/component.h"
 #include "progression/inventory/inventory_enums.h"
 
@@ -19,7 +20,7 @@ namespace kestrow::cheat {
 class CheatActions final : public Component {
  public:
   /// Leaves room for all that counts on from the current level.
-  static constexpr int kHighestLevel = 1'000'000'000;
+  static constexpr int kHighestLevel = DataModel::kMostLevels;
 
   Handle<MainPageManager> mainPage;
   std::vector<Handle<Rank3DHelper>> helper;

@@ -85,7 +85,7 @@ void FailPanelManager::OnContinueButtonClick() {
   const SaveTransaction passed;
   if (!AcceptPress(false)) return;
   if (levelType == GameLevelType::MainLevel) {
-    ++DataModel::CurrentLevel;
+    DataModel::PassCurrentLevel();
   } else if (IRace::current) {
     IRace::current->IncreaseCurrentCount();
   }

@@ -41,7 +41,7 @@ void ReportLevelEnd(bool won) {
 void PassMainLevel(SuccessPanelManager& panel, float successPercentage) {
   const SaveTransaction passed;
   panel.Owe(successPercentage);
-  ++DataModel::CurrentLevel;
+  DataModel::PassCurrentLevel();
   RoadmapView::WriteLevelTypeBubbles(DataModel::CurrentLevel - 1, true);
   if (IRace::current) IRace::current->IncreaseCurrentCount();
 }
