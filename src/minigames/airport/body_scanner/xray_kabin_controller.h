@@ -63,8 +63,12 @@ class XrayKabinController final : public Component, public ILevel {
   /// The share as the decisions so far make it, by the table's rule.
   float GameSuccessPercentage() const { return level_.Share(); }
 
-  /// A decision on the passenger in the cabin: a wrong one costs 0.3 of the share.
-  void Decide(bool right);
+  /// The player's decisions on the passenger in the cabin, judged here against what he carries: letting a
+  /// harmful one go or arresting a harmless one is wrong, and costs 0.3 of the share. A suspect subdued after
+  /// a fight was rightly arrested.
+  void Released() { Decide(!hasHarmful_); }
+  void Arrested() { Decide(hasHarmful_); }
+  void Subdued() { Decide(true); }
   /// Each decision, right or not, for what shows the stage's progress; it fires once it is tallied.
   Event<bool> decided;
   /// The decisions tallied in this play.
@@ -75,6 +79,7 @@ class XrayKabinController final : public Component, public ILevel {
   void Lose();
 
  private:
+  void Decide(bool right);
   int IndexOf(FindItem kind) const { return static_cast<int>(&GetItem(kind) - settings.itemSet.data()); }
 
   LevelSkeleton level_{kXrayKabinTable};

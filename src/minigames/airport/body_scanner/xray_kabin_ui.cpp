@@ -96,7 +96,7 @@ void XrayKabinUI::OnReleaseButtonClick() {
 }
 
 void XrayKabinUI::OnCabinRelease() {
-  settings.kabinController->Decide(!settings.kabinController->hasHarmful());
+  settings.kabinController->Released();
   HideDecisions();
   settings.menManager->StartMenGo("walk");
   CheckEnding(kPassengerGone);
@@ -139,7 +139,7 @@ void XrayKabinUI::Resist() {
 void XrayKabinUI::OnCabinArrest() {
   SoundManager::Play(WhichSound::Kelepce);
   CurrentCuffs().SetActive(true);
-  settings.kabinController->Decide(settings.kabinController->hasHarmful());
+  settings.kabinController->Arrested();
   settings.menManager->StartMenGo("kelepce");
   CheckEnding(kPassengerGone);
 }
@@ -178,7 +178,7 @@ void XrayKabinUI::OnPepperGasClick() {
 
 void XrayKabinUI::OnArrestFinish() {
   fighting_ = false;
-  settings.kabinController->Decide(true);
+  settings.kabinController->Subdued();
   if (const auto* wanted = settings.menManager->CurrentBody().Get<XrayKabinWanted>())
     LevelSkeleton::Captured(wanted->wantedPerson);
   if (settings.tazerManager->GetNode().IsActive())
