@@ -17,6 +17,14 @@ float ShareOfPicture(const View& view, const Bounds& bounds) {
   return Length(bounds.Size()) / (2 * view.halfSize.y * spread);
 }
 
+/// How much of the picture's height a metre spans at the point of a box nearest to the eye.
+float MetreShare(const View& view, const Bounds& bounds) {
+  if (view.orthographic) return 1 / (2 * view.halfSize.y);
+  const Vec3 forward = view.Forward();
+  const float nearest = view.DepthOf(bounds.Center()) - Dot(bounds.Size() * 0.5f, glm::abs(forward));
+  return 1 / (2 * view.halfSize.y * std::max(nearest, view.nearDepth));
+}
+
 WorldItem OutlineOf(WorldItem item, const Silhouette& outline) {
   item.material = {.shading = Shading::Unlit, .glow = outline.color};
   item.outlineWidth = outline.width;
@@ -61,6 +69,11 @@ void MeshRenderer::DrawCoarseBelow(float below, std::function<SharedMesh()> make
   coarse_.reset();
 }
 
+void MeshRenderer::DrawFarBelow(float share, SharedMesh far) {
+  farBelow_ = far ? share : 0;
+  far_ = std::move(far);
+}
+
 const SharedMesh& MeshRenderer::MeshSeenFrom(float share) {
   if (!makeCoarse_ || share >= coarseBelow_) return mesh;
   if (!coarse_) coarse_ = makeCoarse_();
@@ -71,8 +84,15 @@ void MeshRenderer::AddTo(WorldList& list, const View& view) {
   if (!mesh) return;
   WorldItem item{.toWorld = GetNode().WorldMatrix(), .bounds = WorldBounds(), .castsShadow = castsShadow};
   if (IsSkinned()) item.bones = boneMatrices_;
+  // Chosen by the model's own box whichever is drawn, so that the choice cannot swing from one frame to the
+  // next where the copy's box is smaller.
+  const bool far = far_ && !IsSkinned() && MetreShare(view, item.bounds) < farBelow_;
+  if (far) {
+    item.bounds = Prepare(far_).bounds.Transformed(item.toWorld);
+    if (item.bounds.Empty()) return;
+  }
   const float share = ShareOfPicture(view, item.bounds);
-  PreparedMesh& prepared = Prepare(MeshSeenFrom(share));
+  PreparedMesh& prepared = Prepare(far ? far_ : MeshSeenFrom(share));
   for (const auto& piece : (copiesSeenSmall ? SeenAtShare(prepared, share) : prepared).pieces) {
     item.surface = &piece->surface;
     item.piece = piece.get();

@@ -45,6 +45,13 @@ class MeshRenderer : public Drawable {
   /// the picture's height, where the two look alike. That mesh must be the same model in fewer triangles,
   /// with the same slots and, if skinned, the same bind poses. It is made the first time that it is needed.
   void DrawCoarseBelow(float below, std::function<SharedMesh()> make);
+  /// Draws `far` in place of `mesh` wherever a metre at the nearest point of the model's box spans less
+  /// than `share` of the picture's height: a copy of a rigid model modelled to look the same from that far
+  /// off in fewer triangles, with the same slots. A copy without triangles leaves the model out there.
+  /// Merging keeps it, for the merged pieces as a whole.
+  void DrawFarBelow(float share, SharedMesh far);
+  float FarBelow() const { return farBelow_; }
+  const SharedMesh& FarCopy() const { return far_; }
 
   void AddTo(WorldList& list, const View& view) override;
 
@@ -58,6 +65,8 @@ class MeshRenderer : public Drawable {
 
   std::vector<Mat4> boneMatrices_;
   float coarseBelow_ = 0;
+  float farBelow_ = 0;
+  SharedMesh far_;
   std::function<SharedMesh()> makeCoarse_;
   SharedMesh coarse_;
 };

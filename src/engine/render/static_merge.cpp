@@ -1,6 +1,7 @@
 #include "engine/render/static_merge.h"
 
 #include <deque>
+#include <optional>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/paint/surface.h"
@@ -25,6 +26,10 @@ struct ChunkKey {
 struct Chunk {
   ChunkKey key;
   Mesh mesh;
+  /// What it shows from far off, once any of its pieces has a far copy: those copies, and the other pieces
+  /// as they are.
+  std::optional<Mesh> far;
+  float farBelow = 0;
 };
 
 bool CanMerge(const MeshRenderer& renderer) {
@@ -70,40 +75,89 @@ Mesh Tinted(const Mesh& mesh, std::uint32_t slot, Color tint) {
   return part;
 }
 
-Mesh& MeshFor(const ChunkKey& key, std::deque<Chunk>& chunks) {
+Chunk& ChunkFor(const ChunkKey& key, std::deque<Chunk>& chunks) {
   const auto found = std::ranges::find(chunks, key, &Chunk::key);
-  return found != chunks.end() ? found->mesh : chunks.emplace_back(key).mesh;
+  return found != chunks.end() ? *found : chunks.emplace_back(key);
 }
 
-void Absorb(const MeshRenderer& renderer, const Node& root, std::deque<Chunk>& chunks) {
-  const Mesh& mesh = *renderer.mesh;
+/// A renderer's place within the root, and its chunks' key but for the material.
+struct Placed {
+  MeshRenderer* renderer;
+  Mat4 place;
+  ChunkKey key;
+};
+
+Placed Place(MeshRenderer& renderer, const Node& root) {
   const Mat4 place = MatrixWithin(renderer.GetNode(), root);
-  const Bounds bounds = mesh.ComputeBounds().Transformed(place);
-  ChunkKey key{.castsShadow = renderer.castsShadow,
-               .layer = renderer.GetNode().layer,
-               .patch = glm::round(Vec2(bounds.Center().x, bounds.Center().z) / kPatchSize),
-               .wide = std::max(bounds.Size().x, bounds.Size().z) > kPatchSize};
+  const Bounds bounds = renderer.mesh->ComputeBounds().Transformed(place);
+  return {&renderer, place,
+          ChunkKey{.castsShadow = renderer.castsShadow,
+                   .layer = renderer.GetNode().layer,
+                   .patch = glm::round(Vec2(bounds.Center().x, bounds.Center().z) / kPatchSize),
+                   .wide = std::max(bounds.Size().x, bounds.Size().z) > kPatchSize}};
+}
+
+/// Calls `take` with the key of each slot of `mesh` and the tint that its triangles take.
+template <class Take>
+void EachSlot(const Placed& placed, const Mesh& mesh, Take&& take) {
+  ChunkKey key = placed.key;
   for (const std::uint32_t slot : mesh.Slots()) {
-    key.material = renderer.FinalMaterial(slot);
+    key.material = placed.renderer->FinalMaterial(slot);
     const Color tint = std::exchange(key.material.color, kWhite);
-    MeshFor(key, chunks).Append(Tinted(mesh, slot, tint), place);
+    take(key, slot, tint);
   }
+}
+
+/// Opens the far meshes of the chunks that some piece's far copy falls into, before anything is absorbed,
+/// so that they hold every other piece of those chunks in the same order as the near ones.
+void OpenFarChunks(const Placed& placed, std::deque<Chunk>& chunks) {
+  const MeshRenderer& renderer = *placed.renderer;
+  if (!renderer.FarCopy()) return;
+  for (const Mesh* mesh : {renderer.mesh.get(), renderer.FarCopy().get()}) {
+    EachSlot(placed, *mesh, [&](const ChunkKey& key, std::uint32_t, Color) {
+      Chunk& chunk = ChunkFor(key, chunks);
+      if (!chunk.far) chunk.far.emplace();
+      chunk.farBelow =
+          chunk.farBelow > 0 ? std::min(chunk.farBelow, renderer.FarBelow()) : renderer.FarBelow();
+    });
+  }
+}
+
+void Absorb(const Placed& placed, std::deque<Chunk>& chunks) {
+  const MeshRenderer& renderer = *placed.renderer;
+  const bool hasFar = renderer.FarCopy() != nullptr;
+  EachSlot(placed, *renderer.mesh, [&](const ChunkKey& key, std::uint32_t slot, Color tint) {
+    Chunk& chunk = ChunkFor(key, chunks);
+    const Mesh part = Tinted(*renderer.mesh, slot, tint);
+    chunk.mesh.Append(part, placed.place);
+    if (chunk.far && !hasFar) chunk.far->Append(part, placed.place);
+  });
+  if (!hasFar) return;
+  EachSlot(placed, *renderer.FarCopy(), [&](const ChunkKey& key, std::uint32_t slot, Color tint) {
+    ChunkFor(key, chunks).far->Append(Tinted(*renderer.FarCopy(), slot, tint), placed.place);
+  });
 }
 
 }  // namespace
 
 void MergeStatic(Node& root) {
-  std::deque<Chunk> chunks;
+  std::vector<Placed> placed;
   for (MeshRenderer* renderer : root.FindAll<MeshRenderer>()) {
-    if (!CanMerge(*renderer) || IsKeptApart(renderer->GetNode(), root)) continue;
-    Absorb(*renderer, root, chunks);
-    renderer->RemoveNow();
+    if (CanMerge(*renderer) && !IsKeptApart(renderer->GetNode(), root))
+      placed.push_back(Place(*renderer, root));
+  }
+  std::deque<Chunk> chunks;
+  for (const Placed& each : placed) OpenFarChunks(each, chunks);
+  for (const Placed& each : placed) {
+    Absorb(each, chunks);
+    each.renderer->RemoveNow();
   }
   for (Chunk& chunk : chunks) {
     Node& node = root.AddChild("Merged");
     node.layer = chunk.key.layer;
-    node.Add<MeshRenderer>(ShareToDrawOnly(std::move(chunk.mesh)), chunk.key.material).castsShadow =
-        chunk.key.castsShadow;
+    auto& merged = node.Add<MeshRenderer>(ShareToDrawOnly(std::move(chunk.mesh)), chunk.key.material);
+    merged.castsShadow = chunk.key.castsShadow;
+    if (chunk.far) merged.DrawFarBelow(chunk.farBelow, ShareToDrawOnly(std::move(*chunk.far)));
   }
 }
 

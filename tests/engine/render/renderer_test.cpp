@@ -687,6 +687,57 @@ TEST_F(RendererTest, MergingAModelOfTwoSlotsKeepsItsPictureAndOnlyTheVerticesTha
   EXPECT_EQ(prepared.pieces.front()->surface.vertices.size(), 8u);
 }
 
+/// A square painted in its vertices, for a material that leaves them their colour.
+SharedMesh PaintedSquare(Color color) {
+  Mesh mesh = Square();
+  for (Vertex& vertex : mesh.vertices) vertex.color = color;
+  return Share(mesh);
+}
+
+TEST_F(RendererTest, AFarCopyIsDrawnWhereAMetreSpansLessThanItsShareAndMergingKeepsItForItsPatch) {
+  camera.orthographic = false;
+  camera.fieldOfView = 45;
+  // A metre at 20 units from the camera spans this share of the picture's height.
+  const float share = 1 / (2 * std::tan(glm::radians(22.5f)) * 20);
+  Node& set = root.AddChild("Set");
+  constexpr std::array kAlong{0.0f, -1.2f, 1.2f};
+  const Vec3 half(0.5f);
+  MeshRenderer& piece =
+      set.AddChild("Piece", {.scale = half}).Add<MeshRenderer>(PaintedSquare(kRed), Flat(kWhite));
+  piece.DrawFarBelow(share, PaintedSquare(kGreen));
+  set.AddChild("Plain", {.position = kRight * kAlong[2], .scale = half})
+      .Add<MeshRenderer>(PaintedSquare(kBlue), Flat(kWhite));
+  set.AddChild("Gone", {.position = kRight * kAlong[1], .scale = half})
+      .Add<MeshRenderer>(PaintedSquare(Color{1, 1, 0}), Flat(kWhite))
+      .DrawFarBelow(share, Share(Mesh{}));
+  // Colours at the piece, the plain one and the one left out far off, with the set at a depth.
+  const auto seen = [&](float depth) {
+    set.SetLocalPosition({0, 0, depth - 10});
+    DrawFrame();
+    std::array<Color, 3> colors;
+    for (int i = 0; i < 3; ++i)
+      colors[i] = ColorAt(camera.WorldToScreen(set.Position() + kRight * kAlong[i]));
+    return colors;
+  };
+  for (const bool merged : {false, true}) {
+    SCOPED_TRACE(merged ? "merged" : "apart");
+    const auto near = seen(10), far = seen(40);
+    EXPECT_THAT(near[0], LooksLike(kRed));
+    EXPECT_THAT(near[1], LooksLike(Color{1, 1, 0}));
+    EXPECT_THAT(near[2], LooksLike(kBlue));
+    EXPECT_THAT(far[0], LooksLike(kGreen));
+    EXPECT_THAT(far[1], LooksLike(kBlack));
+    EXPECT_THAT(far[2], LooksLike(kBlue));
+    // Just nearer than the share's depth the whole is still drawn, just further the copy.
+    EXPECT_THAT(seen(19)[0], LooksLike(kRed));
+    EXPECT_THAT(seen(21)[0], LooksLike(kGreen));
+    if (merged) break;
+    MergeStatic(set);
+    // The three lie in one patch of one material: one renderer, far copy and all.
+    ASSERT_EQ(set.FindAll<MeshRenderer>().size(), 1u);
+  }
+}
+
 /// What the heap holds in use, blocks mapped apart included.
 std::size_t HeapInUse() {
   const struct mallinfo2 heap = mallinfo2();
