@@ -93,7 +93,7 @@ TEST_F(SeatJamTest, TheBotWinsEveryMissionFromTheLadderAndTheThirdComesRoundAgai
   const auto missions = LoadMissions();
   AwaitCabin();
   for (int mission = 0; mission <= 12; ++mission) {
-    EXPECT_EQ(Hud().levelText->Text(), fmt::format("LEVEL {}", mission + 1));
+    EXPECT_EQ(Hud().settings.levelText->Text(), fmt::format("LEVEL {}", mission + 1));
     EXPECT_EQ(Level().MoveCount(), missions[mission < 12 ? mission : 2].moveCount);
     driver.Play(Goal::Win);
     EXPECT_THAT(Reported("LevelStart"), ElementsAre(HasSubstr("'seat_jam'")));
@@ -120,8 +120,8 @@ TEST_F(SeatJamTest, SpendingTheBudgetLosesAReplayBringsTheSameMissionAndLeavingR
   driver.Wait(1);
   driver.Tap("ReplayButton");
   AwaitCabin();
-  EXPECT_EQ(Hud().levelText->Text(), "LEVEL 3");
-  EXPECT_EQ(Hud().moveText->Text(), "8");
+  EXPECT_EQ(Hud().settings.levelText->Text(), "LEVEL 3");
+  EXPECT_EQ(Hud().settings.moveText->Text(), "8");
 
   Send("1B", {2, 2});
   ASSERT_TRUE(Holder("1B").IsMoving());
@@ -155,7 +155,7 @@ TEST_F(SeatJamTest, TheTutorialTakesOnlyItsOwnMoveAndSurvivesARestart) {
   seat.SetIsWalkable(true);
   Tap({0, 1});
   EXPECT_EQ(Level().MoveCount(), budget - 1);
-  EXPECT_FALSE(Hud().moveObject->IsActive());
+  EXPECT_FALSE(Hud().settings.moveObject->IsActive());
 
   Restart();
   Send("1A", {1, 2});
@@ -168,10 +168,10 @@ TEST_F(SeatJamTest, TheSecondMissionExplainsItsCounterForFourSeconds) {
   Open(1);
   Restart();
   driver.Wait(3.5f);
-  EXPECT_TRUE(Hud().tutorialObject->IsActive());
+  EXPECT_TRUE(Hud().settings.tutorialObject->IsActive());
   driver.Wait(0.5f);
-  EXPECT_FALSE(Hud().tutorialObject->IsActive());
-  EXPECT_EQ(Hud().moveObject->LocalScale(), Vec3(1));
+  EXPECT_FALSE(Hud().settings.tutorialObject->IsActive());
+  EXPECT_EQ(Hud().settings.moveObject->LocalScale(), Vec3(1));
 }
 
 TEST_F(SeatJamTest, TheLastTwoMovesMayBeWalkedAtOnceAndWinOnce) {
@@ -211,7 +211,7 @@ TEST_F(SeatJamTest, ACellThatIsWalledOffReservedOrOutsideCostsNothing) {
   Send("3B", {0, 2});
   Send("1A", {0, 2});
   EXPECT_FALSE(Holder("1A").IsMoving());
-  EXPECT_EQ(Hud().moveText->Text(), "4");
+  EXPECT_EQ(Hud().settings.moveText->Text(), "4");
 }
 
 TEST_F(SeatJamTest, AWalkEndsOnItsChairHoweverLongTheFrames) {
@@ -240,7 +240,7 @@ TEST_F(SeatJamTest, ARestartInMidWalkPutsEveryoneBackAndMakesNothingNew) {
     EXPECT_EQ(Holder(booking.ticket).GetXYPosition(), booking.start);
     EXPECT_EQ(Holder(booking.ticket).IsCorrect(), booking.start == booking.seat);
   }
-  EXPECT_EQ(Hud().moveText->Text(), "19");
+  EXPECT_EQ(Hud().settings.moveText->Text(), "19");
   EXPECT_EQ(nodes(), before);
   EXPECT_EQ(Reported("LevelStart").size(), 1u);
 }

@@ -15,15 +15,16 @@ void AirportJamMovementManager::OnEnable() {
 void AirportJamMovementManager::OnDisable() { Hub::Leave(*this); }
 
 void AirportJamMovementManager::Init() {
-  pathFinding_.emplace(gridSize.x, gridSize.y, originPosition);
+  pathFinding_.emplace(settings.gridSize.x, settings.gridSize.y, settings.originPosition);
   canMove_ = true;
 }
 
 void AirportJamMovementManager::OnUpdate() {
-  if (!Pointer::WentDown() || !canMove_ || !pathFinding_ || selectiveManager->isConfirmOverlapChar) return;
-  if (!selectiveManager->IsSelected() || selectiveManager->SelectedIsMoving()) return;
-  CharMovements& passenger = *selectiveManager->SelectedCharMovements();
-  const Vec3 floor = Vorn_Helpers::GetMouseWorldPosition(detectionCamera);
+  if (!Pointer::WentDown() || !canMove_ || !pathFinding_ || settings.selectiveManager->isConfirmOverlapChar)
+    return;
+  if (!settings.selectiveManager->IsSelected() || settings.selectiveManager->SelectedIsMoving()) return;
+  CharMovements& passenger = *settings.selectiveManager->SelectedCharMovements();
+  const Vec3 floor = Vorn_Helpers::GetMouseWorldPosition(settings.detectionCamera);
   if (pathFinding_->GetGrid().GetXY(floor) != passenger.GetXYPosition()) passenger.SetTargetPosition(floor);
 }
 

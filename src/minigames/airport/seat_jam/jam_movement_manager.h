@@ -11,13 +11,19 @@ class Camera;
 
 namespace kestrow::AirportJam {
 
+/// What the scene gives a mission's floor, once: its size and place, and what maps taps to it.
+struct AirportJamMovementSettings {
+  Handle<Camera> detectionCamera;  ///< Looks straight down.
+  Handle<SelectiveManager> selectiveManager;
+  GridCell gridSize;    ///< Cells across and along the cabin, from the records.
+  Vec3 originPosition;  ///< The grid's corner in the world, so that the cabin is centred on the origin.
+};
+
 /// Owns a mission's grid, and turns a tap on the floor into a move of the selected passenger.
 class AirportJamMovementManager final : public Component {
  public:
-  Handle<Camera> detectionCamera;  ///< Looks straight down.
-  Handle<SelectiveManager> selectiveManager;
-  GridCell gridSize;
-  Vec3 originPosition;
+  void Configure(AirportJamMovementSettings given) { settings = std::move(given); }
+  AirportJamMovementSettings settings;
 
   /// Makes an empty grid, and takes taps.
   void Init();
@@ -28,7 +34,7 @@ class AirportJamMovementManager final : public Component {
   static Vec3 OffsetOf(GridCell cell) {
     return Vec3(cell.x + 0.5f, 0, cell.y + 0.5f) * Vorn_Pathfinding::kCellSize;
   }
-  Vec3 CenterOf(GridCell cell) const { return originPosition + OffsetOf(cell); }
+  Vec3 CenterOf(GridCell cell) const { return settings.originPosition + OffsetOf(cell); }
 
  private:
   void OnEnable() override;

@@ -15,35 +15,35 @@ void AirportJamUIManager::OnDisable() { Hub::Leave(*this); }
 
 void AirportJamUIManager::Init(int lvl) {
   currentLevel_ = lvl;
-  levelText->SetText(fmt::format("LEVEL {}", lvl + 1));
-  gameLive->SetActive(true);
-  moveObject->SetActive(lvl != 0);
+  settings.levelText->SetText(fmt::format("LEVEL {}", lvl + 1));
+  settings.gameLive->SetActive(true);
+  settings.moveObject->SetActive(lvl != 0);
   FinishTutorial();
   if (lvl == 1) StartTutorial();
 }
 
 void AirportJamUIManager::DeInit() {
-  levelText->SetText("");
-  gameLive->SetActive(false);
+  settings.levelText->SetText("");
+  settings.gameLive->SetActive(false);
 }
 
 void AirportJamUIManager::StartTutorial() {
-  tutorialObject->SetActive(true);
-  pulse_ = tween::Scale(*moveObject, 1.1f, 0.5f).SetEase(Ease::Linear).SetLoops(8, LoopType::Yoyo);
+  settings.tutorialObject->SetActive(true);
+  pulse_ = tween::Scale(*settings.moveObject, 1.1f, 0.5f).SetEase(Ease::Linear).SetLoops(8, LoopType::Yoyo);
   pulse_.SetOwner(*this).OnComplete([this] { FinishTutorial(); });
-  BindText(*moveTextInfo, kTextMindTheMoves);
+  BindText(*settings.moveTextInfo, kTextMindTheMoves);
 }
 
 void AirportJamUIManager::FinishTutorial() {
   pulse_.Kill();
-  moveObject->SetLocalScale(1);
-  tutorialObject->SetActive(false);
+  settings.moveObject->SetLocalScale(1);
+  settings.tutorialObject->SetActive(false);
 }
 
 void AirportJamUIManager::CheckMove(int movesLeft) {
   if (currentLevel_ == 0) return;
-  moveObject->SetActive(true);
-  moveText->SetText(std::to_string(movesLeft));
+  settings.moveObject->SetActive(true);
+  settings.moveText->SetText(std::to_string(movesLeft));
 }
 
 void AirportJamUIManager::RestartGame() { Hub::OnLevelReset.Fire(); }

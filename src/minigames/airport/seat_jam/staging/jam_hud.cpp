@@ -13,7 +13,7 @@ constexpr int kFewMoves = 2;
 /// Of the tutorial's canvas, in a world unit: about as many as the screen has in the first mission.
 constexpr float kUnitsPerMetre = 90;
 
-void AddMoves(Node& live, AirportJamUIManager& ui) {
+void AddMoves(Node& live, AirportJamUISettings& parts) {
   Node& moves = AddRect(live, "Moves", {anchor::kTop, {0, -225}, {380, 124}});
   kit::AddPlate(moves, "Plate", Stretched(), {.tone = kit::kNavy, .radius = 56, .gloss = false});
   kit::AddText(moves, "Caption", Stretched({34, 26, 150, 14}), kTextMoves, kit::Outlined(50));
@@ -22,13 +22,13 @@ void AddMoves(Node& live, AirportJamUIManager& ui) {
     count.color = movesLeft <= kFewMoves ? palette::kCoral : palette::kGold;
     kit::Bump(count.GetNode());
   });
-  ui.moveObject = moves;
-  ui.moveText = count;
+  parts.moveObject = moves;
+  parts.moveText = count;
 
   const auto bubble = kit::AddSpeechBubble(live, "MovesHint", {anchor::kTop, {0, -365}, {960, 104}},
                                            {.text = "", .tail = kit::TailSide::Top});
-  ui.tutorialObject = bubble.node;
-  ui.moveTextInfo = bubble.label;
+  parts.tutorialObject = bubble.node;
+  parts.moveTextInfo = bubble.label;
 }
 
 /// An arrow that bites its own tail.
@@ -64,12 +64,14 @@ AirportJamUIManager& BuildHud(Node& root) {
   Node& hud = AddLevelHud(root);
   auto& ui = hud.Add<AirportJamUIManager>();
   Node& live = AddRect(hud, "GameLive", Stretched());
-  ui.gameLive = live;
-  ui.levelText = kit::AddText(live, "Level", {anchor::kTop, {0, -95}, {600, 110}}, "", kit::Outlined(84));
-  AddMoves(live, ui);
+  AirportJamUISettings parts{
+      .gameLive = live,
+      .levelText = kit::AddText(live, "Level", {anchor::kTop, {0, -95}, {600, 110}}, "", kit::Outlined(84))};
+  AddMoves(live, parts);
   Node& restart = AddRestart(live, ui);
   Hub::OnSucces.Add(live, [&live, &restart](float) { ShowVerdict(live, restart, true); });
   Hub::OnFail.Add(live, [&live, &restart] { ShowVerdict(live, restart, false); });
+  ui.Configure(std::move(parts));
   return ui;
 }
 

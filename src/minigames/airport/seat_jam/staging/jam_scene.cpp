@@ -63,7 +63,7 @@ Pool::AirportJamPoolSystem& BuildPool(Node& root, const std::vector<Mission>& mi
 /// The plane round the cabin, with the rows' numbers down its left wall and the letters behind the last row.
 AirportJamEnvironmentGet PlanScenery(const Mission& mission, const AirportJamMovementManager& floor,
                                      AirportJamEnvironmentSet& set) {
-  const float left = floor.originPosition.x, front = floor.originPosition.z;
+  const float left = floor.settings.originPosition.x, front = floor.settings.originPosition.z;
   const Needs need{.isNeed = true, .parent = set.GetNode()};
   AirportJamEnvironmentGet scenery{set, need, need, need, need, need};
 
@@ -86,10 +86,10 @@ AirportJamEnvironmentGet PlanScenery(const Mission& mission, const AirportJamMov
 AirportJamMovementManager& BuildFloor(Node& node, const Mission& mission, const AirportJamSettings& scene) {
   auto& floor = node.Add<AirportJamMovementManager>();
   const Vec3 size = Vec3(mission.gridSize.x, 0, mission.gridSize.y) * Vorn_Pathfinding::kCellSize;
-  floor.detectionCamera = scene.detectionCamera;
-  floor.selectiveManager = scene.selectiveManager;
-  floor.gridSize = mission.gridSize;
-  floor.originPosition = size / -2.0f;
+  floor.Configure({.detectionCamera = scene.detectionCamera,
+                   .selectiveManager = scene.selectiveManager,
+                   .gridSize = mission.gridSize,
+                   .originPosition = size / -2.0f});
   for (int x = 0; x < mission.gridSize.x; ++x) {
     if (!std::ranges::count(mission.seatColumns, x))
       AddRunner(node, kRight * floor.CenterOf({x, 0}).x, size.z);
