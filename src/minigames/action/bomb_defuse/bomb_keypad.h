@@ -77,7 +77,6 @@ class BombUIManager final : public Component {
 
   void UpdateText(float seconds);
   void GameFailed() { StartRoutine(FailCor()); }
-  void GameSuccess() {}
   /// "01:05".
   static std::string Format(float seconds);
 

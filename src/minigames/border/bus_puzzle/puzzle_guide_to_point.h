@@ -10,7 +10,6 @@ namespace kestrow::BusPuzzle {
 class PuzzleGuideToPoint final : public Component {
  public:
   Handle<Node> guidedPoint1;  ///< The heading to take.
-  Handle<Node> guidedPoint2;
   bool LoRF = false;
   Handle<Node> L, R, LL, RR;
 

@@ -18,10 +18,8 @@ constexpr float kStepYaw = 90;
 }  // namespace
 
 void PuzzleMan::CheckLastMan(int peopleLeft, int index) {
-  lineOrder = index;
   if (peopleLeft != index + 1) return;
   if (puzzleParkManager) puzzleParkManager->Check();
-  lastPeople = true;
 }
 
 void PuzzleMan::Runway(PuzzleCar& bus) { StartRoutine(RunWay(bus)); }

@@ -24,8 +24,6 @@ class PuzzleMan final : public Component {
   void GoesNewPosition(Vec3 localNewPosition);
 
   bool IsPositioning() const { return positioning; }
-  bool IsLast() const { return lastPeople; }
-  int LineOrder() const { return lineOrder; }
 
   /// Seconds from setting off for a bus to vanishing.
   static constexpr float kRunSeconds = 1.5f;
@@ -37,8 +35,6 @@ class PuzzleMan final : public Component {
   void Play(std::string_view state);
 
   bool positioning = false;
-  bool lastPeople = false;
-  int lineOrder = 0;
 };
 
 }  // namespace kestrow::BusPuzzle

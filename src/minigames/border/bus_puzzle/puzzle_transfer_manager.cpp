@@ -19,12 +19,10 @@ Routine PuzzleTransferManager::Boarding() {
   if (!head) co_return;
   for (const Handle<PuzzleCar>& car : puzzleParkManager->puzzleCars()) {
     if (!car || car->settings.puzzleColor != head->puzzleColor || car->IsFull()) continue;
-    carTransform = car;
     lineManager->GivePeople(*car);
     car->AddPassengerCount();
     co_return;
   }
-  carTransform = {};
 }
 
 }  // namespace kestrow::BusPuzzle

@@ -5,7 +5,6 @@
 namespace kestrow::BusPuzzle {
 
 class LineManager;
-class PuzzleCar;
 class PuzzleParkManager;
 
 /// Boards the head of the queue onto the first parked bus of its colour with a seat still free: one person
@@ -17,13 +16,9 @@ class PuzzleTransferManager final : public Component {
 
   /// Starts a check, 0.1 s from now; several may wait at once.
   void Check();
-  /// The bus that got the last person, if the last check boarded one.
-  PuzzleCar* CarTransform() const { return carTransform.Get(); }
 
  private:
   Routine Boarding();
-
-  Handle<PuzzleCar> carTransform;
 };
 
 }  // namespace kestrow::BusPuzzle

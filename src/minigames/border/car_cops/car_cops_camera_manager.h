@@ -51,14 +51,10 @@ class CarCopsCameraManager final : public Component, public ILevelItem {
   void OnLevelReset() override;
 
   void SetCameraToStartPoint(float movementTimer, CarCopsLevelController& level);
-  bool IsMovementActive() const { return isMovementActive; }
   void SetMovementActive(bool active) { isMovementActive = active; }
   /// The slider's listener.
   void OnSliderValueChanged(float v);
   void SetToArrest();
-
-  Vec3 NewPos() const { return newPos; }
-  float RefSliderVal() const { return refSliderVal; }
 
  private:
   void OnUpdate() override;

@@ -28,14 +28,11 @@ class CarCopsLevelController final : public Component, public ILevelItem {
   bool GetProfileMatch() const { return levelData.isFaceMatching; }
   bool GetPlateMatch() const { return levelData.isPlateMatching; }
   bool GetBaggageWarning() const { return levelData.isBaggageWarning; }
-  bool GetIDMatch() const { return isIDMatch_; }
-  void SetIDMatch(bool matches) { isIDMatch_ = matches; }
 
   CarCops::CarCopsCarController& Car() const { return *levelCar; }
 
  private:
   Handle<CarCops::CarCopsCarController> levelCar;
-  bool isIDMatch_ = false;
 };
 
 }  // namespace kestrow

@@ -21,9 +21,6 @@ class AirPlaneFlight final : public Component {
   void ResetFlights();
   void NextPlane();
 
-  int PlaneIndex() const { return planeIndex_; }
-  bool FlightReady() const { return flightReady_; }
-
  private:
   void OnEnable() override { Init(); }
   void OnDisable() override { ResetFlights(); }

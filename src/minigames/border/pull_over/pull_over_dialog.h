@@ -1,17 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "minigames/common/talk_bubble.h"
 
 namespace kestrow::PullOver {
-
-/// A line of the roadside talk: whose it is, and its text.
-struct PullOverDialogs {
-  bool isDriverTalking = false;
-  std::string dialogText;
-};
 
 /// Times the two bubbles of the talk at the window, the driver's and the officer's. The officer's closes
 /// itself; the driver's stays up until the level closes it, as a decision is taken.

@@ -17,7 +17,6 @@ class PullOverSpikeController final : public Component {
   bool isSpikeActive = false;
 
   void ResetSpike();
-  void UpdateSpikeText() {}
   void OpenSpike();
   /// The burst at the car, on the strip's own height.
   void OpenParticle(Vec3 carPosition);

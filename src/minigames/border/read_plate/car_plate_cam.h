@@ -43,7 +43,6 @@ class CarPlateCamController final : public Component, public ILevelItem {
   void ReturnToCar();
 
   bool SetActiveUpdate() const { return setCarPosition; }
-  Vec3 FollowOffset() const { return carFollowOffset; }
 
  private:
   void OnUpdate() override;

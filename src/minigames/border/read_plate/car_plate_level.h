@@ -35,8 +35,6 @@ class CarPlateLevelController final : public Component, public ILevelItem {
   /// The cards' texts, in the player's language.
   void GetLocalization();
 
-  int SelectedCharID() const { return selectedCharID; }
-
  private:
   const SelectableLicenceChar& Current() const;
 

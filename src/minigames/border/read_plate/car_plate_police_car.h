@@ -73,7 +73,6 @@ class CarPlatePoliceCarController final : public Component, public ILevelItem {
   /// Back on the road after a talk.
   void LetGO();
 
-  float MovementSpeed() const { return movementSpeed; }
   int SelectedLane() const { return selectedLane_; }
   bool IsOnChase() const { return isOnChase; }
   bool IsSelectedCar() const { return isSelectedCar; }

@@ -73,9 +73,7 @@ class RaycastCarSelection final : public Component, public ILevelItem {
   void OnCarLetGO();
   Vec3 RayHitPoint() const { return rayHitPoint; }
 
-  SelectableCar* SelectedNpc() const { return selectedNpc.Get(); }
   bool IsCastActive() const { return isCastActive; }
-  float MaxRayDistance() const { return maxRayDistance; }
 
  private:
   Handle<SelectableCar> selectedNpc;

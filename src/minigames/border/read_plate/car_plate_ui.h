@@ -68,7 +68,6 @@ class CarPlateUIShower final : public Component, public ILevelItem {
   bool UpCarFillBar();
   void RePositionRadarUI();
   float FillAmount() const { return carPlateFill_.amount; }
-  bool IsShowPlate() const { return isShowPlate; }
 
  private:
   void OnLateUpdate() override;

@@ -88,7 +88,6 @@ class SelectableCar final : public Component, public ILevelItem {
   bool IsOnChase() const { return isOnChase; }
   bool IsOnReserve() const { return isOnReserve; }
   void SetOnChase(bool chased) { isOnChase = chased; }
-  CarPlateSelectableNpc* SelectedNpc() const { return selectedNPCRef.Get(); }
 
  private:
   void OnUpdate() override;
