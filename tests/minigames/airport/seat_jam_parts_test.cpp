@@ -1,20 +1,22 @@
 #include "engine/render/blend_shape.h"
 #include "minigames/airport/seat_jam/jam_level_manager.h"
+#include "minigames/airport/seat_jam/jam_table.h"
+#include "minigames/common/variants.h"
 #include "support/engine_fixture.h"
 
 namespace kestrow::AirportJam {
 namespace {
 
+// The ladder walks every mission once and then goes round from the third, as the table says; a loop start
+// outside the list is held within it.
 TEST(SeatJamMissionsTest, TheListGoesRoundFromItsLoopStart) {
-  AirportJamLevelManager missions;
-  EXPECT_EQ(missions.ResolveLoopedLevel(5), 0);
-  missions.levels.resize(12);
-  const int cases[][3] = {{2, 11, 11},  {2, 12, 2},  {2, 21, 11}, {2, 22, 2},
-                          {40, 13, 11}, {-3, 12, 0}, {2, -1, 0}};
-  for (const auto& [loopStart, counter, mission] : cases) {
-    missions.loopStartLevel = loopStart;
-    EXPECT_EQ(missions.ResolveLoopedLevel(counter), mission) << loopStart << " " << counter;
-  }
+  const CounterPolicy& ladder = kAirportJamTable.counter;
+  EXPECT_EQ(VariantIndex(0, 5, ladder.loopFrom, ladder.loop), 0);
+  const int cases[][2] = {{11, 11}, {12, 2}, {21, 11}, {22, 2}, {-1, 0}};
+  for (const auto& [counter, mission] : cases)
+    EXPECT_EQ(VariantIndex(12, counter, ladder.loopFrom, ladder.loop), mission) << counter;
+  EXPECT_EQ(VariantIndex(12, 13, 40), 11);
+  EXPECT_EQ(VariantIndex(12, 12, -3), 0);
 }
 
 TEST(SeatJamMissionsTest, ACabinIsReadAsTheScreenShowsItAndMistakesAreRefused) {

@@ -2,18 +2,13 @@
 
 #include "core/persistence/data_model.h"
 #include "minigames/airport/seat_jam/jam_manager.h"
-#include "minigames/common/variants.h"
 #include "services/analytics/first_time.h"
 
 namespace kestrow::AirportJam {
 
-int AirportJamLevelManager::ResolveLoopedLevel(int levelNumber) const {
-  return VariantIndex(GetLevelCount(), levelNumber, loopStartLevel);
-}
-
-void AirportJamLevelManager::InitLevel(int levelNumber) {
+void AirportJamLevelManager::InitLevel(int mission) {
   DeactiveLevels();
-  AirportJamSubLevel& level = *levels.at(ResolveLoopedLevel(levelNumber));
+  AirportJamSubLevel& level = *levels.at(mission);
   level.GetNode().SetActive(true);
   level.Init();
   ReportOnce(DataModel::FtueAirportJamTutorial, report::FtueStep::AirportJamDisplayed);

@@ -6,17 +6,16 @@ namespace kestrow::AirportJam {
 
 class AirportJamManager;
 
-/// Chooses the mission that the ladder's counter stands at.
+/// Shows the mission of a play, which the root's table picks from the ladder's counter.
 class AirportJamLevelManager final : public Component {
  public:
   Handle<AirportJamManager> manager;
   Handle<AirportJamEnvironmentSet> envSet;
   std::vector<Handle<AirportJamSubLevel>> levels;
-  int loopStartLevel = 2;  ///< What follows the last mission: those before it teach the game.
 
   int GetLevelCount() const { return std::ssize(levels); }
-  int ResolveLoopedLevel(int levelNumber) const;
-  void InitLevel(int levelNumber);
+  /// Shows `levels[mission]` alone.
+  void InitLevel(int mission);
   void DeactiveLevels();
 };
 

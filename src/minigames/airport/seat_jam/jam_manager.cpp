@@ -16,7 +16,7 @@ void AirportJamManager::OnLevelInit() {
   if (!std::exchange(isStadiumJamInit_, true)) settings.poolManager->Init();
   level_.Begin();
   settings.selectiveManager->Reset();
-  settings.levelManager->InitLevel(level_.CounterValue());
+  settings.levelManager->InitLevel(level_.VariantIndexAmong(settings.levelManager->GetLevelCount()));
   settings.uiManager->Init(level_.CounterValue());
 }
 

@@ -7,10 +7,13 @@
 namespace kestrow::AirportJam {
 
 /// What the seat puzzle's end does that another's does not. A side game: it reports itself, sums its play
-/// time, and climbs its own ladder on a win. Every win pays in full, however many moves it took. Where the
-/// ladder goes round after its last mission is authored on the level manager (`loopStartLevel`).
+/// time, and climbs its own ladder on a win. Every win pays in full, however many moves it took. After its
+/// last mission the ladder goes round from the third: the first two teach the game.
 inline constexpr LevelTable kAirportJamTable{
-    .counter = {.counter = &ShooterUIDataModel::StadCurrentMissionIndex, .advance = Advance::OnWin},
+    .counter = {.counter = &ShooterUIDataModel::StadCurrentMissionIndex,
+                .advance = Advance::OnWin,
+                .loopFrom = 2,
+                .loop = LadderLoop::Round},
     .share = {.kind = ShareRule::Kind::Fixed, .fixed = 1},
     .win = {.panel = Panel::OperationSuccess, .delay = 1, .isShooting = true},
     .loss = {.panel = Panel::OperationFail, .delay = 2, .isShooting = true, .wording = 28510},
