@@ -14,10 +14,10 @@ class TribuneBot final : public Bot {
     co_await While([] { return Transition::Instance()->onTransition; });
     const auto& level = Level<TribuneCleanupController>();
     while (level.IsLevelActive()) {
-      for (const Handle<TribuneFan>& fan : level.crowdSpawner->Fans()) {
+      for (const Handle<TribuneFan>& fan : level.settings.crowdSpawner->Fans()) {
         if (fan->IsWanted() != WantsToWin() || !level.IsLevelActive()) continue;
         co_await TapAt(
-            level.inputHandler->levelCamera->WorldToScreen(fan->GetNode().Position() + kUp * 0.6f));
+            level.settings.inputHandler->levelCamera->WorldToScreen(fan->GetNode().Position() + kUp * 0.6f));
         co_await Seconds(0.4f);
       }
       co_await NextFrame();

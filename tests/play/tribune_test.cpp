@@ -52,9 +52,11 @@ class TribuneTest : public PlayFixture {
     return fans;
   }
   static Vec2 ShirtOf(const TribuneFan& fan) {
-    return Level().inputHandler->levelCamera->WorldToScreen(fan.GetNode().Position() + kUp * 0.5f);
+    return Level().settings.inputHandler->levelCamera->WorldToScreen(fan.GetNode().Position() + kUp * 0.5f);
   }
-  static std::string Count() { return Level().caughtText->Text() + Level().caughtTotalText->Text(); }
+  static std::string Count() {
+    return Level().settings.caughtText->Text() + Level().settings.caughtTotalText->Text();
+  }
   void Tap(Vec2 at) {
     driver.Tap(at);
     driver.Frame();
@@ -70,7 +72,7 @@ TEST_F(TribuneTest, TheBotWinsEveryMatchFromTheLadderAndTheFirstComesRoundAgain)
   for (int mission = 0; mission <= std::ssize(data.subLevels); ++mission) {
     AwaitStand();
     EXPECT_EQ(std::ssize(Fans(true)), data.subLevels[mission % data.subLevels.size()].intruderCount);
-    EXPECT_EQ(Level().sectionBannerText->Text(),
+    EXPECT_EQ(Level().settings.sectionBannerText->Text(),
               data.availableCombos[mission % data.availableCombos.size()].sectionBannerText);
     calls.Forget();
     driver.Play(Goal::Win);
@@ -110,16 +112,16 @@ TEST_F(TribuneTest, RunningOutOfTimeLosesAndAReplayBringsTheSameMission) {
 
 TEST_F(TribuneTest, TheClockWaitsForAPressAndWarnsFromNineSeconds) {
   Restart({.intruderCount = 2, .timerSeconds = 10});
-  const Label& clock = *Level().timerText;
+  const Label& clock = *Level().settings.timerText;
   driver.Wait(1);
   EXPECT_EQ(clock.Text(), "00:10");
   Tap(ShirtOf(*Fans(false).front()));
   driver.Wait(0.6f);
   EXPECT_EQ(Count(), "0/2");
   EXPECT_EQ(clock.Text(), "00:09");
-  EXPECT_EQ(clock.color, Level().timerNormalColor);
+  EXPECT_EQ(clock.color, Level().settings.timerNormalColor);
   driver.Wait(0.5f);
-  EXPECT_EQ(clock.color, Level().timerWarnColor);
+  EXPECT_EQ(clock.color, Level().settings.timerWarnColor);
 }
 
 TEST_F(TribuneTest, AnIntruderCountsOnceNeverThroughAButtonAndLeavesByAnAisle) {
@@ -138,12 +140,12 @@ TEST_F(TribuneTest, AnIntruderCountsOnceNeverThroughAButtonAndLeavesByAnAisle) {
   EXPECT_EQ(Count(), "1/2");
   ASSERT_TRUE(driver.WaitFor([&] { return !fan.GetNode().IsActive(); }, 6));
   EXPECT_FLOAT_EQ(fan.GetNode().Position().z, fan.settings.exitWorldZ);
-  EXPECT_THAT(SeatingPlan(Level().crowdSpawner->seating, 12, 12).Aisles(),
+  EXPECT_THAT(SeatingPlan(Level().settings.crowdSpawner->seating, 12, 12).Aisles(),
               Contains(FloatNear(fan.GetNode().Position().x, 1e-3f)));
 
-  Level().crowdSpawner->ClearAndRebuild();
+  Level().settings.crowdSpawner->ClearAndRebuild();
   EXPECT_EQ(Fans(true).size(), 2u);
-  EXPECT_EQ(Level().crowdSpawner->TotalFans(), 144);
+  EXPECT_EQ(Level().settings.crowdSpawner->TotalFans(), 144);
 }
 
 TEST_F(TribuneTest, EverySeatTakesItsOwnTapEvenWhenThereAreMoreIntrudersThanSeats) {

@@ -21,17 +21,17 @@ int IntrudersThatFit(int wanted, int capacity) {
 }  // namespace
 
 void TribuneCleanupController::OnLevelInit() {
-  if (!levelData) return Log::Error("[TribuneCleanup] levelData is not assigned!");
-  StartLevel(*levelData);
+  if (!levelData_) return Log::Error("[TribuneCleanup] levelData is not assigned!");
+  StartLevel(*levelData_);
 }
 
 void TribuneCleanupController::OnLevelClose() {
   Stop();
-  crowdSpawner->Clear();
+  settings.crowdSpawner->Clear();
 }
 
 const TribuneJerseyCombo* TribuneCleanupController::Combo() const {
-  return levelData ? levelData->PickComboForMission(level_.CounterValue()) : nullptr;
+  return levelData_ ? levelData_->PickComboForMission(level_.CounterValue()) : nullptr;
 }
 
 void TribuneCleanupController::StartLevel(const TribuneLevelData& data) {
@@ -43,11 +43,11 @@ void TribuneCleanupController::StartLevel(const TribuneLevelData& data) {
   isLevelActive_ = true;
   level_.Begin();
 
-  ShowTimer(timerNormalColor);
+  ShowTimer(settings.timerNormalColor);
   ShowCount();
   if (combo) ShowCombo(*combo);
-  crowdSpawner->Build(data, combo, intruderTotal_, [this](TribuneFan& fan) { OnFanCaught(fan); });
-  inputHandler->SetActive(true);
+  settings.crowdSpawner->Build(data, combo, intruderTotal_, [this](TribuneFan& fan) { OnFanCaught(fan); });
+  settings.inputHandler->SetActive(true);
   started.Fire();
 
   if (intruderTotal_ > 0) return;
@@ -61,8 +61,8 @@ void TribuneCleanupController::OnUpdate() {
 
   const int shown = WholeSecondsLeft();
   secondsLeft_ -= Time::Delta();
-  const bool isLate = secondsLeft_ <= timerWarnThreshold;
-  ShowTimer(isLate ? timerWarnColor : timerNormalColor);
+  const bool isLate = secondsLeft_ <= settings.timerWarnThreshold;
+  ShowTimer(isLate ? settings.timerWarnColor : settings.timerNormalColor);
   if (isLate && WholeSecondsLeft() != shown) warningTick.Fire();
   if (secondsLeft_ <= 0) LevelComplete(false);
 }
@@ -83,7 +83,7 @@ void TribuneCleanupController::LevelComplete(bool isSuccess) {
 
 void TribuneCleanupController::Stop() {
   isTimerOn_ = isLevelActive_ = false;
-  inputHandler->SetActive(false);
+  settings.inputHandler->SetActive(false);
 }
 
 std::string TribuneCleanupController::FormatTimer(int totalSeconds) {
@@ -91,25 +91,25 @@ std::string TribuneCleanupController::FormatTimer(int totalSeconds) {
 }
 
 void TribuneCleanupController::ShowTimer(Color color) const {
-  if (!timerText) return;
-  timerText->color = color;
-  timerText->SetText(FormatTimer(WholeSecondsLeft()));
+  if (!settings.timerText) return;
+  settings.timerText->color = color;
+  settings.timerText->SetText(FormatTimer(WholeSecondsLeft()));
 }
 
 void TribuneCleanupController::ShowCount() const {
-  if (caughtText) caughtText->SetText(std::to_string(intruderTotal_ - intruderRemaining_));
-  if (caughtTotalText) caughtTotalText->SetText("/" + std::to_string(intruderTotal_));
+  if (settings.caughtText) settings.caughtText->SetText(std::to_string(intruderTotal_ - intruderRemaining_));
+  if (settings.caughtTotalText) settings.caughtTotalText->SetText("/" + std::to_string(intruderTotal_));
 }
 
 void TribuneCleanupController::ShowCombo(const TribuneJerseyCombo& combo) const {
-  if (sectionBannerText) {
+  if (settings.sectionBannerText) {
     const int id = combo.sectionBannerLocId;
-    sectionBannerText->SetText(id > 0 ? Localizator::Localize(id, combo.sectionBannerText)
-                                      : combo.sectionBannerText);
+    settings.sectionBannerText->SetText(id > 0 ? Localizator::Localize(id, combo.sectionBannerText)
+                                               : combo.sectionBannerText);
   }
-  if (!flagImage) return;
-  flagImage->color = combo.flagColor;
-  if (combo.flagSprite) flagImage->sprite = combo.flagSprite;
+  if (!settings.flagImage) return;
+  settings.flagImage->color = combo.flagColor;
+  if (combo.flagSprite) settings.flagImage->sprite = combo.flagSprite;
 }
 
 }  // namespace kestrow::tribune

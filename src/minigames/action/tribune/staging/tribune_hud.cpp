@@ -22,25 +22,26 @@ Image& AddRoundel(Node& parent, std::string name, const Placement& placement, Sp
                       "Picture", Stretched(16), std::move(picture));
 }
 
-void AddClock(Node& hud, TribuneCleanupController& level) {
+void AddClock(Node& hud, TribuneCleanupController& level, TribuneCleanupController::Settings& settings) {
   Node& clock = AddCapsule(hud, "Clock", {anchor::kTop, {-120, -100}, {330, 104}});
   kit::AddIcon(clock, "Icon", {anchor::kLeft, {36, 2}, {116, 116}}, kit::Icon::Clock);
-  level.timerText = kit::AddText(clock, "Timer", Stretched({96, 8, 24, 4}), "", kit::Outlined(66));
-  level.timerNormalColor = palette::kGreen;
-  level.timerWarnColor = palette::kCoral;
+  settings.timerText = kit::AddText(clock, "Timer", Stretched({96, 8, 24, 4}), "", kit::Outlined(66));
+  settings.timerNormalColor = palette::kGreen;
+  settings.timerWarnColor = palette::kCoral;
   level.warningTick.Add(clock, [&clock] {
     kit::Bump(clock);
     SoundManager::Play(WhichSound::Beep);
   });
 }
 
-void AddCount(Node& hud, TribuneCleanupController& level, const Jersey& wanted) {
+void AddCount(Node& hud, TribuneCleanupController& level, TribuneCleanupController::Settings& settings,
+              const Jersey& wanted) {
   Node& count = AddCapsule(hud, "Count", {anchor::kTopRight, {-210, -100}, {350, 104}});
   AddRoundel(count, "Wanted", {anchor::kLeft, {36, 0}, {160, 160}}, JerseyPicture(wanted));
-  level.caughtText = kit::AddText(count, "Caught", {anchor::kRight, {-180, -2}, {104, 90}}, "",
-                                  kit::Outlined(72, palette::kGold, TextAlign::Right));
-  level.caughtTotalText = kit::AddText(count, "Total", {anchor::kRight, {-70, -6}, {110, 80}}, "",
-                                       kit::Outlined(52, kWhite, TextAlign::Left));
+  settings.caughtText = kit::AddText(count, "Caught", {anchor::kRight, {-180, -2}, {104, 90}}, "",
+                                     kit::Outlined(72, palette::kGold, TextAlign::Right));
+  settings.caughtTotalText = kit::AddText(count, "Total", {anchor::kRight, {-70, -6}, {110, 80}}, "",
+                                          kit::Outlined(52, kWhite, TextAlign::Left));
   level.fanCaught.Add(count, [&count](TribuneFan&) { kit::Bump(count); });
 }
 
@@ -54,9 +55,9 @@ void AddHint(Node& hud, TribuneCleanupController& level, const Jersey& wanted) {
 
 /// From the middle of the screen to the shirt of the intruder who is nearest to it.
 Vec2 CentralIntruder(const TribuneCleanupController& level) {
-  const Camera& camera = *level.inputHandler->levelCamera;
+  const Camera& camera = *level.settings.inputHandler->levelCamera;
   Vec2 nearest = camera.ScreenRect().Size();
-  for (const Handle<TribuneFan>& fan : level.crowdSpawner->Fans()) {
+  for (const Handle<TribuneFan>& fan : level.settings.crowdSpawner->Fans()) {
     const Vec2 at = HudPointOf(camera, fan->GetNode().Position() + kUp * 0.5f);
     if (fan->IsWanted() && Length(at) < Length(nearest)) nearest = at;
   }
@@ -77,24 +78,26 @@ void ShowVerdict(Node& hud, bool isSuccess) {
 
 }  // namespace
 
-void BuildHud(Node& root, TribuneCleanupController& level, const Jersey& wanted) {
+void BuildHud(Node& root, TribuneCleanupController& level, TribuneCleanupController::Settings& settings,
+              const Jersey& wanted) {
   Node& hud = AddLevelHud(root);
-  AddClock(hud, level);
-  AddCount(hud, level, wanted);
+  AddClock(hud, level, settings);
+  AddCount(hud, level, settings, wanted);
   AddHint(hud, level, wanted);
   if (TribuneUIDataModel::TribuneCurrentMissionIndex == 0) AddFirstPointer(hud, level);
   level.Completed().Add(hud, [&hud](bool isSuccess) { ShowVerdict(hud, isSuccess); });
 }
 
-void BuildBanner(Node& root, TribuneCleanupController& level, Vec3 place, const Jersey& club) {
+void BuildBanner(Node& root, TribuneCleanupController::Settings& settings, Vec3 place, const Jersey& club) {
   constexpr float kUnitsPerMetre = 130;
   Node& banner = AddWorldCanvas(root, "Banner", {760, 116}, {place, {20, 0, 0}, Vec3(1 / kUnitsPerMetre)});
   AddShape(banner, "Cloth", Stretched(),
            {.fill = club.shirt, .radius = 22, .outline = 9, .outlineColor = club.band});
-  level.flagImage =
+  settings.flagImage =
       AddRoundel(banner, "Flag", {anchor::kLeft, {56, 0}, {144, 144}}, kit::IconSprite(kit::Icon::Star));
-  level.sectionBannerText = kit::AddText(banner, "Club", Stretched({146, 14, 30, 10}), "", kit::Outlined(62));
-  level.sectionBannerText->format.wrap = false;
+  settings.sectionBannerText =
+      kit::AddText(banner, "Club", Stretched({146, 14, 30, 10}), "", kit::Outlined(62));
+  settings.sectionBannerText->format.wrap = false;
 }
 
 }  // namespace kestrow::tribune

@@ -51,18 +51,20 @@ TribuneCrowdSpawner& BuildCrowd(Node& root, TribuneCleanupController& level, con
 void BuildTribuneScene(Scene& scene) {
   Node& root = scene.AddRoot("TribuneCleanup");
   auto& level = root.Add<TribuneCleanupController>();
-  const TribuneLevelData& data = level.levelData.emplace(LoadTribuneLevelData());
+  const TribuneLevelData data = LoadTribuneLevelData();
+  level.SetLevelData(data);
   const TribuneJerseyCombo* combo = level.Combo();
   if (!combo) throw std::out_of_range("levels/tribune.json: no combos to dress the stadium in");
   const TribuneJerseyCombo& match = *combo;
   const SeatingPlan plan(kSeating, data.rows, data.cols);
 
-  level.inputHandler = root.Add<TribuneInputHandler>();
-  level.inputHandler->levelCamera = BuildCamera(root);
-  level.crowdSpawner = BuildCrowd(root, level, plan);
+  TribuneCleanupController::Settings settings{.inputHandler = root.Add<TribuneInputHandler>()};
+  settings.inputHandler->levelCamera = BuildCamera(root);
+  settings.crowdSpawner = BuildCrowd(root, level, plan);
   BuildStadium(root, plan, match.normalJersey);
-  BuildBanner(root, level, BannerPlace(plan), match.normalJersey);
-  BuildHud(root, level, match.intruderJersey);
+  BuildBanner(root, settings, BannerPlace(plan), match.normalJersey);
+  BuildHud(root, level, settings, match.intruderJersey);
+  level.Configure(std::move(settings));
 }
 
 }  // namespace kestrow::tribune
