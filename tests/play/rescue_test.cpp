@@ -171,7 +171,7 @@ TEST_F(RescueTest, TheFirstBurstFromCoverFellsAGunmanSeenOverIt) {
   const ArmHandler& arms = *Scenes::Find<ArmHandler>();
   ASSERT_EQ(arms.ActiveWeapon()->GetWeaponID(), 2);
   ASSERT_TRUE(Scenes::Find<PathController>()->HasPointCover());
-  const Label& kills = *Scenes::Find<RescueUIManager>()->killedEnemyText;
+  const Label& kills = *Scenes::Find<RescueUIManager>()->settings.killedEnemyText;
   ASSERT_TRUE(driver.WaitFor([&] { return arms.IsReloading() || kills.Text() != "0"; }, 20));
   EXPECT_FALSE(arms.IsReloading()) << "the first magazine was fired without a kill";
   driver.StopBot();

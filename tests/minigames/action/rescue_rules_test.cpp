@@ -124,7 +124,7 @@ TEST_F(RescueRulesTest, TheLevelFollowsTheCounterAndTheWinHoldsItAtTheLast) {
   Build();
   Enter();
   EXPECT_EQ(build.parts.level->LevelIndex(), 2);
-  EXPECT_EQ(build.parts.hud->enemyTotalCountText->Text(), "/7");
+  EXPECT_EQ(build.parts.hud->settings.enemyTotalCountText->Text(), "/7");
   build.parts.level->LevelCompleted(true);
   EXPECT_EQ(ShooterUIDataModel::StadCurrentMissionIndex, 4);
   EXPECT_EQ(BombUIDataModel::BusCurrentMissionIndex, 3);
@@ -144,7 +144,7 @@ TEST_F(RescueRulesTest, EachDeathBringsTheNextReinforcementAndTheLastMovesThePla
   EXPECT_EQ(build.parts.path->CurrentPoint(), 2);
   Kill(*Placed().front());
   EXPECT_TRUE(build.parts.path->IsMoving());
-  EXPECT_EQ(build.parts.hud->killedEnemyText->Text(), "4");
+  EXPECT_EQ(build.parts.hud->settings.killedEnemyText->Text(), "4");
 }
 
 TEST_F(RescueRulesTest, ABotKilledWhileRunningStopsWhereItFellAndFiresNoMore) {
@@ -372,7 +372,7 @@ TEST_F(RescueRulesTest, TheShotgunsTextsComeInEightSteps) {
 TEST_F(RescueRulesTest, TheTutorialEndsWithTheThirdDummyAndIgnoresTheFallen) {
   Build(true);
   Enter();
-  EXPECT_EQ(build.parts.hud->enemyTotalCountText->Text(), "/3");
+  EXPECT_EQ(build.parts.hud->settings.enemyTotalCountText->Text(), "/3");
   WorldTextData hit{.Damage = 100};
   for (RescueDummy* dummy : build.dummies) dummy->GetDamage(hit);
   build.dummies.front()->GetDamage(hit);
@@ -407,7 +407,7 @@ TEST_F(RescueRulesTest, AHeadShotCountsFourTimesShowsRedAndOnlyItsKillRaisesTheB
           .Add<Animator>(AnimationGraph({{.name = "Hidden", .clip = Clip{.length = 1, .loop = true}},
                                          {.name = "HsOpen", .clip = Clip{.length = 1}}},
                                         {}));
-  build.parts.hud->hsAnimator = banner;
+  build.parts.hud->settings.hsAnimator = banner;
   int banners = 0;
   build.parts.texts->ShowHeadShotKill.Add(root, [&banners] { ++banners; });
   struct Case {

@@ -43,34 +43,34 @@ void RescueDamageEffectController::OnDamaged() {
 }
 
 void RescueUIManager::OnReset() {
-  if (damageEffectController) damageEffectController->ResetDamageEffects();
+  if (settings.damageEffectController) settings.damageEffectController->ResetDamageEffects();
   UpdatePlayerHealthUI(1);
-  ammoText->SetText("0");
-  ammoText->color = kWhite;
+  settings.ammoText->SetText("0");
+  settings.ammoText->color = kWhite;
 }
 
 void RescueUIManager::SetEnemyCount(const std::string& total) {
-  enemyTotalCountText->SetText("/" + total);
+  settings.enemyTotalCountText->SetText("/" + total);
   killedEnemyCount = 0;
-  killedEnemyText->SetText("0");
-  ammoText->SetText("0");
+  settings.killedEnemyText->SetText("0");
+  settings.ammoText->SetText("0");
 }
 
 void RescueUIManager::IncreaseKilledEnemyCount() {
-  killedEnemyText->SetText(std::to_string(++killedEnemyCount));
-  if (!deathIcon) return;
+  settings.killedEnemyText->SetText(std::to_string(++killedEnemyCount));
+  if (!settings.deathIcon) return;
   skullTween.Kill();
-  deathIcon->SetLocalScale(0);
-  skullTween = Sequence(*deathIcon)
-                   .Append(tween::Scale(*deathIcon, 1, 0.3f).SetEase(Ease::InOutCubic))
+  settings.deathIcon->SetLocalScale(0);
+  skullTween = Sequence(*settings.deathIcon)
+                   .Append(tween::Scale(*settings.deathIcon, 1, 0.3f).SetEase(Ease::InOutCubic))
                    .AppendInterval(0.1f)
-                   .Append(tween::Scale(*deathIcon, 0, 0.3f).SetEase(Ease::InOutCubic));
+                   .Append(tween::Scale(*settings.deathIcon, 0, 0.3f).SetEase(Ease::InOutCubic));
 }
 
 void RescueUIManager::UpdatePlayerHealthUI(float fraction) {
-  if (!playerHealth) return;
-  playerHealth->color = Fading(fraction);
-  playerHealth->fillAmount = Clamp01(fraction);
+  if (!settings.playerHealth) return;
+  settings.playerHealth->color = Fading(fraction);
+  settings.playerHealth->fillAmount = Clamp01(fraction);
 }
 
 void RescueUIManager::OnWeaponEquipt(RescueWeaponHolder& weapon) {
@@ -78,29 +78,29 @@ void RescueUIManager::OnWeaponEquipt(RescueWeaponHolder& weapon) {
 }
 
 void RescueUIManager::UpdateAmmoText(int count, float percentage) {
-  ammoText->SetText(std::to_string(count));
-  ammoText->color = Fading(percentage / 100);
+  settings.ammoText->SetText(std::to_string(count));
+  settings.ammoText->color = Fading(percentage / 100);
 }
 
 void RescueUIManager::ReloadFillBarAnimation(float seconds) {
-  if (!reloadImage) return;
+  if (!settings.reloadImage) return;
   reloadTween.Kill();
-  reloadImage->fillAmount = 0;
-  reloadTween = tween::Field(*reloadImage, &Graphic::fillAmount, 1.0f, seconds)
+  settings.reloadImage->fillAmount = 0;
+  reloadTween = tween::Field(*settings.reloadImage, &Graphic::fillAmount, 1.0f, seconds)
                     .SetEase(Ease::Linear)
-                    .OnComplete([this] { reloadImage->fillAmount = 0; });
+                    .OnComplete([this] { settings.reloadImage->fillAmount = 0; });
 }
 
 void RescueUIManager::OpenHeadShotUI() {
-  if (hsAnimator && hsAnimator->HasState("HsOpen")) hsAnimator->Play("HsOpen");
+  if (settings.hsAnimator && settings.hsAnimator->HasState("HsOpen")) settings.hsAnimator->Play("HsOpen");
 }
 
 void RescueUIManager::GetHit() {
-  if (damageEffectController) damageEffectController->OnDamaged();
+  if (settings.damageEffectController) settings.damageEffectController->OnDamaged();
 }
 
 void RescueUIManager::OnAimCrossHairColorChange(bool onEnemy) {
-  if (crossHairAnimator) crossHairAnimator->SetBool("isOnEnemy", onEnemy);
+  if (settings.crossHairAnimator) settings.crossHairAnimator->SetBool("isOnEnemy", onEnemy);
 }
 
 }  // namespace kestrow::Rescue

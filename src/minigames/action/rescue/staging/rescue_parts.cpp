@@ -24,17 +24,19 @@ void AddPaths(Node& root, PathController& path, const RescueRecords& records, bo
 RescueUIManager& AddPlainHud(Node& root) {
   Node& canvas = AddCanvas(root, "Hud", layers::kLevelHud);
   RescueUIManager& hud = canvas.Add<RescueUIManager>();
-  hud.ammoText = kit::AddText(canvas, "Ammo", {.size = {200, 80}}, "0");
-  hud.killedEnemyText = kit::AddText(canvas, "Kills", {.size = {100, 80}}, "0");
-  hud.enemyTotalCountText = kit::AddText(canvas, "Total", {.size = {100, 80}}, "/0");
-  hud.reloadImage = AddRect(canvas, "Reload", {.size = {100, 100}}).Add<Image>();
-  hud.playerHealth = AddRect(canvas, "Health", {.size = {400, 40}}).Add<Image>();
-  hud.deathIcon = AddRect(canvas, "Skull", {.size = {80, 80}});
-  hud.crossHairAnimator = AddRect(canvas, "Crosshair", {.size = {120, 120}}).Add<Animator>();
+  RescueUIManager::Settings parts{
+      .ammoText = kit::AddText(canvas, "Ammo", {.size = {200, 80}}, "0"),
+      .killedEnemyText = kit::AddText(canvas, "Kills", {.size = {100, 80}}, "0"),
+      .enemyTotalCountText = kit::AddText(canvas, "Total", {.size = {100, 80}}, "/0"),
+      .reloadImage = AddRect(canvas, "Reload", {.size = {100, 100}}).Add<Image>(),
+      .playerHealth = AddRect(canvas, "Health", {.size = {400, 40}}).Add<Image>(),
+      .deathIcon = AddRect(canvas, "Skull", {.size = {80, 80}}),
+      .crossHairAnimator = AddRect(canvas, "Crosshair", {.size = {120, 120}}).Add<Animator>()};
   auto& damage = canvas.Add<RescueDamageEffectController>();
   for (int i = 0; i < 4; ++i) damage.crackObjects.emplace_back(AddRect(canvas, fmt::format("Crack{}", i)));
   damage.radObject = AddRect(canvas, "Rad");
-  hud.damageEffectController = damage;
+  parts.damageEffectController = damage;
+  hud.Configure(std::move(parts));
   return hud;
 }
 
@@ -44,7 +46,7 @@ void AddHud(Node& root, RescueBuild& build, const RescueLooks& looks) {
   } else {
     build.parts.hud = &AddPlainHud(root);
   }
-  build.parts.rotator->crosshairTransform = build.parts.hud->crossHairAnimator->GetNode();
+  build.parts.rotator->crosshairTransform = build.parts.hud->settings.crossHairAnimator->GetNode();
 }
 
 /// A plywood gunman that stands up on its post, and falls back when shot down.

@@ -44,7 +44,7 @@ Animator& AddCrosshair(Node& hud) {
                       {.from = "Enemy", .to = "Clear", .when = {When::False("isOnEnemy")}, .fade = 0}}));
 }
 
-void AddHealth(Node& hud, RescueUIManager& ui) {
+void AddHealth(Node& hud, RescueUIManager::Settings& ui) {
   // Clear of the shell's close button, which a side game has at the top left.
   Node& capsule = AddCapsule(hud, "Health", {anchor::kTop, {-40, -100}, {440, 96}});
   kit::AddIcon(capsule, "Heart", {anchor::kLeft, {50, 2}, {84, 84}}, EmojiSprite("💖"));
@@ -55,7 +55,7 @@ void AddHealth(Node& hud, RescueUIManager& ui) {
   ui.playerHealth = fill;
 }
 
-void AddKills(Node& hud, RescueUIManager& ui) {
+void AddKills(Node& hud, RescueUIManager::Settings& ui) {
   Node& capsule = AddCapsule(hud, "Kills", {anchor::kTopRight, {-200, -100}, {320, 96}});
   kit::AddIcon(capsule, "Skull", {anchor::kLeft, {48, 2}, {80, 80}}, EmojiSprite("💀"));
   ui.killedEnemyText = kit::AddText(capsule, "Killed", {anchor::kRight, {-150, -2}, {100, 84}}, "0",
@@ -69,7 +69,7 @@ void AddKills(Node& hud, RescueUIManager& ui) {
   ui.deathIcon = skull;
 }
 
-void AddAmmo(Node& hud, RescueUIManager& ui) {
+void AddAmmo(Node& hud, RescueUIManager::Settings& ui) {
   Node& capsule = AddCapsule(hud, "Ammo", {anchor::kBottomLeft, {230, kButtonRow}, {380, 130}});
   // The gun in hand's picture, given at each equip: the offer or the inventory may change it.
   kit::AddIcon(capsule, "Gun", {anchor::kLeft, {100, 0}, {160, 120}});
@@ -173,12 +173,12 @@ RescueUIManager& AddShooterHud(Node& root, RescueBuild& build) {
   auto& damage = hud.Add<RescueDamageEffectController>();
   AddRedFlash(hud, damage);
   AddCracks(hud, damage);
-  ui.damageEffectController = damage;
-  ui.crossHairAnimator = AddCrosshair(hud);
-  AddHealth(hud, ui);
-  AddKills(hud, ui);
-  AddAmmo(hud, ui);
-  ui.hsAnimator = AddHeadShotBanner(hud);
+  RescueUIManager::Settings parts{.damageEffectController = damage, .crossHairAnimator = AddCrosshair(hud)};
+  AddHealth(hud, parts);
+  AddKills(hud, parts);
+  AddAmmo(hud, parts);
+  parts.hsAnimator = AddHeadShotBanner(hud);
+  ui.Configure(std::move(parts));
   build.parts.hud = &ui;
   return ui;
 }
@@ -186,7 +186,7 @@ RescueUIManager& AddShooterHud(Node& root, RescueBuild& build) {
 void AddSightWithTheGun(const RescueBuild& build) {
   RescueLevelManager& level = *build.parts.level;
   Node& hud = build.parts.hud->GetNode();
-  Node& sight = build.parts.hud->crossHairAnimator->GetNode();
+  Node& sight = build.parts.hud->settings.crossHairAnimator->GetNode();
   // The ammunition with the picture of the gun in hand: before an equip the count would read 0.
   Node& ammo = hud.Named("Ammo");
   Image& picture = ammo.Named("Gun").Require<Image>();
