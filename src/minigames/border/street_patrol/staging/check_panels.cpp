@@ -72,9 +72,9 @@ Handle<Button> BuildVerdicts(Node& hud, StreetCop_UIManager::Settings& ui) {
   return talk.button;
 }
 
-NpcDialogController::Reply AddReply(NpcDialogController& dialog, int index) {
+NpcDialogController::Reply AddReply(Node& holder, NpcDialogController& dialog, int index) {
   const auto parts =
-      kit::AddButton(*dialog.selectionsHolder, fmt::format("ReplyButton{}", index),
+      kit::AddButton(holder, fmt::format("ReplyButton{}", index),
                      {.at = {0, index == 0 ? 92 : -92}, .size = {990, 170}}, {.tone = kit::kPaper});
   parts.button->clicked.Add(dialog, [&dialog, index] { dialog.Button_OnPoliceSelectionPressed(index); });
   return {kit::AddText(*parts.face, "Label", Stretched({160, 10, 30, 10}), "",
@@ -84,19 +84,20 @@ NpcDialogController::Reply AddReply(NpcDialogController& dialog, int index) {
 
 NpcDialogController& BuildDialog(Node& hud, PatrolRules& rules) {
   auto& dialog = hud.Add<NpcDialogController>();
-  dialog.rules = rules;
   const auto bubble = kit::AddSpeechBubble(hud, "SuspectLine", {.at = {0, 560}, .size = {940, 230}},
                                            {.text = "", .textSize = 56});
-  dialog.holderSuspectText = bubble.node;
-  dialog.conversText = bubble.label;
-  dialog.selectionsHolder = AddRect(hud, "Replies", {anchor::kBottom, {0, kButtonRow + 85}, {1080, 360}});
-  dialog.selectionsHolder->Add<kit::PlayWhenShown>(kit::PopIn);
-  dialog.replies = {AddReply(dialog, 0), AddReply(dialog, 1)};
+  Node& replies = AddRect(hud, "Replies", {anchor::kBottom, {0, kButtonRow + 85}, {1080, 360}});
+  replies.Add<kit::PlayWhenShown>(kit::PopIn);
   using enum DialogSelectionType;
-  dialog.selectionSprites = {{None, EmojiSprite("🤨")},
-                             {LETGO, EmojiSprite("👍")},
-                             {ARREST, EmojiSprite("🚨")},
-                             {SEARCH, EmojiSprite("🔍")}};
+  dialog.Configure({.rules = rules,
+                    .holderSuspectText = bubble.node,
+                    .conversText = bubble.label,
+                    .selectionsHolder = replies,
+                    .replies = {AddReply(replies, dialog, 0), AddReply(replies, dialog, 1)},
+                    .selectionSprites = {{None, EmojiSprite("🤨")},
+                                         {LETGO, EmojiSprite("👍")},
+                                         {ARREST, EmojiSprite("🚨")},
+                                         {SEARCH, EmojiSprite("🔍")}}});
   return dialog;
 }
 

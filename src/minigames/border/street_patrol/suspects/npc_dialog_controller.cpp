@@ -23,21 +23,22 @@ void NpcDialogController::SetConversationData(NPCDialogs dialog) {
 
 void NpcDialogController::SetCurrentConversation() {
   const QuestionAnswerDoubles& step = CurrentStep();
-  if (step.answerID != kNoLine) BindText(*conversText, step.answerID);
-  for (std::size_t i = 0; i < replies.size(); ++i) {
-    BindText(*replies[i].policeText, step.selectableDialog[i].dialogID);
-    replies[i].policeImg->sprite = selectionSprites.at(step.selectableDialog[i].selectionType);
+  if (step.answerID != kNoLine) BindText(*settings.conversText, step.answerID);
+  for (std::size_t i = 0; i < settings.replies.size(); ++i) {
+    BindText(*settings.replies[i].policeText, step.selectableDialog[i].dialogID);
+    settings.replies[i].policeImg->sprite =
+        settings.selectionSprites.at(step.selectableDialog[i].selectionType);
   }
 }
 
 void NpcDialogController::SetConversationHolder(bool isActive) {
   policeSelectionsRoutine_.Stop();
-  holderSuspectText->SetActive(false);
-  selectionsHolder->SetActive(isActive && CurrentStep().answerID == kNoLine);
-  if (!isActive || selectionsHolder->IsActiveSelf()) return;
-  holderSuspectText->SetActive(true);
+  settings.holderSuspectText->SetActive(false);
+  settings.selectionsHolder->SetActive(isActive && CurrentStep().answerID == kNoLine);
+  if (!isActive || settings.selectionsHolder->IsActiveSelf()) return;
+  settings.holderSuspectText->SetActive(true);
   SoundManager::PlayRandom(WhichSound::Talk);
-  policeSelectionsRoutine_ = After(kListeningSeconds, [this] { selectionsHolder->SetActive(true); });
+  policeSelectionsRoutine_ = After(kListeningSeconds, [this] { settings.selectionsHolder->SetActive(true); });
 }
 
 void NpcDialogController::NextStep() {
@@ -52,8 +53,8 @@ void NpcDialogController::Button_OnPoliceSelectionPressed(int selectionID) {
   chosen.Fire(type);
   switch (type) {
     case DialogSelectionType::None: NextStep(); break;
-    case DialogSelectionType::LETGO: rules->OnLetGoPressed(); break;
-    case DialogSelectionType::ARREST: rules->Button_OnArrestPressed(); break;
+    case DialogSelectionType::LETGO: settings.rules->OnLetGoPressed(); break;
+    case DialogSelectionType::ARREST: settings.rules->Button_OnArrestPressed(); break;
     case DialogSelectionType::SEARCH: camController->SetToSearchSuspect(); break;
   }
   LevelSkeleton::ButtonClick();

@@ -27,13 +27,20 @@ class NpcDialogController final : public Component {
     Handle<Image> policeImg;
   };
 
-  Handle<PatrolRules> rules;
+  /// What the screen gives it once, as it makes it; it owns none of it, and all is required.
+  struct Settings {
+    Handle<PatrolRules> rules;       ///< Hears a reply that decides.
+    Handle<Node> holderSuspectText;  ///< The suspect's bubble,
+    Handle<Label> conversText;       ///< and the line in it.
+    Handle<Node> selectionsHolder;   ///< The two replies, shown once the suspect has been heard.
+    std::array<Reply, 2> replies;
+    std::map<DialogSelectionType, Sprite> selectionSprites;  ///< The picture beside a reply of each kind.
+  };
+
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+  /// Hears a search; the scene wires it once the camera is made, after the screen.
   Handle<CamController> camController;
-  Handle<Node> holderSuspectText;
-  Handle<Label> conversText;
-  Handle<Node> selectionsHolder;
-  std::array<Reply, 2> replies;
-  std::map<DialogSelectionType, Sprite> selectionSprites;
 
   /// Before the choice takes effect.
   Event<DialogSelectionType> chosen;
