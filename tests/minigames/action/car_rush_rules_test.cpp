@@ -60,7 +60,7 @@ class CarRushRules : public PlatformFixture {
   void Start() { Tap({540, 800}); }
   /// The fleeing car just ahead of the police car's nose, in its lane, going at its pace.
   void CatchUp() {
-    Police().moveSpeed = level->aiSpeed;
+    Police().moveSpeed = level->settings.aiSpeed;
     const Vec3 nose = Police().settings.objectToDrag->Position();
     Fleeing().GetNode().SetPosition({nose.x, 0, nose.z + 8});
   }
@@ -75,18 +75,18 @@ TEST_F(CarRushRules, NothingMovesBeforeTheTapAndTheTapSoundsTheSirenAndShowsTheH
   const float suspect = Fleeing().GetNode().Position().z;
   RunSeconds(1);
   EXPECT_EQ(Fleeing().GetNode().Position().z, suspect);
-  EXPECT_TRUE(level->waitPlay->IsActive());
-  EXPECT_FALSE(level->tutorial->IsActive());
+  EXPECT_TRUE(level->settings.waitPlay->IsActive());
+  EXPECT_FALSE(level->settings.tutorial->IsActive());
   Start();
   EXPECT_TRUE(level->IsThatState(RushLevelEnum::Play));
-  EXPECT_TRUE(level->tutorial->IsActive());
-  EXPECT_FALSE(level->waitPlay->IsActive());
+  EXPECT_TRUE(level->settings.tutorial->IsActive());
+  EXPECT_FALSE(level->settings.waitPlay->IsActive());
   RunSeconds(4);
-  EXPECT_TRUE(level->tutorial->IsActive()) << "the starting tap does not time the hint";
+  EXPECT_TRUE(level->settings.tutorial->IsActive()) << "the starting tap does not time the hint";
   Tap({540, 800});
   RunSeconds(3.2f);
-  EXPECT_FALSE(level->tutorial->IsActive()) << "three seconds after the next touch";
-  EXPECT_NEAR(Fleeing().GetNode().Position().z - suspect, level->aiSpeed * 7.2f, 1.5f);
+  EXPECT_FALSE(level->settings.tutorial->IsActive()) << "three seconds after the next touch";
+  EXPECT_NEAR(Fleeing().GetNode().Position().z - suspect, level->settings.aiSpeed * 7.2f, 1.5f);
 }
 
 TEST_F(CarRushRules, AHoldSpeedsUpToTheTopAndALetGoKeepsTheSpeed) {
@@ -94,10 +94,10 @@ TEST_F(CarRushRules, AHoldSpeedsUpToTheTopAndALetGoKeepsTheSpeed) {
   Start();
   Press({540, 800});
   RunSeconds(1 / records.accelerationSpeed + 0.3f);
-  EXPECT_FLOAT_EQ(Police().moveSpeed, level->maxSpeed);
+  EXPECT_FLOAT_EQ(Police().moveSpeed, level->settings.maxSpeed);
   Release();
   RunSeconds(0.5f);
-  EXPECT_FLOAT_EQ(Police().moveSpeed, level->maxSpeed);
+  EXPECT_FLOAT_EQ(Police().moveSpeed, level->settings.maxSpeed);
 
   // The dispatch calls as the car passes each 300 units, for the steps in which it is within a unit past the
   // mark, and not between the marks; one line of the chase's own at a mark, the next at the next (the marks
@@ -162,7 +162,7 @@ TEST_F(CarRushRules, HeldInTheZoneForTheChaseTimeTheCarIsRopedAndBothBrakeToASta
 
   const float ropeAtTheCatch = Distance(rope[0], rope[1]);
   Press({540, 800});  // No touch has any effect now.
-  RunSeconds(level->aiSpeed / 33 + 0.5f);
+  RunSeconds(level->settings.aiSpeed / 33 + 0.5f);
   EXPECT_EQ(Police().moveSpeed, 0);
   EXPECT_EQ(Fleeing().moveSpeed, 0);
   EXPECT_NEAR(Distance(rope[0], rope[1]), ropeAtTheCatch, 1.5f) << "the ropes hold: neither pulls away";

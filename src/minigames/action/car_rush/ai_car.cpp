@@ -26,7 +26,7 @@ void AiCar::Reseting() {
   }
   car.SetPosition(*startPos_);
   chaseEnded = false;
-  moveSpeed = gameManager->aiSpeed;
+  moveSpeed = gameManager->settings.aiSpeed;
   chaseUI->SetActive(true);
 }
 

@@ -68,7 +68,7 @@ void PlayerCarController::Reseting() {
 }
 
 void PlayerCarController::ForceSetSpeed() {
-  moveSpeed += (settings.gameManager->aiSpeed - moveSpeed) * Clamp01(Time::Delta() * 10);
+  moveSpeed += (settings.gameManager->settings.aiSpeed - moveSpeed) * Clamp01(Time::Delta() * 10);
 }
 
 void PlayerCarController::ChaseEnded() {
@@ -89,7 +89,7 @@ void PlayerCarController::OnUpdate() {
   if (Pointer::WentUp()) {
     OnMouseInputUp();
   } else if (isInputDown) {
-    Acceleration(settings.gameManager->maxSpeed);
+    Acceleration(settings.gameManager->settings.maxSpeed);
   }
 }
 
@@ -148,7 +148,7 @@ void PlayerCarController::RadioCall() {
 
 void PlayerCarController::CheckChaseEnded() {
   if (!chaseEnded) return;
-  moveSpeed = std::clamp(moveSpeed - kBrake * Time::Delta(), 0.0f, settings.gameManager->maxSpeed);
+  moveSpeed = std::clamp(moveSpeed - kBrake * Time::Delta(), 0.0f, settings.gameManager->settings.maxSpeed);
 }
 
 void PlayerCarController::SetObjectRotation() {
@@ -168,7 +168,7 @@ void PlayerCarController::TiltCar() {
   isUnTilt_ = false;
   Node& model = SelectedCar();
   const float roll = kLeanRoll * MHelper::TrimValue(steering_.Travel().x, -80, 80, 2, -2);
-  const float pitch = kLeanPitch * Clamp01(moveSpeed / settings.gameManager->maxSpeed);
+  const float pitch = kLeanPitch * Clamp01(moveSpeed / settings.gameManager->settings.maxSpeed);
   const float yaw = ToEuler(model.LocalRotation()).y;
   model.SetLocalRotation(Slerp(model.LocalRotation(), FromDegrees({pitch, yaw, roll}), kLeanFollow));
 }

@@ -20,15 +20,15 @@ void RushGameManager::OnCreate() {
 void RushGameManager::ResetAll() {
   tutorialCorStarted_ = false;
   chase_.Restart();
-  tutorial->SetActive(false);
-  waitPlay->SetActive(true);
+  settings.tutorial->SetActive(false);
+  settings.waitPlay->SetActive(true);
   state_ = RushLevelEnum::Wait;
   for (IResetable* part : GetNode().FindAll<IResetable>(Among::All)) part->Reseting();
 }
 
 // Each car of the traffic hit is a wrong decision, which the table's share takes off the pay.
 void RushGameManager::OnStart() {
-  if (crash) crash->hit.Add(*this, [this](TrafficDriver&) { level_.Tally(false); });
+  if (settings.crash) settings.crash->hit.Add(*this, [this](TrafficDriver&) { level_.Tally(false); });
 }
 
 void RushGameManager::OnLevelInit() {
@@ -47,8 +47,8 @@ void RushGameManager::OnUpdate() {
   if (state_ == RushLevelEnum::Wait) {
     SoundManager::Play(WhichSound::Siren);
     state_ = RushLevelEnum::Play;
-    tutorial->SetActive(true);
-    waitPlay->SetActive(false);
+    settings.tutorial->SetActive(true);
+    settings.waitPlay->SetActive(false);
     started.Fire();
   } else if (!tutorialCorStarted_) {
     // The tap that started the chase is not the one that starts the hint's timer: the next touch is.
@@ -59,7 +59,7 @@ void RushGameManager::OnUpdate() {
 Routine RushGameManager::CloseTutorial() {
   tutorialCorStarted_ = true;
   co_await Seconds(kHintSecondsAfterTouch);
-  tutorial->SetActive(false);
+  settings.tutorial->SetActive(false);
 }
 
 void RushGameManager::GameFinished(bool isWin) {

@@ -25,11 +25,18 @@ inline constexpr char kFinish[] = "Finish";
 /// The root. Every part that a new run puts back is an IResetable under it, reset in hierarchy order.
 class RushGameManager final : public Component, public ILevel {
  public:
-  Handle<Node> tutorial;  ///< The steering hint, from the first tap until 3 s after the next.
-  Handle<Node> waitPlay;  ///< The tap-to-play prompt.
-  Handle<Crash> crash;    ///< The police car's, which counts the traffic hit.
-  float maxSpeed = 0;     ///< The police car's top speed, units a second.
-  float aiSpeed = 0;      ///< Of the fleeing car and the traffic.
+  /// What the scene gives the root once, before it wakes it: the HUD's two prompts and the police car's
+  /// crash, which it owns, and the records' speeds, which the cars read from here.
+  struct Settings {
+    Handle<Node> tutorial;  ///< Required: the steering hint, from the first tap until 3 s after the next.
+    Handle<Node> waitPlay;  ///< Required: the tap-to-play prompt.
+    Handle<Crash> crash;    ///< The police car's, which counts the traffic hit; none counts nothing.
+    float maxSpeed = 0;     ///< The police car's top speed, units a second.
+    float aiSpeed = 0;      ///< Of the fleeing car and the traffic, units a second.
+  };
+
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;

@@ -60,11 +60,11 @@ void BuildCatching(Node& hud, Chaser& chaser, UIManager& texts) {
 
 }  // namespace
 
-void BuildHud(Node& root, RushGameManager& level, Chaser& chaser, UIManager& texts) {
+void BuildHud(Node& root, RushGameManager::Settings& settings, Chaser& chaser, UIManager& texts) {
   Node& hud = AddLevelHud(root);
   BuildFinishBar(hud, texts);
-  level.waitPlay = BuildWaitPlay(hud, texts);
-  level.tutorial = BuildTutorial(hud, texts);
+  settings.waitPlay = BuildWaitPlay(hud, texts);
+  settings.tutorial = BuildTutorial(hud, texts);
   BuildCatching(hud, chaser, texts);
 }
 

@@ -5,8 +5,8 @@
 
 namespace kestrow::RushLevel2 {
 
-/// The tap-to-play prompt, the steering hint, the bar of the fleeing car's way to the finish and the catching
-/// panel, wired to the root, the chase zone and the texts' manager.
-void BuildHud(Node& root, RushGameManager& level, Chaser& chaser, UIManager& texts);
+/// The tap-to-play prompt and the steering hint, into the root's settings, and the bar of the fleeing car's
+/// way to the finish and the catching panel, wired to the chase zone and the texts' manager.
+void BuildHud(Node& root, RushGameManager::Settings& settings, Chaser& chaser, UIManager& texts);
 
 }  // namespace kestrow::RushLevel2

@@ -43,10 +43,10 @@ void BuildCarRushScene(Scene& scene) {
   Node& root = scene.AddRoot("CarRush");
   root.SetActive(false);  // Until it is wired: the root puts every part back as it is made.
   auto& level = root.Add<RushGameManager>();
-  level.maxSpeed = records.maxSpeed;
-  level.aiSpeed = records.aiSpeed;
+  RushGameManager::Settings settings{.maxSpeed = records.maxSpeed, .aiSpeed = records.aiSpeed};
 
   const PoliceCarParts police = BuildPoliceCar(level, records, lanes);
+  settings.crash = police.crash;
   RoadTiles& road = BuildRoad(root, records, police.controller->GetNode());
   AiCar& fleeing = BuildFleeingCar(level, records, lanes);
   BuildTraffic(level, records, lanes);
@@ -63,8 +63,9 @@ void BuildCarRushScene(Scene& scene) {
                                        .height = kBoardHeight,
                                        .fontSize = 120});
   texts.suspect = fleeing.chaseUI->FindNamed("Suspect")->Require<Label>();
-  BuildHud(root, level, *police.chaser, texts);
+  BuildHud(root, settings, *police.chaser, texts);
   getaway.finishBar = texts.finishBar->GetNode();
+  level.Configure(std::move(settings));
   root.SetActive(true);
 }
 

@@ -156,7 +156,6 @@ PoliceCarParts BuildPoliceCar(RushGameManager& level, const RushRecords& records
   chaser.manager = level;
   BuildRopes(root, chaser);
   chase_layers::KeepTheZoneForTheChased();
-  level.crash = crash;
   return {controller, crash, chaser};
 }
 
