@@ -29,8 +29,8 @@ class TankBot final : public Bot {
     const Vec2 crosshair =
         sight.settings.camera->WorldToScreen(sight.settings.attack->settings.crosshair->Position());
     if (!WantsToWin()) return Vec2(200, 760) - crosshair;
-    return Vec2(sight.settings.camera->WorldToScreen(Level<TankGameManager>().enemy->GetNode().Position() +
-                                                     kUp * 1.4f)) -
+    return Vec2(sight.settings.camera->WorldToScreen(
+               Level<TankGameManager>().settings.enemy->GetNode().Position() + kUp * 1.4f)) -
            crosshair;
   }
 };

@@ -25,7 +25,7 @@ void TankGameManager::ResetAll() {
 }
 
 void TankGameManager::Reseting() {
-  tutorial->SetActive(true);
+  settings.tutorial->SetActive(true);
   Resume();
 }
 
@@ -43,9 +43,9 @@ void TankGameManager::OnLevelClose() {
 
 void TankGameManager::OnPhysicsStep() {
   if (Pointer::WentDown() && !std::exchange(tutorialCorStarted_, true)) {
-    After(kHintSecondsAfterTouch, [this] { tutorial->SetActive(false); });
+    After(kHintSecondsAfterTouch, [this] { settings.tutorial->SetActive(false); });
   }
-  fillBar->SetValue(enemy->GetDistance() / pathEndValue);
+  settings.fillBar->SetValue(settings.enemy->GetDistance() / settings.pathEndValue);
 }
 
 void TankGameManager::GameFinished() {
@@ -76,6 +76,6 @@ void TankGameManager::Resume() {
   chase_.NormalTime();
 }
 
-void TankGameManager::ShakeCam() { tween::ShakeRotation(*camFollow, Vec3(5), 0.2f); }
+void TankGameManager::ShakeCam() { tween::ShakeRotation(*settings.camFollow, Vec3(5), 0.2f); }
 
 }  // namespace kestrow::TankLevel

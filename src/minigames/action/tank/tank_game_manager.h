@@ -30,11 +30,17 @@ inline constexpr float kCrossFade = 0.1f;
 /// The root. There is no waiting state: the getaway car drives off as soon as the level is reset.
 class TankGameManager final : public Component, public ILevel, public IResetable {
  public:
-  Handle<Node> tutorial;
-  Handle<Node> camFollow;
-  Handle<Slider> fillBar;
-  float pathEndValue = 1;  ///< The distance along the enemy's path at which the bar is full.
-  Handle<TankCarPathFollower> enemy;
+  /// What the scene gives the root once it has built the chase and the HUD, which it owns; all is required.
+  struct Settings {
+    Handle<TankCarPathFollower> enemy;  ///< The getaway car, whose way along its path fills the bar,
+    float pathEndValue = 1;             ///< full at this distance along it, in units.
+    Handle<Slider> fillBar;
+    Handle<Node> camFollow;  ///< What a hit on the tank shakes: the camera's mount.
+    Handle<Node> tutorial;   ///< The aiming hint, from the start until 3 s after the first touch.
+  };
+
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;

@@ -37,11 +37,11 @@ void BuildSight(Node& hud, TankGun& gun) {
 
 }  // namespace
 
-void BuildHud(Node& root, TankGameManager& level, TankGun gun) {
+void BuildHud(Node& root, TankGameManager::Settings& settings, TankGun gun) {
   Node& hud = AddLevelHud(root);
   BuildSight(hud, gun);
-  level.fillBar = BuildProgress(hud);
-  level.tutorial = BuildTutorial(hud);
+  settings.fillBar = BuildProgress(hud);
+  settings.tutorial = BuildTutorial(hud);
 }
 
 }  // namespace kestrow::TankLevel

@@ -49,11 +49,13 @@ void BuildTankScene(Scene& scene) {
   AddFinishGantry(
       root, "CityLimits",
       {.z = records.finish, .width = kRoadWidth, .textId = kTextCityLimits, .tag = tags::kFinish});
-  BuildGetawayCar(level, records);
-  TankGun gun = BuildTank(level, records.tank);
+  TankCarPathFollower& enemy = BuildGetawayCar(level, records);
+  TankGameManager::Settings settings{
+      .enemy = enemy, .pathEndValue = enemy.path->ClosestDistance(kForward * (records.finish - 3))};
+  TankGun gun = BuildTank(level, settings, records.tank);
   BuildTraffic(level, records);
-  level.pathEndValue = level.enemy->path->ClosestDistance(kForward * (records.finish - 3));
-  BuildHud(root, level, std::move(gun));
+  BuildHud(root, settings, std::move(gun));
+  level.Configure(std::move(settings));
 }
 
 }  // namespace kestrow::TankLevel

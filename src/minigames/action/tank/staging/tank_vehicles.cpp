@@ -62,10 +62,10 @@ class Slipstream final : public Component {
   float speed_;
 };
 
-Node& BuildBlast(TankGameManager& level, Node& rocket) {
+Node& BuildBlast(TankGameManager& level, const TankCarPathFollower& enemy, Node& rocket) {
   Node& blast = Carried(AddHiddenEffect(rocket, Effect::Explosion, {}));
   blast.Require<ParticleEffect>().Options().lifetime = {0.4f, 0.6f};  // The smoke clears for the next shot.
-  blast.Add<Slipstream>(level, 0.85f * level.enemy->speed);
+  blast.Add<Slipstream>(level, 0.85f * enemy.speed);
   return blast;
 }
 
@@ -100,7 +100,7 @@ void BuildCrosshair(Camera& camera, TankAttackSettings& aim) {
   aim.interpolationSpeed = 18;
 }
 
-TankRocket& BuildRocket(TankGameManager& level) {
+TankRocket& BuildRocket(TankGameManager& level, const TankCarPathFollower& enemy) {
   Node& node = level.GetNode().AddChild("Rocket").SetActive(false);
   node.tag = tags::kMissile;
   node.layer = kRocketLayer;
@@ -110,13 +110,13 @@ TankRocket& BuildRocket(TankGameManager& level) {
   auto& rocket = node.Add<TankRocket>();
   rocket.gameManager = level;
   rocket.model = AddModel(node, "TankRocket", Rocket);
-  rocket.explosion = BuildBlast(level, node);
+  rocket.explosion = BuildBlast(level, enemy, node);
   return rocket;
 }
 
-TankGun BuildGun(TankGameManager& level, Tank& tank, Camera& camera) {
+TankGun BuildGun(TankGameManager& level, const TankCarPathFollower& enemy, Tank& tank, Camera& camera) {
   auto& attack = tank.GetNode().Add<TankAttack>();
-  TankAttackSettings aim{.muzzle = tank.Muzzle(), .rocket = BuildRocket(level)};
+  TankAttackSettings aim{.muzzle = tank.Muzzle(), .rocket = BuildRocket(level, enemy)};
   attack.fired.Add(tank, &Tank::Recoil);
   ParticleEmitter& flash = AddEffect(tank.Muzzle(), Effect::Poof, {.scale = Vec3(0.7f)});
   Carried(flash.GetNode());
@@ -152,9 +152,9 @@ TrafficDriver& BuildTrafficCar(TankGameManager& level, Vec3 at, int number, floa
 
 }  // namespace
 
-void BuildGetawayCar(TankGameManager& level, const TankRecords& records) {
-  level.enemy = AddFollower(level, "GetawayCar", records.enemy);
-  Node& node = level.enemy->GetNode();
+TankCarPathFollower& BuildGetawayCar(TankGameManager& level, const TankRecords& records) {
+  TankCarPathFollower& enemy = AddFollower(level, "GetawayCar", records.enemy);
+  Node& node = enemy.GetNode();
   AddHull(node, tags::kEnemyCar, kTargetLayer, {2.7f, 3, 4.8f});
   // The chase keeps it 20 to 30 m ahead, a quarter of the screen wide at most, where the close-up finish
   // cost twice the triangles for rounder edges that no one could see.
@@ -171,12 +171,13 @@ void BuildGetawayCar(TankGameManager& level, const TankRecords& records) {
                       Carried(AddHiddenEffect(pickup.Body(), Effect::Fire, {.position = {-0.8f, 1, -1.8f}})),
                       AddHiddenEffect(pickup.Body(), Effect::Confetti, {.position = kUp, .scale = Vec3(2)})};
   BuildThief(pickup, damage);
+  return enemy;
 }
 
-TankGun BuildTank(TankGameManager& level, const Route& route) {
+TankGun BuildTank(TankGameManager& level, TankGameManager::Settings& settings, const Route& route) {
   TankCarPathFollower& follower = AddFollower(level, "Pursuer", route);
   follower.isCop = true;
-  follower.enemyCar = level.enemy;
+  follower.enemyCar = settings.enemy;
   Node& node = follower.GetNode();
   AddHull(node, tags::kPlayer, kTankLayer, {2.9f, 2, 5});
 
@@ -189,10 +190,10 @@ TankGun BuildTank(TankGameManager& level, const Route& route) {
                  "ProudIdle");
 
   // Off to one side: from dead astern the officer hides the gun, and it could be any vehicle.
-  level.camFollow = node.AddChild("CamFollow", {.position = {1.5f, 8.2f, -12}});
+  settings.camFollow = node.AddChild("CamFollow", {.position = {1.5f, 8.2f, -12}});
   return BuildGun(
-      level, tank,
-      AddLevelCamera(*level.camFollow,
+      level, *settings.enemy, tank,
+      AddLevelCamera(*settings.camFollow,
                      {.pose = {.euler = {19, -4.8f, 0}}, .fieldOfView = 45, .shadowReach = 36, .haze = 80}));
 }
 

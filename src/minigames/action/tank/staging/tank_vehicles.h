@@ -8,7 +8,7 @@
 namespace kestrow::TankLevel {
 
 /// A pickup full of loot, with the thief on its back and a health bar over him.
-void BuildGetawayCar(TankGameManager& level, const TankRecords& records);
+TankCarPathFollower& BuildGetawayCar(TankGameManager& level, const TankRecords& records);
 /// The gun and its sight, for the HUD to complete with its cross hairs and reload ring and give them.
 struct TankGun {
   TankAttack& attack;
@@ -17,8 +17,9 @@ struct TankGun {
   TankSightSettings sighting;
 };
 
-/// With the camera, the gun and the rocket. The getaway car must be there already.
-TankGun BuildTank(TankGameManager& level, const Route& route);
+/// With the camera, whose mount goes into the root's settings, the gun and the rocket. The getaway car must
+/// be in the settings already.
+TankGun BuildTank(TankGameManager& level, TankGameManager::Settings& settings, const Route& route);
 void BuildTraffic(TankGameManager& level, const TankRecords& records);
 
 }  // namespace kestrow::TankLevel
