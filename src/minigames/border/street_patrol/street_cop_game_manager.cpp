@@ -13,7 +13,7 @@ namespace kestrow::CopPatrol {
 
 void StreetCop_GameManager::OnLevelInit() {
   constexpr std::array kChaseMusic{WhichSound::Chase1, WhichSound::Chase2, WhichSound::Chase3};
-  const NodeTemplate& variant = VariantOf(rules->Table(), streetCop_LevelManagers);
+  const NodeTemplate& variant = VariantOf(rules->Table(), settings.streetCop_LevelManagers);
   levelManager_ = GetNode().Spawn("Patrol", variant).Require<StreetCop_LevelManager>();
   loopSound_ = Random().Pick(kChaseMusic);
   tutorialID_ = 0;
@@ -53,7 +53,7 @@ void StreetCop_GameManager::SendTutorialArrowToNext() {
   const bool isFirstPatrol = rules->Counter() == 0;
   const std::optional<Vec3> next =
       isFirstPatrol ? levelManager_->GetNpcPosition(tutorialID_++) : std::nullopt;
-  tutorialArrowHolder->SetPosition(next ? *next + kUp * yPos : kParked);
+  tutorialArrowHolder->SetPosition(next ? *next + kUp * settings.yPos : kParked);
 }
 
 void StreetCop_GameManager::Restart() {

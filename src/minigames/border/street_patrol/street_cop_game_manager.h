@@ -30,16 +30,25 @@ class StreetCop_GameManager final : public Component,
                                     public IFootChase,
                                     public IPatrolListener {
  public:
-  /// Each builds a variant on a node that gets a StreetCop_LevelManager, and wires the handles below.
-  std::vector<NodeTemplate> streetCop_LevelManagers;
+  /// What the scene gives the root once, as it makes it.
+  struct Settings {
+    /// Each builds a variant on a node that gets a StreetCop_LevelManager, and wires the handles below.
+    std::vector<NodeTemplate> streetCop_LevelManagers;
+    float yPos = 4.7f;  ///< Of the tutorial arrow above a suspect's feet, in the town's units.
+  };
+
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+
   Handle<PatrolRules> rules;  ///< On this node, for every variant; it knows the mode.
+
+  // The variant's parts, which its build wires afresh at each restart.
   Handle<StreetCop_UIManager> streetCop_UIManager;
   Handle<CharController> charControllerRef;
   Handle<CamController> camController;
   Handle<RandomizedRunRoadManager> randomizedRunRoadManager;  ///< Empty where nobody runs.
   Handle<SpriteRenderer> vidIcon;
   Handle<Node> tutorialArrowHolder;
-  float yPos = 0;  ///< Of the arrow, above a suspect's feet.
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;

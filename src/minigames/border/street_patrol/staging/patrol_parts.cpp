@@ -162,7 +162,6 @@ CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game) {
 void BuildMarkers(Node& patrol, StreetCop_GameManager& game) {
   game.vidIcon = patrol.AddChild("VideoBadge").Add<SpriteRenderer>(Sprite(), 1.2f, Facing::Upright);
   game.tutorialArrowHolder = AddTutorialArrow(patrol);
-  game.yPos = 4.7f;
 }
 
 /// They hear in this order: the camera must have let go of a suspect before the officer walks on.

@@ -69,10 +69,14 @@ void BuildStreetPatrolScene(Scene& scene) {
   Node& root = scene.AddRoot("StreetPatrol");
   auto& game = root.Add<StreetCop_GameManager>();
   game.rules = root.Add<PatrolRules>();
+  StreetCop_GameManager::Settings settings;
   for (const VariantRecord& variant : records.variants) {
-    game.streetCop_LevelManagers.push_back([&game, variant, road = records.roads.at(variant.roadID)](
-                                               Node& patrol) { BuildVariant(patrol, game, variant, road); });
+    settings.streetCop_LevelManagers.push_back(
+        [&game, variant, road = records.roads.at(variant.roadID)](Node& patrol) {
+          BuildVariant(patrol, game, variant, road);
+        });
   }
+  game.Configure(std::move(settings));
 }
 
 }  // namespace kestrow::CopPatrol

@@ -90,12 +90,14 @@ void BuildCarTicketScene(Scene& scene) {
   auto& game = root.Add<StreetCop_GameManager>();
   game.rules = root.Add<PatrolRules>(/*isCarTicket=*/true);
   // A row of cars has no road of its own: each variant takes the street's roads in turn.
+  StreetCop_GameManager::Settings settings;
   for (std::size_t i = 0; i < variants.size(); ++i) {
-    game.streetCop_LevelManagers.push_back(
+    settings.streetCop_LevelManagers.push_back(
         [&game, variant = variants[i], road = street.roads.at(i % street.roads.size())](Node& patrol) {
           BuildCarVariant(patrol, game, variant, road);
         });
   }
+  game.Configure(std::move(settings));
 }
 
 }  // namespace kestrow::CopPatrol
