@@ -40,10 +40,24 @@ void DragMovement::OnMouseInputDrag() {
                      options.verticalDivider > 0 ? options.verticalDivider : options.interpolationDivider);
   travel_ = ((Pointer::Position() - inputStartPos_) * sense - range) / divider;
   const auto [horizontal, vertical] = kDrivenAxes.at(static_cast<int>(options.movementType));
+  Vec2 target(objectStartPos_[horizontal] + travel_.x, objectStartPos_[vertical] + travel_.y);
+  if (options.creepWhenStill > 0) {
+    target = {Creep(target.x, travel_.x, lastTarget_.x, crept_.x),
+              Creep(target.y, travel_.y, lastTarget_.y, crept_.y)};
+  }
   objectNextPos = objectToDrag->LocalPosition();
-  objectNextPos[horizontal] = Clamp(objectStartPos_[horizontal] + travel_.x, options.xMin, options.xMax);
-  if (options.drivesVertical)
-    objectNextPos[vertical] = Clamp(objectStartPos_[vertical] + travel_.y, options.yMin, options.yMax);
+  objectNextPos[horizontal] = Clamp(target.x, options.xMin, options.xMax);
+  if (options.drivesVertical) objectNextPos[vertical] = Clamp(target.y, options.yMin, options.yMax);
+}
+
+float DragMovement::Creep(float target, float travel, float& last, float& crept) const {
+  if (target == last) {
+    crept += (travel > 0 ? options.creepWhenStill : -options.creepWhenStill) * Time::Delta();
+  } else {
+    crept = target;
+  }
+  last = target;
+  return crept;
 }
 
 void DragMovement::PhysicsStepObjectTransform() {

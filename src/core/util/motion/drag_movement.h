@@ -6,8 +6,8 @@ namespace kestrow {
 
 /// Turns a drag of the pointer into a bounded target on two local axes of a node, and eases the node
 /// towards it. The target is where the node was at the press plus the pointer's travel since. It is every
-/// drag of the game: the search hands, the street patrol's camera, the plates' beam, and the steering of the
-/// chases (`AcrossTheRoad`) and of the tank's sight, and the arrest tools.
+/// drag of the game: the search hands, the street patrol's camera, the plates' beam, the pull-over's radar,
+/// and the steering of the chases (`AcrossTheRoad`) and of the tank's sight, and the arrest tools.
 ///
 /// Not a component: its owner calls MyUpdate every frame and MyPhysicsStep every physics step, or the single
 /// steps where it has conditions of its own.
@@ -38,6 +38,10 @@ class DragMovement {
     /// Each easing goes `interpolationSpeed` fixed steps of the way, however long the frame: for an owner
     /// that eases once a frame and, like the arrest tools, counts frames.
     bool easesByTheStep = false;
+    /// Local units a second by which the target creeps on, the way that the finger last went, while the
+    /// finger is held still: a hand that is not quite steady, as the pull-over's radar. 0 for none; the
+    /// bounds hold.
+    float creepWhenStill = 0;
   };
 
   /// A chase's steering: the local x across the road between `xMin` and `xMax`, eased at `speed` a second,
@@ -79,6 +83,8 @@ class DragMovement {
     options = given;
     OnMouseInputDown();
   }
+  /// A new target from the pointer; with `creepWhenStill`, one that creeps while the pointer has not moved
+  /// since the last call.
   void OnMouseInputDrag();
   void OnMouseInputUp() { isInputDown_ = false; }
   void PhysicsStepObjectTransform();
@@ -87,9 +93,13 @@ class DragMovement {
   void SetRotation(Quat newRotation);
 
  private:
+  /// One axis's target, as it creeps: `last` is the target that the pointer gave at the last call.
+  float Creep(float target, float travel, float& last, float& crept) const;
+
   Vec3 objectStartPos_;
   Vec2 inputStartPos_;
   Vec2 travel_;
+  Vec2 lastTarget_, crept_;  ///< Kept across drags, as the creep goes on from where it was.
   bool isInputDown_ = false;
 };
 

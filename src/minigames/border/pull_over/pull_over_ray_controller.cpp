@@ -1,6 +1,5 @@
 #include "minigames/border/pull_over/pull_over_ray_controller.h"
 
-#include "engine/frame/time.h"
 #include "engine/input/input.h"
 #include "minigames/border/pull_over/pull_over_car.h"
 #include "minigames/border/pull_over/pull_over_manager.h"
@@ -11,6 +10,7 @@ namespace {
 
 constexpr float kUnlockAfter = 1.5f;
 constexpr float kBeamStretch = 10, kBeamReach = 80;
+/// Local units a second that the aim creeps under a still finger.
 constexpr float kDriftSpeed = 0.1f;
 
 }  // namespace
@@ -25,7 +25,7 @@ void PullOverRayController::StartAiming() {
   for (const Handle<LineRenderer>& line : rayParameters.borderLines) line->GetNode().SetActive(true);
   tutohand->SetActive(true);
   isInputLocked = true;
-  objNextPos_ = moveCube->LocalPosition();
+  aim_.objectNextPos = moveCube->LocalPosition();
   After(kUnlockAfter, [this] {
     isInputLocked = false;
     isInputDown = false;
@@ -92,33 +92,15 @@ void PullOverRayController::CheckTutorialHand() {
 
 void PullOverRayController::OnMouseInputDown() {
   isInputDown = true;
-  inputStartPos_ = Pointer::Position();
-  objStartPos_ = moveCube->LocalPosition();
+  DragMovement::Options options = inputs;
+  options.creepWhenStill = kDriftSpeed;
+  aim_.OnMouseInputDown(moveCube, options);
 }
 
-// Where the finger has not moved since the last call, the aim creeps on the way that the drag goes.
-float PullOverRayController::Drift(float raw, float& last, float& drunk, float delta) const {
-  if (raw == last) {
-    drunk += (delta >= 0 ? -kDriftSpeed : kDriftSpeed) * Time::Delta();
-  } else {
-    drunk = raw;
-  }
-  last = raw;
-  return drunk;
-}
-
-void PullOverRayController::OnMouseInputDrag() {
-  const Vec2 delta = (inputStartPos_ - Pointer::Position()) / inputs.interpolationDivider;
-  const float x = Drift(objStartPos_.x - delta.x, xDrunkLast_, xDrunk_, delta.x);
-  const float y = Drift(objStartPos_.y - delta.y, yDrunkLast_, yDrunk_, delta.y);
-  objNextPos_ = {Clamp(x, inputs.xMin, inputs.xMax), Clamp(y, inputs.yMin, inputs.yMax),
-                 moveCube->LocalPosition().z};
-}
+void PullOverRayController::OnMouseInputDrag() { aim_.OnMouseInputDrag(); }
 
 void PullOverRayController::FollowStep() {
-  Node& aim = *moveCube;
-  aim.SetLocalPosition(
-      Lerp(aim.LocalPosition(), objNextPos_, Clamp01(inputs.interpolationSpeed * Time::Delta())));
+  aim_.PhysicsStepObjectTransform();
   TurnRadarObjectToEndPosition();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/util/motion/drag_movement.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 
@@ -10,14 +11,6 @@ namespace kestrow::PullOver {
 
 class PullOverCar;
 class PullOverManager;
-
-/// How the finger steers the aim: bounds of the aim point's local position, screen units for one local unit,
-/// and how fast the aim follows, a second.
-struct DragInputs {
-  float xMin = -1, xMax = 1, yMin = -1, yMax = 1;
-  float interpolationDivider = 300;
-  float interpolationSpeed = 8;
-};
 
 /// The beam's three lines, each from its own point on the radar.
 struct PatrolRayParameters {
@@ -32,7 +25,9 @@ struct PatrolRayParameters {
 class PullOverRayController final : public Component {
  public:
   Handle<PullOverManager> _manager;
-  DragInputs inputs;
+  /// How the finger steers the aim point across its local x and y: the bounds, the screen units for one local
+  /// unit and how fast the aim follows, a second. The creep is the radar's own.
+  DragMovement::Options inputs;
   PatrolRayParameters rayParameters;
   Handle<Node> moveCube;  ///< The aim point.
   Handle<Node> radarObject;
@@ -56,17 +51,14 @@ class PullOverRayController final : public Component {
   void TurnRadarObjectToEndPosition();
   void SetLinesPosition(Vec3 end);
 
-  Vec3 AimTarget() const { return objNextPos_; }
+  Vec3 AimTarget() const { return aim_.objectNextPos; }
 
  private:
   void OnUpdate() override;
   void OnPhysicsStep() override;
   bool Reading() const;
-  float Drift(float raw, float& last, float& drunk, float delta) const;
 
-  Vec2 inputStartPos_;
-  Vec3 objStartPos_, objNextPos_;
-  float xDrunkLast_ = 0, yDrunkLast_ = 0, xDrunk_ = 0, yDrunk_ = 0;
+  DragMovement aim_;
   std::optional<CastHit> hit_;
 };
 

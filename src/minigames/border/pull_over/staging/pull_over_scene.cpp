@@ -34,7 +34,7 @@ const PositionRotationHolder kPoliceCarRest{{-2.79f, -1.5f, -1.46f}, {0, 25, 0}}
 /// The aim moves on an upright sheet across the road ahead, in the road's space. It rests on the verge beside
 /// the shoulder, off both lanes, so that no car reads until the player drags the beam onto it.
 const Pose kAimSpace{.position = {2.6f, -0.6f, 24}};
-const DragInputs kAim{
+const DragMovement::Options kAim{
     .xMin = -12, .xMax = 3, .yMin = -1.2f, .yMax = 2.5f, .interpolationDivider = 90, .interpolationSpeed = 9};
 /// In the officer's hand at the lower left of the roadside view, pointing down the road.
 const Pose kRadarAt{{-5.0f, 2.75f, -5.3f}, {8, 25, 0}};
