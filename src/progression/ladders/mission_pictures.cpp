@@ -7,6 +7,7 @@
 #include "art/guns/guns.h"
 #include "art/people/cast.h"
 #include "art/people/portraits.h"
+#include "art/props/bomb_vest.h"
 #include "art/sets/sets.h"
 #include "art/vehicles/airliner.h"
 
@@ -120,14 +121,6 @@ void StageRaid(Node& root, const Take& take) {
       kPistol);
 }
 
-/// Sticks of dynamite on a board, with the timer's box in the middle, lying in x and y against the chest.
-void DynamiteVest(Model& m) {
-  m.Box({0.46f, 0.42f, 0.03f}, kBrown).Round(0.015f);
-  m.Capsule(0.04f, 0.38f, kRed).At(-0.18f, 0, 0.04f).Repeat(5, {0.09f, 0, 0});
-  m.Box({0.2f, 0.12f, 0.06f}, kInk).Round(0.01f).At(0, 0.02f, 0.08f);
-  m.Box({0.14f, 0.05f, 0.01f}, kRed).At(0, 0.03f, 0.115f);
-}
-
 /// Somebody with the vest strapped on and the hands up, and an officer who crouches to the wires.
 void StageBomb(Node& root, const Take& take) {
   AddUniqueModel(root, "Lobby", [&](Model& m) {
@@ -140,7 +133,9 @@ void StageBomb(Node& root, const Take& take) {
                Clips().Get("HandsUp"), Expression::Shock);
   if (wearer.GetOutfit().Wears("camera")) wearer.Wear(wearer.GetOutfit().Without("camera"));
   const Vec3 chest = wearer.GetNode().ToLocal(wearer.BoneNode(Bone::Spine2).Position());
-  AddUniqueModel(wearer.GetNode(), "Vest", DynamiteVest, {.position = chest + Vec3(0, 0.02f, 0.17f)});
+  // Upright on the chest, its board clear of the shirt, and a little smaller than the bomb's own close-up.
+  AddModel(wearer.GetNode(), "BombVest", BombVest,
+           {.position = chest + Vec3(0, 0.0f, 0.2f), .euler = {90, 0, 0}, .scale = Vec3(0.85f)});
   AddPosed(root, {-0.4f, 0, -0.6f}, -60, OfficerOutfit(take.firstPerson % kOfficerCount),
            Clips().Get("Think"), Expression::Nervous);
 }

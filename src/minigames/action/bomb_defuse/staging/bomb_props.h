@@ -18,8 +18,6 @@ void PlugSleeve(Model& m);
 void KeypadBase(Model& m);
 /// A key, a hundredth of its size: keys stand at scale 100.
 void Key(Model& m, Color face);
-/// What the person wears: a vest of red sticks and a box, the same turned round in its plane.
-void BombVest(Model& m);
 /// The paper tag with the code, tied beside the keypad.
 void Tag(Model& m);
 

@@ -4,6 +4,7 @@
 #include "art/effects/effects.h"
 #include "art/people/cast.h"
 #include "art/people/rigging.h"
+#include "art/props/bomb_vest.h"
 #include "art/sets/sets.h"
 #include "core/persistence/side_models.h"
 #include "core/util/motion/ragdoll_controller.h"
