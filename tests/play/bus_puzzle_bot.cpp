@@ -86,7 +86,7 @@ class BusPuzzleBot final : public Bot {
   }
 
   Vec2 OnScreen(const PuzzleCar& bus) const {
-    return Vec2(Level<JamManager>().levelCamera->WorldToScreen(bus.GetNode().Position() + kUp));
+    return Vec2(Level<JamManager>().settings.levelCamera->WorldToScreen(bus.GetNode().Position() + kUp));
   }
 
   LineManager& Line() const { return Level<LineManager>(); }

@@ -103,7 +103,7 @@ TEST_F(BusPuzzleTest, ABusTappedBehindAnotherThudsAsItMeetsIt) {
   ASSERT_NE(blocked, buses.end());
   const Vec3 stood = (*blocked)->GetNode().Position();
   calls.Forget();
-  driver.Tap(Vec2(Scenes::Find<JamManager>()->levelCamera->WorldToScreen(stood + kUp)));
+  driver.Tap(Vec2(Scenes::Find<JamManager>()->settings.levelCamera->WorldToScreen(stood + kUp)));
   driver.Wait(1);
   EXPECT_EQ(Heard("BusEscapeCrash"), 1);
   EXPECT_LT(Distance((*blocked)->GetNode().Position(), stood), 0.1f) << "back where it stood";

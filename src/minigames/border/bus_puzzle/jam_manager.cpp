@@ -6,17 +6,17 @@
 namespace kestrow::BusPuzzle {
 
 void JamManager::OnStart() {
-  if (isTest) OnLevelInit();
+  if (settings.isTest) OnLevelInit();
 }
 
 void JamManager::OnLevelInit() {
-  puzzleLevelManager->InitLevel(testLevel);
-  lineManager->Init(puzzleLevelManager->SortedColors());
+  settings.puzzleLevelManager->InitLevel(settings.testLevel);
+  settings.lineManager->Init(settings.puzzleLevelManager->SortedColors());
 }
 
 void JamManager::OnLevelClose() {
-  puzzleLevelManager->DeInitLevel();
-  lineManager->DeInit();
+  settings.puzzleLevelManager->DeInitLevel();
+  settings.lineManager->DeInit();
 }
 
 }  // namespace kestrow::BusPuzzle

@@ -12,11 +12,17 @@ class PuzzleLevelManager;
 /// `isTest` starts itself as its scene starts, without the level loader.
 class JamManager final : public Component, public ILevel {
  public:
-  Handle<Camera> levelCamera;
-  Handle<PuzzleLevelManager> puzzleLevelManager;
-  Handle<LineManager> lineManager;
-  bool isTest = true;
-  int testLevel = 0;  ///< The layout that it plays.
+  /// What the scene gives the root once, having made the parts, which it owns; the handles are required.
+  struct Settings {
+    Handle<Camera> levelCamera;
+    Handle<PuzzleLevelManager> puzzleLevelManager;  ///< Shows the layout.
+    Handle<LineManager> lineManager;                ///< The queue of its colours.
+    bool isTest = true;
+    int testLevel = 0;  ///< The layout that it plays, from 0.
+  };
+
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;

@@ -253,9 +253,7 @@ void BuildBusPuzzleScene(Scene& scene) {
                   .countText = hud.count,
                   .puzzleParkManager = park,
                   .puzzleTransferManager = transfer});
-  jam.levelCamera = camera;
-  jam.puzzleLevelManager = levels;
-  jam.lineManager = line;
+  jam.Configure({.levelCamera = camera, .puzzleLevelManager = levels, .lineManager = line});
   root.Add<BusActing>(BusActing::Settings{.buses = std::move(buses),
                                           .line = line,
                                           .hint = hud.hint,
