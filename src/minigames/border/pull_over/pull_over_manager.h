@@ -75,9 +75,7 @@ class PullOverManager final : public Component, public ILevel {
 
   // ---- The state of a stop
   float playerCurrentPoint = 0;
-  int playedCount = 0;  ///< Stops won in this level.
-  CurrentProcedure currentProcedure = CurrentProcedure::None;
-  Handle<Animator> selectedCarAnimator;
+  int playedCount = 0;                 ///< Stops won in this level.
   Handle<PullOverCar> selectedDriver;  ///< Under the beam; the radar keeps it.
   Handle<PullOverCar> stageTwoDriver;  ///< The car stopped.
 
@@ -154,6 +152,8 @@ class PullOverManager final : public Component, public ILevel {
   void ShowCam(int index);
 
   LevelSkeleton level_{kPullOverTable};
+  CurrentProcedure currentProcedure = CurrentProcedure::None;
+  Handle<Animator> selectedCarAnimator;  ///< The police car of the officer whom the player has chosen.
   bool judged_ = false;
   bool stopping_ = false;  ///< A car is being stopped, or has been, in this stop.
   bool fined_ = false;
