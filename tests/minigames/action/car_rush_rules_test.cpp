@@ -294,7 +294,8 @@ TEST_F(CarRushRules, StoredChoicesThatNameNoModelShowTheFirstAndOthersShowTheirO
   EXPECT_TRUE(Police().settings.cars[5]->IsActive());
   EXPECT_EQ(Police().settings.cars.size(), 12u);
   const UIManager& texts = *Find<UIManager>();
-  EXPECT_EQ(texts.getaway->sprite, texts.getawayPictures.at(3)) << "the bar shows the car that flees";
+  EXPECT_EQ(texts.settings.getaway->sprite, texts.settings.getawayPictures.at(3))
+      << "the bar shows the car that flees";
 
   DataModel::ChaseCarIndex = 99;
   DataModel::SelectedCar = -4;
@@ -303,7 +304,7 @@ TEST_F(CarRushRules, StoredChoicesThatNameNoModelShowTheFirstAndOthersShowTheirO
   EXPECT_FALSE(Fleeing().carDatas[3].carModel->IsActive());
   EXPECT_TRUE(Police().settings.cars[0]->IsActive());
   EXPECT_EQ(&Police().SelectedCar(), Police().settings.cars[0].Get());
-  EXPECT_EQ(texts.getaway->sprite, texts.getawayPictures.at(0));
+  EXPECT_EQ(texts.settings.getaway->sprite, texts.settings.getawayPictures.at(0));
   const Node* anchor = &Fleeing().GetCarRopes(1);
   while (anchor && anchor != Fleeing().carDatas[0].carModel.Get()) anchor = anchor->Parent();
   EXPECT_TRUE(anchor) << "the ropes hold the model shown";

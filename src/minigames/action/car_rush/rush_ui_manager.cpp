@@ -13,24 +13,25 @@ constexpr int kTextTutorialInfo = 765, kTextTapToPlay = 8, kTextSwipe = 9, kText
 }  // namespace
 
 void UIManager::OnCreate() {
-  startZ_ = enemyCar->Position().z;
-  endZ_ = finishPoint->Position().z;
+  startZ_ = settings.enemyCar->Position().z;
+  endZ_ = settings.finishPoint->Position().z;
 }
 
 void UIManager::Reseting() {
-  BindText(*tutorialInfo, kTextTutorialInfo);
-  BindText(*tapToPlay, kTextTapToPlay);
-  BindText(*swipe, kTextSwipe);
-  BindText(*suspect, kTextSuspect);
-  BindText(*catching, kTextCatching);
+  BindText(*settings.tutorialInfo, kTextTutorialInfo);
+  BindText(*settings.tapToPlay, kTextTapToPlay);
+  BindText(*settings.swipe, kTextSwipe);
+  BindText(*settings.suspect, kTextSuspect);
+  BindText(*settings.catching, kTextCatching);
   // After the fleeing car's own reset, which comes first under the root: it has picked its model.
-  const int model = enemyCar->Require<AiCar>().ChosenModel();
-  if (model < std::ssize(getawayPictures)) getaway->sprite = getawayPictures[model];
+  const int model = settings.enemyCar->Require<AiCar>().ChosenModel();
+  if (model < std::ssize(settings.getawayPictures))
+    settings.getaway->sprite = settings.getawayPictures[model];
 }
 
 void UIManager::OnPhysicsStep() {
   // Beyond the finish it reads more than 1, and the bar shows full.
-  finishBar->SetValue(SenkHelper::Remap(enemyCar->Position().z, startZ_, endZ_, 0, 1));
+  settings.finishBar->SetValue(SenkHelper::Remap(settings.enemyCar->Position().z, startZ_, endZ_, 0, 1));
 }
 
 }  // namespace kestrow::RushLevel2

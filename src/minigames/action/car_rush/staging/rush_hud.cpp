@@ -18,7 +18,7 @@ Sprite SidePicture(int index, const CarOptions& car) {
                    {.width = 240, .height = 150, .yaw = -90, .pitch = 8, .margin = 0.03f});
 }
 
-void BuildFinishBar(Node& hud, UIManager& texts) {
+void BuildFinishBar(Node& hud, UIManager::Settings& texts) {
   const auto bar = kit::AddBar(hud, "FinishBar", {anchor::kTop, {-20, -110}, {700, 56}}, {.tone = kit::kRed});
   kit::AddIcon(*bar.node, "Flag", {anchor::kRight, {40, 8}, {104, 104}}, EmojiSprite("🏁"));
   Image& getaway = kit::AddIcon(*bar.node, "Getaway", {.size = {136, 86}});
@@ -29,7 +29,7 @@ void BuildFinishBar(Node& hud, UIManager& texts) {
   texts.finishBar = bar.slider;
 }
 
-Node& BuildWaitPlay(Node& hud, UIManager& texts) {
+Node& BuildWaitPlay(Node& hud, UIManager::Settings& texts) {
   Node& prompt = AddRect(hud, "WaitPlay");
   // On the road ahead of the police car, where the hand and the words leave the car in view.
   texts.tapToPlay =
@@ -38,7 +38,7 @@ Node& BuildWaitPlay(Node& hud, UIManager& texts) {
   return prompt;
 }
 
-Node& BuildTutorial(Node& hud, UIManager& texts) {
+Node& BuildTutorial(Node& hud, UIManager::Settings& texts) {
   Node& tutorial = AddRect(hud, "Tutorial");
   // Over the road ahead, clear of the car and of the catching bar.
   texts.tutorialInfo = kit::AddHint(tutorial, "Hint", kTextTutorialInfo, anchor::kTop, {0, -250}).label;
@@ -49,7 +49,7 @@ Node& BuildTutorial(Node& hud, UIManager& texts) {
 }
 
 // Below the radio's bubble, which comes in at the top as the suspect is reached.
-void BuildCatching(Node& hud, Chaser& chaser, UIManager& texts) {
+void BuildCatching(Node& hud, Chaser& chaser, UIManager::Settings& texts) {
   Node& panel = AddRect(hud, "Catching", {anchor::kTop, {0, -560}, {720, 170}});
   texts.catching = &kit::AddText(panel, "Words", {anchor::kTop, {0, 0}, {720, 80}}, kTextCatching,
                                  kit::Outlined(64, palette::kYellow));
@@ -60,7 +60,7 @@ void BuildCatching(Node& hud, Chaser& chaser, UIManager& texts) {
 
 }  // namespace
 
-void BuildHud(Node& root, RushGameManager::Settings& settings, Chaser& chaser, UIManager& texts) {
+void BuildHud(Node& root, RushGameManager::Settings& settings, Chaser& chaser, UIManager::Settings& texts) {
   Node& hud = AddLevelHud(root);
   BuildFinishBar(hud, texts);
   settings.waitPlay = BuildWaitPlay(hud, texts);

@@ -54,17 +54,18 @@ void BuildCarRushScene(Scene& scene) {
       AddGetawayShot(level, road, police.controller->GetNode(), fleeing.GetNode(), records.finishZ);
 
   auto& texts = root.AddChild("Texts").Add<UIManager>();
-  texts.enemyCar = fleeing.GetNode();
-  texts.finishPoint = AddFinishGantry(root, "Finish",
-                                      {.z = records.finishZ,
-                                       .width = 2 * lanes.HalfWidth(),
-                                       .textId = kTextFinish,
-                                       .tag = tags::kFinish,
-                                       .height = kBoardHeight,
-                                       .fontSize = 120});
-  texts.suspect = fleeing.chaseUI->FindNamed("Suspect")->Require<Label>();
-  BuildHud(root, settings, *police.chaser, texts);
-  getaway.finishBar = texts.finishBar->GetNode();
+  UIManager::Settings words{.enemyCar = fleeing.GetNode(),
+                            .finishPoint = AddFinishGantry(root, "Finish",
+                                                           {.z = records.finishZ,
+                                                            .width = 2 * lanes.HalfWidth(),
+                                                            .textId = kTextFinish,
+                                                            .tag = tags::kFinish,
+                                                            .height = kBoardHeight,
+                                                            .fontSize = 120}),
+                            .suspect = fleeing.chaseUI->FindNamed("Suspect")->Require<Label>()};
+  BuildHud(root, settings, *police.chaser, words);
+  getaway.finishBar = words.finishBar->GetNode();
+  texts.Configure(std::move(words));
   level.Configure(std::move(settings));
   root.SetActive(true);
 }
