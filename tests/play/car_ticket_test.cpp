@@ -146,7 +146,7 @@ TEST_F(CarTicketTest, EachCardLineShowsRedExactlyForAFault) {
       driver.Wait(0.5f);  // The card has popped in.
       const Bitmap shot = driver.Shot();
       for (int line = 0; line < 3; ++line) {
-        const Vec2 at = RectOf(*card.carInfoImages[line]).ScreenRect().Center() *
+        const Vec2 at = RectOf(*card.settings.carInfoImages[line]).ScreenRect().Center() *
                         Vec2(shot.Width(), shot.Height()) / Screen::Size();
         const Pixel seen = shot.At(static_cast<int>(at.x), shot.Height() - 1 - static_cast<int>(at.y));
         const bool red = checked->carCardData.carInfo[line].isItemRED;

@@ -5,20 +5,20 @@
 
 namespace kestrow {
 
-void CarUIIDCard::SetIDCardHolder(bool shown) { idCardHolder->SetActive(shown); }
+void CarUIIDCard::SetIDCardHolder(bool shown) { settings.idCardHolder->SetActive(shown); }
 
-bool CarUIIDCard::IsShown() const { return idCardHolder->IsActiveSelf(); }
+bool CarUIIDCard::IsShown() const { return settings.idCardHolder->IsActiveSelf(); }
 
 void CarUIIDCard::SetIDCardData(const CarTicket::CarIDCardData& data) {
-  carImg->sprite = data.carPhoto;
-  licenceText->SetText(data.licencePlateNumber);
+  settings.carImg->sprite = data.carPhoto;
+  settings.licenceText->SetText(data.licencePlateNumber);
   for (int line = 0; line < std::ssize(data.carInfo); ++line)
     SetInfoText(line, data.carInfo[line].isItemRED, data.carInfo[line].itemText);
 }
 
 void CarUIIDCard::SetInfoText(int line, bool isItemRED, const std::string& text) {
-  carInfoTexts.at(line)->SetText(text);
-  carInfoImages.at(line)->color = isItemRED ? redTextColors : greenTextColors;
+  settings.carInfoTexts.at(line)->SetText(text);
+  settings.carInfoImages.at(line)->color = isItemRED ? settings.redTextColors : settings.greenTextColors;
 }
 
 }  // namespace kestrow

@@ -18,13 +18,19 @@ namespace kestrow {
 /// A car's registration card: its photo, its plate and three lines, each marked red for a fault or green.
 class CarUIIDCard final : public Component, public ILevelItem {
  public:
-  Handle<Node> idCardHolder;  ///< The card, which pops in when shown.
-  Handle<Image> carImg;
-  Handle<Label> licenceText;
-  std::array<Handle<Label>, 3> carInfoTexts;
-  std::array<Handle<Graphic>, 3> carInfoImages;  ///< The markers beside the lines.
-  Color redTextColors = kWhite;
-  Color greenTextColors = kWhite;
+  /// The card's parts, which the screen makes and owns and gives once; all are required.
+  struct Settings {
+    Handle<Node> idCardHolder;  ///< The card, which pops in when shown.
+    Handle<Image> carImg;
+    Handle<Label> licenceText;
+    std::array<Handle<Label>, 3> carInfoTexts;
+    std::array<Handle<Graphic>, 3> carInfoImages;  ///< The markers beside the lines,
+    Color redTextColors = kWhite;                  ///< for a fault,
+    Color greenTextColors = kWhite;                ///< and for none.
+  };
+
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void OnLevelInit() override { SetIDCardHolder(false); }
   void OnLevelReset() override {}

@@ -28,12 +28,13 @@ Label& AddCardLine(Node& page, float y) {
 }
 
 IDCartController& BuildIdCard(Node& hud) {
-  auto& card = hud.Add<IDCartController>();
+  auto& controller = hud.Add<IDCartController>();
   const kit::Tone tintable{kWhite, Rgb(0xb4b4b4)};
-  card.idCardOverlay =
-      kit::AddPlate(hud, "IdCard", {anchor::kTop, kCardAt, {1010, 350}}, {.tone = tintable, .gloss = false});
-  card.redOverlayColor = palette::kRed;
-  card.greenOverlayColor = palette::kGreen;
+  IDCartController::Settings card{
+      .idCardOverlay = kit::AddPlate(hud, "IdCard", {anchor::kTop, kCardAt, {1010, 350}},
+                                     {.tone = tintable, .gloss = false}),
+      .redOverlayColor = palette::kRed,
+      .greenOverlayColor = palette::kGreen};
   card.idCardHolder = card.idCardOverlay->GetNode();
   card.idCardHolder->Add<kit::PlayWhenShown>(kit::PopIn);
 
@@ -48,7 +49,8 @@ IDCartController& BuildIdCard(Node& hud) {
                                   kit::Plain(60, palette::kNavy, TextAlign::Left));
   card.crimeText_2 = AddCardLine(page, 14);
   card.crimeText_3 = AddCardLine(page, -84);
-  return card;
+  controller.Configure(std::move(card));
+  return controller;
 }
 
 Node& AddVerdictPanel(Node& hud, std::string name, const StreetCop_UIManager::Settings& ui) {

@@ -7,14 +7,14 @@
 namespace kestrow::CopPatrol {
 
 void IDCartController::SetIDCart(const NPCIDCartData& data, const Sprite& profilePhoto) {
-  npcProfileImage->sprite = profilePhoto;
-  crimeText_1->SetText(data.npcCrime_1);
-  BindText(*crimeText_2, data.crimeID_1);
-  BindText(*crimeText_3, data.crimeID_2);
-  idCardOverlay->color = data.isCriminal ? redOverlayColor : greenOverlayColor;
-  idCardHolder->SetActive(true);
+  settings.npcProfileImage->sprite = profilePhoto;
+  settings.crimeText_1->SetText(data.npcCrime_1);
+  BindText(*settings.crimeText_2, data.crimeID_1);
+  BindText(*settings.crimeText_3, data.crimeID_2);
+  settings.idCardOverlay->color = data.isCriminal ? settings.redOverlayColor : settings.greenOverlayColor;
+  settings.idCardHolder->SetActive(true);
 }
 
-void IDCartController::CloseIDCard() { idCardHolder->SetActive(false); }
+void IDCartController::CloseIDCard() { settings.idCardHolder->SetActive(false); }
 
 }  // namespace kestrow::CopPatrol

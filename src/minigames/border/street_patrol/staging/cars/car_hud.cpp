@@ -28,7 +28,7 @@ const Vec2 kHintAt{0, -660};
 constexpr float kUpperRow = kButtonRow + 200;
 
 // Each line has room for two rows, where a language's words would otherwise shrink too far.
-Label& AddCardLine(Node& page, CarUIIDCard& card, int line) {
+Label& AddCardLine(Node& page, CarUIIDCard::Settings& card, int line) {
   const float y = 26 - line * 82.0f;
   // White, so that the line's red or green, which tints it, shows as it is.
   card.carInfoImages.at(line) =
@@ -39,13 +39,12 @@ Label& AddCardLine(Node& page, CarUIIDCard& card, int line) {
 
 /// The car's picture on the left, its plate above three lines, each with its marker.
 CarUIIDCard& BuildCard(Node& hud) {
-  auto& card = hud.Add<CarUIIDCard>();
+  auto& controller = hud.Add<CarUIIDCard>();
   Node& holder =
       kit::AddPlate(hud, "CarCard", {anchor::kTop, kCardAt, {1010, 420}}, {.gloss = false}).GetNode();
   holder.Add<kit::PlayWhenShown>(kit::PopIn);
-  card.idCardHolder = holder;
-  card.redTextColors = palette::kRed;
-  card.greenTextColors = palette::kGreen;
+  CarUIIDCard::Settings card{
+      .idCardHolder = holder, .redTextColors = palette::kRed, .greenTextColors = palette::kGreen};
   Node& page = AddShape(holder, "Page", Stretched({22, 34, 22, 22}), {.fill = palette::kPaper, .radius = 26})
                    .GetNode();
   Node& frame = AddShape(page, "Frame", {anchor::kLeft, {180, 0}, {320, 250}},
@@ -61,7 +60,8 @@ CarUIIDCard& BuildCard(Node& hud) {
   card.licenceText =
       kit::AddText(plate, "PlateText", Stretched({10, 4, 10, 4}), "", kit::Plain(44, palette::kInk));
   for (int line = 0; line < 3; ++line) card.carInfoTexts.at(line) = AddCardLine(page, card, line);
-  return card;
+  controller.Configure(std::move(card));
+  return controller;
 }
 
 kit::ButtonParts AddChoice(Node& panel, std::string name, Vec2 at, kit::Tone tone, int text,
