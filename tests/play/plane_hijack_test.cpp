@@ -359,15 +359,15 @@ TEST_F(PlaneHijackTest, TheRadioCallsBelowTheCallersLine) {
   EXPECT_LT(call.ScreenRect().max.y, RectOf(*Scenes::FindNamed("CallerBubble")).ScreenRect().min.y);
 }
 
-// The seat backs hide the passengers' shins and feet, and they never leave their seats; whoever stands keeps
-// his.
-TEST_F(PlaneHijackTest, TheSeatedPassengersDrawNoShinsAndTheCallersAndHijackersDo) {
+// The high seat backs hide the passengers' trunks, shins and feet, and they never leave their seats; whoever
+// stands keeps his.
+TEST_F(PlaneHijackTest, TheSeatedPassengersDrawNoneOfWhatTheSeatBacksHideAndTheCallersAndHijackersDo) {
   AwaitChoice();
-  const auto drawsShins = [](const Figure& figure) {
+  const auto drawsWhatIsHidden = [](const Figure& figure, SeatBack back) {
     const Mesh& body = *figure.Body().mesh;
     return std::ranges::any_of(body.triangles, [&](const Triangle& t) {
-      return BelowTheKnees(body.vertices[t.a]) && BelowTheKnees(body.vertices[t.b]) &&
-             BelowTheKnees(body.vertices[t.c]);
+      const auto hidden = [&](std::uint32_t vertex) { return HiddenBehind(back, body.vertices[vertex]); };
+      return hidden(t.a) && hidden(t.b) && hidden(t.c);
     });
   };
   const auto figuresBelow = [](std::string_view name) {
@@ -379,13 +379,13 @@ TEST_F(PlaneHijackTest, TheSeatedPassengersDrawNoShinsAndTheCallersAndHijackersD
   for (const Figure* passenger : figuresBelow("Passengers")) {
     SCOPED_TRACE(passenger->GetNode().name);
     EXPECT_TRUE(passenger->IsSeated());
-    EXPECT_FALSE(drawsShins(*passenger));
+    EXPECT_FALSE(drawsWhatIsHidden(*passenger, SeatBack::High));
   }
   for (const std::string_view standing : {"Callers", "Hijackers"}) {
     for (const Figure* figure : figuresBelow(standing)) {
       SCOPED_TRACE(figure->GetNode().name);
       EXPECT_FALSE(figure->IsSeated());
-      EXPECT_TRUE(drawsShins(*figure));
+      EXPECT_TRUE(drawsWhatIsHidden(*figure, SeatBack::Low));
     }
   }
 }

@@ -1,6 +1,8 @@
 #include "art/people/body.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "art/model/model_cache.h"
@@ -108,16 +110,26 @@ SharedMesh BodyMesh(const Outfit& outfit) {
   return CachedMesh(BodyName(outfit), [&](Model& model) { ModelBody(outfit, model); });
 }
 
-bool BelowTheKnees(const Vertex& vertex) {
-  const auto isLeg = [](std::uint8_t bone) {
-    const auto leg = static_cast<Bone>(bone);
-    return leg == Bone::LeftLeg || leg == Bone::LeftFoot || leg == Bone::RightLeg || leg == Bone::RightFoot;
+namespace {
+
+/// Whether every bone that the vertex moves with is one of `bones`.
+bool MovesOnlyWith(const Vertex& vertex, std::initializer_list<Bone> bones) {
+  const auto among = [&](std::uint8_t bone) {
+    return std::ranges::find(bones, static_cast<Bone>(bone)) != bones.end();
   };
   const auto [first, second] = vertex.skin.bones;
-  return (vertex.skin.blend == 1 || isLeg(first)) && (vertex.skin.blend == 0 || isLeg(second));
+  return (vertex.skin.blend == 1 || among(first)) && (vertex.skin.blend == 0 || among(second));
 }
 
-SharedMesh WithoutShins(std::string_view name, const SharedMesh& whole) {
+}  // namespace
+
+bool HiddenBehind(SeatBack back, const Vertex& vertex) {
+  if (MovesOnlyWith(vertex, {Bone::LeftLeg, Bone::LeftFoot, Bone::RightLeg, Bone::RightFoot})) return true;
+  return back == SeatBack::High && vertex.position.y < Tailor::kNape &&
+         MovesOnlyWith(vertex, {Bone::Hips, Bone::Spine, Bone::Spine1, Bone::Spine2});
+}
+
+SharedMesh WithoutHidden(std::string_view name, const SharedMesh& whole, SeatBack back) {
   return CachedMeshOf(name, [&] {
     Mesh kept{.bindPoses = whole->bindPoses};
     std::vector<std::uint32_t> index(whole->vertices.size(), UINT32_MAX);
@@ -128,7 +140,7 @@ SharedMesh WithoutShins(std::string_view name, const SharedMesh& whole) {
       }
       return index[vertex];
     };
-    const auto hidden = [&](std::uint32_t vertex) { return BelowTheKnees(whole->vertices[vertex]); };
+    const auto hidden = [&](std::uint32_t vertex) { return HiddenBehind(back, whole->vertices[vertex]); };
     for (const Triangle& t : whole->triangles) {
       if (hidden(t.a) && hidden(t.b) && hidden(t.c)) continue;
       kept.triangles.push_back({keep(t.a), keep(t.b), keep(t.c), t.slot});

@@ -19,11 +19,17 @@ void MakeBodiesAtOnce(const std::vector<Outfit>& outfits);
 /// The same person as seen from afar, face included.
 SharedMesh CrowdMesh(const Outfit& outfit);
 
-/// Whether the vertex moves with the shins and feet alone.
-bool BelowTheKnees(const Vertex& vertex);
-/// `whole`, cached as `name`, without the triangles that move with the shins and feet alone: for one who
-/// stays seated behind a seat back, which hides them. The thighs stay, since a knee in an aisle seat shows
-/// past it.
-SharedMesh WithoutShins(std::string_view name, const SharedMesh& whole);
+/// What the seat back ahead of one who stays seated hides from every camera that looks at them.
+enum class SeatBack {
+  Low,   ///< The shins and feet.
+  High,  ///< An airliner's: the trunk below the nape too, so that only the head, the shoulders, the arms
+         ///< and the thighs show. A knee in an aisle seat shows past it.
+};
+
+/// Whether the seat back hides the vertex.
+bool HiddenBehind(SeatBack back, const Vertex& vertex);
+/// `whole`, cached as `name`, without the triangles that the seat back hides: for one who stays seated
+/// behind it.
+SharedMesh WithoutHidden(std::string_view name, const SharedMesh& whole, SeatBack back);
 
 }  // namespace kestrow

@@ -1,5 +1,7 @@
 #include "art/people/figure.h"
 
+#include <fmt/core.h>
+
 #include "art/clips/clip_book.h"
 #include "art/people/body.h"
 #include "art/people/wardrobe/wardrobe.h"
@@ -38,13 +40,14 @@ Features FaceFeatures(const Outfit& outfit) {
 /// People who stand together must not breathe or blink in step.
 std::uint64_t SeedOf(const Node& node) { return std::hash<std::string>()(node.Path()) + node.SiblingIndex(); }
 
-/// A whole figure's body or a crowd's, without the shins and feet for one who stays seated.
-SharedMesh MeshOf(const Outfit& outfit, bool whole, bool seated) {
+/// A whole figure's body or a crowd's, without what the seat back hides for one who stays seated.
+SharedMesh MeshOf(const Outfit& outfit, bool whole, std::optional<SeatBack> seated) {
   SharedMesh mesh = whole ? BodyMesh(outfit) : CrowdMesh(outfit);
   if (!seated) return mesh;
   // A small outfit may keep its id, so its fineness tells its cut apart.
-  const std::string name = std::string(whole ? "people/" : "crowd/") + outfit.id + "/seated/";
-  return WithoutShins(name + std::to_string(outfit.fineness), mesh);
+  const std::string name = fmt::format("{}{}/seated {}/{}", whole ? "people/" : "crowd/", outfit.id,
+                                       static_cast<int>(*seated), outfit.fineness);
+  return WithoutHidden(name, mesh, *seated);
 }
 
 }  // namespace
@@ -80,7 +83,7 @@ Node& Figure::Point(Attachment attachment) const {
 
 void Figure::Wear(const Outfit& outfit) {
   outfit_ = outfit;
-  Body().mesh = MeshOf(outfit, HasFace(), seated_);
+  Body().mesh = MeshOf(outfit, HasFace(), seatBack_);
   ShowSmallWhenFar();
   if (!face_) return;
   face_->SetFeatures(FaceFeatures(outfit));
@@ -91,7 +94,7 @@ void Figure::Wear(const Outfit& outfit) {
 void Figure::SetDistant(bool distant) {
   if (face_->GetNode().IsActiveSelf() != distant) return;
   face_->GetNode().SetActive(!distant);
-  Body().mesh = MeshOf(outfit_, !distant, seated_);
+  Body().mesh = MeshOf(outfit_, !distant, seatBack_);
   if (distant) {
     Body().DrawCoarseBelow(0, {});
   } else {
@@ -104,11 +107,11 @@ void Figure::ShowSmallWhenFar() {
   if (small.fineness >= outfit_.fineness) return Body().DrawCoarseBelow(0, {});
   const bool isWhole = HasFace();
   Body().DrawCoarseBelow(kSmallBelow,
-                         [small, isWhole, seated = seated_] { return MeshOf(small, isWhole, seated); });
+                         [small, isWhole, seated = seatBack_] { return MeshOf(small, isWhole, seated); });
 }
 
-void Figure::StaySeated() {
-  seated_ = true;
+void Figure::StaySeated(SeatBack back) {
+  seatBack_ = back;
   Wear(outfit_);
 }
 

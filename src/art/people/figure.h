@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/people/body.h"
 #include "art/people/face.h"
 #include "art/people/outfit.h"
 #include "art/people/skeleton.h"
@@ -46,10 +47,10 @@ class Figure final : public Component {
   void Wear(const Outfit& outfit);
   /// From afar a whole figure can pass for one of a crowd, at a crowd's cost.
   void SetDistant(bool distant);
-  /// For one who never leaves a seat behind a seat back, which hides the shins and feet: they are left out of
-  /// what is drawn, in every outfit it wears from now on. Anyone who stands or walks keeps them.
-  void StaySeated();
-  bool IsSeated() const { return seated_; }
+  /// For one who never leaves a seat behind a seat back: what the back hides is left out of what is drawn, in
+  /// every outfit it wears from now on. Anyone who stands or walks keeps the whole body.
+  void StaySeated(SeatBack back = SeatBack::Low);
+  bool IsSeated() const { return seatBack_.has_value(); }
 
  private:
   friend Figure& AddFigure(Node&, const Outfit&, const Pose&);
@@ -60,7 +61,7 @@ class Figure final : public Component {
   void ShowSmallWhenFar();
 
   Outfit outfit_;
-  bool seated_ = false;
+  std::optional<SeatBack> seatBack_;
   std::array<Handle<Node>, kBoneCount> bones_;
   Handle<Face> face_;
 };

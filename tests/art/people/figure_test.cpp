@@ -55,32 +55,44 @@ TEST_F(People, EveryoneStandsOnTheFloorAndKeepsToTheBudget) {
   }
 }
 
-TEST_F(People, ASeatedFigureLeavesOutOnlyWhatMovesWithItsShinsInEveryOutfitItWears) {
-  const auto shinTriangles = [](const SharedMesh& mesh) {
+TEST_F(People, ASeatedFigureLeavesOutOnlyWhatItsSeatBackHidesInEveryOutfitItWears) {
+  const auto hiddenTriangles = [](const SharedMesh& mesh, SeatBack back) {
     return std::ranges::count_if(mesh->triangles, [&](const Triangle& t) {
-      const auto legs = [&](std::uint32_t vertex) { return BelowTheKnees(mesh->vertices[vertex]); };
-      return legs(t.a) && legs(t.b) && legs(t.c);
+      const auto hidden = [&](std::uint32_t vertex) { return HiddenBehind(back, mesh->vertices[vertex]); };
+      return hidden(t.a) && hidden(t.b) && hidden(t.c);
     });
   };
   const std::vector<Outfit>& civilians = Civilians();
-  Figure& figure = AddFigure(root, civilians.back());
-  figure.StaySeated();
-  Figure& spectator = AddCrowdFigure(root, civilians.back());
-  spectator.StaySeated();
-  for (const Outfit& outfit : civilians) {
-    SCOPED_TRACE(outfit.id);
-    figure.Wear(outfit);
-    spectator.Wear(outfit);
-    for (const auto& [seated, whole] : {std::pair{figure.Body().mesh, BodyMesh(outfit)},
-                                        std::pair{spectator.Body().mesh, CrowdMesh(outfit)}}) {
-      const auto legs = shinTriangles(whole);
-      EXPECT_GT(legs, 0);
-      EXPECT_EQ(shinTriangles(seated), 0);
-      EXPECT_EQ(std::ssize(seated->triangles), std::ssize(whole->triangles) - legs);
-      EXPECT_GT(seated->ComputeBounds().min.y, skeleton::kAnkleHeight) << "no shoes";
-      EXPECT_EQ(seated->Slots(), whole->Slots());
+  for (const SeatBack back : {SeatBack::Low, SeatBack::High}) {
+    SCOPED_TRACE(static_cast<int>(back));
+    Figure& figure = AddFigure(root, civilians.back());
+    figure.StaySeated(back);
+    Figure& spectator = AddCrowdFigure(root, civilians.back());
+    spectator.StaySeated(back);
+    for (const Outfit& outfit : civilians) {
+      SCOPED_TRACE(outfit.id);
+      figure.Wear(outfit);
+      spectator.Wear(outfit);
+      for (const auto& [seated, whole] : {std::pair{figure.Body().mesh, BodyMesh(outfit)},
+                                          std::pair{spectator.Body().mesh, CrowdMesh(outfit)}}) {
+        const auto hidden = hiddenTriangles(whole, back);
+        EXPECT_GT(hidden, 0);
+        EXPECT_EQ(hiddenTriangles(seated, back), 0);
+        EXPECT_EQ(std::ssize(seated->triangles), std::ssize(whole->triangles) - hidden);
+        const Bounds kept = seated->ComputeBounds(), all = whole->ComputeBounds();
+        EXPECT_GT(kept.min.y, skeleton::kAnkleHeight) << "no shoes";
+        // The head and the hands at the ends of the arms stay, whatever the back hides.
+        EXPECT_EQ(kept.max.y, all.max.y);
+        EXPECT_EQ(kept.min.x, all.min.x);
+        EXPECT_EQ(kept.max.x, all.max.x);
+        EXPECT_EQ(seated->Slots(), whole->Slots());
+      }
     }
   }
+  // An airliner's back hides the trunk as well, the stand's only the shins and feet.
+  const Outfit& outfit = civilians.front();
+  EXPECT_GT(hiddenTriangles(BodyMesh(outfit), SeatBack::High),
+            hiddenTriangles(BodyMesh(outfit), SeatBack::Low));
   EXPECT_FALSE(AddFigure(root, civilians.front()).IsSeated());
 }
 

@@ -42,8 +42,9 @@ void SeatPassengers(Node& cabin) {
     Figure& passenger = i < 3 ? AddPerson(people, kPassengers[i], pose)
                               : AddCrowdFigure(people, OutfitNamed(kPassengers[i]), pose);
     SetDefaultClip(passenger, "Sit");
-    // Nobody leaves a seat, and the seat back ahead hides the shins and feet from the cabin's cameras.
-    passenger.StaySeated();
+    // Nobody leaves a seat, and the seat back ahead hides all below the shoulders but the arms and the
+    // knees from the cabin's cameras.
+    passenger.StaySeated(SeatBack::High);
     if (passenger.HasFace()) passenger.GetFace().SetDefault(Expression::Shock);
   }
 }
