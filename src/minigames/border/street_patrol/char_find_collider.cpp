@@ -13,8 +13,8 @@ void CharFindCollider::OnCharArrestNLetgo() {
   selectedNpc_ = nullptr;
   selectedContraband_ = nullptr;
   isOnNPC = isOnSearch = true;
-  myCollider->SetEnabled(false);
-  myCollider->SetEnabled(true);
+  settings.myCollider->SetEnabled(false);
+  settings.myCollider->SetEnabled(true);
 }
 
 void CharFindCollider::OnTriggerEnter(Collider& other) {
@@ -40,31 +40,31 @@ void CharFindCollider::OnTriggerExit(Collider& other) {
 void CharFindCollider::Touch(NpcControllerBase& npc) {
   if (selectedNpc_.Get() == &npc) return StayOnNpc();
   if (selectedNpc_) return;
-  ui->OpenHitFillBar();
+  settings.ui->OpenHitFillBar();
   selectedNpc_ = npc;
   npc.SetOutline(true);  // "This one", while the bar fills.
-  cop->SetSpeedStatus(SpeedStatus::Slow);
+  settings.cop->SetSpeedStatus(SpeedStatus::Slow);
 }
 
 void CharFindCollider::StayOnNpc() {
-  if (!ui->UpFillBarAmount()) return cop->SetSpeedStatus(SpeedStatus::Slow);
+  if (!settings.ui->UpFillBarAmount()) return settings.cop->SetSpeedStatus(SpeedStatus::Slow);
   isOnSearch = false;
-  rules->OnFillBarFilled(*selectedNpc_);
+  settings.rules->OnFillBarFilled(*selectedNpc_);
 }
 
 void CharFindCollider::OnNPCExit() {
   if (selectedNpc_) selectedNpc_->SetOutline(false);
   selectedNpc_ = nullptr;
-  cop->SetSpeedStatus(SpeedStatus::Full);
-  ui->SetHitRadar(true);
+  settings.cop->SetSpeedStatus(SpeedStatus::Full);
+  settings.ui->SetHitRadar(true);
 }
 
 void CharFindCollider::Touch(ContrabandItemController& item) {
   if (selectedContraband_.Get() != &item) {
-    ui->ShowContrabandBar(item.GetName());
+    settings.ui->ShowContrabandBar(item.GetName());
     selectedContraband_ = item;
     item.SetOutline(true);
-  } else if (ui->UpContrabandFillBar()) {
+  } else if (settings.ui->UpContrabandFillBar()) {
     contrabandFound.Fire(item);
   }
 }
@@ -72,7 +72,7 @@ void CharFindCollider::Touch(ContrabandItemController& item) {
 void CharFindCollider::OnContrabandExit() {
   if (selectedContraband_) selectedContraband_->SetOutline(false);
   selectedContraband_ = nullptr;
-  ui->HideContrabandBar();
+  settings.ui->HideContrabandBar();
 }
 
 }  // namespace kestrow::CopPatrol

@@ -16,10 +16,18 @@ class StreetCop_UIManager;
 /// A full bar on a suspect goes to the rules; one on an item, to whoever listens.
 class CharFindCollider final : public Component, public ContactListener {
  public:
-  Handle<PatrolRules> rules;
-  Handle<CharController> cop;
-  Handle<StreetCop_UIManager> ui;
-  Handle<Collider> myCollider;
+  /// What the scene gives it once, as it makes it; it owns none of it, and all is required.
+  struct Settings {
+    Handle<PatrolRules> rules;       ///< Hears of a suspect found.
+    Handle<CharController> cop;      ///< Whose aim it follows.
+    Handle<StreetCop_UIManager> ui;  ///< Fills the bar.
+    Handle<Collider> myCollider;     ///< The trigger on this node.
+  };
+
+  explicit CharFindCollider(Settings given) : settings(std::move(given)) {}
+  const Settings settings;
+
+  // Which quarry it looks for, as the camera stages a check or a search.
 
   bool isOnNPC = true;  ///< False while it looks for contraband.
   bool isOnSearch = false;

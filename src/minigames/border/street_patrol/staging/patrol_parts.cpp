@@ -106,12 +106,10 @@ CharFindCollider& BuildFinder(Node& lens, StreetCop_GameManager& game) {
   beam.axis = Axis::Z;
   beam.center = kForward * (kFinderReach / 2);
   beam.isTrigger = true;
-  auto& finder = node.Add<CharFindCollider>();
-  finder.myCollider = beam;
-  finder.rules = game.rules;
-  finder.cop = game.charControllerRef;
-  finder.ui = game.streetCop_UIManager;
-  return finder;
+  return node.Add<CharFindCollider>(CharFindCollider::Settings{.rules = game.rules,
+                                                               .cop = game.charControllerRef,
+                                                               .ui = game.streetCop_UIManager,
+                                                               .myCollider = beam});
 }
 
 /// Over the shoulder of an officer in a plumed helmet, which would fill the view from the usual place.
