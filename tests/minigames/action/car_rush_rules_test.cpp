@@ -144,9 +144,9 @@ TEST_F(CarRushRules, HeldInTheZoneForTheChaseTimeTheCarIsRopedAndBothBrakeToASta
   Start();
   CatchUp();
   RunSeconds(records.chaseTime * 0.5f);
-  EXPECT_TRUE(Zone().chasePanel->IsActive());
+  EXPECT_TRUE(Zone().settings.chasePanel->IsActive());
   EXPECT_TRUE(Police().isChasing);
-  EXPECT_GT(Zone().chaseBar->Value(), 0.3f);
+  EXPECT_GT(Zone().settings.chaseBar->Value(), 0.3f);
   RunSeconds(records.chaseTime * 0.5f + 0.3f);
 
   EXPECT_TRUE(level->IsThatState(RushLevelEnum::Finished));
@@ -155,9 +155,9 @@ TEST_F(CarRushRules, HeldInTheZoneForTheChaseTimeTheCarIsRopedAndBothBrakeToASta
   for (const Handle<Node>& smoke : Fleeing().carDatas[Fleeing().ChosenModel()].smokeParticles)
     EXPECT_TRUE(smoke->IsActive());
   RunFrames();
-  const std::vector<Vec3>& rope = Zone().renderers[1]->points;
+  const std::vector<Vec3>& rope = Zone().settings.renderers[1]->points;
   ASSERT_EQ(rope.size(), 2u);
-  EXPECT_THAT(rope[0], IsNear(Zone().ropeTarget->Position(), 0.02f));
+  EXPECT_THAT(rope[0], IsNear(Zone().settings.ropeTarget->Position(), 0.02f));
   EXPECT_THAT(rope[1], IsNear(Fleeing().GetCarRopes(1).Position(), 0.02f)) << "the body rocks after";
 
   const float ropeAtTheCatch = Distance(rope[0], rope[1]);
@@ -207,7 +207,7 @@ TEST_F(CarRushRules, LeavingTheZoneLosesTheProgressAndAHoldNeverSpeedsTheCarUpAg
   RunSeconds(records.chaseTime * 0.7f);
   Fleeing().GetNode().SetPosition(Fleeing().GetNode().Position() + kForward * 40.0f);
   RunSeconds(0.2f);
-  EXPECT_FALSE(Zone().chasePanel->IsActive());
+  EXPECT_FALSE(Zone().settings.chasePanel->IsActive());
   EXPECT_EQ(Zone().ChaseTimer(), 0);
   const float speed = Police().moveSpeed;
   Press({540, 800});
@@ -225,7 +225,7 @@ TEST_F(CarRushRules, OnlyTheFleeingCarIsChasedAndNothingElseThatStraysIntoTheZon
   hull.Add<BoxCollider>(Vec3(2));
   hull.SetPosition(Police().settings.objectToDrag->Position() + kForward * 7.0f + kUp);
   RunSeconds(1);
-  EXPECT_FALSE(Zone().chasePanel->IsActive());
+  EXPECT_FALSE(Zone().settings.chasePanel->IsActive());
   EXPECT_FALSE(Police().isChasing);
 }
 

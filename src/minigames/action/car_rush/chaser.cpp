@@ -7,12 +7,12 @@
 namespace kestrow::RushLevel2 {
 
 void Chaser::Reseting() {
-  chasePanel->SetActive(false);
+  settings.chasePanel->SetActive(false);
   chaseEnded_ = false;
   chaseTimer_ = 0;
   enemyCar_ = {};
-  chaseBar->SetValue(0);
-  for (const Handle<LineRenderer>& rope : renderers) rope->points = {Vec3(), Vec3()};
+  settings.chaseBar->SetValue(0);
+  for (const Handle<LineRenderer>& rope : settings.renderers) rope->points = {Vec3(), Vec3()};
 }
 
 AiCar* Chaser::FleeingCarOf(Collider& other) {
@@ -24,41 +24,41 @@ void Chaser::OnTriggerStay(Collider& other) {
   if (chaseEnded_) return;
   AiCar* car = FleeingCarOf(other);
   if (!car) return;
-  controller->ForceSetSpeed();
-  controller->isChasing = true;
-  chasePanel->SetActive(true);
+  settings.controller->ForceSetSpeed();
+  settings.controller->isChasing = true;
+  settings.chasePanel->SetActive(true);
   chaseTimer_ += Time::Delta();
-  chaseBar->SetValue(chaseTimer_ / chaseTime);
+  settings.chaseBar->SetValue(chaseTimer_ / settings.chaseTime);
   if (!enemyCar_) {
     enemyCar_ = *car;
     chaseTimer_ = 0;
   }
-  if (chaseTimer_ >= chaseTime) Chase();
+  if (chaseTimer_ >= settings.chaseTime) Chase();
 }
 
 void Chaser::OnTriggerExit(Collider& other) {
   if (!FleeingCarOf(other)) return;
   // Set, not cleared: once the fleeing car has been in the zone, a hold never speeds the car up again.
-  controller->isChasing = true;
-  chasePanel->SetActive(false);
+  settings.controller->isChasing = true;
+  settings.chasePanel->SetActive(false);
   chaseTimer_ = 0;
 }
 
 void Chaser::Chase() {
   SoundManager::PlayRandom(WhichSound::CarStop);
   chaseEnded_ = true;
-  chaseBar->SetValue(0);
+  settings.chaseBar->SetValue(0);
   enemyCar_->chaseEnded = true;
-  chasePanel->SetActive(false);
+  settings.chasePanel->SetActive(false);
   enemyCar_->ChaseEnded();
-  controller->ChaseEnded();
-  manager->GameFinished(true);
+  settings.controller->ChaseEnded();
+  settings.manager->GameFinished(true);
 }
 
 void Chaser::OnLateUpdate() {
   if (!chaseEnded_ || !enemyCar_) return;
-  for (int i = 0; i < std::ssize(renderers); ++i)
-    renderers[i]->points = {ropeTarget->Position(), enemyCar_->GetCarRopes(i).Position()};
+  for (int i = 0; i < std::ssize(settings.renderers); ++i)
+    settings.renderers[i]->points = {settings.ropeTarget->Position(), enemyCar_->GetCarRopes(i).Position()};
 }
 
 }  // namespace kestrow::RushLevel2

@@ -15,13 +15,20 @@ namespace kestrow::RushLevel2 {
 /// for `chaseTime` unbroken, the fleeing car is caught: two ropes shoot across and both cars brake.
 class Chaser final : public Component, public IResetable, public ContactListener {
  public:
-  float chaseTime = 1;  ///< Seconds.
-  Handle<PlayerCarController> controller;
-  Handle<RushGameManager> manager;
-  Handle<Slider> chaseBar;
-  Handle<Node> chasePanel;                        ///< Shown while the fleeing car is in the zone.
-  Handle<Node> ropeTarget;                        ///< Where the ropes leave the police car.
-  std::array<Handle<LineRenderer>, 2> renderers;  ///< The ropes.
+  /// What the police car's build and the HUD give it once, before the root wakes; it owns none of it, and
+  /// every handle is required.
+  struct Settings {
+    float chaseTime = 1;  ///< Seconds.
+    Handle<PlayerCarController> controller;
+    Handle<RushGameManager> manager;                ///< Hears of the capture.
+    Handle<Slider> chaseBar;                        ///< Fills over `chaseTime`.
+    Handle<Node> chasePanel;                        ///< Shown while the fleeing car is in the zone.
+    Handle<Node> ropeTarget;                        ///< Where the ropes leave the police car.
+    std::array<Handle<LineRenderer>, 2> renderers;  ///< The ropes.
+  };
+
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void Reseting() override;
   void Chase();

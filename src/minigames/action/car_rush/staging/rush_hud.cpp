@@ -49,23 +49,24 @@ Node& BuildTutorial(Node& hud, UIManager::Settings& texts) {
 }
 
 // Below the radio's bubble, which comes in at the top as the suspect is reached.
-void BuildCatching(Node& hud, Chaser& chaser, UIManager::Settings& texts) {
+void BuildCatching(Node& hud, Chaser::Settings& chasing, UIManager::Settings& texts) {
   Node& panel = AddRect(hud, "Catching", {anchor::kTop, {0, -560}, {720, 170}});
   texts.catching = &kit::AddText(panel, "Words", {anchor::kTop, {0, 0}, {720, 80}}, kTextCatching,
                                  kit::Outlined(64, palette::kYellow));
-  chaser.chaseBar =
+  chasing.chaseBar =
       kit::AddBar(panel, "ChaseBar", {anchor::kBottom, {0, 10}, {560, 56}}, {.tone = kit::kGold}).slider;
-  chaser.chasePanel = panel;
+  chasing.chasePanel = panel;
 }
 
 }  // namespace
 
-void BuildHud(Node& root, RushGameManager::Settings& settings, Chaser& chaser, UIManager::Settings& texts) {
+void BuildHud(Node& root, RushGameManager::Settings& settings, Chaser::Settings& chasing,
+              UIManager::Settings& texts) {
   Node& hud = AddLevelHud(root);
   BuildFinishBar(hud, texts);
   settings.waitPlay = BuildWaitPlay(hud, texts);
   settings.tutorial = BuildTutorial(hud, texts);
-  BuildCatching(hud, chaser, texts);
+  BuildCatching(hud, chasing, texts);
 }
 
 }  // namespace kestrow::RushLevel2

@@ -5,8 +5,9 @@
 
 namespace kestrow::RushLevel2 {
 
-/// The tap-to-play prompt and the steering hint, into the root's settings, and the bar of the fleeing car's
-/// way to the finish and the catching panel, wired to the chase zone and the texts' manager.
-void BuildHud(Node& root, RushGameManager::Settings& settings, Chaser& chaser, UIManager::Settings& texts);
+/// The tap-to-play prompt and the steering hint, into the root's settings, the catching panel into the chase
+/// zone's, and the bar of the fleeing car's way to the finish into the texts'.
+void BuildHud(Node& root, RushGameManager::Settings& settings, Chaser::Settings& chasing,
+              UIManager::Settings& texts);
 
 }  // namespace kestrow::RushLevel2

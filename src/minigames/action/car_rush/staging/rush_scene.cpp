@@ -45,7 +45,7 @@ void BuildCarRushScene(Scene& scene) {
   auto& level = root.Add<RushGameManager>();
   RushGameManager::Settings settings{.maxSpeed = records.maxSpeed, .aiSpeed = records.aiSpeed};
 
-  const PoliceCarParts police = BuildPoliceCar(level, records, lanes);
+  PoliceCarParts police = BuildPoliceCar(level, records, lanes);
   settings.crash = police.crash;
   RoadTiles& road = BuildRoad(root, records, police.controller->GetNode());
   AiCar& fleeing = BuildFleeingCar(level, records, lanes);
@@ -63,7 +63,8 @@ void BuildCarRushScene(Scene& scene) {
                                                             .height = kBoardHeight,
                                                             .fontSize = 120}),
                             .suspect = fleeing.chaseUI->FindNamed("Suspect")->Require<Label>()};
-  BuildHud(root, settings, *police.chaser, words);
+  BuildHud(root, settings, police.chasing, words);
+  police.chaser->Configure(std::move(police.chasing));
   getaway.finishBar = words.finishBar->GetNode();
   texts.Configure(std::move(words));
   level.Configure(std::move(settings));

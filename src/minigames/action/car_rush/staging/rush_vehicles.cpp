@@ -77,25 +77,25 @@ std::vector<Handle<Node>> BuildModels(Node& body, PlayerCarSettings& settings, N
   return models;
 }
 
-Chaser& BuildChaseZone(Node& carrier, const RushRecords& records) {
+Chaser& BuildChaseZone(Node& carrier, const RushRecords& records, Chaser::Settings& chasing) {
   constexpr float kNose = 2.3f;
   Node& zone = carrier.AddChild("ChaseZone", {.position = {0, 1, kNose + records.chaseZoneLength / 2}});
   zone.layer = kChaseZoneLayer;
   // Narrower than a lane, so that a car in the next lane is never in it.
   zone.Add<BoxCollider>(Vec3(1.6f, 2, records.chaseZoneLength)).isTrigger = true;
   auto& chaser = zone.Add<Chaser>();
-  chaser.chaseTime = records.chaseTime;
-  chaser.ropeTarget = carrier.AddChild("RopeTarget", {.position = kRopeStart});
+  chasing.chaseTime = records.chaseTime;
+  chasing.ropeTarget = carrier.AddChild("RopeTarget", {.position = kRopeStart});
   return chaser;
 }
 
-void BuildRopes(Node& root, Chaser& chaser) {
+void BuildRopes(Node& root, Chaser::Settings& chasing) {
   for (int i = 0; i < 2; ++i) {
     auto& rope = root.AddChild("Rope" + std::to_string(i)).Add<LineRenderer>();
     rope.width = kRopeWidth;
     rope.endTaper = 1;
     rope.startColor = rope.endColor = palette::kOrange;
-    chaser.renderers[i] = rope;
+    chasing.renderers[i] = rope;
   }
 }
 
@@ -151,12 +151,11 @@ PoliceCarParts BuildPoliceCar(RushGameManager& level, const RushRecords& records
     ShakeCamera(*Camera::Main(), 1.5f);
   });
 
-  Chaser& chaser = BuildChaseZone(carrier, records);
-  chaser.controller = controller;
-  chaser.manager = level;
-  BuildRopes(root, chaser);
+  Chaser::Settings chasing{.controller = controller, .manager = level};
+  Chaser& chaser = BuildChaseZone(carrier, records, chasing);
+  BuildRopes(root, chasing);
   chase_layers::KeepTheZoneForTheChased();
-  return {controller, crash, chaser};
+  return {controller, crash, chaser, std::move(chasing)};
 }
 
 AiCar& BuildFleeingCar(RushGameManager& level, const RushRecords& records, const RoadLanes& lanes) {

@@ -19,6 +19,7 @@ struct PoliceCarParts {
   Handle<PlayerCarController> controller;
   Handle<Crash> crash;
   Handle<Chaser> chaser;
+  Chaser::Settings chasing;  ///< The chase zone's, for the HUD to complete with its bar and panel.
 };
 
 /// The player's car, one model of each police car with only the chosen one shown, and the camera behind it.
