@@ -62,9 +62,9 @@ void Door(Model& m, Color color) {
   Disc(m, 0.07f, kGold, 5).At(0.34f, 0.86f, -0.13f).Brighten(kLift);
 }
 
-void AwningStripe(Model& m, float width, Color color) {
+void AwningStripe(Model& m, float width, Color color, int rows = 2, int scallops = 4) {
   m.Sheet(
-       1, 2,
+       1, rows,
        [=](float u, float v) {
          return Vec3((u - 0.5f) * width, 0.6f * std::sin(v * 1.3f), -1.05f * (1 - v * v * 0.5f - v * 0.5f));
        },
@@ -74,24 +74,37 @@ void AwningStripe(Model& m, float width, Color color) {
   const auto scallop = [=](float u, float v) {
     return Vec3(-r * std::cos(u * kPi), (v - 1) * 0.75f * r * std::sin(u * kPi), -1.05f);
   };
-  m.Sheet(4, 1, scallop, color).Brighten(kLift);
+  m.Sheet(scallops, 1, scallop, color).Brighten(kLift);
 }
 
-void ShopFront(Model& m, const Design& d) {
+/// A door's frame, leaf and glass as flat panels, for seeing far off.
+void FarDoor(Model& m, Color color) {
+  Panel(m, {1.3f, 2.15f}, kSnow).At(0, 1.075f, -0.09f).Brighten(kLift);
+  Panel(m, {1.02f, 1.98f}, color).At(0, 1.01f, -0.11f).Brighten(kLift);
+  Panel(m, {0.66f, 0.8f}, kGlass).At(0, 1.42f, -0.13f).Brighten(kLift);
+}
+
+/// Far off (`far`), the door is flat, the awning's stripes bend once and the sign has fewer sides.
+void ShopFront(Model& m, const Design& d, bool far = false) {
   constexpr float kStripe = 0.6f;
+  const int rows = far ? 1 : 2, scallops = far ? 2 : 4, signSides = far ? 12 : 16;
   Block(m, {3.5f, 1.9f, 0.16f}, d.accent).At(-0.8f, 1.3f, -0.03f).Brighten(kLift);
   Pane(m, {3.2f, 1.6f}).At(-0.8f, 1.3f, -0.13f).Brighten(kLift);
-  m.Add(Door, d.accent).At(1.9f, 0, 0);
-  m.Add(AwningStripe, kStripe, d.accent).At(-4 * kStripe, 2.4f, 0).Repeat(5, kRight * (2 * kStripe));
-  m.Add(AwningStripe, kStripe, kSnow).At(-3 * kStripe, 2.4f, 0).Repeat(4, kRight * (2 * kStripe));
+  m.Add(far ? FarDoor : Door, d.accent).At(1.9f, 0, 0);
+  m.Add(AwningStripe, kStripe, d.accent, rows, scallops)
+      .At(-4 * kStripe, 2.4f, 0)
+      .Repeat(5, kRight * (2 * kStripe));
+  m.Add(AwningStripe, kStripe, kSnow, rows, scallops)
+      .At(-3 * kStripe, 2.4f, 0)
+      .Repeat(4, kRight * (2 * kStripe));
   Model& face = m.Group().At(kHangingSign).Group().Turn(0, 90, 0).At(-0.02f, 0, 0).Mirror();
-  Disc(face, 0.56f, d.accent, 16).Brighten(2);
-  Disc(face, 0.49f, kSnow, 16).At(0, 0, -0.02f).Brighten(2);
+  Disc(face, 0.56f, d.accent, signSides).Brighten(2);
+  Disc(face, 0.49f, kSnow, signSides).At(0, 0, -0.02f).Brighten(2);
   Block(m, {0.06f, 0.1f, 0.25f}, d.accent).At(kHangingSign + kForward * 0.65f);
 }
 
-void HomeFront(Model& m, const Design& d) {
-  m.Add(Door, d.accent).At(0, 0.2f, 0);
+void HomeFront(Model& m, const Design& d, bool far = false) {
+  m.Add(far ? FarDoor : Door, d.accent).At(0, 0.2f, 0);
   Block(m, {1.7f, 0.2f, 0.7f}, kMist).At(0, 0.1f, -0.35f);
   m.Extrude({{-1, 0}, {1, 0}, {0, 0.5f}}, 0.6f, d.accent).At(0, 2.4f, -0.3f).Brighten(kLift);
   m.Add(Window, d).At(-1.85f, 1.6f, 0).Repeat(2, kRight * 3.7f);
@@ -138,14 +151,15 @@ void RoofOf(Model& m, const Design& d) {
   }
 }
 
-void Building(Model& m, const Design& d) {
+/// Far off (`far`), its round parts have half their sides and its front is simpler (see `ShopFront`).
+void Building(Model& m, const Design& d, bool far = false) {
   const float height = d.Height();
   Block(m, {kWidth, height, kLotWidth}, d.wall).At(0, height / 2, kLotWidth / 2).Brighten(kLift);
   Block(m, {kLotWidth, 0.4f, kLotWidth + 0.08f}, Lerp(d.wall, kSlate, 0.35f))
       .At(0, 0.2f, kLotWidth / 2)
       .Brighten(kLift);
-  d.goods ? ShopFront(m, d) : HomeFront(m, d);
-  m.Add(RoofOf, d).At(0, height, 0);
+  d.goods ? ShopFront(m, d, far) : HomeFront(m, d, far);
+  m.Add(RoofOf, d).At(0, height, 0).Thin(far ? 0.5f : 1);
   if (d.storeys == 0) return;
   Ledge(m, {kLotWidth, 0.16f, 0.08f}, kSnow).At(0, kGroundFloor, 0);
   const float first = kGroundFloor + kStorey / 2;
@@ -184,8 +198,9 @@ void AddGarden(Node& row, Vec3 position) {
 Node& AddBuilding(Node& parent, const Pose& pose, int design) {
   design = std::abs(design % kBuildingDesignCount);
   const Design& d = kDesigns[design];
-  Node& building =
-      AddPiece(parent, {"Building", std::to_string(design), false}, pose, [&](Model& m) { Building(m, d); });
+  Node& building = AddPiece(
+      parent, {"Building", std::to_string(design), false}, pose, [&](Model& m) { Building(m, d); },
+      [&](Model& m) { Building(m, d, true); });
   if (d.goods) ShowGoods(building, d.goods);
   return building;
 }

@@ -4,12 +4,19 @@ namespace kestrow::sets {
 
 using namespace palette;
 
-Node& AddPiece(Node& parent, const Piece& piece, const Pose& pose, const ModelFunction& make) {
-  const SharedMesh mesh =
-      CachedMesh("sets/" + piece.name + "/" + piece.variant, [&](Model& m) { make(m.Detail(piece.detail)); });
+Node& AddPiece(Node& parent, const Piece& piece, const Pose& pose, const ModelFunction& make,
+               const ModelFunction& far) {
+  const std::string key = "sets/" + piece.name + "/" + piece.variant;
+  const SharedMesh mesh = CachedMesh(key, [&](Model& m) { make(m.Detail(piece.detail)); });
   MeshRenderer& renderer = parent.AddChild(piece.name, pose).Add<MeshRenderer>(mesh);
   renderer.castsShadow = piece.castsShadow;
   renderer.Slot(kShining).shading = Shading::Unlit;
+  if (far || piece.thinnedFar > 0) {
+    renderer.DrawFarBelow(kSeenFar, CachedMesh(key + "/far", [&](Model& m) {
+                            m.Detail(piece.detail);
+                            far ? far(m) : make(m.Thin(piece.thinnedFar));
+                          }));
+  }
   return renderer.GetNode();
 }
 

@@ -72,12 +72,14 @@ void Tree(Model& m, TreeKind kind) {
 }
 
 Node& AddTree(Node& parent, const Pose& pose, TreeKind kind) {
-  return AddPiece(parent, {"Tree", std::to_string(static_cast<int>(kind))}, pose,
-                  [=](Model& m) { Tree(m, kind); });
+  return AddPiece(parent,
+                  {.name = "Tree", .variant = std::to_string(static_cast<int>(kind)), .thinnedFar = 0.7f},
+                  pose, [=](Model& m) { Tree(m, kind); });
 }
 
 Node& AddBush(Node& parent, const Pose& pose, Color flowers) {
-  return AddPiece(parent, {"Bush", Hex(flowers)}, pose, [=](Model& m) { Bush(m, flowers); });
+  return AddPiece(parent, {.name = "Bush", .variant = Hex(flowers), .thinnedFar = 0.7f}, pose,
+                  [=](Model& m) { Bush(m, flowers); });
 }
 
 Node& AddPottedPlant(Node& parent, const Pose& pose, const PottedPlantOptions& o) {

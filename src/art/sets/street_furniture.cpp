@@ -64,6 +64,13 @@ void Hydrant(Model& m) {
   Block(m, Vec3(0.07f), kPaper).At(0, 0.74f, 0);
 }
 
+/// The body, its white band and the cap of a hydrant as a few prisms.
+void FarHydrant(Model& m) {
+  m.Sides(6);
+  m.Lathe({{0.21f, 0}, {0.14f, 0.08f}, {0.14f, 0.56f}, {0.11f, 0.68f}, {0, 0.73f}}, kRed);
+  Block(m, {0.46f, 0.12f, 0.12f}, kPaper).At(0, 0.36f, 0);
+}
+
 void Bin(Model& m, Color color) {
   m.Sides(10);
   m.Lathe({{0.23f, 0}, {0.29f, 0.66f}}, color).Brighten(0.3f);
@@ -71,6 +78,20 @@ void Bin(Model& m, Color color) {
           Lighter(color, 0.35f));
   m.Lathe({{0.325f, 0.74f}, {0.245f, 0.86f}}, kInk).Arc(70).Turn(0, 180, 0);
   m.Lathe({{0.262f, 0.28f}, {0.272f, 0.4f}}, kSnow);
+}
+
+void FarBin(Model& m, Color color) {
+  m.Sides(6);
+  m.Lathe({{0.23f, 0}, {0.272f, 0.4f}, {0.29f, 0.66f}}, color).Brighten(0.3f);
+  m.Lathe({{0.262f, 0.28f}, {0.272f, 0.4f}}, kSnow);
+  m.Lathe({{0.33f, 0.64f}, {0.33f, 0.72f}, {0, 0.94f}}, Lighter(color, 0.35f));
+}
+
+/// Its slats as one seat and one back, on two legs.
+void FarBench(Model& m, Color color) {
+  Block(m, {1.7f, 0.07f, 0.42f}, color).At(0, kSeatHeight - 0.035f, 0);
+  Block(m, {1.7f, 0.4f, 0.06f}, color).Turn(10, 0, 0).At(0, 0.59f, 0.27f).Brighten(0.4f);
+  Block(m, {0.09f, kSeatHeight - 0.07f, 0.42f}, kIron).At(0.66f, kSeatHeight / 2 - 0.035f, 0).Mirror();
 }
 
 void BusStop(Model& m) {
@@ -110,23 +131,31 @@ void RoadBarrier(Model& m, const RoadBarrierOptions& o) {
 }  // namespace
 
 Node& AddStreetLamp(Node& parent, const Pose& pose) {
-  return AddPiece(parent, {"StreetLamp"}, pose, StreetLamp);
+  return AddPiece(parent, {.name = "StreetLamp", .thinnedFar = 0.5f}, pose, StreetLamp);
 }
 Node& AddTrafficLight(Node& parent, const Pose& pose) {
-  return AddPiece(parent, {"TrafficLight"}, pose, TrafficLight);
+  return AddPiece(parent, {.name = "TrafficLight", .thinnedFar = 0.5f}, pose, TrafficLight);
 }
-Node& AddHydrant(Node& parent, const Pose& pose) { return AddPiece(parent, {"Hydrant"}, pose, Hydrant); }
-Node& AddBusStop(Node& parent, const Pose& pose) { return AddPiece(parent, {"BusStop"}, pose, BusStop); }
+Node& AddHydrant(Node& parent, const Pose& pose) {
+  return AddPiece(parent, {"Hydrant"}, pose, Hydrant, FarHydrant);
+}
+Node& AddBusStop(Node& parent, const Pose& pose) {
+  return AddPiece(parent, {.name = "BusStop", .thinnedFar = 0.5f}, pose, BusStop);
+}
 Node& AddTrafficCone(Node& parent, const Pose& pose) {
   return AddPiece(parent, {"TrafficCone"}, pose, TrafficCone);
 }
 
 Node& AddBench(Node& parent, const Pose& pose, Color color) {
-  return AddPiece(parent, {"Bench", Hex(color)}, pose, [=](Model& m) { Bench(m, color); });
+  return AddPiece(
+      parent, {"Bench", Hex(color)}, pose, [=](Model& m) { Bench(m, color); },
+      [=](Model& m) { FarBench(m, color); });
 }
 
 Node& AddBin(Node& parent, const Pose& pose, Color color) {
-  return AddPiece(parent, {"Bin", Hex(color)}, pose, [=](Model& m) { Bin(m, color); });
+  return AddPiece(
+      parent, {"Bin", Hex(color)}, pose, [=](Model& m) { Bin(m, color); },
+      [=](Model& m) { FarBin(m, color); });
 }
 
 Node& AddRoadBarrier(Node& parent, const Pose& pose, const RoadBarrierOptions& o) {

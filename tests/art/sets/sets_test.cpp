@@ -1,5 +1,8 @@
 #include "art/sets/sets.h"
 
+#include <algorithm>
+#include <map>
+
 #include "engine/frame/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -46,6 +49,24 @@ TEST_F(Sets, ARowOfBuildingsFollowsItsSeed) {
   };
   EXPECT_EQ(meshesOf(1), meshesOf(1));
   EXPECT_NE(meshesOf(1), meshesOf(2));
+}
+
+TEST_F(Sets, AStreetsFurnitureBuildingsAndTreesHaveFarCopiesInFewerTrianglesOfTheirOwnSlots) {
+  AddStreet(root, {}, {.length = 72, .seed = 3});
+  std::map<std::string, int> copied;
+  for (MeshRenderer* piece : root.FindAll<MeshRenderer>()) {
+    if (!piece->FarCopy()) continue;
+    SCOPED_TRACE(piece->GetNode().name);
+    const Mesh &whole = *piece->mesh, &far = *piece->FarCopy();
+    EXPECT_LT(far.triangles.size(), whole.triangles.size());
+    EXPECT_GT(far.triangles.size(), 0u);
+    const std::vector<std::uint32_t> slots = whole.Slots();
+    for (const std::uint32_t slot : far.Slots()) EXPECT_NE(std::ranges::find(slots, slot), slots.end());
+    EXPECT_FLOAT_EQ(piece->FarBelow(), kSeenFar);
+    ++copied[piece->GetNode().name];
+  }
+  for (const char* kind : {"Building", "Tree", "StreetLamp", "TrafficLight", "Hydrant", "Bin", "Bench"})
+    EXPECT_GT(copied[kind], 0) << kind;
 }
 
 using Places = DrawingFixture;
