@@ -79,19 +79,21 @@ Layers Fire() { return {Flames(0.7f, {kRed, kOrange}), Flames(0.45f, {kGold, kYe
 /// A pale cone that widens from the nozzle along +z and clouds over whatever it reaches a metre or so on,
 /// with fine droplets down its middle: a spray, not a flame, so nothing in it is red or bright orange.
 Layers PepperSpray() {
+  /// A pale pepper orange, which still shows where the mist crosses a white shirt or a chef's coat.
+  constexpr Color kPepperMist = Rgb(0xffcf9e);
   const ParticleOptions cone{.rate = 120,
                              .loop = true,
                              .lifetime = {0.45f, 0.6f},
                              .speed = {4.5f, 5.5f},
                              .direction = kForward,
-                             .spread = 8,
+                             .spread = 10,
                              .drag = 2.2f,
                              .size = {0.05f, 0.07f},
-                             .endSize = 8,
+                             .endSize = 9,
                              .grow = 0.05f,
                              .fade = 0.5f,
-                             .colors = {kSnow.WithAlpha(0.75f), kCream.WithAlpha(0.8f),
-                                        kSand.WithAlpha(0.75f), kOrange.WithAlpha(0.35f)},
+                             .colors = {kSnow.WithAlpha(0.7f), kCream.WithAlpha(0.8f),
+                                        kPepperMist.WithAlpha(0.7f), kPepperMist.WithAlpha(0.5f)},
                              .shape = ParticleShape::Soft};
   const ParticleOptions droplets{.rate = 45,
                                  .loop = true,

@@ -86,8 +86,6 @@ class ArrestTool : public Component {
   bool initialized_ = false;
   bool isDown_ = false;
   bool hitReady_ = false;
-  DragMovement drag_;
-  double hitAt_ = 0;
   Delay hitCor_;  ///< Input's return after a knife hit.
   Tween camTwe_;
 
@@ -96,6 +94,8 @@ class ArrestTool : public Component {
   void OnHitLose();
 
   Handle<Animator> animator_;
+  DragMovement drag_;
+  double hitAt_ = 0;  ///< When the last knife hit landed, in scaled seconds.
 };
 
 }  // namespace kestrow
