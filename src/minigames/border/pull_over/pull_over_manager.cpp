@@ -192,7 +192,7 @@ void PullOverManager::SpikeHit() {
   const float seconds = std::max(car.LocalPosition().z / kToSpikeSpeed, 0.0f);
   // Along its lane to the strip: z in the road's space, which is the world's in the scene that these poses
   // were made for.
-  const float strip = car.Parent()->ToLocal(settings.spikeController->spikeTransform->Position()).z;
+  const float strip = car.Parent()->ToLocal(settings.spikeController->settings.spikeTransform->Position()).z;
   tween::MoveLocal(car, Axis::Z, strip, seconds)
       .SetEase(Ease::InSine)
       .OnComplete([this, stopped = Handle(car)] {

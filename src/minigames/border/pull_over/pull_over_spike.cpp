@@ -11,23 +11,25 @@ constexpr float kUnrollSeconds = 0.4f;
 
 void PullOverSpikeController::ResetSpike() {
   isSpikeActive = false;
-  spikeCollider->SetEnabled(false);
-  tween::Kill(*spikeTransform);
-  spikeTransform->SetLocalScale(spikeOffScale).SetActive(false);
+  settings.spikeCollider->SetEnabled(false);
+  tween::Kill(*settings.spikeTransform);
+  settings.spikeTransform->SetLocalScale(settings.spikeOffScale).SetActive(false);
 }
 
 void PullOverSpikeController::OpenSpike() {
   if (isSpikeActive) return;
-  spikeCollider->SetEnabled(true);
+  settings.spikeCollider->SetEnabled(true);
   isSpikeActive = true;
-  spikeTransform->SetActive(true);
-  tween::Scale(*spikeTransform, Axis::X, spikeOnScale, kUnrollSeconds).SetEase(Ease::OutBounce);
+  settings.spikeTransform->SetActive(true);
+  tween::Scale(*settings.spikeTransform, Axis::X, settings.spikeOnScale, kUnrollSeconds)
+      .SetEase(Ease::OutBounce);
 }
 
 void PullOverSpikeController::OpenParticle(Vec3 carPosition) {
-  tireParticle->GetNode().SetPosition({carPosition.x, spikeTransform->Position().y, carPosition.z});
+  settings.tireParticle->GetNode().SetPosition(
+      {carPosition.x, settings.spikeTransform->Position().y, carPosition.z});
   // With whatever else is staged with the burst, a puff say.
-  for (ParticleEmitter* part : tireParticle->GetNode().FindAll<ParticleEmitter>()) part->Play();
+  for (ParticleEmitter* part : settings.tireParticle->GetNode().FindAll<ParticleEmitter>()) part->Play();
 }
 
 }  // namespace kestrow::PullOver

@@ -142,16 +142,16 @@ PullOverDizzyMeter& BuildBreathalyser(Node& parent, const Pose& pose) {
 
 PullOverSpikeController& BuildSpikeStrip(Node& parent, const Pose& pose, float across) {
   Node& holder = parent.AddChild("Spikes", pose);
-  auto& spike = holder.Add<PullOverSpikeController>();
   Node& strip = holder.AddChild("Strip");
   AddModel(strip, "SpikeStrip", tools::SpikeStrip);
-  spike.spikeTransform = strip;
-  spike.spikeOnScale = across / 1.1f;
-  spike.spikeOffScale = {0.05f, 1, 1};
   auto& collider = strip.Add<BoxCollider>(Vec3(1.1f, 0.2f, 0.4f));
   collider.isTrigger = true;
-  spike.spikeCollider = collider;
-  spike.tireParticle = AddTyreBurst(holder);
+  auto& spike = holder.Add<PullOverSpikeController>(PullOverSpikeController::Settings{
+      .spikeTransform = strip,
+      .spikeOnScale = across / 1.1f,
+      .tireParticle = AddTyreBurst(holder),
+      .spikeCollider = collider,
+  });
   spike.ResetSpike();
   return spike;
 }
