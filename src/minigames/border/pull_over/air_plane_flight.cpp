@@ -16,27 +16,27 @@ void AirPlaneFlight::Init() {
 }
 
 Routine AirPlaneFlight::Take() {
-  GetNode().SetPosition(starterPoint);
+  GetNode().SetPosition(settings.starterPoint);
   co_await Seconds(kFirstFlightAfter);
   ShowOnly(planeIndex_ % 2);
   flightReady_ = true;
-  After(soundDelay, [] { SoundManager::Play(WhichSound::FlightSound); });
+  After(settings.soundDelay, [] { SoundManager::Play(WhichSound::FlightSound); });
 }
 
 void AirPlaneFlight::ShowOnly(int plane) {
-  for (int i = 0; i < std::ssize(planes); ++i) planes[i]->SetActive(i == plane);
+  for (int i = 0; i < std::ssize(settings.planes); ++i) settings.planes[i]->SetActive(i == plane);
 }
 
 void AirPlaneFlight::OnLateUpdate() {
-  if (!flightReady_ || !flightPath) return;
-  if (distanceTraveled_ > maxPoint) {
+  if (!flightReady_ || !settings.flightPath) return;
+  if (distanceTraveled_ > settings.maxPoint) {
     flightReady_ = false;
     return NextPlane();
   }
-  distanceTraveled_ += speed * Time::Delta();
+  distanceTraveled_ += settings.speed * Time::Delta();
   Node& node = GetNode();
-  node.SetPosition(flightPath->PointAt(distanceTraveled_, endOfPathInstruction));
-  node.SetRotation(flightPath->RotationAt(distanceTraveled_, endOfPathInstruction));
+  node.SetPosition(settings.flightPath->PointAt(distanceTraveled_, settings.endOfPathInstruction));
+  node.SetRotation(settings.flightPath->RotationAt(distanceTraveled_, settings.endOfPathInstruction));
 }
 
 void AirPlaneFlight::NextPlane() {
@@ -44,12 +44,12 @@ void AirPlaneFlight::NextPlane() {
   ShowOnly(planeIndex_ % 2);
   distanceTraveled_ = 0;
   flightReady_ = true;
-  After(soundDelay, [] { SoundManager::Play(WhichSound::FlightSound); });
+  After(settings.soundDelay, [] { SoundManager::Play(WhichSound::FlightSound); });
 }
 
 void AirPlaneFlight::ResetFlights() {
   taking_.Stop();
-  GetNode().SetPosition(starterPoint);
+  GetNode().SetPosition(settings.starterPoint);
   planeIndex_ = 0;
   flightReady_ = false;
   distanceTraveled_ = 0;

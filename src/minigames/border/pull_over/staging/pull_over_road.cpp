@@ -133,18 +133,18 @@ PullOverCarController& BuildTraffic(Node& road, const PullOverRecords& records, 
 
 AirPlaneFlight& BuildPlanes(Node& root) {
   auto& flight = root.AddChild("Planes").Add<AirPlaneFlight>();
-  flight.flightPath = root.AddChild("FlightPath")
-                          .Add<SplinePath>(std::vector<Vec3>{
-                              {70, 34, 190}, {30, 28, 140}, {-15, 22, 110}, {-70, 14, 120}, {-140, 6, 150}});
-  flight.maxPoint = flight.flightPath->Length();
-  flight.speed = 16;
+  auto& path = root.AddChild("FlightPath")
+                   .Add<SplinePath>(std::vector<Vec3>{
+                       {70, 34, 190}, {30, 28, 140}, {-15, 22, 110}, {-70, 14, 120}, {-140, 6, 150}});
+  AirPlaneFlight::Settings flights{.flightPath = path, .speed = 16, .maxPoint = path.Length()};
   const Color liveries[] = {kBlue, kRed};
   for (int i = 0; i < 2; ++i) {
     Airliner& plane =
         AddToyAirliner(flight.GetNode(), {.color = liveries[i], .fineness = 0.5f}, {.scale = Vec3(6)});
-    flight.planes[i] = plane.GetNode();
+    flights.planes[i] = plane.GetNode();
     plane.GetNode().SetActive(false);
   }
+  flight.Configure(std::move(flights));
   return flight;
 }
 
