@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "minigames/action/tribune/staging/tribune_crowd.h"
 #include "minigames/action/tribune/tribune_cleanup_controller.h"
 #include "play/play_fixture.h"
 
@@ -165,6 +166,32 @@ TEST_F(TribuneTest, OnlyTheFirstResultCounts) {
   Tap(ShirtOf(*Fans(true).front()));
   EXPECT_EQ(Reported("LevelEnd").size(), 1u);
   EXPECT_EQ(Saved("TribuneCurrentMissionIndex").Int(), Count() == "1/1");
+}
+
+// A fan in the seat ahead hides the shins and feet of whoever sits behind; the front row, a fan up for the
+// wave, a runner and one whose neighbour ahead has run show them.
+TEST_F(TribuneTest, OnlyThoseSeatedBehindSomeoneLeaveTheirFeetOut) {
+  Restart({.intruderCount = 2});
+  driver.Frame();
+  const std::vector<FanActing*> fans = Scenes::FindAll<FanActing>();
+  const auto zOf = [](const FanActing* fan) { return fan->GetNode().LocalPosition().z; };
+  const float front = zOf(std::ranges::min(fans, {}, zOf));
+  for (const FanActing* fan : fans) EXPECT_EQ(fan->figure->IsSeated(), zOf(fan) != front);
+
+  FanActing& runner = Fans(true).front()->GetNode().Require<FanActing>();
+  const auto behindRunner = std::ranges::find(fans, &runner, [](FanActing* fan) { return fan->ahead.Get(); });
+  ASSERT_NE(behindRunner, fans.end()) << "an intruder in the back row";
+  Tap(ShirtOf(*runner.fan));
+  ASSERT_TRUE(runner.fan->IsCaught());
+  driver.Frame();
+  EXPECT_FALSE(runner.figure->IsSeated());
+  EXPECT_FALSE((*behindRunner)->figure->IsSeated());
+
+  FanActing& seated = **std::ranges::find_if(fans, [](FanActing* fan) { return fan->figure->IsSeated(); });
+  seated.Act("Rise", 0, 0.45f);
+  driver.Frame();
+  EXPECT_FALSE(seated.figure->IsSeated());
+  EXPECT_TRUE(driver.WaitFor([&] { return seated.figure->IsSeated(); }, 1));
 }
 
 TEST_F(TribuneTest, AStandWithoutIntrudersIsWonAtOnce) {

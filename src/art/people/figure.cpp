@@ -110,8 +110,15 @@ void Figure::ShowSmallWhenFar() {
                          [small, isWhole, seated = seatBack_] { return MeshOf(small, isWhole, seated); });
 }
 
-void Figure::StaySeated(SeatBack back) {
+void Figure::SitBehind(SeatBack back) {
+  if (seatBack_ == back) return;
   seatBack_ = back;
+  Wear(outfit_);
+}
+
+void Figure::Stand() {
+  if (!seatBack_) return;
+  seatBack_.reset();
   Wear(outfit_);
 }
 

@@ -47,9 +47,10 @@ class Figure final : public Component {
   void Wear(const Outfit& outfit);
   /// From afar a whole figure can pass for one of a crowd, at a crowd's cost.
   void SetDistant(bool distant);
-  /// For one who never leaves a seat behind a seat back: what the back hides is left out of what is drawn, in
-  /// every outfit it wears from now on. Anyone who stands or walks keeps the whole body.
-  void StaySeated(SeatBack back = SeatBack::Low);
+  /// Seated behind a seat back, what the back hides is left out of what is drawn, in every outfit it wears,
+  /// until it stands up again. Anyone who stands or walks has the whole body.
+  void SitBehind(SeatBack back);
+  void Stand();
   bool IsSeated() const { return seatBack_.has_value(); }
 
  private:

@@ -66,9 +66,9 @@ TEST_F(People, ASeatedFigureLeavesOutOnlyWhatItsSeatBackHidesInEveryOutfitItWear
   for (const SeatBack back : {SeatBack::Low, SeatBack::High}) {
     SCOPED_TRACE(static_cast<int>(back));
     Figure& figure = AddFigure(root, civilians.back());
-    figure.StaySeated(back);
+    figure.SitBehind(back);
     Figure& spectator = AddCrowdFigure(root, civilians.back());
-    spectator.StaySeated(back);
+    spectator.SitBehind(back);
     for (const Outfit& outfit : civilians) {
       SCOPED_TRACE(outfit.id);
       figure.Wear(outfit);

@@ -21,17 +21,33 @@ void FanActing::Act(std::string state, float delay, std::optional<float> seconds
 
 Routine FanActing::Perform(std::string state, float delay, std::optional<float> seconds) {
   co_await Seconds(delay);
-  if (!fan->IsCaught()) figure->BodyAnimator().CrossFade(state, kFade);
+  if (fan->IsCaught()) co_return;
+  standing_ = true;
+  figure->BodyAnimator().CrossFade(state, kFade);
   if (!seconds) co_return;
   co_await Seconds(*seconds);
-  if (!fan->IsCaught()) figure->BodyAnimator().CrossFade(usualState, 2 * kFade);
+  if (fan->IsCaught()) co_return;
+  figure->BodyAnimator().CrossFade(usualState, 2 * kFade);
+  co_await Seconds(2 * kFade);
+  standing_ = false;
+}
+
+bool FanActing::IsSittingBehindSomeone() const {
+  return !standing_ && !fan->IsCaught() && ahead && ahead->GetNode().IsActive() && !ahead->fan->IsCaught();
 }
 
 // The rules send a runner off on the level of their own row, and through their neighbours' laps. A seated
 // fan is posed every other frame, taking turns with the neighbours, as a whole stand of them costs the frame
-// more than any other scene's logic; a runner draws the eye, and is posed every frame.
+// more than any other scene's logic; a runner draws the eye, and is posed every frame. The fan in the seat
+// ahead hides the shins and feet of one who sits, and those are then left out of what is drawn; an empty seat
+// ahead does not.
 void FanActing::OnLateUpdate() {
   fan->settings.animator->posedEvery = fan->IsCaught() ? 1 : 2;
+  if (IsSittingBehindSomeone()) {
+    figure->SitBehind(SeatBack::Low);
+  } else {
+    figure->Stand();
+  }
   if (!fan->IsCaught()) return;
   constexpr float kLegroom = 0.2f;
   const Vec3 at = GetNode().Position();
@@ -41,9 +57,23 @@ void FanActing::OnLateUpdate() {
 void TribuneCrowd::OnSeated() {
   fans_.clear();
   for (FanActing* fan : GetNode().FindAll<FanActing>()) fans_.emplace_back(*fan);
+  FindWhoSitsAhead();
   SoundManager::Play(WhichSound::StadiumBackground);
   waves_.Stop();
   waves_ = StartRoutine(Waves());
+}
+
+void TribuneCrowd::FindWhoSitsAhead() {
+  constexpr float kSameSeat = 1e-3f;
+  for (const Handle<FanActing>& fan : fans_) {
+    const Vec3 seat = fan->GetNode().LocalPosition();
+    fan->ahead = {};
+    for (const Handle<FanActing>& other : fans_) {
+      const Vec3 there = other->GetNode().LocalPosition();
+      if (std::abs(there.x - seat.x) > kSameSeat || there.z > seat.z - kSameSeat) continue;
+      if (!fan->ahead || there.z > fan->ahead->GetNode().LocalPosition().z) fan->ahead = other;
+    }
+  }
 }
 
 void TribuneCrowd::OnDisable() { SoundManager::Stop(WhichSound::StadiumBackground); }

@@ -14,15 +14,20 @@ class FanActing final : public Component {
   Handle<Figure> figure;
   std::string usualState;
   std::function<float(float)> floorAt;  ///< The aisles' height, by z.
+  /// The fan in the seat ahead, who hides the shins and feet of this one while both sit. None in the front
+  /// row.
+  Handle<FanActing> ahead;
 
   /// Plays a state for a while, or for good. A fan who is on the run has other worries.
   void Act(std::string state, float delay, std::optional<float> seconds = {});
 
  private:
   void OnLateUpdate() override;
+  bool IsSittingBehindSomeone() const;
   Routine Perform(std::string state, float delay, std::optional<float> seconds);
 
   RoutineHandle act_;
+  bool standing_ = false;  ///< Up from the seat for as long as a state other than the usual one plays.
 };
 
 /// The stand as a whole, and the officer before it: the wave, the roar, and what they make of each catch and
@@ -37,6 +42,8 @@ class TribuneCrowd final : public Component {
 
  private:
   void OnDisable() override;
+  /// In the same column, the nearest row nearer the pitch.
+  void FindWhoSitsAhead();
   Routine Waves();
 
   std::vector<Handle<FanActing>> fans_;

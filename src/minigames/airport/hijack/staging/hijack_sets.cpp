@@ -44,7 +44,7 @@ void SeatPassengers(Node& cabin) {
     SetDefaultClip(passenger, "Sit");
     // Nobody leaves a seat, and the seat back ahead hides all below the shoulders but the arms and the
     // knees from the cabin's cameras.
-    passenger.StaySeated(SeatBack::High);
+    passenger.SitBehind(SeatBack::High);
     if (passenger.HasFace()) passenger.GetFace().SetDefault(Expression::Shock);
   }
 }
