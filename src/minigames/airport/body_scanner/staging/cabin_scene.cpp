@@ -33,9 +33,9 @@ ArrestToolsSetup ToolsSetup(XrayKabinUI& ui, Node& shaken, Node& hud) {
           .hud = &hud,
           .toolsAt = {{x + 0.1f, 0.95f, z - 0.45f}},
           .batonBox = {x - 0.25f, 0.7f, x + 0.35f, 1.2f},
-          .sprayBox = {x + 0.18f, 0.75f, x + 0.42f, 1.0f},
+          .sprayBox = {x + 0.18f, 0.85f, x + 0.42f, 1.1f},
           .hitCoordinate = HitCoordinate::XY,
-          .sprayAt = Pose{.position = {x + 0.26f, 0.85f, z - 1.2f}},
+          .sprayAt = Pose{.position = {x + 0.26f, 0.95f, z - 1.2f}},
           .begsAfterBaton = false};
 }
 
