@@ -5,6 +5,7 @@
 #include "minigames/common/arrest/arrest_host.h"
 #include "minigames/common/arrest/arrest_stage.h"
 #include "minigames/common/arrest/resister_hit_manager.h"
+#include "minigames/common/arrest/suspect_stage.h"
 #include "shell/flow/level_door.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"

@@ -3,7 +3,7 @@
 #include "art/clips/acting.h"
 #include "engine/physics/collider.h"
 #include "minigames/airport/body_scanner/xray_kabin_hand_search.h"
-#include "minigames/common/arrest/arrest_stage.h"
+#include "minigames/common/arrest/suspect_stage.h"
 
 namespace kestrow::XrayKabin {
 namespace {

@@ -4,7 +4,7 @@
 #include "art/people/cast.h"
 #include "art/props/hand_props.h"
 #include "minigames/airport/hijack/hijack_faces.h"
-#include "minigames/common/arrest/arrest_stage.h"
+#include "minigames/common/arrest/suspect_stage.h"
 #include "minigames/common/chosen.h"
 #include "minigames/common/level_stage.h"
 

@@ -16,7 +16,7 @@
 #include "core/util/sound/sound_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/border/border_check/dog_rotater.h"
-#include "minigames/common/arrest/arrest_stage.h"
+#include "minigames/common/arrest/suspect_stage.h"
 #include "minigames/common/level_stage.h"
 
 namespace kestrow::BorderCheck {
