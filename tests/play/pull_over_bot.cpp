@@ -76,11 +76,12 @@ class PullOverBot final : public Bot {
 
   /// Where on the aim's sheet the aim must be for the beam from the radar to pass through `point`.
   static Vec2 AimFor(const PullOverRayController& ray, Vec3 point) {
-    const Node& sheet = *ray.moveCube->Parent();
-    const Vec3 from = sheet.ToLocal(ray.radarObject->Position()), to = sheet.ToLocal(point);
-    const float z = ray.moveCube->LocalPosition().z;
+    const Node& sheet = *ray.settings.moveCube->Parent();
+    const Vec3 from = sheet.ToLocal(ray.settings.radarObject->Position()), to = sheet.ToLocal(point);
+    const float z = ray.settings.moveCube->LocalPosition().z;
     const Vec3 at = from + (to - from) * ((z - from.z) / (to.z - from.z));
-    return {Clamp(at.x, ray.inputs.xMin, ray.inputs.xMax), Clamp(at.y, ray.inputs.yMin, ray.inputs.yMax)};
+    return {Clamp(at.x, ray.settings.inputs.xMin, ray.settings.inputs.xMax),
+            Clamp(at.y, ray.settings.inputs.yMin, ray.settings.inputs.yMax)};
   }
 
   Routine StopACar(bool bySpikes) {
@@ -91,12 +92,12 @@ class PullOverBot final : public Bot {
       co_await Until([&] { return (car = Target()) != nullptr; });
       const Handle<PullOverCar> target = *car;
       const Vec2 press{540, 960};
-      const Vec3 aimStart = ray.moveCube->LocalPosition();
+      const Vec3 aimStart = ray.settings.moveCube->LocalPosition();
       Down(press);
       co_await NextFrame();
       for (int frame = 0; target && target->IsCarActive() && frame < 240 && !target->CanBePulled(); ++frame) {
         const Vec2 aim = AimFor(ray, target->GetNode().Position() + kUp * 0.8f);
-        MoveTo(press + (aim - Vec2(aimStart)) * ray.inputs.interpolationDivider);
+        MoveTo(press + (aim - Vec2(aimStart)) * ray.settings.inputs.interpolationDivider);
         co_await NextFrame();
       }
       for (int frame = 0; frame < 10 && target && level.GetCurrentDriver() != target.Get(); ++frame) {

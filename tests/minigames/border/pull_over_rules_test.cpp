@@ -335,7 +335,7 @@ class PullOverRadar : public PullOverStage {
   void Aim(int frames, PullOverCar* on, std::optional<Vec3> at = std::nullopt) {
     for (int frame = 0; frame < frames; ++frame) {
       const Vec3 target = on ? on->GetNode().Position() + Vec3(0, 0.8f, 0) : at.value_or(kSky);
-      Radar().moveCube->SetPosition(target);
+      Radar().settings.moveCube->SetPosition(target);
       RunFrames(1);
     }
   }
@@ -414,7 +414,7 @@ TEST_F(PullOverRadar, TheBeamReadsASpeedInTwoThirdsOfASecondAndOnlyEmptySkyLetsT
   PullOverCar& car = Send(40);
   const int frames = kFramesPerSecond;
   // Until it comes within the beam's reach.
-  const Vec3 radar = Radar().radarObject->Position();
+  const Vec3 radar = Radar().settings.radarObject->Position();
   while (car.IsCarActive() && Distance(car.GetNode().Position(), radar) > 60) RunFrames(1);
   const auto travelled = [&](int over, PullOverCar* beamOn) {
     const Vec3 from = car.GetNode().Position();

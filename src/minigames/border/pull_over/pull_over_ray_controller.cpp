@@ -16,16 +16,16 @@ constexpr float kDriftSpeed = 0.1f;
 }  // namespace
 
 void PullOverRayController::OnReset() {
-  radarObject->SetActive(true);
+  settings.radarObject->SetActive(true);
   currentCar = {};
   StartAiming();
 }
 
 void PullOverRayController::StartAiming() {
-  for (const Handle<LineRenderer>& line : rayParameters.borderLines) line->GetNode().SetActive(true);
-  tutohand->SetActive(true);
+  for (const Handle<LineRenderer>& line : settings.rayParameters.borderLines) line->GetNode().SetActive(true);
+  settings.tutohand->SetActive(true);
   isInputLocked = true;
-  aim_.objectNextPos = moveCube->LocalPosition();
+  aim_.objectNextPos = settings.moveCube->LocalPosition();
   After(kUnlockAfter, [this] {
     isInputLocked = false;
     isInputDown = false;
@@ -35,8 +35,9 @@ void PullOverRayController::StartAiming() {
 void PullOverRayController::CloseStageOne() {
   isInputLocked = true;
   isInputDown = false;
-  radarObject->SetActive(false);
-  for (const Handle<LineRenderer>& line : rayParameters.borderLines) line->GetNode().SetActive(false);
+  settings.radarObject->SetActive(false);
+  for (const Handle<LineRenderer>& line : settings.rayParameters.borderLines)
+    line->GetNode().SetActive(false);
 }
 
 bool PullOverRayController::Reading() const { return !isInputLocked && !LevelSkeleton::IsCaptainSpeaking(); }
@@ -59,14 +60,14 @@ void PullOverRayController::OnPhysicsStep() {
 }
 
 void PullOverRayController::CheckRayCastAndSetLine() {
-  const Vec3 from = radarObject->Position();
-  const Vec3 towards = (moveCube->Position() - from) * kBeamStretch;
+  const Vec3 from = settings.radarObject->Position();
+  const Vec3 towards = (settings.moveCube->Position() - from) * kBeamStretch;
   hit_ = Physics::Raycast({from, glm::normalize(towards)}, {.maxDistance = kBeamReach});
   if (!hit_) {
     if (currentCar) currentCar->CarOutSight();
     currentCar = {};
-    _manager->SetDriver(nullptr);
-    return SetLinesPosition(moveCube->Position());
+    settings._manager->SetDriver(nullptr);
+    return SetLinesPosition(settings.moveCube->Position());
   }
   SetLinesPosition(hit_->point);
   PullOverCar* car = hit_->GetNode().Find<PullOverCar>();
@@ -74,27 +75,28 @@ void PullOverRayController::CheckRayCastAndSetLine() {
   if (car != currentCar.Get()) {
     if (currentCar) currentCar->CarOutSight();
     currentCar = *car;
-    _manager->SetDriver(car);
+    settings._manager->SetDriver(car);
   }
   CheckTutorialHand();
   car->CarInSightOfRadar();
 }
 
 void PullOverRayController::SetLinesPosition(Vec3 end) {
-  for (int i = 0; i < std::ssize(rayParameters.borderLines); ++i) {
-    rayParameters.borderLines[i]->points = {rayParameters.borderTransforms[i]->Position(), end};
+  for (int i = 0; i < std::ssize(settings.rayParameters.borderLines); ++i) {
+    settings.rayParameters.borderLines[i]->points = {settings.rayParameters.borderTransforms[i]->Position(),
+                                                     end};
   }
 }
 
 void PullOverRayController::CheckTutorialHand() {
-  if (tutohand->IsActive()) _manager->CloseTutorialHand();
+  if (settings.tutohand->IsActive()) settings._manager->CloseTutorialHand();
 }
 
 void PullOverRayController::OnMouseInputDown() {
   isInputDown = true;
-  DragMovement::Options options = inputs;
+  DragMovement::Options options = settings.inputs;
   options.creepWhenStill = kDriftSpeed;
-  aim_.OnMouseInputDown(moveCube, options);
+  aim_.OnMouseInputDown(settings.moveCube, options);
 }
 
 void PullOverRayController::OnMouseInputDrag() { aim_.OnMouseInputDrag(); }
@@ -104,6 +106,8 @@ void PullOverRayController::FollowStep() {
   TurnRadarObjectToEndPosition();
 }
 
-void PullOverRayController::TurnRadarObjectToEndPosition() { radarObject->LookAt(moveCube->Position()); }
+void PullOverRayController::TurnRadarObjectToEndPosition() {
+  settings.radarObject->LookAt(settings.moveCube->Position());
+}
 
 }  // namespace kestrow::PullOver

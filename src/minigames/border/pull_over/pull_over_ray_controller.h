@@ -24,14 +24,20 @@ struct PatrolRayParameters {
 /// was going, like a hand that is not quite steady.
 class PullOverRayController final : public Component {
  public:
-  Handle<PullOverManager> _manager;
-  /// How the finger steers the aim point across its local x and y: the bounds, the screen units for one local
-  /// unit and how fast the aim follows, a second. The creep is the radar's own.
-  DragMovement::Options inputs;
-  PatrolRayParameters rayParameters;
-  Handle<Node> moveCube;  ///< The aim point.
-  Handle<Node> radarObject;
-  Handle<Node> tutohand;
+  /// What the scene gives the radar once, having made its parts, which it owns; all are required.
+  struct Settings {
+    Handle<PullOverManager> _manager;  ///< Hears which car the beam meets.
+    /// How the finger steers the aim point across its local x and y: the bounds, the screen units for one
+    /// local unit and how fast the aim follows, a second. The creep is the radar's own.
+    DragMovement::Options inputs;
+    PatrolRayParameters rayParameters;
+    Handle<Node> moveCube;     ///< The aim point.
+    Handle<Node> radarObject;  ///< Turns to the aim point.
+    Handle<Node> tutohand;     ///< The hint, which goes as the finger first reads a car.
+  };
+
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   Handle<PullOverCar> currentCar;
   bool isInputLocked = true;

@@ -81,17 +81,20 @@ std::vector<Handle<Node>> BuildPoliceCars(Node& car) {
   return skins;
 }
 
-PullOverRayController& BuildRadarGun(Node& root, Node& road, PullOverManager& level) {
+PullOverRayController& BuildRadarGun(Node& root, Node& road, PullOverManager& level, Node& hint) {
   const RadarParts radar = BuildRadar(root, kRadarAt);
   auto& ray = root.AddChild("RadarGun").Add<PullOverRayController>();
-  ray._manager = level;
-  ray.inputs = kAim;
-  ray.radarObject = radar.radar;
-  ray.moveCube = road.AddChild("AimSpace", kAimSpace).AddChild("Aim", {.position = {0, 0.6f, 0}});
+  PullOverRayController::Settings gun{
+      ._manager = level,
+      .inputs = kAim,
+      .moveCube = road.AddChild("AimSpace", kAimSpace).AddChild("Aim", {.position = {0, 0.6f, 0}}),
+      .radarObject = radar.radar,
+      .tutohand = hint};
   for (int i = 0; i < 3; ++i) {
-    ray.rayParameters.borderLines[i] = *radar.lines[i];
-    ray.rayParameters.borderTransforms[i] = *radar.starts[i];
+    gun.rayParameters.borderLines[i] = *radar.lines[i];
+    gun.rayParameters.borderTransforms[i] = *radar.starts[i];
   }
+  ray.Configure(std::move(gun));
   return ray;
 }
 
@@ -172,8 +175,7 @@ void BuildPullOverScene(Scene& scene) {
   traffic.driverManager = roles;
 
   Node& policeCar = root.AddChild("PoliceCar");
-  PullOverRayController& radar = BuildRadarGun(root, road, level);
-  radar.tutohand = hud.screen.tutorialHand;
+  PullOverRayController& radar = BuildRadarGun(root, road, level, *hud.screen.tutorialHand);
   const std::array<Handle<Node>, 2> cuffs = BuildCuffs(root);
   Camera& window = *cameras.cams[1];
   level.Configure({
