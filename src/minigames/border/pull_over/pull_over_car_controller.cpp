@@ -11,7 +11,6 @@ void PullOverCarController::ResetController() {
     car->DeActivateCar();
     car->GetNode().SetActive(false);
   }
-  carA = carB = {};
   SetQueue();
 }
 
@@ -48,7 +47,6 @@ void PullOverCarController::DeQueueCarFromQueue() {
   car->ActivateCar(carStartPositions[lane], carEndPositions[lane], Random().Range(speeds[0], speeds[1]),
                    role);
   ++currentPositionNo;
-  (lane == 0 ? carA : carB) = car;
 }
 
 void PullOverCarController::EnQueueCarFromQueue(PullOverCar& car) {

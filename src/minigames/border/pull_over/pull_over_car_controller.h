@@ -16,11 +16,6 @@ class PullOverCarController final : public Component {
   Handle<RoleDistributor> driverManager;
   std::array<Vec3, 2> carStartPositions, carEndPositions;  ///< In the world, by lane.
 
-  /// The cars last sent into each lane.
-  Handle<PullOverCar> carA, carB;
-  bool isPulledOver = false;
-  int currentPositionNo = 0;  ///< Cars sent in this stop.
-
   /// A stop begins: every car put away, the pool shuffled and queued, and two sent.
   void ResetController();
   void SetQueue();
@@ -43,6 +38,8 @@ class PullOverCarController final : public Component {
   Driver& DrawRole();
 
   std::deque<Handle<PullOverCar>> carQueue_;
+  bool isPulledOver = false;
+  int currentPositionNo = 0;  ///< Cars sent in this stop.
 };
 
 }  // namespace kestrow::PullOver
