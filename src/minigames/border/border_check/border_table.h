@@ -15,8 +15,9 @@ inline constexpr LevelTable kBorderCheckTable{
     .share = {.kind = ShareRule::Kind::LessEachWrong, .wrongPenalty = 0.25f, .floor = 0.1f},
     .win = {.panel = Panel::Success, .delay = 2},
     .loss = {.panel = Panel::Fail, .delay = 1, .isMainLevel = true, .headline = FailNewsTitle::Drug},
-    // Below the fight's tally under the steps, which lingers to show the last blow as the call comes.
-    .radioBelowTop = 380,
+    // Between the fight's tally under the steps, which lingers to show the last blow as the call comes, and
+    // the count of goods at the right.
+    .radioBelowTop = 360,
 };
 
 }  // namespace kestrow::BorderCheck
