@@ -74,7 +74,7 @@ std::optional<std::vector<int>> BoardingPuzzle::Solve(Gone gone) const {
 bool IsAtRest(const PlaneLevel& level) {
   const auto isAwaited = [](const WaitingPoint& point) { return point.isFulling && !point.isFull; };
   return level.isPlaneReady() && !level.readyPlane()->IsPlaneFull() &&
-         std::ranges::none_of(level.settings.waitLine->pointList, isAwaited);
+         std::ranges::none_of(level.settings.waitLine->pointList(), isAwaited);
 }
 
 Vec2 TapPointOf(const PlaneJamManager& manager, int man) {

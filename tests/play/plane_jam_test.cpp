@@ -92,7 +92,7 @@ class PlaneJamTest : public PlayFixture {
     return ids;
   }
   static std::vector<int> Waiting() {
-    return Ids(Level().settings.waitLine->waitingManList, [](const StickMan&) { return true; });
+    return Ids(Level().settings.waitLine->waitingManList(), [](const StickMan&) { return true; });
   }
   static std::vector<int> Outlined() {
     return Ids(Level().settings.moveController->menList(),
@@ -107,7 +107,7 @@ class PlaneJamTest : public PlayFixture {
   void Send(const std::vector<int>& men) {
     for (const int man : men) {
       Tap(man);
-      const auto& points = Level().settings.waitLine->pointList;
+      const auto& points = Level().settings.waitLine->pointList();
       driver.WaitFor(
           [&] { return std::ranges::all_of(points, [](const auto& p) { return p.isFull == p.isFulling; }); },
           3);

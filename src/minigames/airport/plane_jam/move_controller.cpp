@@ -102,7 +102,7 @@ std::vector<GridCell> MoveController::PathTo(const WaitingPoint& point, const St
 
 void MoveController::MovableMen() {
   for (const Handle<StickMan>& man : menList_) {
-    man->mesh->outline.shown = !man->isGone && !PathTo(Line().pointList.at(0), *man).empty();
+    man->mesh->outline.shown = !man->isGone && !PathTo(Line().pointList().at(0), *man).empty();
   }
 }
 
@@ -171,17 +171,16 @@ Routine MoveController::Move(Handle<StickMan> man) {
 }
 
 void MoveController::StepOntoSlot(StickMan& man) {
-  Step(man, Line().pointList.at(man.waitingPointID).position, settings.stepTime).OnComplete([&man] {
+  Step(man, Line().pointList().at(man.waitingPointID).position, settings.stepTime).OnComplete([&man] {
     if (!man.inPlane) man.FaceFront();
   });
 }
 
 void MoveController::MoveToPlane(StickMan& man) {
-  Line().pointList.at(man.waitingPointID).isFull = true;
+  Line().Occupy(man);
   if (Line().TryBoard(man)) return;
   man.Play(AnimatorHashes::Idle);
-  Line().waitingManList.emplace_back(man);
-  Line().CheckPlane();
+  Line().Wait(man);
 }
 
 // ---- Undo
@@ -190,7 +189,7 @@ bool MoveController::CanUndo() const {
   if (!lastManTouched_ || lastManTouched_->inPlane || Manager().isUseUndo()) return false;
   // He has no slot once he has been undone, or has flown and gone back to the pool.
   const int slot = lastManTouched_->waitingPointID;
-  return slot != StickMan::kNoSlot && Line().pointList.at(slot).isFull;
+  return slot != StickMan::kNoSlot && Line().pointList().at(slot).isFull;
 }
 
 void MoveController::Undo() {

@@ -14,7 +14,7 @@ constexpr float kResizeSeconds = 0.3f;
 }  // namespace
 
 Node* PlaneController::GetPlane(ColorType manColor) {
-  Plane& plane = *planeLevel->readyPlane();
+  Plane& plane = *settings.planeLevel->readyPlane();
   if (plane.colorType != manColor || plane.IsPlaneFull()) return nullptr;
   return plane.chairs.at(plane.takenChairs++).Get();
 }
@@ -26,11 +26,11 @@ void PlaneController::Board(StickMan& man, Node& chair) {
 }
 
 Routine PlaneController::WalkToDoor(Handle<StickMan> man, Handle<Node> chair) {
-  const Vec3 door = planeDoorTransform->Position();
+  const Vec3 door = settings.planeDoorTransform->Position();
   tween::Face(man->GetNode(), door, 0.1f);
   tween::Move(man->GetNode(), door, kDoorWalkSeconds).SetEase(Ease::Linear);
   co_await Seconds(kDoorWalkSeconds);
-  planeLevel->settings.moveController->Boarded(*man);
+  settings.planeLevel->settings.moveController->Boarded(*man);
   co_await GoinPlane(man, chair);
 }
 
@@ -44,7 +44,7 @@ Routine PlaneController::GoinPlane(Handle<StickMan> man, Handle<Node> chair) {
   tween::Kill(node);
   node.SetParent(*chair);
   node.SetLocalPosition({}).SetLocalEuler({});
-  planeLevel->readyPlane()->passengerList.push_back(man);
+  settings.planeLevel->readyPlane()->passengerList.push_back(man);
   man->particleSystem->SetActive(true);
   tween::Scale(node, 1, kResizeSeconds).SetEase(Ease::OutBack);
   co_await Seconds(kResizeSeconds);
@@ -55,7 +55,7 @@ Routine PlaneController::GoinPlane(Handle<StickMan> man, Handle<Node> chair) {
 }
 
 void PlaneController::CountSeated() {
-  Plane& plane = *planeLevel->readyPlane();
+  Plane& plane = *settings.planeLevel->readyPlane();
   if (++manCounter_ != kChairsPerPlane || !plane.IsPlaneFull()) return;
   manCounter_ = 0;
   plane.isCompleted = true;
@@ -64,18 +64,18 @@ void PlaneController::CountSeated() {
 }
 
 void PlaneController::GoPlane() {
-  planeLevel->ChangePlane();
-  planeLevel->settings.waitLine->CheckPlane();
+  settings.planeLevel->ChangePlane();
+  settings.planeLevel->settings.waitLine->CheckPlane();
 }
 
 void PlaneController::PlaneResetInGame(Plane& plane, int newID) {
   plane.Play(AnimatorHashes::Idle);
   Park(plane, /*isReady=*/newID == 0);
   for (const Handle<StickMan>& man : std::exchange(plane.passengerList, {})) {
-    planeLevel->settings.manager->settings.manPool->ResendObjectToPool(*man);
+    settings.planeLevel->settings.manager->settings.manPool->ResendObjectToPool(*man);
   }
 
-  const std::vector<PlaneLevelData>& data = planeLevel->settings.manager->GetLevelData().PlanesData;
+  const std::vector<PlaneLevelData>& data = settings.planeLevel->settings.manager->GetLevelData().PlanesData;
   if (newID >= std::ssize(data)) return;
   plane.planeID = data[newID].PlaneID;
   plane.colorType = data[newID].PlaneColor;
@@ -84,20 +84,21 @@ void PlaneController::PlaneResetInGame(Plane& plane, int newID) {
 
 void PlaneController::Park(Plane& plane, bool isReady) {
   tween::Kill(plane.GetNode());
-  plane.GetNode().SetPosition(planeLevel->settings.firstPlaneTransform->Position());
+  plane.GetNode().SetPosition(settings.planeLevel->settings.firstPlaneTransform->Position());
   plane.isReady = isReady;
   plane.isCompleted = plane.isGone = false;
   plane.takenChairs = 0;
 }
 
 Plane* PlaneController::FindPlaneByID(int id) const {
-  const auto found = std::ranges::find(planes, id, [](const Handle<Plane>& plane) { return plane->planeID; });
-  return found == planes.end() ? nullptr : found->Get();
+  const auto found =
+      std::ranges::find(settings.planes, id, [](const Handle<Plane>& plane) { return plane->planeID; });
+  return found == settings.planes.end() ? nullptr : found->Get();
 }
 
 void PlaneController::Reset() {
   manCounter_ = 0;
-  for (const Handle<Plane>& plane : planes) Park(*plane, /*isReady=*/plane->planeID == 0);
+  for (const Handle<Plane>& plane : settings.planes) Park(*plane, /*isReady=*/plane->planeID == 0);
 }
 
 }  // namespace kestrow::PlaneJam

@@ -29,12 +29,20 @@ class Plane final : public Component {
   void Play(std::string_view state) const { animator->CrossFade(state, 0.15f); }
 };
 
+/// What the scene gives the taxiway, once, when it has made its door and its planes. The scene builds and
+/// owns them.
+struct PlaneControllerSettings {
+  Handle<PlaneLevel> planeLevel;
+  std::vector<Handle<Plane>>
+      planes;  ///< The aircraft that take turns, three: at the gate, next and still to come.
+  Handle<Node> planeDoorTransform;  ///< Where a man walks to from his slot before he boards, in the world.
+};
+
 /// Seats men in the gate plane, and makes a plane that has left into one that is still to come.
 class PlaneController final : public Component {
  public:
-  Handle<PlaneLevel> planeLevel;
-  std::vector<Handle<Plane>> planes;
-  Handle<Node> planeDoorTransform;
+  void Configure(PlaneControllerSettings given) { settings = std::move(given); }
+  PlaneControllerSettings settings;
 
   /// Takes the gate plane's first free chair; null if it has none for that colour.
   Node* GetPlane(ColorType manColor);

@@ -27,7 +27,7 @@ void PlaneLevel::Reset() {
 }
 
 void PlaneLevel::FindPlane() {
-  const std::vector<Handle<Plane>>& planes = settings.planeController->planes;
+  const std::vector<Handle<Plane>>& planes = settings.planeController->settings.planes;
   for (int i = 0; i < std::ssize(planes); ++i) settings.planeController->PlaneResetInGame(*planes[i], i);
   if (settings.manager->AwaitsFirstTouch()) return;
 

@@ -55,13 +55,14 @@ MoveSettings GridSettings(PlaneLevel& level, const PlaneJamLevelDataSc& data) {
 
 WaitingLineController& BuildLine(PlaneLevel& level, const PlaneJamLevelDataSc& data) {
   auto& line = level.GetNode().AddChild("Line").Add<WaitingLineController>();
-  line.planeLevel = level;
+  WaitingLineSettings slots{.planeLevel = level};
   int id = 0;
-  for (const GridCell slot : data.slots) line.pointList.push_back({id++, SlotPlace(slot)});
+  for (const GridCell slot : data.slots) slots.pointList.push_back({id++, SlotPlace(slot)});
   for (const GridCell slot : data.extraSlots) {
-    line.ExtraPointList.push_back({id++, SlotPlace(slot)});
-    line.extraPointObjects.emplace_back(AddExtraPad(line.GetNode(), slot));
+    slots.ExtraPointList.push_back({id++, SlotPlace(slot)});
+    slots.extraPointObjects.emplace_back(AddExtraPad(line.GetNode(), slot));
   }
+  line.Configure(std::move(slots));
   return line;
 }
 
@@ -74,9 +75,9 @@ PlaneController& BuildTaxiway(PlaneLevel& level, PlaneLevelSettings& parts) {
   parts.CompletedPlaneTransform = stop(11);
 
   auto& taxiway = node.Add<PlaneController>();
-  taxiway.planeLevel = level;
-  taxiway.planeDoorTransform = node.AddChild("Door", {kDoor});
-  for (int i = 0; i < kPlaneObjects; ++i) taxiway.planes.emplace_back(AddPlane(node));
+  PlaneControllerSettings planes{.planeLevel = level, .planeDoorTransform = node.AddChild("Door", {kDoor})};
+  for (int i = 0; i < kPlaneObjects; ++i) planes.planes.emplace_back(AddPlane(node));
+  taxiway.Configure(std::move(planes));
   return taxiway;
 }
 
