@@ -8,18 +8,19 @@ constexpr float kCrossFade = 0.05f;
 }  // namespace
 
 void CharacterManager::PlayAnimation(std::string_view name, int index) {
-  if (const Handle<Animator>& animator = animations.at(index)) animator->CrossFade(name, kCrossFade);
+  if (const Handle<Animator>& animator = settings.passengers.at(index).animation)
+    animator->CrossFade(name, kCrossFade);
 }
 
 void CharacterManager::SetRigWeight(int index, float weight) {
-  if (const Handle<Rig>& rig = rigs.at(index)) rig->weight = weight;
+  if (const Handle<Rig>& rig = settings.passengers.at(index).rig) rig->weight = weight;
 }
 
 void CharacterManager::Reseting() {
-  for (const Handle<Figure>& character : characters) {
-    if (character) character->GetNode().SetActive(false);
+  for (const PassengerParts& passenger : settings.passengers) {
+    if (passenger.character) passenger.character->GetNode().SetActive(false);
+    if (passenger.rig) passenger.rig->weight = 0;
   }
-  for (int i = 0; i < std::ssize(rigs); ++i) SetRigWeight(i, 0);
 }
 
 }  // namespace kestrow::Passport

@@ -8,17 +8,29 @@
 
 namespace kestrow::Passport {
 
-/// The pool of passengers, by the records' character index. Only those that the level in play sends are
-/// made; the others stay empty.
+/// One passenger as the cast makes him, all below his figure's node.
+struct PassengerParts {
+  Handle<Figure> character;
+  Handle<Animator> animation;  ///< His body's.
+  Handle<Node> rigTarget;      ///< The right hand's target, in the passenger's space.
+  Handle<Rig> rig;             ///< The arm's constraints, weighted only while he hands his passport over.
+};
+
+/// What the cast gives the pool, once, when it has made the passengers of the level in play.
+struct CharacterSettings {
+  /// By the records' character index, one for each of the records' characters: those that the level in play
+  /// does not send are left empty.
+  std::vector<PassengerParts> passengers;
+};
+
+/// The pool of passengers, by the records' character index.
 class CharacterManager final : public Component, public IResetable {
  public:
-  std::vector<Handle<Figure>> characters;
-  std::vector<Handle<Animator>> animations;
-  std::vector<Handle<Node>> rigTargets;  ///< The right hand's target, in the passenger's space.
-  std::vector<Handle<Rig>> rigs;         ///< The arm's layer of constraints.
+  void Configure(CharacterSettings given) { settings = std::move(given); }
+  CharacterSettings settings;
 
-  Figure& GetCharacter(int id) const { return *characters.at(id); }
-  Node& GetRigTargets(int index) const { return *rigTargets.at(index); }
+  Figure& GetCharacter(int id) const { return *settings.passengers.at(id).character; }
+  Node& GetRigTargets(int index) const { return *settings.passengers.at(index).rigTarget; }
   void PlayAnimation(std::string_view name, int index);
   void SetRigWeight(int index, float weight);
 

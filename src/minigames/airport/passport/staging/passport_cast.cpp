@@ -14,7 +14,7 @@ constexpr float kLookLimit = 60;
 const PortraitOptions kIdPhoto{
     .size = 256, .aspect = 0.8f, .yaw = 0, .background = Rgb(0xc9dcef), .kept = false};
 
-void AddPassenger(CharacterManager& pool, Node& parent, const Character& character, int id, Node& camera) {
+PassengerParts AddPassenger(Node& parent, const Character& character, Node& camera) {
   Figure& figure = AddPerson(parent, character.person);
   PrepareForTakeDowns(figure, {{"Walk", "Walk"}, {"Idle", "Idle"}});
   AddLookAt(figure, camera).limit = kLookLimit;
@@ -25,10 +25,7 @@ void AddPassenger(CharacterManager& pool, Node& parent, const Character& charact
   Rig& rig = RigOf(figure);
   rig.weight = 0;
   figure.GetNode().SetActive(false);
-  pool.characters[id] = figure;
-  pool.animations[id] = figure.BodyAnimator();
-  pool.rigTargets[id] = target;
-  pool.rigs[id] = rig;
+  return {.character = figure, .animation = figure.BodyAnimator(), .rigTarget = target, .rig = rig};
 }
 
 }  // namespace
@@ -37,15 +34,13 @@ CharacterManager& BuildPassengers(Node& parent, const PassportRecords& records, 
                                   Node& camera) {
   Node& queue = parent.AddChild("Passengers");
   auto& pool = queue.Add<CharacterManager>();
-  const std::size_t count = records.characters.size();
-  pool.characters.resize(count);
-  pool.animations.resize(count);
-  pool.rigTargets.resize(count);
-  pool.rigs.resize(count);
+  CharacterSettings cast;
+  cast.passengers.resize(records.characters.size());
   for (const PassportLevelData& passenger : level.levelCharData) {
-    const int id = passenger.characterID;
-    if (!pool.characters[id]) AddPassenger(pool, queue, records.characters[id], id, camera);
+    PassengerParts& parts = cast.passengers.at(passenger.characterID);
+    if (!parts.character) parts = AddPassenger(queue, records.characters[passenger.characterID], camera);
   }
+  pool.Configure(std::move(cast));
   return pool;
 }
 
