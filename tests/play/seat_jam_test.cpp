@@ -137,14 +137,14 @@ TEST_F(SeatJamTest, TheTutorialTakesOnlyItsOwnMoveAndSurvivesARestart) {
   driver.Set("FtueAirportJamTutorial", "false");  // The ladder's first report has used the same flag.
   const AirportJamTutorialSelector& tutorial = *Level().settings.tutorialObject;
   const int budget = Level().MoveCount();
-  EXPECT_TRUE(tutorial.hand1->IsActive() && tutorial.speechBallon->IsActive());
+  EXPECT_TRUE(tutorial.settings.hand1->IsActive() && tutorial.settings.speechBallon->IsActive());
   Send("1A", {1, 2});
   Send("2A", {1, 0});
   EXPECT_EQ(Level().MoveCount(), budget);
-  EXPECT_TRUE(tutorial.hand2->IsActive());
+  EXPECT_TRUE(tutorial.settings.hand2->IsActive());
 
   Restart();
-  EXPECT_FALSE(tutorial.hand1->IsActive());
+  EXPECT_FALSE(tutorial.settings.hand1->IsActive());
   Send("1A", {1, 2});
   EXPECT_EQ(Level().MoveCount(), budget) << "the gate holds without its hands";
 

@@ -8,18 +8,18 @@ namespace kestrow::AirportJam {
 
 void AirportJamLevelManager::InitLevel(int mission) {
   DeactiveLevels();
-  AirportJamSubLevel& level = *levels.at(mission);
+  AirportJamSubLevel& level = *settings.levels.at(mission);
   level.GetNode().SetActive(true);
   level.Init();
   ReportOnce(DataModel::FtueAirportJamTutorial, report::FtueStep::AirportJamDisplayed);
-  manager->SetCamera(level.settings.mission.camOrthoSize);
+  settings.manager->SetCamera(level.settings.mission.camOrthoSize);
 }
 
 void AirportJamLevelManager::DeactiveLevels() {
-  for (const Handle<AirportJamSubLevel>& level : levels) {
+  for (const Handle<AirportJamSubLevel>& level : settings.levels) {
     if (level->GetNode().IsActiveSelf()) level->DeInit();
   }
-  envSet->Reset();
+  settings.envSet->Reset();
 }
 
 }  // namespace kestrow::AirportJam

@@ -16,25 +16,25 @@ void AirportJamTutorialSelector::Init(CharMovements& passenger, AirportJamSubLev
   clickCount_ = 0;
   GetNode().SetPosition(passenger.GetPosition());
   const bool isNew = !mission.tutorialComplete() && !DataModel::FtueAirportJamTutorialFinished;
-  hand1->SetActive(isNew);
-  hand2->SetActive(false);
-  speechBallon->SetActive(isNew);
-  if (isNew) BindText(*infoText, kTextTapMe);
+  settings.hand1->SetActive(isNew);
+  settings.hand2->SetActive(false);
+  settings.speechBallon->SetActive(isNew);
+  if (isNew) BindText(*settings.infoText, kTextTapMe);
 }
 
 void AirportJamTutorialSelector::TutorClick(CharMovements& passenger) {
   if (!Check(passenger) || clickCount_ > 0) return;
   passenger.Select();
-  hand1->SetActive(false);
-  hand2->SetActive(true);
+  settings.hand1->SetActive(false);
+  settings.hand2->SetActive(true);
   ReportOnce(DataModel::FtueAirportJamTutorialFinished, report::FtueStep::AirportJamTutorial);
-  speechBallon->SetActive(false);
+  settings.speechBallon->SetActive(false);
   ++clickCount_;
 }
 
 void AirportJamTutorialSelector::TutorClickEnd() {
-  hand1->SetActive(false);
-  hand2->SetActive(false);
+  settings.hand1->SetActive(false);
+  settings.hand2->SetActive(false);
   tutorialComplete_ = true;
   subLevel_->CompleteTutorial();
   GetNode().SetActive(false);

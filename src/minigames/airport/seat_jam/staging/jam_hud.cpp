@@ -93,10 +93,10 @@ AirportJamTutorialSelector& BuildTutorial(Node& mission, const Mission& records)
   const Vec2 toSeat = Vec2(tutee.seat - tutee.start) * Vorn_Pathfinding::kCellSize * kUnitsPerMetre;
   const auto balloon = kit::AddSpeechBubble(canvas, "Balloon", {.at = {180, -250}, .size = {640, 170}},
                                             {.text = "", .tail = kit::TailSide::Top, .tailAt = 0.2f});
-  tutorial.speechBallon = balloon.node->SetActive(false);
-  tutorial.infoText = balloon.label;
-  tutorial.hand1 = kit::AddHand(canvas, {.at = {45, 45}}).GetNode().SetActive(false);
-  tutorial.hand2 = kit::AddHand(canvas, {.at = toSeat}).GetNode().SetActive(false);
+  tutorial.Configure({.hand1 = kit::AddHand(canvas, {.at = {45, 45}}).GetNode().SetActive(false),
+                      .hand2 = kit::AddHand(canvas, {.at = toSeat}).GetNode().SetActive(false),
+                      .speechBallon = balloon.node->SetActive(false),
+                      .infoText = balloon.label});
   return tutorial;
 }
 

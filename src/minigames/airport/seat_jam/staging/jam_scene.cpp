@@ -129,12 +129,12 @@ void BuildSeatJamScene(Scene& scene) {
 
   auto& levels = root.AddChild("Missions").Add<AirportJamLevelManager>();
   parts.levelManager = levels;
-  levels.manager = manager;
   auto& scenery = root.AddChild("Scenery").Add<AirportJamEnvironmentSet>();
-  levels.envSet = scenery;
   scenery.poolSystem = parts.poolManager;
+  AirportJamLevelManagerSettings shown{.manager = manager, .envSet = scenery};
   for (const Mission& mission : missions)
-    levels.levels.emplace_back(BuildMission(levels.GetNode(), mission, parts, scenery));
+    shown.levels.emplace_back(BuildMission(levels.GetNode(), mission, parts, scenery));
+  levels.Configure(std::move(shown));
   manager.Configure(std::move(parts));
 }
 
