@@ -8,15 +8,15 @@ namespace {
 class HijackBubble : public PlatformFixture {
  protected:
   HijackBubble() {
-    bubble.text = bubbleNode.AddChild("Line").Add<Label>();
-    bubble.nameText = bubbleNode.AddChild("Name").Add<Label>();
+    bubble.Configure({.text = bubbleNode.AddChild("Line").Add<Label>(),
+                      .nameText = bubbleNode.AddChild("Name").Add<Label>()});
   }
 
   void Say(const std::string& line, float delay) {
     bubble.Init(
         line, [this] { ++wentOn; }, delay);
   }
-  int Shown() const { return bubble.text->visibleCharacters; }
+  int Shown() const { return bubble.settings.text->visibleCharacters; }
 
   Node& bubbleNode = root.AddChild("Bubble");
   SpeecText& bubble = bubbleNode.Add<SpeecText>();
@@ -25,7 +25,7 @@ class HijackBubble : public PlatformFixture {
 
 // A character each `timeBtwnChars`; the whole line then stands for its delay, and the call goes on once.
 TEST_F(HijackBubble, TypesACharacterAtATimeThenWaitsItsDelayAndGoesOnOnce) {
-  const float each = bubble.timeBtwnChars;
+  const float each = bubble.settings.timeBtwnChars;
   Say("Land now", 1);
   RunFrames();
   EXPECT_EQ(Shown(), 0);
@@ -54,7 +54,7 @@ TEST_F(HijackBubble, ATapShowsTheWholeLineAndASecondGoesOn) {
 
   Tap({540, 900});
   RunFrames();
-  EXPECT_EQ(Shown(), bubble.text->CharacterCount());
+  EXPECT_EQ(Shown(), bubble.settings.text->CharacterCount());
   RunSeconds(1);
   EXPECT_EQ(wentOn, 0) << "the whole line stands";
 
@@ -75,7 +75,7 @@ TEST_F(HijackBubble, AnEmptyLineWaitsItsDelayAndAResetDropsTheRest) {
   Say("Nobody flies to Paris for a girl.", 0.5f);
   RunSeconds(1);
   bubble.Reset();
-  EXPECT_EQ(bubble.text->Text(), "");
+  EXPECT_EQ(bubble.settings.text->Text(), "");
   EXPECT_EQ(bubble.Speech(), "");
   RunSeconds(10);
   EXPECT_EQ(wentOn, 1);

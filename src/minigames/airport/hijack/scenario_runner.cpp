@@ -105,7 +105,7 @@ void ScenarioRunner::Say(SpeecText& bubble, int textId, const Conservation& node
 void ScenarioRunner::Say(SpeecText& bubble, const std::string& line, int actID,
                          void (ScenarioRunner::*next)()) {
   actID_ = actID;
-  if (!bubble.isMe) SoundManager::PlayRandom(WhichSound::Talk);
+  if (!bubble.settings.isMe) SoundManager::PlayRandom(WhichSound::Talk);
   bubble.Init(
       line,
       [self = Handle(this), next] {

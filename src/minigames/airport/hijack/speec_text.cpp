@@ -13,13 +13,12 @@ constexpr float kFadeIn = 0.2f;
 }  // namespace
 
 void SpeecText::Init(const std::string& line, std::function<void()> continuation, float delay) {
-  if (!canvasGroup) canvasGroup = GetNode().Get<Group>();
-  if (canvasGroup && canvasGroup->alpha != 1) tween::Field(*canvasGroup, &Group::alpha, 1.0f, kFadeIn);
+  if (Group* fade = Fade(); fade && fade->alpha != 1) tween::Field(*fade, &Group::alpha, 1.0f, kFadeIn);
   speech_ = line;
   afterSpeech_ = std::move(continuation);
-  text->SetText(line);
-  text->visibleCharacters = 0;
-  nameText->SetText(Localizator::Localize(isMe ? kTextOfficerName : kTextCallerName));
+  settings.text->SetText(line);
+  settings.text->visibleCharacters = 0;
+  settings.nameText->SetText(Localizator::Localize(settings.isMe ? kTextOfficerName : kTextCallerName));
   delay_ = delay;
   typing_.Stop();
   typing_ = StartRoutine(Type());
@@ -31,14 +30,15 @@ void SpeecText::Init(const std::string& line, std::function<void()> continuation
 Routine SpeecText::Type() {
   const std::int64_t begun = Time::Frame();
   const auto hurried = [begun] { return Pointer::WentDown() && Time::Frame() != begun; };
-  const int total = text->CharacterCount();
+  Label& text = *settings.text;
+  const int total = text.CharacterCount();
   double typed = 0;
-  for (int shown = 0; shown < total && !hurried(); shown = int(typed / timeBtwnChars)) {
-    text->visibleCharacters = shown;
+  for (int shown = 0; shown < total && !hurried(); shown = int(typed / settings.timeBtwnChars)) {
+    text.visibleCharacters = shown;
     co_await NextFrame();
     typed += Time::Delta();
   }
-  text->visibleCharacters = total;
+  text.visibleCharacters = total;
   co_await NextFrame();
   for (float stood = 0; stood < delay_ && !hurried(); stood += Time::Delta()) co_await NextFrame();
   if (auto then = std::exchange(afterSpeech_, nullptr)) then();
@@ -46,14 +46,14 @@ Routine SpeecText::Type() {
 
 void SpeecText::Reset() {
   typing_.Stop();
-  if (canvasGroup) {
-    tween::Kill(*canvasGroup);  // a fade-in still under way would show the blank bubble again
-    canvasGroup->alpha = 0;
+  if (Group* fade = Fade()) {
+    tween::Kill(*fade);  // a fade-in still under way would show the blank bubble again
+    fade->alpha = 0;
   }
   speech_.clear();
   afterSpeech_ = nullptr;
-  text->SetText("");
-  text->visibleCharacters = 0;
+  settings.text->SetText("");
+  settings.text->visibleCharacters = 0;
 }
 
 }  // namespace kestrow::Hijack

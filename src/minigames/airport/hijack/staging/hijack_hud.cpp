@@ -47,11 +47,10 @@ SpeecText& AddBubble(Node& screen, std::string name, bool isMe) {
                        {.fill = isMe ? palette::kBlue : kAlarm, .radius = 32})
                   .GetNode();
   auto& speech = bubble.node->Add<SpeecText>();
-  speech.isMe = isMe;
-  speech.text = bubble.label;
-  speech.nameText = kit::AddText(tag, "Name", Stretched(), "", kit::Outlined(34));
-  speech.canvasGroup = bubble.node->Add<Group>();
-  speech.canvasGroup->alpha = 0;
+  Label& speaker = kit::AddText(tag, "Name", Stretched(), "", kit::Outlined(34));
+  Group& fade = bubble.node->Add<Group>();
+  fade.alpha = 0;
+  speech.Configure({.text = bubble.label, .nameText = speaker, .isMe = isMe, .canvasGroup = fade});
   return speech;
 }
 
