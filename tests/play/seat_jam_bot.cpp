@@ -46,7 +46,7 @@ class SeatJamBot final : public Bot {
     const SeatSolver cabin = SolverOf(level);
     for (int passenger = 0; passenger < std::ssize(level.Chars()); ++passenger) {
       for (const GridCell to : cabin.Reach(passenger)) {
-        if (to != level.Chars()[passenger]->target) return {passenger, to};
+        if (to != level.Chars()[passenger]->target()) return {passenger, to};
       }
     }
     throw std::logic_error("nobody can move");

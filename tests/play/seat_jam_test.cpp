@@ -69,7 +69,7 @@ class SeatJamTest : public PlayFixture {
     return *Level().Chars().at(std::ranges::find(all, ticket, &Booking::ticket) - all.begin());
   }
   static std::string StateOf(const std::string& ticket) {
-    return std::string(Holder(ticket).reactions->animator->CurrentState());
+    return std::string(Holder(ticket).settings.reactions->animator->CurrentState());
   }
 
   void Tap(GridCell cell) {
@@ -223,7 +223,7 @@ TEST_F(SeatJamTest, AWalkEndsOnItsChairHoweverLongTheFrames) {
   Send("3A", {0, 2});
   AwaitStill();
   EXPECT_TRUE(Holder("3A").IsCorrect());
-  EXPECT_TRUE(Holder("3A").reactions->CanSit()) << "having left one chair for the next";
+  EXPECT_TRUE(Holder("3A").settings.reactions->CanSit()) << "having left one chair for the next";
 }
 
 TEST_F(SeatJamTest, ARestartInMidWalkPutsEveryoneBackAndMakesNothingNew) {

@@ -23,8 +23,13 @@ void CharMovements::OnObjectSpawn(Node& pooledParent) {
   AirportJamIPoolObjects::OnObjectSpawn(pooledParent);
   pathVectorList_.clear();
   isInitted_ = isCorrect_ = false;
-  tutorialSelector = {};
-  renderer->Slot(0) = unselected;
+  tutorialSelector_ = {};
+  settings.renderer->Slot(0) = settings.unselected;
+}
+
+void CharMovements::Book(AirportJamSubLevel& mission, GridCell seat) {
+  subLevelManager_ = mission;
+  target_ = seat;
 }
 
 void CharMovements::Init() {
@@ -32,10 +37,10 @@ void CharMovements::Init() {
 }
 
 void CharMovements::Settle() {
-  model->SetLocalEuler(kFacingTheNose);
+  settings.model->SetLocalEuler(kFacingTheNose);
   ResetColor();
-  if (isCorrect_ || reactions->CanSit()) reactions->Play(state::kSit);
-  if (isCorrect_) reactions->PlayCelebrateAnimation();
+  if (isCorrect_ || settings.reactions->CanSit()) settings.reactions->Play(state::kSit);
+  if (isCorrect_) settings.reactions->PlayCelebrateAnimation();
   SetWalkable(GetPosition(), false);
   isInitted_ = true;
 }
@@ -47,35 +52,35 @@ void CharMovements::OnMouseOver() {
 void CharMovements::OnMouseExit() { Selection().isConfirmOverlapChar = false; }
 
 void CharMovements::OnMouseDown() {
-  if (!isInitted_ || (IsGated() && !tutorialSelector->Check(*this))) return;
-  IsGated() ? tutorialSelector->TutorClick(*this) : Select();
+  if (!isInitted_ || (IsGated() && !tutorialSelector_->Check(*this))) return;
+  IsGated() ? tutorialSelector_->TutorClick(*this) : Select();
   SoundManager::Play(WhichSound::StadiumSelect);
 }
 
 void CharMovements::Select() {
   Selection().SelectChar(*this);
-  renderer->Slot(0) = selected;
+  settings.renderer->Slot(0) = settings.selected;
 }
 
 void CharMovements::ResetColor() {
-  isCorrect_ = Paths() && GetXYPosition() == target;
-  renderer->Slot(0) = isCorrect_ ? correct : unselected;
+  isCorrect_ = Paths() && GetXYPosition() == target_;
+  settings.renderer->Slot(0) = isCorrect_ ? settings.correct : settings.unselected;
 }
 
 void CharMovements::SetTargetPosition(Vec3 worldPosition) {
-  if (subLevelManager->MoveCount() <= 0) return;
+  if (subLevelManager_->MoveCount() <= 0) return;
   std::vector<Vec3> path = Paths()->FindPath(GetPosition(), worldPosition);
   if (IsGated()) return StartTutorialMove(std::move(path));
   if (!path.empty()) return StartMove(std::move(path));
   StopMoving();
-  reactions->PlayExperission(/*happy=*/false, /*delay=*/0.5f);
-  reactions->Play(state::kIdle);
+  settings.reactions->PlayExperission(/*happy=*/false, /*delay=*/0.5f);
+  settings.reactions->Play(state::kIdle);
   refused.Fire();
 }
 
 void CharMovements::StartTutorialMove(std::vector<Vec3> path) {
-  if (path.empty() || Paths()->GetGrid().GetXY(path.back()) != target) return;
-  tutorialSelector->TutorClickEnd();
+  if (path.empty() || Paths()->GetGrid().GetXY(path.back()) != target_) return;
+  tutorialSelector_->TutorClickEnd();
   SetOff(std::move(path));
 }
 
@@ -91,8 +96,8 @@ void CharMovements::SetOff(std::vector<Vec3> path) {
   pathVectorList_ = std::move(path);
   currentPathIndex_ = pathVectorList_.size() > 1 ? 1 : 0;
   footSteps_ = 0;
-  reactions->Commit(state::kRun);
-  subLevelManager->SetMoveCount();
+  settings.reactions->Commit(state::kRun);
+  subLevelManager_->SetMoveCount();
 }
 
 void CharMovements::OnUpdate() {
@@ -107,7 +112,7 @@ void CharMovements::OnUpdate() {
 
 // A long frame's step ends at the waypoint, or it could cross it to and fro for ever.
 void CharMovements::StepTowards(Vec3 waypoint) {
-  model->SetLocalRotation(LookRotation(waypoint - GetPosition()));
+  settings.model->SetLocalRotation(LookRotation(waypoint - GetPosition()));
   GetNode().SetPosition(MoveTowards(GetPosition(), waypoint, speed * Time::Delta()));
   footSteps_ += Time::Delta();
   if (footSteps_ <= kFootStepSeconds) return;
@@ -116,22 +121,22 @@ void CharMovements::StepTowards(Vec3 waypoint) {
 }
 
 void CharMovements::StopMoving() {
-  model->SetLocalEuler(kFacingTheNose);
-  reactions->Rest();
+  settings.model->SetLocalEuler(kFacingTheNose);
+  settings.reactions->Rest();
   pathVectorList_.clear();
   SetWalkable(GetPosition(), false);
   ResetColor();
-  reactions->PlayExperission(/*happy=*/isCorrect_, /*delay=*/isCorrect_ ? 0.5f : 1);
-  if (isCorrect_) reactions->PlayCelebrateAnimation();
+  settings.reactions->PlayExperission(/*happy=*/isCorrect_, /*delay=*/isCorrect_ ? 0.5f : 1);
+  if (isCorrect_) settings.reactions->PlayCelebrateAnimation();
   isCorrect_ ? SoundManager::Play(WhichSound::FindItem) : SoundManager::PlayRandom(WhichSound::Ugh);
-  subLevelManager->CheckStatus();
+  subLevelManager_->CheckStatus();
 }
 
 // One who is on their way keeps running, or they would glide on, seated.
 void CharMovements::MoveConfirm(const CharMovements& mover) {
   if (&mover == this || IsMoving()) return;
-  reactions->Rest();
-  if (reactions->CanSit()) reactions->PlayCelebrateAnimation();
+  settings.reactions->Rest();
+  if (settings.reactions->CanSit()) settings.reactions->PlayCelebrateAnimation();
 }
 
 void CharMovements::SetWalkable(Vec3 worldPosition, bool isWalkable) const {
@@ -139,10 +144,10 @@ void CharMovements::SetWalkable(Vec3 worldPosition, bool isWalkable) const {
 }
 
 bool CharMovements::IsSelected() const { return Selection().SelectedCharMovements() == this; }
-bool CharMovements::IsGated() const { return tutorialSelector && !tutorialSelector->IsComplete(); }
+bool CharMovements::IsGated() const { return tutorialSelector_ && !tutorialSelector_->IsComplete(); }
 Vorn_Pathfinding* CharMovements::Paths() const {
-  return subLevelManager->settings.pathfindingManager->PathFinding();
+  return subLevelManager_->settings.pathfindingManager->PathFinding();
 }
-SelectiveManager& CharMovements::Selection() const { return *subLevelManager->settings.selectiveManager; }
+SelectiveManager& CharMovements::Selection() const { return *subLevelManager_->settings.selectiveManager; }
 
 }  // namespace kestrow::AirportJam

@@ -55,8 +55,7 @@ Routine AirportJamSubLevel::Spawn() {
     passenger->Init();
   }
   if (tutee != 0) {
-    for (const Handle<CharMovements>& passenger : chars_)
-      passenger->tutorialSelector = settings.tutorialObject;
+    for (const Handle<CharMovements>& passenger : chars_) passenger->GateBy(settings.tutorialObject);
   }
   Hub::UpdateUI.Fire(moveCountHolder_);
 }
@@ -66,14 +65,13 @@ CharMovements* AirportJamSubLevel::SpawnPassenger(const Booking& booking) {
   Node* node = settings.poolSystem->SpawnFromPool(Pool::kChar, pose, settings.spawnContainer.Get());
   if (!node) return nullptr;
   auto& passenger = node->Require<CharMovements>();
-  passenger.subLevelManager = this;
-  passenger.textMesh->SetText(booking.ticket);
-  passenger.target = booking.seat;
+  passenger.Book(*this, booking.seat);
+  passenger.settings.textMesh->SetText(booking.ticket);
   return chars_.emplace_back(passenger).Get();
 }
 
 void AirportJamSubLevel::GateByTutorial(CharMovements& passenger) {
-  passenger.tutorialSelector = settings.tutorialObject;
+  passenger.GateBy(settings.tutorialObject);
   settings.tutorialObject->Init(passenger, *this);
 }
 

@@ -30,12 +30,12 @@ void PassengerActing::OnRefused() { kit::Refuse(*ticket); }
 
 // Not all in step.
 void PassengerActing::Rejoice() {
-  After(0.2f * figure->Phase(), [this] { passenger->reactions->Commit(state::kFlag); });
+  After(0.2f * figure->Phase(), [this] { passenger->settings.reactions->Commit(state::kFlag); });
 }
 
 void PassengerActing::Complain() {
   if (!passenger->IsCorrect())
-    passenger->reactions->Commit(passenger->reactions->CanSit() ? kSulkState : "Angry");
+    passenger->settings.reactions->Commit(passenger->settings.reactions->CanSit() ? kSulkState : "Angry");
 }
 
 void PassengerActing::OnLateUpdate() {

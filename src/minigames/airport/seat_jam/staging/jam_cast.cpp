@@ -48,7 +48,7 @@ void Ticket(Model& m) {
 }
 
 /// Over their feet, and above everything in the cabin. Its colour says how they stand.
-Node& AddTicket(Node& node, CharMovements& passenger) {
+Node& AddTicket(Node& node, CharMovementsSettings& passenger) {
   Node& ticket = AddModel(node, "SeatJamTicket", Ticket, {{0, 6, -0.68f}});
   passenger.renderer = ticket.Require<MeshRenderer>();
   passenger.unselected = {.color = kSnow, .shading = Shading::Unlit};
@@ -105,14 +105,14 @@ void BuildPassenger(Node& node) {
   node.Add<BoxCollider>(Vec3(1.98f, 2, 1.98f)).isTrigger = true;
 
   auto& passenger = node.Add<CharMovements>();
-  passenger.model = figure.GetNode();
-  passenger.reactions = AddReactions(node, figure);
+  CharMovementsSettings looks{.model = figure.GetNode(), .reactions = AddReactions(node, figure)};
 
   auto& acting = node.Add<PassengerActing>();
   acting.passenger = passenger;
   acting.figure = figure;
   acting.lean = lean;
-  acting.ticket = AddTicket(node, passenger);
+  acting.ticket = AddTicket(node, looks);
+  passenger.Configure(std::move(looks));
   acting.spotlight = AddSpotlight(node);
   acting.flag = AddPennant(figure);
   acting.grievance = kGrievances[number % kGrievances.size()];
