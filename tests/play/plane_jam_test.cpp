@@ -176,7 +176,7 @@ TEST_F(PlaneJamTest, TheTutorialWaitsForATouchAndThenTakesOnlyItsThreeMen) {
 
   Send({1, 0, 2});
   EXPECT_TRUE(Level().readyPlane());
-  EXPECT_EQ(Level().readyPlane()->takenChairs, 0);
+  EXPECT_EQ(Level().readyPlane()->takenChairs(), 0);
   EXPECT_THAT(Waiting(), IsEmpty());
   EXPECT_TRUE(Saved("FtuePlaneTutorial").Bool());
   const auto events = calls.Lines("analytics", "event");
@@ -207,11 +207,11 @@ TEST_F(PlaneJamTest, OnlyAManWithAFreeWayIsOutlinedAndWalks) {
 TEST_F(PlaneJamTest, ThoseWhoWaitBoardTheirPlaneInOrderButANewcomerDuringTheChangeGoesFirst) {
   StartWithoutTutorial();
   Send({4, 3, 0, 1, 2, 5});
-  ASSERT_TRUE(driver.WaitFor([] { return Level().readyPlane()->passengerList.size() == 3; }, 3));
+  ASSERT_TRUE(driver.WaitFor([] { return Level().readyPlane()->passengerList().size() == 3; }, 3));
   Send({7});
   ASSERT_FALSE(Level().isPlaneReady());
-  ASSERT_TRUE(driver.WaitFor([] { return Level().readyPlane()->passengerList.size() == 3; }, 4));
-  EXPECT_THAT(Ids(Level().readyPlane()->passengerList, [](const StickMan&) { return true; }),
+  ASSERT_TRUE(driver.WaitFor([] { return Level().readyPlane()->passengerList().size() == 3; }, 4));
+  EXPECT_THAT(Ids(Level().readyPlane()->passengerList(), [](const StickMan&) { return true; }),
               ElementsAre(7, 3, 0));
   EXPECT_THAT(Waiting(), ElementsAre(4));
 }
@@ -239,7 +239,7 @@ TEST_F(PlaneJamTest, UndoTakesBackOnlyTheLastManAndOnlyWhileHeStandsInTheLine) {
   driver.Wait(3);
   EXPECT_FALSE(undoes()) << "he has flown, and is back in the pool";
   Send({0});
-  EXPECT_EQ(Level().readyPlane()->takenChairs, 1);
+  EXPECT_EQ(Level().readyPlane()->takenChairs(), 1);
 }
 
 TEST_F(PlaneJamTest, AnUndoneManIsNotUndoneAgainWhenAnEarlierWalkerArrives) {

@@ -6,6 +6,19 @@
 #include "minigames/airport/plane_jam/plane_jam_manager.h"
 
 namespace kestrow::PlaneJam {
+
+void Plane::Paint(int id, ColorType color) {
+  planeID_ = id;
+  colorType_ = color;
+  painted.Fire(color);
+}
+
+void Plane::Park(bool isReady) {
+  isReady_ = isReady;
+  isCompleted_ = isGone_ = false;
+  takenChairs_ = 0;
+}
+
 namespace {
 
 constexpr float kDoorWalkSeconds = 0.8f;
@@ -15,8 +28,8 @@ constexpr float kResizeSeconds = 0.3f;
 
 Node* PlaneController::GetPlane(ColorType manColor) {
   Plane& plane = *settings.planeLevel->readyPlane();
-  if (plane.colorType != manColor || plane.IsPlaneFull()) return nullptr;
-  return plane.chairs.at(plane.takenChairs++).Get();
+  if (plane.colorType() != manColor || plane.IsPlaneFull()) return nullptr;
+  return &plane.TakeChair();
 }
 
 void PlaneController::Board(StickMan& man, Node& chair) {
@@ -44,7 +57,7 @@ Routine PlaneController::GoinPlane(Handle<StickMan> man, Handle<Node> chair) {
   tween::Kill(node);
   node.SetParent(*chair);
   node.SetLocalPosition({}).SetLocalEuler({});
-  settings.planeLevel->readyPlane()->passengerList.push_back(man);
+  settings.planeLevel->readyPlane()->Seat(man);
   man->particleSystem->SetActive(true);
   tween::Scale(node, 1, kResizeSeconds).SetEase(Ease::OutBack);
   co_await Seconds(kResizeSeconds);
@@ -58,8 +71,7 @@ void PlaneController::CountSeated() {
   Plane& plane = *settings.planeLevel->readyPlane();
   if (++manCounter_ != kChairsPerPlane || !plane.IsPlaneFull()) return;
   manCounter_ = 0;
-  plane.isCompleted = true;
-  plane.isReady = false;
+  plane.Complete();
   GoPlane();
 }
 
@@ -71,34 +83,30 @@ void PlaneController::GoPlane() {
 void PlaneController::PlaneResetInGame(Plane& plane, int newID) {
   plane.Play(AnimatorHashes::Idle);
   Park(plane, /*isReady=*/newID == 0);
-  for (const Handle<StickMan>& man : std::exchange(plane.passengerList, {})) {
+  for (const Handle<StickMan>& man : plane.Unload()) {
     settings.planeLevel->settings.manager->settings.manPool->ResendObjectToPool(*man);
   }
 
   const std::vector<PlaneLevelData>& data = settings.planeLevel->settings.manager->GetLevelData().PlanesData;
   if (newID >= std::ssize(data)) return;
-  plane.planeID = data[newID].PlaneID;
-  plane.colorType = data[newID].PlaneColor;
-  plane.painted.Fire(plane.colorType);
+  plane.Paint(data[newID].PlaneID, data[newID].PlaneColor);
 }
 
 void PlaneController::Park(Plane& plane, bool isReady) {
   tween::Kill(plane.GetNode());
   plane.GetNode().SetPosition(settings.planeLevel->settings.firstPlaneTransform->Position());
-  plane.isReady = isReady;
-  plane.isCompleted = plane.isGone = false;
-  plane.takenChairs = 0;
+  plane.Park(isReady);
 }
 
 Plane* PlaneController::FindPlaneByID(int id) const {
   const auto found =
-      std::ranges::find(settings.planes, id, [](const Handle<Plane>& plane) { return plane->planeID; });
+      std::ranges::find(settings.planes, id, [](const Handle<Plane>& plane) { return plane->planeID(); });
   return found == settings.planes.end() ? nullptr : found->Get();
 }
 
 void PlaneController::Reset() {
   manCounter_ = 0;
-  for (const Handle<Plane>& plane : settings.planes) Park(*plane, /*isReady=*/plane->planeID == 0);
+  for (const Handle<Plane>& plane : settings.planes) Park(*plane, /*isReady=*/plane->planeID() == 0);
 }
 
 }  // namespace kestrow::PlaneJam

@@ -9,24 +9,50 @@ namespace kestrow::PlaneJam {
 
 class PlaneLevel;
 
-/// One of the three aircraft that take turns at being the level's planes.
+/// One of the three aircraft that take turns at being the level's planes. The fleet gives it its animator and
+/// chairs as it builds it; the taxiway and the puzzle move it through its turn.
 class Plane final : public Component {
  public:
   Handle<Animator> animator;
   std::array<Handle<Node>, kChairsPerPlane> chairs;
 
-  int planeID = -1;  ///< It has none while the level has no plane for it.
-  ColorType colorType = ColorType::None;
-  bool isReady = false;      ///< Its turn at the gate has come.
-  bool isCompleted = false;  ///< All three sit.
-  bool isGone = false;
-  int takenChairs = 0;  ///< A man takes his as he starts for the door.
-  std::vector<Handle<StickMan>> passengerList;
-
   Event<ColorType> painted;
 
-  bool IsPlaneFull() const { return takenChairs == kChairsPerPlane; }
+  /// It has none while the level has no plane for it.
+  int planeID() const { return planeID_; }
+  ColorType colorType() const { return colorType_; }
+  /// A man takes his as he starts for the door.
+  int takenChairs() const { return takenChairs_; }
+  /// Those who sit, in the order in which they sat.
+  const std::vector<Handle<StickMan>>& passengerList() const { return passengerList_; }
+  bool IsPlaneFull() const { return takenChairs_ == kChairsPerPlane; }
   void Play(std::string_view state) const { animator->CrossFade(state, 0.15f); }
+
+  /// The level's plane `id`, in its colour.
+  void Paint(int id, ColorType color);
+  /// Empty, at the start of the taxiway; at the gate's turn if `isReady`.
+  void Park(bool isReady);
+  /// The next free chair, for a man who starts for the door.
+  Node& TakeChair() { return *chairs.at(takenChairs_++); }
+  void Seat(Handle<StickMan> man) { passengerList_.push_back(std::move(man)); }
+  /// Those who sat, who leave it.
+  std::vector<Handle<StickMan>> Unload() { return std::exchange(passengerList_, {}); }
+  /// All sit, and its turn at the gate is over.
+  void Complete() {
+    isCompleted_ = true;
+    isReady_ = false;
+  }
+  void CallToGate() { isReady_ = true; }
+  void Leave() { isGone_ = true; }
+
+ private:
+  int planeID_ = -1;
+  ColorType colorType_ = ColorType::None;
+  bool isReady_ = false;      ///< Its turn at the gate has come.
+  bool isCompleted_ = false;  ///< All three sit.
+  bool isGone_ = false;
+  int takenChairs_ = 0;
+  std::vector<Handle<StickMan>> passengerList_;
 };
 
 /// What the scene gives the taxiway, once, when it has made its door and its planes. The scene builds and

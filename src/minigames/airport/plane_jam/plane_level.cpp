@@ -32,7 +32,7 @@ void PlaneLevel::FindPlane() {
   if (settings.manager->AwaitsFirstTouch()) return;
 
   readyPlane_ = planes.at(0);
-  Plane* next = settings.planeController->FindPlaneByID(readyPlane_->planeID + 1);
+  Plane* next = settings.planeController->FindPlaneByID(readyPlane_->planeID() + 1);
   Taxi(*readyPlane_, AnimatorHashes::Drive, *settings.CurrentPlaneTransform).OnComplete([this, next] {
     Taxi(*next, AnimatorHashes::Idle, *settings.NextPlaneTransform);
   });
@@ -42,9 +42,9 @@ void PlaneLevel::ChangePlane() {
   Helper::Vibrate(VibrationType::Light);
   isPlaneReady_ = false;
   Plane& completed = *readyPlane_;
-  completed.isGone = true;
+  completed.Leave();
   const int toCome =
-      static_cast<int>(settings.manager->GetLevelData().PlanesData.size()) - completed.planeID - 1;
+      static_cast<int>(settings.manager->GetLevelData().PlanesData.size()) - completed.planeID() - 1;
   const Tween takeOff = Taxi(completed, AnimatorHashes::Gone, *settings.CompletedPlaneTransform);
   if (toCome > 0) {
     MoveUp(completed);
@@ -59,10 +59,10 @@ void PlaneLevel::ChangePlane() {
 }
 
 void PlaneLevel::MoveUp(Plane& completed) {
-  readyPlane_ = settings.planeController->FindPlaneByID(completed.planeID + 1);
-  readyPlane_->isReady = true;
+  readyPlane_ = settings.planeController->FindPlaneByID(completed.planeID() + 1);
+  readyPlane_->CallToGate();
   const Tween toGate = Taxi(*readyPlane_, AnimatorHashes::Drive, *settings.CurrentPlaneTransform);
-  Plane* next = settings.planeController->FindPlaneByID(completed.planeID + 2);
+  Plane* next = settings.planeController->FindPlaneByID(completed.planeID() + 2);
   if (!next) {
     toGate.OnComplete([this, &completed] {
       completed.Play(AnimatorHashes::Idle);
@@ -71,7 +71,7 @@ void PlaneLevel::MoveUp(Plane& completed) {
     return;
   }
   Taxi(*next, AnimatorHashes::Idle, *settings.NextPlaneTransform).OnComplete([this, &completed] {
-    settings.planeController->PlaneResetInGame(completed, completed.planeID + 3);
+    settings.planeController->PlaneResetInGame(completed, completed.planeID() + 3);
     ContinueChangePlane();
   });
 }
