@@ -18,8 +18,9 @@ enum class Glazing {
   Clear,   ///< Shows seats, a steering wheel and whoever drives.
 };
 
-/// How finely a vehicle is modelled. Each step about doubles its triangles.
-enum class Finish { Rough, Plain, Fine };
+/// How finely a vehicle is modelled. Each step about doubles its triangles, but the first: a distant one is
+/// rough with fewer sides to its wheels, pillars, arches and lamps and a square roof, some fifth fewer.
+enum class Finish { Distant, Rough, Plain, Fine };
 
 /// The material slots of a vehicle's mesh.
 namespace vehicle_slot {
@@ -41,7 +42,8 @@ struct Blueprint {
   };
 
   SharedMesh mesh;
-  SharedMesh farMesh;  ///< The same with a rough finish.
+  SharedMesh farMesh;      ///< The same with a rough finish.
+  SharedMesh distantMesh;  ///< With a distant finish, for a car of the traffic seen far off; or none.
   std::vector<Wheel> wheels;
   Pose driverSeat;    ///< At the seat's floor, scaled so that a figure of kSeatedFigureHeight fits the cabin.
   Vec3 windowTravel;  ///< From shut to open.

@@ -99,15 +99,18 @@ void Coachwork::AddFrame(const Cabin& cabin) {
   for (int i = 0; i <= cabin.posts + 1; ++i) {
     const float along = i / (cabin.posts + 1.0f), radius = i == 0 ? 0.09f : 0.06f;
     const Vec3 foot = s.Foot(along) - Vec3(0.02f, 0.04f, 0), head = s.Head(along) - Vec3(0.02f, 0, 0);
-    body.Lathe({{radius, 0}, {radius, Distance(foot, head)}}, cabin.pillars.value_or(cabin.color))
-        .Aim(head - foot)
-        .At(foot)
-        .Mirror();
+    Model& pillar =
+        body.Lathe({{radius, 0}, {radius, Distance(foot, head)}}, cabin.pillars.value_or(cabin.color))
+            .Aim(head - foot)
+            .At(foot)
+            .Mirror();
+    // Seen far off, a pillar is a post of four sides.
+    if (IsDistant()) pillar.Sides(4);
   }
   const Vec3 corner = s.Head(1) + Vec3(0.09f, 0, 0.12f);
   const float length = cabin.roof.y - cabin.roof.x + 0.26f;
   body.Box({2 * corner.x, kRoofThickness, length}, cabin.color)
-      .Round(kRoofThickness / 2)
+      .Round(IsDistant() ? 0 : kRoofThickness / 2)
       .At(0, cabin.height - kRoofThickness / 2, corner.z - length / 2);
 }
 

@@ -33,9 +33,11 @@ void WheelTrim(Model& wheel, const Axle& axle, bool fine) {
 
 /// Lies along x, its outer face at x = 0.
 void Wheel(Model& m, const Coachwork& c, const Axle& axle) {
-  Model& wheel = m.Group().Aim(kRight).Sides(c.ByFinish(8, 12, 20));
+  Model& wheel = m.Group().Aim(kRight).Sides(c.IsDistant() ? 6 : c.ByFinish(8, 12, 20));
   const float r = axle.radius, rim = r * kRimShare, shoulder = r * 0.18f;
-  Outline tyre{{0, -axle.width}, {r, -axle.width}, {r, -shoulder}};
+  Outline tyre{{r, -axle.width}, {r, -shoulder}};
+  // Seen far off, the tyre's inner wall, which faces the car, is left open.
+  if (!c.IsDistant()) tyre.insert(tyre.begin(), {0, -axle.width});
   if (c.IsFine()) tyre.emplace_back(r - shoulder * 0.3f, -shoulder * 0.3f);
   if (!c.IsRough()) tyre.emplace_back(r - shoulder, 0);
   tyre.emplace_back(rim, 0);
@@ -82,7 +84,7 @@ void Coachwork::AddArches(const Axle& axle) {
   const Vec2 center{axle.z, axle.radius};
   const float inner = axle.radius + 0.05f, width = 0.36f + axle.outset;
   const float dip = std::asin(Clamp((axle.radius - hull.sill - 0.04f) / inner, -0.5f, 0.5f)) * kRadToDeg;
-  const int steps = ByFinish(3, 6, 10);
+  const int steps = IsDistant() ? 2 : ByFinish(3, 6, 10);
   const Outline well = surfaces::Arc(center, inner, 180 + dip, -dip, steps);
   Outline guard = surfaces::Arc(center, inner + 0.11f, -dip, 180 + dip, steps);
   guard.insert(guard.end(), well.begin(), well.end());

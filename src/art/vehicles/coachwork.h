@@ -64,7 +64,8 @@ class Coachwork {
   void AddBeacons(Vec3 at, const std::function<void(Model&, Color)>& lens);
 
   bool IsFine() const { return finish_ == Finish::Fine; }
-  bool IsRough() const { return finish_ == Finish::Rough; }
+  bool IsRough() const { return finish_ <= Finish::Rough; }
+  bool IsDistant() const { return finish_ == Finish::Distant; }
   /// Picks one of three by the finish.
   template <class T>
   T ByFinish(T rough, T plain, T fine) const {

@@ -20,6 +20,13 @@ Model& Block(const Coachwork& c, Model& parent, Vec3 size, Color color) {
 
 void RoundHeadlamps(Coachwork& c, float x, float height, float radius, Color bezel) {
   Model& lamp = c.body.Group().At(x, height, c.hull.Nose() + 0.02f).Aim(kForward).Mirror();
+  if (c.IsDistant()) {
+    // Its lens alone, as a short prism: the bezel round it is a pixel wide from that far.
+    lamp.Sides(5)
+        .Lathe({{radius, -0.1f}, {radius, 0.01f}, {0, 0.01f}}, kLamplight)
+        .Slot(vehicle_slot::kLamps);
+    return;
+  }
   lamp.Lathe({{radius * 0.9f, -0.3f}, {radius * 1.15f, -0.03f}, {radius * 0.85f, 0.01f}}, bezel);
   lamp.Lathe({{radius * 0.88f, 0}, {radius * 0.6f, radius * 0.3f}, {0, radius * 0.42f}}, kLamplight)
       .Slot(vehicle_slot::kLamps);

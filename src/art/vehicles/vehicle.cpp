@@ -19,7 +19,8 @@ constexpr float kTiltPerPush = 0.3f, kMostTilt = 3;
 constexpr float kStiffness = 110, kDamping = 9;
 constexpr float kJoltSpeed = 80;
 
-/// Shows the rough model while the vehicle is small on screen.
+/// Shows the rough model while the vehicle is small on screen, and the distant one, where it has one, while
+/// it is smaller still.
 class VehicleRenderer final : public MeshRenderer {
  public:
   explicit VehicleRenderer(const Blueprint& blueprint)
@@ -28,13 +29,20 @@ class VehicleRenderer final : public MeshRenderer {
   void AddTo(WorldList& list, const View& view) override {
     const float viewHeight =
         2 * view.halfSize.y * (view.orthographic ? 1 : view.DepthOf(GetNode().Position()));
-    mesh = viewHeight > kFarViewHeight * std::abs(GetNode().Scale().y) ? blueprint_.farMesh : blueprint_.mesh;
+    const float size = std::abs(GetNode().Scale().y);
+    if (blueprint_.distantMesh && viewHeight > kDistantViewHeight * size)
+      mesh = blueprint_.distantMesh;
+    else
+      mesh = viewHeight > kFarViewHeight * size ? blueprint_.farMesh : blueprint_.mesh;
     MeshRenderer::AddTo(list, view);
   }
 
  private:
   /// In units, from the bottom of the picture to its top. A car is then a seventh of a phone screen wide.
   static constexpr float kFarViewHeight = 25;
+  /// 45 m away through a chase's lens of 45 degrees, where the street's far copies begin too: a car is
+  /// then a tenth of a phone screen wide and fog has begun to fade it.
+  static constexpr float kDistantViewHeight = 37.3f;
 
   const Blueprint& blueprint_;
 };

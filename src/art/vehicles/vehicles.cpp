@@ -38,23 +38,34 @@ void Design(Coachwork& c, const CarOptions& options) {
   kCars.at(static_cast<size_t>(options.kind))(c, options.color);
 }
 
-Blueprint DraftBoth(const std::function<void(Coachwork&)>& design, Glazing glazing, Finish finish) {
+/// With `distant`, the copy for a car of the traffic seen far off too.
+Blueprint DraftAll(const std::function<void(Coachwork&)>& design, Glazing glazing, Finish finish,
+                   bool distant = false) {
   Blueprint blueprint = Draft(design, glazing, finish);
   blueprint.farMesh = Draft(design, glazing, Finish::Rough).mesh;
+  if (distant) blueprint.distantMesh = Draft(design, glazing, Finish::Distant).mesh;
   return blueprint;
 }
+
+/// Only a car as the traffic has it: a close-up one is for filling the screen.
+bool SeenDistant(const CarOptions& options) { return !options.closeUp; }
 
 std::map<std::pair<std::string, Glazing>, Blueprint>& Kept() {
   static std::map<std::pair<std::string, Glazing>, Blueprint> kept;
   return kept;
 }
 
+const Blueprint& Cached(const std::string& name, const std::function<void(Coachwork&)>& design,
+                        Glazing glazing, Finish finish, bool distant) {
+  if (const auto found = Kept().find({name, glazing}); found != Kept().end()) return found->second;
+  return Kept()[{name, glazing}] = DraftAll(design, glazing, finish, distant);
+}
+
 }  // namespace
 
 const Blueprint& CachedBlueprint(const std::string& name, const std::function<void(Coachwork&)>& design,
                                  Glazing glazing, Finish finish) {
-  if (const auto found = Kept().find({name, glazing}); found != Kept().end()) return found->second;
-  return Kept()[{name, glazing}] = DraftBoth(design, glazing, finish);
+  return Cached(name, design, glazing, finish, false);
 }
 
 void MakeCarsAtOnce(const std::vector<CarOptions>& cars) {
@@ -69,7 +80,8 @@ void MakeCarsAtOnce(const std::vector<CarOptions>& cars) {
   std::vector<Blueprint> drafted(missing.size());
   OnAllCores(missing.size(), [&](std::size_t i) {
     const CarOptions& car = missing[i];
-    drafted[i] = DraftBoth([&](Coachwork& c) { Design(c, car); }, car.glazing, FinishOf(car));
+    drafted[i] =
+        DraftAll([&](Coachwork& c) { Design(c, car); }, car.glazing, FinishOf(car), SeenDistant(car));
   });
   for (std::size_t i = 0; i < missing.size(); ++i)
     Kept()[{KeyOf(missing[i]), missing[i].glazing}] = std::move(drafted[i]);
@@ -92,7 +104,8 @@ Sprite PoliceCarPicture(int index) {
 
 Vehicle& AddCar(Node& parent, const CarOptions& options, const Pose& pose) {
   const auto design = [&](Coachwork& c) { Design(c, options); };
-  const Blueprint& blueprint = CachedBlueprint(KeyOf(options), design, options.glazing, FinishOf(options));
+  const Blueprint& blueprint =
+      Cached(KeyOf(options), design, options.glazing, FinishOf(options), SeenDistant(options));
   return parent.AddChild("Car", pose).Add<Vehicle>(blueprint);
 }
 

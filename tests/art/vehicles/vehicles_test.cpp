@@ -105,6 +105,33 @@ TEST_F(Vehicles, AFarCarIsDrawnWithHalfTheTriangles) {
   EXPECT_LT(far * 1.8f, trianglesFrom(10));
 }
 
+// Beyond 45 m through a lens of 45 degrees a car of the traffic is its distant copy: the same size, slots and
+// bones in fewer triangles than the rough one. A close-up car and a police car keep their rough one.
+TEST_F(Vehicles, ACarOfTheTrafficIsDrawnFromItsDistantCopyBeyondFortyFiveMetres) {
+  const auto meshFrom = [&](Vehicle& car, float distance) {
+    WorldList list;
+    const float halfHeight = std::tan(22.5f * kDegToRad);
+    car.Renderer().AddTo(list, {.eye = -kForward * distance, .halfSize = {halfHeight * 9 / 16, halfHeight}});
+    return car.Renderer().mesh;
+  };
+  for (int number = 0; number < 10; ++number) {
+    const CarOptions options = number < 8 ? TrafficCar(number) : CarOptions{.kind = CarKind(number)};
+    SCOPED_TRACE(static_cast<int>(options.kind));
+    Vehicle& car = AddCar(root, options);
+    const SharedMesh rough = meshFrom(car, 43), distant = meshFrom(car, 47);
+    ASSERT_NE(rough, distant);
+    EXPECT_LT(distant->triangles.size(), rough->triangles.size() * 0.85f);
+    EXPECT_EQ(distant->Slots(), rough->Slots());
+    EXPECT_EQ(distant->bindPoses.size(), rough->bindPoses.size());
+    EXPECT_NEAR(Distance(distant->ComputeBounds().Size(), rough->ComputeBounds().Size()), 0, 0.1f)
+        << "the same size";
+  }
+  Vehicle& closeUp = AddCar(root, {.closeUp = true});
+  EXPECT_EQ(meshFrom(closeUp, 60), meshFrom(closeUp, 43));
+  Vehicle& police = AddPoliceCar(root, 0);
+  EXPECT_EQ(meshFrom(police, 60), meshFrom(police, 43));
+}
+
 TEST_F(Vehicles, WheelsRollWithTheGroundButNotWhenTheCarIsPutElsewhere) {
   Vehicle& car = AddPoliceCar(root, 0, {.euler = {0, 70, 0}, .scale = Vec3(2)});
   RunFrames();
