@@ -157,7 +157,7 @@ Layers Poof() {
            .grow = 0.15f,
            .fade = 0.65f,
            .colors = {kSnow, kPaper},
-           .mesh = Puff()},
+           .mesh = Puff(kCloudSides)},
           Sparks(8, 7, 0.06f)};
 }
 

@@ -25,8 +25,9 @@ ParticleOptions Flames(float size, std::vector<Color> colors) {
 
 }  // namespace
 
-SharedMesh Puff() {
-  return CachedMesh("effects/puff", [](Model& m) { m.Ball(0.5f, kSnow).Sides(10).Brighten(0.9f); });
+SharedMesh Puff(int sides) {
+  return CachedMesh("effects/puff " + std::to_string(sides),
+                    [=](Model& m) { m.Ball(0.5f, kSnow).Sides(sides).Brighten(0.9f); });
 }
 
 Layers Twinkle() {
@@ -71,7 +72,7 @@ Layers Smoke() {
            .grow = 0.1f,
            .fade = 0.5f,
            .colors = {kSlate, kSteel, kDeepSlate},
-           .mesh = Puff()}};
+           .mesh = Puff(kCloudSides)}};
 }
 
 Layers Fire() { return {Flames(0.7f, {kRed, kOrange}), Flames(0.45f, {kGold, kYellow})}; }

@@ -10,8 +10,10 @@ using Layers = std::vector<ParticleOptions>;
 
 inline constexpr Color kDust = Rgb(0xfff4e2);
 
-/// One ball of dust or smoke.
-SharedMesh Puff();
+/// One ball of dust or smoke. The smoke of a car and the puffs of a shot take fewer sides: 48 triangles
+/// for 80, in a cloud whose balls overlap and swell or shrink as they go.
+SharedMesh Puff(int sides = 10);
+inline constexpr int kCloudSides = 8;
 
 // In burst_recipes.cpp.
 Layers Confetti();

@@ -1,4 +1,5 @@
 #include "art/effects/camera_shake.h"
+#include "art/effects/recipes.h"
 #include "art/effects/ui_effects.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/render/camera.h"
@@ -23,6 +24,20 @@ TEST_F(Effects, ThoseThatPlayOnceClearThemselvesAwayAndTheOthersWhenStopped) {
     if (played) played->Stop();
     RunSeconds(2);
     EXPECT_FALSE(played);
+  }
+}
+
+// A car's smoke and a shot's puffs are clouds of overlapping balls near the camera, the most triangles of any
+// effect in a chase: theirs are the same ball in at most three fifths of the triangles.
+TEST_F(Effects, TheSmokesAndTheShotsPuffsAreTheSameBallInFewerTriangles) {
+  using namespace effect_recipes;
+  const SharedMesh ball = Puff();
+  for (const Layers& layers : {Smoke(), Poof()}) {
+    const SharedMesh& cloud = layers.front().mesh;
+    ASSERT_TRUE(cloud);
+    EXPECT_LE(cloud->triangles.size() * 5, ball->triangles.size() * 3);
+    EXPECT_NEAR(Distance(cloud->ComputeBounds().Size(), ball->ComputeBounds().Size()), 0, 0.12f)
+        << "a ball a unit across";
   }
 }
 
