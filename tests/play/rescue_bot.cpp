@@ -60,13 +60,13 @@ class RescueBot final : public Bot {
     return nearest;
   }
 
-  const kestrow::Camera& Camera() const { return *Level<PlayerRotator>().cam; }
+  const kestrow::Camera& Camera() const { return *Level<PlayerRotator>().settings.cam; }
 
   void Aim() {
     const std::optional<Vec3> target = Target();
     if (!target) return;
     const PlayerRotator& rotator = Level<PlayerRotator>();
-    const Vec2 crosshair(Camera().WorldToScreen(rotator.lookatTarget->Position()));
+    const Vec2 crosshair(Camera().WorldToScreen(rotator.settings.lookatTarget->Position()));
     const Vec2 miss = Vec2(Camera().WorldToScreen(*target)) - crosshair;
     if (!pressing) Press();
     finger += miss * 0.08f;

@@ -638,21 +638,21 @@ TEST_F(RescueRulesTest, APressOnTheHudNeitherFiresNorAims) {
   ASSERT_NE(Ui::Raycast({240, 1560}), nullptr);
   RescueWeaponHolder& gun = *build.parts.arms->ActiveWeapon();
   const int full = gun.GetAmmo();
-  const Quat view = build.parts.rotator->rotatingObject->LocalRotation();
+  const Quat view = build.parts.rotator->settings.rotatingObject->LocalRotation();
   Press({240, 1560});
   for (const Vec2 to : {Vec2{340, 1400}, Vec2{440, 1300}}) MoveTo(to);
   RunSeconds(0.3f);
   Release();
   RunSeconds(0.3f);
   EXPECT_EQ(gun.GetAmmo(), full);
-  EXPECT_EQ(build.parts.rotator->rotatingObject->LocalRotation(), view);
+  EXPECT_EQ(build.parts.rotator->settings.rotatingObject->LocalRotation(), view);
 
   Press({800, 300});
   for (const Vec2 to : {Vec2{700, 400}, Vec2{600, 500}}) MoveTo(to);
   RunSeconds(0.3f);
   Release();
   EXPECT_LT(gun.GetAmmo(), full);
-  EXPECT_NE(build.parts.rotator->rotatingObject->LocalRotation(), view);
+  EXPECT_NE(build.parts.rotator->settings.rotatingObject->LocalRotation(), view);
 }
 
 // The offer's answer restarts the level under a finger that is still down: nothing aims or fires through the
@@ -671,11 +671,11 @@ TEST_F(RescueRulesTest, ARestartStopsPlayUntilTheWalkEndsAndAFingerHeldThroughIt
   }
   ASSERT_TRUE(build.parts.input->IsActive());
   RescueWeaponHolder& gun = *build.parts.arms->ActiveWeapon();
-  const Quat view = build.parts.rotator->rotatingObject->LocalRotation();
+  const Quat view = build.parts.rotator->settings.rotatingObject->LocalRotation();
   for (const Vec2 to : {Vec2{640, 1000}, Vec2{740, 1100}}) MoveTo(to);
   RunSeconds(0.5f);
   EXPECT_FALSE(gun.IsAmmoUsed());
-  EXPECT_EQ(build.parts.rotator->rotatingObject->LocalRotation(), view);
+  EXPECT_EQ(build.parts.rotator->settings.rotatingObject->LocalRotation(), view);
   Release();
   Press({540, 900});
   RunSeconds(0.5f);

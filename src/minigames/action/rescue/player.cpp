@@ -48,7 +48,7 @@ void PlayerVitality::GetHit(int damage) {
 // ---- Aim
 
 void PlayerRotator::OnMouseInputDown() {
-  const Vec3 euler = rotatingObject->LocalEuler();
+  const Vec3 euler = settings.rotatingObject->LocalEuler();
   objStartRot = {Signed(euler.x), Signed(euler.y), 0};
   inputStartPos = Pointer::Position();
   OnMouseInputDrag();
@@ -56,42 +56,47 @@ void PlayerRotator::OnMouseInputDown() {
 
 void PlayerRotator::OnMouseInputDrag() {
   const Vec2 p = Pointer::Position();
-  const float divider = std::max(inputs.interpolationDivider, 0.001f);
-  const float pitch = std::clamp(objStartRot.x + (inputStartPos.y - p.y) / divider, inputs.yMin, inputs.yMax);
-  const float yaw = std::clamp(objStartRot.y + (p.x - inputStartPos.x) / divider, inputs.xMin, inputs.xMax);
+  const float divider = std::max(settings.inputs.interpolationDivider, 0.001f);
+  const float pitch = std::clamp(objStartRot.x + (inputStartPos.y - p.y) / divider, settings.inputs.yMin,
+                                 settings.inputs.yMax);
+  const float yaw = std::clamp(objStartRot.y + (p.x - inputStartPos.x) / divider, settings.inputs.xMin,
+                               settings.inputs.xMax);
   recentre.Kill();
   objNextRot = {pitch, yaw, 0};
 }
 
 void PlayerRotator::AimStep() {
   const float step = Time::Delta();
-  if (cameraTransforms.size() > 1) cameraTransforms[1]->SetRotation(cameraTransforms[0]->Rotation());
-  if (rotatingObject) {
+  if (settings.cameraTransforms.size() > 1)
+    settings.cameraTransforms[1]->SetRotation(settings.cameraTransforms[0]->Rotation());
+  if (settings.rotatingObject) {
     const Quat next = FromEuler(objNextRot);
-    rotatingObject->SetLocalRotation(
-        Slerp(rotatingObject->LocalRotation(), next, Clamp01(inputs.interpolationSpeed * step)));
+    settings.rotatingObject->SetLocalRotation(Slerp(settings.rotatingObject->LocalRotation(), next,
+                                                    Clamp01(settings.inputs.interpolationSpeed * step)));
   }
   VisionStep(step);
 }
 
 void PlayerRotator::VisionStep(float step) {
-  if (!lookatTarget || !lookatFollower) return;
-  const Vec3 d = lookatTarget->Position() + lookatOffSet - lookatFollower->Position();
+  if (!settings.lookatTarget || !settings.lookatFollower) return;
+  const Vec3 d =
+      settings.lookatTarget->Position() + settings.lookatOffSet - settings.lookatFollower->Position();
   if (Length(d) > 0.0001f) {
     const Quat look = LookRotation(d);
-    const float followerYaw = lookatFollower->Euler().y;
-    lookatFollower->SetRotation(Slerp(lookatFollower->Rotation(), look, Clamp01(rotationSpeed * step)));
-    if (lookatLeanTransform) {
+    const float followerYaw = settings.lookatFollower->Euler().y;
+    settings.lookatFollower->SetRotation(
+        Slerp(settings.lookatFollower->Rotation(), look, Clamp01(settings.rotationSpeed * step)));
+    if (settings.lookatLeanTransform) {
       // Both yaws as 0..360, as the lean was tuned: a turn across north leans hard for a moment.
       const float a = 4 * (ToEuler(look).y - followerYaw);
       const Quat lean = FromEuler({0, 0, -std::clamp(a, -8.0f, 4.0f)});
-      lookatLeanTransform->SetLocalRotation(
-          Slerp(lookatLeanTransform->LocalRotation(), lean, Clamp01(leanSpeed * step)));
+      settings.lookatLeanTransform->SetLocalRotation(
+          Slerp(settings.lookatLeanTransform->LocalRotation(), lean, Clamp01(settings.leanSpeed * step)));
     }
   }
-  if (!cam || !crosshairTransform) return;
-  screenPos = MHelper::GetCanvasPositionOfWorldObject(*cam, lookatTarget->Position());
-  PlaceOnScreen(*crosshairTransform, screenPos);
+  if (!settings.cam || !settings.crosshairTransform) return;
+  screenPos = MHelper::GetCanvasPositionOfWorldObject(*settings.cam, settings.lookatTarget->Position());
+  PlaceOnScreen(*settings.crosshairTransform, screenPos);
 }
 
 void PlayerRotator::OnMovingPoint() {
@@ -101,17 +106,17 @@ void PlayerRotator::OnMovingPoint() {
 }
 
 void PlayerRotator::PlayerCover() {
-  if (cameraTransforms.size() < 2 || !rotatingObject) return;
-  const Vec3 euler = rotatingObject->LocalEuler();  // 0..360, as tuned.
+  if (settings.cameraTransforms.size() < 2 || !settings.rotatingObject) return;
+  const Vec3 euler = settings.rotatingObject->LocalEuler();  // 0..360, as tuned.
   const float height = euler.y > 14 ? -0.3f : euler.x > 2 ? -0.4615385f : -0.06f;
   coverTween.Kill();
-  coverTween = tween::MoveLocal(*cameraTransforms[1], Axis::Y, height, 0.1f);
+  coverTween = tween::MoveLocal(*settings.cameraTransforms[1], Axis::Y, height, 0.1f);
 }
 
 void PlayerRotator::PlayerUnCover() {
-  if (cameraTransforms.size() < 2) return;
+  if (settings.cameraTransforms.size() < 2) return;
   coverTween.Kill();
-  coverTween = tween::MoveLocal(*cameraTransforms[1], Axis::Y, 0, 0.1f);
+  coverTween = tween::MoveLocal(*settings.cameraTransforms[1], Axis::Y, 0, 0.1f);
 }
 
 // ---- Touch

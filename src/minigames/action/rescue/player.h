@@ -47,14 +47,26 @@ class PlayerRotator final : public Component {
     float interpolationSpeed = 12;    ///< A second.
   };
 
-  Handle<Camera> cam;
-  std::vector<Handle<Node>> cameraTransforms;  ///< The aiming camera, and the holder lowered in cover.
-  Handle<Node> lookatTarget, lookatFollower, lookatLeanTransform, crosshairTransform;
-  Vec3 lookatOffSet;
-  float rotationSpeed = 5;
-  float leanSpeed = 5;
-  RotationRestrictions inputs;
-  Handle<Node> rotatingObject;
+  /// What the scene gives the aim once it has built the rig, the arms and the HUD, which it owns; none of it
+  /// changes as the level runs.
+  struct Settings {
+    Handle<Camera> cam;  ///< The eyes' camera, which the cross hair is placed by: left out, it stays put.
+    /// The aiming camera, and the holder lowered in cover, which copies its turn; the cover needs both.
+    std::vector<Handle<Node>> cameraTransforms;
+    Handle<Node> rotatingObject;  ///< Required: turned by the drag, within `inputs`.
+    /// The grip, which turns to the aim point (plus `lookatOffSet`, in world units), and the lean below it,
+    /// which leans into the turn; without a target or a follower neither turns, nor is the cross hair placed.
+    Handle<Node> lookatTarget, lookatFollower, lookatLeanTransform;
+    Handle<Node> crosshairTransform;  ///< Kept on the aim point's place on the screen.
+    Vec3 lookatOffSet;
+    float rotationSpeed = 5;  ///< Of the grip's turn to the aim, a second.
+    float leanSpeed = 5;      ///< Of the lean, a second.
+    RotationRestrictions inputs;
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void OnMouseInputDown();
   void OnMouseInputDrag();

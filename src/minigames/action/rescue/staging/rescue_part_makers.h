@@ -21,8 +21,9 @@ HumanoidCollider& AddHitZone(Node& where, bool isHead);
 void AddArsenal(Node& root, RescueBuild& build, const RescueRecords& records, const RescueLooks& looks);
 
 /// The officer who walks in, the first-person rig at the eyes with the arms, and the camera that follows
-/// the officer in.
-void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks);
+/// the officer in. Gives the aim's settings but for its cross hair, which the HUD's builder completes and
+/// gives.
+PlayerRotator::Settings AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks);
 
 /// The bullets, the armour that gunmen put on, the impacts and the damage numbers.
 void AddPools(Node& root, RescueBuild& build, const RescueRecords& records, const RescueLooks& looks);

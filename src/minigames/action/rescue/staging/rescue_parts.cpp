@@ -40,13 +40,14 @@ RescueUIManager& AddPlainHud(Node& root) {
   return hud;
 }
 
-void AddHud(Node& root, RescueBuild& build, const RescueLooks& looks) {
+void AddHud(Node& root, RescueBuild& build, const RescueLooks& looks, PlayerRotator::Settings aim) {
   if (looks.hud) {
     looks.hud(root, build);
   } else {
     build.parts.hud = &AddPlainHud(root);
   }
-  build.parts.rotator->crosshairTransform = build.parts.hud->settings.crossHairAnimator->GetNode();
+  aim.crosshairTransform = build.parts.hud->settings.crossHairAnimator->GetNode();
+  build.parts.rotator->Configure(std::move(aim));
 }
 
 /// A plywood gunman that stands up on its post, and falls back when shot down.
@@ -108,14 +109,14 @@ RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutori
   p.path->levelManager = *p.level;
   AddPaths(root, *p.path, records, tutorial);
   AddArsenal(root, build, records, looks);
-  AddPlayer(root, build, looks);
+  PlayerRotator::Settings aim = AddPlayer(root, build, looks);
   p.path->playerSkinedTransform = p.skin->GetNode();
   p.path->playerWeaponTransform = build.parts.rotator->GetNode();
   p.camera->pathController = *p.path;
   AddPools(root, build, records, looks);
   AddBots(root, build, records, looks);
   p.path->botPool = *p.botPool;
-  AddHud(root, build, looks);
+  AddHud(root, build, looks, std::move(aim));
   Node& tick = root.AddChild("Tick");
   p.input = &tick.Add<RescueInputManager>();
   p.update = &tick.Add<RescueUpdate>();

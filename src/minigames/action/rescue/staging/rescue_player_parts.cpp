@@ -127,16 +127,16 @@ HeldArms AddArms(const EyesRig& rig, RescueBuild& build, const RescueLooks& look
   return {view, follow, lean, *handR, *handL, animator};
 }
 
-void AddRotator(const EyesRig& rig, const HeldArms& arms, RescueBuild& build) {
-  PlayerRotator& rotator = rig.rig.Add<PlayerRotator>();
-  rotator.cam = *build.weaponCamera;
-  rotator.cameraTransforms = {rig.eyes, arms.view};
-  rotator.rotatingObject = rig.turn;
-  rotator.lookatTarget = *build.aimPoint;
-  rotator.lookatFollower = arms.follow;
-  rotator.lookatLeanTransform = arms.lean;
-  rotator.rotationSpeed = 14;
-  build.parts.rotator = &rotator;
+/// The aim, and its settings but for the cross hair, which the HUD brings.
+PlayerRotator::Settings AddRotator(const EyesRig& rig, const HeldArms& arms, RescueBuild& build) {
+  build.parts.rotator = &rig.rig.Add<PlayerRotator>();
+  return {.cam = *build.weaponCamera,
+          .cameraTransforms = {rig.eyes, arms.view},
+          .rotatingObject = rig.turn,
+          .lookatTarget = *build.aimPoint,
+          .lookatFollower = arms.follow,
+          .lookatLeanTransform = arms.lean,
+          .rotationSpeed = 14};
 }
 
 /// Over the officer's shoulder as they walk in, then into their eyes.
@@ -153,12 +153,12 @@ void AddWalkInCamera(Node& root, Node& officer, const EyesRig& rig, RescueParts&
 
 }  // namespace
 
-void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
+PlayerRotator::Settings AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
   RescueParts& p = build.parts;
   Node& officer = AddOfficer(root, p, looks);
   const EyesRig rig = AddRig(root, build);
   const HeldArms arms = AddArms(rig, build, looks);
-  AddRotator(rig, arms, build);
+  PlayerRotator::Settings aim = AddRotator(rig, arms, build);
   p.arms->Configure({.armAnimator = arms.animator,
                      .rHandPivot = arms.handR,
                      .lHandPivot = arms.handL,
@@ -171,6 +171,7 @@ void AddPlayer(Node& root, RescueBuild& build, const RescueLooks& looks) {
   p.vitality->armHandler = *p.arms;
   p.vitality->cam = rig.eyes;
   AddWalkInCamera(root, officer, rig, p);
+  return aim;
 }
 
 }  // namespace kestrow::Rescue
