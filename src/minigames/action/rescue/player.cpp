@@ -156,20 +156,21 @@ void RescueUpdate::OnPhysicsStep() {
 // ---- Camera
 
 void RescueCameraController::OnLevelStart() {
-  mainCamera->SetActive(true);
-  weaponCamera->SetActive(true);
+  Node& mainCamera = *settings.mainCamera;
+  mainCamera.SetActive(true);
+  settings.weaponCamera->SetActive(true);
   handOver.Stop();
   move.Kill();
-  if (pathController) transitionDuration = pathController->FirstPointDuration();
-  mainCamera->SetLocalEuler(startRotation);
-  mainCamera->SetLocalPosition(startPosition);
-  move = tween::MoveLocal(*mainCamera, toPosition, 1).SetEase(Ease::Linear);
+  if (settings.pathController) walkSeconds_ = settings.pathController->FirstPointDuration();
+  mainCamera.SetLocalEuler(settings.startRotation);
+  mainCamera.SetLocalPosition(settings.startPosition);
+  move = tween::MoveLocal(mainCamera, settings.toPosition, 1).SetEase(Ease::Linear);
 }
 
 void RescueCameraController::TransitionToFps() {
   move.Kill();
   handOver.Stop();
-  handOver = StartRoutine(FlyIn(transitionDuration));
+  handOver = StartRoutine(FlyIn(walkSeconds_));
 }
 
 namespace {
@@ -187,7 +188,7 @@ constexpr float kBackOfHead = 0.45f;
 // they walk, looking where the eyes look, then goes on through the head, which is hidden as it is entered,
 // and hands over to the eyes' camera once it is in them.
 Routine RescueCameraController::FlyIn(float walkSeconds) {
-  Node& camera = *mainCamera;
+  Node& camera = *settings.mainCamera;
   Node& officer = *camera.Parent();
   const Vec3 startAt = camera.Position();
   const Quat startTurn = camera.Rotation();
@@ -199,8 +200,9 @@ Routine RescueCameraController::FlyIn(float walkSeconds) {
     const float k = SmoothStep(0, 1, t / walkSeconds);
     const Vec3 at = Lerp(startAt, behind(), k);
     camera.SetPosition(at);
-    camera.SetRotation(
-        Slerp(startTurn, LookRotation(weaponCamera->Position() + weaponCamera->Forward() * 8.0f - at), k));
+    camera.SetRotation(Slerp(
+        startTurn,
+        LookRotation(settings.weaponCamera->Position() + settings.weaponCamera->Forward() * 8.0f - at), k));
     co_await NextFrame();
   }
   const Vec3 throughFrom = camera.Position();
@@ -208,8 +210,8 @@ Routine RescueCameraController::FlyIn(float walkSeconds) {
   bool inHead = false;
   for (float t = 0; t < kThroughSeconds; t += Time::Delta()) {
     const float k = Eased(Ease::OutCubic, t / kThroughSeconds);
-    camera.SetPosition(Lerp(throughFrom, weaponCamera->Position(), k));
-    camera.SetRotation(Slerp(turnFrom, weaponCamera->Rotation(), k));
+    camera.SetPosition(Lerp(throughFrom, settings.weaponCamera->Position(), k));
+    camera.SetRotation(Slerp(turnFrom, settings.weaponCamera->Rotation(), k));
     if (!inHead && Dot(camera.Position() - officer.Position(), officer.Forward()) > -kBackOfHead) {
       inHead = true;
       OnEnteringHead.Fire();
@@ -219,8 +221,8 @@ Routine RescueCameraController::FlyIn(float walkSeconds) {
   if (!inHead) OnEnteringHead.Fire();
   // The eyes' rig is shown only once the walk's last wait is over, which may come after the flight: until
   // then the view stays with this camera, at the eyes.
-  co_await Until([this] { return weaponCamera->IsActive(); });
-  mainCamera->SetActive(false);
+  co_await Until([this] { return settings.weaponCamera->IsActive(); });
+  settings.mainCamera->SetActive(false);
 }
 
 }  // namespace kestrow::Rescue

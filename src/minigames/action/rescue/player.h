@@ -124,10 +124,26 @@ class RescueUpdate final : public Component {
 /// From behind the officer at the start into the first-person camera once they have walked in.
 class RescueCameraController final : public Component {
  public:
-  Handle<PathController> pathController;
-  Handle<Node> mainCamera, weaponCamera;
-  Vec3 startPosition, startRotation, toPosition;
-  float transitionDuration = 2;
+  /// What the scene gives the camera once it has built the officer, the eyes and the path, which it owns;
+  /// none of it changes as the level runs.
+  struct Settings {
+    /// Whose first point's duration the flight into the eyes lasts; left out, `transitionDuration`.
+    Handle<PathController> pathController;
+    Handle<Node> mainCamera;    ///< Required: the camera behind the officer, a child of the officer's node.
+    Handle<Node> weaponCamera;  ///< Required: the eyes' camera, which the flight hands over to.
+    /// Where the main camera starts, in the officer's frame, in world units and degrees, and where it drifts
+    /// to over the first second.
+    Vec3 startPosition, startRotation, toPosition;
+    float transitionDuration = 2;  ///< Seconds of the walk without a path.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) {
+    settings = std::move(given);
+    walkSeconds_ = settings.transitionDuration;
+  }
+  Settings settings;
+
   /// Once, as the camera goes into the back of the officer's head on its way to the eyes.
   Event<> OnEnteringHead;
 
@@ -143,6 +159,7 @@ class RescueCameraController final : public Component {
 
   Tween move;
   RoutineHandle handOver;
+  float walkSeconds_ = 2;  ///< Of the flight behind the officer: the path's first point's, once it starts.
 };
 
 }  // namespace kestrow::Rescue

@@ -112,7 +112,6 @@ RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutori
   PlayerRotator::Settings aim = AddPlayer(root, build, looks);
   p.path->playerSkinedTransform = p.skin->GetNode();
   p.path->playerWeaponTransform = build.parts.rotator->GetNode();
-  p.camera->pathController = *p.path;
   AddPools(root, build, records, looks);
   AddBots(root, build, records, looks);
   p.path->botPool = *p.botPool;

@@ -144,11 +144,12 @@ void AddWalkInCamera(Node& root, Node& officer, const EyesRig& rig, RescueParts&
   Node& mainCamera = officer.AddChild("MainCamera");
   mainCamera.Add<Camera>().fieldOfView = 50;
   p.camera = &root.Add<RescueCameraController>();
-  p.camera->mainCamera = mainCamera;
-  p.camera->weaponCamera = rig.eyes;
-  p.camera->startPosition = {0.9f, 2.3f, -3.4f};
-  p.camera->startRotation = {14, -8, 0};
-  p.camera->toPosition = {0.7f, 2.1f, -2.8f};
+  p.camera->Configure({.pathController = *p.path,
+                       .mainCamera = mainCamera,
+                       .weaponCamera = rig.eyes,
+                       .startPosition = {0.9f, 2.3f, -3.4f},
+                       .startRotation = {14, -8, 0},
+                       .toPosition = {0.7f, 2.1f, -2.8f}});
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void Light(Scene& scene, const RescueBuild& build) {
   lighting.toSun = SunOverShoulder(0);
   lighting.shadowReach = 18;
   sets::SetHaze(*build.weaponCamera, 70);
-  sets::SetHaze(build.parts.camera->mainCamera->Require<Camera>(), 70);
+  sets::SetHaze(build.parts.camera->settings.mainCamera->Require<Camera>(), 70);
 }
 
 /// The parts in their looks, and the banner over a won level.
