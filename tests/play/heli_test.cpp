@@ -140,7 +140,8 @@ TEST_F(HelicopterTest, TheChaseGoesByTheTrafficInOtherLanesAllTheWayToTheRoadblo
   StartChase();
   CarPathFollower* suspect = nullptr;
   CarPathFollower* police = nullptr;
-  for (CarPathFollower* car : Scenes::FindAll<CarPathFollower>()) (car->isCop ? police : suspect) = car;
+  for (CarPathFollower* car : Scenes::FindAll<CarPathFollower>())
+    (car->settings.isCop ? police : suspect) = car;
   ASSERT_TRUE(suspect && police);
   const Vec2 hull = HalfFootprint(suspect->GetNode());
   const Vehicle& policeModel = *police->GetNode().Find<Vehicle>();
@@ -164,14 +165,14 @@ TEST_F(HelicopterTest, TheChaseGoesByTheTrafficInOtherLanesAllTheWayToTheRoadblo
   const float finish = Scenes::Find<HelicopterUIManager>()->pathEndValue;
   std::optional<float> policeSetOff;
   constexpr float kStep = 0.01f;
-  for (float t = 0; suspect->startDist + suspect->speed * t < finish; t += kStep) {
-    const float driven = suspect->startDist + suspect->speed * t;
-    const Vec3 car = suspect->path->PointAt(driven);
-    if (!policeSetOff && driven > police->startDist + 10) policeSetOff = t;
+  for (float t = 0; suspect->settings.startDist + suspect->settings.speed * t < finish; t += kStep) {
+    const float driven = suspect->settings.startDist + suspect->settings.speed * t;
+    const Vec3 car = suspect->settings.path->PointAt(driven);
+    if (!policeSetOff && driven > police->settings.startDist + 10) policeSetOff = t;
     const std::optional<Vec3> cop =
-        policeSetOff
-            ? std::optional(police->path->PointAt(police->startDist + police->speed * (t - *policeSetOff)))
-            : std::nullopt;
+        policeSetOff ? std::optional(police->settings.path->PointAt(
+                           police->settings.startDist + police->settings.speed * (t - *policeSetOff)))
+                     : std::nullopt;
     for (Waiting& each : traffic) {
       if (!each.setOff && car.z + hull.y >= each.line) each.setOff = t;
       const Vec3 at = each.box.from + kForward * (each.setOff ? each.speed * (t - *each.setOff) : 0);
@@ -291,7 +292,7 @@ TEST_F(HelicopterTest, ThePoliceCarStaysClearOfTheSightsBeamInThePicture) {
   const Node& beam = Level().GetNode().Named("Cone");
   const Node& gun = Level().GetNode().Named("Machinegun");
   CarPathFollower* police = nullptr;
-  for (CarPathFollower* car : Scenes::FindAll<CarPathFollower>()) police = car->isCop ? car : police;
+  for (CarPathFollower* car : Scenes::FindAll<CarPathFollower>()) police = car->settings.isCop ? car : police;
   const Vehicle& model = *police->GetNode().Find<Vehicle>();
   const Bounds hull = model.LocalBounds();
   int seenTogether = 0;

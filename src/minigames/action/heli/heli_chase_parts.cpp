@@ -19,20 +19,20 @@ constexpr float kBlackMistAt = 70, kEngineFireAt = 30;  ///< Health, whatever th
 void CarPathFollower::Reseting() {
   distanceTravelled_ = 0;
   canMove_ = false;
-  poses.Restore();
-  canMove_ = !isCop;
-  distanceTravelled_ = startDist;
-  path->Place(GetNode(), distanceTravelled_);
+  settings.poses.Restore();
+  canMove_ = !settings.isCop;
+  distanceTravelled_ = settings.startDist;
+  settings.path->Place(GetNode(), distanceTravelled_);
 }
 
 void CarPathFollower::OnUpdate() {
-  if (isCop && !canMove_ && enemyCar->GetDistance() > startDist + kHeadStart) {
+  if (settings.isCop && !canMove_ && settings.enemyCar->GetDistance() > settings.startDist + kHeadStart) {
     SoundManager::Play(WhichSound::Siren);
     canMove_ = true;
   }
-  if (!canMove_ || !manager->IsThatState(HelicopterState::None)) return;
-  distanceTravelled_ += speed * Time::Delta();
-  path->Place(GetNode(), distanceTravelled_);
+  if (!canMove_ || !settings.manager->IsThatState(HelicopterState::None)) return;
+  distanceTravelled_ += settings.speed * Time::Delta();
+  settings.path->Place(GetNode(), distanceTravelled_);
 }
 
 void HelicopterCatcher::Reseting() {

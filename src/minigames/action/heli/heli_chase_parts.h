@@ -15,13 +15,21 @@ namespace kestrow::HelicopterLevel {
 /// siren once the fleeing car is 10 units past its own start.
 class CarPathFollower final : public Component, public IResetable {
  public:
-  Handle<HelicopterGameManager> manager;
-  Handle<SplinePath> path;
-  Handle<CarPathFollower> enemyCar;  ///< For a police car.
-  float speed = 0;
-  bool isCop = false;
-  float startDist = 0;
-  AuthoredPoses poses;
+  /// What the scene gives the car once it has built it and its route, which it owns; none of it changes as
+  /// the level runs.
+  struct Settings {
+    Handle<HelicopterGameManager> manager;  ///< Required: the car drives only in its `None` state.
+    Handle<SplinePath> path;                ///< Required: the route.
+    float speed = 0;                        ///< Units a second along the route.
+    float startDist = 0;                    ///< Units along the route where each run starts.
+    bool isCop = false;
+    Handle<CarPathFollower> enemyCar;  ///< Required for a police car: the car that it waits for.
+    AuthoredPoses poses;               ///< Put back at each reset.
+  };
+
+  /// Once, before the first reset.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void Reseting() override;
   float GetDistance() const { return distanceTravelled_; }

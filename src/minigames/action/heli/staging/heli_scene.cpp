@@ -51,13 +51,19 @@ struct Built {
   HelicopterCatcher* cone = nullptr;
 };
 
-CarPathFollower& AddFollower(HelicopterGameManager& level, const std::string& name, const Route& route) {
+/// A car on its route; a police car, given the car that it chases, waits for it.
+CarPathFollower& AddFollower(HelicopterGameManager& level, const std::string& name, const Route& route,
+                             CarPathFollower* chased = nullptr) {
   Node& node = level.GetNode().AddChild(name);
   auto& follower = node.Add<CarPathFollower>();
-  follower.manager = level;
-  follower.path = level.GetNode().AddChild(name + "Route").Add<SplinePath>(route.path);
-  follower.speed = route.speed;
-  follower.startDist = route.startDist;
+  CarPathFollower::Settings settings{
+      .manager = level,
+      .path = level.GetNode().AddChild(name + "Route").Add<SplinePath>(route.path),
+      .speed = route.speed,
+      .startDist = route.startDist,
+      .isCop = chased != nullptr};
+  if (chased) settings.enemyCar = *chased;
+  follower.Configure(std::move(settings));
   return follower;
 }
 
@@ -133,9 +139,7 @@ void BuildSuspect(HelicopterGameManager& level, const HelicopterRecords& records
 }
 
 void BuildPolice(HelicopterGameManager& level, const HelicopterRecords& records, Built& built) {
-  CarPathFollower& follower = AddFollower(level, "PoliceCar", records.police);
-  follower.isCop = true;
-  follower.enemyCar = *built.suspect;
+  CarPathFollower& follower = AddFollower(level, "PoliceCar", records.police, built.suspect);
   // One place for each of the player's cars, but only the chosen one's model: the choice cannot change while
   // the chase is loaded, and the other eleven would only lengthen its load.
   const int chosen = ChosenPoliceCar(kPoliceCarCount);
@@ -293,7 +297,8 @@ void BuildHelicopterScene(Scene& scene) {
 
   auto& progress = root.Add<HelicopterUIManager>();
   progress.enemy = *built.suspect;
-  progress.pathEndValue = built.suspect->path->ClosestDistance(kForward * (records.finish - kCarHalfLength));
+  progress.pathEndValue =
+      built.suspect->settings.path->ClosestDistance(kForward * (records.finish - kCarHalfLength));
   built.catcher.manager = level;
   built.catcher.maxCounter = records.maxCounter;
   const HeliHud hud = BuildHud(root, built.catcher, progress);
