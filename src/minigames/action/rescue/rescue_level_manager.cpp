@@ -88,16 +88,17 @@ void RescueLevelManager::LevelCompleted(bool isSuccess) {
 
 void SwatGunPopup::OnEnable() {
   _noThanksCor.Stop();
-  noThanksBtnObj->SetActive(false);
-  if (weaponImg) weaponImg->sprite = weapon.sprite;
-  const WeaponData& data = weapon.weaponData;
+  settings.noThanksBtnObj->SetActive(false);
+  if (settings.weaponImg) settings.weaponImg->sprite = settings.weapon.sprite;
+  const WeaponData& data = settings.weapon.weaponData;
   // The inventory's cards draw the same four bars against the same maxima.
-  damageSlider->SetValue(Clamp01(data.damage / WeaponData::kMaxDamage));
-  firerateSlider->SetValue(
+  settings.damageSlider->SetValue(Clamp01(data.damage / WeaponData::kMaxDamage));
+  settings.firerateSlider->SetValue(
       Clamp01((WeaponData::kMaxReFireDuration - data.reFireDuration) / WeaponData::kMaxReFireDuration));
-  reloadSlider->SetValue(Clamp01((WeaponData::kMaxReload - data.reloadSeconds) / WeaponData::kMaxReload));
-  magazineSlider->SetValue(Clamp01(data.maxAmmo / WeaponData::kMaxMagazine));
-  _noThanksCor = After(3, [this] { noThanksBtnObj->SetActive(true); });
+  settings.reloadSlider->SetValue(
+      Clamp01((WeaponData::kMaxReload - data.reloadSeconds) / WeaponData::kMaxReload));
+  settings.magazineSlider->SetValue(Clamp01(data.maxAmmo / WeaponData::kMaxMagazine));
+  _noThanksCor = After(3, [this] { settings.noThanksBtnObj->SetActive(true); });
 }
 
 void SwatGunPopup::OpenMiniGun() {
@@ -112,7 +113,7 @@ void SwatGunPopup::OnNoThanksBtnClick() { Answer(); }
 void SwatGunPopup::Answer() {
   if (!GetNode().IsActive()) return;
   GetNode().SetActive(false);
-  if (rescueLvManager) rescueLvManager->LevelStart();
+  if (settings.rescueLvManager) settings.rescueLvManager->LevelStart();
 }
 
 // ---- The tutorial

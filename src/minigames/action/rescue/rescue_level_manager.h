@@ -104,11 +104,20 @@ class SwatGunPopup final : public Component {
     Sprite sprite;
   };
 
-  Handle<RescueLevelManager> rescueLvManager;
-  Weapon weapon;
-  Handle<Image> weaponImg;
-  Handle<Node> noThanksBtnObj;
-  Handle<Slider> damageSlider, firerateSlider, reloadSlider, magazineSlider;
+  /// What the scene gives the offer once it has built the popup, which it owns; none of it changes as the
+  /// level runs.
+  struct Settings {
+    Handle<RescueLevelManager> rescueLvManager;  ///< Started by either answer; left out, nothing starts.
+    Weapon weapon;                               ///< The gun on offer, shown and measured.
+    Handle<Image> weaponImg;                     ///< Shows `weapon.sprite`; may be left out.
+    Handle<Node> noThanksBtnObj;                 ///< Required: the decline, hidden for its first 3 s.
+    /// Required: the gun's damage, rate of fire, reload and magazine, each 0 to 1 of the inventory's maxima.
+    Handle<Slider> damageSlider, firerateSlider, reloadSlider, magazineSlider;
+  };
+
+  /// Once, before the popup first shows.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void OpenMiniGun();
   void OnNoThanksBtnClick();

@@ -254,20 +254,21 @@ SwatGunPopup& AddGunOffer(Node& root, RescueLevelManager& level, int offered) {
   const kit::PopupParts popup =
       kit::AddPopup(canvas, "GunOffer", {.title = kTextOfferTitle, .size = {900, 1240}, .closeName = ""});
   auto& offer = popup.node->Add<SwatGunPopup>();
-  offer.rescueLvManager = level;
   const int index = WeaponIndexOf(offered);
-  offer.weapon = {.weaponData = Weapons().at(index), .sprite = GunPicture(index)};
   Node& page = *popup.page;
-  offer.weaponImg = kit::AddIcon(page, "Gun", {anchor::kTop, {0, -180}, {520, 300}});
+  SwatGunPopup::Settings settings{
+      .rescueLvManager = level,
+      .weapon = {.weaponData = Weapons().at(index), .sprite = GunPicture(index)},
+      .weaponImg = kit::AddIcon(page, "Gun", {anchor::kTop, {0, -180}, {520, 300}})};
   const auto stat = [&page](std::string name, float y, const char* emoji, kit::Tone tone) -> Handle<Slider> {
     Node& row = AddRect(page, std::move(name), {anchor::kTop, {0, y}, {640, 64}});
     kit::AddIcon(row, "Icon", {anchor::kLeft, {32, 0}, {58, 58}}, EmojiSprite(emoji));
     return kit::AddBar(row, "Bar", {anchor::kAcross, {40, 0}, {-90, 40}}, {.tone = tone}).slider;
   };
-  offer.damageSlider = stat("Damage", -380, "💥", kit::kRed);
-  offer.firerateSlider = stat("FireRate", -460, "⚡", kit::kGold);
-  offer.reloadSlider = stat("Reload", -540, "🔄", kit::kBlue);
-  offer.magazineSlider = stat("Magazine", -620, "🔋", kit::kGreen);
+  settings.damageSlider = stat("Damage", -380, "💥", kit::kRed);
+  settings.firerateSlider = stat("FireRate", -460, "⚡", kit::kGold);
+  settings.reloadSlider = stat("Reload", -540, "🔄", kit::kBlue);
+  settings.magazineSlider = stat("Magazine", -620, "🔋", kit::kGreen);
   const kit::ButtonParts take =
       kit::AddVideoButton(page, "OfferButton", {anchor::kBottom, {0, 230}, {560, 170}}, kTextTakeIt);
   take.button->clicked.Add(offer, &SwatGunPopup::OpenMiniGun);
@@ -275,7 +276,8 @@ SwatGunPopup& AddGunOffer(Node& root, RescueLevelManager& level, int offered) {
       kit::AddTextButton(page, "NoThanksButton", {anchor::kBottom, {0, 80}, {440, 100}}, kTextNoThanks,
                          kit::Outlined(48, kMist));
   no.button->clicked.Add(offer, &SwatGunPopup::OnNoThanksBtnClick);
-  offer.noThanksBtnObj = no.node;
+  settings.noThanksBtnObj = no.node;
+  offer.Configure(std::move(settings));
   return offer;
 }
 
