@@ -50,18 +50,21 @@ void BotArmorHolder::OnArmorBreak() {
 
 void EquipmentController::WearEquipment(const BotProfileScriptable& profile) {
   ReturnAllEquipments();
-  if (profile.armorType != ArmorType::none && GetEquipmentFromPool) {
+  if (profile.armorType != ArmorType::none && settings.GetEquipmentFromPool) {
     const bool helmet = profile.armorType == ArmorType::helmet;
-    Node* bone = (helmet ? helmetTransform : chestArmorTransform).Get();
-    if (bone) armorHolder = GetEquipmentFromPool(*bone, profile.armorType, helmet ? helmetData : chestData);
+    Node* bone = (helmet ? settings.helmetTransform : settings.chestArmorTransform).Get();
+    if (bone)
+      armorHolder = settings.GetEquipmentFromPool(*bone, profile.armorType,
+                                                  helmet ? settings.helmetData : settings.chestData);
   }
-  RescueWeaponHolder* held = arsenal ? arsenal->GetWeaponHolder(profile.weaponData) : nullptr;
+  RescueWeaponHolder* held =
+      settings.arsenal ? settings.arsenal->GetWeaponHolder(profile.weaponData) : nullptr;
   if (!held) return;
   weapon = *held;
   held->Init();
   const TransformData& pose =
-      held->GetWeaponType() == WeaponType::rifle ? rifleTransformData : pistolTransformData;
-  held->GetNode().SetParent(*rightHandTransform, Keep::LocalPose);
+      held->GetWeaponType() == WeaponType::rifle ? settings.rifleTransformData : settings.pistolTransformData;
+  held->GetNode().SetParent(*settings.rightHandTransform, Keep::LocalPose);
   held->GetNode().SetLocalPose({.position = pose.position, .euler = pose.rotation, .scale = pose.scale});
 }
 

@@ -42,11 +42,21 @@ class BotArmorHolder final : public Component, public IDamagable {
 
 class EquipmentController final : public Component {
  public:
-  Handle<ArsenalController> arsenal;
-  Handle<Node> helmetTransform, chestArmorTransform, rightHandTransform;
-  TransformData helmetData, chestData, pistolTransformData, rifleTransformData;
-  /// Puts a piece of the type on the given bone, in the given pose.
-  std::function<BotArmorHolder*(Node&, ArmorType, const TransformData&)> GetEquipmentFromPool;
+  /// What the scene gives a bot's equipment once it has built the bot's body, the arsenal and the armour's
+  /// pool, which it owns; none of it changes as the level runs.
+  struct Settings {
+    Handle<ArsenalController> arsenal;  ///< Lends the profile's gun; left out, the bot goes unarmed.
+    /// The bones that a helmet, a vest and the gun are put on; the hand is required where a gun is lent.
+    Handle<Node> helmetTransform, chestArmorTransform, rightHandTransform;
+    /// The poses on those bones, in their frames, in world units and degrees.
+    TransformData helmetData, chestData, pistolTransformData, rifleTransformData;
+    /// Puts a piece of the type on the given bone, in the given pose; left out, no armour is worn.
+    std::function<BotArmorHolder*(Node&, ArmorType, const TransformData&)> GetEquipmentFromPool;
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   /// Wired before the behaviour's restart, since a bot that starts in combat takes its weapon at once.
   void WearEquipment(const BotProfileScriptable& profile);

@@ -49,17 +49,26 @@ void AddBotModel(RescueEnemyBot& bot, const BotBody& body, const AnimationGraph&
   if (body.limp) ragdoll.limp.Add(node, body.limp);
 }
 
-/// The hit zones, and the bones that the armour and the gun are put on, as the body gives them.
-void FitBody(RescueEnemyBot& bot, const BotBody& body) {
+/// The hit zones, and the bones that the armour and the gun are put on, as the body gives them, with the
+/// arsenal and the armour's pool that they come from.
+void FitBody(RescueEnemyBot& bot, const BotBody& body, const RescueParts& p) {
   bot.colliders.emplace_back(AddHitZone(*body.head, true));
   for (Node* part : body.body) bot.colliders.emplace_back(AddHitZone(*part, false));
-  auto& equipment = bot.GetNode().Require<EquipmentController>();
-  equipment.helmetTransform = *body.head;
-  equipment.chestArmorTransform = *body.chest;
-  equipment.rightHandTransform = *body.hand;
-  equipment.pistolTransformData = equipment.rifleTransformData = body.gunPose;
-  equipment.helmetData = body.helmetPose;
-  equipment.chestData = body.vestPose;
+  EquipmentController::Settings equipment{.arsenal = *p.arsenal,
+                                          .helmetTransform = *body.head,
+                                          .chestArmorTransform = *body.chest,
+                                          .rightHandTransform = *body.hand,
+                                          .helmetData = body.helmetPose,
+                                          .chestData = body.vestPose,
+                                          .pistolTransformData = body.gunPose,
+                                          .rifleTransformData = body.gunPose};
+  if (p.armour) {
+    equipment.GetEquipmentFromPool = [armour = Handle(p.armour)](Node& bone, ArmorType type,
+                                                                 const TransformData& pose) {
+      return armour ? armour->GetArmorFromPool(bone, type, pose) : nullptr;
+    };
+  }
+  bot.GetNode().Require<EquipmentController>().Configure(std::move(equipment));
 }
 
 /// A fighting bot's chest, and the gun in its hands with it, turns to the player's eyes, and its head looks
@@ -125,7 +134,7 @@ RescueEnemyBot& AddBot(Node& parent, const RescueBuild& build, int kind, const A
   RescueEnemyBot& bot = AddBotRules(node, kind);
   const BotBody body = looks.botBody ? looks.botBody(node, kind) : PlainBody(node, kind);
   AddBotModel(bot, body, graph, looks.botBody != nullptr);
-  FitBody(bot, body);
+  FitBody(bot, body, build.parts);
   AddCombatParts(bot, body, build, looks);
   AddHealthBar(bot, *build.weaponCamera);
   return bot;

@@ -123,13 +123,6 @@ void WireBot(const RescueParts& p, RescueEnemyBot& bot) {
   bot.recalled.Add(equipment, &EquipmentController::ReturnAllEquipments);
 
   combat.OnDamagePlayer.Add(*p.vitality, &PlayerVitality::GetHit);
-  equipment.arsenal = *p.arsenal;
-  if (p.armour) {
-    equipment.GetEquipmentFromPool = [armour = Handle(p.armour)](Node& bone, ArmorType type,
-                                                                 const TransformData& pose) {
-      return armour ? armour->GetArmorFromPool(bone, type, pose) : nullptr;
-    };
-  }
 }
 
 }  // namespace kestrow::Rescue
