@@ -47,12 +47,13 @@ class BombDefuseBot final : public Bot {
     const RopeData data = level.settings.levels.at(level.fakeLevelValue);
     PlugBoard board{.over = data.over};
     for (int i = 0; i < data.ropeCount; ++i)
-      board.slots.push_back(SlotNearest(data.endSlotCount, editor.plugs[i]->GetNode().LocalPosition().x));
+      board.slots.push_back(
+          SlotNearest(data.endSlotCount, editor.settings.plugs[i]->GetNode().LocalPosition().x));
     int moves = 0;
     for (const auto& [rope, slot] : Solve(board, data.endSlotCount)) {
       const bool drag =
           bombDefuseMoves == PlugMoves::Drags || (bombDefuseMoves == PlugMoves::Alternate && moves % 2 == 1);
-      co_await MovePlug(editor.plugs[rope], data.endSlotCount, slot, drag);
+      co_await MovePlug(editor.settings.plugs[rope], data.endSlotCount, slot, drag);
       ++moves;
     }
   }

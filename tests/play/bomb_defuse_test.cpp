@@ -67,12 +67,13 @@ class BombDefuseTest : public PlayFixture {
   static std::vector<int> SocketsNow() {
     std::vector<int> sockets;
     for (int rope = 0; rope < Board().ropeCount; ++rope) {
-      sockets.push_back(SlotNearest(Board().endSlotCount, Editor().plugs[rope]->GetNode().LocalPosition().x));
+      sockets.push_back(
+          SlotNearest(Board().endSlotCount, Editor().settings.plugs[rope]->GetNode().LocalPosition().x));
     }
     return sockets;
   }
   static bool AllSeated() {
-    return std::ranges::none_of(Editor().plugs,
+    return std::ranges::none_of(Editor().settings.plugs,
                                 [](const Handle<RopeMovementController>& plug) { return plug->Moving(); });
   }
   static std::vector<int> Starts() {
@@ -83,13 +84,14 @@ class BombDefuseTest : public PlayFixture {
   /// The touches that the links of one rope have with other ropes.
   static int TouchesOf(int rope) {
     int touches = 0;
-    for (const RopeCollisionCheck* link : Editor().ropes[rope]->GetNode().FindAll<RopeCollisionCheck>())
+    for (const RopeCollisionCheck* link :
+         Editor().settings.ropes[rope]->GetNode().FindAll<RopeCollisionCheck>())
       touches += link->Touches();
     return touches;
   }
   /// By the finger, as a player drags: the plug follows the pointer's travel across the board.
   void DragPlug(int rope, int socket) {
-    RopeMovementController& plug = *Editor().plugs[rope];
+    RopeMovementController& plug = *Editor().settings.plugs[rope];
     const Vec2 from = OnScreen(plug.GetNode().Position());
     driver.Down(from);
     ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.Rising(); }, 2));
@@ -214,7 +216,7 @@ TEST_F(BombDefuseTest, PlayWaitsForTheRopesWhenTheCloseInEndsBeforeTheyAreBuilt)
   ASSERT_TRUE(Game().IsThatState(RopeGameState::Play));
   EXPECT_FALSE(Editor().IsBuilding());
   EXPECT_TRUE(Game().startTimer);
-  for (const Handle<Rope>& rope : Editor().ropes) {
+  for (const Handle<Rope>& rope : Editor().settings.ropes) {
     if (rope->GetNode().IsActive()) {
       EXPECT_TRUE(rope->IsSimulated()) << rope->GetNode().name;
     }
@@ -244,7 +246,7 @@ TEST_F(BombDefuseTest, TheRightCodeShowsGreenInTheCloseUpBeforeTheBoardIsHungOnT
 // Tapped while its plug still rises, a socket is reached at the lifted height and the plug drops into it.
 TEST_F(BombDefuseTest, ASocketTappedWhileThePlugRisesIsReachedOnceTheRiseIsOver) {
   AwaitBoard();
-  RopeMovementController& plug = *Editor().plugs[1];
+  RopeMovementController& plug = *Editor().settings.plugs[1];
   Node& board = *plug.GetNode().Parent();
   Tap(OnScreen(plug.GetNode().Position()));
   ASSERT_TRUE(plug.Rising());
@@ -260,7 +262,7 @@ TEST_F(BombDefuseTest, ASocketTappedWhileThePlugRisesIsReachedOnceTheRiseIsOver)
 // the tap lifted it while it still fell, and it hung between the two for good, the keypad shut behind it.
 TEST_F(BombDefuseTest, APlugTappedWhileItDropsFinishesTheDropAndCanBeLiftedAgain) {
   AwaitBoard();
-  RopeMovementController& plug = *Editor().plugs[1];
+  RopeMovementController& plug = *Editor().settings.plugs[1];
   Node& board = *plug.GetNode().Parent();
   Tap(OnScreen(plug.GetNode().Position()));
   Tap(OnScreen(board.ToWorld({0, kFaceY + 0.08f, plug.settings.zPos - 0.35f})));
@@ -279,7 +281,7 @@ TEST_F(BombDefuseTest, APlugTappedWhileItDropsFinishesTheDropAndCanBeLiftedAgain
 // down into that socket, unselected, and a later tap lifts it once more.
 TEST_F(BombDefuseTest, ALiftedPlugTappedAgainGoesBackIntoItsOwnSocket) {
   AwaitBoard();
-  RopeMovementController& plug = *Editor().plugs[0];
+  RopeMovementController& plug = *Editor().settings.plugs[0];
   const Vec3 seated = plug.GetNode().LocalPosition();
   Tap(OnScreen(plug.GetNode().Position()));
   ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.Rising(); }, 2));
@@ -339,7 +341,7 @@ TEST_F(BombDefuseTest, APlugHeldUpOnAnUntangledBoardKeepsTheCoverShutTillItIsPut
   ASSERT_TRUE(driver.WaitFor([&] { return AllSeated() && IsUntangled(Board(), starts, SocketsNow()); }, 60));
   driver.StopBot();
   ASSERT_TRUE(Game().IsThatState(RopeGameState::Play));
-  RopeMovementController& plug = *Editor().plugs[0];
+  RopeMovementController& plug = *Editor().settings.plugs[0];
   Tap(OnScreen(plug.GetNode().Position()));
   ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.Rising(); }, 2));
   driver.Wait(3);
@@ -360,10 +362,11 @@ TEST_F(BombDefuseTest, APlugCarriedFromUnderAnotherIsSentBackWithTheRule) {
   const auto [first, firstSocket] = Solve(start, Board().endSlotCount).front();
   EXPECT_EQ(first, under) << "the rope from under goes first, away from the top one";
   const Node& hand = Scenes::Find<kit::PointingHand>()->GetNode();
-  EXPECT_LT(Distance(Vec2(hand.Position()), OnScreen(Editor().plugs[first]->GetNode().Position())), 60);
+  EXPECT_LT(Distance(Vec2(hand.Position()), OnScreen(Editor().settings.plugs[first]->GetNode().Position())),
+            60);
 
   const auto tapTo = [this](int rope, int socket) {
-    RopeMovementController& plug = *Editor().plugs[rope];
+    RopeMovementController& plug = *Editor().settings.plugs[rope];
     Tap(OnScreen(plug.GetNode().Position()));
     driver.Wait(0.3f);
     const Vec3 to{RowX(Board().endSlotCount, socket), kFaceY + 0.08f, plug.settings.zPos - 0.35f};
@@ -374,7 +377,7 @@ TEST_F(BombDefuseTest, APlugCarriedFromUnderAnotherIsSentBackWithTheRule) {
   const int free = 3 - start.slots[0] - start.slots[1], topHome = start.slots[top];
   tapTo(top, free);
   calls.Forget();
-  RopeMovementController& refused = *Editor().plugs[under];
+  RopeMovementController& refused = *Editor().settings.plugs[under];
   const float home = refused.GetNode().LocalPosition().x;
   float strayed = 0;
   Tap(OnScreen(refused.GetNode().Position()));

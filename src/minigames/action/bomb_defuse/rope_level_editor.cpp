@@ -44,11 +44,11 @@ void RopeLevelEditor::ShowRopeLevel(const RopeData& data) {
 
 std::optional<RopeLevelEditor::Move> RopeLevelEditor::MoveOf(const RopeMovementController& plug, float fromX,
                                                              float toX) const {
-  const auto rope =
-      std::ranges::find(plugs, &plug, [](const Handle<RopeMovementController>& each) { return each.Get(); });
+  const auto rope = std::ranges::find(settings.plugs, &plug,
+                                      [](const Handle<RopeMovementController>& each) { return each.Get(); });
   const int from = SlotNearest(endSlotCount_, fromX), to = SlotNearest(endSlotCount_, toX);
-  if (rope == plugs.end() || from == to) return {};
-  return Move{.rope = static_cast<int>(rope - plugs.begin()), .to = to};
+  if (rope == settings.plugs.end() || from == to) return {};
+  return Move{.rope = static_cast<int>(rope - settings.plugs.begin()), .to = to};
 }
 
 bool RopeLevelEditor::TakeMove(RopeMovementController& plug, float fromX, float toX) {
@@ -74,13 +74,13 @@ bool RopeLevelEditor::RefusesMove(RopeMovementController& plug, float fromX, flo
 
 Routine RopeLevelEditor::ShowRopeLevelCor(RopeData data) {
   building_ = true;
-  for (const auto* group : {&endSlots, &topSlots}) ShowFirst(*group, 0);
-  for (const Handle<Rope>& rope : ropes) rope->GetNode().SetActive(false);
-  for (const Handle<RopeMovementController>& plug : plugs) plug->GetNode().SetActive(false);
-  ShowFirst(topSlots, data.startSlotCount);
-  ShowFirst(endSlots, data.endSlotCount);
-  botArrange->ArrangeObjects();
-  topArrange->ArrangeObjects();
+  for (const auto* group : {&settings.endSlots, &settings.topSlots}) ShowFirst(*group, 0);
+  for (const Handle<Rope>& rope : settings.ropes) rope->GetNode().SetActive(false);
+  for (const Handle<RopeMovementController>& plug : settings.plugs) plug->GetNode().SetActive(false);
+  ShowFirst(settings.topSlots, data.startSlotCount);
+  ShowFirst(settings.endSlots, data.endSlotCount);
+  settings.botArrange->ArrangeObjects();
+  settings.topArrange->ArrangeObjects();
 
   for (int i = 0; i < data.ropeCount; ++i) {
     co_await NextFrame();
@@ -88,12 +88,12 @@ Routine RopeLevelEditor::ShowRopeLevelCor(RopeData data) {
   }
   Paint(data);
   co_await NextFrame();
-  for (const Handle<Node>& each : colliders) each->SetActive(true);
+  for (const Handle<Node>& each : settings.colliders) each->SetActive(true);
 
   std::size_t most = 0;
   for (const SingleRopeData& rope : data.datas) most = std::max(most, rope.linkPosses.size());
   for (int i = 0; i < data.ropeCount; ++i) {
-    Rope& rope = *ropes[i];
+    Rope& rope = *settings.ropes[i];
     Node* start = rope.start.Get();
     if (start && rope.LinkCount() > 0) rope.Link(0).SetPosition(start->Position());
     for (std::size_t j = 1; j < most; ++j) {
@@ -107,28 +107,28 @@ Routine RopeLevelEditor::ShowRopeLevelCor(RopeData data) {
 
 // Each link is "Untagged", and counts its touches with the links of other ropes.
 void RopeLevelEditor::MakeRope(const RopeData& data, int i) {
-  Rope& rope = *ropes[i];
+  Rope& rope = *settings.ropes[i];
   rope.Regenerate();
   if (Node* slot = StartSlotOf(data.datas[i].startSlotID)) rope.start = *slot->FindNamed("Hook");
-  rope.end = plugEnds[i];
-  plugs[i]->GetNode().SetActive(true);
+  rope.end = settings.plugEnds[i];
+  settings.plugs[i]->GetNode().SetActive(true);
   rope.GetNode().SetActive(true);
-  Apply(plugs[i]->GetNode(), data.datas[i].plugEndTransform);
+  Apply(settings.plugs[i]->GetNode(), data.datas[i].plugEndTransform);
   rope.Regenerate();
-  if (colCalc) colCalc->Reseting();
+  if (settings.colCalc) settings.colCalc->Reseting();
   rope.SetSimulated(false);
   for (int link = 0; link < rope.LinkCount(); ++link) {
     Node& node = rope.Link(link);
     node.tag = "Untagged";
-    if (!node.Get<RopeCollisionCheck>()) node.Add<RopeCollisionCheck>().calculator = colCalc;
+    if (!node.Get<RopeCollisionCheck>()) node.Add<RopeCollisionCheck>().calculator = settings.colCalc;
   }
 }
 
 void RopeLevelEditor::Paint(const RopeData& data) {
   for (int k = 0; k < data.ropeCount; ++k) {
-    const Color color = ropeColors.at(static_cast<int>(data.datas[k].startColor));
-    if (auto* tube = ropes[k]->GetNode().Get<TubeRenderer>()) tube->color = color;
-    for (MeshRenderer* body : plugs[k]->GetNode().FindAll<MeshRenderer>()) {
+    const Color color = settings.ropeColors.at(static_cast<int>(data.datas[k].startColor));
+    if (auto* tube = settings.ropes[k]->GetNode().Get<TubeRenderer>()) tube->color = color;
+    for (MeshRenderer* body : settings.plugs[k]->GetNode().FindAll<MeshRenderer>()) {
       if (body->GetNode().name == "Sleeve") body->color = color;
     }
   }
@@ -138,27 +138,27 @@ void RopeLevelEditor::Paint(const RopeData& data) {
 void RopeLevelEditor::PoseLinks(const RopeData& data, int index) {
   for (int k = 0; k < data.ropeCount; ++k) {
     const std::vector<ETransform>& poses = data.datas[k].linkPosses;
-    if (index < std::ssize(poses) && index < ropes[k]->LinkCount())
-      Apply(ropes[k]->Link(index), poses[index]);
+    if (index < std::ssize(poses) && index < settings.ropes[k]->LinkCount())
+      Apply(settings.ropes[k]->Link(index), poses[index]);
   }
 }
 
 void RopeLevelEditor::LetGo(const RopeData& data) {
   for (int k = 0; k < data.ropeCount; ++k) {
-    ropes[k]->SetSimulated(true);
-    plugs[k]->SetTargetUpPosition(data.datas[k].plugEndTransform.pos.x);
+    settings.ropes[k]->SetSimulated(true);
+    settings.plugs[k]->SetTargetUpPosition(data.datas[k].plugEndTransform.pos.x);
   }
 }
 
 void RopeLevelEditor::CloseRopes() {
-  for (const auto* group : {&topSlots, &endSlots}) ShowFirst(*group, 0);
-  for (const Handle<RopeMovementController>& plug : plugs) plug->GetNode().SetActive(false);
-  for (const Handle<Rope>& rope : ropes) rope->GetNode().SetActive(false);
+  for (const auto* group : {&settings.topSlots, &settings.endSlots}) ShowFirst(*group, 0);
+  for (const Handle<RopeMovementController>& plug : settings.plugs) plug->GetNode().SetActive(false);
+  for (const Handle<Rope>& rope : settings.ropes) rope->GetNode().SetActive(false);
 }
 
 Node* RopeLevelEditor::StartSlotOf(int slotID) const {
   Node* found = nullptr;
-  for (const Handle<SlotData>& slot : startSlots) {
+  for (const Handle<SlotData>& slot : settings.startSlots) {
     if (slot->slotID == slotID) found = &slot->GetNode();
   }
   return found;

@@ -39,14 +39,28 @@ class ObjectLayoutManager final : public Component {
 /// frame, poses their links one index a frame, and lets them go.
 class RopeLevelEditor final : public Component {
  public:
-  std::vector<Handle<Rope>> ropes;
-  std::vector<Handle<RopeMovementController>> plugs;
-  std::vector<Handle<Node>> plugEnds;  ///< Where each plug's rope leaves it.
-  std::vector<Handle<SlotData>> startSlots;
-  std::vector<Handle<Node>> topSlots, endSlots, colliders;
-  std::vector<Color> ropeColors;  ///< By `RopeColor`.
-  Handle<ObjectLayoutManager> topArrange, botArrange;
-  Handle<RopeCollisionCalculator> colCalc;
+  /// What the scene gives the editor once it has built the board, which it owns, all of it hidden until a
+  /// record shows it; none of it changes as the level runs. Required but for `colCalc`.
+  struct Settings {
+    /// The board's ropes, plugs and the points where each plug's rope leaves it, by rope: as many of each as
+    /// the largest record has ropes.
+    std::vector<Handle<Rope>> ropes;
+    std::vector<Handle<RopeMovementController>> plugs;
+    std::vector<Handle<Node>> plugEnds;
+    /// The start row's slots, as the rope records name them by `slotID`, and as nodes; the end row's sockets.
+    /// As many of each as the largest record uses, in their rows' order.
+    std::vector<Handle<SlotData>> startSlots;
+    std::vector<Handle<Node>> topSlots, endSlots;
+    std::vector<Handle<Node>> colliders;                 ///< What the ropes lie on, shown as they are made.
+    std::vector<Color> ropeColors;                       ///< By `RopeColor`.
+    Handle<ObjectLayoutManager> topArrange, botArrange;  ///< The two rows, laid out as a record shows them.
+    /// Counts the links' touches; left out, they are counted by no one.
+    Handle<RopeCollisionCalculator> colCalc;
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   /// Starts the build; its first step runs at once.
   void ShowRopeLevel(const RopeData& data);

@@ -45,7 +45,7 @@ BoxCollider& AddBox(Node& node, Vec3 size, std::string tag, int layer, Vec3 cent
   return box;
 }
 
-void BuildStartRow(Node& lid, RopeLevelEditor& editor) {
+void BuildStartRow(Node& lid, RopeLevelEditor::Settings& editor) {
   Node& row = lid.AddChild("TopRow", {.position = {0, 0, kStartZ}});
   editor.topArrange = row.Add<ObjectLayoutManager>();
   for (int i = 0; i < kMostEndSlots; ++i) {
@@ -60,7 +60,7 @@ void BuildStartRow(Node& lid, RopeLevelEditor& editor) {
 
 // Its entry lies under a seated plug, so that a lifted plug's ray down finds the plug first, yet reaches
 // round it to take a tap.
-void BuildEndRow(Node& lid, RopeLevelEditor& editor) {
+void BuildEndRow(Node& lid, RopeLevelEditor::Settings& editor) {
   Node& row = lid.AddChild("EndRow", {.position = {0, 0, kPlugZ}});
   editor.botArrange = row.Add<ObjectLayoutManager>();
   for (int i = 0; i < kMostEndSlots; ++i) {
@@ -72,7 +72,7 @@ void BuildEndRow(Node& lid, RopeLevelEditor& editor) {
   }
 }
 
-void BuildPlugs(Node& lid, RopeLevelEditor& editor) {
+void BuildPlugs(Node& lid, RopeLevelEditor::Settings& editor) {
   for (int i = 0; i < kMostRopes; ++i) {
     Node& plug = lid.AddChild(fmt::format("Plug{}", i), {.position = {0, kPlugSeatedY, kPlugZ}});
     AddBox(plug, {0.46f, 0.42f, 0.7f}, "Plug", kBoardLayer);
@@ -83,7 +83,7 @@ void BuildPlugs(Node& lid, RopeLevelEditor& editor) {
   }
 }
 
-void BuildRopes(Node& lid, RopeLevelEditor& editor) {
+void BuildRopes(Node& lid, RopeLevelEditor::Settings& editor) {
   for (int i = 0; i < kMostRopes; ++i) {
     Node& node = lid.AddChild(fmt::format("Rope{}", i));
     node.layer = kRopeLayer;
@@ -105,7 +105,7 @@ void BuildRopes(Node& lid, RopeLevelEditor& editor) {
   }
 }
 
-void BuildLid(Node& board, RopeLevelEditor& editor) {
+void BuildLid(Node& board, RopeLevelEditor::Settings& editor) {
   Node& hinge = board.AddChild("Hinge", {.position = {kHingeX, kFaceY, 0}});
   Node& lid = hinge.AddChild("Lid", {.position = {-kHingeX, -kFaceY, 0}});
   AddModel(lid, "BombPlate", Plate);
@@ -182,7 +182,7 @@ void BuildKeypad(Node& board, KeypadSettings& keypad) {
 
 }  // namespace
 
-void BuildBoard(Node& board, RopeLevelEditor& editor, KeypadSettings& keypad) {
+void BuildBoard(Node& board, RopeLevelEditor::Settings& editor, KeypadSettings& keypad) {
   board.Add<Animator>(CoverGraph()).SetDefaultState("CoverDefault");
   BuildKeypad(board, keypad);
   BuildLid(board, editor);

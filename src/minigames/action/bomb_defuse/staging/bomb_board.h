@@ -11,8 +11,8 @@ inline constexpr int kRestLayer = 18;   ///< The face that the ropes lie on.
 inline constexpr float kBoardScale = 0.09f;
 
 /// Builds the rope board under `board`, whose Animator turns the cover: the plate with its rows of slots,
-/// plugs and ropes on a hinge, the keypad beneath, and the tag with the code beside it. Wires the editor, and
-/// starts the keypad's settings with its texts.
-void BuildBoard(Node& board, RopeLevelEditor& editor, KeypadSettings& keypad);
+/// plugs and ropes on a hinge, the keypad beneath, and the tag with the code beside it. Starts the editor's
+/// settings with the board's parts, and the keypad's with its texts, for the scene to complete.
+void BuildBoard(Node& board, RopeLevelEditor::Settings& editor, KeypadSettings& keypad);
 
 }  // namespace kestrow::BombDefuseLevel

@@ -47,7 +47,7 @@ void ShowFirstMove(kit::PointingHand& hand, const RopeLevelEditor& editor, const
   const std::vector<std::pair<int, int>> moves = Solve(editor.Plugs(), slots);
   if (moves.empty()) return;
   const auto [rope, slot] = moves.front();
-  const Node& plug = editor.plugs.at(rope)->GetNode();
+  const Node& plug = editor.settings.plugs.at(rope)->GetNode();
   const Vec3 local = plug.LocalPosition();
   const Vec2 from(camera.WorldToScreen(plug.Position()));
   const Vec2 to(camera.WorldToScreen(plug.Parent()->ToWorld({RowX(slots, slot), local.y, local.z})));

@@ -141,14 +141,15 @@ void BuildEffects(Node& root, RopeGameSettings& game) {
   game.bomEffect = blast;
 }
 
-RopeLevelEditor& BuildBomb(Node& root, RopeGameSettings& game, KeypadSettings& keypad) {
+RopeLevelEditor& BuildBomb(Node& root, RopeGameSettings& game, RopeLevelEditor::Settings& parts,
+                           KeypadSettings& keypad) {
   Node& bomb = AddModel(root, "BombVest", BombVest);
   bomb.name = "Bomb";
   game.bomb = bomb;
   Node& board = root.AddChild("Board", {.scale = Vec3(kBoardScale)});
   game.gameArea = board;
   auto& editor = root.Add<RopeLevelEditor>();
-  BuildBoard(board, editor, keypad);
+  BuildBoard(board, parts, keypad);
   return editor;
 }
 
@@ -165,12 +166,13 @@ void BuildBombDefuseScene(Scene& scene) {
   auto& input = root.Add<RopeInputHandler>();
   auto& calculator = root.Add<RopeCollisionCalculator>();
   RopeGameSettings flow;
+  RopeLevelEditor::Settings parts;
   KeypadSettings keys;
   BuildWearers(root, flow);
   PlaceHome(root, flow);
   Camera& camera = BuildCamera(root, flow);
   BuildEffects(root, flow);
-  RopeLevelEditor& editor = BuildBomb(root, flow, keys);
+  RopeLevelEditor& editor = BuildBomb(root, flow, parts, keys);
   // Lost, the cover shuts again over the keypad before the camera backs out, so that no open slab hangs
   // beside the wearer. Defused, the cover comes away with its plugs and wires, which would poke up out of the
   // vest to the chin, and the keypad hangs on the vest with its right code in green: shut, the board looked
@@ -189,8 +191,8 @@ void BuildBombDefuseScene(Scene& scene) {
   });
 
   level.Configure({.levels = records.levels, .editor = editor, .gameManager = game, .gameCamera = camera});
-  editor.ropeColors = records.ropeColors;
-  editor.colCalc = calculator;
+  parts.ropeColors = records.ropeColors;
+  parts.colCalc = calculator;
   calculator.gameManager = game;
   input.gameCamera = camera;
   input.gameManager = game;
@@ -201,16 +203,17 @@ void BuildBombDefuseScene(Scene& scene) {
   keypad.Configure(std::move(keys));
   flow.defuseManager = keypad;
   flow.levelManager = level;
-  for (std::size_t i = 0; i < editor.plugs.size(); ++i) {
-    editor.plugs[i]->Configure({.myRope = editor.ropes[i],
-                                .ropeEnd = editor.plugEnds[i],
-                                .input = input,
-                                .calculator = calculator,
-                                .gameManager = game,
-                                .editor = editor,
-                                .boardLayers = MaskOf(kBoardLayer)});
+  for (std::size_t i = 0; i < parts.plugs.size(); ++i) {
+    parts.plugs[i]->Configure({.myRope = parts.ropes[i],
+                               .ropeEnd = parts.plugEnds[i],
+                               .input = input,
+                               .calculator = calculator,
+                               .gameManager = game,
+                               .editor = editor,
+                               .boardLayers = MaskOf(kBoardLayer)});
   }
-  flow.arrange = {editor.topArrange, editor.botArrange};
+  flow.arrange = {parts.topArrange, parts.botArrange};
+  editor.Configure(std::move(parts));
   flow.uiManager = BuildHud(root, game, flow, calculator, editor, camera);
   game.Configure(std::move(flow));
 }
