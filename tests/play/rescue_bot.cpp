@@ -50,7 +50,7 @@ class RescueBot final : public Bot {
       if (!nearest || Distance(point, eyes) < Distance(*nearest, eyes)) nearest = point;
     };
     for (const Handle<RescueEnemyBot>& bot : Level<RescueBotPool>().ActiveBots()) {
-      if (!bot->IsDead()) consider(bot->colliders.front()->GetNode().Position() + kUp * 0.15f);
+      if (!bot->IsDead()) consider(bot->settings.colliders.front()->GetNode().Position() + kUp * 0.15f);
     }
     if (const auto* tutorial = GetNode().GetScene().Top().Find<RescueTutorial>(Among::All)) {
       for (const Handle<RescueDummy>& dummy : tutorial->dummies) {

@@ -95,7 +95,7 @@ class RescueRulesTest : public PlatformFixture {
     return placed;
   }
 
-  static void Kill(RescueEnemyBot& bot) { bot.colliders.front()->GetDamage(10000); }
+  static void Kill(RescueEnemyBot& bot) { bot.settings.colliders.front()->GetDamage(10000); }
 
   /// Places one more bot of `profile`, which must outlive it.
   RescueEnemyBot& Spawn(const BotProfileScriptable& profile) {
@@ -188,11 +188,11 @@ TEST_F(RescueRulesTest, ARestartRecallsEveryBotWithItsGunAndArmourAndEndsItsRun)
     }
     for (RescueEnemyBot* bot : Placed()) {
       EXPECT_EQ(bot->GetNode().Position(), bot->Profile()->startingPosition);
-      EXPECT_EQ(bot->botBehaviour->CurrentState(), BotState::Patrol);
+      EXPECT_EQ(bot->settings.botBehaviour->CurrentState(), BotState::Patrol);
     }
     RunSeconds(3);
     for (RescueEnemyBot* bot : Placed()) {
-      EXPECT_EQ(bot->botBehaviour->CurrentState(), BotState::Patrol);
+      EXPECT_EQ(bot->settings.botBehaviour->CurrentState(), BotState::Patrol);
       EXPECT_NEAR(bot->GetNode().Position().z, bot->Profile()->startingPosition.z, 0.01f) << "no stale run";
     }
     EXPECT_EQ(build.parts.path->CurrentPoint(), 1) << "the old entry walk did not land";
@@ -329,8 +329,8 @@ TEST_F(RescueRulesTest, AShotAtTheCrownStrikesTheHelmetWhichFallsOnceBroken) {
   build.parts.path->SpawnBot(records.levels[3].botProfiles[6]);  // In a helmet.
   RescueEnemyBot& heavy = *Placed().back();
   BotArmorHolder& helmet = *heavy.GetNode().Require<EquipmentController>().WornArmor();
-  const Node& head = heavy.colliders.front()->GetNode();
-  ASSERT_TRUE(heavy.colliders.front()->isHead);
+  const Node& head = heavy.settings.colliders.front()->GetNode();
+  ASSERT_TRUE(heavy.settings.colliders.front()->isHead);
   const auto struck = [&](float above) -> Node* {
     const Vec3 at = head.Position() + kUp * above, from = at + heavy.GetNode().Forward() * 4.0f;
     const std::optional<CastHit> hit = Physics::Raycast({from, Normalized(at - from)}, {.maxDistance = 8});
@@ -357,7 +357,7 @@ TEST_F(RescueRulesTest, TheShotgunsTextsComeInEightSteps) {
   Enter();
   EXPECT_EQ(build.parts.texts->weaponType, WeaponType::shotgun);
   RescueEnemyBot& bot = *Placed().front();
-  for (int pellet = 0; pellet < 9; ++pellet) bot.colliders.back()->GetDamage(1);
+  for (int pellet = 0; pellet < 9; ++pellet) bot.settings.colliders.back()->GetDamage(1);
   std::vector<int> shown;
   RunFrames();
   for (int step = 0; step < 8; ++step) {
@@ -427,7 +427,7 @@ TEST_F(RescueRulesTest, AHeadShotCountsFourTimesShowsRedAndOnlyItsKillRaisesTheB
     banners = 0;
     banner.Play("Hidden");
     RescueEnemyBot& bot = Spawn(plain);
-    HumanoidCollider& zone = c.head ? *bot.colliders.front() : *bot.colliders.back();
+    HumanoidCollider& zone = c.head ? *bot.settings.colliders.front() : *bot.settings.colliders.back();
     ASSERT_EQ(zone.isHead, c.head);
     for (const int hit : c.hits) {
       zone.GetDamage(hit);
@@ -577,7 +577,7 @@ TEST_F(RescueRulesTest, AFightingGunmanAimsHisGunAtThePlayersEyes) {
     EXPECT_LT(miss(), 2) << "from " << before << " degrees off";
     Kill(bot);
     RunSeconds(0.1f);
-    EXPECT_EQ(bot.GetNode().Require<BotCombat>().handAim->weight, 0);
+    EXPECT_EQ(bot.GetNode().Require<BotCombat>().settings.handAim->weight, 0);
   }
 }
 

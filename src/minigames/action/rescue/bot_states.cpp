@@ -96,14 +96,14 @@ void BotCombat::OnCreate() {
 }
 
 RescueWeaponHolder* BotCombat::Weapon() const {
-  return equipmentController ? equipmentController->ActiveWeapon() : nullptr;
+  return settings.equipmentController ? settings.equipmentController->ActiveWeapon() : nullptr;
 }
 
 void BotCombat::SetAimWeights(float weight) {
-  for (const Handle<Rig>& rig : rigs) {
+  for (const Handle<Rig>& rig : settings.rigs) {
     if (rig) rig->weight = weight;
   }
-  if (handAim) handAim->weight = weight;
+  if (settings.handAim) settings.handAim->weight = weight;
 }
 
 void BotCombat::StartState() {
@@ -114,7 +114,7 @@ void BotCombat::StartState() {
   Node& root = *botBehaviour->parentTransform;
   animator.SetBool("isRunning", true);
   animator.SetBool("isWalking", false);
-  const float seconds = Distance(root.Position(), toPosition) / std::max(runningSpeed, 0.01f);
+  const float seconds = Distance(root.Position(), toPosition) / std::max(settings.runningSpeed, 0.01f);
   runTween.Kill();
   turnTween.Kill();
   if (seconds > 0.05f) turnTween = tween::Face(root, toPosition, 0.1f);
@@ -125,7 +125,8 @@ void BotCombat::Arrived() {
   Animator& animator = botBehaviour->GetAnimator();
   animator.SetBool("isRunning", false);
   Node& root = *botBehaviour->parentTransform;
-  const Vec3 player = playerTransform ? playerTransform->Position() : root.Position() + root.Forward();
+  const Vec3 player =
+      settings.playerTransform ? settings.playerTransform->Position() : root.Position() + root.Forward();
   turnTween.Kill();
   turnTween = tween::Face(root, Flat(player, 0), 0.4f).OnComplete([this] {
     botBehaviour->GetAnimator().SetBool("Aim", true);
@@ -135,19 +136,19 @@ void BotCombat::Arrived() {
 
 void BotCombat::StartFight() {
   const int weaponIndex = botBehaviour->GetAnimator().GetInt("Weapon") - 1;
-  for (int i = 0; i < std::ssize(rigs); ++i) {
-    if (rigs[i]) rigs[i]->weight = i == weaponIndex ? 1 : 0;
+  for (int i = 0; i < std::ssize(settings.rigs); ++i) {
+    if (settings.rigs[i]) settings.rigs[i]->weight = i == weaponIndex ? 1 : 0;
   }
-  if (handAim) {
-    handAim->weight = 1;
-    handAim->limit = 180;
+  if (settings.handAim) {
+    settings.handAim->weight = 1;
+    settings.handAim->limit = 180;
     // The hand aims the gun in it: its muzzle's way as the clip poses the arm is what turns to the player.
     // Taken once, as the fight starts, it was the way of an arm still turning from the run, and swung the gun
     // down to the hip.
     const RescueWeaponHolder* weapon = Weapon();
-    handAim->aimBy = weapon ? weapon->bulletPivot : Handle<Node>();
+    settings.handAim->aimBy = weapon ? weapon->bulletPivot : Handle<Node>();
   }
-  for (const Handle<AimConstraint>& aim : bodyAims) {
+  for (const Handle<AimConstraint>& aim : settings.bodyAims) {
     aim->weight = 1;
     aim->limit = 45;
   }
@@ -165,7 +166,7 @@ void BotCombat::WeaponFire() {
   botBehaviour->GetAnimator().SetTrigger("Shooting");
   // No bullet flies at the player: the draw alone decides the hit.
   if (Random().Value() > botData.succesfulFireChange || isDeath) return;
-  if (indicator) indicator->SetActive(true);
+  if (settings.indicator) settings.indicator->SetActive(true);
   OnDamagePlayer.Fire(botData.attackDamage);
 }
 

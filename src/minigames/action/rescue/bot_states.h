@@ -69,13 +69,22 @@ class BotPatrol final : public Component, public IState {
 
 class BotCombat final : public Component, public IState {
  public:
-  Handle<Node> indicator;         ///< Shown when the bot hits the player.
-  std::vector<Handle<Rig>> rigs;  ///< One aim rig for each weapon type, by type - 1.
-  std::vector<Handle<AimConstraint>> bodyAims;
-  Handle<AimConstraint> handAim;
-  Handle<Node> playerTransform;
-  Handle<EquipmentController> equipmentController;
-  float runningSpeed = 4;  ///< Units a second.
+  /// What the scene gives a bot's fight once it has built the bot's body and aim, which the bot's node owns,
+  /// and the player's rig; none of it changes as the level runs. The aims weigh nothing outside a fight.
+  struct Settings {
+    Handle<Node> indicator;                       ///< Shown when the bot hits the player; may be left out.
+    std::vector<Handle<Rig>> rigs;                ///< One aim rig for each weapon type, by type - 1.
+    std::vector<Handle<AimConstraint>> bodyAims;  ///< The chest's and the head's, turned to the player.
+    Handle<AimConstraint> handAim;                ///< The arm's, which puts the muzzle on the player.
+    Handle<Node> playerTransform;                 ///< Faced on arrival; left out, the bot faces ahead.
+    Handle<EquipmentController> equipmentController;  ///< Required: lends the gun that it fires.
+    float runningSpeed = 4;                           ///< To its spot, in units a second; above 0.
+  };
+
+  /// Once, before the bot is first placed.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+
   Event<int> OnDamagePlayer;
 
   BotState GetBotState() const override { return BotState::Combat; }

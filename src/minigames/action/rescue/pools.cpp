@@ -173,10 +173,10 @@ RescueEnemyBot* RescueBotPool::GetBotFromPool(const BotProfileScriptable& profil
 
 void RescueBotPool::ReturnBotToPool(RescueEnemyBot& bot) {
   std::erase(activeBots, Handle<RescueEnemyBot>(bot));
-  if (bot.BotId < 0 || bot.BotId >= std::ssize(botPool))
-    return Log::Error("[RescueBotPool] no pool {}", bot.BotId);
+  if (bot.settings.BotId < 0 || bot.settings.BotId >= std::ssize(botPool))
+    return Log::Error("[RescueBotPool] no pool {}", bot.settings.BotId);
   bot.ForceClose();
-  botPool[bot.BotId].botPool.GiveBack(bot);
+  botPool[bot.settings.BotId].botPool.GiveBack(bot);
 }
 
 void RescueBotPool::OnReset() {

@@ -50,21 +50,23 @@ void EnemyHealthBar::ChangeFillAmount(float fill) {
 
 void VitalitySystem::Init(const BotProfileScriptable& profile) {
   baseHealthPoints = healthPoints = std::max(profile.BotData.maxHealth, 1);
-  healthBar->ResetSystem();
+  settings.healthBar->ResetSystem();
 }
 
 void VitalitySystem::GetHit(WorldTextData& textData) {
   int damage = textData.Damage;
-  if (textData.isHeadShot) damage *= headShootMultiplier;
+  if (textData.isHeadShot) damage *= settings.headShootMultiplier;
   textData.Damage = damage;
-  if (cam)
-    textData.startPos = MHelper::GetCanvasPositionOfWorldObject(*cam, GetNode().Position() + kUp * 1.2f);
+  if (settings.cam) {
+    textData.startPos =
+        MHelper::GetCanvasPositionOfWorldObject(*settings.cam, GetNode().Position() + kUp * 1.2f);
+  }
   healthPoints -= damage;
   const float fill =
       MHelper::GetPercentage(static_cast<float>(healthPoints), 0, static_cast<float>(baseHealthPoints)) / 100;
   textData.isKilledEntity = fill <= 0;
   ShowTextData.Fire(textData);
-  healthBar->ChangeFillAmount(fill);
+  settings.healthBar->ChangeFillAmount(fill);
   OnGetHit.Fire();
   // No memory of an earlier death: every further hit cries again, and the bot's own Death ignores the repeat.
   if (healthPoints > 0) return;
@@ -73,8 +75,8 @@ void VitalitySystem::GetHit(WorldTextData& textData) {
 }
 
 void VitalitySystem::OnLateUpdate() {
-  if (!cam || !localCanvas) return;
-  localCanvas->SetRotation(cam->GetNode().Rotation());
+  if (!settings.cam || !settings.localCanvas) return;
+  settings.localCanvas->SetRotation(settings.cam->GetNode().Rotation());
 }
 
 void RagdolController::ActivateRagdol() {
@@ -101,8 +103,8 @@ void RescueEnemyBot::SetBot(const BotProfileScriptable& profile) {
 
 void RescueEnemyBot::ResetBot() {
   if (!GetNode().IsActive() || !botProfile) return;
-  if (indicator) indicator->SetActive(false);
-  for (const Handle<HumanoidCollider>& zone : colliders) zone->OpenCollider();
+  if (settings.indicator) settings.indicator->SetActive(false);
+  for (const Handle<HumanoidCollider>& zone : settings.colliders) zone->OpenCollider();
   isDead = false;
   Animator& animator = GetAnimator();
   animator.SetInt("Weapon", static_cast<int>(botProfile->weaponData.type));
@@ -112,7 +114,7 @@ void RescueEnemyBot::ResetBot() {
 }
 
 void RescueEnemyBot::PlayerWeaponFired() {
-  if (botBehaviour) botBehaviour->ChangeState(BotState::Combat);
+  if (settings.botBehaviour) settings.botBehaviour->ChangeState(BotState::Combat);
 }
 
 void RescueEnemyBot::GetHit() {
@@ -124,7 +126,7 @@ void RescueEnemyBot::GetHit() {
 
 void RescueEnemyBot::Death() {
   if (isDead) return;
-  if (indicator) indicator->SetActive(false);
+  if (settings.indicator) settings.indicator->SetActive(false);
   isDead = true;
   OnDeath.Fire();
   if (returnPoolEvent) returnPoolEvent(*this);

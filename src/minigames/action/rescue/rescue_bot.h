@@ -77,13 +77,23 @@ class EnemyHealthBar final : public Component {
 /// A bot's health. Each frame it turns the bar to the camera.
 class VitalitySystem final : public Component {
  public:
-  Handle<Camera> cam;
-  Handle<Node> localCanvas;
-  Handle<EnemyHealthBar> healthBar;
+  /// What the scene gives a bot's health once it has built the bar over its head, which the bot owns, and
+  /// the eyes that it faces; none of it changes as the level runs.
+  struct Settings {
+    /// The player's eyes: the bar faces them, and a hit's number rises where they see it.
+    Handle<Camera> cam;
+    Handle<Node> localCanvas;          ///< The bar's own canvas, turned to `cam` each frame.
+    Handle<EnemyHealthBar> healthBar;  ///< Required: reset at each placing, emptied by the hits.
+    int headShootMultiplier = 4;       ///< A head hit's damage is this many times a body hit's; 1 or more.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+
   Event<> OnGetHit;
   Event<> OnDeath;
   Event<WorldTextData&> ShowTextData;
-  int headShootMultiplier = 4;
 
   void Init(const BotProfileScriptable& profile);
   void GetHit(WorldTextData& textData);
@@ -118,11 +128,20 @@ class RescueEnemyBot final : public RescueHumanoid {
  public:
   static constexpr float kBodySeconds = 2;
 
-  std::vector<Handle<HumanoidCollider>> colliders;
-  Handle<Node> indicator;
-  Handle<RescueBotBehaviour> botBehaviour;
-  Handle<Node> model;  ///< The first child, whose animator plays.
-  int BotId = 0;       ///< Of the pool that it goes back to.
+  /// What the scene gives a bot once it has built its body, which the bot's node owns; none of it changes as
+  /// the level runs.
+  struct Settings {
+    std::vector<Handle<HumanoidCollider>> colliders;  ///< The hit zones, opened again at each placing.
+    Handle<Node> indicator;                           ///< The mark of a hit on the player; may be left out.
+    Handle<RescueBotBehaviour> botBehaviour;          ///< Its states; left out, the first shot is not heard.
+    Handle<Node> model;                               ///< Required: the first child, whose animator plays.
+    int BotId = 0;                                    ///< Of the pool that it goes back to: its kind, from 0.
+  };
+
+  /// Once, before the pool takes it.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+
   Event<const BotProfileScriptable&> ResetSystem_BotProfile;
   Event<> ResetSystem;
   Event<> OnDeath;
@@ -137,7 +156,7 @@ class RescueEnemyBot final : public RescueHumanoid {
   void ForceClose();
 
   const BotProfileScriptable* Profile() const { return botProfile; }
-  Animator& GetAnimator() const { return model->Require<Animator>(); }
+  Animator& GetAnimator() const { return settings.model->Require<Animator>(); }
   bool IsDead() const { return isDead; }
 
   Event<> recalled;  ///< As a living bot is recalled, before it hides: its state and equipment let go.

@@ -26,10 +26,9 @@ BotBody PlainBody(Node& bot, int) {
 }
 
 /// A bot's rules, each a component of its node, in the order that they start.
-RescueEnemyBot& AddBotRules(Node& node, int kind) {
+RescueEnemyBot& AddBotRules(Node& node, RescueEnemyBot::Settings& settings) {
   auto& bot = node.Add<RescueEnemyBot>();
-  bot.BotId = kind;
-  bot.botBehaviour = node.Add<RescueBotBehaviour>();
+  settings.botBehaviour = node.Add<RescueBotBehaviour>();
   node.Add<BotPatrol>();
   node.Add<BotCombat>();
   node.Add<BotDeath>();
@@ -39,8 +38,8 @@ RescueEnemyBot& AddBotRules(Node& node, int kind) {
 }
 
 /// The model, whose animator plays the bot's states, and the ragdoll that it falls as.
-void AddBotModel(RescueEnemyBot& bot, const BotBody& body, const AnimationGraph& graph, bool dressed) {
-  Node& node = bot.GetNode();
+void AddBotModel(Node& node, RescueEnemyBot::Settings& bot, const BotBody& body, const AnimationGraph& graph,
+                 bool dressed) {
   bot.model = *body.model;
   Animator& animator = body.model->GetOrAdd<Animator>();
   if (!dressed) animator.SetGraph(graph);
@@ -51,7 +50,7 @@ void AddBotModel(RescueEnemyBot& bot, const BotBody& body, const AnimationGraph&
 
 /// The hit zones, and the bones that the armour and the gun are put on, as the body gives them, with the
 /// arsenal and the armour's pool that they come from.
-void FitBody(RescueEnemyBot& bot, const BotBody& body, const RescueParts& p) {
+void FitBody(Node& node, RescueEnemyBot::Settings& bot, const BotBody& body, const RescueParts& p) {
   bot.colliders.emplace_back(AddHitZone(*body.head, true));
   for (Node* part : body.body) bot.colliders.emplace_back(AddHitZone(*part, false));
   EquipmentController::Settings equipment{.arsenal = *p.arsenal,
@@ -68,14 +67,14 @@ void FitBody(RescueEnemyBot& bot, const BotBody& body, const RescueParts& p) {
       return armour ? armour->GetArmorFromPool(bone, type, pose) : nullptr;
     };
   }
-  bot.GetNode().Require<EquipmentController>().Configure(std::move(equipment));
+  node.Require<EquipmentController>().Configure(std::move(equipment));
 }
 
 /// A fighting bot's chest, and the gun in its hands with it, turns to the player's eyes, and its head looks
 /// at them; then its arm puts the gun's muzzle on them. The fight weighs in the rig of the gun in hand, by
 /// its id - 1; bots carry ids 1 and 2, which both hold the gun straight out from the chest. Until the fight,
 /// and from its end, the rigs and the arm's aim weigh nothing.
-void AddAimRigs(Node& bot, BotCombat& combat, const BotBody& body, Node& eyes) {
+void AddAimRigs(Node& bot, BotCombat::Settings& combat, const BotBody& body, Node& eyes) {
   for (int weaponID = 1; weaponID <= 2; ++weaponID) {
     Node& node = bot.AddChild(fmt::format("AimRig{}", weaponID));
     Rig& rig = node.Add<Rig>();
@@ -97,16 +96,17 @@ void AddAimRigs(Node& bot, BotCombat& combat, const BotBody& body, Node& eyes) {
   combat.handAim = hand;
 }
 
-/// The mark over the head that shows once the bot has hit the player, and the aim of the fight.
-void AddCombatParts(RescueEnemyBot& bot, const BotBody& body, const RescueBuild& build,
+/// The mark over the head that shows once the bot has hit the player, and the aim of the fight at the
+/// player's rig.
+void AddCombatParts(Node& node, RescueEnemyBot::Settings& bot, const BotBody& body, const RescueBuild& build,
                     const RescueLooks& looks) {
-  Node& node = bot.GetNode();
   bot.indicator = body.model->AddChild("HitFlash", {.position = {0, 2.05f, 0}});
   if (looks.hitMark) looks.hitMark(*bot.indicator);
-  auto& combat = node.Require<BotCombat>();
-  combat.indicator = bot.indicator;
-  combat.equipmentController = node.Require<EquipmentController>();
+  BotCombat::Settings combat{.indicator = bot.indicator,
+                             .playerTransform = build.parts.rotator->GetNode(),
+                             .equipmentController = node.Require<EquipmentController>()};
   AddAimRigs(node, combat, body, build.weaponCamera->GetNode());
+  node.Require<BotCombat>().Configure(std::move(combat));
 }
 
 void AddHealthBar(RescueEnemyBot& bot, Camera& eyes) {
@@ -117,25 +117,24 @@ void AddHealthBar(RescueEnemyBot& bot, Camera& eyes) {
   auto& healthBar = canvas.Add<EnemyHealthBar>();
   healthBar.fillImgParent = bar.node;
   healthBar.fillImage = bar.slider;
-  auto& vitality = node.Require<VitalitySystem>();
-  vitality.healthBar = healthBar;
+  node.Require<VitalitySystem>().Configure({.cam = eyes, .localCanvas = canvas, .healthBar = healthBar});
   // Emptied, the bar goes with the body that falls out from under it.
   bot.OnDeath.Add(canvas, [fill = Handle(bar.node)] {
     if (fill) kit::PopOut(*fill).SetDelay(0.35f);
   });
-  vitality.localCanvas = canvas;
-  vitality.cam = eyes;
 }
 
 RescueEnemyBot& AddBot(Node& parent, const RescueBuild& build, int kind, const AnimationGraph& graph,
                        const RescueLooks& looks) {
   Node& node = parent.AddChild(fmt::format("Bot{}.{}", kind, parent.ChildCount()));
   node.SetActive(false);
-  RescueEnemyBot& bot = AddBotRules(node, kind);
+  RescueEnemyBot::Settings settings{.BotId = kind};
+  RescueEnemyBot& bot = AddBotRules(node, settings);
   const BotBody body = looks.botBody ? looks.botBody(node, kind) : PlainBody(node, kind);
-  AddBotModel(bot, body, graph, looks.botBody != nullptr);
-  FitBody(bot, body, build.parts);
-  AddCombatParts(bot, body, build, looks);
+  AddBotModel(node, settings, body, graph, looks.botBody != nullptr);
+  FitBody(node, settings, body, build.parts);
+  AddCombatParts(node, settings, body, build, looks);
+  bot.Configure(std::move(settings));
   AddHealthBar(bot, *build.weaponCamera);
   return bot;
 }
@@ -156,8 +155,6 @@ void AddBots(Node& root, RescueBuild& build, const RescueRecords& records, const
       data.bots.emplace_back(bot);
     }
   }
-  for (RescueEnemyBot* bot : build.bots)
-    bot->GetNode().Require<BotCombat>().playerTransform = build.parts.rotator->GetNode();
 }
 
 }  // namespace kestrow::Rescue

@@ -99,7 +99,7 @@ void WireBot(const RescueParts& p, RescueEnemyBot& bot) {
   auto& vitality = node.Require<VitalitySystem>();
   auto& equipment = node.Require<EquipmentController>();
   auto& combat = node.Require<BotCombat>();
-  for (const Handle<HumanoidCollider>& zone : bot.colliders) {
+  for (const Handle<HumanoidCollider>& zone : bot.settings.colliders) {
     zone->OnGetHit.Add(vitality, &VitalitySystem::GetHit);
     zone->OnGetHit.Add(bot, &RescueEnemyBot::GetHit);
   }
