@@ -30,7 +30,7 @@ void AddPathPoints(Node& path, const std::vector<PathPointRecord>& points) {
 
 void PathController::OnLevelStart(const LevelData& lvData) {
   StopMoving();  // A restart in the middle of a move must not let the old move land.
-  currentPathParent = allPathParents.at(lvData.levelID);
+  currentPathParent = settings.allPathParents.at(lvData.levelID);
   ResetController();
   for (const BotProfileScriptable& bot : lvData.botProfiles) {
     PathPointData& point = Point(bot.pathID);
@@ -41,15 +41,15 @@ void PathController::OnLevelStart(const LevelData& lvData) {
     }
     point.TotalBotCount = static_cast<int>(point.startingBots.size() + point.waitingBots.size());
   }
-  targetTransform = playerSkinedTransform;
+  targetTransform = settings.playerSkinedTransform;
   const PathPointData& start = Point(0);
   const PathPointData& first = Point(1);
-  playerSkinedTransform->SetPosition(start.pointPosition);
-  playerSkinedTransform->SetEuler(start.lookRotation);
+  settings.playerSkinedTransform->SetPosition(start.pointPosition);
+  settings.playerSkinedTransform->SetEuler(start.lookRotation);
   // The rig stands on the far side of point 1, at the constant height of the eyes: the entry walk's end.
   const Vec3 d = UnitTowards(start.pointPosition, first.pointPosition);
-  playerWeaponTransform->SetPosition(first.pointPosition + d + Vec3(0, kRigHeight, 0));
-  playerWeaponTransform->SetEuler(first.lookRotation);
+  settings.playerWeaponTransform->SetPosition(first.pointPosition + d + Vec3(0, kRigHeight, 0));
+  settings.playerWeaponTransform->SetEuler(first.lookRotation);
   SpawnStartingBots(first.startingBots);
   currentPoint = 1;
 }
@@ -58,8 +58,8 @@ void PathController::ResetController() {
   currentPoint = 0;
   pointDeadBotCount = 0;
   SetLevelPath();
-  playerSkinedTransform->SetActive(true);
-  playerWeaponTransform->SetActive(false);
+  settings.playerSkinedTransform->SetActive(true);
+  settings.playerWeaponTransform->SetActive(false);
 }
 
 void PathController::SetLevelPath() {
@@ -84,14 +84,14 @@ void PathController::MoveToNextPoint() { StartMove(false); }
 
 void PathController::StartMove(bool isEntry) {
   if (currentPoint >= PointCount()) {
-    if (levelManager) levelManager->LevelCompleted(true);
+    if (settings.levelManager) settings.levelManager->LevelCompleted(true);
     return;
   }
   OnPointMoveStart.Fire();
   const PathPointData& point = Point(currentPoint);
   Vec3 destination = point.pointPosition;
   if (isEntry) destination += UnitTowards(point.pointPosition, Point(currentPoint - 1).pointPosition);
-  if (currentPoint > 1) destination += weaponPositioningVector;
+  if (currentPoint > 1) destination += settings.weaponPositioningVector;
   waitCor.Stop();
   waitCor = After(point.WaitDuration, [this, destination] { Move(destination); });
 }
@@ -137,13 +137,13 @@ void PathController::BotDeath() {
 }
 
 void PathController::ChangePlayerTargetTransform(bool isWeaponTarget) {
-  playerWeaponTransform->SetActive(isWeaponTarget);
-  playerSkinedTransform->SetActive(!isWeaponTarget);
-  targetTransform = isWeaponTarget ? playerWeaponTransform : playerSkinedTransform;
+  settings.playerWeaponTransform->SetActive(isWeaponTarget);
+  settings.playerSkinedTransform->SetActive(!isWeaponTarget);
+  targetTransform = isWeaponTarget ? settings.playerWeaponTransform : settings.playerSkinedTransform;
 }
 
 void PathController::SpawnBot(const BotProfileScriptable& botprofile) {
-  if (botPool) botPool->GetBotFromPool(botprofile);
+  if (settings.botPool) settings.botPool->GetBotFromPool(botprofile);
 }
 
 void PathController::SpawnStartingBots(const std::vector<const BotProfileScriptable*>& bots) {

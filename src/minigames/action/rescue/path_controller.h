@@ -42,13 +42,24 @@ inline constexpr float kRigHeight = 2.8f;
 
 class PathController final : public Component {
  public:
-  Handle<RescueLevelManager> levelManager;
-  std::vector<Handle<Node>> allPathParents;  ///< `LevelData.levelID` picks one.
-  Handle<RescueBotPool> botPool;
-  Handle<Node> playerSkinedTransform;  ///< The officer seen walking in.
-  Handle<Node> playerWeaponTransform;  ///< The first-person rig.
-  /// Added to every point after the first; the entry's end stands at `kRigHeight` whatever this says.
-  Vec3 weaponPositioningVector{0, kRigHeight, 0};
+  /// What the scene gives the rail once it has laid the paths and made the officer, the rig and the bots'
+  /// pool, which it owns; none of it changes as the level runs.
+  struct Settings {
+    Handle<RescueLevelManager> levelManager;  ///< Told of the path's end; left out, no one is.
+    std::vector<Handle<Node>>
+        allPathParents;                  ///< Required: each a path's holders; `LevelData.levelID` picks one.
+    Handle<RescueBotPool> botPool;       ///< Places the points' bots; left out, none come.
+    Handle<Node> playerSkinedTransform;  ///< Required: the officer seen walking in.
+    Handle<Node> playerWeaponTransform;  ///< Required: the first-person rig.
+    /// Added to every point after the first, in world units; the entry's end stands at `kRigHeight` whatever
+    /// this says.
+    Vec3 weaponPositioningVector{0, kRigHeight, 0};
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+
   Event<> OnPointMoveStart;
   Event<> OnPointMoveCompleted;
 

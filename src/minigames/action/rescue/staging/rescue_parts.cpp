@@ -9,15 +9,21 @@
 namespace kestrow::Rescue {
 namespace {
 
-void AddPaths(Node& root, PathController& path, const RescueRecords& records, bool tutorial) {
+/// The levels' paths by their index, or the tutorial's alone.
+std::vector<Handle<Node>> AddPaths(Node& root, const RescueRecords& records, bool tutorial) {
   Node& paths = root.AddChild("Paths");
+  std::vector<Handle<Node>> laid;
   const auto add = [&](const std::vector<PathPointRecord>& points, int i) {
     Node& node = paths.AddChild(fmt::format("Path{}", i));
     AddPathPoints(node, points);
-    path.allPathParents.emplace_back(node);
+    laid.emplace_back(node);
   };
-  if (tutorial) return add(records.tutorialPath, 0);
-  for (int i = 0; i < std::ssize(records.paths); ++i) add(records.paths[i], i);
+  if (tutorial) {
+    add(records.tutorialPath, 0);
+  } else {
+    for (int i = 0; i < std::ssize(records.paths); ++i) add(records.paths[i], i);
+  }
+  return laid;
 }
 
 /// A plain HUD of the right parts, where the looks give none.
@@ -106,15 +112,16 @@ RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutori
   RescueParts& p = build.parts;
   p.level = &root.Add<RescueLevelManager>();
   p.path = &root.AddChild("PathController").Add<PathController>();
-  p.path->levelManager = *p.level;
-  AddPaths(root, *p.path, records, tutorial);
+  std::vector<Handle<Node>> paths = AddPaths(root, records, tutorial);
   AddArsenal(root, build, records, looks);
   PlayerRotator::Settings aim = AddPlayer(root, build, looks);
-  p.path->playerSkinedTransform = p.skin->GetNode();
-  p.path->playerWeaponTransform = build.parts.rotator->GetNode();
   AddPools(root, build, records, looks);
   AddBots(root, build, records, looks);
-  p.path->botPool = *p.botPool;
+  p.path->Configure({.levelManager = *p.level,
+                     .allPathParents = std::move(paths),
+                     .botPool = *p.botPool,
+                     .playerSkinedTransform = p.skin->GetNode(),
+                     .playerWeaponTransform = p.rotator->GetNode()});
   AddHud(root, build, looks, std::move(aim));
   Node& tick = root.AddChild("Tick");
   p.input = &tick.Add<RescueInputManager>();

@@ -36,7 +36,7 @@ void WireEntry(const RescueParts& p) {
   p.skin->OnTurningComplete.Add(*p.path, &PathController::MoveToNextPointOnStart);
   p.skin->OnTurningComplete.Add(*p.skin, &RescueSkinController::WalkSkin);
   p.camera->OnEnteringHead.Add(*p.skin, &RescueSkinController::HideSkin);
-  for (Handle<Node> path : p.path->allPathParents) {
+  for (Handle<Node> path : p.path->settings.allPathParents) {
     std::vector<PathPointHolder*> points = path->FindAll<PathPointHolder>(Among::All);
     for (PathPointHolder* point : points) {
       if (point->data.pointID == 0) continue;
