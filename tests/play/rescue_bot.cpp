@@ -53,8 +53,8 @@ class RescueBot final : public Bot {
       if (!bot->IsDead()) consider(bot->settings.colliders.front()->GetNode().Position() + kUp * 0.15f);
     }
     if (const auto* tutorial = GetNode().GetScene().Top().Find<RescueTutorial>(Among::All)) {
-      for (const Handle<RescueDummy>& dummy : tutorial->dummies) {
-        if (dummy->Health() > 0) consider(dummy->pivot->Named("Body").Position());
+      for (const Handle<RescueDummy>& dummy : tutorial->settings.dummies) {
+        if (dummy->Health() > 0) consider(dummy->settings.pivot->Named("Body").Position());
       }
     }
     return nearest;

@@ -120,46 +120,47 @@ void SwatGunPopup::Answer() {
 
 void RescueDummy::ResetDummy() {
   fall.Kill();
-  if (pivot) pivot->SetLocalEuler({90, 0, 0});
-  dummyHealth = dummyStartHealth;
+  if (settings.pivot) settings.pivot->SetLocalEuler({90, 0, 0});
+  dummyHealth = settings.dummyStartHealth;
 }
 
 void RescueDummy::GetDamage(WorldTextData& textData) {
   if (dummyHealth <= 0) return;
   if (textData.isHeadShot) textData.Damage *= 4;
   dummyHealth -= textData.Damage;
-  if (cam)
-    textData.startPos = MHelper::GetCanvasPositionOfWorldObject(*cam, GetNode().Position() + kUp * 1.2f);
+  if (settings.cam)
+    textData.startPos =
+        MHelper::GetCanvasPositionOfWorldObject(*settings.cam, GetNode().Position() + kUp * 1.2f);
   textData.isKilledEntity = dummyHealth <= 0;
   if (textData.isKilledEntity) DummyDeath();
-  if (textPool) textPool->GetTextFromPool(textData);
+  if (settings.textPool) settings.textPool->GetTextFromPool(textData);
 }
 
 void RescueDummy::DummyDeath() {
-  if (uiController) uiController->IncreaseKilledEnemyCount();
-  if (pivot) fall = tween::RotateLocal(*pivot, {179, 0, 0}, 0.3f).SetEase(Ease::InQuad);
-  if (tutoManager) tutoManager->OnPuppetDown();
+  if (settings.uiController) settings.uiController->IncreaseKilledEnemyCount();
+  if (settings.pivot) fall = tween::RotateLocal(*settings.pivot, {179, 0, 0}, 0.3f).SetEase(Ease::InQuad);
+  if (settings.tutoManager) settings.tutoManager->OnPuppetDown();
 }
 
 void RescueTutorial::OnLevelStart() {
   downPuppetCount = 0;
   showCor.Stop();
-  if (canvasObject) {
-    canvasObject->SetActive(false);
-    showCor = After(3, [this] { canvasObject->SetActive(true); });
+  if (settings.canvasObject) {
+    settings.canvasObject->SetActive(false);
+    showCor = After(3, [this] { settings.canvasObject->SetActive(true); });
   }
-  for (const Handle<RescueDummy>& dummy : dummies) dummy->ResetDummy();
+  for (const Handle<RescueDummy>& dummy : settings.dummies) dummy->ResetDummy();
 }
 
 void RescueTutorial::OnPuppetDown() {
   ++downPuppetCount;
   showCor.Stop();
-  if (canvasObject) canvasObject->SetActive(false);
+  if (settings.canvasObject) settings.canvasObject->SetActive(false);
   if (downPuppetCount > 2) LevelCompleted();
 }
 
 void RescueTutorial::LevelCompleted() {
-  if (lvManager) lvManager->LevelCompleted(true);
+  if (settings.lvManager) settings.lvManager->LevelCompleted(true);
 }
 
 }  // namespace kestrow::Rescue

@@ -134,12 +134,20 @@ class RescueTutorial;
 /// A practice target: it stands, takes hits (four times as hard on the head), and falls at 0.
 class RescueDummy final : public Component {
  public:
-  int dummyStartHealth = 100;
-  Handle<Camera> cam;
-  Handle<RescueUIManager> uiController;
-  Handle<RescueTutorial> tutoManager;
-  Handle<WorldTextPool> textPool;
-  Handle<Node> pivot;  ///< Turned about x: 90 stands, 179 lies.
+  /// What the scene gives a target once it has built it on its post, with the stand, the HUD and the
+  /// damage texts that it tells of its hits, which it owns none of; none of it changes as the level runs.
+  struct Settings {
+    int dummyStartHealth = 100;  ///< As it stands up again; above 0, and a head hit counts four times.
+    Handle<Camera> cam;          ///< The player's eyes, where a hit's number rises; may be left out.
+    Handle<RescueUIManager> uiController;  ///< Counts it down as a kill; may be left out.
+    Handle<RescueTutorial> tutoManager;    ///< Told that it is down; may be left out.
+    Handle<WorldTextPool> textPool;        ///< Shows a hit's number; may be left out.
+    Handle<Node> pivot;  ///< Turned about x: 90 stands, 179 lies; left out, it neither stands nor falls.
+  };
+
+  /// Once, before the stand first starts.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void ResetDummy();
   void GetDamage(WorldTextData& textData);
@@ -154,9 +162,17 @@ class RescueDummy final : public Component {
 /// Three targets to knock down before the real thing, with a word of how.
 class RescueTutorial final : public Component {
  public:
-  std::vector<Handle<RescueDummy>> dummies;
-  Handle<Node> canvasObject;  ///< The instruction.
-  Handle<RescueLevelManager> lvManager;
+  /// What the scene gives the stand once it has built its targets and its word of how, which it owns, and
+  /// the root; none of it changes as the level runs.
+  struct Settings {
+    std::vector<Handle<RescueDummy>> dummies;  ///< Stood up again at each start; three to knock down.
+    Handle<Node> canvasObject;                 ///< The instruction, 3 s after a start; may be left out.
+    Handle<RescueLevelManager> lvManager;      ///< Won when the third is down; left out, no one is told.
+  };
+
+  /// Once, before the stand is first shown.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void OnLevelStart();
   void OnPuppetDown();

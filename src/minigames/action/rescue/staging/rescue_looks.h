@@ -48,6 +48,8 @@ struct RescueLooks {
   /// Dresses the mark over a gunman's head that shows once he has hit the player.
   std::function<void(Node& mark)> hitMark;
   std::function<RescueUIManager&(Node& root, RescueBuild& build)> hud;
+  /// The practice stand's word of how, hidden, on the HUD that `hud` made.
+  std::function<Node&(Node& hud)> instruction;
 };
 
 struct RescueBuild {

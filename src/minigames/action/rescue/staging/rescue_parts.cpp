@@ -61,14 +61,14 @@ RescueDummy& AddDummy(Node& root, const RescueBuild& build, const DummyRecord& r
   const RescueParts& p = build.parts;
   Node& node = root.AddChild("Dummy", {.position = record.position, .euler = {0, record.turn, 0}});
   auto& dummy = node.Add<RescueDummy>();
-  dummy.dummyStartHealth = record.health;
-  dummy.cam = *build.weaponCamera;
-  dummy.uiController = *p.hud;
-  dummy.tutoManager = *p.tutorial;
-  dummy.textPool = *p.texts;
   // Lying along +z, so that 90 degrees about x stands it up.
   Node& pivot = node.AddChild("Pivot", {.euler = {90, 0, 0}});
-  dummy.pivot = pivot;
+  dummy.Configure({.dummyStartHealth = record.health,
+                   .cam = *build.weaponCamera,
+                   .uiController = *p.hud,
+                   .tutoManager = *p.tutorial,
+                   .textPool = *p.texts,
+                   .pivot = pivot});
   for (const bool isHead : {true, false}) {
     Node& zone = pivot.AddChild(isHead ? "Head" : "Body", {.position = {0, 0, isHead ? -1.5f : -0.8f}});
     if (isHead) {
@@ -83,16 +83,18 @@ RescueDummy& AddDummy(Node& root, const RescueBuild& build, const DummyRecord& r
   return dummy;
 }
 
-void AddDummies(Node& root, RescueBuild& build, const RescueRecords& records) {
+void AddDummies(Node& root, RescueBuild& build, const RescueRecords& records, const RescueLooks& looks) {
   RescueParts& p = build.parts;
   p.tutorial = &root.AddChild("Tutorial").Add<RescueTutorial>();
-  p.tutorial->lvManager = *p.level;
-  p.tutorial->canvasObject = AddRect(AddCanvas(root, "Instruction", 4), "Words");
+  Node& words = looks.instruction ? looks.instruction(p.hud->GetNode())
+                                  : AddRect(AddCanvas(root, "Instruction", 4), "Words");
+  RescueTutorial::Settings stand{.canvasObject = words, .lvManager = *p.level};
   for (const DummyRecord& record : records.dummies) {
     RescueDummy& dummy = AddDummy(root, build, record);
-    p.tutorial->dummies.emplace_back(dummy);
+    stand.dummies.emplace_back(dummy);
     build.dummies.push_back(&dummy);
   }
+  p.tutorial->Configure(std::move(stand));
 }
 
 }  // namespace
@@ -134,7 +136,7 @@ RescueBuild AddRescueParts(Node& root, const RescueRecords& records, bool tutori
                       .rescueUI = *p.hud,
                       .skinController = *p.skin,
                       .arsenalController = *p.arsenal});
-  if (tutorial) AddDummies(root, build, records);
+  if (tutorial) AddDummies(root, build, records, looks);
   WireLevel(p);
   for (RescueEnemyBot* bot : build.bots) WireBot(p, *bot);
   return build;

@@ -32,7 +32,7 @@ void Target(Model& m) {
 }
 
 void DressDummies(const RescueBuild& build) {
-  for (RescueDummy* dummy : build.dummies) AddModel(*dummy->pivot, "RescueTarget", Target);
+  for (RescueDummy* dummy : build.dummies) AddModel(*dummy->settings.pivot, "RescueTarget", Target);
 }
 
 void Light(Scene& scene, const RescueBuild& build) {
@@ -48,6 +48,7 @@ std::pair<RescueBuild, Node*> Build(Scene& scene, const RescueRecords& records, 
   Node& root = scene.AddRoot(tutorial ? kRescueTutorialSceneName : kRescueSceneName);
   RescueLooks looks = ShooterLooks();
   looks.hud = AddShooterHud;
+  looks.instruction = AddTutorialWords;
   RescueBuild build = AddRescueParts(root, records, tutorial, looks);
   Light(scene, build);
   Node& hud = build.parts.hud->GetNode();
@@ -78,8 +79,6 @@ void BuildRescueTutorialScene(Scene& scene) {
   build.parts.level->Dress({.transitionGO = *ending});
   AddPracticeRange(build.parts.level->GetNode(), records);
   DressDummies(build);
-  build.parts.tutorial->canvasObject->SetActive(false);
-  build.parts.tutorial->canvasObject = AddTutorialWords(build.parts.hud->GetNode());
 }
 
 }  // namespace kestrow::Rescue
