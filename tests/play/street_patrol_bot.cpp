@@ -70,7 +70,7 @@ class StreetPatrolBot final : public Bot {
   Routine Check(Handle<NpcController> npc) {
     while (camera_->GetCurrentNpc() && !cop_->IsOnRun()) {
       if (camera_->IsSearching()) {
-        co_await Search(npc->myContraBands.front());
+        co_await Search(npc->settings.myContraBands.front());
       } else if (const std::string button = NextChoice(*npc); !button.empty()) {
         co_await Choose(button);
       }

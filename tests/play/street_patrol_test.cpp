@@ -156,7 +156,8 @@ TEST_F(StreetPatrolTest, ASearchDragMovesTheMagnifierAndNotTheView) {
   EXPECT_GT(lens().x, start.x + 40) << "right with the finger";
   EXPECT_LT(lens().y, start.y - 40) << "and down";
 
-  const Node& item = dynamic_cast<NpcController&>(*Rules().Suspect()).myContraBands.front()->GetNode();
+  const Node& item =
+      dynamic_cast<NpcController&>(*Rules().Suspect()).settings.myContraBands.front()->GetNode();
   Vec2 finger = kAimingThumb + Vec2(150, -150);
   for (int step = 0; step < 300 && !Hud().settings.holderContraband->IsActiveSelf(); ++step) {
     driver.Move(finger += (onScreen(item.Position()) - lens()) * 0.05f, 1.0f / 60);
@@ -193,8 +194,8 @@ TEST_F(StreetPatrolTest, TheVideoOfferCountsUnlimitedTicketsWithAPlus) {
 TEST_F(StreetPatrolTest, ADialogueNeverGoesPastItsLastStep) {
   Open(kWithMugging);
   for (NpcController* npc : Patrol().GetNode().FindAll<NpcController>()) {
-    npc->myDialog = {npc->myDialog.front()};
-    npc->myDialog.back().selectableDialog = {
+    npc->settings.myDialog = {npc->settings.myDialog.front()};
+    npc->settings.myDialog.back().selectableDialog = {
         {{14512, DialogSelectionType::None}, {14511, DialogSelectionType::LETGO}}};
   }
   PlayUntil(Goal::Win, "ReplyButton0");

@@ -14,12 +14,15 @@ using Step = PatrolRules::Step;
 
 class ParkedCar final : public NpcControllerBase {
  public:
-  explicit ParkedCar(bool tow) : tow_(tow) { isCar = true; }
+  ParkedCar(bool tow, bool video) : tow_(tow), check_{.isVIDEO = video} {}
   bool IsCriminal() const override { return tow_; }
+  const Check& check() const override { return check_; }
+  bool isCar() const override { return true; }
   void OnLevelInit() override {}
 
  private:
   bool tow_;
+  Check check_;
 };
 
 /// Counts what the camera is told: it sets off towards a car, and it turns back from one.
@@ -55,9 +58,9 @@ class CarTicketRulesTest : public PlatformFixture, public testing::WithParamInte
 
   void Park(const std::vector<bool>& tow, bool video = false) {
     cars.clear();
-    for (const bool guilty : tow) cars.emplace_back(root.AddChild("Car").Add<ParkedCar>(guilty));
-    cars.front()->isVIDEO = video;
-    cars.back()->isLastNPC = true;
+    for (const bool guilty : tow)
+      cars.emplace_back(root.AddChild("Car").Add<ParkedCar>(guilty, video && cars.empty()));
+    cars.back()->MarkLast();
     rules.Begin(std::ssize(cars));
   }
 

@@ -25,12 +25,19 @@ struct Who {
 
 class Suspect final : public NpcControllerBase {
  public:
-  explicit Suspect(bool guilty) : guilty_(guilty) {}
+  explicit Suspect(const Who& who)
+      : guilty_(who.guilty),
+        check_{.isVIDEO = who.video,
+               .isRemaining = who.inTheAct,
+               .isrunner = who.runs,
+               .wantedID = who.wanted ? std::optional(WantedPersonEnum{}) : std::nullopt} {}
   bool IsCriminal() const override { return guilty_; }
+  const Check& check() const override { return check_; }
   void OnLevelInit() override {}
 
  private:
   bool guilty_;
+  Check check_;
 };
 
 /// Hears what the screen should offer, and says when it hears the end.
@@ -68,14 +75,9 @@ class PatrolRulesTest : public PlatformFixture, public testing::WithParamInterfa
 
   void Cast(const std::vector<Who>& cast) {
     for (const Who& who : cast) {
-      auto& npc = root.AddChild("Suspect").Add<Suspect>(who.guilty);
-      npc.isrunner = who.runs;
-      npc.isVIDEO = who.video;
-      npc.isRemaining = who.inTheAct;
-      if (who.wanted) npc.wantedID = WantedPersonEnum{};
-      suspects.emplace_back(npc);
+      suspects.emplace_back(root.AddChild("Suspect").Add<Suspect>(who));
     }
-    suspects.back()->isLastNPC = true;
+    suspects.back()->MarkLast();
     rules.Begin(std::ssize(suspects));
   }
 

@@ -62,7 +62,7 @@ Handle<NpcControllerBase> CamController::GetCurrentNpc() const { return settings
 
 void CamController::OnFound(NpcControllerBase& npc) {
   isActive_ = false;
-  if (npc.isCar) {
+  if (npc.isCar()) {
     LeaveOfficer();
     return dynamic_cast<CarTicket::CarDefinition&>(npc).TurnChar();
   }
@@ -72,7 +72,7 @@ void CamController::OnFound(NpcControllerBase& npc) {
 
 // A car moves the camera to the place that suits it, with a driver or without, and says when it is there.
 void CamController::OnApproaching(NpcControllerBase& npc) {
-  if (!npc.isCar) return;
+  if (!npc.isCar()) return;
   charOpenUIRoutine_.Stop();
   auto& car = dynamic_cast<CarTicket::CarDefinition&>(npc);
   car.MoveCamToCarPosition(GetNode()).OnComplete([this] { Arrive(); });
@@ -105,7 +105,7 @@ void CamController::Arrive() {
 
 // A car may drive off with its bribe, and leaves the camera where it is.
 void CamController::OnOffered(Offer offer) {
-  if (offer == Offer::Verdict && !GetCurrentNpc()->isCar) GetNode().SetParent(GetCurrentNpc()->GetNode());
+  if (offer == Offer::Verdict && !GetCurrentNpc()->isCar()) GetNode().SetParent(GetCurrentNpc()->GetNode());
 }
 
 void CamController::Attach() { GetNode().SetParent(*startParent_); }

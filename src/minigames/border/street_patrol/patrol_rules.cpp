@@ -52,7 +52,7 @@ void PatrolRules::OnFillBarFilled(NpcControllerBase& npc) {
   Tell(&IPatrolListener::OnFound, npc);
   LogQuest(QuestEnum::QuestID_29);
   // A car's video is offered before the camera sets off, and declining it lets the car go from afar.
-  if (isCarTicket_ && npc.isVIDEO) {
+  if (isCarTicket_ && npc.check().isVIDEO) {
     step_ = Step::Deciding;
     return Tell(&IPatrolListener::OnOffered, Offer::Video);
   }
@@ -63,9 +63,9 @@ void PatrolRules::Arrived() {
   if (step_ != Step::Approaching || !suspect_) return;
   step_ = Step::Deciding;
   // A car's video was watched before the camera set off.
-  if (suspect_->isVIDEO && !isCarTicket_) return Tell(&IPatrolListener::OnOffered, Offer::Video);
+  if (suspect_->check().isVIDEO && !isCarTicket_) return Tell(&IPatrolListener::OnOffered, Offer::Video);
   TakeSlot();
-  Tell(&IPatrolListener::OnOffered, suspect_->isRemaining ? Offer::Talk : Offer::Verdict);
+  Tell(&IPatrolListener::OnOffered, suspect_->check().isRemaining ? Offer::Talk : Offer::Verdict);
 }
 
 // Neither a suspect caught in the act nor one whose video is declined gets the verdict panel, so each takes
@@ -99,7 +99,7 @@ void PatrolRules::OnLetGoPressed() {
 
 void PatrolRules::Button_OnArrestPressed() {
   if (step_ != Step::Deciding) return;
-  const bool runs = suspect_->isrunner;
+  const bool runs = suspect_->check().isrunner;
   step_ = runs ? Step::RunnerArrested : Step::TakingAway;
   Tell(&IPatrolListener::OnArresting);
   Record(IsGuilty(), WhichSound::MaleNo);
@@ -125,7 +125,7 @@ void PatrolRules::Record(bool right, WhichSound soundWhenWrong) {
 void PatrolRules::OnLetGO() { Record(!IsGuilty(), WhichSound::BadLaugh); }
 
 void PatrolRules::ReportWanted() const {
-  if (suspect_->wantedID) LevelSkeleton::Captured(*suspect_->wantedID);
+  if (suspect_->check().wantedID) LevelSkeleton::Captured(*suspect_->check().wantedID);
 }
 
 void PatrolRules::TicketPressed() {
@@ -185,7 +185,7 @@ void PatrolRules::OnCarTowed() {
 
 void PatrolRules::Returned() {
   if (radioOnReturn_) LevelSkeleton::Radio(*std::exchange(radioOnReturn_, std::nullopt));
-  const bool wasLast = suspect_ && suspect_->isLastNPC;
+  const bool wasLast = suspect_ && suspect_->isLastNPC();
   switch (step_) {
     case Step::LettingGo: wasLast ? EndPatrol(kBackDelay) : WalkOn(); break;
     case Step::TakingAway:

@@ -17,8 +17,8 @@ void StreetCop_LevelManager::OnLevelInit() {
   rules->Begin(GetCharCount());
   for (const Handle<ILevelItem>& item : levelItems) item->OnLevelInit();
   NpcControllerBase& last = *levelNpcs_.back();
-  last.isLastNPC = true;
-  cop->AssignLastNpcPos(last.myLastPosition);
+  last.MarkLast();
+  cop->AssignLastNpcPos(last.check().myLastPosition);
   SetCarInfos();
 }
 

@@ -28,7 +28,7 @@ constexpr float kPullOutAhead = 8, kPullOutShare = 0.4f, kStraighten = 0.3f;
 
 void CarDefinition::OnLevelInit() {
   Node& node = GetNode();
-  if (isVIDEO) {
+  if (settings.check.isVIDEO) {
     Node& badge = *settings.videoBadge;
     badge.SetPosition(node.Position() + kUp * settings.videoIconUpAmount);
     badge.LookAt(settings.camTransformCarTicket->Position());
@@ -39,7 +39,6 @@ void CarDefinition::OnLevelInit() {
   if (settings.carShakeAnimator) settings.carShakeAnimator->Play("Shake");
   settings.mCollider->SetEnabled(true);
   SetOutline(false);
-  isCar = true;
   if (settings.carCharAnimator) settings.carCharAnimator->GetNode().SetActive(false);
   settings.vehicle->SetWindowOpen(0);
 }

@@ -26,6 +26,7 @@ class CarDefinition final : public CopPatrol::NpcControllerBase {
   /// All that the scene gives a car, once, as it makes it. Poses are in the world, angles Euler degrees and
   /// times seconds. The animators are optional; the rest is required.
   struct Settings {
+    CopPatrol::NpcControllerBase::Check check;  ///< A car is never a runner, wanted or caught in the act.
     Handle<CarUIIDCard> card;
     Handle<Vehicle> vehicle;             ///< On a child of this node.
     Handle<Collider> mCollider;          ///< What the finder finds; on this node.
@@ -50,6 +51,8 @@ class CarDefinition final : public CopPatrol::NpcControllerBase {
   void OnLevelInit() override;
   void OnLevelReset() override;
   bool IsCriminal() const override { return isCarTow; }
+  const Check& check() const override { return settings.check; }
+  bool isCar() const override { return true; }
   bool IsContainChar() const { return static_cast<bool>(settings.carCharAnimator); }
 
   void SetOutline(bool shown) override;

@@ -55,7 +55,7 @@ void PatrolActing::FollowChecks() {
 
 void PatrolActing::OnChosen(DialogSelectionType choice) {
   NpcControllerBase& npc = *game_->rules->Suspect();
-  if (!npc.isRemaining) return;
+  if (!npc.check().isRemaining) return;
   if (choice == DialogSelectionType::None) game_->camController->RemainingArrestRePos();
   if (choice != DialogSelectionType::ARREST) return;
   PlayEffect(GetNode(), Effect::Sparkle, npc.GetNode().Position() + Vec3(-0.2f, 1.77f, 0.1f), kTownScale);
@@ -102,9 +102,9 @@ void PatrolActing::FollowTakeDowns() {
     ShakeCamera(*game_->camController->settings.mCamera, 0.6f);
   });
   for (const Handle<NpcController>& npc : cast_.suspects) {
-    npc->figure->BodyAnimator().On("Hit", *this, [this, npc] { Blow(*npc->figure); });
-    npc->figure->BodyAnimator().On("Land", *this, [this, npc] { Land(*npc->figure); });
-    npc->partnerLeft.Add(*this, [this, npc] { Puff(*npc->partnerNpc); });
+    npc->settings.figure->BodyAnimator().On("Hit", *this, [this, npc] { Blow(*npc->settings.figure); });
+    npc->settings.figure->BodyAnimator().On("Land", *this, [this, npc] { Land(*npc->settings.figure); });
+    npc->partnerLeft.Add(*this, [this, npc] { Puff(*npc->settings.partnerNpc); });
   }
 }
 

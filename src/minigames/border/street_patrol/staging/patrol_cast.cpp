@@ -16,6 +16,7 @@
 #include "minigames/border/street_patrol/staging/belongings.h"
 #include "minigames/border/street_patrol/staging/measures.h"
 #include "minigames/border/street_patrol/staging/patrol_graphs.h"
+#include "minigames/border/street_patrol/staging/patrol_parts.h"
 #include "minigames/border/street_patrol/staging/patrol_props.h"
 #include "minigames/border/street_patrol/street_cop_game_manager.h"
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
@@ -58,8 +59,7 @@ ContrabandItemController& AddContraband(Figure& figure, const ContrabandRecord& 
   return item;
 }
 
-void MakeRunner(NpcController& npc, Node& patrol) {
-  Node& node = npc.GetNode();
+void MakeRunner(Node& node, Node& patrol, NpcController::Settings& npc) {
   const float z = node.LocalPosition().z;
   const std::vector<Vec3> path{node.LocalPosition(), {0, 0, z + 6}, {0, 0, z + 12}, {0, 0, z + kRunnersEnd}};
   npc.runRoadController = node.Add<PoliceMovementRoadController>();
@@ -73,18 +73,18 @@ void MakeRunner(NpcController& npc, Node& patrol) {
 }
 
 /// The victim of someone who is caught in the act stands face to face with them, nearer to the shops.
-void AddCompanion(NpcController& npc, Node& patrol, const SuspectRecord& record) {
+void AddCompanion(Node& node, Node& patrol, const SuspectRecord& record, NpcController::Settings& npc) {
   const Vec3 at = record.position + Vec3(std::copysign(1.5f, record.position.x), 0, 1.5f);
   Figure& companion = AddPerson(patrol, record.companion, TownPose(at));
   companion.GetNode().LookAt(record.position - kForward);
   SetDefaultClip(companion, "HandsUp");
   npc.partnerNpc = companion.GetNode();
-  npc.GetNode().LookAt(at - kForward * 1.6f);
+  node.LookAt(at - kForward * 1.6f);
   npc.isDontTurnToFaceCop = true;
 }
 
-void Dress(NpcController& npc, const SuspectRecord& record) {
-  Figure& figure = AddPerson(npc.GetNode(), record.person, TownPose({}));
+void Dress(Node& node, const SuspectRecord& record, NpcController::Settings& npc) {
+  Figure& figure = AddPerson(node, record.person, TownPose({}));
   SetDefaultClip(figure, record.idle);
   figure.BodyAnimator().SetGraph(SuspectGraph(record.idle));
   npc.figure = figure;
@@ -95,29 +95,36 @@ void Dress(NpcController& npc, const SuspectRecord& record) {
     npc.myContraBands.push_back(AddContraband(figure, item));
 }
 
-NpcController& AddSuspect(Node& patrol, StreetCop_GameManager& game, const SuspectRecord& record) {
+/// `lastShare` is the share of the road past which walking on ends the level, for the last of the road.
+NpcController& AddSuspect(Node& patrol, StreetCop_GameManager& game, TakeDownCrew& crew,
+                          const SuspectRecord& record, float lastShare) {
   Node& node = patrol.AddChild("Suspect", {record.position, {0, record.position.x < 0 ? 125 : -125, 0}});
   auto& npc = node.Add<NpcController>();
-  npc.idCard = game.streetCop_UIManager->settings.idCartController;
-  npc.dialog = game.streetCop_UIManager->settings.dialogController;
-  npc.videoBadge = game.vidIcon->GetNode();
-  npc.officer = game.charControllerRef->GetNode();
-  npc.myID = record.card;
-  npc.myDialog = record.dialog;
-  npc.isVIDEO = record.isVIDEO;
-  npc.isRemaining = record.isRemaining;
-  npc.isrunner = record.isrunner;
-  npc.wantedID = record.wantedID;
-  npc.myCollider = node.Add<CapsuleCollider>(1.05f, 4.2f);
-  npc.myCollider->center = kUp * 1.8f;
-  npc.videoIconUpAmount = kOverhead;
   const bool hasBadge = record.isVIDEO || record.isRemaining;
-  // It swells where the finder meets the near side of a suspect.
-  npc.closeObj =
-      hasBadge ? game.vidIcon->GetNode() : AddQuestionMark(node, kUp * kOverhead, kFinderReach + 0.7f);
-  Dress(npc, record);
-  if (record.isrunner) MakeRunner(npc, patrol);
-  if (!record.companion.empty()) AddCompanion(npc, patrol, record);
+  NpcController::Settings settings{
+      .check = {.isVIDEO = record.isVIDEO,
+                .isRemaining = record.isRemaining,
+                .isrunner = record.isrunner,
+                .wantedID = record.wantedID,
+                .myLastPosition = lastShare},
+      .myID = record.card,
+      .myDialog = record.dialog,
+      .idCard = game.streetCop_UIManager->settings.idCartController,
+      .dialog = game.streetCop_UIManager->settings.dialogController,
+      .videoBadge = game.vidIcon->GetNode(),
+      .videoIconUpAmount = kOverhead,
+      .officer = game.charControllerRef->GetNode(),
+      .crew = crew,
+      .myCollider = node.Add<CapsuleCollider>(1.05f, 4.2f),
+      // It swells where the finder meets the near side of a suspect.
+      .closeObj =
+          hasBadge ? game.vidIcon->GetNode() : AddQuestionMark(node, kUp * kOverhead, kFinderReach + 0.7f),
+  };
+  settings.myCollider->center = kUp * 1.8f;
+  Dress(node, record, settings);
+  if (record.isrunner) MakeRunner(node, patrol, settings);
+  if (!record.companion.empty()) AddCompanion(node, patrol, record, settings);
+  npc.Configure(std::move(settings));
   return npc;
 }
 
@@ -144,9 +151,13 @@ TakeDownCrew& BuildCrew(Node& patrol) {
 }  // namespace
 
 PatrolCast BuildCast(Node& patrol, StreetCop_GameManager& game, const std::vector<SuspectRecord>& suspects) {
-  PatrolCast cast{.crew = BuildCrew(patrol)};
-  for (const SuspectRecord& record : suspects)
-    cast.suspects.emplace_back(AddSuspect(patrol, game, record))->crew = cast.crew;
+  TakeDownCrew& crew = BuildCrew(patrol);
+  PatrolCast cast{.crew = crew};
+  const float last = suspects.back().position.z;
+  for (const SuspectRecord& record : suspects) {
+    const float lastShare = &record == &suspects.back() ? (last - 1) / (last + kWalkPastLast) : 1;
+    cast.suspects.emplace_back(AddSuspect(patrol, game, crew, record, lastShare));
+  }
   return cast;
 }
 

@@ -57,7 +57,6 @@ void BuildVariant(Node& patrol, StreetCop_GameManager& game, const VariantRecord
   level.levelItems = {game.camController, game.charControllerRef, game.streetCop_UIManager};
   const PatrolCast cast = BuildCast(patrol, game, variant.suspects);
   level.levelItems.insert(level.levelItems.end(), cast.suspects.rbegin(), cast.suspects.rend());
-  cast.suspects.back()->myLastPosition = (lastSuspect - 1) / (lastSuspect + kWalkPastLast);
   patrol.Add<PatrolActing>(game, cast, hud);
   patrol.Add<SearchGuide>(*game.camController, hud);
 }

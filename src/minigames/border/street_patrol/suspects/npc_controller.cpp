@@ -16,58 +16,59 @@
 
 namespace kestrow::CopPatrol {
 
-Animator& NpcController::MAnimator() const { return figure->BodyAnimator(); }
+Animator& NpcController::MAnimator() const { return settings.figure->BodyAnimator(); }
 
 void NpcController::OnLevelInit() {
-  if (isVIDEO || isRemaining) videoBadge->SetPosition(GetNode().Position() + kUp * videoIconUpAmount);
+  if (settings.check.isVIDEO || settings.check.isRemaining)
+    settings.videoBadge->SetPosition(GetNode().Position() + kUp * settings.videoIconUpAmount);
   startPosRot_ = PositionRotationValues(GetNode(), /*isLocal=*/true);
-  handCuffs->SetActive(false);
-  for (const auto& item : myContraBands) item->OnLevelInit();
-  if (!isrunner) return;
-  runRoadController->OnLevelInit();
-  charCatherController->OnCharCatcherINIT();
+  settings.handCuffs->SetActive(false);
+  for (const auto& item : settings.myContraBands) item->OnLevelInit();
+  if (!settings.check.isrunner) return;
+  settings.runRoadController->OnLevelInit();
+  settings.charCatherController->OnCharCatcherINIT();
 }
 
 void NpcController::OnLevelReset() {
   coCurrentRunRoutine_.Stop();
-  if (isrunner) runRoadController->isActive = false;
+  if (settings.check.isrunner) settings.runRoadController->isActive = false;
 }
 
 void NpcController::SetToTalkPosition(const Node& cam) {
-  myCollider->SetEnabled(false);
-  closeObj->SetActive(false);
+  settings.myCollider->SetEnabled(false);
+  settings.closeObj->SetActive(false);
   targetLookPos_ = {cam.Position().x, GetNode().Position().y, cam.Position().z};
-  if (isDontTurnToFaceCop) return;
+  if (settings.isDontTurnToFaceCop) return;
   MAnimator().SetTrigger("ToTalk");
   SetTalking(false);
   tween::LookAt(GetNode(), targetLookPos_, 1);
 }
 
 void NpcController::OnCamFocused() {
-  idCard->SetIDCart(myID, profilePhoto);
-  dialog->SetConversationData(myDialog);
+  settings.idCard->SetIDCart(settings.myID, settings.profilePhoto);
+  settings.dialog->SetConversationData(settings.myDialog);
 }
 
 void NpcController::SetTalking(bool talking) {
   MAnimator().SetBool("Face_Talk", talking);
-  figure->GetFace().Show(talking ? Expression::Talking : Expression::Nervous);
+  settings.figure->GetFace().Show(talking ? Expression::Talking : Expression::Nervous);
 }
 
 void NpcController::SetToSearch() {
   MAnimator().SetTrigger("ToSearch");
   SetTalking(false);
-  for (const auto& item : myContraBands) item->SetContrabandActive(true);
+  for (const auto& item : settings.myContraBands) item->SetContrabandActive(true);
 }
 
 void NpcController::CloseContraband() {
-  for (const auto& item : myContraBands) item->CloseObject();
+  for (const auto& item : settings.myContraBands) item->CloseObject();
 }
 
 void NpcController::SetToIdle() {
   tween::RotateLocal(GetNode(), startPosRot_.Rotation, 0.5f);
   SetTalking(false);
   MAnimator().CrossFade("Idle", 0.2f);
-  figure->GetFace().Show(IsCriminal() ? Expression::Laugh : Expression::Smile);
+  settings.figure->GetFace().Show(IsCriminal() ? Expression::Laugh : Expression::Smile);
 }
 
 void NpcController::TurnRound(std::string_view state) {
@@ -78,35 +79,35 @@ void NpcController::TurnRound(std::string_view state) {
 void NpcController::OnRemainingArrest() { TurnRound("scare"); }
 
 void NpcController::OnHandCuffs() {
-  if (isVIDEO) LogQuest(QuestEnum::QuestID_12);
+  if (settings.check.isVIDEO) LogQuest(QuestEnum::QuestID_12);
   SetTalking(false);
   TurnRound("HandCuffPose");
-  figure->GetFace().Show(Expression::Shock);
-  handCuffs->SetActive(true);
+  settings.figure->GetFace().Show(Expression::Shock);
+  settings.handCuffs->SetActive(true);
   SoundManager::Play(WhichSound::Kelepce);
 }
 
 void NpcController::SendCartMoverCop() {
-  handCuffs->SetActive(false);
-  crew->TakeAway(GetNode(), MAnimator());
+  settings.handCuffs->SetActive(false);
+  settings.crew->TakeAway(GetNode(), MAnimator());
 }
 
 void NpcController::SetPartner() {
-  if (!partnerNpc || !partnerNpc->IsActiveSelf()) return;
-  partnerNpc->SetActive(false);
+  if (!settings.partnerNpc || !settings.partnerNpc->IsActiveSelf()) return;
+  settings.partnerNpc->SetActive(false);
   partnerLeft.Fire();
 }
 
 void NpcController::SetRunSpeed(float share) {
-  runRoadController->currentSpeed = kRunSpeed * share;
-  runRoadController->isActive = share > 0;
+  settings.runRoadController->currentSpeed = kRunSpeed * share;
+  settings.runRoadController->isActive = share > 0;
   MAnimator().SetFloat("RunSpeed", share);
 }
 
 void NpcController::SetToRunStart() {
-  runRoadController->SetRunPath();
+  settings.runRoadController->SetRunPath();
   SetTalking(false);
-  charCatherController->OnCharCatcherStart();
+  settings.charCatherController->OnCharCatcherStart();
   coCurrentRunRoutine_ = StartRoutine(SprintOff());
 }
 
@@ -123,21 +124,21 @@ void NpcController::SetToRun() {
   // The offer can be answered before he has stopped.
   coCurrentRunRoutine_.Stop();
   SetRunSpeed(1);
-  myCollider->SetEnabled(true);
+  settings.myCollider->SetEnabled(true);
 }
 
 void NpcController::OnUpdate() {
-  if (!isrunner || !runRoadController->isActive) return;
-  runRoadController->MoveOnPath();
-  const float lead = Distance(GetNode().Position(), officer->Position());
-  runRoadController->currentSpeed =
-      QivUtils::Remap(lead, distanceMin, distanceMax, speedMin, speedMax, /*clamp=*/true);
+  if (!settings.check.isrunner || !settings.runRoadController->isActive) return;
+  settings.runRoadController->MoveOnPath();
+  const float lead = Distance(GetNode().Position(), settings.officer->Position());
+  settings.runRoadController->currentSpeed = QivUtils::Remap(
+      lead, settings.distanceMin, settings.distanceMax, settings.speedMin, settings.speedMax, /*clamp=*/true);
 }
 
-void NpcController::OnJumpCatched() { charCatherController->SetJump(); }
+void NpcController::OnJumpCatched() { settings.charCatherController->SetJump(); }
 
 void NpcController::OnJumpEscaped() {
-  Node& model = figure->GetNode();
+  Node& model = settings.figure->GetNode();
   tween::Move(model, model.Position() + model.Forward() * 8.0f, 2.5f);
 }
 

@@ -12,13 +12,25 @@ namespace kestrow::CopPatrol {
 /// that is aimed at. What it does at each step of a check is up to the kind; here it does nothing.
 class NpcControllerBase : public Component, public ILevelItem {
  public:
-  bool isVIDEO = false;      ///< The check costs a rewarded ad.
-  bool isRemaining = false;  ///< Caught in the act: the dialogue opens at once.
-  bool isrunner = false;     ///< Flees when arrested.
-  std::optional<WantedPersonEnum> wantedID;
-  bool isCar = false;        ///< A parked car, whose camera the car itself brings in.
-  bool isLastNPC = false;    ///< Set by the variant as it starts.
-  float myLastPosition = 1;  ///< For the last one: the share of the road past which the level ends.
+  /// What a suspect's records say of its check, given once with the kind's own settings as it is built; the
+  /// rules read it, and nothing of the play changes it.
+  struct Check {
+    bool isVIDEO = false;      ///< The check costs a rewarded ad.
+    bool isRemaining = false;  ///< Caught in the act: the dialogue opens at once.
+    bool isrunner = false;     ///< Flees when arrested.
+    std::optional<WantedPersonEnum> wantedID;
+    /// For the last of the road: the share of the road, 0 to 1, past which walking on ends the level.
+    float myLastPosition = 1;
+  };
+
+  /// Each kind keeps its check in its own settings.
+  virtual const Check& check() const = 0;
+  /// A parked car, whose camera the car itself brings in.
+  virtual bool isCar() const { return false; }
+
+  /// Set by the variant as it starts, on the last of the road.
+  bool isLastNPC() const { return isLastNPC_; }
+  void MarkLast() { isLastNPC_ = true; }
 
   virtual bool IsCriminal() const { return false; }
 
@@ -44,6 +56,9 @@ class NpcControllerBase : public Component, public ILevelItem {
   virtual void SetToRun() {}
   virtual void OnJumpCatched() {}
   virtual void OnJumpEscaped() {}
+
+ private:
+  bool isLastNPC_ = false;
 };
 
 }  // namespace kestrow::CopPatrol

@@ -13,6 +13,7 @@
 #include "minigames/border/street_patrol/cars/car_ui_id_card.h"
 #include "minigames/border/street_patrol/cars/tow_truck_controller.h"
 #include "minigames/border/street_patrol/staging/cars/car_measures.h"
+#include "minigames/border/street_patrol/staging/patrol_parts.h"
 #include "minigames/border/street_patrol/street_cop_game_manager.h"
 #include "minigames/common/road_cars.h"
 
@@ -66,8 +67,9 @@ Pose PoseOnTheCar(const ParkedCarRecord& record) {
   return {.position = {-0.55f, 0.14f, 0}, .euler = {0, 0, -5}};
 }
 
+/// `lastShare` is the share of the road past which walking on ends the level, for the last car.
 CarDefinition& AddParkedCar(Node& patrol, StreetCop_GameManager& game, CarUIIDCard& card,
-                            const ParkedCarRecord& record, CarCast& cast, Node& exit) {
+                            const ParkedCarRecord& record, CarCast& cast, Node& exit, float lastShare) {
   const CarOptions options = LoadRoadCars().at(record.car);
   Node& node = patrol.AddChild("ParkedCar", TownPose({kParkingLane, 0, record.z}));
   Vehicle& vehicle = AddCar(node, {.kind = options.kind, .color = options.color, .glazing = Glazing::Clear},
@@ -82,6 +84,7 @@ CarDefinition& AddParkedCar(Node& patrol, StreetCop_GameManager& game, CarUIIDCa
   cast.bribeLines.push_back(record.bribe);
 
   auto& car = node.Add<CarDefinition>(CarDefinition::Settings{
+      .check = {.isVIDEO = record.isVIDEO, .myLastPosition = lastShare},
       .card = card,
       .vehicle = vehicle,
       .mCollider = collider,
@@ -97,7 +100,6 @@ CarDefinition& AddParkedCar(Node& patrol, StreetCop_GameManager& game, CarUIIDCa
       .towTruckPosRot = {node.ToWorld({0, 0, kTruckAhead + half - 2.1f}), {}},
   });
   car.isCarTow = record.tow;
-  car.isVIDEO = record.isVIDEO;
   car.carCardData = {.carPhoto = CarPicture(options), .licencePlateNumber = record.plate, .carInfo = {}};
   for (int line = 0; line < 3; ++line) car.carCardData.carInfo[line].isItemRED = record.lines[line].red;
   return car;
@@ -137,8 +139,11 @@ CarCast BuildCarCast(Node& patrol, StreetCop_GameManager& game, CarUIIDCard& car
   CarCast cast;
   // In the free lane towards the street's end, which lies 50 beyond the last car.
   Node& exit = patrol.AddChild("CarExitPoint", {.position = {kFreeLane, 0, cars.back().z + 40}});
-  for (const ParkedCarRecord& record : cars)
-    cast.cars.emplace_back(AddParkedCar(patrol, game, card, record, cast, exit));
+  const float last = cars.back().z;
+  for (const ParkedCarRecord& record : cars) {
+    const float lastShare = &record == &cars.back() ? (last - 1) / (last + kWalkPastLast) : 1;
+    cast.cars.emplace_back(AddParkedCar(patrol, game, card, record, cast, exit, lastShare));
+  }
   cast.truck = BuildTowTruck(patrol, game, cars.back().z);
   return cast;
 }

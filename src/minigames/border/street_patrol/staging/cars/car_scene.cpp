@@ -77,7 +77,6 @@ void BuildCarVariant(Node& patrol, StreetCop_GameManager& game, const CarVariant
   level.levelItems.insert(level.levelItems.end(), cast.cars.rbegin(), cast.cars.rend());
   for (const CarTicket::ParkedCarRecord& car : variant.cars | std::views::reverse)
     level.carInfoDatas.push_back({{car.lines[0].text, car.lines[1].text, car.lines[2].text}});
-  cast.cars.back()->myLastPosition = (lastCar - 1) / (lastCar + kWalkPastLast);
   patrol.Add<CarActing>(game, cast, hud, checks);
 }
 
