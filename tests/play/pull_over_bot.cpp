@@ -115,8 +115,8 @@ class PullOverBot final : public Bot {
   Routine Judge() {
     const PullOverManager& level = Level<PullOverManager>();
     const PullOverCharacter& driver = *level.StoppedCharacter();
-    const Driver& role = *level.stageTwoDriver->GetDriver();
-    const bool fined = level.stageTwoDriver->ShouldBeFined();
+    const Driver& role = *level.stageTwoDriver()->GetDriver();
+    const bool fined = level.stageTwoDriver()->ShouldBeFined();
     const float drunk = driver.GetDrunkess();
     const bool carries = driver.GetShouldSearched();
     if (level.GetCurrentProcedure() == CurrentProcedure::HandSearching) {

@@ -25,7 +25,7 @@ class PullOverTest : public PlayFixture {
   /// one arrested after his breath test, is innocent; a drunk or a drugged one let go is drink or drugs.
   static FailNewsTitle HeadlineOfTheLoss(const PullOverManager& level) {
     const float drunk = level.StoppedCharacter()->GetDrunkess();
-    if (!level.stageTwoDriver->ShouldBeFined() || drunk == kSober) return FailNewsTitle::Innocent;
+    if (!level.stageTwoDriver()->ShouldBeFined() || drunk == kSober) return FailNewsTitle::Innocent;
     return drunk == kDrunk ? FailNewsTitle::Alcohol : FailNewsTitle::Drug;
   }
 

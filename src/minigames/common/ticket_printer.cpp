@@ -47,14 +47,14 @@ void HoldingHand(Model& m) {
 }  // namespace
 
 void PullOverSlipController::ResetSlip() {
-  tween::Kill(*slipChild);
-  slipChild->SetLocalPosition({});
-  slipChild->SetActive(false);
-  postMachine->SetActive(false);
+  tween::Kill(*settings.slipChild);
+  settings.slipChild->SetLocalPosition({});
+  settings.slipChild->SetActive(false);
+  settings.postMachine->SetActive(false);
 }
 
 void PullOverSlipController::ActivateSlip() {
-  Node& printer = *postMachine;
+  Node& printer = *settings.postMachine;
   tween::Kill(printer);
   const Vec3 target = builtScale_.value_or(printer.LocalScale());
   builtScale_ = target;
@@ -62,7 +62,7 @@ void PullOverSlipController::ActivateSlip() {
   tween::Scale(printer, target, kPrinterPopSeconds)
       .SetDelay(kPrinterPopAfter)
       .SetEase(Ease::OutBounce)
-      .OnComplete([ticket = slipChild] {
+      .OnComplete([ticket = settings.slipChild] {
         if (ticket) ticket->SetActive(true);
       });
   if (!GetNode().IsActive()) return;
@@ -73,8 +73,8 @@ void PullOverSlipController::ActivateSlip() {
 }
 
 void PullOverSlipController::SlipAnimation() {
-  slipAnimator->Play("SlipAnimation");
-  tween::Move(*slipChild, Axis::X, kTicketHandOverReach, kTicketHandOverSeconds)
+  settings.slipAnimator->Play("SlipAnimation");
+  tween::Move(*settings.slipChild, Axis::X, kTicketHandOverReach, kTicketHandOverSeconds)
       .SetRelative()
       .SetDelay(kTicketHandOverAfter)
       .OnComplete([self = Handle(this)] {
@@ -96,9 +96,7 @@ PullOverSlipController& AddTicketPrinter(Node& parent, const Pose& pose) {
   Node& slip = machine.AddChild("Slot", {.position = tools::kTicketSlot}).AddChild("Slip");
   AddModel(slip, "Ticket", tools::Ticket).name = "Paper";
   static const AnimationGraph graph = TicketSlipGraph();
-  printer.slipAnimator = slip.Add<Animator>(graph);
-  printer.postMachine = machine;
-  printer.slipChild = slip;
+  printer.Configure({.postMachine = machine, .slipChild = slip, .slipAnimator = slip.Add<Animator>(graph)});
   printer.ResetSlip();
   return printer;
 }

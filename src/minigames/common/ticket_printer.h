@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/base/event.h"
@@ -12,9 +13,16 @@ namespace kestrow {
 /// plates print with it; a level that wants to know when it is over listens to `closed`.
 class PullOverSlipController final : public Component {
  public:
-  Handle<Node> postMachine;       ///< The printer; it pops in to the scale it was built with.
-  Handle<Node> slipChild;         ///< The ticket, which slides off the printer as it is handed over.
-  Handle<Animator> slipAnimator;  ///< "Idle", and "SlipAnimation" as the ticket feeds out; on `slipChild`.
+  /// What its builder gives it once it has made the printer and the ticket, which it owns; all required.
+  struct Settings {
+    Handle<Node> postMachine;       ///< The printer; it pops in to the scale it was built with.
+    Handle<Node> slipChild;         ///< The ticket, which slides off the printer as it is handed over.
+    Handle<Animator> slipAnimator;  ///< "Idle", and "SlipAnimation" as the ticket feeds out; on `slipChild`.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   /// As the printer puts itself away: the pull-over's decisions come back then.
   Event<> closed;

@@ -268,12 +268,12 @@ TEST_F(PullOverRules, TwoStopsWinWithTheSecondStopsPointsAndMoveTheDayOnTwice) {
   PullOver(kSoberDriver, 72);
   Decide('T');
   Decide('L');
-  EXPECT_EQ(level->playedCount, 1);
+  EXPECT_EQ(level->playedCount(), 1);
   EXPECT_THAT(Heard(), ElementsAre("radio 0", "radio 0", "radio 0"));
   RunSeconds(1.5f);
   EXPECT_EQ(level->settings.roleController->CurrentDay(), 3)
       << "the second stop draws from the main level's day";
-  EXPECT_FLOAT_EQ(level->playerCurrentPoint, 0);
+  EXPECT_FLOAT_EQ(level->playerCurrentPoint(), 0);
   door.calls.clear();
   level->settings.roleController->ResetController(0, true);
   PullOver(kDrunkDriver, 85);
@@ -287,7 +287,13 @@ TEST_F(PullOverRules, TwoStopsWinWithTheSecondStopsPointsAndMoveTheDayOnTwice) {
 
 TEST_F(PullOverRules, ASpeederTicketedAndLetGoAtOnceEarnsOneAndAHalf) {
   Open();
-  level->playedCount = 1;
+  PullOver(kSoberDriver, 72);
+  Decide('T');
+  Decide('L');
+  ASSERT_EQ(level->playedCount(), 1) << "the first stop is won";
+  RunSeconds(1.5f);
+  door.calls.clear();
+  level->settings.roleController->ResetController(0, true);
   PullOver(kSoberDriver, 81);
   Decide('T');
   Decide('L');
@@ -425,11 +431,11 @@ TEST_F(PullOverRadar, TheBeamReadsASpeedInTwoThirdsOfASecondAndOnlyEmptySkyLetsT
   const float watched = travelled(frames / 4, &car);
   EXPECT_NEAR(watched / unwatched, 0.8f / 1.33f, 0.03f) << "the beam slows it";
   Aim(frames * 3 / 20, &car);
-  EXPECT_EQ(level->selectedDriver.Get(), &car);
+  EXPECT_EQ(level->GetCurrentDriver(), &car);
   EXPECT_TRUE(car.settings.vehicle->Renderer().outline.shown);
   EXPECT_FALSE(car.CanBePulled());
   Aim(frames / 2, nullptr);
-  EXPECT_EQ(level->selectedDriver.Get(), nullptr);
+  EXPECT_EQ(level->GetCurrentDriver(), nullptr);
   EXPECT_FALSE(car.settings.vehicle->Renderer().outline.shown);
   EXPECT_NEAR(car.settings.indicator->CountDown(), 0.6f, 0.03f) << "what was read is kept";
   Aim(frames / 3, &car);
@@ -440,10 +446,10 @@ TEST_F(PullOverRadar, TheBeamReadsASpeedInTwoThirdsOfASecondAndOnlyEmptySkyLetsT
   Node& post = root.AddChild("Post", {.position = radar + Normalized(kSky - radar) * 10.0f});
   post.Add<BoxCollider>(Vec3(2));
   Aim(10, nullptr);
-  EXPECT_EQ(level->selectedDriver.Get(), &car) << "scenery keeps the car selected";
+  EXPECT_EQ(level->GetCurrentDriver(), &car) << "scenery keeps the car selected";
   post.SetActive(false);
   Aim(10, nullptr);
-  EXPECT_EQ(level->selectedDriver.Get(), nullptr);
+  EXPECT_EQ(level->GetCurrentDriver(), nullptr);
 
   SecondsToTheEnd(car, false);
   EXPECT_FALSE(car.CanBePulled()) << "a car that left the road is read afresh";
@@ -649,7 +655,7 @@ TEST_F(PullOverRules, AnUnwatchedAdForTheSpikesStopsNothingAndTheRoadDrivesOn) {
   RunFrames(2);
   EXPECT_THAT(Heard(), ElementsAre("toast " + Localizator::Localize(kTextAdNotFinished)));
   EXPECT_FALSE(level->IsStopping());
-  EXPECT_EQ(level->stageTwoDriver.Get(), nullptr);
+  EXPECT_EQ(level->stageTwoDriver(), nullptr);
   for (const PullOverCar* onTheRoad : level->settings.carController->ActiveCars())
     EXPECT_FALSE(onTheRoad->IsSpikeOn()) << "driving on";
   const float z = car.GetNode().LocalPosition().z;
@@ -674,7 +680,7 @@ TEST_F(PullOverRules, TheRoadsPanelTakesOneChoiceAndNothingWhileItShrinksAway) {
   TapButton("PullOverButtons", "SpikeButton");
   RunSeconds(3);
   EXPECT_THAT(Heard(), testing::Not(testing::Contains(testing::StartsWith("toast"))));
-  EXPECT_EQ(level->stageTwoDriver.Get(), &car);
+  EXPECT_EQ(level->stageTwoDriver(), &car);
 }
 
 }  // namespace
@@ -700,7 +706,7 @@ TEST_F(PullOverRules, TheFreeSpikeStopsASpeederAndIsSpentAndEachStepReportsItsQu
   // The car runs on to the strip first, then the stop goes as a pull-over's.
   RunSeconds(4.5f + level->settings.talkingBubbleDelayTimings[2] +
              level->settings.talkingBubbleDelayTimings[3]);
-  EXPECT_EQ(level->stageTwoDriver.Get(), &car) << "the spiked car is the one at the window";
+  EXPECT_EQ(level->stageTwoDriver(), &car) << "the spiked car is the one at the window";
   EXPECT_TRUE(IsShown("PulledOverButtons"));
   EXPECT_FALSE(door.freeTools.contains(DailyReward::RewardType::Spike)) << "today's free spike is spent";
   Decide('B');

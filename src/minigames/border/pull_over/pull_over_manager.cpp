@@ -90,16 +90,16 @@ void PullOverManager::OnLevelClose() {
 void PullOverManager::OnForceRestart() { BeginStop(false); }
 
 void PullOverManager::BeginStop(bool isFirst) {
-  if (stageTwoDriver) {
+  if (stageTwoDriver_) {
     if (PullOverCharacter* character = StoppedCharacter()) character->GetNode().SetActive(false);
-    stageTwoDriver->CloseWindows();
+    stageTwoDriver_->CloseWindows();
   }
-  stageTwoDriver = selectedDriver = {};
+  stageTwoDriver_ = selectedDriver_ = {};
   judged_ = stopping_ = fined_ = false;
   settings.spikeController->ResetSpike();
   currentProcedure = CurrentProcedure::None;
-  playerCurrentPoint = 0;
-  if (isFirst) playedCount = 0;
+  playerCurrentPoint_ = 0;
+  if (isFirst) playedCount_ = 0;
 
   for (int i = 0; i < std::ssize(settings.camTransforms); ++i) {
     Node& cam = Cam(i).GetNode();
@@ -136,14 +136,14 @@ void PullOverManager::ShowCam(int index) { Cam(index).GetNode().SetActive(true);
 void PullOverManager::CloseTutorialHand() { settings.UIController->Activate_StageOneButtons(); }
 
 PullOverCharacter* PullOverManager::StoppedCharacter() const {
-  if (!stageTwoDriver || !stageTwoDriver->GetDriver()) return nullptr;
-  return stageTwoDriver->GetDriver()->GetCharacter();
+  if (!stageTwoDriver_ || !stageTwoDriver_->GetDriver()) return nullptr;
+  return stageTwoDriver_->GetDriver()->GetCharacter();
 }
 
 // ---- Stopping a car
 
 void PullOverManager::OnPullOverButtonPressed() {
-  if (stopping_ || !selectedDriver) return;
+  if (stopping_ || !selectedDriver_) return;
   stopping_ = true;
   settings.rayController->CloseStageOne();
   settings.carController->StopAllCars();
@@ -159,7 +159,7 @@ void PullOverManager::PullOverAnimation() {
   tween::Move(*settings.policeCar, kPoliceCarPulledOver, kPoliceCarSeconds).OnComplete([this] {
     if (selectedCarAnimator) selectedCarAnimator->Play("Idle");
   });
-  stageTwoDriver = selectedDriver;
+  stageTwoDriver_ = selectedDriver_;
   PullOverCar& car = Stopped();
   car.StopTravel();
   SpeedingCheck(car);
@@ -175,10 +175,10 @@ void PullOverManager::PullOverAnimation() {
 }
 
 void PullOverManager::SpikeButtonPressed() {
-  if (stopping_ || !selectedDriver) return;
+  if (stopping_ || !selectedDriver_) return;
   stopping_ = true;
   settings.spikeController->OpenSpike();
-  stageTwoDriver = selectedDriver;
+  stageTwoDriver_ = selectedDriver_;
   settings.rayController->CloseStageOne();
   SpikeHit();
   settings.UIController->DeActivate_StageOneButtons();
@@ -201,7 +201,7 @@ void PullOverManager::SpikeHit() {
         tween::ShakeRotation(*stopped, Vec3(kBurstShake), kBurstShakeSeconds,
                              {.vibrato = 15, .randomness = 120});
         tween::MoveLocal(*stopped, Axis::Z, kPastSpikeZ, kPastSpikeSeconds).OnComplete([this, stopped] {
-          stageTwoDriver = selectedDriver;
+          stageTwoDriver_ = selectedDriver_;
           SpeedingCheck(Stopped());
           if (Driver* role = Stopped().GetDriver()) role->SetIsSelectedPreviously(true);
           StartSecondStage();
@@ -214,7 +214,7 @@ void PullOverManager::SpikeHit() {
 
 void PullOverManager::SpeedingCheck(PullOverCar& car) {
   LevelSkeleton::Radio(car.ShouldBeFined());
-  if (car.ShouldBeFined()) playerCurrentPoint += kPoints;
+  if (car.ShouldBeFined()) playerCurrentPoint_ += kPoints;
 }
 
 // ---- At the window
@@ -260,7 +260,7 @@ void PullOverManager::Leave(float delay) {
   leaving.Fire(Stopped(), delay);
 }
 
-bool PullOverManager::AtTheWindow() const { return stageTwoDriver && StoppedCharacter(); }
+bool PullOverManager::AtTheWindow() const { return stageTwoDriver_ && StoppedCharacter(); }
 
 // A verdict needs a driver at the window: none is there before a car is stopped, nor once the next stop has
 // begun.
@@ -269,7 +269,7 @@ bool PullOverManager::TakeVerdict() { return AtTheWindow() && !std::exchange(jud
 void PullOverManager::FineTicket() {
   if (judged_ || !AtTheWindow() || std::exchange(fined_, true)) return;
   if (Stopped().ShouldBeFined()) {
-    playerCurrentPoint += kPoints;
+    playerCurrentPoint_ += kPoints;
     LevelSkeleton::Radio(RadioFeedback::Positive);
   } else if (TakeVerdict()) {
     FailLevel(FailNewsTitle::Innocent, kInnocentFineDelay);
@@ -291,7 +291,7 @@ void PullOverManager::LetGo_PhraseOne() {
   Leave(kLeaveAfter);
   const float drunkness = StoppedCharacter()->GetDrunkess();
   if (drunkness == kSober) {
-    playerCurrentPoint += kPoints;
+    playerCurrentPoint_ += kPoints;
     SuccessLevel();
   } else {
     FailLevel(drunkness == kDrunk ? FailNewsTitle::Alcohol : FailNewsTitle::Drug, kFailDelay);
@@ -347,7 +347,7 @@ void PullOverManager::LetGo_DizzyMeter() {
   settings.dizzyMeterController->SetActiveness(false);
   Leave(kLeaveAfter);
   if (StoppedCharacter()->GetDrunkess() == kDrunk) return FailLevel(FailNewsTitle::Alcohol, kFailDelay);
-  playerCurrentPoint += kPoints;
+  playerCurrentPoint_ += kPoints;
   SuccessLevel();
 }
 
@@ -402,7 +402,7 @@ void PullOverManager::LetGo_BodySearch() {
     ShowCam(1);
     Leave(kLeaveAfter);
     if (StoppedCharacter()->GetShouldSearched()) return FailLevel(FailNewsTitle::Drug, kFailDelay);
-    playerCurrentPoint += kPoints;
+    playerCurrentPoint_ += kPoints;
     SuccessLevel();
   });
 }
@@ -484,7 +484,7 @@ void PullOverManager::SetArrestScene() {
       break;
     case CurrentProcedure::None: return;
   }
-  playerCurrentPoint = 1;
+  playerCurrentPoint_ = 1;
   SuccessLevel();
 }
 
@@ -503,13 +503,13 @@ void PullOverManager::CamFowAnimation(float delay) {
 
 void PullOverManager::SuccessLevel() {
   if (PullOverCharacter* character = StoppedCharacter()) judgedRightly.Fire(*character, true);
-  if (playedCount > 0) {
-    level_.End(true, {.share = playerCurrentPoint});
+  if (playedCount_ > 0) {
+    level_.End(true, {.share = playerCurrentPoint_});
     return;
   }
   level_.MoveOn();
   LevelSkeleton::Radio(RadioFeedback::Positive);
-  playedCount = 1;
+  playedCount_ = 1;
   After(kNextCutAfter, [this] { settings.UIController->PlayCutScene(); });
   After(kNextStopAfter, [this] { OnForceRestart(); });
 }

@@ -73,12 +73,6 @@ class PullOverManager final : public Component, public ILevel {
   void Configure(PullOverSettings given) { settings = std::move(given); }
   PullOverSettings settings;
 
-  // ---- The state of a stop
-  float playerCurrentPoint = 0;
-  int playedCount = 0;                 ///< Stops won in this level.
-  Handle<PullOverCar> selectedDriver;  ///< Under the beam; the radar keeps it.
-  Handle<PullOverCar> stageTwoDriver;  ///< The car stopped.
-
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
   void OnLevelClose() override;
@@ -86,8 +80,14 @@ class PullOverManager final : public Component, public ILevel {
   Camera* GetLevelCamera() const { return settings.cams.empty() ? nullptr : settings.cams[0].Get(); }
 
   CurrentProcedure GetCurrentProcedure() const { return currentProcedure; }
-  PullOverCar* GetCurrentDriver() const { return selectedDriver.Get(); }
-  void SetDriver(PullOverCar* car) { selectedDriver = car ? Handle(*car) : Handle<PullOverCar>(); }
+  PullOverCar* GetCurrentDriver() const { return selectedDriver_.Get(); }
+  void SetDriver(PullOverCar* car) { selectedDriver_ = car ? Handle(*car) : Handle<PullOverCar>(); }
+  /// The car stopped in this stop, if any.
+  PullOverCar* stageTwoDriver() const { return stageTwoDriver_.Get(); }
+  /// The stop's points so far, passed as the share of the pay: up to 1.5.
+  float playerCurrentPoint() const { return playerCurrentPoint_; }
+  /// Stops won in this level: 0 or 1.
+  int playedCount() const { return playedCount_; }
   void CloseTutorialHand();
 
   // ---- Stopping a car
@@ -147,11 +147,15 @@ class PullOverManager final : public Component, public ILevel {
   bool TakeVerdict();
   bool AtTheWindow() const;
   void PutDriverBackInCar();
-  PullOverCar& Stopped() const { return *stageTwoDriver; }
+  PullOverCar& Stopped() const { return *stageTwoDriver_; }
   Camera& Cam(int index) const { return *settings.cams.at(index); }
   void ShowCam(int index);
 
   LevelSkeleton level_{kPullOverTable};
+  float playerCurrentPoint_ = 0;
+  int playedCount_ = 0;
+  Handle<PullOverCar> selectedDriver_;  ///< Under the beam; the radar keeps it.
+  Handle<PullOverCar> stageTwoDriver_;
   CurrentProcedure currentProcedure = CurrentProcedure::None;
   Handle<Animator> selectedCarAnimator;  ///< The police car of the officer whom the player has chosen.
   bool judged_ = false;
