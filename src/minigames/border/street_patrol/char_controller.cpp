@@ -64,7 +64,8 @@ void CharController::OnCloseTutorial() {
 }
 
 void CharController::SetActive(bool active) {
-  settings.policeMover->isActive = isActive_ = active;
+  isActive_ = active;
+  settings.policeMover->SetMoving(active);
   if (!active) return;
   LockDrags(false);
   // The drags saw nothing of the pointer meanwhile, and must not go on from the press that found the suspect.
@@ -85,7 +86,7 @@ void CharController::SetSpeedStatus(SpeedStatus status) {
       break;
     case SpeedStatus::Full: tempMoveSpeed_ = settings.tempMoveMaxSpeed; break;
   }
-  settings.policeMover->currentSpeed = tempMoveSpeed_;
+  settings.policeMover->SetSpeed(tempMoveSpeed_);
   settings.currentPoliceAnimator->SetFloat(kWalkBlend, tempMoveSpeed_ * kBlendPerSpeed);
 }
 
@@ -153,7 +154,7 @@ Routine CharController::WindDown() {
 void CharController::OnLevelContinuePressed() {
   // The offer can be answered before he has wound down.
   coCurrentRunRoutine_.Stop();
-  settings.policeMover->currentSpeed = kRunSpeed;
+  settings.policeMover->SetSpeed(kRunSpeed);
   settings.currentPoliceAnimator->SetFloat(kWalkBlend, 1);
   SetActive(true);
 }
@@ -165,7 +166,7 @@ void CharController::PlayDodgeAnim(SwiperDir dir) {
 void CharController::OnLeapt(bool catches) {
   onRun_ = settings.swipeDetector->isActive = false;
   isJumped_ = true;
-  settings.policeMover->currentSpeed = kJumpSpeed;
+  settings.policeMover->SetSpeed(kJumpSpeed);
   settings.currentPoliceAnimator->SetBool("Catches", catches);
   settings.currentCharCatherController->SetJump();
   catches ? Catch() : Miss();

@@ -7,23 +7,23 @@
 namespace kestrow::CopPatrol {
 
 void PoliceMovementRoadController::OnLevelInit() {
-  isActive = false;
-  currentSelectedPath_ = walkPath;
+  isActive_ = false;
+  currentSelectedPath_ = settings.walkPath;
   distanceTravelled_ = 0;
 }
 
 void PoliceMovementRoadController::MyUpdate() {
-  if (isActive) MoveOnPath();
+  if (isActive_) MoveOnPath();
 }
 
 void PoliceMovementRoadController::MoveOnPath() {
-  distanceTravelled_ += currentSpeed * Time::Delta();
+  distanceTravelled_ += currentSpeed_ * Time::Delta();
   currentSelectedPath_->Place(GetNode(), distanceTravelled_);
 }
 
 void PoliceMovementRoadController::SetRunPath() {
-  runPath->MoveAnchor(0, GetNode().Position());
-  currentSelectedPath_ = runPath;
+  settings.runPath->MoveAnchor(0, GetNode().Position());
+  currentSelectedPath_ = settings.runPath;
   distanceTravelled_ = 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/scene/component.h"
 
 namespace kestrow {
@@ -11,11 +13,22 @@ namespace kestrow::CopPatrol {
 /// Carries its node along a path, and stops at the end. Its owner steps it; runners have one too.
 class PoliceMovementRoadController final : public Component {
  public:
-  Handle<SplinePath> walkPath;  ///< Only the officer has one.
-  Handle<SplinePath> runPath;
+  /// The paths that the scene makes for it as it adds it, which it owns. The run path's first point is moved
+  /// to wherever the run starts.
+  struct Settings {
+    Handle<SplinePath> walkPath;  ///< Only the officer has one.
+    Handle<SplinePath> runPath;   ///< Required.
+  };
 
-  float currentSpeed = 0;  ///< Units a second.
-  bool isActive = false;
+  explicit PoliceMovementRoadController(Settings given) : settings(std::move(given)) {}
+  const Settings settings;
+
+  /// Units a second, along the present path.
+  float currentSpeed() const { return currentSpeed_; }
+  void SetSpeed(float speed) { currentSpeed_ = speed; }
+  /// It moves by itself each `MyUpdate` while set; its owner may step it regardless.
+  bool isActive() const { return isActive_; }
+  void SetMoving(bool moving) { isActive_ = moving; }
 
   void OnLevelInit();
   void MyUpdate();
@@ -28,6 +41,8 @@ class PoliceMovementRoadController final : public Component {
 
  private:
   Handle<SplinePath> currentSelectedPath_;
+  float currentSpeed_ = 0;
+  bool isActive_ = false;
   float distanceTravelled_ = 0;
 };
 

@@ -28,20 +28,20 @@ void CharCatherController::OnCharCatcherINIT() {
 }
 
 void CharCatherController::OnCharCatcherStart() {
-  charAnimator->Play("Fast Run");
-  charAnimator->Play("Run", {.layer = 1});
+  settings.charAnimator->Play("Fast Run");
+  settings.charAnimator->Play("Run", {.layer = 1});
 }
 
 void CharCatherController::SetJump() {
   finishedRun_ = true;
-  charAnimator->SetLayerWeight(1, 0);
-  charAnimator->SetTrigger("Catched");
+  settings.charAnimator->SetLayerWeight(1, 0);
+  settings.charAnimator->SetTrigger("Catched");
 }
 
 void CharCatherController::OnTriggerEnter(Collider& other) {
   const Handle<DodgeItemController> obstacle = other.GetNode().Get<DodgeItemController>();
   if (finishedRun_ || !obstacle) return;
-  if (!isPolice) return Dodge(obstacle->ItemDir);
+  if (!settings.isPolice) return Dodge(obstacle->ItemDir);
   if (isTutorialActive_) return AskForSwipe(*obstacle);
   After(kGraceSeconds, [this, obstacle] { CheckAnim(*obstacle); });
 }
@@ -56,7 +56,7 @@ void CharCatherController::AskForSwipe(DodgeItemController& obstacle) {
     report::Ftue(report::FtueStep::StreetCopSwipe);
   }
   awaitedObstacle_ = obstacle;
-  ui->SetDragDirTutorial(true, obstacle.ItemDir);
+  settings.ui->SetDragDirTutorial(true, obstacle.ItemDir);
   Time::SetScale(kTutorialTimeScale);
 }
 
@@ -64,7 +64,7 @@ void CharCatherController::AskForSwipe(DodgeItemController& obstacle) {
 void CharCatherController::AnswerTutorial(SwiperDir dir) {
   const Handle<DodgeItemController> obstacle = std::exchange(awaitedObstacle_, nullptr);
   if (!obstacle) return;
-  ui->SetDragDirTutorial(false);
+  settings.ui->SetDragDirTutorial(false);
   SoundManager::Play(WhichSound::Swipe);
   Time::SetScale(1);
   if (dir == obstacle->ItemDir) return Dodge(dir);
@@ -81,7 +81,7 @@ void CharCatherController::SetPoliceAnim(SwiperDir dir, float runFor) {
 
 void CharCatherController::CheckAnim(DodgeItemController& obstacle) {
   if (lastSlottedDir_ != obstacle.ItemDir) {
-    rules->FailDodge();
+    settings.rules->FailDodge();
     Stumble(obstacle);
   } else if (!onAnimRoutine_.IsRunning()) {
     // A swipe counts however early it came, but he must not be seen to run through the obstacle.
@@ -90,12 +90,12 @@ void CharCatherController::CheckAnim(DodgeItemController& obstacle) {
 }
 
 void CharCatherController::Dodge(SwiperDir dir) {
-  charAnimator->SetTrigger(dir == SwiperDir::up ? "Up" : dir == SwiperDir::left ? "Left" : "Right");
+  settings.charAnimator->SetTrigger(dir == SwiperDir::up ? "Up" : dir == SwiperDir::left ? "Left" : "Right");
   dodged.Fire();
 }
 
 void CharCatherController::Stumble(DodgeItemController& obstacle) {
-  charAnimator->CrossFade("Jogging Stumble", 0.05f, {.from = 0});
+  settings.charAnimator->CrossFade("Jogging Stumble", 0.05f, {.from = 0});
   crashed.Fire(obstacle);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/base/event.h"
 #include "engine/physics/listeners.h"
 #include "engine/scene/component.h"
@@ -24,10 +26,18 @@ inline constexpr float kWindDownSeconds = 0.75f;
 /// failed dodges go to the rules.
 class CharCatherController final : public Component, public ContactListener {
  public:
-  Handle<PatrolRules> rules;       ///< Only the officer's.
-  Handle<StreetCop_UIManager> ui;  ///< Only the officer's: for the hint of the first chase.
-  Handle<Animator> charAnimator;
-  bool isPolice = false;
+  /// What the scene gives the officer's catcher, or a runner's, as it adds it; none of it changes as the
+  /// level runs.
+  struct Settings {
+    Handle<PatrolRules> rules;  ///< Only the officer's, who must have it.
+    Handle<StreetCop_UIManager>
+        ui;  ///< Only the officer's, who must have it: for the hint of the first chase.
+    Handle<Animator> charAnimator;  ///< The body that runs and dodges; required.
+    bool isPolice = false;          ///< The officer's, whose dodges follow the player's swipes.
+  };
+
+  explicit CharCatherController(Settings given) : settings(std::move(given)) {}
+  const Settings settings;
 
   Event<> dodged;
   Event<DodgeItemController&> crashed;  ///< Counted or not.

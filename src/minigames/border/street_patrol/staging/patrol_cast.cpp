@@ -62,10 +62,10 @@ ContrabandItemController& AddContraband(Figure& figure, const ContrabandRecord& 
 void MakeRunner(Node& node, Node& patrol, NpcController::Settings& npc) {
   const float z = node.LocalPosition().z;
   const std::vector<Vec3> path{node.LocalPosition(), {0, 0, z + 6}, {0, 0, z + 12}, {0, 0, z + kRunnersEnd}};
-  npc.runRoadController = node.Add<PoliceMovementRoadController>();
-  npc.runRoadController->runPath = patrol.AddChild("RunnersRoad").Add<SplinePath>(path);
-  npc.charCatherController = node.Add<CharCatherController>();
-  npc.charCatherController->charAnimator = npc.figure->BodyAnimator();
+  npc.runRoadController = node.Add<PoliceMovementRoadController>(PoliceMovementRoadController::Settings{
+      .runPath = patrol.AddChild("RunnersRoad").Add<SplinePath>(path)});
+  npc.charCatherController = node.Add<CharCatherController>(
+      CharCatherController::Settings{.charAnimator = npc.figure->BodyAnimator()});
   npc.distanceMin = 9;
   npc.distanceMax = 4;
   npc.speedMin = 6;

@@ -42,11 +42,10 @@ constexpr int kOfficerInPlumedHelmet = 13;
 PoliceMovementRoadController& AddRoadMover(Node& patrol, Node& officer, float lastSuspect) {
   // He starts to run about ten units short of the runner.
   const float runEnd = lastSuspect - 10 + (kLeap + 10) / kLeapShare;
-  auto& mover = officer.Add<PoliceMovementRoadController>();
-  mover.walkPath = patrol.AddChild("WalkRoad")
-                       .Add<SplinePath>(std::vector{Vec3(), kForward * (lastSuspect + kWalkPastLast)});
-  mover.runPath = patrol.AddChild("RunRoad").Add<SplinePath>(std::vector{Vec3(), kForward * runEnd});
-  return mover;
+  return officer.Add<PoliceMovementRoadController>(PoliceMovementRoadController::Settings{
+      .walkPath = patrol.AddChild("WalkRoad")
+                      .Add<SplinePath>(std::vector{Vec3(), kForward * (lastSuspect + kWalkPastLast)}),
+      .runPath = patrol.AddChild("RunRoad").Add<SplinePath>(std::vector{Vec3(), kForward * runEnd})});
 }
 
 /// The two targets that the player drags, which his head and right arm follow.
@@ -61,12 +60,11 @@ void BuildAim(CharController::Settings& cop, Node& node, Figure& figure) {
 }
 
 void BuildRunningGear(CharController::Settings& cop, Node& node, StreetCop_GameManager& game) {
-  auto& dodger = node.Add<CharCatherController>();
-  dodger.rules = game.rules;
-  dodger.ui = game.streetCop_UIManager;
-  dodger.charAnimator = cop.currentPoliceAnimator;
-  dodger.isPolice = true;
-  cop.currentCharCatherController = dodger;
+  cop.currentCharCatherController =
+      node.Add<CharCatherController>(CharCatherController::Settings{.rules = game.rules,
+                                                                    .ui = game.streetCop_UIManager,
+                                                                    .charAnimator = cop.currentPoliceAnimator,
+                                                                    .isPolice = true});
   cop.myRunCollider = node.Add<SphereCollider>(0.9f);
   cop.swipeDetector = node.Add<SwipeDetector>(SwipeSettings{.throwForce = 120, .waitTime = 0.22f});
 }

@@ -31,7 +31,7 @@ void NpcController::OnLevelInit() {
 
 void NpcController::OnLevelReset() {
   coCurrentRunRoutine_.Stop();
-  if (settings.check.isrunner) settings.runRoadController->isActive = false;
+  if (settings.check.isrunner) settings.runRoadController->SetMoving(false);
 }
 
 void NpcController::SetToTalkPosition(const Node& cam) {
@@ -99,8 +99,8 @@ void NpcController::SetPartner() {
 }
 
 void NpcController::SetRunSpeed(float share) {
-  settings.runRoadController->currentSpeed = kRunSpeed * share;
-  settings.runRoadController->isActive = share > 0;
+  settings.runRoadController->SetSpeed(kRunSpeed * share);
+  settings.runRoadController->SetMoving(share > 0);
   MAnimator().SetFloat("RunSpeed", share);
 }
 
@@ -128,11 +128,11 @@ void NpcController::SetToRun() {
 }
 
 void NpcController::OnUpdate() {
-  if (!settings.check.isrunner || !settings.runRoadController->isActive) return;
+  if (!settings.check.isrunner || !settings.runRoadController->isActive()) return;
   settings.runRoadController->MoveOnPath();
   const float lead = Distance(GetNode().Position(), settings.officer->Position());
-  settings.runRoadController->currentSpeed = QivUtils::Remap(
-      lead, settings.distanceMin, settings.distanceMax, settings.speedMin, settings.speedMax, /*clamp=*/true);
+  settings.runRoadController->SetSpeed(QivUtils::Remap(lead, settings.distanceMin, settings.distanceMax,
+                                                       settings.speedMin, settings.speedMax, /*clamp=*/true));
 }
 
 void NpcController::OnJumpCatched() { settings.charCatherController->SetJump(); }
