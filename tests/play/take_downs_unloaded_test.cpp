@@ -19,7 +19,7 @@ TEST_F(TakeDownsUnloaded, ARestartMidMoveEndsThePartnersMoveAndKeepsTheCounterIt
   driver.Set("StreetCopLevelData", "1");  // no runner: every arrest is taken away
   const auto partnerIsOn = [] {
     const TakeDownCrew* crew = Scenes::Find<TakeDownCrew>();
-    return crew && crew->fightherCop->GetNode().IsActive();
+    return crew && crew->settings.fightherCop->GetNode().IsActive();
   };
   ASSERT_TRUE(driver.WaitFor([] { return Scenes::Find<TakeDownCrew>() != nullptr; }, 10));
   driver.StartBot(Goal::Win);

@@ -94,8 +94,8 @@ void PatrolActing::Puff(const Node& where) {
 void PatrolActing::FollowTakeDowns() {
   TakeDownCrew& crew = *cast_.crew;
   game_->camController->takenAway.Add(*this, &PatrolActing::ZoomOnTakeDown);
-  for (Event<>* cameOrWent : {&crew.takeDowns->began, &crew.takeDowns->finished})
-    cameOrWent->Add(*this, [this] { Puff(cast_.crew->fightherCop->GetNode()); });
+  for (Event<>* cameOrWent : {&crew.settings.takeDowns->began, &crew.settings.takeDowns->finished})
+    cameOrWent->Add(*this, [this] { Puff(cast_.crew->settings.fightherCop->GetNode()); });
   crew.loaded.Add(*this, [this] {
     SoundManager::PlayRandom(WhichSound::Ugh);
     SoundManager::Play(WhichSound::Woosh);

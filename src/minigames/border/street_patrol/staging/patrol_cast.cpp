@@ -51,11 +51,11 @@ ContrabandItemController& AddContraband(Figure& figure, const ContrabandRecord& 
   const HidingPlace& place = PlaceNamed(record.place);
   Node& node = figure.BoneNode(place.bone).AddChild("Contraband", place.pose);
   auto& item = node.Add<ContrabandItemController>();
-  item.model = AddBelonging(node, record.model).Require<MeshRenderer>();
-  // About the size of the thing, so that the lens must touch it.
-  item.mCollider = node.Add<SphereCollider>(0.12f);
-  item.itemLocalId = record.itemLocalId;
-  item.toCamPosRot = {{0, -0.27f, 1.65f}, {0, 160, 0}};
+  item.Configure({.model = AddBelonging(node, record.model).Require<MeshRenderer>(),
+                  // About the size of the thing, so that the lens must touch it.
+                  .mCollider = node.Add<SphereCollider>(0.12f),
+                  .itemLocalId = record.itemLocalId,
+                  .toCamPosRot = {{0, -0.27f, 1.65f}, {0, 160, 0}}});
   return item;
 }
 
@@ -133,18 +133,19 @@ TakeDownCrew& BuildCrew(Node& patrol) {
   Animator& partner = AddOfficer(crew.GetNode(), kPartnerOfficer, 0, TownPose({})).BodyAnimator();
   partner.SetGraph(CrewGraph());
   partner.GetNode().SetActive(false);
-  crew.fightherCop = partner;
-  crew.takeDowns = AddTakeDowns(crew.GetNode(), {.rotation = take_down_rotations::kStreetPatrol,
-                                                 .counter = DataModel::streetCopAnimationCounter,
-                                                 .options = {.suspectFade = 0.1f, .partnerStays = 5.25f},
-                                                 .partner = partner,
-                                                 .stances = TakeDownStances()});
+  ArrestAnimationController& takeDowns =
+      AddTakeDowns(crew.GetNode(), {.rotation = take_down_rotations::kStreetPatrol,
+                                    .counter = DataModel::streetCopAnimationCounter,
+                                    .options = {.suspectFade = 0.1f, .partnerStays = 5.25f},
+                                    .partner = partner,
+                                    .stances = TakeDownStances()});
 
-  crew.cartMoverPolice = crew.GetNode().AddChild("Porter").SetActive(false);
-  Animator& porter = AddOfficer(*crew.cartMoverPolice, kPorterOfficer, 2, TownPose({})).BodyAnimator();
+  Node& cart = crew.GetNode().AddChild("Porter").SetActive(false);
+  Animator& porter = AddOfficer(cart, kPorterOfficer, 2, TownPose({})).BodyAnimator();
   porter.SetGraph(CrewGraph());
   porter.SetDefaultState("PushRun");
-  AddModel(*crew.cartMoverPolice, "PatrolCart", Cart, TownPose({}));
+  AddModel(cart, "PatrolCart", Cart, TownPose({}));
+  crew.Configure({.takeDowns = takeDowns, .fightherCop = partner, .cartMoverPolice = cart});
   return crew;
 }
 

@@ -12,16 +12,18 @@ void ContrabandItemController::OnLevelInit() {
   SetContrabandActive(false);
 }
 
-std::string ContrabandItemController::GetName() const { return Localizator::Localize(itemLocalId); }
+std::string ContrabandItemController::GetName() const { return Localizator::Localize(settings.itemLocalId); }
 
-void ContrabandItemController::SetOutline(bool shown) { model->outline.shown = shown; }
+void ContrabandItemController::SetOutline(bool shown) { settings.model->outline.shown = shown; }
 
-void ContrabandItemController::SetContrabandActive(bool findable) { mCollider->SetEnabled(findable); }
+void ContrabandItemController::SetContrabandActive(bool findable) {
+  settings.mCollider->SetEnabled(findable);
+}
 
 void ContrabandItemController::ChangeObjectToParent(Node& cam) {
   GetNode().SetParent(cam);
-  tween::MoveLocal(GetNode(), toCamPosRot.position, moveToCamDuration);
-  tween::RotateLocal(GetNode(), toCamPosRot.rotation, moveToCamDuration);
+  tween::MoveLocal(GetNode(), settings.toCamPosRot.position, settings.moveToCamDuration);
+  tween::RotateLocal(GetNode(), settings.toCamPosRot.rotation, settings.moveToCamDuration);
 }
 
 void ContrabandItemController::CloseObject() { GetNode().SetActive(false); }

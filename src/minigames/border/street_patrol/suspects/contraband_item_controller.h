@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/scene/component.h"
 #include "minigames/common/level_item.h"
@@ -16,11 +17,20 @@ namespace kestrow::CopPatrol {
 /// Something that a suspect carries, guilty or not. It shares its node with its collider.
 class ContrabandItemController final : public Component, public ILevelItem {
  public:
-  Handle<MeshRenderer> model;
-  Handle<Collider> mCollider;
-  int itemLocalId = 0;
-  PositionRotationHolder toCamPosRot;  ///< Where it is held up, before the camera.
-  float moveToCamDuration = 1.5f;
+  /// What the scene gives an item once it has made its model and collider, which it owns; none of it changes
+  /// as the level runs. All required.
+  struct Settings {
+    Handle<MeshRenderer> model;  ///< Outlined while the lens rests on it.
+    Handle<Collider> mCollider;  ///< What the lens finds; on this node.
+    int itemLocalId = 0;         ///< The text id of its name.
+    /// Where it is held up, in the camera's space: world units and Euler degrees.
+    PositionRotationHolder toCamPosRot;
+    float moveToCamDuration = 1.5f;  ///< Seconds.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void OnLevelInit() override;
 

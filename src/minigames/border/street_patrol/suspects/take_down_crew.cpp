@@ -14,15 +14,15 @@ constexpr float kCartStart = -20.32f, kCartLoads = -2.32f, kCartEnd = 18;
 }  // namespace
 
 void TakeDownCrew::TakeAway(Node& suspect, Animator& suspectAnimator) {
-  tween::Complete(*cartMoverPolice);
+  tween::Complete(*settings.cartMoverPolice);
   if (Random().Range(0, 3) == 0) return SendCart(suspect, suspectAnimator);
-  takeDowns->PlayNext({.body = suspectAnimator, .node = suspect});
+  settings.takeDowns->PlayNext({.body = suspectAnimator, .node = suspect});
 }
 
 void TakeDownCrew::SendCart(Node& suspect, Animator& suspectAnimator) {
   const Ray way{suspect.Position(), suspect.Forward()};
-  cartMoverPolice->SetPosition(way.At(kCartStart)).LookAt(way.origin).SetActive(true);
-  tween::Move(*cartMoverPolice, way.At(kCartLoads), 1)
+  settings.cartMoverPolice->SetPosition(way.At(kCartStart)).LookAt(way.origin).SetActive(true);
+  tween::Move(*settings.cartMoverPolice, way.At(kCartLoads), 1)
       .OnComplete([this, way, animator = Handle(suspectAnimator), rider = Handle(suspect)] {
         animator->CrossFade("T-Pose@FallToCart", 0.1f);
         WheelOff(*rider, way.At(kCartEnd));
@@ -33,10 +33,10 @@ void TakeDownCrew::WheelOff(Node& suspect, Vec3 to) {
   const auto unload = [this, rider = Handle(suspect), street = Handle(suspect.Parent())] {
     rider->SetParent(*street);
     rider->SetActive(false);
-    cartMoverPolice->SetActive(false);
+    settings.cartMoverPolice->SetActive(false);
   };
-  suspect.SetParent(*cartMoverPolice);
-  tween::Move(*cartMoverPolice, to, 3).SetEase(Ease::InSine).OnComplete(unload);
+  suspect.SetParent(*settings.cartMoverPolice);
+  tween::Move(*settings.cartMoverPolice, to, 3).SetEase(Ease::InSine).OnComplete(unload);
   loaded.Fire();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "minigames/common/take_downs.h"
@@ -13,10 +15,17 @@ namespace kestrow::CopPatrol {
 /// The colleagues who deal with an arrested suspect: a partner who floors them, or a porter with a cart.
 class TakeDownCrew final : public Component {
  public:
-  /// With the street's rotation. Its partner is the one below, who comes and goes with each take-down.
-  Handle<ArrestAnimationController> takeDowns;
-  Handle<Animator> fightherCop;  ///< "Fighter": the partner.
-  Handle<Node> cartMoverPolice;
+  /// What the scene gives the crew once it has made them under its node, which it owns; all required.
+  struct Settings {
+    /// With the street's rotation. Its partner is the one below, who comes and goes with each take-down.
+    Handle<ArrestAnimationController> takeDowns;
+    Handle<Animator> fightherCop;  ///< "Fighter": the partner.
+    Handle<Node> cartMoverPolice;  ///< The porter with his cart, hidden but while he wheels someone off.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   Event<> loaded;  ///< The cart has scooped somebody up.
 
