@@ -11,28 +11,28 @@ namespace kestrow::CopPatrol {
 
 void StreetCop_LevelManager::OnLevelInit() {
   levelNpcs_.clear();
-  for (const Handle<ILevelItem>& item : levelItems | std::views::reverse) {
+  for (const Handle<ILevelItem>& item : settings.levelItems | std::views::reverse) {
     if (auto* npc = dynamic_cast<NpcControllerBase*>(item.Get())) levelNpcs_.emplace_back(npc);
   }
-  rules->Begin(GetCharCount());
-  for (const Handle<ILevelItem>& item : levelItems) item->OnLevelInit();
+  settings.rules->Begin(GetCharCount());
+  for (const Handle<ILevelItem>& item : settings.levelItems) item->OnLevelInit();
   NpcControllerBase& last = *levelNpcs_.back();
   last.MarkLast();
-  cop->AssignLastNpcPos(last.check().myLastPosition);
+  settings.cop->AssignLastNpcPos(last.check().myLastPosition);
   SetCarInfos();
 }
 
 void StreetCop_LevelManager::SetCarInfos() {
   std::vector<CarTicket::CarDefinition*> cars;
-  for (const Handle<ILevelItem>& item : levelItems) {
+  for (const Handle<ILevelItem>& item : settings.levelItems) {
     if (auto* car = dynamic_cast<CarTicket::CarDefinition*>(item.Get())) cars.push_back(car);
   }
-  for (std::size_t i = 0; i < std::min(cars.size(), carInfoDatas.size()); ++i)
-    cars[i]->SetCarInfos(carInfoDatas[i]);
+  for (std::size_t i = 0; i < std::min(cars.size(), settings.carInfoDatas.size()); ++i)
+    cars[i]->SetCarInfos(settings.carInfoDatas[i]);
 }
 
 void StreetCop_LevelManager::OnLevelReset() {
-  for (const Handle<ILevelItem>& item : levelItems) item->OnLevelReset();
+  for (const Handle<ILevelItem>& item : settings.levelItems) item->OnLevelReset();
 }
 
 std::optional<Vec3> StreetCop_LevelManager::GetNpcPosition(int id) const {

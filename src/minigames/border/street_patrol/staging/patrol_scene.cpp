@@ -52,11 +52,13 @@ void BuildVariant(Node& patrol, StreetCop_GameManager& game, const VariantRecord
   ListenToRules(*game.rules, game);
 
   auto& level = patrol.Add<StreetCop_LevelManager>();
-  level.cop = game.charControllerRef;
-  level.rules = game.rules;
-  level.levelItems = {game.camController, game.charControllerRef, game.streetCop_UIManager};
+  StreetCop_LevelManager::Settings parts{
+      .levelItems = {game.camController, game.charControllerRef, game.streetCop_UIManager},
+      .cop = game.charControllerRef,
+      .rules = game.rules};
   const PatrolCast cast = BuildCast(patrol, game, variant.suspects);
-  level.levelItems.insert(level.levelItems.end(), cast.suspects.rbegin(), cast.suspects.rend());
+  parts.levelItems.insert(parts.levelItems.end(), cast.suspects.rbegin(), cast.suspects.rend());
+  level.Configure(std::move(parts));
   patrol.Add<PatrolActing>(game, cast, hud);
   patrol.Add<SearchGuide>(*game.camController, hud);
 }

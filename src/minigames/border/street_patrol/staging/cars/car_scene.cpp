@@ -70,13 +70,14 @@ void BuildCarVariant(Node& patrol, StreetCop_GameManager& game, const CarVariant
   });
   BindButtons(hud, screen);
 
-  auto& level = patrol.Add<StreetCop_LevelManager>();
-  level.cop = game.charControllerRef;
-  level.rules = game.rules;
-  level.levelItems = {game.camController, game.charControllerRef, game.streetCop_UIManager, cast.truck};
-  level.levelItems.insert(level.levelItems.end(), cast.cars.rbegin(), cast.cars.rend());
+  StreetCop_LevelManager::Settings parts{
+      .levelItems = {game.camController, game.charControllerRef, game.streetCop_UIManager, cast.truck},
+      .cop = game.charControllerRef,
+      .rules = game.rules};
+  parts.levelItems.insert(parts.levelItems.end(), cast.cars.rbegin(), cast.cars.rend());
   for (const CarTicket::ParkedCarRecord& car : variant.cars | std::views::reverse)
-    level.carInfoDatas.push_back({{car.lines[0].text, car.lines[1].text, car.lines[2].text}});
+    parts.carInfoDatas.push_back({{car.lines[0].text, car.lines[1].text, car.lines[2].text}});
+  patrol.Add<StreetCop_LevelManager>().Configure(std::move(parts));
   patrol.Add<CarActing>(game, cast, hud, checks);
 }
 
