@@ -59,7 +59,7 @@ class CarCopsBot final : public Bot {
     }
     co_await Until([this] { return Ui().settings.arrestSelectionsObject->IsActive(); });
     co_await Seconds(1);
-    const bool arrest = Game().CurrentLevel().isCriminal == WantsToWin();
+    const bool arrest = Game().CurrentLevel().settings.isCriminal == WantsToWin();
     co_await TapAt(CentreOf(arrest ? *Ui().settings.arrestButton : *Ui().settings.letGoButton));
   }
 

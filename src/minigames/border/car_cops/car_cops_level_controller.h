@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/render/texture.h"
 #include "minigames/border/car_cops/car_cops_records.h"
 #include "minigames/common/level_item.h"
@@ -14,20 +16,27 @@ class CarCopsCarController;
 /// child, which it starts, resets and sends.
 class CarCopsLevelController final : public Component, public ILevelItem {
  public:
-  CarCops::CarCopsDataSO levelData;
-  bool isCriminal = false;
-  /// The card's photo, of `levelData.characterFace`.
-  Sprite characterFace;
-  /// Where the driver's right hand rests, for a prop that a case puts in it.
-  Handle<Node> rightHandRef;
+  /// What the scene gives a case once it has built its car and driver, which it owns; none of it changes as
+  /// the level runs.
+  struct Settings {
+    CarCops::CarCopsDataSO levelData;  ///< The case's record: the card's words and what the checks find.
+    bool isCriminal = false;           ///< Decides the end, whatever the checks found.
+    Sprite characterFace;              ///< The card's photo, of `levelData.characterFace`.
+    /// Where the driver's right hand rests, for a prop that a case puts in it; optional.
+    Handle<Node> rightHandRef;
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void OnLevelInit() override;
   void OnLevelReset() override;
   void SendCar();
 
-  bool GetProfileMatch() const { return levelData.isFaceMatching; }
-  bool GetPlateMatch() const { return levelData.isPlateMatching; }
-  bool GetBaggageWarning() const { return levelData.isBaggageWarning; }
+  bool GetProfileMatch() const { return settings.levelData.isFaceMatching; }
+  bool GetPlateMatch() const { return settings.levelData.isPlateMatching; }
+  bool GetBaggageWarning() const { return settings.levelData.isBaggageWarning; }
 
   CarCops::CarCopsCarController& Car() const { return *levelCar; }
 

@@ -31,7 +31,7 @@ void CarCopsUIManager::OnLevelInit() {
   isFakeLevel = settings.gameManager->CaseCounter() == 2;
   checkAmount = 0;
   const CarCopsLevelController& level = settings.gameManager->CurrentLevel();
-  settings.speechBubble->SetText(Localizator::Localize(level.levelData.speechLocalizationID, ""));
+  settings.speechBubble->SetText(Localizator::Localize(level.settings.levelData.speechLocalizationID, ""));
   FillCard(settings.IdCard);
   FillCard(settings.fakeIdCard);
   settings.checkCorrectText->SetText(Localizator::Localize(settings.checkID));
@@ -40,9 +40,9 @@ void CarCopsUIManager::OnLevelInit() {
 
 void CarCopsUIManager::FillCard(IdCardLayout& card) {
   const CarCopsLevelController& level = settings.gameManager->CurrentLevel();
-  card.plateNumber->SetText(level.levelData.carPlate);
-  card.idName->SetText(level.levelData.charName);
-  card.charImage->sprite = level.characterFace;
+  card.plateNumber->SetText(level.settings.levelData.carPlate);
+  card.idName->SetText(level.settings.levelData.charName);
+  card.charImage->sprite = level.settings.characterFace;
   card.driverLicenseText->SetText(Localizator::Localize(settings.driverLicenseID));
   card.nameText->SetText(Localizator::InCapitals(Localizator::Localize(settings.nameID)));
   card.plateText->SetText(Localizator::Localize(settings.plateID));
@@ -188,13 +188,13 @@ void CarCopsUIManager::ButtonArrest() {
   SoundManager::PlayRandom(WhichSound::MaleNo);
   LevelSkeleton::ButtonClick();
   decided.Fire(true);
-  game.Judge(level.isCriminal);
+  game.Judge(level.settings.isCriminal);
 }
 
 void CarCopsUIManager::ButtonLetGo() {
   if (!TakeDecision()) return;
   CarCopsGameManager& game = *settings.gameManager;
-  const bool criminal = game.CurrentLevel().isCriminal;
+  const bool criminal = game.CurrentLevel().settings.isCriminal;
   LevelSkeleton::ButtonClick();
   if (criminal) SoundManager::PlayRandom(WhichSound::BadLaugh);
   decided.Fire(false);

@@ -97,9 +97,7 @@ std::vector<Handle<CarCopsBaggageItem>> PackTrunk(const Trunk& trunk, const CarC
 CarCopsLevelController& BuildCase(Node& root, int index, const CarCopsCase& each, CarCopsUIManager& ui) {
   Node& node = root.AddChild(fmt::format("Case{}", index));
   auto& level = node.Add<CarCopsLevelController>();
-  level.levelData = each.levelData;
-  level.isCriminal = each.isCriminal;
-  level.characterFace = PortraitOf(OutfitNamed(each.levelData.characterFace), {.yaw = 0, .background = kSky});
+  const Sprite face = PortraitOf(OutfitNamed(each.levelData.characterFace), {.yaw = 0, .background = kSky});
 
   Node& carNode = node.AddChild("Car");
   kCarWaits.ReSetTransformValues(carNode);
@@ -112,7 +110,10 @@ CarCopsLevelController& BuildCase(Node& root, int index, const CarCopsCase& each
                            : Pose{.position = {0.45f, 0.3f, bounds.min.z}, .euler = {0, 180, 0}};
   AddEffect(vehicle.Body(), Effect::Smoke, exhaust, EffectStart::OnEnable).GetNode().name = "Exhaust";
   const Driver driver = AddDriver(vehicle.DriverSeat(), each.driver);
-  level.rightHandRef = driver.figure.Point(Attachment::RightHand);
+  level.Configure({.levelData = each.levelData,
+                   .isCriminal = each.isCriminal,
+                   .characterFace = face,
+                   .rightHandRef = driver.figure.Point(Attachment::RightHand)});
 
   auto& car = carNode.Add<CarCopsCarController>();
   auto& carAnimator = carNode.Add<Animator>(CarGraph());
