@@ -115,7 +115,8 @@ TEST_F(ReadPlateTest, TheLastJudgementLeavesNothingOfItsCarOnScreen) {
     EXPECT_FALSE(ui.settings.carChaseSelections->IsActive());
     EXPECT_FALSE(ui.settings.carTalkSelections->IsActive());
     EXPECT_FALSE(ui.settings.boostButton->IsActive()) << "nothing left to drive to";
-    EXPECT_FALSE(Scenes::Find<RaycastCarSelection>()->settings.rendPositioner->lineRendsHolder->IsActive());
+    EXPECT_FALSE(
+        Scenes::Find<RaycastCarSelection>()->settings.rendPositioner->settings.lineRendsHolder->IsActive());
     const SelectableCar* car = Scenes::Find<CarPlatePoliceCarController>()->SelectedCar();
     ASSERT_NE(car, nullptr);
     EXPECT_FALSE(car->IsOnReserve());

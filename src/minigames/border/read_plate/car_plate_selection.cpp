@@ -35,20 +35,20 @@ void CastRayLineRendPositioner::OnLevelInit() {
 }
 
 void CastRayLineRendPositioner::SetLineRends(bool shown) {
-  lineRendsHolder->SetActive(shown);
-  squareSprite->SetActive(shown);
+  settings.lineRendsHolder->SetActive(shown);
+  settings.squareSprite->SetActive(shown);
 }
 
 void CastRayLineRendPositioner::SetPlateSquareAnim(bool scaled) {
-  plateSquareAnimator->SetBool("isScaled", scaled);
+  settings.plateSquareAnimator->SetBool("isScaled", scaled);
 }
 
 void CastRayLineRendPositioner::RepositionLines(Vec3 start, Vec3 end) {
-  Node& square = *squareSprite;
+  Node& square = *settings.squareSprite;
   square.SetPosition(end + upVector);
   square.LookAt(start);
-  for (int i = 0; i < std::ssize(pointRenderers); ++i)
-    pointRenderers[i]->points = {start, squarePoints[i]->Position()};
+  for (int i = 0; i < std::ssize(settings.pointRenderers); ++i)
+    settings.pointRenderers[i]->points = {start, settings.squarePoints[i]->Position()};
 }
 
 // ---- Selection.

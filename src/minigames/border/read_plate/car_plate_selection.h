@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "core/util/motion/drag_movement.h"
 #include "engine/animation/animator.h"
@@ -22,11 +23,19 @@ class SelectableCar;
 /// The square's animator has the bool "isScaled", which swells it over a car.
 class CastRayLineRendPositioner final : public Component, public ILevelItem {
  public:
-  std::array<Handle<LineRenderer>, 4> pointRenderers;
-  Handle<Node> squareSprite;
-  std::array<Handle<Node>, 4> squarePoints;  ///< Its corners, children of the square.
-  Handle<Node> lineRendsHolder;
-  Handle<Animator> plateSquareAnimator;
+  /// What the scene gives the beam's look once it has built the lines and the square, which it owns; all
+  /// required, none of it changes as the level runs.
+  struct Settings {
+    std::array<Handle<LineRenderer>, 4> pointRenderers;  ///< From the roof to each corner of the square.
+    Handle<Node> squareSprite;                           ///< Set over the car that the beam meets.
+    std::array<Handle<Node>, 4> squarePoints;            ///< Its corners, children of the square.
+    Handle<Node> lineRendsHolder;                        ///< The lines' parent, shown with the square.
+    Handle<Animator> plateSquareAnimator;                ///< "Small", and "Big" while "isScaled".
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
   static constexpr Vec3 upVector{0, 0.25f, 0};
 
   void OnLevelInit() override;

@@ -94,12 +94,12 @@ bool GasButtonIEventHandler::Takes(Gesture gesture) const {
 
 void GasButtonIEventHandler::OnPress() {
   held_ = true;
-  carPlatePoliceCarController->SetSpeed(true, false);
+  settings.carPlatePoliceCarController->SetSpeed(true, false);
   CloseBoostTutorial();
   SoundManager::Play(WhichSound::Gas);
-  mAnimator->Play("A_Gas");
-  maskObject->SetActive(false);
-  castRayPointDrag->SetActive(false);
+  settings.mAnimator->Play("A_Gas");
+  settings.maskObject->SetActive(false);
+  settings.castRayPointDrag->SetActive(false);
 }
 
 void GasButtonIEventHandler::OnDrag() { Helper::VibrateSeries(VibrationType::Light, kPedalBuzzSeconds); }
@@ -108,14 +108,14 @@ void GasButtonIEventHandler::OnRelease() { CloseBoost(); }
 
 void GasButtonIEventHandler::CloseBoost() {
   held_ = false;
-  castRayPointDrag->SetActive(true);
-  carPlatePoliceCarController->SetSpeed(false, false);
-  mAnimator->Play("A_L_Idle");
+  settings.castRayPointDrag->SetActive(true);
+  settings.carPlatePoliceCarController->SetSpeed(false, false);
+  settings.mAnimator->Play("A_L_Idle");
 }
 
 void GasButtonIEventHandler::CloseBoostTutorial() {
   DataModel::IsGasPedalTutorialActive = false;
-  castRayPointDrag->SetGasPedalTutorialActive(false);
+  settings.castRayPointDrag->SetGasPedalTutorialActive(false);
 }
 
 // ---- The buttons.

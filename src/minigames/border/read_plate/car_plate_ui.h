@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -83,10 +84,18 @@ class CarPlateUIShower final : public Component, public ILevelItem {
 /// The gas pedal: held down, the police car speeds and the aim waits.
 class GasButtonIEventHandler final : public PointerHandler {
  public:
-  Handle<CastRayPointDrag> castRayPointDrag;
-  Handle<Animator> mAnimator;  ///< "A_Gas" while held, "A_L_Idle" otherwise.
-  Handle<CarPlatePoliceCarController> carPlatePoliceCarController;
-  Handle<Node> maskObject;  ///< The pedal's first-time hint, which the first press puts away.
+  /// Started by the HUD, which builds the pedal and its hint, and completed by the scene with the aim and the
+  /// car, which it owns; all required, none of it changes as the level runs.
+  struct Settings {
+    Handle<CastRayPointDrag> castRayPointDrag;  ///< Let go while the pedal is held.
+    Handle<Animator> mAnimator;                 ///< "A_Gas" while held, "A_L_Idle" otherwise.
+    Handle<CarPlatePoliceCarController> carPlatePoliceCarController;  ///< Speeds up while it is held.
+    Handle<Node> maskObject;  ///< The pedal's first-time hint, which the first press puts away.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   /// Lets the pedal go: the aim comes back and the car slows to a cruise.
   void CloseBoost();

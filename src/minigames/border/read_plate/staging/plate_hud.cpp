@@ -104,7 +104,7 @@ const AnimationGraph& PedalGraph() {
 }
 
 /// The pedal, in the lower right, pressed down while held.
-GasButtonIEventHandler& BuildPedal(Node& hud, Node*& boost) {
+GasButtonIEventHandler& BuildPedal(Node& hud, Node*& boost, GasButtonIEventHandler::Settings& parts) {
   Node& node = AddRect(hud, "GasPedal", {anchor::kBottomRight, {-150, kButtonRow + 260}, kPedalSize});
   Node& pedal = AddRect(node, "Pedal", Stretched());
   AddShape(pedal, "Shadow", Stretched(-6), {.fill = kInk.WithAlpha(0.3f), .radius = 40, .blur = 12});
@@ -114,7 +114,7 @@ GasButtonIEventHandler& BuildPedal(Node& hud, Node*& boost) {
     AddShape(pedal, "Tread", {anchor::kCenter, {0, 90 - i * 60.0f}, {150, 24}}, {.fill = kInk, .radius = 12});
   kit::AddIcon(pedal, "Flame", {anchor::kTop, {0, 70}, {110, 110}}, EmojiSprite("🔥"));
   auto& handler = node.Add<GasButtonIEventHandler>();
-  handler.mAnimator = node.Add<Animator>(PedalGraph());
+  parts.mAnimator = node.Add<Animator>(PedalGraph());
   boost = &node;
   return handler;
 }
@@ -173,11 +173,12 @@ PlateHud BuildHud(Node& root, Camera& camera) {
   buttons.carTalkSelections = talkRow;
 
   Node* boost = nullptr;
-  GasButtonIEventHandler& pedal = BuildPedal(hud, boost);
+  GasButtonIEventHandler::Settings pedalParts;
+  GasButtonIEventHandler& pedal = BuildPedal(hud, boost, pedalParts);
   buttons.boostButton = *boost;
   buttons.swipeTutorial = BuildSwipeHint(hud);
   buttons.gasPedalTutorial = BuildGasHint(hud);
-  pedal.maskObject = buttons.gasPedalTutorial;
+  pedalParts.maskObject = buttons.gasPedalTutorial;
 
   chaseLetGo.button->clicked.Add(ui, &CarPlateUIControlller::Button_OnChase_LetGO);
   pullOver.button->clicked.Add(ui, &CarPlateUIControlller::Button_OnChase_PullOver);
@@ -190,6 +191,7 @@ PlateHud BuildHud(Node& root, Camera& camera) {
           .marker = std::move(marker),
           .buttons = std::move(buttons),
           .pedal = pedal,
+          .pedalParts = std::move(pedalParts),
           .chaseLetGo = chaseLetGo.button,
           .pullOver = pullOver.button,
           .ram = ram.button,

@@ -13,6 +13,8 @@ struct PlateHud {
   CarPlateUIShower::Settings marker;
   CarPlateUIControlller::Settings buttons;
   GasButtonIEventHandler& pedal;
+  GasButtonIEventHandler::Settings
+      pedalParts;  ///< With the pedal's animator and hint, for the scene to complete.
   Handle<Button> chaseLetGo, pullOver, ram, talkLetGo, fine, arrest;
 };
 

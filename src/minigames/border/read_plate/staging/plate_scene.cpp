@@ -145,6 +145,7 @@ PoliceParts BuildPoliceCar(Node& root, const PlateRecords& records) {
 CastRayLineRendPositioner& BuildBeam(Node& root) {
   Node& beam = root.AddChild("Beam");
   auto& looks = beam.Add<CastRayLineRendPositioner>();
+  CastRayLineRendPositioner::Settings parts;
   Node& lines = beam.AddChild("Lines");
   for (int i = 0; i < 4; ++i) {
     auto& line = lines.AddChild(fmt::format("Line{}", i)).Add<LineRenderer>();
@@ -152,7 +153,7 @@ CastRayLineRendPositioner& BuildBeam(Node& root) {
     line.endTaper = 0;
     line.startColor = palette::kSky.WithAlpha(0.9f);
     line.endColor = palette::kYellow.WithAlpha(0.9f);
-    looks.pointRenderers[i] = line;
+    parts.pointRenderers[i] = line;
   }
   Node& square = beam.AddChild("Square");
   Node& frame = square.AddChild("Frame");
@@ -165,17 +166,18 @@ CastRayLineRendPositioner& BuildBeam(Node& root) {
   constexpr float kCorner = 1.1f;
   for (int i = 0; i < 4; ++i) {
     const Vec3 corner{i % 2 ? kCorner : -kCorner, i / 2 ? kCorner : -kCorner, 0};
-    looks.squarePoints[i] = frame.AddChild(fmt::format("Corner{}", i), {.position = corner});
+    parts.squarePoints[i] = frame.AddChild(fmt::format("Corner{}", i), {.position = corner});
   }
   const Clip small{.length = 0.2f, .tracks = {Track::Scale("Frame", {{0, Vec3(1)}})}};
   const Clip big{.length = 0.2f,
                  .tracks = {Track::Scale("Frame", {{0, Vec3(1)}, {0.2f, Vec3(1.3f), Ease::OutBack}})}};
-  looks.plateSquareAnimator = square.Add<Animator>(
+  parts.plateSquareAnimator = square.Add<Animator>(
       AnimationGraph({{.name = "Small", .clip = small}, {.name = "Big", .clip = big}},
                      {{.to = "Big", .when = {When::True("isScaled")}, .fade = 0.1f},
                       {.to = "Small", .when = {When::False("isScaled")}, .fade = 0.1f}}));
-  looks.squareSprite = square;
-  looks.lineRendsHolder = lines;
+  parts.squareSprite = square;
+  parts.lineRendsHolder = lines;
+  looks.Configure(std::move(parts));
   return looks;
 }
 
@@ -297,8 +299,9 @@ void BuildReadPlateScene(Scene& scene) {
                                                                     .interpolationSpeed = 12,
                                                                     .interpolationDivider_2 = 60,
                                                                     .interpolationSpeed_2 = 12});
-  hud.pedal.castRayPointDrag = drag;
-  hud.pedal.carPlatePoliceCarController = police.controller;
+  hud.pedalParts.castRayPointDrag = drag;
+  hud.pedalParts.carPlatePoliceCarController = police.controller;
+  hud.pedal.Configure(std::move(hud.pedalParts));
 
   auto& traffic =
       root.AddChild("Traffic").Add<CarPlacementSystemManager>(CarPlacementSystemManager::Settings{});
