@@ -457,8 +457,7 @@ class RescueBulletTest : public RescueRulesTest {
     Node& gun = root.AddChild("TestGun", {.position = kAt});
     muzzle = gun.AddChild("Muzzle");
     weapon = gun.Add<RescueWeaponHolder>();
-    weapon->weaponData = WeaponOfID(2);
-    weapon->bulletPivot = muzzle;
+    weapon->Configure({.weaponData = WeaponOfID(2), .bulletPivot = muzzle});
   }
 
   Node& Put(std::string name, float z) {

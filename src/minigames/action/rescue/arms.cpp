@@ -30,7 +30,7 @@ void ArmHandler::EquipWeapon(RescueWeaponHolder& weapon) {
   activeWeapon = weapon;
   weapon.Init();
   if (settings.armAnimator) {
-    settings.armAnimator->SetGraph(weapon.runtimeAnimatorController);
+    settings.armAnimator->SetGraph(weapon.settings.runtimeAnimatorController);
     if (settings.armAnimator->HasState("Reload"))
       lengthOfReloadAnimation = settings.armAnimator->ClipLength("Reload");
     // The record gives the reload's seconds, which the inventory's cards draw; the clip is played to fit
@@ -59,9 +59,9 @@ void ArmHandler::SetWeaponPivot() {
   RescueWeaponHolder& weapon = *activeWeapon;
   Node* pivot = (weapon.IsLeftHand() ? settings.lHandPivot : settings.rHandPivot).Get();
   if (pivot) weapon.GetNode().SetParent(*pivot, Keep::LocalPose);
-  weapon.GetNode().SetLocalPose({.position = weapon.weaponData.startPosition,
-                                 .euler = weapon.weaponData.startRotation,
-                                 .scale = weapon.weaponData.startScale});
+  weapon.GetNode().SetLocalPose({.position = weapon.settings.weaponData.startPosition,
+                                 .euler = weapon.settings.weaponData.startRotation,
+                                 .scale = weapon.settings.weaponData.startScale});
 }
 
 bool ArmHandler::ShouldHoldWeaponFire() const {
@@ -117,8 +117,8 @@ void ArmHandler::WeaponReload() {
   if (!weapon->isReloadLeftHand() && settings.rHandPivot)
     weapon->GetNode().SetParent(*settings.rHandPivot, Keep::WorldPose);
   if (weapon->needReloadPositionChange()) {
-    weapon->GetNode().SetLocalPosition(weapon->weaponData.r_startPosition);
-    weapon->GetNode().SetLocalEuler(weapon->weaponData.r_startRotation);
+    weapon->GetNode().SetLocalPosition(weapon->settings.weaponData.r_startPosition);
+    weapon->GetNode().SetLocalEuler(weapon->settings.weaponData.r_startRotation);
   }
   OnWeaponReloadStart.Fire();
   weapon->FillMagazine();  // At the start, as the cards' magazine does; firing waits for the clip's end.

@@ -146,7 +146,7 @@ void BotCombat::StartFight() {
     // Taken once, as the fight starts, it was the way of an arm still turning from the run, and swung the gun
     // down to the hip.
     const RescueWeaponHolder* weapon = Weapon();
-    settings.handAim->aimBy = weapon ? weapon->bulletPivot : Handle<Node>();
+    settings.handAim->aimBy = weapon ? weapon->settings.bulletPivot : Handle<Node>();
   }
   for (const Handle<AimConstraint>& aim : settings.bodyAims) {
     aim->weight = 1;

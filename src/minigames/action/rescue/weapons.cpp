@@ -11,33 +11,35 @@ namespace kestrow::Rescue {
 
 void RescueWeaponHolder::Init() {
   GetNode().SetActive(true);
-  ammo = weaponData.maxAmmo;
+  ammo = settings.weaponData.maxAmmo;
 }
 
 void RescueWeaponHolder::FireWeapon() {
-  if (fireParticle) fireParticle->Play();
+  if (settings.fireParticle) settings.fireParticle->Play();
   --ammo;
-  if (!model) return;
+  if (!settings.model) return;
   // The kick: back and up, more for a heavier gun, and home again before the next shot can come.
-  const float kick = 0.02f + 0.05f * weaponData.recoilAmount;
-  tween::PunchPosition(*model, {0, kick * 0.4f, -kick}, std::min(weaponData.reFireDuration, 0.2f) + 0.05f,
+  const float kick = 0.02f + 0.05f * settings.weaponData.recoilAmount;
+  tween::PunchPosition(*settings.model, {0, kick * 0.4f, -kick},
+                       std::min(settings.weaponData.reFireDuration, 0.2f) + 0.05f,
                        {.vibrato = 2, .elasticity = 0.2f});
-  tween::PunchRotation(*model, {-4 * weaponData.recoilAmount - 1, 0, 0}, 0.15f,
+  tween::PunchRotation(*settings.model, {-4 * settings.weaponData.recoilAmount - 1, 0, 0}, 0.15f,
                        {.vibrato = 2, .elasticity = 0.2f});
 }
 
 void RescueWeaponHolder::PlaySound(bool isBot) const {
-  if (!isBot) return SoundManager::PlaySeries(weaponData.shootSound, 0.03f);
+  if (!isBot) return SoundManager::PlaySeries(settings.weaponData.shootSound, 0.03f);
   const float volume = Random().Range(0.1f, 0.3f);
   // A gunman carries the inventory's basic rifle, whose own sound is the player's: his is the far rifle's.
-  if (weaponData.shootSound == WhichSound::ShooterBot_Rifle || weaponData.type == WeaponType::rifle) {
+  if (settings.weaponData.shootSound == WhichSound::ShooterBot_Rifle ||
+      settings.weaponData.type == WeaponType::rifle) {
     SoundManager::PlaySeries(WhichSound::ShooterBot_Rifle, 0.05f, volume);
-  } else if (weaponData.shootSound == WhichSound::Pistol) {
+  } else if (settings.weaponData.shootSound == WhichSound::Pistol) {
     SoundManager::PlaySeries(WhichSound::ShooterBot_Pistol, 0.05f, volume);
   }
 }
 
-void RescueWeaponHolder::StopSound() const { SoundManager::Stop(weaponData.shootSound); }
+void RescueWeaponHolder::StopSound() const { SoundManager::Stop(settings.weaponData.shootSound); }
 
 void RescueWeaponHolder::BreakWeapon() {
   if (returnWeaponToPool) returnWeaponToPool(*this);
@@ -45,7 +47,7 @@ void RescueWeaponHolder::BreakWeapon() {
 
 float RescueWeaponHolder::GetAmmoPercentage() const {
   return MHelper::GetPercentage(static_cast<float>(ammo), 0,
-                                static_cast<float>(std::max(weaponData.maxAmmo, 1)));
+                                static_cast<float>(std::max(settings.weaponData.maxAmmo, 1)));
 }
 
 void ArsenalController::OnCreate() {

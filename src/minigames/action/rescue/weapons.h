@@ -17,36 +17,43 @@ namespace kestrow::Rescue {
 
 class RescueWeaponHolder final : public Component {
  public:
-  WeaponData weaponData;
-  Handle<Node> bulletPivot;                  ///< At the muzzle, facing the way it shoots.
-  AnimationGraph runtimeAnimatorController;  ///< What the first-person arms play with it.
-  Handle<ParticleEffect> fireParticle;
-  /// Recoil: the model's own node, kicked back at each shot.
-  Handle<Node> model;
+  /// What the scene gives a gun as it makes it, its model and muzzle under the gun's own node; none of it
+  /// changes as the level runs.
+  struct Settings {
+    WeaponData weaponData;     ///< The record of the gun's kind, from the inventory.
+    Handle<Node> bulletPivot;  ///< At the muzzle, facing the way it shoots; else the gun's node.
+    AnimationGraph runtimeAnimatorController;  ///< What the first-person arms play with it.
+    Handle<ParticleEffect> fireParticle;       ///< The flash of each shot; may be left out.
+    Handle<Node> model;  ///< The model's own node, kicked back at each shot; left out, there is no recoil.
+  };
+
+  /// Once, as the gun is made, before the arsenal or the officer's skin sorts it by its id.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void Init();
   void FireWeapon();
   void PlaySound(bool isBot) const;
   void StopSound() const;
-  void FillMagazine() { ammo = weaponData.maxAmmo; }
+  void FillMagazine() { ammo = settings.weaponData.maxAmmo; }
   void BreakWeapon();
   void SetReturnEvent(std::function<void(RescueWeaponHolder&)> event) {
     returnWeaponToPool = std::move(event);
   }
 
-  Node& GetPivotTransform() const { return bulletPivot ? *bulletPivot : GetNode(); }
-  WeaponType GetWeaponType() const { return weaponData.type; }
-  int GetWeaponID() const { return weaponData.weaponID; }
-  int GetDamage() const { return weaponData.damage; }
+  Node& GetPivotTransform() const { return settings.bulletPivot ? *settings.bulletPivot : GetNode(); }
+  WeaponType GetWeaponType() const { return settings.weaponData.type; }
+  int GetWeaponID() const { return settings.weaponData.weaponID; }
+  int GetDamage() const { return settings.weaponData.damage; }
   int GetAmmo() const { return ammo; }
-  float GetReFireDuration() const { return weaponData.reFireDuration; }
-  float GetReloadSeconds() const { return weaponData.reloadSeconds; }
-  bool IsLeftHand() const { return weaponData.isLeftHand; }
-  bool isReloadLeftHand() const { return weaponData.isReloadLeftHand; }
-  bool needReloadPositionChange() const { return weaponData.hasReloadRotation; }
-  bool IsBuckShot() const { return weaponData.isBuckShot; }
-  bool CanRapidFire() const { return weaponData.CanRapidFire; }
-  bool IsAmmoUsed() const { return ammo < weaponData.maxAmmo; }
+  float GetReFireDuration() const { return settings.weaponData.reFireDuration; }
+  float GetReloadSeconds() const { return settings.weaponData.reloadSeconds; }
+  bool IsLeftHand() const { return settings.weaponData.isLeftHand; }
+  bool isReloadLeftHand() const { return settings.weaponData.isReloadLeftHand; }
+  bool needReloadPositionChange() const { return settings.weaponData.hasReloadRotation; }
+  bool IsBuckShot() const { return settings.weaponData.isBuckShot; }
+  bool CanRapidFire() const { return settings.weaponData.CanRapidFire; }
+  bool IsAmmoUsed() const { return ammo < settings.weaponData.maxAmmo; }
   float GetAmmoPercentage() const;
 
  private:

@@ -59,7 +59,7 @@ Node& AddOfficer(Node& root, RescueParts& p, const RescueLooks& looks) {
   for (const WeaponData& weapon : Weapons()) {
     Node& gun = hand->AddChild(fmt::format("Gun{}", weapon.weaponID),
                                {.position = weapon.startPosition, .euler = weapon.startRotation});
-    gun.Add<RescueWeaponHolder>().weaponData = weapon;
+    gun.Add<RescueWeaponHolder>().Configure({.weaponData = weapon});
     if (looks.gun) looks.gun(gun, weapon);
     guns.emplace_back(gun);
   }

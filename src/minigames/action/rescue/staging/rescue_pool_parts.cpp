@@ -38,15 +38,14 @@ void AddArsenalGun(Node& shelf, const WeaponData& weapon, const AnimationGraph& 
   Node& gun = shelf.AddChild(fmt::format("Gun{}", weapon.weaponID));
   gun.SetActive(false);
   auto& holder = gun.Add<RescueWeaponHolder>();
-  holder.weaponData = weapon;
   Node& muzzle = looks.gun ? looks.gun(gun, weapon) : PlainGun(gun, weapon);
   // Shots leave from the bore, which lies in the muzzle but for the player's gun: its looks may lay the
   // bore along the sight, so that what is seen over cover is hit. A gunman's aim turns the muzzle.
-  holder.bulletPivot = muzzle.AddChild("Bore");
-  holder.model =
-      gun.ChildCount() > 0 && &gun.Child(0) != &muzzle ? Handle<Node>(gun.Child(0)) : Handle<Node>();
-  if (looks.muzzleFlash) holder.fireParticle = looks.muzzleFlash(muzzle);
-  holder.runtimeAnimatorController = arms;
+  RescueWeaponHolder::Settings settings{
+      .weaponData = weapon, .bulletPivot = muzzle.AddChild("Bore"), .runtimeAnimatorController = arms};
+  if (gun.ChildCount() > 0 && &gun.Child(0) != &muzzle) settings.model = gun.Child(0);
+  if (looks.muzzleFlash) settings.fireParticle = looks.muzzleFlash(muzzle);
+  holder.Configure(std::move(settings));
 }
 
 /// Round what it guards, so that a shot at it strikes it first: the crown of the head down to the brow, and
