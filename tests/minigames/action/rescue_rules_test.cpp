@@ -355,7 +355,7 @@ TEST_F(RescueRulesTest, TheShotgunsTextsComeInEightSteps) {
   DataModel::SelectedWeaponID = 42;
   Build();
   Enter();
-  EXPECT_EQ(build.parts.texts->weaponType, WeaponType::shotgun);
+  EXPECT_EQ(build.parts.texts->weaponType(), WeaponType::shotgun);
   RescueEnemyBot& bot = *Placed().front();
   for (int pellet = 0; pellet < 9; ++pellet) bot.settings.colliders.back()->GetDamage(1);
   std::vector<int> shown;

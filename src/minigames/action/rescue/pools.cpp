@@ -56,13 +56,13 @@ void BulletProjectile::Return() {
 }
 
 void BulletPool::OnCreate() {
-  bulletPool.Fill(poolSize, [this]() -> BulletProjectile& { return CreateBullet(); });
+  bulletPool.Fill(settings.poolSize, [this]() -> BulletProjectile& { return CreateBullet(); });
 }
 
 BulletProjectile& BulletPool::CreateBullet() {
-  Node& node = bulletTemplate ? bulletTemplate(GetNode()) : GetNode().AddChild("Bullet");
+  Node& node = settings.bulletTemplate ? settings.bulletTemplate(GetNode()) : GetNode().AddChild("Bullet");
   BulletProjectile& bullet = node.GetOrAdd<BulletProjectile>();
-  bullet.aimTransform = aimTransform;
+  bullet.aimTransform = settings.aimTransform;
   bullet.impact = &impact;
   bullet.OnReturnToPool = [this](BulletProjectile& back) { ReturnBulletToPool(back); };
   node.SetActive(false);
@@ -234,11 +234,12 @@ void WorldDamageText::OpenText(const WorldTextData& textData) {
 }
 
 void WorldTextPool::OnCreate() {
-  textPool.Fill(poolSize, [this]() -> WorldDamageText& { return CreateText(); });
+  textPool.Fill(settings.poolSize, [this]() -> WorldDamageText& { return CreateText(); });
 }
 
 WorldDamageText& WorldTextPool::CreateText() {
-  WorldDamageText& text = textTemplate(instantiateParent ? *instantiateParent : GetNode());
+  WorldDamageText& text =
+      settings.textTemplate(settings.instantiateParent ? *settings.instantiateParent : GetNode());
   text.returnToPoolEvent = [this](WorldDamageText& back) { ReturnTextToPool(back); };
   text.GetNode().SetActive(false);
   return text;
@@ -246,7 +247,7 @@ WorldDamageText& WorldTextPool::CreateText() {
 
 void WorldTextPool::GetTextFromPool(const WorldTextData& textData) {
   if (textPool.Idle() == 0) textPool.Add(CreateText());
-  if (weaponType != WeaponType::shotgun) return ShowText(textData);
+  if (weaponType_ != WeaponType::shotgun) return ShowText(textData);
   // The pellets of one shot come up one after another; a late text reads its zone's record as it then stands.
   const WorldTextData* record = &textData;
   After(appearDuration, [this, record] { ShowText(*record); });

@@ -48,9 +48,19 @@ class BulletProjectile final : public Component {
 
 class BulletPool final : public Component {
  public:
-  std::function<Node&(Node& parent)> bulletTemplate;
-  Handle<Node> aimTransform;
-  int poolSize = 20;
+  /// What the scene gives the bullets' pool once it has made the aim point, which it owns; none of it changes
+  /// as the level runs.
+  struct Settings {
+    /// Makes one bullet under the pool's node; left out, a bare node.
+    std::function<Node&(Node& parent)> bulletTemplate;
+    Handle<Node> aimTransform;  ///< Where the player's shots go; given to each bullet as it is made.
+    int poolSize = 20;          ///< Made before the first frame; the pool grows by one when it runs dry.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+
   ImpactEvent impact;
 
   void GetBulletFromPool(RescueWeaponHolder& weapon);
@@ -150,17 +160,27 @@ class WorldDamageText final : public Component {
 
 class WorldTextPool final : public Component {
  public:
-  std::function<WorldDamageText&(Node& parent)> textTemplate;
-  Handle<Node> instantiateParent;
-  int poolSize = 20;
-  WeaponType weaponType = WeaponType::pistol;
+  /// What the scene gives the damage texts' pool once it has made the canvas that they rise on, which it
+  /// owns; none of it changes as the level runs.
+  struct Settings {
+    std::function<WorldDamageText&(Node& parent)> textTemplate;  ///< Required: makes one text under `parent`.
+    Handle<Node> instantiateParent;  ///< Where the texts are made; the pool's own node when left out.
+    int poolSize = 20;               ///< Made before the first frame; the pool grows by one when it runs dry.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+
   Event<> ShowHeadShotKill;
 
   /// Shows the hit's number. With a shotgun the pellets' numbers come up one after another, up to 0.4 s
   /// late, and a late one reads `textData` as it then stands: the record must live that long, as each hit
   /// zone's own does (a zone rewrites it at every hit, so the pellets of one shot share it).
   void GetTextFromPool(const WorldTextData& textData);
-  void SetSelectedWeaponType(WeaponType type) { weaponType = type; }
+  void SetSelectedWeaponType(WeaponType type) { weaponType_ = type; }
+  /// The kind that the level's gun sets at its start: only a shotgun's numbers come up one after another.
+  WeaponType weaponType() const { return weaponType_; }
   void ReturnTextToPool(WorldDamageText& text);
 
  private:
@@ -169,6 +189,7 @@ class WorldTextPool final : public Component {
   void ShowText(WorldTextData textData);
 
   Pool<WorldDamageText> textPool;
+  WeaponType weaponType_ = WeaponType::pistol;
   float appearDuration = 0;
 };
 

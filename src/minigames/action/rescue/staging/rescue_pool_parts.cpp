@@ -92,12 +92,12 @@ void AddImpacts(Node& root, RescueParts& p, const RescueLooks& looks) {
 void AddDamageTexts(Node& root, RescueParts& p) {
   Node& hud = AddCanvas(root, "DamageTexts", layers::kLevelHud);
   p.texts = &hud.Add<WorldTextPool>();
-  p.texts->textTemplate = [](Node& parent) -> WorldDamageText& {
+  p.texts->Configure({.textTemplate = [](Node& parent) -> WorldDamageText& {
     Node& node = AddRect(parent, "Damage", {.size = {240, 110}});
     auto& text = node.Add<WorldDamageText>();
     text.damageText = kit::AddText(node, "Number", Stretched(), "0", kit::Outlined(kit::kHeadingText));
     return text;
-  };
+  }});
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ void AddArsenal(Node& root, RescueBuild& build, const RescueRecords& records, co
 void AddPools(Node& root, RescueBuild& build, const RescueRecords& records, const RescueLooks& looks) {
   RescueParts& p = build.parts;
   p.bullets = &root.AddChild("Bullets").Add<BulletPool>();
-  p.bullets->aimTransform = *build.aimPoint;
+  p.bullets->Configure({.aimTransform = *build.aimPoint});
   AddArmour(root, p, records, looks);
   AddImpacts(root, p, looks);
   AddDamageTexts(root, p);
