@@ -24,8 +24,8 @@ class CarRushTest : public PlayFixture {
   }
   static int ShownModel() {
     const AiCar& car = *Fleeing();
-    for (int i = 0; i < std::ssize(car.carDatas); ++i) {
-      if (car.carDatas[i].carModel->IsActive()) return i;
+    for (int i = 0; i < std::ssize(car.settings.carDatas); ++i) {
+      if (car.settings.carDatas[i].carModel->IsActive()) return i;
     }
     return -1;
   }
@@ -62,7 +62,7 @@ TEST_F(CarRushTest, ARunnerFromThePullOverIsChasedInHisOwnCarLostOnceThenCaughtO
   const int xpBefore = Saved("XP").Int(), xpReward = Saved("SuccessXPReward").Int();
 
   game->StartBot(Goal::Lose);
-  ASSERT_TRUE(game->WaitFor([] { return Fleeing()->gameManager->HasResult(); }, 60));
+  ASSERT_TRUE(game->WaitFor([] { return Fleeing()->settings.gameManager->HasResult(); }, 60));
   EXPECT_TRUE(GetawayIsSeen());
   game->Until("ReplayButton", 6);
   game->StopBot();
@@ -93,7 +93,7 @@ TEST_F(CarRushTest, ADawdlerSeesTheGetawayAtTheBorderAndGoesHomeUnpaid) {
   const int levelBefore = Saved("CurrentLevel").Int();
   const int gold = Saved("GoldCount").Int(), xp = Saved("XP").Int();
   game->Tap(Vec2(540, 800));  // Only the tap that starts the chase; no hold.
-  ASSERT_TRUE(game->WaitFor([] { return Fleeing()->gameManager->HasResult(); }, 45));
+  ASSERT_TRUE(game->WaitFor([] { return Fleeing()->settings.gameManager->HasResult(); }, 45));
   EXPECT_TRUE(GetawayIsSeen());
   game->Until("ContinueButton", 6);
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));

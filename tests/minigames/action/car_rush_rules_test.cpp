@@ -150,9 +150,9 @@ TEST_F(CarRushRules, HeldInTheZoneForTheChaseTimeTheCarIsRopedAndBothBrakeToASta
   RunSeconds(records.chaseTime * 0.5f + 0.3f);
 
   EXPECT_TRUE(level->IsThatState(RushLevelEnum::Finished));
-  EXPECT_TRUE(Fleeing().chaseEnded);
-  EXPECT_FALSE(Fleeing().chaseUI->IsActive());
-  for (const Handle<Node>& smoke : Fleeing().carDatas[Fleeing().ChosenModel()].smokeParticles)
+  EXPECT_TRUE(Fleeing().chaseEnded());
+  EXPECT_FALSE(Fleeing().settings.chaseUI->IsActive());
+  for (const Handle<Node>& smoke : Fleeing().settings.carDatas[Fleeing().ChosenModel()].smokeParticles)
     EXPECT_TRUE(smoke->IsActive());
   RunFrames();
   const std::vector<Vec3>& rope = Zone().settings.renderers[1]->points;
@@ -164,7 +164,7 @@ TEST_F(CarRushRules, HeldInTheZoneForTheChaseTimeTheCarIsRopedAndBothBrakeToASta
   Press({540, 800});  // No touch has any effect now.
   RunSeconds(level->settings.aiSpeed / 33 + 0.5f);
   EXPECT_EQ(Police().moveSpeed, 0);
-  EXPECT_EQ(Fleeing().moveSpeed, 0);
+  EXPECT_EQ(Fleeing().moveSpeed(), 0);
   EXPECT_NEAR(Distance(rope[0], rope[1]), ropeAtTheCatch, 1.5f) << "the ropes hold: neither pulls away";
   EXPECT_THAT(door.calls, ElementsAre("radio 0", "success 1 after 1"));
 }
@@ -185,7 +185,7 @@ TEST_F(CarRushRules, OnceCaughtTheTrafficStaysWhereItStoppedAndNothingMoreCounts
   const Vec3 nose = Police().settings.objectToDrag->Position();
   car.GetNode().SetPosition({nose.x, 0, nose.z});
   RunFrames(3);
-  EXPECT_EQ(Hits().crashCounter, 0);
+  EXPECT_EQ(Hits().crashCounter(), 0);
   EXPECT_FALSE(car.IsCrashed());
   EXPECT_THAT(door.calls, ElementsAre("radio 0", "success 1 after 1"));
 }
@@ -239,15 +239,15 @@ TEST_F(CarRushRules, TrafficHitInTheChaseIsKnockedOutAndCountsBeforeTheTapNothin
     RunFrames(3);
   };
   runInto(*traffic[0]);
-  EXPECT_EQ(Hits().crashCounter, 0);
+  EXPECT_EQ(Hits().crashCounter(), 0);
   EXPECT_FALSE(traffic[0]->IsCrashed());
 
   Start();
   runInto(*traffic[1]);
-  EXPECT_EQ(Hits().crashCounter, 1);
+  EXPECT_EQ(Hits().crashCounter(), 1);
   EXPECT_TRUE(traffic[1]->IsCrashed());
-  EXPECT_TRUE(Hits().hitAnim->IsActive());
-  EXPECT_TRUE(Hits().hitGoldAnim->IsActive());
+  EXPECT_TRUE(Hits().settings.hitAnim->IsActive());
+  EXPECT_TRUE(Hits().settings.hitGoldAnim->IsActive());
   EXPECT_TRUE(level->IsThatState(RushLevelEnum::Play)) << "a crash does not end the chase";
 
   CatchUp();
@@ -289,8 +289,8 @@ TEST_F(CarRushRules, StoredChoicesThatNameNoModelShowTheFirstAndOthersShowTheirO
   DataModel::ChaseCarIndex = 3;
   DataModel::SelectedCar = 5;
   Open();
-  for (int i = 0; i < std::ssize(Fleeing().carDatas); ++i)
-    EXPECT_EQ(Fleeing().carDatas[i].carModel->IsActive(), i == 3) << i;
+  for (int i = 0; i < std::ssize(Fleeing().settings.carDatas); ++i)
+    EXPECT_EQ(Fleeing().settings.carDatas[i].carModel->IsActive(), i == 3) << i;
   EXPECT_TRUE(Police().settings.cars[5]->IsActive());
   EXPECT_EQ(Police().settings.cars.size(), 12u);
   const UIManager& texts = *Find<UIManager>();
@@ -300,13 +300,13 @@ TEST_F(CarRushRules, StoredChoicesThatNameNoModelShowTheFirstAndOthersShowTheirO
   DataModel::ChaseCarIndex = 99;
   DataModel::SelectedCar = -4;
   level->ResetAll();
-  EXPECT_TRUE(Fleeing().carDatas[0].carModel->IsActive());
-  EXPECT_FALSE(Fleeing().carDatas[3].carModel->IsActive());
+  EXPECT_TRUE(Fleeing().settings.carDatas[0].carModel->IsActive());
+  EXPECT_FALSE(Fleeing().settings.carDatas[3].carModel->IsActive());
   EXPECT_TRUE(Police().settings.cars[0]->IsActive());
   EXPECT_EQ(&Police().SelectedCar(), Police().settings.cars[0].Get());
   EXPECT_EQ(texts.settings.getaway->sprite, texts.settings.getawayPictures.at(0));
   const Node* anchor = &Fleeing().GetCarRopes(1);
-  while (anchor && anchor != Fleeing().carDatas[0].carModel.Get()) anchor = anchor->Parent();
+  while (anchor && anchor != Fleeing().settings.carDatas[0].carModel.Get()) anchor = anchor->Parent();
   EXPECT_TRUE(anchor) << "the ropes hold the model shown";
 }
 

@@ -14,36 +14,39 @@ constexpr float kTopSpeed = 100;
 
 }  // namespace
 
-int AiCar::ChosenModel() const { return EntryOrFirst(DataModel::ChaseCarIndex, std::ssize(carDatas)); }
+int AiCar::ChosenModel() const {
+  return EntryOrFirst(DataModel::ChaseCarIndex, std::ssize(settings.carDatas));
+}
 
 void AiCar::Reseting() {
   Node& car = GetNode();
   if (!startPos_) startPos_ = car.Position();
   const int chosen = ChosenModel();
-  for (int i = 0; i < std::ssize(carDatas); ++i) {
-    carDatas[i].carModel->SetActive(i == chosen);
-    for (const Handle<Node>& smoke : carDatas[i].smokeParticles) smoke->SetActive(false);
+  for (int i = 0; i < std::ssize(settings.carDatas); ++i) {
+    settings.carDatas[i].carModel->SetActive(i == chosen);
+    for (const Handle<Node>& smoke : settings.carDatas[i].smokeParticles) smoke->SetActive(false);
   }
   car.SetPosition(*startPos_);
-  chaseEnded = false;
-  moveSpeed = gameManager->settings.aiSpeed;
-  chaseUI->SetActive(true);
+  chaseEnded_ = false;
+  moveSpeed_ = settings.gameManager->settings.aiSpeed;
+  settings.chaseUI->SetActive(true);
 }
 
-Node& AiCar::GetCarRopes(int index) const { return *carDatas.at(ChosenModel()).ropePos.at(index); }
+Node& AiCar::GetCarRopes(int index) const { return *settings.carDatas.at(ChosenModel()).ropePos.at(index); }
 
 void AiCar::ChaseEnded() {
-  chaseUI->SetActive(false);
-  for (const Handle<Node>& smoke : carDatas.at(ChosenModel()).smokeParticles) smoke->SetActive(true);
+  chaseEnded_ = true;
+  settings.chaseUI->SetActive(false);
+  for (const Handle<Node>& smoke : settings.carDatas.at(ChosenModel()).smokeParticles) smoke->SetActive(true);
 }
 
 void AiCar::OnPhysicsStep() {
   const float step = Time::Delta();
-  if (chaseEnded) moveSpeed = std::clamp(moveSpeed - step * deaccelerationSpeed, 0.0f, kTopSpeed);
+  if (chaseEnded_) moveSpeed_ = std::clamp(moveSpeed_ - step * settings.deaccelerationSpeed, 0.0f, kTopSpeed);
   // Also after a win or a loss: caught, it coasts to a halt; lost, it drives on over the line.
-  if (gameManager->IsThatState(RushLevelEnum::Wait)) return;
+  if (settings.gameManager->IsThatState(RushLevelEnum::Wait)) return;
   Node& car = GetNode();
-  car.SetPosition(car.Position() + car.Forward() * moveSpeed * step);
+  car.SetPosition(car.Position() + car.Forward() * moveSpeed_ * step);
 }
 
 void FinishTrigger::OnTriggerEnter(Collider& other) {

@@ -18,23 +18,33 @@ struct AICarDatas {
 /// The fleeing car. It drives straight on down its lane, and coasts to a halt once it is caught.
 class AiCar final : public Component, public IResetable {
  public:
-  float deaccelerationSpeed = 0;  ///< Once caught, units a second squared.
-  Handle<RushGameManager> gameManager;
-  Handle<Node> chaseUI;              ///< The marker over it during the chase.
-  std::vector<AICarDatas> carDatas;  ///< By `DataModel::ChaseCarIndex`.
+  /// What the scene gives the fleeing car once it has built its models and its marker, which the car owns;
+  /// none of it changes as the level runs.
+  struct Settings {
+    float deaccelerationSpeed = 0;        ///< Once caught, units a second squared; 0 or more.
+    Handle<RushGameManager> gameManager;  ///< Required: its pace, its state, and its loss at the finish.
+    Handle<Node> chaseUI;                 ///< Required: the marker over it during the chase.
+    std::vector<AICarDatas> carDatas;     ///< Required, one at least: by `DataModel::ChaseCarIndex`.
+  };
 
-  bool chaseEnded = false;
-  float moveSpeed = 0;
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void Reseting() override;
   /// The model that flees this time: the pull-over's, or the first for a number that names none.
   int ChosenModel() const;
   Node& GetCarRopes(int index) const;
+  /// Caught: it coasts to a halt, smoking, and its marker goes.
   void ChaseEnded();
+  bool chaseEnded() const { return chaseEnded_; }
+  float moveSpeed() const { return moveSpeed_; }  ///< Units a second.
 
  private:
   void OnPhysicsStep() override;
 
+  bool chaseEnded_ = false;
+  float moveSpeed_ = 0;
   std::optional<Vec3> startPos_;
 };
 

@@ -48,7 +48,6 @@ void Chaser::Chase() {
   SoundManager::PlayRandom(WhichSound::CarStop);
   chaseEnded_ = true;
   settings.chaseBar->SetValue(0);
-  enemyCar_->chaseEnded = true;
   settings.chasePanel->SetActive(false);
   enemyCar_->ChaseEnded();
   settings.controller->ChaseEnded();

@@ -24,31 +24,31 @@ void Replay(Node& effect) {
 }  // namespace
 
 void Crash::Reseting() {
-  manager->Chase().NormalTime();
+  settings.manager->Chase().NormalTime();
   crashTimer_ = 0;
-  for (const Handle<Collider>& collider : colliders) collider->SetEnabled(true);
-  crashCounter = 0;
-  hitAnim->SetActive(false);
-  hitGoldAnim->SetActive(false);
+  for (const Handle<Collider>& collider : settings.colliders) collider->SetEnabled(true);
+  crashCounter_ = 0;
+  settings.hitAnim->SetActive(false);
+  settings.hitGoldAnim->SetActive(false);
 }
 
 void Crash::OnContactEnter(const Contact& contact) {
-  if (!manager->IsChasing() || !contact.other.HasTag(tags::kCar)) return;
+  if (!settings.manager->IsChasing() || !contact.other.HasTag(tags::kCar)) return;
   if (TrafficDriver* car = DriverOf(contact.other.GetNode())) Chrash(*car);
 }
 
 void Crash::Chrash(TrafficDriver& car) {
-  const bool onTheRight = car.GetNode().Position().x > colliders.front()->GetNode().Position().x;
+  const bool onTheRight = car.GetNode().Position().x > settings.colliders.front()->GetNode().Position().x;
   car.Crash(onTheRight ? kSpinRight : kSpinLeft);
-  ++crashCounter;
-  Replay(*hitAnim);
-  Replay(*hitGoldAnim);
+  ++crashCounter_;
+  Replay(*settings.hitAnim);
+  Replay(*settings.hitGoldAnim);
   hit.Fire(car);
 }
 
 void Crash::OnPhysicsStep() {
-  if (!manager->IsThatState(RushLevelEnum::Failed)) return;
-  const ChaseRun& chase = manager->Chase();
+  if (!settings.manager->IsThatState(RushLevelEnum::Failed)) return;
+  const ChaseRun& chase = settings.manager->Chase();
   if (crashTimer_ <= kSlowingStopsPast) crashTimer_ += kSlowing * chase.StartStep();
   chase.SlowTo(1 - crashTimer_);
 }

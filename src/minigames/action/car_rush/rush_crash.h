@@ -22,22 +22,32 @@ inline constexpr char kSpinRight[] = "SpinR";
 /// third of the pay; and a lost chase ends in slow motion.
 class Crash final : public Component, public IResetable, public ContactListener {
  public:
-  Handle<RushGameManager> manager;
-  std::vector<Handle<Collider>> colliders;  ///< The police car's own, switched on at a reset.
-  Handle<Node> hitAnim;                     ///< Stars where it hit; each hit shows it afresh.
-  Handle<Node> hitGoldAnim;                 ///< The pay that flies off.
+  /// What the scene gives the police car's crash as it adds it, once it has built the car's hull and its two
+  /// effects, which the car owns; none of it changes as the level runs. All required.
+  struct Settings {
+    Handle<RushGameManager> manager;          ///< Whose chase a hit counts in, and whose loss it slows.
+    std::vector<Handle<Collider>> colliders;  ///< The police car's own, switched on at a reset; the first
+                                              ///< tells which side a car was hit on.
+    Handle<Node> hitAnim;                     ///< Stars where it hit; each hit shows it afresh.
+    Handle<Node> hitGoldAnim;                 ///< The pay that flies off.
+  };
 
-  int crashCounter = 0;  ///< Cars of the traffic hit in this run, every contact with a wreck too.
+  explicit Crash(Settings given) : settings(std::move(given)) {}
+  Settings settings;
+
   /// With the car hit, after it has been counted.
   Event<TrafficDriver&> hit;
 
   void Reseting() override;
   void Chrash(TrafficDriver& car);
+  /// Cars of the traffic hit in this run, every contact with a wreck too.
+  int crashCounter() const { return crashCounter_; }
 
  private:
   void OnContactEnter(const Contact& contact) override;
   void OnPhysicsStep() override;
 
+  int crashCounter_ = 0;
   float crashTimer_ = 0;
 };
 

@@ -62,7 +62,7 @@ void BuildCarRushScene(Scene& scene) {
                                                             .tag = tags::kFinish,
                                                             .height = kBoardHeight,
                                                             .fontSize = 120}),
-                            .suspect = fleeing.chaseUI->FindNamed("Suspect")->Require<Label>()};
+                            .suspect = fleeing.settings.chaseUI->FindNamed("Suspect")->Require<Label>()};
   BuildHud(root, settings, police.chasing, words);
   police.chaser->Configure(std::move(police.chasing));
   getaway.finishBar = words.finishBar->GetNode();

@@ -139,12 +139,12 @@ PoliceCarParts BuildPoliceCar(RushGameManager& level, const RushRecords& records
 
   Node& hull = carrier.AddChild("Hull");
   AddHull(hull, {{-0.95f, 0, -2.2f}, {0.95f, 1.5f, 2.2f}}, 0, "Player");
-  auto& crash = car.Add<Crash>();
-  crash.manager = level;
-  crash.colliders = {hull.Require<BoxCollider>()};
-  crash.hitAnim =
-      AddHiddenEffect(carrier, Effect::HitStars, {.position = {0, 1.2f, 2.4f}, .scale = Vec3(1.6f)});
-  crash.hitGoldAnim = AddLostGold(carrier, {.position = {0, 1.6f, 0.5f}});
+  auto& crash = car.Add<Crash>(Crash::Settings{
+      .manager = level,
+      .colliders = {hull.Require<BoxCollider>()},
+      .hitAnim =
+          AddHiddenEffect(carrier, Effect::HitStars, {.position = {0, 1.2f, 2.4f}, .scale = Vec3(1.6f)}),
+      .hitGoldAnim = AddLostGold(carrier, {.position = {0, 1.6f, 0.5f}})});
   auto& controller = car.Add<PlayerCarController>(std::move(settings));
   crash.hit.Add(controller, [&controller](TrafficDriver&) {
     if (auto* vehicle = controller.SelectedCar().Find<Vehicle>()) vehicle->Jolt(-kForward);
@@ -163,8 +163,7 @@ AiCar& BuildFleeingCar(RushGameManager& level, const RushRecords& records, const
                                         {.position = {lanes.X(records.suspectLane), 0, records.suspectZ}});
   node.Add<RigidBody>().isKinematic = true;  // So that the finish hears of its hull.
   auto& car = node.Add<AiCar>();
-  car.gameManager = level;
-  car.deaccelerationSpeed = records.deaccelerationSpeed;
+  AiCar::Settings fleeing{.deaccelerationSpeed = records.deaccelerationSpeed, .gameManager = level};
   node.Add<FinishTrigger>().gameManager = level;
 
   const std::vector<CarOptions> models = LoadRoadCars();
@@ -176,7 +175,7 @@ AiCar& BuildFleeingCar(RushGameManager& level, const RushRecords& records, const
     largest.Add(bounds);
     Node& rear = vehicle.Body();
     const float back = bounds.min.z + 0.05f, height = bounds.min.y + 0.55f * bounds.Size().y;
-    car.carDatas.push_back(
+    fleeing.carDatas.push_back(
         {.smokeParticles = {AddHiddenEffect(rear, Effect::Smoke,
                                             {.position = {0, bounds.max.y - 0.3f, bounds.max.z - 0.8f}}),
                             AddHiddenEffect(rear, Effect::Smoke,
@@ -192,7 +191,8 @@ AiCar& BuildFleeingCar(RushGameManager& level, const RushRecords& records, const
   tag.Add<DistantTag>();
   kit::AddText(tag, "Suspect", {anchor::kTop, {0, 0}, {360, 70}}, kTextSuspect, kit::Outlined(58));
   AddDownArrow(tag, {anchor::kBottom, {0, 0}, {80, 70}});
-  car.chaseUI = tag;
+  fleeing.chaseUI = tag;
+  car.Configure(std::move(fleeing));
   return car;
 }
 
