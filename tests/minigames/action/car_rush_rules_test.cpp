@@ -60,7 +60,7 @@ class CarRushRules : public PlatformFixture {
   void Start() { Tap({540, 800}); }
   /// The fleeing car just ahead of the police car's nose, in its lane, going at its pace.
   void CatchUp() {
-    Police().moveSpeed = level->settings.aiSpeed;
+    Police().SetSpeed(level->settings.aiSpeed);
     const Vec3 nose = Police().settings.objectToDrag->Position();
     Fleeing().GetNode().SetPosition({nose.x, 0, nose.z + 8});
   }
@@ -94,10 +94,10 @@ TEST_F(CarRushRules, AHoldSpeedsUpToTheTopAndALetGoKeepsTheSpeed) {
   Start();
   Press({540, 800});
   RunSeconds(1 / records.accelerationSpeed + 0.3f);
-  EXPECT_FLOAT_EQ(Police().moveSpeed, level->settings.maxSpeed);
+  EXPECT_FLOAT_EQ(Police().moveSpeed(), level->settings.maxSpeed);
   Release();
   RunSeconds(0.5f);
-  EXPECT_FLOAT_EQ(Police().moveSpeed, level->settings.maxSpeed);
+  EXPECT_FLOAT_EQ(Police().moveSpeed(), level->settings.maxSpeed);
 
   // The dispatch calls as the car passes each 300 units, for the steps in which it is within a unit past the
   // mark, and not between the marks; one line of the chase's own at a mark, the next at the next (the marks
@@ -145,7 +145,7 @@ TEST_F(CarRushRules, HeldInTheZoneForTheChaseTimeTheCarIsRopedAndBothBrakeToASta
   CatchUp();
   RunSeconds(records.chaseTime * 0.5f);
   EXPECT_TRUE(Zone().settings.chasePanel->IsActive());
-  EXPECT_TRUE(Police().isChasing);
+  EXPECT_TRUE(Police().isChasing());
   EXPECT_GT(Zone().settings.chaseBar->Value(), 0.3f);
   RunSeconds(records.chaseTime * 0.5f + 0.3f);
 
@@ -163,7 +163,7 @@ TEST_F(CarRushRules, HeldInTheZoneForTheChaseTimeTheCarIsRopedAndBothBrakeToASta
   const float ropeAtTheCatch = Distance(rope[0], rope[1]);
   Press({540, 800});  // No touch has any effect now.
   RunSeconds(level->settings.aiSpeed / 33 + 0.5f);
-  EXPECT_EQ(Police().moveSpeed, 0);
+  EXPECT_EQ(Police().moveSpeed(), 0);
   EXPECT_EQ(Fleeing().moveSpeed(), 0);
   EXPECT_NEAR(Distance(rope[0], rope[1]), ropeAtTheCatch, 1.5f) << "the ropes hold: neither pulls away";
   EXPECT_THAT(door.calls, ElementsAre("radio 0", "success 1 after 1"));
@@ -209,10 +209,10 @@ TEST_F(CarRushRules, LeavingTheZoneLosesTheProgressAndAHoldNeverSpeedsTheCarUpAg
   RunSeconds(0.2f);
   EXPECT_FALSE(Zone().settings.chasePanel->IsActive());
   EXPECT_EQ(Zone().ChaseTimer(), 0);
-  const float speed = Police().moveSpeed;
+  const float speed = Police().moveSpeed();
   Press({540, 800});
   RunSeconds(1);
-  EXPECT_FLOAT_EQ(Police().moveSpeed, speed);
+  EXPECT_FLOAT_EQ(Police().moveSpeed(), speed);
   EXPECT_TRUE(level->IsThatState(RushLevelEnum::Play));
 }
 
@@ -226,7 +226,7 @@ TEST_F(CarRushRules, OnlyTheFleeingCarIsChasedAndNothingElseThatStraysIntoTheZon
   hull.SetPosition(Police().settings.objectToDrag->Position() + kForward * 7.0f + kUp);
   RunSeconds(1);
   EXPECT_FALSE(Zone().settings.chasePanel->IsActive());
-  EXPECT_FALSE(Police().isChasing);
+  EXPECT_FALSE(Police().isChasing());
 }
 
 TEST_F(CarRushRules, TrafficHitInTheChaseIsKnockedOutAndCountsBeforeTheTapNothingDoes) {
@@ -318,7 +318,7 @@ TEST_F(CarRushRules, TheCloseClearsTheChasePickAndPutsEverythingBack) {
   level->OnLevelClose();
   EXPECT_EQ(DataModel::ChaseLevelIndex, -1);
   EXPECT_TRUE(level->IsThatState(RushLevelEnum::Wait));
-  EXPECT_EQ(Police().moveSpeed, 0);
+  EXPECT_EQ(Police().moveSpeed(), 0);
   EXPECT_THAT(door.calls, ElementsAre("leave chase"));
 }
 

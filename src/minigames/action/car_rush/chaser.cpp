@@ -25,7 +25,7 @@ void Chaser::OnTriggerStay(Collider& other) {
   AiCar* car = FleeingCarOf(other);
   if (!car) return;
   settings.controller->ForceSetSpeed();
-  settings.controller->isChasing = true;
+  settings.controller->SetIsChasing(true);
   settings.chasePanel->SetActive(true);
   chaseTimer_ += Time::Delta();
   settings.chaseBar->SetValue(chaseTimer_ / settings.chaseTime);
@@ -39,7 +39,7 @@ void Chaser::OnTriggerStay(Collider& other) {
 void Chaser::OnTriggerExit(Collider& other) {
   if (!FleeingCarOf(other)) return;
   // Set, not cleared: once the fleeing car has been in the zone, a hold never speeds the car up again.
-  settings.controller->isChasing = true;
+  settings.controller->SetIsChasing(true);
   settings.chasePanel->SetActive(false);
   chaseTimer_ = 0;
 }

@@ -42,9 +42,9 @@ void PlayerCarController::Reseting() {
   selectedCarTransform_ = s.cars.at(chosen);
 
   if (s.carAnimator) s.carAnimator->SetEnabled(false);
-  isChasing = wheelAnimate_ = isInputDown = chaseEnded = false;
-  accelerationTimer = 0;
-  moveSpeed = 0;
+  isChasing_ = wheelAnimate_ = isInputDown_ = chaseEnded_ = false;
+  accelerationTimer_ = 0;
+  moveSpeed_ = 0;
 
   s.cam->SetEnabled(false);
   camera.SetPosition(camStart_->position);
@@ -68,13 +68,13 @@ void PlayerCarController::Reseting() {
 }
 
 void PlayerCarController::ForceSetSpeed() {
-  moveSpeed += (settings.gameManager->settings.aiSpeed - moveSpeed) * Clamp01(Time::Delta() * 10);
+  moveSpeed_ += (settings.gameManager->settings.aiSpeed - moveSpeed_) * Clamp01(Time::Delta() * 10);
 }
 
 void PlayerCarController::ChaseEnded() {
-  accelerationTimer = 0;
-  isInputDown = false;
-  chaseEnded = true;
+  accelerationTimer_ = 0;
+  isInputDown_ = false;
+  chaseEnded_ = true;
 }
 
 bool PlayerCarController::IsIdle() const {
@@ -83,12 +83,12 @@ bool PlayerCarController::IsIdle() const {
 }
 
 void PlayerCarController::OnUpdate() {
-  if (IsIdle() || chaseEnded) return;
+  if (IsIdle() || chaseEnded_) return;
   if (Pointer::WentDown()) OnMouseInputDown();
-  if (Pointer::IsHeld() && isInputDown) steering_.OnMouseInputDrag();
+  if (Pointer::IsHeld() && isInputDown_) steering_.OnMouseInputDrag();
   if (Pointer::WentUp()) {
     OnMouseInputUp();
-  } else if (isInputDown) {
+  } else if (isInputDown_) {
     Acceleration(settings.gameManager->settings.maxSpeed);
   }
 }
@@ -98,25 +98,25 @@ void PlayerCarController::OnMouseInputDown() {
     if (auto* wheels = SelectedCar().Child(0).Find<Animator>())
       wheels->CrossFadeNormalized("WheelAnimation", kCrossFade);
   }
-  accelerationTimer = 0;
+  accelerationTimer_ = 0;
   const PlayerCarSettings& s = settings;
   steering_.OnMouseInputDown(
       s.objectToDrag,
       DragMovement::AcrossTheRoad(s.xMin, s.xMax, s.interpolationDivider, s.interpolationSpeed));
-  isInputDown = true;
+  isInputDown_ = true;
 }
 
 void PlayerCarController::OnMouseInputUp() {
-  if (!isInputDown) return;
-  accelerationTimer = 0;
-  isInputDown = false;
+  if (!isInputDown_) return;
+  accelerationTimer_ = 0;
+  isInputDown_ = false;
 }
 
 void PlayerCarController::Acceleration(float targetSpeed) {
-  if (accelerationTimer >= 1 || isChasing) return;
+  if (accelerationTimer_ >= 1 || isChasing_) return;
   // By the length of a physics step, although once a frame.
-  accelerationTimer += Time::PhysicsStep() * settings.accelerationSpeed;
-  moveSpeed += (targetSpeed - moveSpeed) * Clamp01(accelerationTimer);
+  accelerationTimer_ += Time::PhysicsStep() * settings.accelerationSpeed;
+  moveSpeed_ += (targetSpeed - moveSpeed_) * Clamp01(accelerationTimer_);
 }
 
 void PlayerCarController::OnPhysicsStep() {
@@ -125,14 +125,14 @@ void PlayerCarController::OnPhysicsStep() {
   CheckChaseEnded();
   RadioCall();
   Node& carrier = *settings.objectToDrag;
-  if (isInputDown) {
+  if (isInputDown_) {
     steering_.PhysicsStepObjectTransform();
     SetObjectRotation();
   } else {
     carrier.SetLocalRotation(Slerp(carrier.LocalRotation(), Quat(), settings.returnNormalTime * step));
   }
   Node& root = GetNode();
-  root.SetLocalPosition(root.LocalPosition() + kForward * moveSpeed * step);
+  root.SetLocalPosition(root.LocalPosition() + kForward * moveSpeed_ * step);
 }
 
 // Dispatch calls out each 300 units of the road, for as long as the car stays within a unit past the mark: a
@@ -147,8 +147,8 @@ void PlayerCarController::RadioCall() {
 }
 
 void PlayerCarController::CheckChaseEnded() {
-  if (!chaseEnded) return;
-  moveSpeed = std::clamp(moveSpeed - kBrake * Time::Delta(), 0.0f, settings.gameManager->settings.maxSpeed);
+  if (!chaseEnded_) return;
+  moveSpeed_ = std::clamp(moveSpeed_ - kBrake * Time::Delta(), 0.0f, settings.gameManager->settings.maxSpeed);
 }
 
 void PlayerCarController::SetObjectRotation() {
@@ -168,7 +168,7 @@ void PlayerCarController::TiltCar() {
   isUnTilt_ = false;
   Node& model = SelectedCar();
   const float roll = kLeanRoll * MHelper::TrimValue(steering_.Travel().x, -80, 80, 2, -2);
-  const float pitch = kLeanPitch * Clamp01(moveSpeed / settings.gameManager->settings.maxSpeed);
+  const float pitch = kLeanPitch * Clamp01(moveSpeed_ / settings.gameManager->settings.maxSpeed);
   const float yaw = ToEuler(model.LocalRotation()).y;
   model.SetLocalRotation(Slerp(model.LocalRotation(), FromDegrees({pitch, yaw, roll}), kLeanFollow));
 }

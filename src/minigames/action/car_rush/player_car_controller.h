@@ -43,18 +43,17 @@ class PlayerCarController final : public Component, public IResetable {
 
   PlayerCarSettings settings;
 
-  // Written by the chase zone too.
-  float accelerationTimer = 0;  ///< 0 to 1, through the present hold's approach to the top speed.
-  float moveSpeed = 0;
-  bool isInputDown = false;
-  bool chaseEnded = false;  ///< Caught: it brakes, and heeds no finger.
-  bool isChasing = false;   ///< Once the fleeing car has been in the zone, a hold no longer speeds it up.
-
   void Reseting() override;
   /// Eases the speed to the fleeing car's, in a physics step.
   void ForceSetSpeed();
+  /// Puts the speed at once where `ForceSetSpeed` eases it, in units a second.
+  void SetSpeed(float speed) { moveSpeed_ = speed; }
+  /// Caught: it brakes, and heeds no finger.
   void ChaseEnded();
-  void SetIsChasing(bool chasing) { isChasing = chasing; }
+  /// Once the fleeing car has been in the zone, a hold no longer speeds it up.
+  void SetIsChasing(bool chasing) { isChasing_ = chasing; }
+  bool isChasing() const { return isChasing_; }
+  float moveSpeed() const { return moveSpeed_; }  ///< Units a second.
   /// The car shown, by the player's choice.
   Node& SelectedCar() const { return *selectedCarTransform_; }
 
@@ -72,6 +71,11 @@ class PlayerCarController final : public Component, public IResetable {
   void RadioCall();
   bool IsIdle() const;
 
+  float accelerationTimer_ = 0;  ///< 0 to 1, through the present hold's approach to the top speed.
+  float moveSpeed_ = 0;
+  bool isInputDown_ = false;
+  bool chaseEnded_ = false;
+  bool isChasing_ = false;
   bool wheelAnimate_ = false;
   bool isUnTilt_ = true;
   struct CameraPose {
