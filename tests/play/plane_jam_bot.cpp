@@ -33,7 +33,7 @@ class PlaneJamBot final : public Bot {
     BoardingPuzzle::Gone gone;
     for (size_t id = 0; id < manager.GetLevelData().mens.size(); ++id) gone.set(id);
     for (const Handle<StickMan>& man : manager.GetLevel().settings.moveController->menList())
-      gone[man->stickManID] = man->isGone;
+      gone[man->stickManID()] = man->isGone();
     if (WantsToWin()) return puzzle.Solve(gone).value();
 
     std::vector<int> taps;

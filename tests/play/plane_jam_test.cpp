@@ -87,7 +87,7 @@ class PlaneJamTest : public PlayFixture {
   static std::vector<int> Ids(const std::vector<Handle<StickMan>>& men, bool (*counts)(const StickMan&)) {
     std::vector<int> ids;
     for (const Handle<StickMan>& man : men) {
-      if (counts(*man)) ids.push_back(man->stickManID);
+      if (counts(*man)) ids.push_back(man->stickManID());
     }
     return ids;
   }
@@ -96,7 +96,7 @@ class PlaneJamTest : public PlayFixture {
   }
   static std::vector<int> Outlined() {
     return Ids(Level().settings.moveController->menList(),
-               [](const StickMan& man) { return man.mesh->outline.shown; });
+               [](const StickMan& man) { return man.settings.mesh->outline.shown; });
   }
 
   void Tap(int man) {

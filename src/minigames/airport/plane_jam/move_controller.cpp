@@ -41,7 +41,7 @@ void MoveController::PutMen() {
   const PlaneJamManager& manager = Manager();
   for (int id = 0; const MenLevelData& data : manager.GetLevelData().mens) {
     StickMan& man = manager.settings.manPool->GetObjectFromPool(data.menColor);
-    man.stickManID = id++;
+    man.Number(id++);
     man.GetNode().SetParent(GetNode());
     man.GetNode().SetLocalPosition(data.menPosition).SetLocalScale(kManScale).SetActive(true);
     menList_.emplace_back(man);
@@ -102,7 +102,7 @@ std::vector<GridCell> MoveController::PathTo(const WaitingPoint& point, const St
 
 void MoveController::MovableMen() {
   for (const Handle<StickMan>& man : menList_) {
-    man->mesh->outline.shown = !man->isGone && !PathTo(Line().pointList().at(0), *man).empty();
+    man->settings.mesh->outline.shown = !man->isGone() && !PathTo(Line().pointList().at(0), *man).empty();
   }
 }
 
@@ -120,13 +120,13 @@ void MoveController::SelectStickMan() {
   const Ray ray = Manager().settings.Cam->ScreenRay(Pointer::Position());
   const auto hit = Physics::Raycast(ray, {.layers = MaskOf(kStickManLayer)});
   StickMan* man = hit ? hit->GetNode().FindUpwards<StickMan>() : nullptr;
-  if (man && PassesTutorial(*man) && !man->isGone) SendToLine(*man);
+  if (man && PassesTutorial(*man) && !man->isGone()) SendToLine(*man);
 }
 
 bool MoveController::PassesTutorial(const StickMan& man) {
   PlaneJamManager& manager = Manager();
   if (!manager.firstLevelTutorial()) return true;
-  if (man.stickManID != kTutorialMen.at(touchCounter_)) return false;
+  if (man.stickManID() != kTutorialMen.at(touchCounter_)) return false;
   ++touchCounter_;
   for (int i = 0; i < std::ssize(settings.Tutorials); ++i)
     settings.Tutorials[i]->SetActive(i == touchCounter_);
@@ -139,15 +139,15 @@ bool MoveController::PassesTutorial(const StickMan& man) {
 void MoveController::SendToLine(StickMan& man) {
   ChangeTile(man, Tile::Seeker);
   const WaitingPoint* point = Line().NextEmptyPoint();
-  if (point) man.Path = PathTo(*point, man);
-  if (man.Path.empty()) {
+  std::vector<GridCell> path = point ? PathTo(*point, man) : std::vector<GridCell>{};
+  if (path.empty()) {
     ChangeTile(man, Tile::Taken);
     man.refused.Fire();
     if (!point) AnswerTap();
     return;
   }
-  man.waitingPointID = point->PointID;
-  Line().ChangePoint(point->PointID, true, man.colorType);
+  man.Reserve(point->PointID, std::move(path));
+  Line().ChangePoint(point->PointID, true, man.colorType());
   ChangeTile(man, Tile::Free);
   StartRoutine(Move(man));
   AnswerTap();
@@ -156,13 +156,12 @@ void MoveController::SendToLine(StickMan& man) {
 // ---- Walking
 
 Routine MoveController::Move(Handle<StickMan> man) {
-  man->isGone = true;
+  man->Leave();
   MovableMen();
   lastManTouched_ = man;
   man->Play(AnimatorHashes::Walk);
-  while (!man->Path.empty()) {
-    Step(*man, CellToWorld(man->Path.front()), settings.stepTime);
-    man->Path.erase(man->Path.begin());
+  while (!man->Path().empty()) {
+    Step(*man, CellToWorld(man->TakeStep()), settings.stepTime);
     co_await Seconds(settings.stepTime);
   }
   if (settings.Asymmetric) StepOntoSlot(*man);
@@ -171,8 +170,8 @@ Routine MoveController::Move(Handle<StickMan> man) {
 }
 
 void MoveController::StepOntoSlot(StickMan& man) {
-  Step(man, Line().pointList().at(man.waitingPointID).position, settings.stepTime).OnComplete([&man] {
-    if (!man.inPlane) man.FaceFront();
+  Step(man, Line().pointList().at(man.waitingPointID()).position, settings.stepTime).OnComplete([&man] {
+    if (!man.inPlane()) man.FaceFront();
   });
 }
 
@@ -186,9 +185,9 @@ void MoveController::MoveToPlane(StickMan& man) {
 // ---- Undo
 
 bool MoveController::CanUndo() const {
-  if (!lastManTouched_ || lastManTouched_->inPlane || Manager().isUseUndo()) return false;
+  if (!lastManTouched_ || lastManTouched_->inPlane() || Manager().isUseUndo()) return false;
   // He has no slot once he has been undone, or has flown and gone back to the pool.
-  const int slot = lastManTouched_->waitingPointID;
+  const int slot = lastManTouched_->waitingPointID();
   return slot != StickMan::kNoSlot && Line().pointList().at(slot).isFull;
 }
 
@@ -198,12 +197,11 @@ void MoveController::Undo() {
 
   StickMan& man = *lastManTouched_;
   tween::Kill(man.GetNode());  // His last step may still be under way.
-  man.GetNode().SetLocalPosition(settings.ManFeatureList.at(man.stickManID).menPosition);
+  man.GetNode().SetLocalPosition(settings.ManFeatureList.at(man.stickManID()).menPosition);
   man.FaceFront();
   ChangeTile(man, Tile::Taken);
   Line().Release(man);
-  man.isGone = false;
-  man.waitingPointID = StickMan::kNoSlot;
+  man.BackOnCell();
   MovableMen();
   man.undone.Fire();
 }

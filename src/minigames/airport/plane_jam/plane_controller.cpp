@@ -33,7 +33,7 @@ Node* PlaneController::GetPlane(ColorType manColor) {
 }
 
 void PlaneController::Board(StickMan& man, Node& chair) {
-  man.inPlane = true;
+  man.StartBoarding();
   man.Play(AnimatorHashes::Walk);
   StartRoutine(WalkToDoor(man, chair));
 }
@@ -58,11 +58,11 @@ Routine PlaneController::GoinPlane(Handle<StickMan> man, Handle<Node> chair) {
   node.SetParent(*chair);
   node.SetLocalPosition({}).SetLocalEuler({});
   settings.planeLevel->readyPlane()->Seat(man);
-  man->particleSystem->SetActive(true);
+  man->settings.particleSystem->SetActive(true);
   tween::Scale(node, 1, kResizeSeconds).SetEase(Ease::OutBack);
   co_await Seconds(kResizeSeconds);
 
-  man->particleSystem->SetActive(false);
+  man->settings.particleSystem->SetActive(false);
   Helper::Vibrate(VibrationType::Light);
   CountSeated();
 }

@@ -16,8 +16,7 @@ StickMan& PlaneJamManPool::GetObjectFromPool(ColorType color) {
   StickMan* idle = stickManQueue_.Take();
   if (!idle) throw std::out_of_range("every man of the pool is out");
   StickMan& man = *idle;
-  man.colorType = color;
-  man.dressed.Fire(color);
+  man.Dress(color);
   return man;
 }
 
@@ -25,9 +24,7 @@ void PlaneJamManPool::ResendObjectToPool(StickMan& man) {
   tween::Kill(man.GetNode());
   man.GetNode().SetActive(false).SetParent(GetNode());
   man.FaceFront();
-  man.isGone = man.inPlane = false;
-  man.waitingPointID = StickMan::kNoSlot;
-  man.Path.clear();
+  man.Recycle();
   stickManQueue_.GiveBack(man);
 }
 

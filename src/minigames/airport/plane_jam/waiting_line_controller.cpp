@@ -22,12 +22,12 @@ void WaitingLineController::ChangePoint(int id, bool isFulling, ColorType color)
 }
 
 void WaitingLineController::Release(StickMan& man) {
-  ChangePoint(man.waitingPointID, false, ColorType::None);
+  ChangePoint(man.waitingPointID(), false, ColorType::None);
   std::erase(waitingManList_, Handle(man));
 }
 
 bool WaitingLineController::TryBoard(StickMan& man) {
-  Node* chair = settings.planeLevel->settings.planeController->GetPlane(man.colorType);
+  Node* chair = settings.planeLevel->settings.planeController->GetPlane(man.colorType());
   if (!chair) return false;
   Release(man);
   settings.planeLevel->settings.planeController->Board(man, *chair);

@@ -50,7 +50,7 @@ class WaitingLineController final : public Component {
   /// Sends him from his slot to the gate plane, if that has a chair for him.
   bool TryBoard(StickMan& man);
   /// He stands in the slot that he reserved.
-  void Occupy(const StickMan& man) { pointList_.at(man.waitingPointID).isFull = true; }
+  void Occupy(const StickMan& man) { pointList_.at(man.waitingPointID()).isFull = true; }
   /// He waits in his slot for a plane of his colour, and the line sends on whoever can board.
   void Wait(StickMan& man);
 

@@ -25,8 +25,8 @@ void GateOfficer::OnEnded(bool isWin) {
   Perform(*figure, "Facepalm");
   SoundManager::Play(WhichSound::MaleNo);
   for (const Handle<StickMan>& man : manager->GetLevel().settings.moveController->menList()) {
-    man->mesh->outline.shown = false;
-    if (!man->inPlane) man->Play(man->isGone ? "Angry" : "SadIdle");
+    man->settings.mesh->outline.shown = false;
+    if (!man->inPlane()) man->Play(man->isGone() ? "Angry" : "SadIdle");
   }
 }
 

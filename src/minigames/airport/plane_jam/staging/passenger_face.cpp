@@ -97,13 +97,13 @@ void PassengerFace::OnLateUpdate() {
 }
 
 Mood PassengerFace::CurrentMood() const {
-  const std::string_view state = man_->animator->CurrentState();
-  if (man_->inPlane) return Mood::Overjoyed;
+  const std::string_view state = man_->settings.animator->CurrentState();
+  if (man_->inPlane()) return Mood::Overjoyed;
   if (state == AnimatorHashes::Walk) return Mood::Eager;
   // Only a lost level takes him out of the rules' states.
   if (crossFor_ > 0 || state != AnimatorHashes::Idle) return Mood::Cross;
-  if (man_->isGone) return Mood::Worried;
-  return man_->mesh->outline.shown ? Mood::Eager : Mood::Bored;
+  if (man_->isGone()) return Mood::Worried;
+  return man_->settings.mesh->outline.shown ? Mood::Eager : Mood::Bored;
 }
 
 bool PassengerFace::Blinks() {

@@ -91,11 +91,10 @@ void BuildPassenger(Node& node) {
   figure.BodyAnimator().SetDefaultState(AnimatorHashes::Idle, RandomSource(node.SiblingIndex()).Value());
   figure.Body().outline = {.color = kInk, .width = 6};
 
-  auto& man = node.Add<StickMan>();
-  man.animator = figure.BodyAnimator();
-  man.mesh = figure.Body();
-  man.particleSystem = AddEffect(node, Effect::Sparkle, {kUp * 1.1f}, EffectStart::OnEnable).GetNode();
-  man.particleSystem->SetActive(false);
+  Node& sparkle = AddEffect(node, Effect::Sparkle, {kUp * 1.1f}, EffectStart::OnEnable).GetNode();
+  sparkle.SetActive(false);
+  auto& man = node.Add<StickMan>(StickMan::Settings{
+      .animator = figure.BodyAnimator(), .mesh = figure.Body(), .particleSystem = sparkle});
   man.FaceFront();
   man.dressed.Add(figure, [&figure, skin = kSkins[node.SiblingIndex() % kSkins.size()]](ColorType type) {
     figure.Body().mesh = PassengerMesh(GroupOf(type), skin);
