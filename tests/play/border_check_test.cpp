@@ -123,9 +123,9 @@ TEST_P(BorderCoverTest, TheGoodsShowOnceTheCoverIsOff) {
   const BorderCheck::BorderStage& stage = *level.checkStage().stage;
   Node* cover = nullptr;
   if (const auto* grinder = dynamic_cast<const BorderCheck::CanavarManager*>(&stage))
-    cover = grinder->kapak.Get();
+    cover = grinder->settings.kapak.Get();
   if (const auto* crowbar = dynamic_cast<const BorderCheck::KanirtmaManager*>(&stage))
-    cover = crowbar->kapak.Get();
+    cover = crowbar->settings.kapak.Get();
   ASSERT_NE(cover, nullptr);
   const Camera& camera = *level.settings.cam;
   const Vec3 eye = camera.GetNode().Position();

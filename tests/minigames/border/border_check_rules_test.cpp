@@ -237,16 +237,16 @@ TEST_F(BorderCheckRules, TheSeatsBladeFollowsTheDragBothWaysAndDrawsOnlyASlit) {
   Press({540, 1100});
   MoveTo({540, 1000});
   EXPECT_NEAR(seat.DistanceTravelled(), 0.1f, 1e-4f) << "half a unit of seam for each 500 dragged";
-  EXPECT_NEAR(seat.koltukMesh->Weight(0), 0.625f, 1e-3f);
+  EXPECT_NEAR(seat.settings.koltukMesh->Weight(0), 0.625f, 1e-3f);
   MoveTo({540, 1300});
   EXPECT_NEAR(seat.DistanceTravelled(), -0.2f, 1e-4f) << "back past the seam's top";
-  EXPECT_EQ(seat.koltukMesh->Weight(0), 0);
+  EXPECT_EQ(seat.settings.koltukMesh->Weight(0), 0);
   Release();
   Press({540, 1100});
   MoveTo({540, 580});
   EXPECT_EQ(seat.Section(), StageSection::Acma) << "a new drag goes on from where the blade is";
-  EXPECT_EQ(seat.koltukMesh->Weight(0), 2);
-  EXPECT_TRUE(seat.el3DParent->IsActive());
+  EXPECT_EQ(seat.settings.koltukMesh->Weight(0), 2);
+  EXPECT_TRUE(seat.settings.el3DParent->IsActive());
 }
 
 /// A pull on the cut seat: where the finger starts and where it goes, and what the hands and the seat show.
@@ -267,10 +267,10 @@ TEST_P(BorderSeatPull, TheHandUnderTheFingerLeadsOutwardsAndTheOtherMirrorsIt) {
   CutTheSeat();
   Press({pull.from, 900});
   MoveTo({pull.to, 900});
-  EXPECT_NEAR(seat.solEl->LocalPosition().x, pull.leftHand, 1e-3f);
-  EXPECT_NEAR(seat.sagEl->LocalPosition().x, -pull.leftHand, 1e-3f);
-  EXPECT_NEAR(seat.koltukMesh->Weight(0), pull.opened, 0.01f);
-  EXPECT_NEAR(seat.koltukAstar->Slot(0).color.a, 1 - pull.opened / 100, 1e-3f)
+  EXPECT_NEAR(seat.settings.solEl->LocalPosition().x, pull.leftHand, 1e-3f);
+  EXPECT_NEAR(seat.settings.sagEl->LocalPosition().x, -pull.leftHand, 1e-3f);
+  EXPECT_NEAR(seat.settings.koltukMesh->Weight(0), pull.opened, 0.01f);
+  EXPECT_NEAR(seat.settings.koltukAstar->Slot(0).color.a, 1 - pull.opened / 100, 1e-3f)
       << "the lining fades as it opens";
   EXPECT_EQ(seat.Section() == StageSection::Toplama, pull.open);
   EXPECT_EQ(ui->settings.malManager->IsCollecting(), pull.open);
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Pulls, BorderSeatPull,
 // prises the boot off while the finger is held, whether it moves or not.
 TEST_F(BorderCheckRules, TheGearKnobSettlesBackWhenDraggedRightAndHoldingStillOpensTheBoot) {
   VitesAcma& gear = CloseUp<VitesAcma>(1);
-  Node& knob = *gear.vitesTopuzu;
+  Node& knob = *gear.settings.vitesTopuzu;
   const auto yaw = [&] { return std::fmod(std::fmod(knob.LocalEuler().y, 360.0f) + 360, 360.0f); };
   Press({800, 900});
   MoveTo({675, 900});
@@ -345,7 +345,7 @@ TEST_F(BorderCheckRules, TheCrowbarPrisesTheCoverWhileHeldAndASecondPressHurries
   Release();
   const float rocked = crowbar.CoverProgress();
   EXPECT_NEAR(rocked, 3.1f, 0.1f) << "a fortieth of the swing, which grows 15 a second, summed every frame";
-  EXPECT_NEAR(panel.kapak->LocalEuler().x, rocked, 1e-3f);
+  EXPECT_NEAR(panel.settings.kapak->LocalEuler().x, rocked, 1e-3f);
   EXPECT_EQ(panel.Section(), StageSection::Cikarma);
   Press({540, 900});
   EXPECT_NEAR(crowbar.CoverProgress(), rocked, 0.05f) << "counted again from the cover's angle";

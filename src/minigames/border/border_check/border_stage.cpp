@@ -17,23 +17,25 @@ void BorderStage::SetCamTransform(Vec3 position, Vec3 rotation, BorderCheckContr
   FlyIn(position, rotation);
   SetMalActiveState(start_.goodsShown);
   SetMalColliderState(false);
-  malManager->Init(mallar, _camToplamaPosition, _camToplamaRotation);
+  const BorderStageSettings& settings = StageSettings();
+  settings.malManager->Init(settings.mallar, settings._camToplamaPosition, settings._camToplamaRotation);
   if (start_.toolAtStart) _checkTool->SetActive(true);
   Begin(tool);
 }
 
 void BorderStage::SetMalColliderState(bool on) {
-  for (const Handle<MalEvent>& piece : mallar) piece->SetCollider(on);
+  for (const Handle<MalEvent>& piece : Mallar()) piece->SetCollider(on);
 }
 
 void BorderStage::SetMalActiveState(bool shown) {
-  for (const Handle<MalEvent>& piece : mallar) {
+  for (const Handle<MalEvent>& piece : Mallar()) {
     piece->GetNode().SetActive(shown);
     TiltPiece(piece->GetNode());
   }
 }
 
 void BorderStage::SetAyrilanlar() {
+  const std::vector<Handle<Node>>& ayrilanKisimlar = StageSettings().ayrilanKisimlar;
   if (!std::exchange(_initialized, true)) {
     for (const Handle<Node>& part : ayrilanKisimlar) {
       _kisimlarPos.push_back(part->LocalPosition());
@@ -48,18 +50,19 @@ void BorderStage::SetAyrilanlar() {
 }
 
 void BorderStage::HideToplamKisimlar() {
-  for (const Handle<Node>& part : toplamKisimlar) part->SetActive(false);
+  for (const Handle<Node>& part : StageSettings().toplamKisimlar) part->SetActive(false);
 }
 
 void BorderStage::FlyIn(Vec3 position, Vec3 rotation) {
-  Node& camera = *cam;
+  const BorderStageSettings& settings = StageSettings();
+  Node& camera = *settings.cam;
   const Node* parent = camera.Parent();
   const Vec3 from = camera.Position(), to = parent ? parent->ToWorld(position) : position;
   const Quat start = camera.Rotation();
   const Quat end = parent ? parent->Rotation() * FromEuler(rotation) : FromEuler(rotation);
   std::vector<Vec3> way{from};
-  if (wayIn) {
-    if (const std::optional<Vec3> through = wayIn(from)) way.push_back(*through);
+  if (settings.wayIn) {
+    if (const std::optional<Vec3> through = settings.wayIn(from)) way.push_back(*through);
   }
   way.push_back(to);
   const auto path = std::make_shared<const Spline>(std::move(way));

@@ -30,34 +30,40 @@ class MalEvent final : public Component {
 /// Where a close-up stands: turning a part, taking it off, collecting, opening.
 enum class StageSection { None, Dondurme, Cikarma, Toplama, Acma };
 
-/// A close-up of a hiding place: the camera flies in, the player opens the place with a tool and collects
-/// the goods that it hid. The four kinds (the seat, the gear lever, the grinder and the crowbar) share this.
-///
-/// What every kind has: its goods and their collector, the parts shown for the collection, the parts that
-/// come off, which it puts back where they were made for every car, its own part (shown as it starts), and
-/// the camera's pose for the collection.
-class BorderStage : public Component {
- public:
-  std::vector<Handle<MalEvent>> mallar;
-  Handle<MalManager> malManager;
-  Handle<Node> cam;  ///< The level camera's node.
-  std::vector<Handle<Node>> toplamKisimlar;
+/// What every close-up takes from the scene, which builds it on the day's car with the level's camera and
+/// collector; the handles are the scene's, and none of them changes as the level runs.
+struct BorderStageSettings {
+  std::vector<Handle<MalEvent>> mallar;      ///< The goods that it hides, hidden until it opens.
+  Handle<MalManager> malManager;             ///< Their collector, the level's.
+  Handle<Node> cam;                          ///< The level camera's node.
+  std::vector<Handle<Node>> toplamKisimlar;  ///< Shown for the collection, hidden as it is put away.
+  /// Come off, and are put back where they were made for every car.
   std::vector<Handle<Node>> ayrilanKisimlar;
-  Handle<Node> kisimim;
+  Handle<Node> kisimim;  ///< Its own part, shown as it starts.
+  /// The camera's pose for the collection, in the camera's parent's space; the rotation in degrees.
   Vec3 _camToplamaPosition{-1.9102f, 0.8416f, -6.768f};
   Vec3 _camToplamaRotation{19.899f, 0, 0};
   /// Where the camera's flight into the close-up passes on its way from where it is, if anywhere: the window
   /// beside a place inside the car, so that it comes in through the glass and not through a door or the
-  /// bonnet.
+  /// bonnet. Left out, it flies straight in.
   std::function<std::optional<Vec3>(Vec3 from)> wayIn;
+};
+
+/// A close-up of a hiding place: the camera flies in, the player opens the place with a tool and collects
+/// the goods that it hid. The four kinds (the seat, the gear lever, the grinder and the crowbar) share this;
+/// each takes a `Settings` of its own by `Configure`, which holds the `BorderStageSettings` that they share.
+class BorderStage : public Component {
+ public:
+  /// What every kind shares of its settings.
+  virtual const BorderStageSettings& StageSettings() const = 0;
 
   virtual StageSection Section() const { return _section; }
   virtual void SetSection(StageSection section) { _section = section; }
   Node& obj() const { return GetNode(); }
   /// The hint of a kind whose tool shows it; none for the others.
   virtual Node* Tutorial() const { return nullptr; }
-  const std::vector<Handle<MalEvent>>& Mallar() const { return mallar; }
-  int TotalMalNumber() const { return static_cast<int>(mallar.size()); }
+  const std::vector<Handle<MalEvent>>& Mallar() const { return StageSettings().mallar; }
+  int TotalMalNumber() const { return static_cast<int>(Mallar().size()); }
 
   /// Flies the camera to the close-up and prepares it, with the tool that opens it: the tool and the
   /// controller kept, the goods out of reach and handed to the collector, the tool shown, and then the kind's
@@ -91,8 +97,8 @@ class BorderStage : public Component {
   virtual void TiltPiece(Node&) {}
   void OnDisable() override { CloseKisimim(); }
   void HideToplamKisimlar();
-  /// Flies the camera to the close-up's pose, in the camera's parent's space, by `wayIn`: it keeps the place
-  /// in view as it comes and turns into the pose's own view as it arrives, then `Arrived`.
+  /// Flies the camera to the close-up's pose, in the camera's parent's space, by the settings' `wayIn`: it
+  /// keeps the place in view as it comes and turns into the pose's own view as it arrives, then `Arrived`.
   void FlyIn(Vec3 position, Vec3 rotation);
 
   Handle<BorderCheckController> _checkController;

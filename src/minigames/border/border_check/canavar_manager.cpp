@@ -20,15 +20,16 @@ constexpr float kShakeStrength = 0.005f;
 
 void CanavarManager::Begin(const CheckTool& tool) {
   _canavarTool = tool.tool->Require<CanavarTool>();
-  _canavarTool->Init(*cuttingPath, *kapak, pathDistanceEndPoint, kapakPosToGo, *this, *_checkController);
-  if (kisimim) kisimim->SetActive(true);
-  tutorial->SetActive(false);
-  kapak->SetLocalPosition(kapakPos);
+  _canavarTool->Init(*settings.cuttingPath, *settings.kapak, settings.pathDistanceEndPoint,
+                     settings.kapakPosToGo, *this, *_checkController);
+  if (settings.stage.kisimim) settings.stage.kisimim->SetActive(true);
+  settings.tutorial->SetActive(false);
+  settings.kapak->SetLocalPosition(settings.kapakPos);
   _section = StageSection::Cikarma;
 }
 
 void CanavarManager::Arrived() {
-  tutorial->SetActive(true);
+  settings.tutorial->SetActive(true);
   SetMechanicReady(true);
 }
 

@@ -15,15 +15,23 @@ class CanavarTool;
 /// runs along the cut; at its end the cover comes away and the goods may be taken.
 class CanavarManager final : public BorderStage {
  public:
-  Handle<Node> kapak;  ///< The cover.
-  Vec3 kapakPos;       ///< Where it sits, in its parent.
-  Handle<Node> tutorial;
-  Handle<SplinePath> cuttingPath;
-  Vec3 kapakPosToGo{0, 0, 0.7f};  ///< Where it goes as it comes off.
-  float pathDistanceEndPoint = 2.85f;
+  /// What the scene gives once it has built the cover on the day's car; every handle is the scene's.
+  struct Settings {
+    BorderStageSettings stage;
+    Handle<Node> kapak;                  ///< The cover.
+    Vec3 kapakPos;                       ///< Where it sits, in its parent.
+    Handle<Node> tutorial;               ///< The hint to hold the finger down.
+    Handle<SplinePath> cuttingPath;      ///< The grinder's way round the cover.
+    Vec3 kapakPosToGo{0, 0, 0.7f};       ///< Where it goes as it comes off, in its parent.
+    float pathDistanceEndPoint = 2.85f;  ///< How far along the way, in world units, the cover comes free.
+  };
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+  const BorderStageSettings& StageSettings() const override { return settings.stage; }
 
   void CloseKisimim() override { HideToplamKisimlar(); }
-  Node* Tutorial() const override { return tutorial.Get(); }
+  Node* Tutorial() const override { return settings.tutorial.Get(); }
 
  private:
   void Begin(const CheckTool& tool) override;

@@ -21,19 +21,19 @@ constexpr float kCrowbarSoundGate = 0.3f;
 
 void KanirtmaManager::Begin(const CheckTool& tool) {
   _kanirtmaTool = tool.tool->Require<KanirtmaTool>();
-  if (kisimim) kisimim->SetActive(true);
-  tutorial->SetActive(false);
-  _kanirtmaTool->Init({.kapak = kapak,
-                       .rotateDirection = settings.rotateDirection,
-                       .kapakPosToGo = kapakPosToGo,
-                       .cubukStart = cubukStart,
-                       .kapakStart = kapakStart,
-                       .settings = settings},
+  if (settings.stage.kisimim) settings.stage.kisimim->SetActive(true);
+  settings.tutorial->SetActive(false);
+  _kanirtmaTool->Init({.kapak = settings.kapak,
+                       .rotateDirection = settings.crowbar.rotateDirection,
+                       .kapakPosToGo = settings.kapakPosToGo,
+                       .cubukStart = settings.cubukStart,
+                       .kapakStart = settings.kapakStart,
+                       .settings = settings.crowbar},
                       *this, *_checkController);
 }
 
 void KanirtmaManager::TiltPiece(Node& piece) {
-  if (isRandomAngleInit) piece.SetLocalEuler({-90, Random().Range(-5.0f, 5.0f), 0});
+  if (settings.isRandomAngleInit) piece.SetLocalEuler({-90, Random().Range(-5.0f, 5.0f), 0});
 }
 
 void KanirtmaTool::Init(const Job& job, BorderStage& stage, BorderCheckController& controller) {

@@ -10,15 +10,24 @@ class KanirtmaTool;
 /// cover turns with each swing until it gives way and the goods may be taken.
 class KanirtmaManager final : public BorderStage {
  public:
-  Handle<Node> kapak;  ///< The cover.
-  ToolPose cubukStart, kapakStart;
-  Handle<Node> tutorial;
-  Vec3 kapakPosToGo{0, 0, 0.7f};
-  CrowbarSettings settings;
-  bool isRandomAngleInit = true;
+  /// What the scene gives once it has built the cover on the day's car; every handle is the scene's.
+  struct Settings {
+    BorderStageSettings stage;
+    Handle<Node> kapak;  ///< The cover, which turns about its frame's x axis at its lower edge.
+    /// Where the crowbar and the cover start, in their parents' space; degrees.
+    ToolPose cubukStart, kapakStart;
+    Handle<Node> tutorial;          ///< The hint to hold the finger down.
+    Vec3 kapakPosToGo{0, 0, 0.7f};  ///< Where the cover is set aside once off, in its parent's space.
+    CrowbarSettings crowbar;        ///< How the day's cover is prised, from the records.
+    bool isRandomAngleInit = true;  ///< Each piece of the goods is tipped a little as it is shown.
+  };
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+  const BorderStageSettings& StageSettings() const override { return settings.stage; }
 
   void CloseKisimim() override { HideToplamKisimlar(); }
-  Node* Tutorial() const override { return tutorial.Get(); }
+  Node* Tutorial() const override { return settings.tutorial.Get(); }
 
  private:
   void Begin(const CheckTool& tool) override;

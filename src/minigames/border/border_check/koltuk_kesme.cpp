@@ -34,39 +34,41 @@ void SetLocalX(Node& node, float x) {
 
 void KoltukKesme::Begin(const CheckTool&) {
   distanceTravelled = 0;
-  for (const Handle<Node>& hint : {el3DParent, acmaTutorial, tutorial}) hint->SetActive(false);
-  koltukMeshAnimator->SetEnabled(false);
-  koltukMesh->SetWeight(0, 0);
-  SetLocalX(*solEl, kHandsStart);
-  SetLocalX(*sagEl, -kHandsStart);
-  seam->Place(*_checkTool, 0);
-  koltukAstar->Slot(0).color = kLining;
+  for (const Handle<Node>& hint : {settings.el3DParent, settings.acmaTutorial, settings.tutorial})
+    hint->SetActive(false);
+  settings.koltukMeshAnimator->SetEnabled(false);
+  settings.koltukMesh->SetWeight(0, 0);
+  SetLocalX(*settings.solEl, kHandsStart);
+  SetLocalX(*settings.sagEl, -kHandsStart);
+  settings.seam->Place(*_checkTool, 0);
+  settings.koltukAstar->Slot(0).color = kLining;
   _isDown = false;
   _section = StageSection::Cikarma;
 }
 
 void KoltukKesme::Arrived() {
-  tutorial->SetActive(true);
+  settings.tutorial->SetActive(true);
   _inMechanicReady = true;
   _checkTool->SetActive(true);
-  kisimim->SetActive(true);
+  settings.stage.kisimim->SetActive(true);
 }
 
 void KoltukKesme::CloseKisimim() {
-  for (const Handle<Node>& hint : {acmaTutorial, el3DParent}) {
+  for (const Handle<Node>& hint : {settings.acmaTutorial, settings.el3DParent}) {
     if (hint) hint->SetActive(false);
   }
-  if (koltukMeshAnimator) koltukMeshAnimator->SetEnabled(false);
-  if (koltukMesh) koltukMesh->SetWeight(0, 0);
+  if (settings.koltukMeshAnimator) settings.koltukMeshAnimator->SetEnabled(false);
+  if (settings.koltukMesh) settings.koltukMesh->SetWeight(0, 0);
   HideToplamKisimlar();
 }
 
 void KoltukKesme::OnUpdate() {
   // The hands hold the flaps open until the goods are taken, then let go: left lying in the emptied tray,
   // they looked like two more things to collect.
-  if (_section == StageSection::Toplama && el3DParent->IsActive() &&
-      std::ranges::none_of(mallar, [](const Handle<MalEvent>& piece) { return piece->GetNode().IsActive(); }))
-    el3DParent->SetActive(false);
+  if (_section == StageSection::Toplama && settings.el3DParent->IsActive() &&
+      std::ranges::none_of(Mallar(),
+                           [](const Handle<MalEvent>& piece) { return piece->GetNode().IsActive(); }))
+    settings.el3DParent->SetActive(false);
   if (!_checkController || !_checkController->IsGameReady() || !_inMechanicReady) return;
   if (Pointer::WentUp()) _isDown = false;
   if (_section == StageSection::Cikarma) Cut();
@@ -78,32 +80,33 @@ void KoltukKesme::Cut() {
     _distanceTravelledStart = distanceTravelled;
     startMousePos = Pointer::Position();
     _isDown = true;
-    tutorialHand->SetActive(false);
+    settings.tutorialHand->SetActive(false);
   }
   if (!Pointer::IsHeld() || !_isDown) return;
   // Dragging down cuts; dragging up takes the blade back, as far as the player likes.
   const float before = distanceTravelled;
-  distanceTravelled = _distanceTravelledStart + (startMousePos.y - Pointer::Position().y) * 0.5f / swipeWidth;
+  distanceTravelled =
+      _distanceTravelledStart + (startMousePos.y - Pointer::Position().y) * 0.5f / settings.swipeWidth;
   distanceTravelled = std::min(distanceTravelled, kSeamLength);
   if (distanceTravelled > before) SoundManager::PlaySeries(WhichSound::Cut, kCutSoundGate);
-  seam->Place(*_checkTool, distanceTravelled);
-  koltukMesh->SetWeight(0, std::clamp(kSlit * distanceTravelled / kSeamLength, 0.0f, kSlit));
+  settings.seam->Place(*_checkTool, distanceTravelled);
+  settings.koltukMesh->SetWeight(0, std::clamp(kSlit * distanceTravelled / kSeamLength, 0.0f, kSlit));
   if (distanceTravelled < kSeamLength) return;
   _isDown = false;
-  tutorial->SetActive(false);
+  settings.tutorial->SetActive(false);
   _checkTool->SetActive(false);
   _section = StageSection::Acma;
-  koltukMeshAnimator->SetEnabled(true);
-  el3DParent->SetActive(true);
-  acmaTutorial->SetActive(true);
+  settings.koltukMeshAnimator->SetEnabled(true);
+  settings.el3DParent->SetActive(true);
+  settings.acmaTutorial->SetActive(true);
 }
 
 void KoltukKesme::Open() {
   if (Pointer::WentDown()) {
-    acmaTutorial->SetActive(false);
-    _solElStartX = solEl->LocalPosition().x;
-    _sagElStartX = sagEl->LocalPosition().x;
-    koltukMeshAnimator->SetEnabled(false);
+    settings.acmaTutorial->SetActive(false);
+    _solElStartX = settings.solEl->LocalPosition().x;
+    _sagElStartX = settings.sagEl->LocalPosition().x;
+    settings.koltukMeshAnimator->SetEnabled(false);
     startMousePos = Pointer::Position();
     _isDown = true;
     _solElMi = startMousePos.x < Screen::Size().x / 2;
@@ -114,19 +117,19 @@ void KoltukKesme::Open() {
   const float right = std::clamp(_sagElStartX + d, -kHandsOut, -kHandsIn);
   // The hands mirror each other; the one under the finger leads.
   const float lead = _solElMi ? left : -right;
-  SetLocalX(*solEl, lead);
-  SetLocalX(*sagEl, -lead);
+  SetLocalX(*settings.solEl, lead);
+  SetLocalX(*settings.sagEl, -lead);
   // What the rules call the seat's openness is how much of it is still shut: 100 with the hands in, 0 out.
   const float closed = (kHandsOut - lead) * 100 / kHandsWay;
-  koltukMesh->SetWeight(0, 100 - closed);
+  settings.koltukMesh->SetWeight(0, 100 - closed);
   SetLiningAlpha(closed / 100);
   if (closed > kOpenWithin) return;
   _section = StageSection::Toplama;
   SetMalColliderState(true);
-  malManager->settings.collectTutorial->SetActive(true);
-  malManager->StartCollecting(true);
+  settings.stage.malManager->settings.collectTutorial->SetActive(true);
+  settings.stage.malManager->StartCollecting(true);
 }
 
-void KoltukKesme::SetLiningAlpha(float alpha) { koltukAstar->Slot(0).color.a = alpha; }
+void KoltukKesme::SetLiningAlpha(float alpha) { settings.koltukAstar->Slot(0).color.a = alpha; }
 
 }  // namespace kestrow::BorderCheck

@@ -12,16 +12,26 @@ namespace kestrow::BorderCheck {
 /// and the goods inside it may be taken.
 class KoltukKesme final : public BorderStage {
  public:
-  Handle<Node> tutorial, tutorialHand, acmaTutorial;
-  Handle<SplinePath> seam;  ///< What the blade follows, from the top of the seat down.
-  /// The seat's cushion; its first target is the cut, from a slit at 2 to wide open at 100.
-  Handle<BlendShape> koltukMesh;
-  Handle<Animator> koltukMeshAnimator;
-  Handle<MeshRenderer> koltukAstar;  ///< The lining inside the cut, which fades as it opens.
-  Handle<Node> el3DParent, sagEl, solEl;
-  float swipeWidth = 500;
+  /// What the scene gives once it has built the seat on the day's car; every handle is the scene's.
+  struct Settings {
+    BorderStageSettings stage;
+    /// The cut's hint, its hand, and the hint to pull the cut open.
+    Handle<Node> tutorial, tutorialHand, acmaTutorial;
+    Handle<SplinePath> seam;  ///< What the blade follows, from the top of the seat down.
+    /// The seat's cushion; its first target is the cut, from a slit at 2 to wide open at 100.
+    Handle<BlendShape> koltukMesh;
+    Handle<Animator> koltukMeshAnimator;  ///< Beckons with the hands while the cut waits to be pulled open.
+    Handle<MeshRenderer> koltukAstar;     ///< The lining inside the cut, which fades as it opens.
+    /// The two hands that pull the cut open, and the node that holds them; their x is the hands' way out.
+    Handle<Node> el3DParent, sagEl, solEl;
+    float swipeWidth = 500;  ///< Screen units of drag down for half a unit of seam.
+  };
 
   KoltukKesme() : BorderStage({.goodsShown = true, .toolAtStart = false}) {}
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+  const BorderStageSettings& StageSettings() const override { return settings.stage; }
   void CloseKisimim() override;
 
   float DistanceTravelled() const { return distanceTravelled; }

@@ -24,27 +24,27 @@ constexpr float kBootAwaySeconds = 1;
 }  // namespace
 
 void VitesAcma::Begin(const CheckTool&) {
-  vitesTutorial->SetActive(false);
-  kanirtmaTutorial->SetActive(false);
-  kanirtmaCubugu->SetActive(false);
-  kanirtmaCubugu->SetLocalPosition(cubukStart.position - Vec3(kCrowbarInset, 0, 0));
-  kanirtmaCubugu->SetLocalEuler(cubukStart.euler);
+  settings.vitesTutorial->SetActive(false);
+  settings.kanirtmaTutorial->SetActive(false);
+  settings.kanirtmaCubugu->SetActive(false);
+  settings.kanirtmaCubugu->SetLocalPosition(settings.cubukStart.position - Vec3(kCrowbarInset, 0, 0));
+  settings.kanirtmaCubugu->SetLocalEuler(settings.cubukStart.euler);
   _inMechanicReady = true;
-  koruk->SetLocalPosition(korukStart.position);
-  koruk->SetLocalEuler(korukStart.euler);
-  vitesTopuzu->SetLocalPosition(vitesStart.position);
-  vitesTopuzu->SetLocalEuler(vitesStart.euler);
+  settings.koruk->SetLocalPosition(settings.korukStart.position);
+  settings.koruk->SetLocalEuler(settings.korukStart.euler);
+  settings.vitesTopuzu->SetLocalPosition(settings.vitesStart.position);
+  settings.vitesTopuzu->SetLocalEuler(settings.vitesStart.euler);
   _isDown = false;
   _section = StageSection::Dondurme;
 }
 
 // The knob's hint waits for the camera, which on its way in looks past the pillar and the wing mirror.
 void VitesAcma::Arrived() {
-  if (_section == StageSection::Dondurme) vitesTutorial->SetActive(true);
+  if (_section == StageSection::Dondurme) settings.vitesTutorial->SetActive(true);
 }
 
 void VitesAcma::TiltPiece(Node& piece) {
-  if (!isRandomAngleInit) return;
+  if (!settings.isRandomAngleInit) return;
   piece.SetLocalEuler({Random().Range(-10.0f, 10.0f), Random().Range(-20.0f, 20.0f), 0});
 }
 
@@ -57,8 +57,8 @@ void VitesAcma::OnUpdate() {
 
 void VitesAcma::Unscrew() {
   if (Pointer::WentDown()) {
-    _vitesStartRot = vitesTopuzu->LocalEuler();
-    _vitesStartPos = vitesTopuzu->LocalPosition();
+    _vitesStartRot = settings.vitesTopuzu->LocalEuler();
+    _vitesStartPos = settings.vitesTopuzu->LocalPosition();
     _mouseStartPos = Pointer::Position();
     _isDown = true;
   }
@@ -67,30 +67,30 @@ void VitesAcma::Unscrew() {
   const float drag = _mouseStartPos.x - Pointer::Position().x;
   const float height = _vitesStartPos.y + drag * 0.5f / kDragPerTurn;
   const float shown = std::min(height, kKnobOff);
-  Vec3 position = vitesTopuzu->LocalPosition();
+  Vec3 position = settings.vitesTopuzu->LocalPosition();
   if (shown <= kKnobSeated) {
     position.y = kKnobSeated;
-    vitesTopuzu->SetLocalEuler(kKnobSeatedTurn);
+    settings.vitesTopuzu->SetLocalEuler(kKnobSeatedTurn);
   } else {
     position.y = shown;
-    vitesTopuzu->SetLocalEuler({0, _vitesStartRot.y + drag * 360 / kDragPerTurn, 0});
+    settings.vitesTopuzu->SetLocalEuler({0, _vitesStartRot.y + drag * 360 / kDragPerTurn, 0});
   }
-  vitesTopuzu->SetLocalPosition(position);
+  settings.vitesTopuzu->SetLocalPosition(position);
   if (height < kKnobOff) return;
   _section = StageSection::None;
-  SlideCrowbarIn(*kanirtmaCubugu, cubukStart.position).OnComplete([this] {
+  SlideCrowbarIn(*settings.kanirtmaCubugu, settings.cubukStart.position).OnComplete([this] {
     _inMechanicReady = true;
-    vitesTutorial->SetActive(false);
-    kanirtmaTutorial->SetActive(true);
+    settings.vitesTutorial->SetActive(false);
+    settings.kanirtmaTutorial->SetActive(true);
     _section = StageSection::Cikarma;
   });
-  tween::MoveLocal(*vitesTopuzu, Axis::Z, kAway, kKnobAwaySeconds);
+  tween::MoveLocal(*settings.vitesTopuzu, Axis::Z, kAway, kKnobAwaySeconds);
 }
 
 void VitesAcma::Rock() {
   if (Pointer::WentDown()) {
-    _kanirtmaStartRot = kanirtmaCubugu->LocalEuler();
-    _kapakStartRot = koruk->LocalEuler();
+    _kanirtmaStartRot = settings.kanirtmaCubugu->LocalEuler();
+    _kapakStartRot = settings.koruk->LocalEuler();
     _mouseStartPos = Pointer::Position();
     _isDown = true;
     kapakArtisAmount2 = 0;
@@ -111,24 +111,24 @@ void VitesAcma::Rock() {
     artisAmount2 = _kanirtmaMiktari;
     carpan = -carpan;
   }
-  const Vec3 current = kanirtmaCubugu->LocalEuler();
-  kanirtmaCubugu->SetLocalEuler({angle, current.y, current.z});
+  const Vec3 current = settings.kanirtmaCubugu->LocalEuler();
+  settings.kanirtmaCubugu->SetLocalEuler({angle, current.y, current.z});
   kapakArtisAmount2 =
       std::min(kapakArtisAmount2 + _kapakStartRot.z + std::abs(artisAmount2) / 5, _kapakMaxAngleMiktari);
-  koruk->SetLocalEuler({0, 0, kapakArtisAmount2});
+  settings.koruk->SetLocalEuler({0, 0, kapakArtisAmount2});
   if (kapakArtisAmount2 < _kapakMaxAngleMiktari) return;
-  kanirtmaTutorial->SetActive(false);
-  tween::MoveLocal(*koruk, Axis::Z, kAway, kBootAwaySeconds);
+  settings.kanirtmaTutorial->SetActive(false);
+  tween::MoveLocal(*settings.koruk, Axis::Z, kAway, kBootAwaySeconds);
   _inMechanicReady = false;
-  kanirtmaCubugu->SetActive(false);
+  settings.kanirtmaCubugu->SetActive(false);
   _section = StageSection::None;
   SetMalActiveState(true);
-  tween::Move(*cam, _camToplamaPosition, kToCollection);
-  tween::Rotate(*cam, _camToplamaRotation, kToCollection);
-  malManager->settings.collectTutorial->SetActive(true);
+  tween::Move(*settings.stage.cam, settings.stage._camToplamaPosition, kToCollection);
+  tween::Rotate(*settings.stage.cam, settings.stage._camToplamaRotation, kToCollection);
+  settings.stage.malManager->settings.collectTutorial->SetActive(true);
   SetMalColliderState(true);
   _section = StageSection::Toplama;
-  malManager->StartCollecting(true);
+  settings.stage.malManager->StartCollecting(true);
 }
 
 }  // namespace kestrow::BorderCheck

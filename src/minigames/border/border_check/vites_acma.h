@@ -8,10 +8,20 @@ namespace kestrow::BorderCheck {
 /// the gear boot until it pops off, and the goods beneath may be taken.
 class VitesAcma final : public BorderStage {
  public:
-  Handle<Node> kanirtmaCubugu, vitesTopuzu, koruk;
-  ToolPose cubukStart, vitesStart, korukStart;
-  Handle<Node> vitesTutorial, kanirtmaTutorial;
-  bool isRandomAngleInit = true;
+  /// What the scene gives once it has built the lever on the day's car; every handle is the scene's.
+  struct Settings {
+    BorderStageSettings stage;
+    /// The crowbar, the knob and the gear boot.
+    Handle<Node> kanirtmaCubugu, vitesTopuzu, koruk;
+    /// Where each starts, in its parent's space; degrees. The knob's rules go by heights of 3.5 to 4.5.
+    ToolPose cubukStart, vitesStart, korukStart;
+    Handle<Node> vitesTutorial, kanirtmaTutorial;  ///< The hints to unscrew the knob and to hold the bar.
+    bool isRandomAngleInit = true;                 ///< Each piece of the goods is tipped as it is shown.
+  };
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+  const BorderStageSettings& StageSettings() const override { return settings.stage; }
 
   /// The boot's opening, from 0 to 5 degrees.
   float BootProgress() const { return kapakArtisAmount2; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "art/effects/effects.h"
 #include "art/items/items.h"
@@ -74,13 +75,25 @@ Pose ViewOf(const Node& place, Vec3 from, Vec3 extraTurn) {
   return {.position = eye, .euler = ToEuler(LookRotation(target - eye)) + extraTurn};
 }
 
-void SetViews(BorderStage& stage, Node& place, const CheckStageRecord& day, FoundItem& item) {
+/// What every kind of close-up shares: the camera, its views of the place, the way in and the collector.
+/// The close-up's own view goes to the day's item, as the rules want it.
+BorderStageSettings SharedSettings(const CloseUpSite& site, Node& place, FoundItem& item) {
+  const CheckStageRecord& day = site.day;
   const Pose view = ViewOf(place, day.item.camPosition, day.item.camAngle);
   item.camPosition = view.position;
   item.camAngle = view.euler;
   const Pose near = ViewOf(place, day.item.camPosition * kCollectionNearer, day.item.camAngle);
-  stage._camToplamaPosition = near.position;
-  stage._camToplamaRotation = near.euler;
+  BorderStageSettings shared{.malManager = site.collector,
+                             .cam = site.camera,
+                             ._camToplamaPosition = near.position,
+                             ._camToplamaRotation = near.euler};
+  // A close-up in the cabin is come to by the front window on the side that the camera comes from.
+  if (InsideTheCar(site.car, item.camPosition)) {
+    shared.wayIn = [car = Handle(site.car)](Vec3 from) -> std::optional<Vec3> {
+      return FrontWindow(*car, car->GetNode().ToLocal(from).x > 0 ? 1 : -1);
+    };
+  }
+  return shared;
 }
 
 /// The goods, each with the collider that a tap finds; hidden until their place opens.
@@ -118,35 +131,36 @@ Node& AddHintOnHud(Node& hud, std::string name, int text, kit::HandMove move, Ve
 
 // ---- The seat
 
-BorderStage& BuildSeat(const CloseUpSite& site, Node& place) {
+BorderStage& BuildSeat(const CloseUpSite& site, Node& place, BorderStageSettings shared) {
   // It lies on the car's own cushion, higher by more than its hollow is deep, so that the car's cushion does
   // not show through the felt at the bottom.
   Node& seat = place.AddChild("Seat", {.position = {0, 0, kHollowFloor + 0.02f}, .euler = kUpright});
   auto& stage = place.Add<KoltukKesme>();
+  KoltukKesme::Settings parts{.stage = std::move(shared)};
   AddPart(seat, "Cushion", "cushion", CushionBox);
   AddPart(seat, "Back", "seat-back", SeatBack);
   Node& cushion = seat.AddChild("CutCushion");
   const auto flaps = [](float open) {
     return CachedMesh(fmt::format("border/cushion/{}", open), [open](Model& m) { CushionFlaps(m, open); });
   };
-  stage.koltukMesh = cushion.Add<BlendShape>(flaps(0), flaps(1));
-  stage.kisimim = cushion;
+  parts.koltukMesh = cushion.Add<BlendShape>(flaps(0), flaps(1));
+  parts.stage.kisimim = cushion;
   Node& lining = AddPart(seat, "Lining", "lining",
                          [](Model& m) {
                            m.Box({2 * kHollowHalfWidth, 0.004f, 2 * kHollowHalfLength}, kSnow).Round(0);
                          },
                          {.position = {0, -0.006f, 0}});
-  stage.koltukAstar = lining.Require<MeshRenderer>();
-  stage.koltukAstar->castsShadow = false;
+  parts.koltukAstar = lining.Require<MeshRenderer>();
+  parts.koltukAstar->castsShadow = false;
   // A row of pieces shares the cut, each leaning back so that its front faces the camera above (tipped
   // towards it, a jar showed only its lid, a tan square); one piece alone, a toy, lies on its back in the
   // middle, larger, its face up to the camera.
   const bool alone = site.day.goodsCount == 1;
-  stage.mallar = AddGoods(
+  parts.stage.mallar = AddGoods(
       seat, site.day, alone ? kSeatGoodsAlone : kSeatGoodsInARow,
       Row(0.34f, {0, -0.07f, 0.02f}, alone ? Vec3(85, 180, 0) : Vec3(40, 180, 0), site.day.goodsCount));
   Node& seamNode = seat.AddChild("Seam");
-  stage.seam =
+  parts.seam =
       seamNode.Add<SplinePath>(std::vector<Vec3>{{0, 0.03f, -0.2f}, {0, 0.03f, 0}, {0, 0.03f, 0.2f}});
   // The camera looks back at the seat from the dashboard, so the left hand on the screen is on +x.
   // A little towards the seat's back, above the row of goods on the screen.
@@ -159,57 +173,58 @@ BorderStage& BuildSeat(const CloseUpSite& site, Node& place) {
   AddPart(solEl, "Glove", "glove", Glove,
           {.position = {kGloveOutside, 0, 0}, .euler = {0, 180, 0}, .scale = Vec3(kGloveScale)});
   AddPart(sagEl, "Glove", "glove", Glove, {.position = {-kGloveOutside, 0, 0}, .scale = Vec3(kGloveScale)});
-  stage.el3DParent = hands;
-  stage.solEl = solEl;
-  stage.sagEl = sagEl;
+  parts.el3DParent = hands;
+  parts.solEl = solEl;
+  parts.sagEl = sagEl;
   const Clip ready{
       .loop = true,
       .tracks = {Track::Scale("Hands", {{0, Vec3(0.12f)}, {0.5f, Vec3(0.13f)}, {1, Vec3(0.12f)}})}};
-  stage.koltukMeshAnimator = seat.Add<Animator>(AnimationGraph({{.name = "Ready", .clip = ready}}));
-  stage.tutorial = AddHintOnHud(site.hud, "CutHint", kTextCut, kit::HandMove::Swipe, {0, -260});
-  stage.tutorialHand = stage.tutorial->Named("Hand");
-  stage.acmaTutorial = AddHintOnHud(site.hud, "OpenHint", kTextPullOpen, kit::HandMove::Swipe, {-260, 0});
-  stage.malManager = site.collector;
+  parts.koltukMeshAnimator = seat.Add<Animator>(AnimationGraph({{.name = "Ready", .clip = ready}}));
+  parts.tutorial = AddHintOnHud(site.hud, "CutHint", kTextCut, kit::HandMove::Swipe, {0, -260});
+  parts.tutorialHand = parts.tutorial->Named("Hand");
+  parts.acmaTutorial = AddHintOnHud(site.hud, "OpenHint", kTextPullOpen, kit::HandMove::Swipe, {-260, 0});
   hands.SetActive(false);
+  stage.Configure(std::move(parts));
   return stage;
 }
 
 // ---- The gear lever
 
-BorderStage& BuildGear(const CloseUpSite& site, Node& place) {
+BorderStage& BuildGear(const CloseUpSite& site, Node& place, BorderStageSettings shared) {
   Node& gear = place.AddChild("Gear", {.euler = kUpright});
   auto& stage = place.Add<VitesAcma>();
+  VitesAcma::Settings parts{.stage = std::move(shared)};
   // The knob's rules go by heights of 3.5 to 4.5, so it lies in a frame of that scale.
   Node& knobFrame = gear.AddChild("KnobFrame", {.scale = Vec3(0.06f)});
-  stage.vitesStart = {{0, 3.5f, 0}, {0, 180, 0}};
-  stage.vitesTopuzu = AddPart(knobFrame, "Knob", "gear/knob",
+  parts.vitesStart = {{0, 3.5f, 0}, {0, 180, 0}};
+  parts.vitesTopuzu = AddPart(knobFrame, "Knob", "gear/knob",
                               [](Model& m) {
                                 m.Ball(1.1f, kRed).Sides(16);
                                 m.Dome({0.75f, 0.3f, 0.75f}, kSnow).At(0, 0.95f, 0);
                                 m.Cylinder(0.6f, 0.5f, kSilver).At(0, -1.1f, 0).Round(0.1f);
                               },
-                              {stage.vitesStart.position, stage.vitesStart.euler});
-  stage.korukStart = {};
-  stage.koruk = AddPart(knobFrame, "Boot", "gear/boot", GearBoot);
+                              {parts.vitesStart.position, parts.vitesStart.euler});
+  parts.korukStart = {};
+  parts.koruk = AddPart(knobFrame, "Boot", "gear/boot", GearBoot);
   AddPart(gear, "Well", "gear/well", GearWell);
-  stage.mallar = AddGoods(gear, site.day, 0.08f,
-                          {{{-0.045f, 0.03f, 0.02f}, {0, 160, 20}},
-                           {{0.05f, 0.03f, -0.01f}, {0, 200, -15}},
-                           {{0, 0.05f, -0.05f}, {20, 180, 0}}});
-  stage.cubukStart = {{0.16f, 0.02f, -0.02f}, {270, 0, 0}};
+  parts.stage.mallar = AddGoods(gear, site.day, 0.08f,
+                                {{{-0.045f, 0.03f, 0.02f}, {0, 160, 20}},
+                                 {{0.05f, 0.03f, -0.01f}, {0, 200, -15}},
+                                 {{0, 0.05f, -0.05f}, {20, 180, 0}}});
+  parts.cubukStart = {{0.16f, 0.02f, -0.02f}, {270, 0, 0}};
   Node& crowbarFrame = gear.AddChild("CrowbarFrame");
-  stage.kanirtmaCubugu = crowbarFrame.AddChild("Crowbar");
-  AddPart(*stage.kanirtmaCubugu, "Bar", "gear/crowbar",
+  parts.kanirtmaCubugu = crowbarFrame.AddChild("Crowbar");
+  AddPart(*parts.kanirtmaCubugu, "Bar", "gear/crowbar",
           [](Model& m) {
             m.Rod({0, 0, 0.04f}, {0, 0, 0.42f}, 0.022f, kRed).Sides(6);
             m.Tube({{0, 0, 0.05f}, {0, 0, 0}, {-0.03f, 0, -0.02f}, {-0.06f, 0, -0.02f}}, 0.018f, kSilver);
             m.Box({0.05f, 0.012f, 0.02f}, kSteel).Round(0.004f).At(-0.07f, 0, -0.02f);
           },
           {.scale = Vec3(0.55f)});
-  stage.kanirtmaCubugu->SetActive(false);
-  stage.vitesTutorial = AddHintOnHud(site.hud, "KnobHint", kTextUnscrew, kit::HandMove::Swipe, {-260, 0});
-  stage.kanirtmaTutorial = AddHintOnHud(site.hud, "CrowbarHint", kTextCrowbar, kit::HandMove::Hold, {});
-  stage.malManager = site.collector;
+  parts.kanirtmaCubugu->SetActive(false);
+  parts.vitesTutorial = AddHintOnHud(site.hud, "KnobHint", kTextUnscrew, kit::HandMove::Swipe, {-260, 0});
+  parts.kanirtmaTutorial = AddHintOnHud(site.hud, "CrowbarHint", kTextCrowbar, kit::HandMove::Hold, {});
+  stage.Configure(std::move(parts));
   return stage;
 }
 
@@ -270,19 +285,20 @@ Cover GrinderCover(HidePoint place) {
           .hollowBehind = false};
 }
 
-BorderStage& BuildGrinderCover(const CloseUpSite& site, Node& place) {
+BorderStage& BuildGrinderCover(const CloseUpSite& site, Node& place, BorderStageSettings shared) {
   auto& stage = place.Add<CanavarManager>();
   const Cover cover = GrinderCover(site.day.hidePoint);
   if (cover.hollowBehind)
     AddPart(place, "Cavity", "hub-hollow",
             [](Model& m) { m.Cylinder(0.16f, 0.004f, kCavity).Turn(90, 0, 0).Round(0); });
-  stage.kapak = AddPart(place, "Cover", cover.key, cover.make);
-  stage.kapakPos = {};
-  stage.kapakPosToGo = cover.offTo;
-  stage.cuttingPath = place.AddChild("Cut").Add<SplinePath>(cover.cut);
-  stage.mallar = AddGoods(place, site.day, cover.goodsSize, cover.goods);
-  stage.tutorial = AddHintOnHud(site.hud, "GrinderHint", kTextGrinder, kit::HandMove::Hold, {});
-  stage.malManager = site.collector;
+  CanavarManager::Settings parts{.stage = std::move(shared),
+                                 .kapak = AddPart(place, "Cover", cover.key, cover.make),
+                                 .kapakPos = {},
+                                 .kapakPosToGo = cover.offTo};
+  parts.cuttingPath = place.AddChild("Cut").Add<SplinePath>(cover.cut);
+  parts.stage.mallar = AddGoods(place, site.day, cover.goodsSize, cover.goods);
+  parts.tutorial = AddHintOnHud(site.hud, "GrinderHint", kTextGrinder, kit::HandMove::Hold, {});
+  stage.Configure(std::move(parts));
   return stage;
 }
 
@@ -308,13 +324,14 @@ Panel PanelOf(HidePoint place, Color paint) {
   }
 }
 
-BorderStage& BuildCrowbarCover(const CloseUpSite& site, Node& place, Color paint) {
+BorderStage& BuildCrowbarCover(const CloseUpSite& site, Node& place, BorderStageSettings shared,
+                               Color paint) {
   auto& stage = place.Add<KanirtmaManager>();
-  stage.settings = site.day.crowbar;
+  KanirtmaManager::Settings parts{.stage = std::move(shared), .crowbar = site.day.crowbar};
   const Panel panel = PanelOf(site.day.hidePoint, paint);
   // The cover turns about its lower edge, which is its frame's x axis.
-  stage.kapakStart = {{0, -panel.size.y / 2, 0.004f}, {}};
-  Node& hinge = place.AddChild("Hinge", {stage.kapakStart.position});
+  parts.kapakStart = {{0, -panel.size.y / 2, 0.004f}, {}};
+  Node& hinge = place.AddChild("Hinge", {parts.kapakStart.position});
   AddPart(hinge, "Panel", panel.key, [panel](Model& m) {
     m.Box(panel.size, panel.color)
         .Round(std::min(panel.size.z * 0.45f, 0.03f))
@@ -330,9 +347,9 @@ BorderStage& BuildCrowbarCover(const CloseUpSite& site, Node& place, Color paint
         .Repeat(2, {panel.size.x - 5 * screw, 0, 0})
         .Repeat(2, {0, panel.size.y - 5 * screw, 0});
   });
-  stage.kapak = hinge;
+  parts.kapak = hinge;
   // Prised off, it is set aside beyond the place's edge, out of the camera's way to the goods.
-  stage.kapakPosToGo = stage.kapakStart.position + Vec3(panel.size.x + 0.3f, -0.1f, 0.15f);
+  parts.kapakPosToGo = parts.kapakStart.position + Vec3(panel.size.x + 0.3f, -0.1f, 0.15f);
   // The hollow reaches out beyond the panel, so that a dark seam rings it.
   AddPart(place, "Cavity", panel.key + "/hollow",
           [panel](Model& m) {
@@ -340,7 +357,7 @@ BorderStage& BuildCrowbarCover(const CloseUpSite& site, Node& place, Color paint
           },
           {.position = {0, 0, 0.002f}});
   const float size = std::min(panel.size.y * 0.8f, 0.45f);
-  stage.mallar =
+  parts.stage.mallar =
       site.day.goods == kStowaway
           ? AddStowaway(place, -panel.size.y / 2, site.collector)
           : AddGoods(place, site.day, size,
@@ -349,9 +366,9 @@ BorderStage& BuildCrowbarCover(const CloseUpSite& site, Node& place, Color paint
   // bar there would be hidden in it, so it prises the lid at its upper edge.
   const float edge =
       site.day.hidePoint == HidePoint::Gogus ? panel.size.y / 2 + 0.02f : -panel.size.y / 2 - 0.02f;
-  stage.cubukStart = {{panel.size.x * 0.3f, edge, 0.06f}, {270, 0, 0}};
-  stage.tutorial = AddHintOnHud(site.hud, "CrowbarHint", kTextCrowbar, kit::HandMove::Hold, {});
-  stage.malManager = site.collector;
+  parts.cubukStart = {{panel.size.x * 0.3f, edge, 0.06f}, {270, 0, 0}};
+  parts.tutorial = AddHintOnHud(site.hud, "CrowbarHint", kTextCrowbar, kit::HandMove::Hold, {});
+  stage.Configure(std::move(parts));
   return stage;
 }
 
@@ -370,24 +387,15 @@ Node& HidingPlace(Vehicle& car, HidePoint place, Vec3 shift, bool leftSide) {
 
 BorderStage& BuildCloseUp(const CloseUpSite& site, FoundItem& item) {
   Node& place = HidingPlace(site.car, site.day.hidePoint, site.day.shift, site.day.leftSide);
-  BorderStage* stage = nullptr;
+  BorderStageSettings shared = SharedSettings(site, place, item);
   switch (site.day.kind) {
-    case StageKind::KoltukKesme: stage = &BuildSeat(site, place); break;
-    case StageKind::VitesAcma: stage = &BuildGear(site, place); break;
-    case StageKind::CanavarManager: stage = &BuildGrinderCover(site, place); break;
+    case StageKind::KoltukKesme: return BuildSeat(site, place, std::move(shared));
+    case StageKind::VitesAcma: return BuildGear(site, place, std::move(shared));
+    case StageKind::CanavarManager: return BuildGrinderCover(site, place, std::move(shared));
     case StageKind::KanirtmaManager:
-      stage = &BuildCrowbarCover(site, place, site.car.Renderer().Slot(0).color);
-      break;
+      return BuildCrowbarCover(site, place, std::move(shared), site.car.Renderer().Slot(0).color);
   }
-  stage->cam = site.camera;
-  SetViews(*stage, place, site.day, item);
-  // A close-up in the cabin is come to by the front window on the side that the camera comes from.
-  if (InsideTheCar(site.car, item.camPosition)) {
-    stage->wayIn = [car = Handle(site.car)](Vec3 from) -> std::optional<Vec3> {
-      return FrontWindow(*car, car->GetNode().ToLocal(from).x > 0 ? 1 : -1);
-    };
-  }
-  return *stage;
+  throw std::invalid_argument("no close-up of that kind");
 }
 
 void FitCrowbar(Node& crowbar, HidePoint place) {
