@@ -44,10 +44,10 @@ void CanavarTool::Init(SplinePath& path, Node& cover, float endDistance, Vec3 co
   _borderStage = stage;
   _checkController = controller;
   _camTitresimTween.Kill();
-  for (const Handle<Node>& part : canavarSpinObjs) part->SetActive(false);
-  canavarSpinAnimator->SetEnabled(false);
-  kanirtmaCubugu->SetActive(true);
-  path.Place(*kanirtmaCubugu, 0);
+  for (const Handle<Node>& part : settings.canavarSpinObjs) part->SetActive(false);
+  settings.canavarSpinAnimator->SetEnabled(false);
+  settings.kanirtmaCubugu->SetActive(true);
+  path.Place(*settings.kanirtmaCubugu, 0);
   _isDown = false;
   stage.SetSection(StageSection::Cikarma);
   _isActive = true;
@@ -66,7 +66,7 @@ void CanavarTool::OnUpdate() {
   _firstTouch = false;
   if (Pointer::IsHeld() && _isDown) {
     distanceTravelled = std::min(distanceTravelled + kCutSpeed * Time::Delta(), _pathDistanceEndPoint);
-    _path->Place(*kanirtmaCubugu, distanceTravelled);
+    _path->Place(*settings.kanirtmaCubugu, distanceTravelled);
     if (distanceTravelled >= _pathDistanceEndPoint) return CoverOff();
   }
   if (Pointer::WentUp()) StopSpinning();
@@ -74,19 +74,20 @@ void CanavarTool::OnUpdate() {
 
 void CanavarTool::StartSpinning() {
   _isDown = true;
-  canavarSpinAnimator->SetEnabled(true);
-  for (const Handle<Node>& part : canavarSpinObjs) part->SetActive(true);
-  _camTitresimTween = tween::ShakePosition(*cam, Vec3(kShakeStrength), kShakeSeconds, {.vibrato = 10})
-                          .SetEase(Ease::Linear)
-                          .SetLoops(kForever);
+  settings.canavarSpinAnimator->SetEnabled(true);
+  for (const Handle<Node>& part : settings.canavarSpinObjs) part->SetActive(true);
+  _camTitresimTween =
+      tween::ShakePosition(*settings.cam, Vec3(kShakeStrength), kShakeSeconds, {.vibrato = 10})
+          .SetEase(Ease::Linear)
+          .SetLoops(kForever);
   SoundManager::PlaySeries(WhichSound::Grinder, kGrinderSoundGate);
 }
 
 void CanavarTool::StopSpinning() {
   SoundManager::Stop(WhichSound::Grinder);
   _isDown = false;
-  canavarSpinAnimator->SetEnabled(false);
-  for (const Handle<Node>& part : canavarSpinObjs) part->SetActive(false);
+  settings.canavarSpinAnimator->SetEnabled(false);
+  for (const Handle<Node>& part : settings.canavarSpinObjs) part->SetActive(false);
   _camTitresimTween.Kill();
 }
 
@@ -96,9 +97,9 @@ void CanavarTool::CoverOff() {
   stage.SetSection(StageSection::None);
   _isDown = false;
   if (Node* hint = stage.Tutorial()) hint->SetActive(false);
-  kanirtmaCubugu->SetActive(false);
+  settings.kanirtmaCubugu->SetActive(false);
   _camTitresimTween.Kill();
-  malManager->CoverOff(stage, *_kapak, _kapakPosToGo, _checkController->checkStage().item.isHarmful);
+  settings.malManager->CoverOff(stage, *_kapak, _kapakPosToGo, _checkController->checkStage().item.isHarmful);
 }
 
 }  // namespace kestrow::BorderCheck

@@ -43,11 +43,17 @@ class CanavarManager final : public BorderStage {
 /// The angle grinder, on the opening tool's object: it spins, sparks and shakes the camera while held.
 class CanavarTool final : public Component {
  public:
-  Handle<Node> kanirtmaCubugu;  ///< The grinder's model.
-  Handle<Node> cam;
-  Handle<Animator> canavarSpinAnimator;
-  std::vector<Handle<Node>> canavarSpinObjs;  ///< The disc and its sparks.
-  Handle<MalManager> malManager;
+  /// What the scene gives once it has built the grinder; the handles are the scene's.
+  struct Settings {
+    Handle<Node> kanirtmaCubugu;                ///< The grinder's model.
+    Handle<Node> cam;                           ///< The level camera's node, which it shakes.
+    Handle<Animator> canavarSpinAnimator;       ///< Spins the disc.
+    std::vector<Handle<Node>> canavarSpinObjs;  ///< The disc and its sparks.
+    Handle<MalManager> malManager;              ///< Takes the cover off and starts the collection.
+  };
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void Init(SplinePath& path, Node& cover, float endDistance, Vec3 coverTarget, BorderStage& stage,
             BorderCheckController& controller);

@@ -41,7 +41,7 @@ void KanirtmaTool::Init(const Job& job, BorderStage& stage, BorderCheckControlle
   _borderStage = stage;
   _checkController = controller;
   _isActive = true;
-  Node& crowbar = *kanirtmaCubugu;
+  Node& crowbar = *settings.kanirtmaCubugu;
   SlideCrowbarIn(crowbar, job.cubukStart.position).SetDelay(kSlideAfter).OnComplete([stage = Handle(stage)] {
     if (!stage) return;
     stage->SetMechanicReady(true);
@@ -59,7 +59,7 @@ void KanirtmaTool::OnUpdate() {
       !_borderStage->IsMechanicReady() || _borderStage->Section() != StageSection::Cikarma)
     return;
   if (Pointer::WentDown()) {
-    _kanirtmaStartRot = kanirtmaCubugu->LocalEuler();
+    _kanirtmaStartRot = settings.kanirtmaCubugu->LocalEuler();
     _kapakStartRot = job_.kapak->LocalEuler();
     _mouseStartPos = Pointer::Position();
     _isDown = true;
@@ -91,9 +91,9 @@ void KanirtmaTool::Rock() {
     artisAmount = s.kanirtmaMiktari;
     carpan = -carpan;
   }
-  const Vec3 current = kanirtmaCubugu->LocalEuler();
-  kanirtmaCubugu->SetLocalEuler(aboutX ? Vec3(angle, current.y, current.z)
-                                       : Vec3(current.x, angle, current.z));
+  const Vec3 current = settings.kanirtmaCubugu->LocalEuler();
+  settings.kanirtmaCubugu->SetLocalEuler(aboutX ? Vec3(angle, current.y, current.z)
+                                                : Vec3(current.x, angle, current.z));
   const float swing = std::abs(artisAmount) / s.artisAmountFactors.y;
   const float limit = s.maxAngleEk + s.kapakMaxAngleMiktari;
   bool done = false;
@@ -117,9 +117,10 @@ void KanirtmaTool::CoverOff() {
   SoundManager::Stop(WhichSound::Kanirtma);
   BorderStage& stage = *_borderStage;
   stage.SetMechanicReady(false);
-  kanirtmaCubugu->SetActive(false);
+  settings.kanirtmaCubugu->SetActive(false);
   stage.SetSection(StageSection::None);
-  malManager->CoverOff(stage, *job_.kapak, job_.kapakPosToGo, _checkController->checkStage().item.isHarmful);
+  settings.malManager->CoverOff(stage, *job_.kapak, job_.kapakPosToGo,
+                                _checkController->checkStage().item.isHarmful);
 }
 
 }  // namespace kestrow::BorderCheck

@@ -39,9 +39,15 @@ class KanirtmaManager final : public BorderStage {
 /// The crowbar, on the opening tool's object. It slides in under the cover and then rocks while held.
 class KanirtmaTool final : public Component {
  public:
-  Handle<Node> kanirtmaCubugu;  ///< The crowbar's model.
-  Handle<Node> cam;
-  Handle<MalManager> malManager;
+  /// What the scene gives once it has built the crowbar; the handles are the scene's.
+  struct Settings {
+    Handle<Node> kanirtmaCubugu;    ///< The crowbar's model.
+    Handle<Node> cam;               ///< The level camera's node.
+    Handle<MalManager> malManager;  ///< Takes the cover off and starts the collection.
+  };
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   /// What the stage hands over: its cover and how it is prised.
   struct Job {

@@ -414,44 +414,43 @@ OpeningTools BuildOpeningTools(Node& root, Node& crowbarFrame, Node& camera, Mal
   Node& blade = AddPart(tools, "Blade", "blade", BoxCutter);
   Node& grinderNode = tools.AddChild("Grinder");
   auto& grinder = grinderNode.Add<CanavarTool>();
-  grinder.cam = camera;
-  grinder.malManager = collector;
-  grinder.kanirtmaCubugu = grinderNode.AddChild("Model");
-  AddPart(*grinder.kanirtmaCubugu, "Body", "grinder/body", [](Model& m) {
+  Node& grinderModel = grinderNode.AddChild("Model");
+  AddPart(grinderModel, "Body", "grinder/body", [](Model& m) {
     m.Cylinder(0.045f, 0.22f, kOrange).Turn(0, 0, 90).At(0.15f, 0.06f, 0).Round(0.02f);
     m.Cylinder(0.03f, 0.12f, kCharcoal).Turn(0, 0, 90).At(0.32f, 0.06f, 0).Round(0.015f);
     m.Cylinder(0.085f, 0.02f, kSteel).At(0, 0.02f, 0).Round(0);
   });
-  Node& disc = AddPart(*grinder.kanirtmaCubugu, "Disc", "grinder/disc", [](Model& m) {
+  AddPart(grinderModel, "Disc", "grinder/disc", [](Model& m) {
     m.Cylinder(0.075f, 0.012f, kSilver).Round(0).Sides(16);
     m.Box({0.14f, 0.013f, 0.01f}, kCharcoal).Round(0);
   });
-  const Clip spin{
+  const Clip spinning{
       .loop = true,
       .tracks = {Track::Turn("Disc", {{0, {}, Ease::Linear}, {0.15f, {0, 360, 0}, Ease::Linear}})}};
-  grinder.canavarSpinAnimator =
-      grinder.kanirtmaCubugu->Add<Animator>(AnimationGraph({{.name = "Spin", .clip = spin}}));
-  Node& sparks = grinder.kanirtmaCubugu->AddChild("Sparks");
+  auto& spin = grinderModel.Add<Animator>(AnimationGraph({{.name = "Spin", .clip = spinning}}));
+  Node& sparks = grinderModel.AddChild("Sparks");
   AddEffect(sparks, Effect::Twinkle, {.scale = Vec3(0.3f)}, EffectStart::OnEnable);
-  grinder.canavarSpinObjs = {sparks};
   Node& crowbarNode = crowbarFrame.AddChild("Crowbar");
   auto& crowbar = crowbarNode.Add<KanirtmaTool>();
-  crowbar.cam = camera;
-  crowbar.malManager = collector;
-  crowbar.kanirtmaCubugu = crowbarNode.AddChild("Model");
+  Node& crowbarModel = crowbarNode.AddChild("Model");
   // Held at the rules' angle of about 270 degrees, the bar would stand straight up across the cover; tipped
   // so, its claw is under the cover's edge and its shaft comes down and out towards the camera, as one holds
   // a crowbar to prise.
-  AddPart(*crowbar.kanirtmaCubugu, "Bar", "crowbar",
+  AddPart(crowbarModel, "Bar", "crowbar",
           [](Model& m) {
             m.Rod({0, 0, 0}, {0, 0, 0.75f}, 0.018f, kRed);
             m.Rod({0, 0, 0}, {0, -0.05f, -0.04f}, 0.016f, kSilver);
             m.Rod({0, 0, 0.75f}, {0, 0.06f, 0.8f}, 0.016f, kSilver);
           },
           {.euler = {135, 0, 0}});
-  crowbar.kanirtmaCubugu->SetActive(false);
-  grinder.kanirtmaCubugu->SetActive(false);
-  (void)disc;
+  crowbarModel.SetActive(false);
+  grinderModel.SetActive(false);
+  grinder.Configure({.kanirtmaCubugu = grinderModel,
+                     .cam = camera,
+                     .canavarSpinAnimator = spin,
+                     .canavarSpinObjs = {sparks},
+                     .malManager = collector});
+  crowbar.Configure({.kanirtmaCubugu = crowbarModel, .cam = camera, .malManager = collector});
   return {blade, grinderNode, crowbarNode};
 }
 
