@@ -64,7 +64,8 @@ class BreathTestTest : public PlayFixture {
       if (!Ui().ButtonsShown() || std::exchange(judged_, &passenger) == &passenger) return;
       SCOPED_TRACE(passenger.GetNode().name);
       EXPECT_EQ(analyser.meter.parts.dizzyMeterAnimator->CurrentState(), drunk ? "Red" : "Green");
-      EXPECT_EQ(level->settings.talkBubble->talktText->Text(), Localizator::Localize(passenger.talkID));
+      EXPECT_EQ(level->settings.talkBubble->talktText->Text(),
+                Localizator::Localize(passenger.settings.talkID));
       ++judged;
     });
   }
@@ -194,7 +195,7 @@ TEST_F(BreathTestTest, TheFirstTapStartsTheQueueAndHidesTheHintAndLaterTapsDoNot
   Open(0);
   for (const Handle<AirPortCharacter>& passenger : Level().settings.tmpLevelChars) {
     const Figure& figure = passenger->GetNode().Require<Figure>();
-    EXPECT_EQ(passenger->headAnimator.Get(), &figure.FaceAnimator()) << "the head's animator is the face's";
+    EXPECT_EQ(passenger->headAnimator().Get(), &figure.FaceAnimator()) << "the head's animator is the face's";
   }
   EXPECT_TRUE(Ui().settings.tutorial->IsActive());
   EXPECT_FALSE(Level().IsGameOn());
@@ -206,7 +207,7 @@ TEST_F(BreathTestTest, TheFirstTapStartsTheQueueAndHidesTheHintAndLaterTapsDoNot
   const auto slots = [] {
     std::vector<int> slots;
     for (const Handle<AirPortCharacter>& passenger : Level().settings.tmpLevelChars)
-      slots.push_back(passenger->currentQueuePositions);
+      slots.push_back(passenger->currentQueuePositions());
     return slots;
   };
   EXPECT_THAT(slots(), ElementsAre(0, 1, 2));

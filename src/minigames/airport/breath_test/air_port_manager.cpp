@@ -108,27 +108,28 @@ void AirPortManager::ArrestPassenger(AirPortCharacter& passenger) {
   const bool right = Judge(passenger, true);
   judged.Fire(passenger, true);
   settings.dizzyMeter->SetActiveness(false);
-  settings.airportArrestAnimationController->PlayNext({.body = passenger.animator, .rig = passenger.charRig});
-  if (LostByWrongs()) return EndGame(false, passenger.drunkNess);
-  After(kNextAfterArrest, [this, drunkness = passenger.drunkNess] {
+  settings.airportArrestAnimationController->PlayNext(
+      {.body = passenger.animator(), .rig = passenger.charRig()});
+  if (LostByWrongs()) return EndGame(false, passenger.settings.drunkNess);
+  After(kNextAfterArrest, [this, drunkness = passenger.settings.drunkNess] {
     settings.queManager->MoveCharacters();
     settings.uiManager->SetCurrentTopUI();
     if (AllDecided()) EndGame(level_.Passed(), drunkness);
   });
-  if (right && passenger.isWanted) LevelSkeleton::Captured(passenger.wantedPersonID);
+  if (right && passenger.settings.isWanted) LevelSkeleton::Captured(passenger.settings.wantedPersonID);
 }
 
 // A let-go that loses leaves the passenger standing at the analyser.
 void AirPortManager::LetGoPassenger(AirPortCharacter& passenger) {
   Judge(passenger, false);
   judged.Fire(passenger, false);
-  if (LostByWrongs()) return EndGame(false, passenger.drunkNess);
+  if (LostByWrongs()) return EndGame(false, passenger.settings.drunkNess);
   MovePassengerOutScreen(passenger);
   // The analyser stays up for the next passenger, but not the verdict of the one who leaves.
   settings.dizzyMeter->meter.ClearVerdict();
   settings.queManager->MoveCharacters();
   settings.uiManager->SetCurrentTopUI();
-  if (AllDecided()) EndGame(level_.Passed(), passenger.drunkNess);
+  if (AllDecided()) EndGame(level_.Passed(), passenger.settings.drunkNess);
 }
 
 void AirPortManager::MovePassengerOutScreen(AirPortCharacter& passenger) {

@@ -18,7 +18,7 @@ void AirPortQueManager::SetQueue(const std::vector<Handle<AirPortCharacter>>& da
   temporaryCharArray_ = day;
   for (int i = 0; i < std::ssize(day); ++i) {
     AirPortCharacter& passenger = *day[i];
-    passenger.currentQueuePositions = i + 1;
+    passenger.StandAt(i + 1);
     SetCharPosition(passenger.GetNode(), i + 1);
     passenger.GetNode().SetActive(true);
   }
@@ -34,11 +34,11 @@ void AirPortQueManager::MoveCharacters() {
   float delay = 0;
   Handle<AirPortCharacter> leaving;
   for (const Handle<AirPortCharacter>& passenger : temporaryCharArray_) {
-    if (passenger->currentQueuePositions == 0) {
+    if (passenger->currentQueuePositions() == 0) {
       leaving = passenger;
       continue;
     }
-    MoveCharacterToPosition(*passenger, passenger->currentQueuePositions - 1, delay);
+    MoveCharacterToPosition(*passenger, passenger->currentQueuePositions() - 1, delay);
     delay += kStagger;
   }
   std::erase(temporaryCharArray_, leaving);
@@ -47,7 +47,7 @@ void AirPortQueManager::MoveCharacters() {
 
 // The walk starts with the move, so that nobody treads on the spot while the one ahead sets off.
 void AirPortQueManager::MoveCharacterToPosition(AirPortCharacter& passenger, int toPoint, float delayTime) {
-  passenger.currentQueuePositions = toPoint;
+  passenger.StandAt(toPoint);
   const Pose& place = queuePositions.at(toPoint);
   Node& node = passenger.GetNode();
   tween::Move(node, place.position, kStepSeconds)

@@ -42,7 +42,7 @@ void AirPortDizzyMeterManager::MoveToMouth() {
   tween::Value(body, 0, 1, kTravelSeconds,
                [this, start](float v) {
                  if (!currentChar_) return;
-                 const Vec3 mouth = currentChar_->mouthPosition->Position();
+                 const Vec3 mouth = currentChar_->mouthPosition().Position();
                  meter.Moving().SetPosition(start + Clamp01(v) * (mouth - start));
                })
       .SetDelay(kSetOffAfter)

@@ -41,8 +41,7 @@ Handle<AirPortCharacter> AddPassenger(Node& parent, const PassengerData& data, N
   GiveFace(figure);
   AddLookAt(figure, camera).limit = kLookLimit;
   figure.GetNode().SetActive(false);
-  auto& passenger = figure.GetNode().Add<AirPortCharacter>();
-  passenger.SetData(data);
+  auto& passenger = figure.GetNode().Add<AirPortCharacter>(AirPortCharacter::Settings::Of(data));
   passenger.SetAtt();
   return passenger;
 }
