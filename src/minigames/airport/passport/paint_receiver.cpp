@@ -18,7 +18,7 @@ void PaintReceiver::OnCreate() {
 }
 
 void PaintReceiver::ResetColor() {
-  m_CurrentTexture = Bitmap(m_Width, m_Height, m_InitialColor);
+  m_CurrentTexture = Bitmap(settings.m_Width, settings.m_Height, settings.m_InitialColor);
   m_NewTexture = std::make_shared<kestrow::Texture>(m_CurrentTexture, TextureOptions{.smooth = false});
   InitializePaintedPixels();
   if (auto* mesh = GetNode().Get<MeshRenderer>()) mesh->Slot(0).texture = m_NewTexture;
@@ -27,14 +27,14 @@ void PaintReceiver::ResetColor() {
 }
 
 void PaintReceiver::InitializePaintedPixels() {
-  m_PaintedPixels.assign(std::size_t(m_Width) * m_Height, false);
+  m_PaintedPixels.assign(std::size_t(settings.m_Width) * settings.m_Height, false);
 }
 
 void PaintReceiver::CreateSplash(Vec2 uv, float distance, float /*strength*/) { PaintOver(uv, distance); }
 
 void PaintReceiver::DrawLine(Vec2 startUV, Vec2 endUV, float distance, float /*strength*/, float spacing) {
-  const float dx = std::abs(endUV.x - startUV.x) * m_Width;
-  const float dy = std::abs(endUV.y - startUV.y) * m_Height;
+  const float dx = std::abs(endUV.x - startUV.x) * settings.m_Width;
+  const float dy = std::abs(endUV.y - startUV.y) * settings.m_Height;
   const int stamps = static_cast<int>(std::floor(std::sqrt(dx * dx + dy * dy) / distance / spacing)) + 1;
   for (int i = 0; i <= stamps; ++i) {
     PaintOver(startUV + (endUV - startUV) * std::clamp(float(i) / stamps, 0.0f, 1.0f), distance);
@@ -45,14 +45,14 @@ void PaintReceiver::DrawLine(Vec2 startUV, Vec2 endUV, float distance, float /*s
 }
 
 void PaintReceiver::PaintOver(Vec2 uv, float distance) {
-  const float x = uv.x * m_Width;
-  const float y = uv.y * m_Height;
-  const Pixel paint = ToPixel(resultColor);
+  const float x = uv.x * settings.m_Width;
+  const float y = uv.y * settings.m_Height;
+  const Pixel paint = ToPixel(resultColor_);
   for (int row = RoundToEven(y - distance); row <= RoundToEven(y + distance); ++row) {
     for (int column = RoundToEven(x - distance); column <= RoundToEven(x + distance); ++column) {
       if (!m_CurrentTexture.Contains(column, row)) continue;
       m_CurrentTexture.At(column, row) = paint;
-      m_PaintedPixels[std::size_t(row) * m_Width + column] = true;
+      m_PaintedPixels[std::size_t(row) * settings.m_Width + column] = true;
     }
   }
   m_Dirty = true;
@@ -63,17 +63,18 @@ int PaintReceiver::PaintedCount() const {
 }
 
 void PaintReceiver::ChangePaintedColor(Color color) {
-  resultColor = color;
+  resultColor_ = color;
   m_Dirty = true;
 }
 
 // Once a frame, after everything that may have painted.
 void PaintReceiver::OnLateUpdate() {
   if (!m_Dirty || !m_NewTexture) return;
-  const Pixel paint = ToPixel(resultColor);
-  for (int row = 0; row < m_Height; ++row) {
-    for (int column = 0; column < m_Width; ++column) {
-      if (m_PaintedPixels[std::size_t(row) * m_Width + column]) m_CurrentTexture.At(column, row) = paint;
+  const Pixel paint = ToPixel(resultColor_);
+  for (int row = 0; row < settings.m_Height; ++row) {
+    for (int column = 0; column < settings.m_Width; ++column) {
+      if (m_PaintedPixels[std::size_t(row) * settings.m_Width + column])
+        m_CurrentTexture.At(column, row) = paint;
     }
   }
   m_NewTexture->Write(m_CurrentTexture, 0, 0);

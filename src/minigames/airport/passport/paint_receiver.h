@@ -14,10 +14,15 @@ namespace kestrow::Passport {
 /// face). The first stroke since a reset is the player's mark.
 class PaintReceiver final : public Component {
  public:
-  int m_Width = 28;  ///< Texels; taken at each reset.
-  int m_Height = 28;
-  Color resultColor = kBlack;     ///< The paint.
-  Color m_InitialColor = kWhite;  ///< The blank surface; clear for a layer over something to read.
+  /// What the scene gives as it adds the surface; none of it changes.
+  struct Settings {
+    int m_Width = 28;  ///< Texels, across and up; the texture is made anew at each reset.
+    int m_Height = 28;
+    Color resultColor = kBlack;     ///< The paint at the start; `ChangePaintedColor` changes it.
+    Color m_InitialColor = kWhite;  ///< The blank surface; clear for a layer over something to read.
+  };
+  explicit PaintReceiver(Settings given) : settings(given), resultColor_(given.resultColor) {}
+  Settings settings;
 
   /// With the texture, after each upload.
   Event<const SharedTexture&> OnUpdatedTexture;
@@ -38,11 +43,14 @@ class PaintReceiver final : public Component {
   /// Every painted texel takes the colour at the next refresh.
   void ChangePaintedColor(Color color);
   const SharedTexture& Texture() const { return m_NewTexture; }
+  /// The paint as it stands.
+  Color resultColor() const { return resultColor_; }
 
  private:
   void OnCreate() override;
   void OnLateUpdate() override;
 
+  Color resultColor_;
   SharedTexture m_NewTexture;
   Bitmap m_CurrentTexture;
   std::vector<bool> m_PaintedPixels;

@@ -79,10 +79,8 @@ PassportParts BuildPassport(Node& parent) {
   hint.SetActive(false);
 
   MeshRenderer& layer = AddPaintLayer(node);
-  auto& paint = layer.GetNode().Add<PaintReceiver>();
-  paint.m_InitialColor = kClear;
-  paint.resultColor = kPenInk;
-  paint.ResetColor();
+  auto& paint = layer.GetNode().Add<PaintReceiver>(
+      PaintReceiver::Settings{.resultColor = kPenInk, .m_InitialColor = kClear});
   return {node, photo, labels, values, paint, hint, hintText};
 }
 
