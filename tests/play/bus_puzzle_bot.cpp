@@ -34,11 +34,12 @@ class BusPuzzleBot final : public Bot {
   PuzzleCar* Next() const {
     const PuzzleMan* head = Line().FirstPeople();
     if (!head) return nullptr;
-    if (!WantsToWin()) return FrontBusNotOf(head->puzzleColor);
+    if (!WantsToWin()) return FrontBusNotOf(head->settings.puzzleColor);
     for (const Handle<PuzzleCar>& parked : Park().puzzleCars()) {
-      if (parked && parked->settings.puzzleColor == head->puzzleColor && !parked->IsFull()) return nullptr;
+      if (parked && parked->settings.puzzleColor == head->settings.puzzleColor && !parked->IsFull())
+        return nullptr;
     }
-    PuzzleCar* wanted = Waiting(head->puzzleColor);
+    PuzzleCar* wanted = Waiting(head->settings.puzzleColor);
     if (!wanted) return nullptr;
     PuzzleCar* ahead = InFrontOf(*wanted);
     return ahead ? ahead : wanted;

@@ -81,7 +81,7 @@ TEST_F(BusPuzzleTest, FillingTheBaysWithTheWrongBusesStopsPlayForGood) {
   driver.PlayFor(Goal::Lose, 25);
   EXPECT_EQ(BaysHeld(), 3);
   ASSERT_NE(Line().FirstPeople(), nullptr);
-  const PuzzleColor head = Line().FirstPeople()->puzzleColor;
+  const PuzzleColor head = Line().FirstPeople()->settings.puzzleColor;
   for (const Handle<PuzzleCar>& parked : Park().puzzleCars()) EXPECT_NE(parked->settings.puzzleColor, head);
   EXPECT_EQ(Line().CurrentPassenger(), 24);
   driver.Wait(10);

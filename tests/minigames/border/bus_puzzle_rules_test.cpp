@@ -62,9 +62,8 @@ class BusPuzzleRules : public EngineFixture {
     std::vector<std::function<PuzzleMan&(Node&)>> makers;
     for (int color = 0; color < kPuzzleColors; ++color) {
       makers.emplace_back([color](Node& holder) -> PuzzleMan& {
-        auto& man = holder.AddChild("Person").Add<PuzzleMan>();
-        man.puzzleColor = static_cast<PuzzleColor>(color);
-        return man;
+        return holder.AddChild("Person").Add<PuzzleMan>(
+            PuzzleMan::Settings{.puzzleColor = static_cast<PuzzleColor>(color)});
       });
     }
     return makers;
@@ -200,7 +199,7 @@ TEST_F(BusPuzzleRules, TwoBusesBoardEightOfNineAndAFullBusFreesItsOwnBayOnce) {
   EXPECT_EQ(first.CurrentStorage(), 4);
   EXPECT_EQ(second.CurrentStorage(), 4);
   EXPECT_EQ(line->CurrentPassenger(), 3);
-  EXPECT_EQ(line->FirstPeople()->puzzleColor, PuzzleColor::Blue);
+  EXPECT_EQ(line->FirstPeople()->settings.puzzleColor, PuzzleColor::Blue);
 
   for (int seat = 0; seat < 4; ++seat) first.GetPassenger();
   RunSeconds(0.6f);

@@ -37,7 +37,7 @@ Routine PuzzleMan::RunWay(Handle<PuzzleCar> bus) {
   After(kRunSeconds, [this] { GetNode().Destroy(); });
   co_await Seconds(kStepEvery);
   while (bus && Distance(node.Position(), bus->GetNode().Position()) >= kArrived) {
-    node.SetPosition(node.Position() + facing * fSpeed);
+    node.SetPosition(node.Position() + facing * settings.fSpeed);
     co_await Seconds(kStepEvery);
   }
 }
@@ -47,8 +47,8 @@ Routine PuzzleMan::GetPosition(Vec3 /*localNewPosition*/) {
   co_await Seconds(kStepAfter);
   Node& node = GetNode();
   node.SetLocalEuler({0, kStepYaw, 0});
-  for (float remaining = kStepWay; remaining > kStepsDone; remaining -= dstDivider) {
-    node.SetLocalPosition(node.LocalPosition() + node.LocalRotation() * kForward * fSpeed);
+  for (float remaining = kStepWay; remaining > kStepsDone; remaining -= settings.dstDivider) {
+    node.SetLocalPosition(node.LocalPosition() + node.LocalRotation() * kForward * settings.fSpeed);
     co_await Seconds(kStepEvery);
   }
   Play("Idle");
@@ -57,7 +57,7 @@ Routine PuzzleMan::GetPosition(Vec3 /*localNewPosition*/) {
 }
 
 void PuzzleMan::Play(std::string_view state) {
-  if (animator && animator->HasState(state)) animator->CrossFade(state, 0.1f);
+  if (settings.animator && settings.animator->HasState(state)) settings.animator->CrossFade(state, 0.1f);
 }
 
 }  // namespace kestrow::BusPuzzle

@@ -12,11 +12,18 @@ class PuzzleTransferManager;
 /// colour, boarding whichever bus it reaches first, or vanishing 1.5 s after it set off.
 class PuzzleMan final : public Component {
  public:
-  PuzzleColor puzzleColor = PuzzleColor::Blue;
-  float fSpeed = 0.2f;      ///< Distance a step.
-  float dstDivider = 0.2f;  ///< What a step takes off the way still to go.
-  Handle<Animator> animator;
-  Handle<PuzzleTransferManager> puzzleParkManager;  ///< The scene's boarding check.
+  /// What the scene gives as it makes the person; none of it changes.
+  struct Settings {
+    PuzzleColor puzzleColor = PuzzleColor::Blue;  ///< The buses that it boards.
+    float fSpeed = 0.2f;                          ///< Distance a step, in world units, 50 steps a second.
+    float dstDivider = 0.2f;                      ///< What a step takes off the way still to go, of 1.
+    Handle<Animator> animator;  ///< Its body's, with "Idle" and "Run"; left out, it does not animate.
+  };
+  explicit PuzzleMan(Settings given) : settings(std::move(given)) {}
+  Settings settings;
+  /// The scene's boarding check, which the line hands it as it joins; left out, the last of the queue starts
+  /// none.
+  Handle<PuzzleTransferManager> puzzleParkManager;
 
   /// Its place `index` in a queue of `peopleLeft`; the last in the queue starts a boarding check.
   void CheckLastMan(int peopleLeft, int index);

@@ -18,7 +18,7 @@ Routine PuzzleTransferManager::Boarding() {
   PuzzleMan* head = lineManager->FirstPeople();
   if (!head) co_return;
   for (const Handle<PuzzleCar>& car : puzzleParkManager->puzzleCars()) {
-    if (!car || car->settings.puzzleColor != head->puzzleColor || car->IsFull()) continue;
+    if (!car || car->settings.puzzleColor != head->settings.puzzleColor || car->IsFull()) continue;
     lineManager->GivePeople(*car);
     car->AddPassengerCount();
     co_return;

@@ -72,7 +72,7 @@ const PuzzleCar* BusActing::FirstToTap() const {
   const PuzzleCar* chosen = nullptr;
   for (const Handle<PuzzleCar>& bus : settings.buses) {
     if (!InPlay(bus) || bus->GetNode().Position().z < front - 0.5f) continue;
-    if (!chosen || (head && bus->settings.puzzleColor == head->puzzleColor)) chosen = bus.Get();
+    if (!chosen || (head && bus->settings.puzzleColor == head->settings.puzzleColor)) chosen = bus.Get();
   }
   return chosen;
 }

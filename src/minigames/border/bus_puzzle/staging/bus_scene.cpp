@@ -155,10 +155,8 @@ std::vector<std::function<PuzzleMan&(Node&)>> PersonMakers() {
       touch.isTrigger = true;
       Animator& body = figure.BodyAnimator();
       body.SetGraph(Clips().Graph({{"Idle", "Idle"}, {"Run", "Run"}}));
-      auto& man = node.Add<PuzzleMan>();
-      man.puzzleColor = static_cast<PuzzleColor>(color);
-      man.animator = body;
-      return man;
+      return node.Add<PuzzleMan>(
+          PuzzleMan::Settings{.puzzleColor = static_cast<PuzzleColor>(color), .animator = body});
     });
   }
   return makers;
