@@ -15,14 +15,13 @@ TEST_F(MenAdderTest, EachManGoesIntoAHolderOfHisNameBesideHisCuffsAndRelaysHisHi
   Node& suspects = root.AddChild("Suspects", {.position = {0, 0, 5}, .euler = {0, 90, 0}});
   auto& adder = suspects.Add<MenAdder>();
   auto& resister = root.AddChild("Resister").Add<ResisterHitManager>();
-  adder.hitManager = resister;
-  adder.KelepceRef = {.name = "Cuffs", .pose = {.position = {0, 0.7f, -0.25f}}, .build = [](Node& cuffs) {
-                        cuffs.AddChild("Ring");
-                      }};
+  adder.Configure({.hitManager = resister,
+                   .KelepceRef = {.name = "Cuffs",
+                                  .pose = {.position = {0, 0.7f, -0.25f}},
+                                  .build = [](Node& cuffs) { cuffs.AddChild("Ring"); }}});
   Figure& man = AddCivilian(root, 3, {.position = {2, 0, 1}});
   const Vec3 standsAt = man.GetNode().Position();
-  adder.menToAdd = {man.GetNode()};
-  adder.AddMen();
+  adder.AddMen(std::vector<Handle<Node>>{man.GetNode()});
 
   Node& holder = *man.GetNode().Parent();
   EXPECT_EQ(holder.Parent(), &suspects);
@@ -39,8 +38,7 @@ TEST_F(MenAdderTest, EachManGoesIntoAHolderOfHisNameBesideHisCuffsAndRelaysHisHi
   Figure& rigged = AddCivilian(root, 4);
   RigOf(rigged);
   const int riggedChildren = rigged.GetNode().ChildCount();
-  adder.menToAdd = {rigged.GetNode()};
-  adder.AddMen();
+  adder.AddMen(std::vector<Handle<Node>>{rigged.GetNode()});
   EXPECT_EQ(rigged.GetNode().ChildCount(), riggedChildren) << "a rigged man keeps his one rig";
   EXPECT_EQ(man.GetNode().ChildCount(), children);
 

@@ -41,7 +41,7 @@ class ResisterTest : public PlatformFixture {
 
 TEST_F(ResisterTest, AFightLostWithAHostIsTheHostsToEnd) {
   Host& host = root.Add<Host>();
-  resister.host = host;
+  resister.Configure({.host = host});
   LoseTheFight();
   EXPECT_EQ(losses, 1);
   EXPECT_THAT(host.heard, ElementsAre("lost"));
@@ -66,8 +66,7 @@ class ArrestToolsRules : public PlatformFixture {
   /// As every arrest scene makes its suspects.
   static Suspect Wrap(Node& suspects, ResisterHitManager& resister) {
     auto& adder = suspects.Add<MenAdder>();
-    adder.hitManager = resister;
-    adder.KelepceRef = HandcuffsBehindTheBack();
+    adder.Configure({.hitManager = resister, .KelepceRef = HandcuffsBehindTheBack()});
     return AddSuspect(adder, "punk", ResistingClips().Graph(ResistingStates(), ResistingTransitions()));
   }
 

@@ -70,8 +70,7 @@ Node& AddHitFlash(Node& hud) {
 
 ResisterHitManager& AddResister(Node& parent, const ArrestToolsSetup& setup) {
   auto& resister = parent.AddChild("ResisterHitManager").Add<ResisterHitManager>();
-  resister.hitRedPanel = AddHitFlash(*setup.hud);
-  resister.host = setup.host;
+  resister.Configure({.hitRedPanel = AddHitFlash(*setup.hud), .host = setup.host});
   resister.GetNode().SetActive(false);
   return resister;
 }

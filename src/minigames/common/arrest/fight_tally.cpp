@@ -32,7 +32,9 @@ std::optional<float> FightTally::Progress() const {
   return std::nullopt;
 }
 
-int FightTally::HeartsLeft() const { return std::max(resister->totalHitCount - resister->HitCount(), 0); }
+int FightTally::HeartsLeft() const {
+  return std::max(resister->settings.totalHitCount - resister->HitCount(), 0);
+}
 
 void FightTally::OnUpdate() {
   for (const Handle<ArrestTool>& tool : tools) {
@@ -92,7 +94,7 @@ FightTally& AddFightTally(Node& hud, const ArrestTools& tools) {
                  Handle<ArrestTool>(tools.tazer)};
 
   // The plate is as wide as the hearts and, while the tool has a count, the bar; the hearts keep to its left.
-  const int hearts = tools.resister.totalHitCount;
+  const int hearts = tools.resister.settings.totalHitCount;
   Node& plate = AddShape(root, "Plate", {anchor::kTop, {0, kTallyTop}, {PlateWidth(hearts, true), 110}},
                          {.fill = kit::kSmoke, .radius = 55})
                     .GetNode();

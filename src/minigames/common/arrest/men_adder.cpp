@@ -15,18 +15,18 @@ void MenEvent::Relay(Animator& animator) {
   animator.On("Hit", *this, &MenEvent::Hit);
 }
 
-void MenAdder::AddMen() const {
+void MenAdder::AddMen(std::span<const Handle<Node>> menToAdd) const {
   for (const Handle<Node>& handle : menToAdd) {
     Node& man = *handle;
-    Node& holder = GetNode().Spawn(man.name, referenceObj).SetLocalPose({});
-    holder.Spawn(KelepceRef.name, KelepceRef.build).SetLocalPose(KelepceRef.pose);
+    Node& holder = GetNode().Spawn(man.name, settings.referenceObj).SetLocalPose({});
+    holder.Spawn(settings.KelepceRef.name, settings.KelepceRef.build).SetLocalPose(settings.KelepceRef.pose);
     man.SetParent(holder, Keep::WorldPose);
     Animator& animator = man.GetOrAdd<Animator>();
     auto& relay = man.GetOrAdd<MenEvent>();
-    relay.hitManager = hitManager;
+    relay.hitManager = settings.hitManager;
     relay.Relay(animator);
     // A man whose arms are already rigged keeps his one rig: a second would never be the one posed.
-    if (!FindRig(man)) man.Spawn("Rig 1", referenceObj).Add<Rig>();
+    if (!FindRig(man)) man.Spawn("Rig 1", settings.referenceObj).Add<Rig>();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,20 @@ class MenAdder final : public Component {
     NodeTemplate build = [](Node&) {};
   };
 
-  NodeTemplate referenceObj = [](Node&) {};  ///< The holders and the rigs are made from it.
-  Handle<ResisterHitManager> hitManager;
-  Template KelepceRef{.name = "Handcuffs"};
-  std::vector<Handle<Node>> menToAdd;
+  /// What the scene gives the adder once, before the first `AddMen`.
+  struct Settings {
+    NodeTemplate referenceObj = [](Node&) {};  ///< The holders and the rigs are made from it.
+    /// The fight that the men's knives hit; left out, their hits reach no one.
+    Handle<ResisterHitManager> hitManager;
+    Template KelepceRef{.name = "Handcuffs"};  ///< Set beside each man, in his holder's space.
+  };
 
-  /// Each man keeps where he stands in the world.
-  void AddMen() const;
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+
+  /// Moves `menToAdd` under the adder, each in a holder named like him; each keeps where he stands in the
+  /// world.
+  void AddMen(std::span<const Handle<Node>> menToAdd) const;
 };
 
 }  // namespace kestrow

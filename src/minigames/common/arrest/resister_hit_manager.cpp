@@ -14,7 +14,7 @@ constexpr float kFirstSwingAt = 2.5f;
 
 void ResisterHitManager::Init(Animator& manAnimator, std::function<void()> onLose,
                               std::function<void()> onHitted) {
-  if (hitRedPanel) hitRedPanel->SetActive(false);
+  if (settings.hitRedPanel) settings.hitRedPanel->SetActive(false);
   onLose_ = std::move(onLose);
   onHitted_ = std::move(onHitted);
   manAnimator_ = manAnimator;
@@ -27,7 +27,7 @@ void ResisterHitManager::Init(Animator& manAnimator, std::function<void()> onLos
 void ResisterHitManager::OnUpdate() {
   if (!isReady_) return;
   elapsed_ += Time::PhysicsStep();
-  if (elapsed_ < onCounterHitTotalTime) return;
+  if (elapsed_ < settings.onCounterHitTotalTime) return;
   elapsed_ = 0;
   if (!manAnimator_) return;
   manAnimator_->ResetTrigger("bicak_sallama");
@@ -35,13 +35,13 @@ void ResisterHitManager::OnUpdate() {
 }
 
 void ResisterHitManager::Hit() {
-  if (hitRedPanel) hitRedPanel->SetActive(true);
+  if (settings.hitRedPanel) settings.hitRedPanel->SetActive(true);
   ++hitCount_;
   if (onHitted_) onHitted_();
-  if (hitCount_ < totalHitCount || !isReady_) return;
+  if (hitCount_ < settings.totalHitCount || !isReady_) return;
   isReady_ = false;
   if (onLose_) onLose_();
-  if (host) return host->OnFightLost();
+  if (settings.host) return settings.host->OnFightLost();
   hostless_.Begin();
   hostless_.End(false);
 }

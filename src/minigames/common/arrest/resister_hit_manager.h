@@ -22,13 +22,20 @@ inline constexpr LevelTable kLostFightTable{
 /// frames at 60 a second. One per level, which every fight of the level shares: the tools call `Init`.
 class ResisterHitManager final : public Component {
  public:
-  /// The red flash of each hit; its clip hides it again at its end.
-  Handle<Node> hitRedPanel;
-  /// Hears that the fight is lost; without one, the fight ends the level as `kLostFightTable` says, so that
-  /// the player is never left without a panel.
-  Handle<IArrestHost> host;
-  float onCounterHitTotalTime = 3;  ///< In timer units, between swings.
-  int totalHitCount = 5;            ///< Hits that lose the fight.
+  /// What the scene gives the fight once, before its first `Init`; none of it changes as the level runs.
+  struct Settings {
+    /// The red flash of each hit; its clip hides it again at its end. Left out, no flash shows.
+    Handle<Node> hitRedPanel;
+    /// Hears that the fight is lost; without one, the fight ends the level as `kLostFightTable` says, so that
+    /// the player is never left without a panel.
+    Handle<IArrestHost> host;
+    float onCounterHitTotalTime = 3;  ///< In timer units, between swings; more than the first swing's 2.5.
+    int totalHitCount = 5;            ///< Hits that lose the fight, 1 or more: the tally's hearts.
+  };
+
+  /// Once, before the first `Init`.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   /// A fresh fight against this suspect; `onLose` and `onHitted` are the tool's.
   void Init(Animator& manAnimator, std::function<void()> onLose, std::function<void()> onHitted);

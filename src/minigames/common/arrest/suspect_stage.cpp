@@ -73,12 +73,12 @@ MenAdder::Template HandcuffsBehindTheBack() {
 
 Suspect AddSuspect(MenAdder& adder, std::string_view person, const AnimationGraph& graph) {
   Figure& figure = AddPerson(adder.GetNode(), person);
-  adder.menToAdd = {figure.GetNode()};
-  adder.AddMen();
+  const Handle<Node> man = figure.GetNode();
+  adder.AddMen({&man, 1});
   Node& holder = *figure.GetNode().Parent();
   figure.BodyAnimator().SetGraph(graph);
   Node& knife = GiveKnife(figure);
-  return {figure, holder, holder.Named(adder.KelepceRef.name).SetActive(false), knife};
+  return {figure, holder, holder.Named(adder.settings.KelepceRef.name).SetActive(false), knife};
 }
 
 }  // namespace kestrow

@@ -36,8 +36,7 @@ std::vector<Passenger> BuildPool(Node& queue, const std::vector<PoolPassenger>& 
                                  ResisterHitManager& resister) {
   const AnimationGraph graph = PassengerGraph();
   auto& adder = queue.Add<MenAdder>();
-  adder.hitManager = resister;
-  adder.KelepceRef = HandcuffsBehindTheBack();
+  adder.Configure({.hitManager = resister, .KelepceRef = HandcuffsBehindTheBack()});
   std::vector<Passenger> passengers;
   for (const PoolPassenger& record : pool) passengers.push_back(AddPassenger(adder, record, graph));
   return passengers;

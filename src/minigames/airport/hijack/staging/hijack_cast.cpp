@@ -74,8 +74,7 @@ std::vector<Handle<Animator>> BuildHijackers(Node& arrestScene, const std::vecto
   // Each man stands in a holder of his own at the spot, whose node carries its turn: a subdued suspect faces
   // ahead by having his own turn put back to nothing, which must leave him facing the officer.
   auto& adder = holder.AddChild("HijackerSpot", spot).Add<MenAdder>();
-  adder.hitManager = resister;
-  adder.KelepceRef = HandcuffsBehindTheBack();
+  adder.Configure({.hitManager = resister, .KelepceRef = HandcuffsBehindTheBack()});
   for (const ScenarioSO& scenario : scenarios) {
     const Suspect suspect = AddSuspect(adder, scenario.caller, graph);
     Figure& man = suspect.figure;

@@ -199,8 +199,7 @@ std::vector<Driver> BuildDrivers(Node& root, const std::vector<std::string>& peo
   std::ranges::copy(ResistingStates(), std::back_inserter(states));
   const AnimationGraph graph = ResistingClips().Graph(states, ResistingTransitions());
   auto& adder = root.AddChild("Drivers").Add<MenAdder>();
-  adder.hitManager = resister;
-  adder.KelepceRef = HandcuffsBehindTheBack();
+  adder.Configure({.hitManager = resister, .KelepceRef = HandcuffsBehindTheBack()});
   std::vector<Driver> drivers;
   for (const std::string& person : people) {
     const Suspect driver = AddSuspect(adder, person, graph);
