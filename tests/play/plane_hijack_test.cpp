@@ -310,7 +310,7 @@ TEST_F(PlaneHijackTest, TheBatonIsInViewThroughItsFightAndTheSubduedManFacesTheO
   auto count = driver.afterFrame.Add([&] {
     if (baton) hits = baton->HitCount();
   });
-  ExpectSubduedFacingTheCamera(*baton, &baton->batonAnimator->GetNode());
+  ExpectSubduedFacingTheCamera(*baton, &baton->settings.batonAnimator->GetNode());
   driver.afterFrame.Remove(count);
   EXPECT_EQ(hits, 10);
 }
@@ -322,7 +322,7 @@ TEST_F(PlaneHijackTest, TheSprayTakesAnAdEvenWithTodaysFreeUseAndIsInViewThrough
   calls.Forget();
   LandAndPick("PepperButton");
   const PepperGasManager& spray = *Ui().settings.pepperGasManager;
-  ExpectSubduedFacingTheCamera(spray, spray.sprayTra.Get());
+  ExpectSubduedFacingTheCamera(spray, spray.settings.sprayTra.Get());
   EXPECT_EQ(std::ranges::count(calls.Lines("ads"), "show rewarded"), 1);
   EXPECT_TRUE(GameManager::GetButtonState(DailyReward::RewardType::PepperGas));
   EXPECT_EQ(Counter(), 4);

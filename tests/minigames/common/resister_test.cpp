@@ -140,13 +140,13 @@ TEST_F(ArrestToolsRules, AHeldToolFollowsTheFingerInsideItsBox) {
   };
   across.resister.StopCounter();
   across.baton.Init(Body());
-  held(across.baton, across.baton.batonAnimator->GetNode());
-  across.pepper.hitAim = 100;  // It would subdue him before the can reached the edges.
+  held(across.baton, across.baton.settings.batonAnimator->GetNode());
+  across.pepper.settings.hitAim = 100;  // It would subdue him before the can reached the edges.
   across.pepper.Init(Body());
-  held(across.pepper, *across.pepper.sprayTra);
+  held(across.pepper, *across.pepper.settings.sprayTra);
 
   across.tazer.Init(Body());
-  RectTransform& reticle = RectOf(*across.tazer.aimObj);
+  RectTransform& reticle = RectOf(*across.tazer.settings.aimObj);
   const Vec2 aimedFrom = reticle.AnchoredPosition();
   Press({540, 960});
   RunFrames(1);
@@ -204,9 +204,9 @@ TEST_F(ArrestToolsRules, APressWithinHalfASecondOfAHitIsNotSeen) {
 TEST_F(ArrestToolsRules, ATaserReleaseJustAfterAHitIsNotSeenAndTheReticleShowsItWaits) {
   tools.tazer.Init(Body());
   tools.resister.StopCounter();  // no swing of his own meanwhile
-  const Node& ring = *tools.tazer.aimRefill->GetNode().Parent();
+  const Node& ring = *tools.tazer.settings.aimRefill->GetNode().Parent();
   const auto faded = [this] {
-    const Graphic& face = *tools.tazer.aimFace.front();
+    const Graphic& face = *tools.tazer.settings.aimFace.front();
     return face.greyscale == 1 && face.color.a < 0.5f;
   };
   RunFrames(1);
@@ -218,9 +218,9 @@ TEST_F(ArrestToolsRules, ATaserReleaseJustAfterAHitIsNotSeenAndTheReticleShowsIt
   RunFrames(1);
   EXPECT_TRUE(ring.IsActive());
   EXPECT_TRUE(faded());
-  EXPECT_LT(tools.tazer.aimRefill->fillAmount, 0.1f);
+  EXPECT_LT(tools.tazer.settings.aimRefill->fillAmount, 0.1f);
   RunSeconds(0.25f);
-  EXPECT_NEAR(tools.tazer.aimRefill->fillAmount, 0.5f, 0.1f) << "half way back";
+  EXPECT_NEAR(tools.tazer.settings.aimRefill->fillAmount, 0.5f, 0.1f) << "half way back";
   Release();
   RunFrames(1);
   EXPECT_TRUE(tools.tazer.IsInitialized()) << "the release was not seen";
@@ -250,7 +250,7 @@ TEST_F(ArrestToolsRules, AFingerAlreadyDownSwingsTheBatonOnceButNotTheSpray) {
   tools.pepper.GetNode().SetActive(false);
   RunFrames(1);
 
-  Animator& swing = *tools.baton.batonAnimator;
+  Animator& swing = *tools.baton.settings.batonAnimator;
   handOverWithTheFingerDown(tools.baton);
   EXPECT_TRUE(tools.baton.IsDown());
   EXPECT_EQ(swing.CurrentState(), "hit");

@@ -97,16 +97,19 @@ BatonManager& AddBaton(Node& parent, const ArrestToolsSetup& setup, ResisterHitM
   AddModel(swing, "tools/baton/held",
            [](Model& m) { m.Group().Scale(kBatonLength / 0.6f).Add(tools::Baton); });
   auto& baton = parent.AddChild("BatonManager").Add<BatonManager>();
-  baton.parts =
+  ArrestToolParts parts =
       PartsOf(setup, resister,
               AddTutorial(*setup.hud, "BatonTutorial", kTextBatonHint, kit::HandMove::Scrub, {160, 0}));
-  baton.batonAnimator = node.Add<Animator>(BatonGraph());
-  baton.batonAnimator->On("OnHitPoint", baton, &BatonManager::OnHit);
-  for (int i = 0; i < 3; ++i)
-    baton.hitEffects.push_back(AddEffect(parent, Effect::HitStars, {.scale = Vec3(0.3f)}));
-  baton.hitCoordinate = setup.hitCoordinate;
-  baton.box = setup.batonBox;
-  baton.begsWhenSubdued = setup.begsAfterBaton;
+  auto& swinging = node.Add<Animator>(BatonGraph());
+  swinging.On("OnHitPoint", baton, &BatonManager::OnHit);
+  std::vector<Handle<ParticleEmitter>> stars;
+  for (int i = 0; i < 3; ++i) stars.emplace_back(AddEffect(parent, Effect::HitStars, {.scale = Vec3(0.3f)}));
+  baton.Configure({.batonAnimator = swinging,
+                   .hitEffects = std::move(stars),
+                   .hitCoordinate = setup.hitCoordinate,
+                   .box = setup.batonBox,
+                   .begsWhenSubdued = setup.begsAfterBaton},
+                  std::move(parts));
   node.SetActive(false);
   return baton;
 }
@@ -114,12 +117,13 @@ BatonManager& AddBaton(Node& parent, const ArrestToolsSetup& setup, ResisterHitM
 PepperGasManager& AddPepperGas(Node& parent, const ArrestToolsSetup& setup, ResisterHitManager& resister) {
   Node& can = AddToolAt(parent, "PepperSpray", setup.sprayAt.value_or(setup.toolsAt));
   auto& pepper = parent.AddChild("PepperGasManager").Add<PepperGasManager>();
-  pepper.parts = PartsOf(setup, resister,
-                         AddTutorial(*setup.hud, "SprayTutorial", kTextSprayHint, kit::HandMove::Hold, {}));
-  pepper.sprayTra = can;
-  pepper.sprayEffect = AddSprayCan(can, pepper).mist;
-  pepper.hitCoordinate = setup.hitCoordinate;
-  pepper.box = setup.sprayBox;
+  ArrestToolParts parts = PartsOf(
+      setup, resister, AddTutorial(*setup.hud, "SprayTutorial", kTextSprayHint, kit::HandMove::Hold, {}));
+  pepper.Configure({.sprayTra = can,
+                    .sprayEffect = AddSprayCan(can, pepper).mist,
+                    .hitCoordinate = setup.hitCoordinate,
+                    .box = setup.sprayBox},
+                   std::move(parts));
   can.SetActive(false);
   return pepper;
 }
@@ -140,19 +144,24 @@ Graphic& AddReadinessRing(Node& reticle) {
 
 TazerManager& AddTazer(Node& parent, const ArrestToolsSetup& setup, ResisterHitManager& resister) {
   auto& tazer = parent.AddChild("TazerManager").Add<TazerManager>();
-  tazer.parts =
+  ArrestToolParts parts =
       PartsOf(setup, resister,
               AddTutorial(*setup.hud, "TaserTutorial", kTextTaserHint, kit::HandMove::Swipe, {0, 260}));
   Node& aim = kit::AddSight(*setup.hud, "TaserAim", {0, 150});
-  tazer.aimObj = aim;
+  std::vector<Handle<Graphic>> face;
   for (int i = 0; i < aim.ChildCount(); ++i)
-    if (Graphic* part = aim.Child(i).Get<Graphic>()) tazer.aimFace.push_back(*part);
-  tazer.aimRefill = AddReadinessRing(aim);
+    if (Graphic* part = aim.Child(i).Get<Graphic>()) face.emplace_back(*part);
+  Graphic& refill = AddReadinessRing(aim);
   aim.SetActive(false);
-  tazer.hitEffect = AddEffect(parent, Effect::Electric);
-  tazer.hitEffect->GetNode().SetActive(false);
-  tazer.box = setup.reticleBox;
-  tazer.facesAheadWhenSubdued = setup.facesAheadAfterTaser;
+  ParticleEmitter& crackle = AddEffect(parent, Effect::Electric);
+  crackle.GetNode().SetActive(false);
+  tazer.Configure({.hitEffect = crackle,
+                   .aimObj = aim,
+                   .aimFace = std::move(face),
+                   .aimRefill = refill,
+                   .box = setup.reticleBox,
+                   .facesAheadWhenSubdued = setup.facesAheadAfterTaser},
+                  std::move(parts));
   return tazer;
 }
 

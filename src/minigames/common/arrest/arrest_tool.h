@@ -40,7 +40,7 @@ struct DragBox {
 /// The finger travel that crosses a world tool's box, each way.
 inline constexpr Vec2 kAcrossABox{200, 200};
 
-/// What every tool is wired to, given once by the scene.
+/// What every tool is wired to, given once by the scene with the tool's own settings.
 struct ArrestToolParts {
   Handle<Node> camTra;    ///< Shaken by a knife hit and by a blow; a node of its own below the camera's rig.
   Handle<Node> tutorial;  ///< The hint; the first touch hides it.
@@ -50,11 +50,10 @@ struct ArrestToolParts {
 
 /// What the baton, the pepper spray and the taser share: the start of a fight, the knife's hits and the drag.
 /// The host shows the tool's node and calls its `Init` with the suspect's animator; another `Init` later in
-/// the same level starts another fight from scratch.
+/// the same level starts another fight from scratch. Each tool takes its parts with its own settings by its
+/// `Configure`, once, before its first `Init`.
 class ArrestTool : public Component {
  public:
-  ArrestToolParts parts;
-
   bool IsInitialized() const { return initialized_; }
   /// Input is read only while this holds: for half a second after a knife hit it does not.
   bool IsHitReady() const { return hitReady_; }
@@ -83,6 +82,7 @@ class ArrestTool : public Component {
   /// Tells the host, if there is one.
   void FinishArrest() const;
 
+  ArrestToolParts parts;
   bool initialized_ = false;
   bool isDown_ = false;
   bool hitReady_ = false;

@@ -26,8 +26,8 @@ void BatonManager::Init(Animator& suspect) {
   hitCount_ = 0;
   firstTouch_ = true;
   camReady_ = true;
-  batonAnimator->GetNode().SetActive(true);
-  for (const Handle<ParticleEmitter>& effect : hitEffects) effect->GetNode().SetActive(false);
+  settings.batonAnimator->GetNode().SetActive(true);
+  for (const Handle<ParticleEmitter>& effect : settings.hitEffects) effect->GetNode().SetActive(false);
   StartFight(suspect);
 }
 
@@ -44,16 +44,16 @@ void BatonManager::OnUpdate() {
 }
 
 void BatonManager::TouchDown() {
-  BeginDrag(batonAnimator->GetNode(), box, AxesOf(hitCoordinate));
+  BeginDrag(settings.batonAnimator->GetNode(), settings.box, AxesOf(settings.hitCoordinate));
   if (parts.tutorial) parts.tutorial->SetActive(false);
   isDown_ = true;
-  batonAnimator->Play("hit", {.from = 0});
+  settings.batonAnimator->Play("hit", {.from = 0});
   Drag();
 }
 
 void BatonManager::TouchUp() {
   isDown_ = false;
-  batonAnimator->Play("idle");
+  settings.batonAnimator->Play("idle");
   if (initialized_) Resister().ResumeCounter();
 }
 
@@ -72,21 +72,22 @@ void BatonManager::OnHit() {
   SoundManager::Play(WhichSound::JopAttack);
   SoundManager::PlayRandomSeries(WhichSound::Ugh, 1);
   Suspect().Play(fmt::format("jop{}", sira_), {.from = 0});
-  if (sira_ < std::ssize(hitEffects)) {
-    ParticleEmitter& effect = *hitEffects[sira_];
-    effect.GetNode().SetActive(true).SetPosition(batonAnimator->GetNode().Position() + kUp * kEffectAbove);
+  if (sira_ < std::ssize(settings.hitEffects)) {
+    ParticleEmitter& effect = *settings.hitEffects[sira_];
+    effect.GetNode().SetActive(true).SetPosition(settings.batonAnimator->GetNode().Position() +
+                                                 kUp * kEffectAbove);
     effect.Play();
   }
   ++hitCount_;
   sira_ = sira_ >= kReactions - 1 ? 0 : sira_ + 1;
-  if (hitCount_ >= hitAim) Subdued();
+  if (hitCount_ >= settings.hitAim) Subdued();
 }
 
 void BatonManager::Subdued() {
   initialized_ = false;
   Resister().StopCounter();
-  batonAnimator->GetNode().SetActive(false);
-  if (begsWhenSubdued) StandDown(true);
+  settings.batonAnimator->GetNode().SetActive(false);
+  if (settings.begsWhenSubdued) StandDown(true);
   FinishArrest();
 }
 

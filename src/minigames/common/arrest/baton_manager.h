@@ -11,14 +11,24 @@ namespace kestrow {
 /// finger is down, lands a blow (`OnHit`). Ten blows subdue him. While the finger is down the knife waits.
 class BatonManager final : public ArrestTool {
  public:
-  Handle<Animator> batonAnimator;  ///< States "hit" and "idle"; its node is what the finger drags.
-  std::vector<Handle<ParticleEmitter>> hitEffects;  ///< Used in turn, one a blow.
-  HitCoordinate hitCoordinate = HitCoordinate::ZY;
-  DragBox box{-6.84f, 0.31f, -6.35f, 1.15f};
-  int hitAim = 10;  ///< Blows that subdue.
-  /// Whether the subdued suspect turns to face ahead and begs before the host hears, or stays as he stands
-  /// for a host that leads him away at once.
-  bool begsWhenSubdued = true;
+  /// What the scene gives the baton, which it owns, as it builds it; none of it changes as the level runs.
+  struct Settings {
+    Handle<Animator> batonAnimator;  ///< States "hit" and "idle"; its node is what the finger drags.
+    std::vector<Handle<ParticleEmitter>> hitEffects;  ///< Used in turn, one a blow: as many as its reactions.
+    HitCoordinate hitCoordinate = HitCoordinate::ZY;
+    DragBox box{-6.84f, 0.31f, -6.35f, 1.15f};  ///< World units, about the suspect.
+    int hitAim = 10;                            ///< Blows that subdue, 1 or more.
+    /// Whether the subdued suspect turns to face ahead and begs before the host hears, or stays as he stands
+    /// for a host that leads him away at once.
+    bool begsWhenSubdued = true;
+  };
+
+  /// Once, before the first `Init`.
+  void Configure(Settings given, ArrestToolParts shared) {
+    settings = std::move(given);
+    parts = std::move(shared);
+  }
+  Settings settings;
 
   void Init(Animator& suspect);
   /// The "hit" clip's event, as the baton strikes.

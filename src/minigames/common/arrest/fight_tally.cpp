@@ -27,8 +27,8 @@ constexpr float kLingerSeconds = 1.2f;
 
 std::optional<float> FightTally::Progress() const {
   if (!inHand_) return std::nullopt;
-  if (inHand_.Get() == baton.Get()) return float(baton->HitCount()) / float(baton->hitAim);
-  if (inHand_.Get() == pepper.Get()) return std::min(pepper->HitCount() / pepper->hitAim, 1.0f);
+  if (inHand_.Get() == baton.Get()) return float(baton->HitCount()) / float(baton->settings.hitAim);
+  if (inHand_.Get() == pepper.Get()) return std::min(pepper->HitCount() / pepper->settings.hitAim, 1.0f);
   return std::nullopt;
 }
 
@@ -80,8 +80,9 @@ void FightTally::ShowProgress() {
   RectOf(*plate).SetWidth(PlateWidth(static_cast<int>(hearts.size()), share.has_value()));
   if (!share) return;
   bar->SetValue(*share);
-  count->SetText(inHand_.Get() == baton.Get() ? fmt::format("{}/{}", baton->HitCount(), baton->hitAim)
-                                              : fmt::format("{}%", int(*share * 100)));
+  count->SetText(inHand_.Get() == baton.Get()
+                     ? fmt::format("{}/{}", baton->HitCount(), baton->settings.hitAim)
+                     : fmt::format("{}%", int(*share * 100)));
 }
 
 FightTally& AddFightTally(Node& hud, const ArrestTools& tools) {

@@ -11,8 +11,8 @@ namespace kestrow {
 
 void PepperGasManager::Init(Animator& suspect) {
   hitCount_ = 0;
-  sprayTra->SetActive(true);
-  sprayEffect->GetNode().SetActive(false);
+  settings.sprayTra->SetActive(true);
+  settings.sprayEffect->GetNode().SetActive(false);
   StartFight(suspect);
 }
 
@@ -27,11 +27,11 @@ void PepperGasManager::OnUpdate() {
 }
 
 void PepperGasManager::TouchDown() {
-  BeginDrag(*sprayTra, box, AxesOf(hitCoordinate));
+  BeginDrag(*settings.sprayTra, settings.box, AxesOf(settings.hitCoordinate));
   if (parts.tutorial) parts.tutorial->SetActive(false);
   isDown_ = true;
-  sprayEffect->GetNode().SetActive(true);
-  sprayEffect->Play();
+  settings.sprayEffect->GetNode().SetActive(true);
+  settings.sprayEffect->Play();
   Suspect().Play("bibergazi");
   Resister().PauseCounter();
 }
@@ -41,13 +41,13 @@ void PepperGasManager::Spray() {
   hitCount_ += Time::PhysicsStep();
   Helper::VibrateSeries(VibrationType::Medium, 0.5f);
   SoundManager::PlayRandomSeries(WhichSound::Spray, 0.6f);
-  if (hitCount_ >= hitAim) Subdued();
+  if (hitCount_ >= settings.hitAim) Subdued();
 }
 
 void PepperGasManager::TouchUp() {
   isDown_ = false;
   Suspect().Play("sersem");
-  sprayEffect->GetNode().SetActive(false);
+  settings.sprayEffect->GetNode().SetActive(false);
   Resister().ResumeCounter();
 }
 
@@ -56,8 +56,8 @@ void PepperGasManager::Subdued() {
   SoundManager::PlayRandom(WhichSound::Ugh);
   initialized_ = false;
   isDown_ = false;
-  sprayEffect->GetNode().SetActive(false);
-  sprayTra->SetActive(false);
+  settings.sprayEffect->GetNode().SetActive(false);
+  settings.sprayTra->SetActive(false);
   StandDown(true);
   FinishArrest();
 }

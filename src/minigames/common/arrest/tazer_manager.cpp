@@ -23,8 +23,9 @@ constexpr float kWaitingAlpha = 0.35f;
 
 void TazerManager::Init(Animator& suspect) {
   afterShock_.Cancel();
-  hitEffect->GetNode().SetActive(false).SetPosition(suspect.GetNode().Position() + kUp * kCrackleHeight);
-  aimObj->SetActive(true);
+  settings.hitEffect->GetNode().SetActive(false).SetPosition(suspect.GetNode().Position() +
+                                                             kUp * kCrackleHeight);
+  settings.aimObj->SetActive(true);
   StartFight(suspect);
 }
 
@@ -33,8 +34,9 @@ void TazerManager::OnUpdate() {
   if (!ReadsInput()) return;
   if (Pointer::WentDown()) {
     // The box is in anchored units; the drag moves the reticle's local position.
-    const Vec2 anchor = Vec2(aimObj->LocalPosition()) - RectOf(*aimObj).AnchoredPosition();
-    BeginDrag(*aimObj, box.Shifted(anchor), DragMovement::MovementType::XY, {kAcross, kUpwards});
+    const Vec2 anchor = Vec2(settings.aimObj->LocalPosition()) - RectOf(*settings.aimObj).AnchoredPosition();
+    BeginDrag(*settings.aimObj, settings.box.Shifted(anchor), DragMovement::MovementType::XY,
+              {kAcross, kUpwards});
     if (parts.tutorial) parts.tutorial->SetActive(false);
     isDown_ = true;
   } else if (isDown_ && Pointer::IsHeld()) {
@@ -45,13 +47,13 @@ void TazerManager::OnUpdate() {
 
 void TazerManager::ShowWhetherReady() {
   const bool waiting = initialized_ && !hitReady_;
-  for (const Handle<Graphic>& part : aimFace) {
+  for (const Handle<Graphic>& part : settings.aimFace) {
     part->color = kWhite.WithAlpha(waiting ? kWaitingAlpha : 1);
     part->greyscale = waiting ? 1 : 0;
   }
-  if (!aimRefill) return;
-  aimRefill->GetNode().Parent()->SetActive(waiting);
-  aimRefill->fillAmount = InputBack();
+  if (!settings.aimRefill) return;
+  settings.aimRefill->GetNode().Parent()->SetActive(waiting);
+  settings.aimRefill->fillAmount = InputBack();
 }
 
 void TazerManager::Fire() {
@@ -59,10 +61,10 @@ void TazerManager::Fire() {
   Resister().StopCounter();
   SoundManager::PlayRandom(WhichSound::Ugh);
   initialized_ = false;
-  aimObj->SetActive(false);
+  settings.aimObj->SetActive(false);
   Suspect().Play("elektrik");
-  hitEffect->GetNode().SetActive(true);
-  hitEffect->Play();
+  settings.hitEffect->GetNode().SetActive(true);
+  settings.hitEffect->Play();
   Helper::VibrateSeries(VibrationType::Medium, 0.3f);
   SoundManager::Play(WhichSound::Taser);
   afterShock_ = Delay(kShockSeconds, [self = Handle(this)] {
@@ -71,11 +73,11 @@ void TazerManager::Fire() {
 }
 
 void TazerManager::AfterShock() {
-  afterShock_ = Delay(kCrackleLingers, [effect = hitEffect] {
+  afterShock_ = Delay(kCrackleLingers, [effect = settings.hitEffect] {
     if (effect) effect->GetNode().SetActive(false);
     SoundManager::Stop(WhichSound::Taser);
   });
-  StandDown(facesAheadWhenSubdued);
+  StandDown(settings.facesAheadWhenSubdued);
   FinishArrest();
 }
 

@@ -187,15 +187,16 @@ void BuildBodyScannerScene(Scene& scene) {
   menSettings.kabinController = controller;
   menSettings.kabinUI = ui;
   men.Configure(std::move(menSettings));
-  ui.Configure({.kabinController = controller,
-                .menManager = men,
-                .screen = hud.screen,
-                .kelepces = std::move(cuffs),
-                .batonManager = tools.baton,
-                .tazerManager = tools.tazer,
-                .pepperGasManager = tools.pepper,
-                .AllArrestStuffs = {tools.baton.GetNode(), tools.tazer.GetNode(), tools.pepper.GetNode(),
-                                    tools.baton.batonAnimator->GetNode(), *tools.pepper.sprayTra}});
+  ui.Configure(
+      {.kabinController = controller,
+       .menManager = men,
+       .screen = hud.screen,
+       .kelepces = std::move(cuffs),
+       .batonManager = tools.baton,
+       .tazerManager = tools.tazer,
+       .pepperGasManager = tools.pepper,
+       .AllArrestStuffs = {tools.baton.GetNode(), tools.tazer.GetNode(), tools.pepper.GetNode(),
+                           tools.baton.settings.batonAnimator->GetNode(), *tools.pepper.settings.sprayTra}});
   faces.ui = ui;
   faces.men = men;
   auto& view = root.Add<ClearFightView>();

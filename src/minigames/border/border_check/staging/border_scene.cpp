@@ -254,7 +254,8 @@ void BuildBorderCheckSceneFrom(Scene& scene, const BorderRecords& records) {
   verdict.tazerManager = arrest.tazer;
   verdict.pepperGasManager = arrest.pepper;
   verdict.AllArrestStuffs = {arrest.baton.GetNode(), arrest.tazer.GetNode(), arrest.pepper.GetNode(),
-                             arrest.baton.batonAnimator->GetNode(), *arrest.pepper.sprayTra};
+                             arrest.baton.settings.batonAnimator->GetNode(),
+                             *arrest.pepper.settings.sprayTra};
   auto& follower = root.Add<CameraFollowsTheCuffed>();
   follower.ui = ui;
   follower.camera = camera.GetNode();
