@@ -308,8 +308,8 @@ TEST_F(BodyScannerTest, AFreeToolIsSpentWithoutAnAdAndAnUnwatchedAdKeepsTheButto
 }
 
 int Greyed(const FightTally& tally) {
-  return static_cast<int>(
-      std::ranges::count_if(tally.hearts, [](const Handle<Image>& heart) { return heart->greyscale > 0; }));
+  return static_cast<int>(std::ranges::count_if(
+      tally.settings.hearts, [](const Handle<Image>& heart) { return heart->greyscale > 0; }));
 }
 
 /// Each tool, by pointer, to a win and to a loss, in the fight of the first stage.
@@ -345,27 +345,27 @@ TEST_P(ArrestToolTest, SubduesOrLosesByPointer) {
   EXPECT_TRUE(Ui().IsFighting());
   driver.Wait(0.1f);
   const FightTally& tally = *Scenes::Find<FightTally>();
-  ASSERT_TRUE(tally.plate->IsActive());
+  ASSERT_TRUE(tally.settings.plate->IsActive());
   EXPECT_EQ(Greyed(tally), 0);
-  EXPECT_EQ(tally.progress->IsActive(), button != std::string_view("TaserButton"));
+  EXPECT_EQ(tally.settings.progress->IsActive(), button != std::string_view("TaserButton"));
   if (button == std::string_view("BatonButton")) {
-    EXPECT_EQ(tally.count->Text(), "0/10");
+    EXPECT_EQ(tally.settings.count->Text(), "0/10");
   }
   Fight(button, wins);
   const ResisterHitManager& knife = *Scenes::Find<ResisterHitManager>();
   if (wins || button != std::string_view("BatonButton")) {
-    EXPECT_TRUE(tally.plate->IsActive()) << "the last blow or hit stays in sight";
+    EXPECT_TRUE(tally.settings.plate->IsActive()) << "the last blow or hit stays in sight";
     EXPECT_EQ(Greyed(tally), std::min(knife.HitCount(), 5));
     if (wins && button == std::string_view("BatonButton")) {
-      EXPECT_EQ(tally.count->Text(), "10/10");
+      EXPECT_EQ(tally.settings.count->Text(), "10/10");
     }
     if (wins && button == std::string_view("PepperButton")) {
-      EXPECT_EQ(tally.count->Text(), "100%");
+      EXPECT_EQ(tally.settings.count->Text(), "100%");
     }
   }
   driver.Wait(wins ? 5 : 20);
   if (wins) {
-    EXPECT_FALSE(tally.plate->IsActive());
+    EXPECT_FALSE(tally.settings.plate->IsActive());
     EXPECT_FALSE(Ui().IsFighting());
     EXPECT_EQ(Men().MenSira(), 2);
     EXPECT_LT(Scenes::Find<ResisterHitManager>()->HitCount(), 5);

@@ -27,17 +27,20 @@ constexpr float kLingerSeconds = 1.2f;
 
 std::optional<float> FightTally::Progress() const {
   if (!inHand_) return std::nullopt;
-  if (inHand_.Get() == baton.Get()) return float(baton->HitCount()) / float(baton->settings.hitAim);
-  if (inHand_.Get() == pepper.Get()) return std::min(pepper->HitCount() / pepper->settings.hitAim, 1.0f);
+  const BatonManager& baton = *settings.baton;
+  const PepperGasManager& pepper = *settings.pepper;
+  if (inHand_.Get() == &baton) return float(baton.HitCount()) / float(baton.settings.hitAim);
+  if (inHand_.Get() == &pepper) return std::min(pepper.HitCount() / pepper.settings.hitAim, 1.0f);
   return std::nullopt;
 }
 
 int FightTally::HeartsLeft() const {
-  return std::max(resister->settings.totalHitCount - resister->HitCount(), 0);
+  const ResisterHitManager& resister = *settings.resister;
+  return std::max(resister.settings.totalHitCount - resister.HitCount(), 0);
 }
 
 void FightTally::OnUpdate() {
-  for (const Handle<ArrestTool>& tool : tools) {
+  for (const Handle<ArrestTool>& tool : settings.tools) {
     if (!tool->IsInitialized()) continue;
     if (inHand_.Get() != tool.Get()) heartsShown_ = -1;
     inHand_ = tool;
@@ -53,9 +56,9 @@ void FightTally::OnUpdate() {
 void FightTally::Show(bool shown) {
   shown_ = shown;
   if (shown) {
-    kit::PopIn(*plate);
+    kit::PopIn(*settings.plate);
   } else {
-    kit::PopOut(*plate);
+    kit::PopOut(*settings.plate);
     inHand_ = {};
   }
 }
@@ -63,8 +66,8 @@ void FightTally::Show(bool shown) {
 void FightTally::ShowHearts() {
   const int left = HeartsLeft();
   if (left == heartsShown_) return;
-  for (int i = 0; i < std::ssize(hearts); ++i) {
-    Image& heart = *hearts[i];
+  for (int i = 0; i < std::ssize(settings.hearts); ++i) {
+    Image& heart = *settings.hearts[i];
     const bool kept = i < left;
     heart.greyscale = kept ? 0 : 1;
     heart.color = kWhite.WithAlpha(kept ? 1 : 0.4f);
@@ -76,42 +79,44 @@ void FightTally::ShowHearts() {
 
 void FightTally::ShowProgress() {
   const std::optional<float> share = Progress();
-  progress->SetActive(share.has_value());
-  RectOf(*plate).SetWidth(PlateWidth(static_cast<int>(hearts.size()), share.has_value()));
+  settings.progress->SetActive(share.has_value());
+  RectOf(*settings.plate).SetWidth(PlateWidth(static_cast<int>(settings.hearts.size()), share.has_value()));
   if (!share) return;
-  bar->SetValue(*share);
-  count->SetText(inHand_.Get() == baton.Get()
-                     ? fmt::format("{}/{}", baton->HitCount(), baton->settings.hitAim)
-                     : fmt::format("{}%", int(*share * 100)));
+  settings.bar->SetValue(*share);
+  const BatonManager& baton = *settings.baton;
+  settings.count->SetText(inHand_.Get() == &baton
+                              ? fmt::format("{}/{}", baton.HitCount(), baton.settings.hitAim)
+                              : fmt::format("{}%", int(*share * 100)));
 }
 
 FightTally& AddFightTally(Node& hud, const ArrestTools& tools) {
   Node& root = AddRect(hud, "FightTally", Stretched());
   auto& tally = root.Add<FightTally>();
-  tally.resister = tools.resister;
-  tally.baton = tools.baton;
-  tally.pepper = tools.pepper;
-  tally.tools = {Handle<ArrestTool>(tools.baton), Handle<ArrestTool>(tools.pepper),
-                 Handle<ArrestTool>(tools.tazer)};
+  FightTally::Settings parts{.resister = tools.resister,
+                             .baton = tools.baton,
+                             .pepper = tools.pepper,
+                             .tools = {Handle<ArrestTool>(tools.baton), Handle<ArrestTool>(tools.pepper),
+                                       Handle<ArrestTool>(tools.tazer)}};
 
   // The plate is as wide as the hearts and, while the tool has a count, the bar; the hearts keep to its left.
   const int hearts = tools.resister.settings.totalHitCount;
   Node& plate = AddShape(root, "Plate", {anchor::kTop, {0, kTallyTop}, {PlateWidth(hearts, true), 110}},
                          {.fill = kit::kSmoke, .radius = 55})
                     .GetNode();
-  tally.plate = plate;
+  parts.plate = plate;
   for (int i = 0; i < hearts; ++i) {
-    tally.hearts.emplace_back(
+    parts.hearts.emplace_back(
         kit::AddIcon(plate, "Heart", {anchor::kLeft, {kRim + kHeartPitch * (float(i) + 0.5f), 0}, {72, 72}},
                      EmojiSprite("❤️")));
   }
   Node& progress = AddRect(plate, "Progress", {anchor::kRight, {-kRim - kBarWidth / 2, 0}, {kBarWidth, 80}});
-  tally.progress = progress;
+  parts.progress = progress;
   const kit::BarParts bar =
       kit::AddBar(progress, "Bar", {anchor::kCenter, {0, 0}, {kBarWidth, 56}}, {.tone = kit::kGreen});
-  tally.bar = bar.slider;
-  tally.count = kit::AddText(progress, "Count", Stretched(), "", kit::Outlined(kit::kSmallText));
+  parts.bar = bar.slider;
+  parts.count = kit::AddText(progress, "Count", Stretched(), "", kit::Outlined(kit::kSmallText));
   plate.SetActive(false);
+  tally.Configure(std::move(parts));
   return tally;
 }
 

@@ -22,15 +22,23 @@ struct ArrestTools;
 /// so that the last blow or the last heart is seen.
 class FightTally final : public Component {
  public:
-  Handle<ResisterHitManager> resister;
-  Handle<BatonManager> baton;
-  Handle<PepperGasManager> pepper;
-  std::vector<Handle<ArrestTool>> tools;
-  Handle<Node> plate;
-  std::vector<Handle<Image>> hearts;
-  Handle<Node> progress;  ///< The bar and its count; hidden for the taser.
-  Handle<Slider> bar;
-  Handle<Label> count;
+  /// The fight's parts that the plate reads, and the plate's own, which `AddFightTally` builds and gives
+  /// once; none of them changes as the level runs.
+  struct Settings {
+    Handle<ResisterHitManager> resister;    ///< Whose hits take the hearts.
+    Handle<BatonManager> baton;             ///< Counted in blows.
+    Handle<PepperGasManager> pepper;        ///< Counted as a share of its units.
+    std::vector<Handle<ArrestTool>> tools;  ///< Every tool whose fight shows the plate, the two above too.
+    Handle<Node> plate;                     ///< Hidden while no tool fights.
+    std::vector<Handle<Image>> hearts;      ///< As many as the hits that lose the fight.
+    Handle<Node> progress;                  ///< The bar and its count; hidden for the taser.
+    Handle<Slider> bar;
+    Handle<Label> count;
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   /// What the plate shows, 0 to 1, for the tool now in hand; none without a count.
   std::optional<float> Progress() const;
