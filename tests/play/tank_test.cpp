@@ -102,7 +102,7 @@ TEST_F(TankTest, ARocketKnocksTrafficAsideAndCostsTheSuspectNothing) {
   const Vec3 stoppedAt = car.GetNode().Position();
   game->Wait(0.5f);
   EXPECT_EQ(car.GetNode().Position(), stoppedAt);
-  EXPECT_EQ(Scenes::Find<TankDamageGetter>()->healthBar->Value(), 1);
+  EXPECT_EQ(Scenes::Find<TankDamageGetter>()->settings.healthBar->Value(), 1);
 }
 
 }  // namespace

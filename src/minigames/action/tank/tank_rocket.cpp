@@ -57,25 +57,25 @@ void TankRocket::Explode() {
 }
 
 void TankDamageGetter::Reseting() {
-  currentHp_ = maxHP;
+  currentHp_ = settings.maxHP;
   particleIndex_ = 0;
-  healthBar->SetValue(1);
-  for (const auto& effect : particles) effect->SetActive(false);
-  carAnimator->CrossFadeNormalized("Default", kCrossFade);
+  settings.healthBar->SetValue(1);
+  for (const auto& effect : settings.particles) effect->SetActive(false);
+  settings.carAnimator->CrossFadeNormalized("Default", kCrossFade);
 }
 
 void TankDamageGetter::TakeDamage(float damage) {
   currentHp_ -= damage;
-  healthBar->SetValue(currentHp_ / maxHP);
-  if (particleIndex_ < std::ssize(particles)) particles[particleIndex_]->SetActive(true);
+  settings.healthBar->SetValue(currentHp_ / settings.maxHP);
+  if (particleIndex_ < std::ssize(settings.particles)) settings.particles[particleIndex_]->SetActive(true);
   ++particleIndex_;
   hit.Fire();
   if (currentHp_ <= 0) Die();
 }
 
 void TankDamageGetter::Die() {
-  gameManager->GameFinished();
-  carAnimator->CrossFadeNormalized("CarCrash", kCrossFade);
+  settings.gameManager->GameFinished();
+  settings.carAnimator->CrossFadeNormalized("CarCrash", kCrossFade);
 }
 
 }  // namespace kestrow::TankLevel

@@ -29,11 +29,19 @@ class TankRocket final : public Component, public ContactListener {
 /// The getaway car's health.
 class TankDamageGetter final : public Component, public IResetable {
  public:
-  Handle<TankGameManager> gameManager;
-  Handle<Animator> carAnimator;
-  std::vector<Handle<Node>> particles;  ///< Each hit shows the next.
-  Handle<Slider> healthBar;
-  float maxHP = 100;
+  /// What the scene gives the getaway car's health once it has built the car, its tag and its effects, which
+  /// the car owns; none of it changes as the level runs. All required.
+  struct Settings {
+    Handle<TankGameManager> gameManager;  ///< Shakes at each hit, and is won at the last.
+    Handle<Animator> carAnimator;         ///< The car's, with "Default" and "CarCrash".
+    std::vector<Handle<Node>> particles;  ///< Hidden at a reset; each hit shows the next.
+    Handle<Slider> healthBar;             ///< The tag's bar, 0 to 1 of `maxHP`.
+    float maxHP = 100;                    ///< Of the rockets' damage; above 0.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   Event<> hit;
 

@@ -13,22 +13,22 @@ constexpr float kHeadStart = 10;
 
 void TankCarPathFollower::Reseting() {
   distanceTravelled_ = 0;
-  canMove_ = !isCop;
-  path->Place(GetNode(), 0);
+  canMove_ = !settings.isCop;
+  settings.path->Place(GetNode(), 0);
 }
 
 void TankCarPathFollower::OnUpdate() {
-  if (isCop && !canMove_ && enemyCar->GetDistance() > kHeadStart) {
+  if (settings.isCop && !canMove_ && settings.enemyCar->GetDistance() > kHeadStart) {
     SoundManager::Play(WhichSound::Siren);
     canMove_ = true;
   }
-  if (!canMove_ || !gameManager->IsThatState(TankState::None)) return;
-  distanceTravelled_ += speed * Time::Delta();
-  path->Place(GetNode(), distanceTravelled_);
+  if (!canMove_ || !settings.gameManager->IsThatState(TankState::None)) return;
+  distanceTravelled_ += settings.speed * Time::Delta();
+  settings.path->Place(GetNode(), distanceTravelled_);
 }
 
 void TankCarPathFollower::OnTriggerEnter(Collider& other) {
-  if (other.HasTag(tags::kFinish)) gameManager->GameFailed();
+  if (other.HasTag(tags::kFinish)) settings.gameManager->GameFailed();
 }
 
 void ConstantMove::OnContactEnter(const Contact& contact) {

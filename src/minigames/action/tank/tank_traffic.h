@@ -12,11 +12,18 @@ namespace kestrow::TankLevel {
 /// Drives the getaway car, or a pursuer, along its path. Whichever reaches the finish loses the chase.
 class TankCarPathFollower final : public Component, public IResetable, public ContactListener {
  public:
-  Handle<TankGameManager> gameManager;
-  Handle<SplinePath> path;
-  float speed = 0;
-  bool isCop = false;
-  Handle<TankCarPathFollower> enemyCar;  ///< For a pursuer, which gives it a head start.
+  /// What the scene gives a car on its path as it adds it, with the path that it lays for it, which the
+  /// level owns; none of it changes as the level runs.
+  struct Settings {
+    Handle<TankGameManager> gameManager;   ///< Required: whose chase it drives in, and loses at the finish.
+    Handle<SplinePath> path;               ///< Required: driven from its start.
+    float speed = 0;                       ///< Along the path, in units a second.
+    bool isCop = false;                    ///< A pursuer, which waits for its head start.
+    Handle<TankCarPathFollower> enemyCar;  ///< For a pursuer, required: the car that gives it a head start.
+  };
+
+  explicit TankCarPathFollower(Settings given) : settings(std::move(given)) {}
+  Settings settings;
 
   float GetDistance() const { return distanceTravelled_; }
   void Reseting() override;

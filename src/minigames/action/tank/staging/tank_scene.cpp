@@ -51,7 +51,7 @@ void BuildTankScene(Scene& scene) {
       {.z = records.finish, .width = kRoadWidth, .textId = kTextCityLimits, .tag = tags::kFinish});
   TankCarPathFollower& enemy = BuildGetawayCar(level, records);
   TankGameManager::Settings settings{
-      .enemy = enemy, .pathEndValue = enemy.path->ClosestDistance(kForward * (records.finish - 3))};
+      .enemy = enemy, .pathEndValue = enemy.settings.path->ClosestDistance(kForward * (records.finish - 3))};
   TankGun gun = BuildTank(level, settings, records.tank);
   BuildTraffic(level, records);
   BuildHud(root, settings, std::move(gun));

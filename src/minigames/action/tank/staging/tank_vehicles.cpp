@@ -28,12 +28,16 @@ void AddHull(Node& node, const char* tag, int layer, Vec3 size) {
   node.Add<BoxCollider>(size).center = kUp * size.y / 2.0f;
 }
 
-TankCarPathFollower& AddFollower(TankGameManager& level, std::string name, const Route& route) {
-  auto& follower = level.GetNode().AddChild(name).Add<TankCarPathFollower>();
-  follower.gameManager = level;
-  follower.path = level.GetNode().AddChild(name + "Path").Add<SplinePath>(route.path);
-  follower.speed = route.speed;
-  return follower;
+/// The getaway car, or with `quarry` a pursuer who waits for its head start.
+TankCarPathFollower& AddFollower(TankGameManager& level, std::string name, const Route& route,
+                                 TankCarPathFollower* quarry = nullptr) {
+  Node& node = level.GetNode().AddChild(name);
+  SplinePath& path = level.GetNode().AddChild(name + "Path").Add<SplinePath>(route.path);
+  return node.Add<TankCarPathFollower>(TankCarPathFollower::Settings{.gameManager = level,
+                                                                     .path = path,
+                                                                     .speed = route.speed,
+                                                                     .isCop = quarry != nullptr,
+                                                                     .enemyCar = quarry});
 }
 
 Node& AddHiddenEffect(Node& parent, Effect effect, const Pose& pose) {
@@ -65,7 +69,7 @@ class Slipstream final : public Component {
 Node& BuildBlast(TankGameManager& level, const TankCarPathFollower& enemy, Node& rocket) {
   Node& blast = Carried(AddHiddenEffect(rocket, Effect::Explosion, {}));
   blast.Require<ParticleEffect>().Options().lifetime = {0.4f, 0.6f};  // The smoke clears for the next shot.
-  blast.Add<Slipstream>(level, 0.85f * enemy.speed);
+  blast.Add<Slipstream>(level, 0.85f * enemy.settings.speed);
   return blast;
 }
 
@@ -162,22 +166,20 @@ TankCarPathFollower& BuildGetawayCar(TankGameManager& level, const TankRecords& 
       AddCar(AddWreck(node), {.kind = CarKind::Pickup, .color = palette::kPurple}, {.scale = Vec3(1.3f)});
 
   auto& damage = node.Add<TankDamageGetter>();
-  damage.gameManager = level;
-  damage.maxHP = records.maxHP;
-  damage.carAnimator = node.Add<Animator>(GetawayGraph());
-  damage.healthBar = BuildSuspectTag(node);
-  damage.particles = {Carried(AddHiddenEffect(pickup.Body(), Effect::Smoke,
+  TankDamageGetter::Settings health{.gameManager = level, .carAnimator = node.Add<Animator>(GetawayGraph())};
+  health.healthBar = BuildSuspectTag(node);
+  health.particles = {Carried(AddHiddenEffect(pickup.Body(), Effect::Smoke,
                                               {.position = {0.8f, 1, -1.8f}, .scale = Vec3(0.7f)})),
                       Carried(AddHiddenEffect(pickup.Body(), Effect::Fire, {.position = {-0.8f, 1, -1.8f}})),
                       AddHiddenEffect(pickup.Body(), Effect::Confetti, {.position = kUp, .scale = Vec3(2)})};
+  health.maxHP = records.maxHP;
+  damage.Configure(std::move(health));
   BuildThief(pickup, damage);
   return enemy;
 }
 
 TankGun BuildTank(TankGameManager& level, TankGameManager::Settings& settings, const Route& route) {
-  TankCarPathFollower& follower = AddFollower(level, "Pursuer", route);
-  follower.isCop = true;
-  follower.enemyCar = settings.enemy;
+  TankCarPathFollower& follower = AddFollower(level, "Pursuer", route, settings.enemy.Get());
   Node& node = follower.GetNode();
   AddHull(node, tags::kPlayer, kTankLayer, {2.9f, 2, 5});
 
