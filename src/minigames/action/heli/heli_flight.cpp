@@ -74,9 +74,9 @@ void HelicopterTakeOff::Airborne() {
 }
 
 void HelicopterPathFollower::Reseting() {
-  canMove = false;
+  canMove_ = false;
   distanceTravelled_ = 0;
-  poses.Restore();
+  settings.poses.Restore();
 }
 
 std::optional<float> HelicopterPathFollower::SpeedFor(float squared) {
@@ -90,13 +90,13 @@ std::optional<float> HelicopterPathFollower::SpeedFor(float squared) {
 }
 
 void HelicopterPathFollower::OnUpdate() {
-  if (canMove && manager->IsThatState(HelicopterState::None)) {
-    distanceTravelled_ += speed * Time::Delta();
+  if (canMove_ && settings.manager->IsThatState(HelicopterState::None)) {
+    distanceTravelled_ += speed_ * Time::Delta();
     SoundManager::PlaySeries(WhichSound::MP, kGunRattle, Random().Range(0.7f, 1.0f));
   }
-  path->Place(GetNode(), distanceTravelled_);
-  const float squared = SenkHelper::FakeDistance(GetNode().Position(), enemyCar->Position());
-  if (const std::optional<float> band = SpeedFor(squared)) speed = *band;
+  settings.path->Place(GetNode(), distanceTravelled_);
+  const float squared = SenkHelper::FakeDistance(GetNode().Position(), settings.enemyCar->Position());
+  if (const std::optional<float> band = SpeedFor(squared)) speed_ = *band;
 }
 
 void DragMovement::Reseting() {

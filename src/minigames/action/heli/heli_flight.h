@@ -74,15 +74,25 @@ class HelicopterTakeOff final : public Component, public IResetable {
 /// gun's rattle while it flies.
 class HelicopterPathFollower final : public Component, public IResetable {
  public:
-  Handle<HelicopterGameManager> manager;
-  Handle<SplinePath> path;
-  float speed = 0;  ///< Units a second, rewritten by the bands below each frame.
-  Handle<Node> enemyCar;
-  AuthoredPoses poses;
-  bool canMove = false;
+  /// What the scene gives the helicopter's flight once it has built its route and the fleeing car, which the
+  /// level owns; none of it changes as the level runs.
+  struct Settings {
+    Handle<HelicopterGameManager> manager;  ///< Required: it flies only in the chase's `None` state.
+    Handle<SplinePath> path;                ///< Required: the route, flown from its start.
+    float speed = 0;        ///< Units a second until the first frame's band of distance from the car sets it.
+    Handle<Node> enemyCar;  ///< Required: the fleeing car, whose distance picks the speed.
+    AuthoredPoses poses;    ///< Put back at each reset; may be left empty.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) {
+    settings = std::move(given);
+    speed_ = settings.speed;
+  }
+  Settings settings;
 
   void Reseting() override;
-  void StartMovement() { canMove = true; }
+  void StartMovement() { canMove_ = true; }
   float GetDistance() const { return distanceTravelled_; }
   /// The band of speed for a squared distance from the car, or none in the gap between the first two.
   static std::optional<float> SpeedFor(float squaredDistance);
@@ -90,6 +100,8 @@ class HelicopterPathFollower final : public Component, public IResetable {
  private:
   void OnUpdate() override;
 
+  float speed_ = 0;  ///< Units a second, rewritten by the bands each frame and kept across a reset.
+  bool canMove_ = false;
   float distanceTravelled_ = 0;
 };
 

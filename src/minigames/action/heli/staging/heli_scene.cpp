@@ -227,10 +227,10 @@ struct Flight {
 Flight BuildHelicopter(HelicopterGameManager& level, const HelicopterRecords& records, Built& built) {
   Node& route = level.GetNode().AddChild("HelicopterRoute");
   auto& path = route.Add<HelicopterPathFollower>();
-  path.manager = level;
-  path.path = level.GetNode().AddChild("HelicopterPath").Add<SplinePath>(records.helicopter.path);
-  path.speed = records.helicopter.speed;
-  path.enemyCar = built.suspect->GetNode();
+  path.Configure({.manager = level,
+                  .path = level.GetNode().AddChild("HelicopterPath").Add<SplinePath>(records.helicopter.path),
+                  .speed = records.helicopter.speed,
+                  .enemyCar = built.suspect->GetNode()});
 
   Node& lift = route.AddChild("TakeOff", {.position = kFlying});
   Node& body = lift.AddChild("Body");
