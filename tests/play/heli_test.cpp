@@ -157,12 +157,13 @@ TEST_F(HelicopterTest, TheChaseGoesByTheTrafficInOtherLanesAllTheWayToTheRoadblo
   for (MovementTrigger* trigger : Scenes::FindAll<MovementTrigger>()) {
     for (const Handle<ConstantMove>& car : trigger->group) {
       Node& node = car->GetNode();
-      traffic.push_back(
-          {{&node, node.Position(), HalfFootprint(node)}, car->speed, trigger->GetNode().Position().z});
+      traffic.push_back({{&node, node.Position(), HalfFootprint(node)},
+                         car->settings.speed,
+                         trigger->GetNode().Position().z});
     }
   }
   ASSERT_GT(traffic.size(), 50u);
-  const float finish = Scenes::Find<HelicopterUIManager>()->pathEndValue;
+  const float finish = Scenes::Find<HelicopterUIManager>()->settings.pathEndValue;
   std::optional<float> policeSetOff;
   constexpr float kStep = 0.01f;
   for (float t = 0; suspect->settings.startDist + suspect->settings.speed * t < finish; t += kStep) {
@@ -205,7 +206,8 @@ TEST_F(HelicopterTest, TrafficSetsOffAsTheCarPassesItsLineAndTheRoadblockClearsI
   }
   game->Wait(1.2f);
   EXPECT_NEAR(car.Position().x, from.x, 0.01f);
-  EXPECT_NEAR(car.Position().z - from.z, mover.speed, mover.speed * 0.3f) << "about a second's drive";
+  EXPECT_NEAR(car.Position().z - from.z, mover.settings.speed, mover.settings.speed * 0.3f)
+      << "about a second's drive";
 
   const Node& closer = Level().GetNode().Named("AutoCloser");
   car.SetPosition(closer.Position() - kForward * 3.0f);

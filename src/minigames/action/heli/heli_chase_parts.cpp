@@ -119,14 +119,14 @@ void HelicopterFinish::OnTriggerEnter(Collider& other) {
 
 void ConstantMove::Reseting() {
   if (!startPos_) startPos_ = GetNode().Position();
-  if (!isStart) canMove = false;
+  if (!settings.isStart) canMove_ = false;
   GetNode().SetPosition(*startPos_);
 }
 
 void ConstantMove::OnUpdate() {
-  if (!canMove || !startPos_ || !manager->IsThatState(HelicopterState::None)) return;
+  if (!canMove_ || !startPos_ || !settings.manager->IsThatState(HelicopterState::None)) return;
   Node& car = GetNode();
-  car.SetPosition(car.Position() + car.Forward() * speed * Time::Delta());
+  car.SetPosition(car.Position() + car.Forward() * settings.speed * Time::Delta());
 }
 
 void MovementTrigger::OnTriggerEnter(Collider& other) {

@@ -121,31 +121,47 @@ class HelicopterFinish final : public Component, public ContactListener {
 /// How far the fleeing car has got along its route.
 class HelicopterUIManager final : public Component, public IResetable {
  public:
-  Handle<Node> finishProcess;
-  Handle<Slider> fillBar;
-  float pathEndValue = 1;
-  Handle<CarPathFollower> enemy;
+  /// What the HUD and the scene give the progress bar once they have built it and the fleeing car, which they
+  /// own; none of it changes as the level runs. All required.
+  struct Settings {
+    Handle<Node> finishProcess;     ///< The bar's node, shown again at a reset.
+    Handle<Slider> fillBar;         ///< 0 at the start to 1 at the roadblock.
+    float pathEndValue = 1;         ///< Units along the car's route where the bar is full; above 0.
+    Handle<CarPathFollower> enemy;  ///< The fleeing car.
+  };
 
-  void Reseting() override { finishProcess->SetActive(true); }
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
+
+  void Reseting() override { settings.finishProcess->SetActive(true); }
 
  private:
-  void OnPhysicsStep() override { fillBar->SetValue(enemy->GetDistance() / pathEndValue); }
+  void OnPhysicsStep() override {
+    settings.fillBar->SetValue(settings.enemy->GetDistance() / settings.pathEndValue);
+  }
 };
 
 /// A traffic car, which drives straight on from where it first stood once it has been set going.
 class ConstantMove final : public Component, public IResetable {
  public:
-  Handle<HelicopterGameManager> manager;
-  float speed = 0;
-  bool isStart = false;  ///< Drives from the start, and goes on across resets.
-  bool canMove = false;
+  /// What the scene gives a traffic car as it adds it; none of it changes as the level runs.
+  struct Settings {
+    Handle<HelicopterGameManager> manager;  ///< Required: it drives only in the chase's `None` state.
+    float speed = 0;                        ///< Straight on along its forward, in units a second.
+    bool isStart = false;                   ///< Drives from the start, and goes on across resets.
+  };
+
+  explicit ConstantMove(Settings given) : settings(std::move(given)) {}
+  Settings settings;
 
   void Reseting() override;
-  void StartMovement() { canMove = true; }
+  void StartMovement() { canMove_ = true; }
 
  private:
   void OnUpdate() override;
 
+  bool canMove_ = false;
   std::optional<Vec3> startPos_;
 };
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int kTextHoldTheCircle = 28000;
 constexpr int kTextInSight = 28001;
 
-void BuildProgress(Node& hud, HelicopterUIManager& progress) {
+void BuildProgress(Node& hud, HelicopterUIManager::Settings& progress) {
   const auto bar = kit::AddBar(hud, "Progress", {anchor::kTop, {0, -100}, {720, 56}}, {.tone = kit::kGold});
   kit::AddIcon(*bar.node, "Roadblock", {anchor::kRight, {30, 6}, {104, 104}}, EmojiSprite("🚧"));
   bar.slider->knob = kit::AddIcon(*bar.node, "Suspect", {.size = {96, 96}}, EmojiSprite("🚗")).GetRect();
@@ -58,7 +58,7 @@ Node& BuildCatchBar(Node& hud, HelicopterCatcher::Settings& catcher) {
 
 }  // namespace
 
-HeliHud BuildHud(Node& root, HelicopterCatcher::Settings& catcher, HelicopterUIManager& progress) {
+HeliHud BuildHud(Node& root, HelicopterCatcher::Settings& catcher, HelicopterUIManager::Settings& progress) {
   Node& hud = AddLevelHud(root);
   BuildProgress(hud, progress);
   Node& catchBar = BuildCatchBar(hud, catcher);

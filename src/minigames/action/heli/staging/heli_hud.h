@@ -11,6 +11,7 @@ struct HeliHud {
 };
 
 /// The route's progress at the top, the catch bar and its prompt under it, and the hint above the thumb.
-HeliHud BuildHud(Node& root, HelicopterCatcher::Settings& catcher, HelicopterUIManager& progress);
+/// Starts the progress bar's settings with the bar, for the scene to complete with the car and the roadblock.
+HeliHud BuildHud(Node& root, HelicopterCatcher::Settings& catcher, HelicopterUIManager::Settings& progress);
 
 }  // namespace kestrow::HelicopterLevel

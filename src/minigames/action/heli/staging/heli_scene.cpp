@@ -203,10 +203,8 @@ void BuildTraffic(HelicopterGameManager& level, const HelicopterRecords& records
     for (const TrafficPlace& each : group.cars) {
       Node& node = level.GetNode().AddChild("TrafficCar", {.position = each.at});
       AddTrafficVehicle(node, kinds.at(number++), tags::kCar);
-      auto& car = node.Add<ConstantMove>();
-      car.manager = level;
-      car.speed = records.trafficSpeed;
-      trigger.group.emplace_back(car);
+      trigger.group.emplace_back(
+          node.Add<ConstantMove>(ConstantMove::Settings{.manager = level, .speed = records.trafficSpeed}));
     }
   }
 }
@@ -296,12 +294,14 @@ void BuildHelicopterScene(Scene& scene) {
   BuildRoad(root, camera.GetNode(), records.town, records.finish + kRunOut);
 
   auto& progress = root.Add<HelicopterUIManager>();
-  progress.enemy = *built.suspect;
-  progress.pathEndValue =
-      built.suspect->settings.path->ClosestDistance(kForward * (records.finish - kCarHalfLength));
   built.catcher.manager = level;
   built.catcher.maxCounter = records.maxCounter;
-  const HeliHud hud = BuildHud(root, built.catcher, progress);
+  HelicopterUIManager::Settings bar;
+  const HeliHud hud = BuildHud(root, built.catcher, bar);
+  bar.pathEndValue =
+      built.suspect->settings.path->ClosestDistance(kForward * (records.finish - kCarHalfLength));
+  bar.enemy = *built.suspect;
+  progress.Configure(std::move(bar));
   built.root.tutorial = *hud.tutorial;
   built.root.tutorialText = *hud.tutorialText;
   built.root.fillBar = *hud.catchBar;
