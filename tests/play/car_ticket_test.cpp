@@ -54,7 +54,7 @@ class CarTicketTest : public PlayFixture {
     return paid;
   }
 
-  static PatrolRules& Rules() { return *Scenes::Find<StreetCop_GameManager>()->rules; }
+  static PatrolRules& Rules() { return *Scenes::Find<StreetCop_GameManager>()->settings.rules; }
 
   void Open(int variant) {
     driver.Set("CarTicketLevelData", std::to_string(variant));

@@ -18,7 +18,7 @@ void StreetPatrolKeys::OnUpdate() {
   if (!patrol->HasStarted() || InputField::IsAnyFocused()) return;
   for (const auto& [key, step] : {std::pair{'U', 1}, {'Y', -1}, {'I', 0}}) {
     if (!Keyboard::WentDown(Key{key})) continue;
-    QuorInt& counter = *patrol->rules->Table().counter.counter;
+    QuorInt& counter = *patrol->settings.rules->Table().counter.counter;
     counter = std::max(counter + step, 0);
     patrol->Restart();
   }

@@ -13,23 +13,23 @@ namespace kestrow::CopPatrol {
 
 void StreetCop_GameManager::OnLevelInit() {
   constexpr std::array kChaseMusic{WhichSound::Chase1, WhichSound::Chase2, WhichSound::Chase3};
-  const NodeTemplate& variant = VariantOf(rules->Table(), settings.streetCop_LevelManagers);
-  levelManager_ = GetNode().Spawn("Patrol", variant).Require<StreetCop_LevelManager>();
+  const NodeTemplate& build = VariantOf(settings.rules->Table(), settings.streetCop_LevelManagers);
+  levelManager_ = GetNode().Spawn("Patrol", build).Require<StreetCop_LevelManager>();
   loopSound_ = Random().Pick(kChaseMusic);
   tutorialID_ = 0;
   ParkVideoBadge();
   levelManager_->OnLevelInit();
-  if (randomizedRunRoadManager) randomizedRunRoadManager->OnLevelInit();
+  if (variant.randomizedRunRoadManager) variant.randomizedRunRoadManager->OnLevelInit();
   SendTutorialArrowToNext();
 }
 
 void StreetCop_GameManager::ParkVideoBadge() {
-  vidIcon->sprite = RewardedSign();
-  vidIcon->GetNode().SetPosition(kParked);
+  variant.vidIcon->sprite = RewardedSign();
+  variant.vidIcon->GetNode().SetPosition(kParked);
 }
 
 void StreetCop_GameManager::OnLevelClose() {
-  rules->Close();
+  settings.rules->Close();
   ResetVariant();
 }
 
@@ -38,7 +38,7 @@ void StreetCop_GameManager::ResetVariant() {
   SoundManager::Stop(loopSound_);
 }
 
-void StreetCop_GameManager::OnLevelContinue() { rules->ContinueChase(); }
+void StreetCop_GameManager::OnLevelContinue() { settings.rules->ContinueChase(); }
 
 void StreetCop_GameManager::OnChaseContinued() { SoundManager::Play(loopSound_); }
 
@@ -50,10 +50,10 @@ void StreetCop_GameManager::OnLeapt(bool catches) {
 void StreetCop_GameManager::OnFound(NpcControllerBase& /*npc*/) { SendTutorialArrowToNext(); }
 
 void StreetCop_GameManager::SendTutorialArrowToNext() {
-  const bool isFirstPatrol = rules->Counter() == 0;
+  const bool isFirstPatrol = settings.rules->Counter() == 0;
   const std::optional<Vec3> next =
       isFirstPatrol ? levelManager_->GetNpcPosition(tutorialID_++) : std::nullopt;
-  tutorialArrowHolder->SetPosition(next ? *next + kUp * settings.yPos : kParked);
+  variant.tutorialArrowHolder->SetPosition(next ? *next + kUp * settings.yPos : kParked);
 }
 
 void StreetCop_GameManager::Restart() {

@@ -32,23 +32,27 @@ class StreetCop_GameManager final : public Component,
  public:
   /// What the scene gives the root once, as it makes it.
   struct Settings {
-    /// Each builds a variant on a node that gets a StreetCop_LevelManager, and wires the handles below.
+    Handle<PatrolRules> rules;  ///< On this node, for every variant; it knows the mode. Required.
+    /// Each builds a variant on a node that gets a StreetCop_LevelManager, and wires its `Variant`.
     std::vector<NodeTemplate> streetCop_LevelManagers;
     float yPos = 4.7f;  ///< Of the tutorial arrow above a suspect's feet, in the town's units.
   };
 
+  /// Once, before the first frame.
   void Configure(Settings given) { settings = std::move(given); }
   Settings settings;
 
-  Handle<PatrolRules> rules;  ///< On this node, for every variant; it knows the mode.
-
-  // The variant's parts, which its build wires afresh at each restart.
-  Handle<StreetCop_UIManager> streetCop_UIManager;
-  Handle<CharController> charControllerRef;
-  Handle<CamController> camController;
-  Handle<RandomizedRunRoadManager> randomizedRunRoadManager;  ///< Empty where nobody runs.
-  Handle<SpriteRenderer> vidIcon;
-  Handle<Node> tutorialArrowHolder;
+  /// The played variant's parts, which its build wires afresh at each restart as it makes them, and which
+  /// its staging reads; they end with the variant.
+  struct Variant {
+    Handle<StreetCop_UIManager> streetCop_UIManager;
+    Handle<CharController> charControllerRef;
+    Handle<CamController> camController;
+    Handle<RandomizedRunRoadManager> randomizedRunRoadManager;  ///< Empty where nobody runs.
+    Handle<SpriteRenderer> vidIcon;                             ///< The badge over a video's suspect.
+    Handle<Node> tutorialArrowHolder;  ///< Over the next suspect, on the first patrol.
+  };
+  Variant variant;
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;

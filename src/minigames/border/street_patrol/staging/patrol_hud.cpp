@@ -111,8 +111,8 @@ PatrolHud BuildHud(Node& patrol, StreetCop_GameManager& game, const VariantRecor
   Node& hud = AddLevelHud(patrol);
   PatrolHud parts;
   StreetCop_UIManager::Settings ui{
-      .rules = game.rules,
-      .vidIcon = game.vidIcon->GetNode(),
+      .rules = game.settings.rules,
+      .vidIcon = game.variant.vidIcon->GetNode(),
       .fillbarFillSpeed = 1.25f,
       .isUnderCoverTutorial = variant.isUnderCoverTutorial,
   };

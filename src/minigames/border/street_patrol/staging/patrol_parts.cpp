@@ -61,8 +61,8 @@ void BuildAim(CharController::Settings& cop, Node& node, Figure& figure) {
 
 void BuildRunningGear(CharController::Settings& cop, Node& node, StreetCop_GameManager& game) {
   cop.currentCharCatherController =
-      node.Add<CharCatherController>(CharCatherController::Settings{.rules = game.rules,
-                                                                    .ui = game.streetCop_UIManager,
+      node.Add<CharCatherController>(CharCatherController::Settings{.rules = game.settings.rules,
+                                                                    .ui = game.variant.streetCop_UIManager,
                                                                     .charAnimator = cop.currentPoliceAnimator,
                                                                     .isPolice = true});
   cop.myRunCollider = node.Add<SphereCollider>(0.9f);
@@ -77,7 +77,7 @@ CharController& BuildOfficer(Node& patrol, StreetCop_GameManager& game, float la
   PoliceMovementRoadController& mover = AddRoadMover(patrol, node, lastSuspect);
   ParticleEmitter& dust = AddEffect(patrol, Effect::Poof, {.scale = Vec3(1.15f)});
   CharController::Settings cop{
-      .rules = game.rules,
+      .rules = game.settings.rules,
       .policeMover = mover,
       .currentPoliceAnimator = figure.BodyAnimator(),
       .charHips = figure.BoneNode(Bone::Hips),
@@ -104,9 +104,9 @@ CharFindCollider& BuildFinder(Node& lens, StreetCop_GameManager& game) {
   beam.axis = Axis::Z;
   beam.center = kForward * (kFinderReach / 2);
   beam.isTrigger = true;
-  return node.Add<CharFindCollider>(CharFindCollider::Settings{.rules = game.rules,
-                                                               .cop = game.charControllerRef,
-                                                               .ui = game.streetCop_UIManager,
+  return node.Add<CharFindCollider>(CharFindCollider::Settings{.rules = game.settings.rules,
+                                                               .cop = game.variant.charControllerRef,
+                                                               .ui = game.variant.streetCop_UIManager,
                                                                .myCollider = beam});
 }
 
@@ -121,7 +121,7 @@ CameraPositionByCharacter& AddPlumeView(Node& lens, Vec3 overShoulder) {
 }  // namespace
 
 CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game) {
-  const CharController& cop = *game.charControllerRef;
+  const CharController& cop = *game.variant.charControllerRef;
   // The mount is ahead of the officer, so that the shot from the side is centred on him and his catch.
   Node& mount = cop.GetNode().AddChild("CameraMount", {.position = {0, 0, 1.3f}});
   const Vec3 overShoulder{0, 5.8f, -8.1f};
@@ -132,8 +132,8 @@ CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game) {
   Node& node = lens.GetNode();
   CharFindCollider& finder = BuildFinder(node, game);
   auto& camera = node.Add<CamController>(CamController::Settings{
-      .rules = game.rules,
-      .streetCop_UIManager = game.streetCop_UIManager,
+      .rules = game.settings.rules,
+      .streetCop_UIManager = game.variant.streetCop_UIManager,
       .levelRef = patrol,
       .mCamera = lens,
       .characterFindCollider = finder,
@@ -141,7 +141,7 @@ CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game) {
       .trackedObject = cop.settings.horizontalDragObject->AddChild("Gaze", {.position = {0, -0.75f, 0}}),
       .trackSpeed = 3,
       .verticalTrackedObject = cop.settings.verticalDragObject,
-      .markerRtra = game.streetCop_UIManager->settings.holderHitMarker,
+      .markerRtra = game.variant.streetCop_UIManager->settings.holderHitMarker,
       .focusUpOffset = 1.8f,
       .distanceOffset = 4.5f,
       .searchHandsAnimator = AddSearchHands(node),
@@ -156,27 +156,27 @@ CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game) {
 }
 
 void BuildMarkers(Node& patrol, StreetCop_GameManager& game) {
-  game.vidIcon = patrol.AddChild("VideoBadge").Add<SpriteRenderer>(Sprite(), 1.2f, Facing::Upright);
-  game.tutorialArrowHolder = AddTutorialArrow(patrol);
+  game.variant.vidIcon = patrol.AddChild("VideoBadge").Add<SpriteRenderer>(Sprite(), 1.2f, Facing::Upright);
+  game.variant.tutorialArrowHolder = AddTutorialArrow(patrol);
 }
 
 /// They hear in this order: the camera must have let go of a suspect before the officer walks on.
 void ListenToRules(PatrolRules& rules, StreetCop_GameManager& game) {
-  rules.Listen(*game.camController);
-  rules.Listen(*game.charControllerRef);
-  rules.Listen(*game.streetCop_UIManager);
+  rules.Listen(*game.variant.camController);
+  rules.Listen(*game.variant.charControllerRef);
+  rules.Listen(*game.variant.streetCop_UIManager);
   rules.Listen(game);
 }
 
 /// The parts that the HUD's buttons and the officer's dodges reach, once all are built.
 void WireParts(StreetCop_GameManager& game) {
-  StreetCop_UIManager& ui = *game.streetCop_UIManager;
-  CharController& cop = *game.charControllerRef;
+  StreetCop_UIManager& ui = *game.variant.streetCop_UIManager;
+  CharController& cop = *game.variant.charControllerRef;
   ui.firstPress.Add(cop, &CharController::OnCloseTutorial);
   ui.undercover.Add(cop, &CharController::DisgueseCurrentPolice);
-  if (ui.settings.dialogController) ui.settings.dialogController->camController = game.camController;
-  game.charControllerRef->settings.currentCharCatherController->crashed.Add(*game.camController,
-                                                                            &CamController::CameraShake);
+  if (ui.settings.dialogController) ui.settings.dialogController->camController = game.variant.camController;
+  game.variant.charControllerRef->settings.currentCharCatherController->crashed.Add(
+      *game.variant.camController, &CamController::CameraShake);
 }
 
 }  // namespace kestrow::CopPatrol

@@ -44,23 +44,24 @@ void BuildVariant(Node& patrol, StreetCop_GameManager& game, const VariantRecord
   BuildSet(patrol, road, variant.suspects, lastSuspect + (hasRunner ? kLeap : 0));
   BuildMarkers(patrol, game);
   const PatrolHud hud = BuildHud(patrol, game, variant);
-  game.streetCop_UIManager = hud.ui;
-  game.charControllerRef = BuildOfficer(patrol, game, lastSuspect);
-  game.camController = BuildCamera(patrol, game);
-  if (hasRunner) game.randomizedRunRoadManager = BuildChaseCourse(patrol, lastSuspect);
+  game.variant.streetCop_UIManager = hud.ui;
+  game.variant.charControllerRef = BuildOfficer(patrol, game, lastSuspect);
+  game.variant.camController = BuildCamera(patrol, game);
+  if (hasRunner) game.variant.randomizedRunRoadManager = BuildChaseCourse(patrol, lastSuspect);
   WireParts(game);
-  ListenToRules(*game.rules, game);
+  ListenToRules(*game.settings.rules, game);
 
   auto& level = patrol.Add<StreetCop_LevelManager>();
   StreetCop_LevelManager::Settings parts{
-      .levelItems = {game.camController, game.charControllerRef, game.streetCop_UIManager},
-      .cop = game.charControllerRef,
-      .rules = game.rules};
+      .levelItems = {game.variant.camController, game.variant.charControllerRef,
+                     game.variant.streetCop_UIManager},
+      .cop = game.variant.charControllerRef,
+      .rules = game.settings.rules};
   const PatrolCast cast = BuildCast(patrol, game, variant.suspects);
   parts.levelItems.insert(parts.levelItems.end(), cast.suspects.rbegin(), cast.suspects.rend());
   level.Configure(std::move(parts));
   patrol.Add<PatrolActing>(game, cast, hud);
-  patrol.Add<SearchGuide>(*game.camController, hud);
+  patrol.Add<SearchGuide>(*game.variant.camController, hud);
 }
 
 }  // namespace
@@ -69,8 +70,7 @@ void BuildStreetPatrolScene(Scene& scene) {
   const PatrolRecords records = LoadPatrolRecords();
   Node& root = scene.AddRoot("StreetPatrol");
   auto& game = root.Add<StreetCop_GameManager>();
-  game.rules = root.Add<PatrolRules>();
-  StreetCop_GameManager::Settings settings;
+  StreetCop_GameManager::Settings settings{.rules = root.Add<PatrolRules>()};
   for (const VariantRecord& variant : records.variants) {
     settings.streetCop_LevelManagers.push_back(
         [&game, variant, road = records.roads.at(variant.roadID)](Node& patrol) {

@@ -19,13 +19,13 @@ CarActing::CarActing(StreetCop_GameManager& game, CarCast cast, CarHud hud, CarT
     : game_(game), cast_(std::move(cast)), hud_(std::move(hud)), checks_(checks) {}
 
 void CarActing::OnCreate() {
-  game_->rules->Listen(*this);
-  game_->camController->arrived.Add([] { SoundManager::Play(WhichSound::Camera); });
+  game_->settings.rules->Listen(*this);
+  game_->variant.camController->arrived.Add([] { SoundManager::Play(WhichSound::Camera); });
   checks_->bribeOffered.Add(*this, [this] {
     SoundManager::Play(WhichSound::Talk);
     // Each driver offers in his own words.
     for (int i = 0; i < std::ssize(cast_.cars); ++i) {
-      if (cast_.cars[i].Get() == game_->rules->Suspect().Get() && cast_.bribeLines[i] != 0)
+      if (cast_.cars[i].Get() == game_->settings.rules->Suspect().Get() && cast_.bribeLines[i] != 0)
         BindText(*hud_.bribeLine, cast_.bribeLines[i]);
     }
   });
@@ -41,7 +41,7 @@ void CarActing::OnCreate() {
 }
 
 void CarActing::OnUpdate() {
-  hud_.aimHint->SetActive(!hasFoundOne_ && game_->charControllerRef->IsActive());
+  hud_.aimHint->SetActive(!hasFoundOne_ && game_->variant.charControllerRef->IsActive());
   if (!hud_.selectionsHolder->IsActiveSelf()) hud_.firstCarHint->SetActive(false);
 }
 
@@ -49,7 +49,7 @@ void CarActing::OnFound(NpcControllerBase& /*npc*/) { hasFoundOne_ = true; }
 
 // The first time, the player learns what a car may have done while its card is open.
 void CarActing::OnOffered(Offer offer) {
-  hud_.firstCarHint->SetActive(offer == Offer::Verdict && game_->rules->Counter() == 0);
+  hud_.firstCarHint->SetActive(offer == Offer::Verdict && game_->settings.rules->Counter() == 0);
 }
 
 void CarActing::OnLettingGo(bool /*pressed*/) { hud_.firstCarHint->SetActive(false); }
@@ -61,7 +61,7 @@ void CarActing::OnDecided(int slot, bool right) {
 }
 
 void CarActing::HandOverMoney() {
-  const Handle<NpcControllerBase> car = game_->rules->Suspect();
+  const Handle<NpcControllerBase> car = game_->settings.rules->Suspect();
   for (std::size_t i = 0; i < cast_.cars.size(); ++i) {
     if (cast_.cars[i].Get() != car.Get() || !cast_.banknotes[i]) continue;
     cast_.banknotes[i]->SetActive(true);

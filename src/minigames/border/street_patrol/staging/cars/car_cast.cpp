@@ -91,8 +91,8 @@ CarDefinition& AddParkedCar(Node& patrol, StreetCop_GameManager& game, CarUIIDCa
       .carShakeAnimator = driver ? &AddEngineShake(node) : nullptr,
       .carCharAnimator = driver,
       .carExitPoint = exit,
-      .videoBadge = game.vidIcon->GetNode(),
-      .camTransformCarTicket = game.camController->GetNode(),
+      .videoBadge = game.variant.vidIcon->GetNode(),
+      .camTransformCarTicket = game.variant.camController->GetNode(),
       .videoIconUpAmount = (bounds.max.y + kBadgeAbove) * kTownScale,
       .camMovementTime = 1,
       .camFrontPoint = node.ToWorld(kFrontView),
@@ -120,8 +120,8 @@ TowTruckController& BuildTowTruck(Node& patrol, StreetCop_GameManager& game, flo
   auto& animator = node.Add<Animator>();
   animator.SetGraph(AnimationGraph({{.name = "Idle"}, {.name = "A_TowCar", .clip = tow}}));
   return node.Add<TowTruckController>(TowTruckController::Settings{
-      .rules = game.rules,
-      .camera = game.camController->GetNode(),
+      .rules = game.settings.rules,
+      .camera = game.variant.camController->GetNode(),
       .myAnimator = animator,
       .sphereHolder = hook,
       .enterPoint = {{kFreeLane, 0, -30}, {}},

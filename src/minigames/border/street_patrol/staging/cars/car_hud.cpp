@@ -114,7 +114,7 @@ CarHud BuildCarHud(Node& patrol, StreetCop_GameManager& game, int cars) {
   Node& hud = AddLevelHud(patrol);
   CarHud parts{.node = hud};
   StreetCop_UIManager::Settings ui{
-      .rules = game.rules, .vidIcon = game.vidIcon->GetNode(), .fillbarFillSpeed = 1.25f};
+      .rules = game.settings.rules, .vidIcon = game.variant.vidIcon->GetNode(), .fillbarFillSpeed = 1.25f};
   BuildRadar(hud, ui);
   parts.markers = kit::AddStepMarkers(hud, "Markers", cars);
   parts.aimHint = BuildStartHints(hud, ui, kTextHoldOnCar);
@@ -127,7 +127,7 @@ CarHud BuildCarHud(Node& patrol, StreetCop_GameManager& game, int cars) {
   BuildVideoOffer(hud, ui, video);
 
   parts.ui = hud.Add<StreetCop_UIManager>(std::move(ui));
-  parts.letGo->clicked.Add(*game.rules, &PatrolRules::OnLetGoPressed);
+  parts.letGo->clicked.Add(*game.settings.rules, &PatrolRules::OnLetGoPressed);
   BindCheckButtons(video, *parts.ui);
   return parts;
 }

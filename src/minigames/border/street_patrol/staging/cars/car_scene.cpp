@@ -30,9 +30,9 @@ using CarTicket::CarVariantRecord;
 const Pose kPrinterPose{{-0.16f, -0.25f, 0.95f}, {-12, 10, 0}};
 
 CarTicket::CarChecks& BuildChecks(Node& patrol, StreetCop_GameManager& game) {
-  Node& camera = game.camController->GetNode();
+  Node& camera = game.variant.camController->GetNode();
   return patrol.Add<CarTicket::CarChecks>(
-      CarTicket::CarChecks::Settings{.rules = game.rules,
+      CarTicket::CarChecks::Settings{.rules = game.settings.rules,
                                      .camera = camera,
                                      .pullOverSlipController = AddTicketPrinter(camera, kPrinterPose)});
 }
@@ -51,16 +51,16 @@ void BuildCarVariant(Node& patrol, StreetCop_GameManager& game, const CarVariant
   BuildCarStreet(patrol, road, variant.cars, lastCar);
   BuildMarkers(patrol, game);
   const CarHud hud = BuildCarHud(patrol, game, std::ssize(variant.cars));
-  game.streetCop_UIManager = hud.ui;
-  game.charControllerRef = BuildOfficer(patrol, game, lastCar);
-  game.camController = BuildCamera(patrol, game);
+  game.variant.streetCop_UIManager = hud.ui;
+  game.variant.charControllerRef = BuildOfficer(patrol, game, lastCar);
+  game.variant.camController = BuildCamera(patrol, game);
   WireParts(game);
-  ListenToRules(*game.rules, game);
+  ListenToRules(*game.settings.rules, game);
 
   CarTicket::CarChecks& checks = BuildChecks(patrol, game);
   const CarCast cast = BuildCarCast(patrol, game, *hud.card, variant.cars);
   auto& screen = hud.node->Add<CarTicket::CarTicketScreen>(CarTicket::CarTicketScreen::Settings{
-      .rules = game.rules,
+      .rules = game.settings.rules,
       .carUIID = hud.card,
       .selectionsHolder = hud.selectionsHolder,
       .towBadge = hud.towBadge,
@@ -71,9 +71,10 @@ void BuildCarVariant(Node& patrol, StreetCop_GameManager& game, const CarVariant
   BindButtons(hud, screen);
 
   StreetCop_LevelManager::Settings parts{
-      .levelItems = {game.camController, game.charControllerRef, game.streetCop_UIManager, cast.truck},
-      .cop = game.charControllerRef,
-      .rules = game.rules};
+      .levelItems = {game.variant.camController, game.variant.charControllerRef,
+                     game.variant.streetCop_UIManager, cast.truck},
+      .cop = game.variant.charControllerRef,
+      .rules = game.settings.rules};
   parts.levelItems.insert(parts.levelItems.end(), cast.cars.rbegin(), cast.cars.rend());
   for (const CarTicket::ParkedCarRecord& car : variant.cars | std::views::reverse)
     parts.carInfoDatas.push_back({{car.lines[0].text, car.lines[1].text, car.lines[2].text}});
@@ -88,9 +89,8 @@ void BuildCarTicketScene(Scene& scene) {
   const std::vector<CarVariantRecord> variants = CarTicket::LoadCarTicketRecords();
   Node& root = scene.AddRoot("CarTicket");
   auto& game = root.Add<StreetCop_GameManager>();
-  game.rules = root.Add<PatrolRules>(/*isCarTicket=*/true);
   // A row of cars has no road of its own: each variant takes the street's roads in turn.
-  StreetCop_GameManager::Settings settings;
+  StreetCop_GameManager::Settings settings{.rules = root.Add<PatrolRules>(/*isCarTicket=*/true)};
   for (std::size_t i = 0; i < variants.size(); ++i) {
     settings.streetCop_LevelManagers.push_back(
         [&game, variant = variants[i], road = street.roads.at(i % street.roads.size())](Node& patrol) {
