@@ -106,14 +106,14 @@ void DragMovement::Reseting() {
     startEuler_ = SenkHelper::PositiveEuler(own.LocalEuler());
   }
   own.SetLocalPosition(startPosition_).SetLocalEuler(startEuler_);
-  isInputLocked = true;
+  isInputLocked_ = true;
   drag_.OnMouseInputUp();
   drag_.objectNextPos = {};
 }
 
 void DragMovement::OnUpdate() {
   const Settings& s = settings;
-  if (isInputLocked || !s.gameManager->IsThatState(HelicopterState::None)) return;
+  if (isInputLocked_ || !s.gameManager->IsThatState(HelicopterState::None)) return;
   Node& body = *s.objectToDrag;
   if (Pointer::WentDown()) {
     drag_.OnMouseInputDown(s.objectToDrag, ::kestrow::DragMovement::AcrossTheRoad(

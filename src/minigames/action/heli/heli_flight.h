@@ -120,14 +120,15 @@ class DragMovement final : public Component, public IResetable {
   Settings settings;
   void Configure(Settings given) { settings = std::move(given); }
 
-  bool isInputLocked = true;  ///< Until the take-off is over.
   void Reseting() override;
-  void StartControl() { isInputLocked = false; }
+  /// The take-off is over: the finger steers from now until the next reset.
+  void StartControl() { isInputLocked_ = false; }
   bool IsInputDown() const { return drag_.IsInputDown(); }
 
  private:
   void OnUpdate() override;
 
+  bool isInputLocked_ = true;  ///< Until the take-off is over.
   bool isInited_ = false;
   Vec3 startPosition_, startEuler_;
   ::kestrow::DragMovement drag_;
