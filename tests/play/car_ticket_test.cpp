@@ -149,7 +149,7 @@ TEST_F(CarTicketTest, EachCardLineShowsRedExactlyForAFault) {
         const Vec2 at = RectOf(*card.settings.carInfoImages[line]).ScreenRect().Center() *
                         Vec2(shot.Width(), shot.Height()) / Screen::Size();
         const Pixel seen = shot.At(static_cast<int>(at.x), shot.Height() - 1 - static_cast<int>(at.y));
-        const bool red = checked->carCardData.carInfo[line].isItemRED;
+        const bool red = checked->carCardData().carInfo[line].isItemRED;
         EXPECT_TRUE(near(seen, red ? palette::kRed : palette::kGreen))
             << "line " << line << " drawn " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
       }

@@ -66,7 +66,7 @@ void CarDefinition::TurnChar() {
 Tween CarDefinition::MoveCamToCarPosition(Node& cam) {
   tween::Complete(cam);
   if (settings.carShakeAnimator) settings.carShakeAnimator->Play("Idle");
-  settings.card->SetIDCardData(carCardData);
+  settings.card->SetIDCardData(carCardData_);
   settings.mCollider->SetEnabled(false);
 
   const Node& car = GetNode();
@@ -114,7 +114,7 @@ void CarDefinition::MoveOutsideOfView() {
 
 void CarDefinition::SetCarInfos(const CarInfoData& data) {
   for (int line = 0; line < std::ssize(data.info); ++line)
-    carCardData.carInfo[line].itemText = Localizator::Localize(data.info[line], "");
+    carCardData_.carInfo[line].itemText = Localizator::Localize(data.info[line], "");
 }
 
 }  // namespace kestrow::CarTicket

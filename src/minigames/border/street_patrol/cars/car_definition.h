@@ -40,17 +40,18 @@ class CarDefinition final : public CopPatrol::NpcControllerBase {
     float camMovementTime = 1;
     Vec3 camFrontPoint, camFrontRot;        ///< The camera at a car left alone, and for the tow.
     PositionRotationHolder towTruckPosRot;  ///< Where the tow truck stops.
+    bool isCarTow = false;                  ///< Guilty: it must be towed.
+    /// Its card: the photo, the plate and which lines are red. The lines' words come as each play starts.
+    CarIDCardData carCardData;
   };
 
-  explicit CarDefinition(Settings given) : settings(std::move(given)) {}
+  explicit CarDefinition(Settings given) : settings(std::move(given)), carCardData_(settings.carCardData) {}
 
   const Settings settings;
-  bool isCarTow = false;
-  CarIDCardData carCardData;
 
   void OnLevelInit() override;
   void OnLevelReset() override;
-  bool IsCriminal() const override { return isCarTow; }
+  bool IsCriminal() const override { return settings.isCarTow; }
   const Check& check() const override { return settings.check; }
   bool isCar() const override { return true; }
   bool IsContainChar() const { return static_cast<bool>(settings.carCharAnimator); }
@@ -67,10 +68,13 @@ class CarDefinition final : public CopPatrol::NpcControllerBase {
   /// A driver whose bribe is taken drives off.
   void MoveOutsideOfView();
   void SetCarInfos(const CarInfoData& data);
+  /// The card as the settings gave it, with the words of the play's language.
+  const CarIDCardData& carCardData() const { return carCardData_; }
 
  private:
   Node* startParent_ = nullptr;
   PositionRotationValues startPosRot_;
+  CarIDCardData carCardData_;
 };
 
 }  // namespace kestrow::CarTicket

@@ -67,6 +67,14 @@ Pose PoseOnTheCar(const ParkedCarRecord& record) {
   return {.position = {-0.55f, 0.14f, 0}, .euler = {0, 0, -5}};
 }
 
+/// The card's photo, plate and red lines; its lines' words come as each play starts.
+CarTicket::CarIDCardData CardOf(const ParkedCarRecord& record, const CarOptions& options) {
+  CarTicket::CarIDCardData card{
+      .carPhoto = CarPicture(options), .licencePlateNumber = record.plate, .carInfo = {}};
+  for (int line = 0; line < 3; ++line) card.carInfo[line].isItemRED = record.lines[line].red;
+  return card;
+}
+
 /// `lastShare` is the share of the road past which walking on ends the level, for the last car.
 CarDefinition& AddParkedCar(Node& patrol, StreetCop_GameManager& game, CarUIIDCard& card,
                             const ParkedCarRecord& record, CarCast& cast, Node& exit, float lastShare) {
@@ -98,10 +106,9 @@ CarDefinition& AddParkedCar(Node& patrol, StreetCop_GameManager& game, CarUIIDCa
       .camFrontPoint = node.ToWorld(kFrontView),
       .camFrontRot = ToEuler(LookRotation(node.ToWorld(kFrontViewAt) - node.ToWorld(kFrontView))),
       .towTruckPosRot = {node.ToWorld({0, 0, kTruckAhead + half - 2.1f}), {}},
+      .isCarTow = record.tow,
+      .carCardData = CardOf(record, options),
   });
-  car.isCarTow = record.tow;
-  car.carCardData = {.carPhoto = CarPicture(options), .licencePlateNumber = record.plate, .carInfo = {}};
-  for (int line = 0; line < 3; ++line) car.carCardData.carInfo[line].isItemRED = record.lines[line].red;
   return car;
 }
 
