@@ -61,11 +61,11 @@ class BodyScannerBot final : public ArrestToolsBot {
       const Vec3 target = space.ToLocal(place->GetNode().Position());
       const Vec3 from = hands.GetNode().LocalPosition();
       const Vec2 start = Screen::Size() / 2.0f;
-      const Vec2 travel = Vec2(target - from) * hands.dragMovementData.interpolationDivider;
+      const Vec2 travel = Vec2(target - from) * hands.settings.dragMovementData.interpolationDivider;
       // The bar fills only for an item that the hands come onto with the finger down, so a search that
       // starts on one moves off it and back.
       const Vec2 aside{0, (target.y > HandSearch::XrayKabinHandSearch::kStartAt.y - 0.3f ? -0.35f : 0.35f) *
-                              hands.dragMovementData.interpolationDivider};
+                              hands.settings.dragMovementData.interpolationDivider};
       Down(start);
       co_await Glide(start, start + travel, 20);
       for (int frame = 0; !hands.IsDetected() && frame < 12; ++frame) co_await NextFrame();

@@ -175,10 +175,10 @@ class PullOverBot final : public Bot {
     if (!hands.IsActive()) co_return;
     co_await Seconds(0.3f);
     const auto isOver = [&hands] {
-      return !hands.IsActive() || hands.FillTimer() > 0.99f || !hands.hands[0]->IsActive();
+      return !hands.IsActive() || hands.FillTimer() > 0.99f || !hands.settings.hands[0]->IsActive();
     };
     for (int attempt = 0; attempt < kSearchAttempts && !isOver(); ++attempt) {
-      const auto& data = hands.dragMovementData;
+      const auto& data = hands.settings.dragMovementData;
       const Node& space = *data.dragObject->Parent();
       const Vec3 start = data.dragObject->LocalPosition();
       const Vec3 goal = space.ToLocal(level.StoppedCharacter()->Weapon().Position());

@@ -183,12 +183,13 @@ class PullOverStage : public PlatformFixture {
   /// them there until the bar has filled.
   void DragTheGlovesOntoWhatHeHides() {
     const HandSearch::HandDragSearch& hands = *level->settings.dragSearch;
-    const Node& space = *hands.dragMovementData.dragObject->Parent();
-    const Vec3 from = hands.dragMovementData.dragObject->LocalPosition();
+    const Node& space = *hands.settings.dragMovementData.dragObject->Parent();
+    const Vec3 from = hands.settings.dragMovementData.dragObject->LocalPosition();
     const Vec3 goal = space.ToLocal(level->StoppedCharacter()->Weapon().Position());
     const Vec2 press{540, 900};
     Press(press);
-    MoveTo(press + Vec2(goal.z - from.z, goal.y - from.y) * hands.dragMovementData.interpolationDivider);
+    MoveTo(press +
+           Vec2(goal.z - from.z, goal.y - from.y) * hands.settings.dragMovementData.interpolationDivider);
     RunSeconds(0.5f);
     EXPECT_TRUE(hands.IsDetected());
     RunSeconds(1.5f);
@@ -555,7 +556,7 @@ TEST_P(PullOverSearch, DraggingTheGlovesOntoTheDriverFindsWhatHeHidesAndBringsTh
   // The gloves show in the search's view, in front of the driver and clear of what he hides, and the finger
   // takes them down over him from there.
   const Camera& view = *level->settings.cams.at(2);
-  const Vec3 start = hands.dragMovementData.dragObject->Position();
+  const Vec3 start = hands.settings.dragMovementData.dragObject->Position();
   const Vec3 gloves = view.WorldToScreen(start);
   const Vec3 chest = view.WorldToScreen(level->StoppedCharacter()->GetNode().Position() + kUp);
   const Rect screen = view.ScreenRect();

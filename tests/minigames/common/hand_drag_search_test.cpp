@@ -14,16 +14,16 @@ class HandDragSearchTest : public PlatformFixture {
  protected:
   HandDragSearchTest() {
     hands.Add<SphereCollider>(0.1f).isTrigger = true;
-    search.hands = {hands.AddChild("Left"), hands.AddChild("Right")};
-    search.fillSpeed = 2;
-    search.fillBarUI = AddHandSearchUI(AddCanvas(root, "Hud"), {.size = {100, 100}});
-    search.dragMovementData = {.dragObject = hands,
-                               .xMin = -2,
-                               .xMax = 2,
-                               .yMin = -1,
-                               .yMax = 1,
-                               .interpolationDivider = 100,
-                               .interpolationSpeed = 50};
+    search.Configure({.hands = {hands.AddChild("Left"), hands.AddChild("Right")},
+                      .fillSpeed = 2,
+                      .fillBarUI = AddHandSearchUI(AddCanvas(root, "Hud"), {.size = {100, 100}}),
+                      .dragMovementData = {.dragObject = hands,
+                                           .xMin = -2,
+                                           .xMax = 2,
+                                           .yMin = -1,
+                                           .yMax = 1,
+                                           .interpolationDivider = 100,
+                                           .interpolationSpeed = 50}});
     search.foundItemTransform = root.AddChild("Shown", {.position = {0, 3, 0}});
     search.found.Add([this](SearchObject& thing) { found.push_back(thing.item->key); });
     search.searched.Add([this] { ++searched; });
@@ -58,11 +58,11 @@ TEST_F(HandDragSearchTest, AFullBarFindsTheThingEnteredWithTheFingerDownAndTheDe
   Press(start);
   DragBy(1);
   EXPECT_TRUE(search.IsDetected());
-  EXPECT_TRUE(search.fillBarUI->panel->IsActive());
+  EXPECT_TRUE(search.settings.fillBarUI->panel->IsActive());
   RunSeconds(0.6f);
   EXPECT_THAT(found, testing::ElementsAre("knife"));
   EXPECT_EQ(searched, 0);
-  EXPECT_FALSE(search.hands[0]->IsActive());
+  EXPECT_FALSE(search.settings.hands[0]->IsActive());
   EXPECT_THAT(hands.Position(), IsNear({0, 0, 0})) << "the hands go back to where they started";
   RunSeconds(0.35f);
   EXPECT_EQ(searched, 1);
@@ -89,7 +89,7 @@ TEST_F(HandDragSearchTest, AThingComeUponWithTheFingerUpIsNotFilledForAndLeaving
   EXPECT_GT(search.FillTimer(), 0);
   DragBy(0);
   EXPECT_EQ(search.FillTimer(), 0);
-  EXPECT_FALSE(search.fillBarUI->panel->IsActive());
+  EXPECT_FALSE(search.settings.fillBarUI->panel->IsActive());
   EXPECT_TRUE(found.empty());
 }
 

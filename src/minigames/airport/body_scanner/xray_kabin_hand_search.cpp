@@ -13,7 +13,7 @@ constexpr float kComeSeconds = 0.5f;
 }  // namespace
 
 void XrayKabinHandSearch::StartHand(Vec3 camStartLocalPosition, Vec3 comingFrom) {
-  Node& hands = *dragMovementData.dragObject;
+  Node& hands = *settings.dragMovementData.dragObject;
   hands.SetActive(true).SetPosition(comingFrom);
   tween::MoveLocal(hands, camStartLocalPosition, kComeSeconds).OnComplete([this] {
     Resetter();

@@ -18,7 +18,7 @@ void HandDragSearch::StartHand(Vec3 start) {
   Resetter();
   SetHandsActiveness(true);
   startPos_ = start;
-  dragMovementData.dragObject->SetPosition(start).SetActive(true);
+  settings.dragMovementData.dragObject->SetPosition(start).SetActive(true);
   BeginDrag();
 }
 
@@ -30,7 +30,7 @@ void HandDragSearch::Filled(Collider& /*staying*/, Collider& entered) {
   EndSearch();
   SetHandsActiveness(false);
   SoundManager::PlaySeries(WhichSound::BarFill, kFillEndSeries);
-  tween::Move(*dragMovementData.dragObject, startPos_, kHandsBackSeconds)
+  tween::Move(*settings.dragMovementData.dragObject, startPos_, kHandsBackSeconds)
       .OnComplete([this, item = Handle(entered.GetNode().Require<SearchObject>())] {
         if (Animator* animator = HandAnimator()) animator->SetBool("SetSearch", false);
         if (item) ShowItem(*item);

@@ -17,7 +17,7 @@ void SearchingHands::Resetter() {
 }
 
 void SearchingHands::SetHandsActiveness(bool active) {
-  for (const Handle<Node>& hand : hands) hand->SetActive(active);
+  for (const Handle<Node>& hand : settings.hands) hand->SetActive(active);
 }
 
 namespace {
@@ -42,7 +42,7 @@ Vec2 DrivenAxes(Vec3 at, DragMovement::MovementType type) {
 void SearchingHands::BeginDrag() {
   if (!handAnimator) handAnimator = GetNode().Find<Animator>(Among::All);
   isActive_ = true;
-  const DragMovementData& data = dragMovementData;
+  const DragMovementData& data = settings.dragMovementData;
   const Vec2 at = DrivenAxes(data.dragObject->LocalPosition(), data.moveType);
   drag.emplace(data.dragObject, DragMovement::Options{.xMin = at.x + data.xMin,
                                                       .xMax = at.x + data.xMax,
@@ -69,16 +69,16 @@ void SearchingHands::OnTriggerEnter(Collider& other) {
   if (searchObject_ && searchObject_.Get() != &other) Highlight(*searchObject_, false);
   searchObject_ = other;
   Highlight(other, true);
-  fillBarUI->SetActive(true);
+  settings.fillBarUI->SetActive(true);
 }
 
 void SearchingHands::OnTriggerStay(Collider& other) {
   if (!other.HasTag(targetTag_) || !Searching() || !isDetected || !searchObject_) return;
-  fillBarUI->FillImage(fill_.amount);
-  fill_.speed = fillSpeed;
+  settings.fillBarUI->FillImage(fill_.amount);
+  fill_.speed = settings.fillSpeed;
   if (!fill_.Grow(Time::PhysicsStep())) return;
   fill_.Empty();
-  fillBarUI->SetActive(false);
+  settings.fillBarUI->SetActive(false);
   if (handAnimator) handAnimator->SetBool("SetSearch", false);
   Filled(other, *searchObject_);
 }
@@ -86,7 +86,7 @@ void SearchingHands::OnTriggerStay(Collider& other) {
 void SearchingHands::OnTriggerExit(Collider& other) {
   if (!other.HasTag(targetTag_) || !Searching()) return;
   if (searchObject_) Highlight(*searchObject_, false);
-  fillBarUI->SetActive(false);
+  settings.fillBarUI->SetActive(false);
   fill_.Empty();
   SoundManager::Stop(WhichSound::BarFill);
 }

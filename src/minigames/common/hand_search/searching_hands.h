@@ -31,10 +31,18 @@ class SearchingHands : public Component, public ContactListener {
     DragMovement::MovementType moveType = DragMovement::MovementType::XY;
   };
 
-  std::array<Handle<Node>, 2> hands;  ///< Left and right.
-  float fillSpeed = 1;                ///< Of the bar, a second.
-  Handle<HandSearchUI> fillBarUI;
-  DragMovementData dragMovementData;
+  /// What the scene gives the search once it has built the hands and the bar, which it owns; none of it
+  /// changes as the level runs.
+  struct Settings {
+    std::array<Handle<Node>, 2> hands;  ///< Left and right, shown and hidden together.
+    float fillSpeed = 1;                ///< Of the bar, a second: more than 0.
+    Handle<HandSearchUI> fillBarUI;
+    DragMovementData dragMovementData;
+  };
+
+  /// Once, before the first `BeginDrag`.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void Resetter();
   void SetHandsActiveness(bool active);

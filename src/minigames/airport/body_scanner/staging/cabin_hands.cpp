@@ -57,24 +57,26 @@ CabinHands BuildHands(Node& root, Vec3 cabinAt, float facing, Node& hud) {
   Node& hands = space.AddChild("Hands", {.position = HandSearch::XrayKabinHandSearch::kStartAt});
   hands.Add<SphereCollider>(0.13f).isTrigger = true;
   auto& search = hands.Add<HandSearch::XrayKabinHandSearch>();
-  search.hands = HandSearch::AddGloves(hands);
-  search.fillSpeed = 1.4f;
-  search.fillBarUI = HandSearch::AddHandSearchUI(hud, {.at = {0, 430}, .size = {170, 170}});
+  const std::array<Handle<Node>, 2> gloves = HandSearch::AddGloves(hands);
+  HandSearch::HandSearchUI& bar = HandSearch::AddHandSearchUI(hud, {.at = {0, 430}, .size = {170, 170}});
   auto& hints = root.AddChild("GloveHints").Add<GloveHints>();
   hints.camera = camera;
   hints.gloves = hands;
-  hints.ring = search.fillBarUI->panel;
+  hints.ring = bar.panel;
   Node& hint = AddRect(hud, "GloveHint", Stretched());
   kit::AddHint(hint, "Hint", kTextDragTheGloves, anchor::kBottom, {0, 330});
   kit::AddHand(hint, {.at = {0, -80}}, kit::HandMove::Scrub, {160, 0});
   hints.hint = hint.SetActive(false);
-  search.dragMovementData = {.dragObject = hands,
-                             .xMin = -0.46f,
-                             .xMax = 0.02f,
-                             .yMin = -0.78f,
-                             .yMax = 0.1f,
-                             .interpolationDivider = 600,
-                             .interpolationSpeed = 12};
+  search.Configure({.hands = gloves,
+                    .fillSpeed = 1.4f,
+                    .fillBarUI = bar,
+                    .dragMovementData = {.dragObject = hands,
+                                         .xMin = -0.46f,
+                                         .xMax = 0.02f,
+                                         .yMin = -0.78f,
+                                         .yMax = 0.1f,
+                                         .interpolationDivider = 600,
+                                         .interpolationSpeed = 12}});
   return {eller.SetActive(false), search};
 }
 

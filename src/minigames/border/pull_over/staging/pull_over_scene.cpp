@@ -138,17 +138,17 @@ HandSearch::HandDragSearch& BuildSearchHands(Node& road, HandSearch::HandSearchU
   reach.center = {-1.1f, 0, 0};
   reach.isTrigger = true;
   auto& drag = hands.Add<HandSearch::HandDragSearch>();
-  drag.hands = HandSearch::AddGloves(hands);
-  drag.fillSpeed = 1.3f;
-  drag.fillBarUI = fillBar;
-  drag.dragMovementData = {.dragObject = hands,
-                           .xMin = -0.55f,
-                           .xMax = 0.55f,
-                           .yMin = -1.6f,
-                           .yMax = 0.1f,
-                           .interpolationDivider = 500,
-                           .interpolationSpeed = 12,
-                           .moveType = DragMovement::MovementType::ZY};
+  drag.Configure({.hands = HandSearch::AddGloves(hands),
+                  .fillSpeed = 1.3f,
+                  .fillBarUI = fillBar,
+                  .dragMovementData = {.dragObject = hands,
+                                       .xMin = -0.55f,
+                                       .xMax = 0.55f,
+                                       .yMin = -1.6f,
+                                       .yMax = 0.1f,
+                                       .interpolationDivider = 500,
+                                       .interpolationSpeed = 12,
+                                       .moveType = DragMovement::MovementType::ZY}});
   // Above the driver's head and below its name's label, which stands a third of the screen above the middle.
   drag.foundItemTransform = search.GetNode().AddChild("FoundAt", {.position = {0, 0.3f, 1.2f}});
   drag.SetHandsActiveness(false);
