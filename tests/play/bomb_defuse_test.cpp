@@ -164,7 +164,7 @@ TEST_F(BombDefuseTest, TheFourthWrongCodeSetsItOffAndTheCountdownDoesTooTheSecon
   driver.Tap("ReplayButton");
   AwaitBoard();
   driver.StopBot();
-  driver.Wait(Game().timer + 1);
+  driver.Wait(Game().timer() + 1);
   EXPECT_TRUE(Game().IsThatState(RopeGameState::Fail));
   EXPECT_LT(Keypad().WrongCount(), 4);
   driver.Until("ReplayButton", 10);
@@ -185,7 +185,7 @@ TEST_F(BombDefuseTest, NeitherALateCodeNorTheClockTurnsAResultRound) {
   driver.Home();
   Reopen();
   AwaitBoard();
-  driver.Wait(Game().timer + 0.5f);
+  driver.Wait(Game().timer() + 0.5f);
   ASSERT_TRUE(Game().IsThatState(RopeGameState::Fail));
   EXPECT_FALSE(Keypad().IsDefusing());
   TypeRightCode();
@@ -215,7 +215,7 @@ TEST_F(BombDefuseTest, PlayWaitsForTheRopesWhenTheCloseInEndsBeforeTheyAreBuilt)
   EXPECT_TRUE(closeInEndedFirst);
   ASSERT_TRUE(Game().IsThatState(RopeGameState::Play));
   EXPECT_FALSE(Editor().IsBuilding());
-  EXPECT_TRUE(Game().startTimer);
+  EXPECT_TRUE(Game().startTimer());
   for (const Handle<Rope>& rope : Editor().settings.ropes) {
     if (rope->GetNode().IsActive()) {
       EXPECT_TRUE(rope->IsSimulated()) << rope->GetNode().name;
@@ -435,9 +435,9 @@ TEST_F(BombDefuseTest, TheClockWaitsWhileTheCaptainSpeaks) {
   AwaitBoard();
   CaptainController::Instance()->SendCaptainMessage({.localID = 29550});  // His word of the bomb squad.
   ASSERT_TRUE(driver.WaitFor([] { return CaptainController::IsSpeaking(); }, 5));
-  const float before = Game().timer;
+  const float before = Game().timer();
   driver.Wait(3);
-  EXPECT_EQ(Game().timer, before);
+  EXPECT_EQ(Game().timer(), before);
   EXPECT_TRUE(Game().IsThatState(RopeGameState::Play));
   while (CaptainController::IsSpeaking() && CanTouch("CaptainButton")) {
     driver.Tap("CaptainButton");
@@ -445,7 +445,7 @@ TEST_F(BombDefuseTest, TheClockWaitsWhileTheCaptainSpeaks) {
   }
   ASSERT_FALSE(CaptainController::IsSpeaking());
   driver.Wait(2);
-  EXPECT_LT(Game().timer, before - 1);
+  EXPECT_LT(Game().timer(), before - 1);
 }
 
 // As the camera closes in, the board rides on the wearer's chest: a wearer who sways a step takes it along.
@@ -466,7 +466,7 @@ TEST_F(BombDefuseTest, TheBoardRidesOnTheChestWhileTheCameraClosesIn) {
     wearer.SetPosition(wearer.Position() + Vec3(step, 0, step / 2));
     driver.Frame();
     driver.Frame();  // A frame may pass without a physics step, which the board follows in.
-    ASSERT_FALSE(Game().startTimer);
+    ASSERT_FALSE(Game().startTimer());
     EXPECT_LT(Distance(flow.gameArea->Position(), chest.Position() + flow.gameAreaFollowValue), 0.01f);
   }
 }
@@ -476,7 +476,7 @@ TEST_F(BombDefuseTest, TheBoardRidesOnTheChestWhileTheCameraClosesIn) {
 TEST_F(BombDefuseTest, CrossedRopesHeldForFiveSecondsKeepTheCoverShutOverTheKeys) {
   AwaitBoard();
   ASSERT_EQ(Board().defuseTime, 10);
-  EXPECT_NEAR(Game().timer, 40, 0.1f) << "a time of ten or less means forty";
+  EXPECT_NEAR(Game().timer(), 40, 0.1f) << "a time of ten or less means forty";
   for (BombButton* key : Scenes::FindAll<BombButton>()) Tap(OnScreen(key->GetNode().Position()));
   EXPECT_EQ(Keypad().settings.frontText->Text(), "****");
   for (int second = 0; second < 5; ++second) {

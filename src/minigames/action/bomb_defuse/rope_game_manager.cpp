@@ -48,7 +48,7 @@ void RopeGameManager::SetupGame(int defuseTime) {
   const int c = GetCurrentCharIndex();
   if (settings.tutorial) settings.tutorial->SetActive(true);
   if (settings.defuseManager) settings.defuseManager->SetBombDefuse();
-  startTimer = false;
+  startTimer_ = false;
   settings.cam->SetLocalPosition(settings.camStartPos);
   if (settings.bomEffect) settings.bomEffect->SetActive(false);
   for (const Handle<Node>& piece : settings.confetti) piece->SetActive(false);
@@ -62,11 +62,11 @@ void RopeGameManager::SetupGame(int defuseTime) {
   CrossFade(&PersonAnimator(), "Scare");
   CrossFade(BoardAnimator(settings.gameArea), "CoverDefault");
 
-  beepTimer = 1;
-  timer = defuseTime <= 10 ? kDefaultTime : static_cast<float>(defuseTime);
+  beepTimer_ = 1;
+  timer_ = defuseTime <= 10 ? kDefaultTime : static_cast<float>(defuseTime);
   settings.bomb->SetActive(true);
   settings.gameArea->SetActive(true);
-  if (settings.uiManager) settings.uiManager->UpdateText(timer);
+  if (settings.uiManager) settings.uiManager->UpdateText(timer_);
   const bool male = c < std::ssize(settings.isMaleOrdered) && settings.isMaleOrdered[c];
   SoundManager::PlayRandom(male ? WhichSound::MaleScreamR : WhichSound::FemaleScreamR);
 
@@ -82,7 +82,7 @@ Routine RopeGameManager::PlayOnceBuilt() {
   const Handle<RopeLevelEditor> editor =
       settings.levelManager ? settings.levelManager->settings.editor : nullptr;
   co_await Until([editor] { return !editor || !editor->IsBuilding(); });
-  startTimer = true;
+  startTimer_ = true;
   CrossFade(&PersonAnimator(), "Idle");
   settings.bomb->SetParent(*settings.bombOrjParent);
   settings.bomb->SetLocalPose({});
@@ -92,24 +92,24 @@ Routine RopeGameManager::PlayOnceBuilt() {
 
 void RopeGameManager::OnPhysicsStep() {
   if (settings.levelManager && settings.levelManager->settings.isTest) return;
-  if ((IsThatState(RopeGameState::Play) || IsThatState(RopeGameState::Defuse)) && startTimer) CountDown();
-  if (!startTimer) FollowChest();
+  if ((IsThatState(RopeGameState::Play) || IsThatState(RopeGameState::Defuse)) && startTimer_) CountDown();
+  if (!startTimer_) FollowChest();
 }
 
 void RopeGameManager::CountDown() {
   // The captain's bubble, which a new player may first meet here, stands over the board until it is tapped
   // away: the clock waits for it.
   if (LevelSkeleton::IsCaptainSpeaking()) return;
-  if (timer > 0) {
-    if (settings.uiManager) settings.uiManager->UpdateText(timer);
-    timer -= Time::Delta();
-    beepTimer -= Time::Delta();
-    if (beepTimer < 0 && timer > 1) {
-      beepTimer = 1;
+  if (timer_ > 0) {
+    if (settings.uiManager) settings.uiManager->UpdateText(timer_);
+    timer_ -= Time::Delta();
+    beepTimer_ -= Time::Delta();
+    if (beepTimer_ < 0 && timer_ > 1) {
+      beepTimer_ = 1;
       SoundManager::Play(WhichSound::Beep);
     }
   }
-  if (timer <= 0) GameFailed();
+  if (timer_ <= 0) GameFailed();
 }
 
 void RopeGameManager::FollowChest() {

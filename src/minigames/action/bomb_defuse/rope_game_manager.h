@@ -64,21 +64,19 @@ class RopeGameManager final : public Component, public IResetable {
   /// Of the right code, green on the keypad in the close-up, before the board is hung on the vest.
   static constexpr float kRightCodeSeconds = 0.8f;
 
-  RopeGameState gameState = RopeGameState::Wait;
-  float timer = 0;
-  float beepTimer = 0;
-  bool startTimer = false;
-
   void SetupGame(int defuseTime);
   void GetDefuseState();
   void GameFinished();
   void GameFailed();
   void Reseting() override { SetState(RopeGameState::Wait); }
-  bool IsThatState(RopeGameState state) const { return gameState == state; }
+  bool IsThatState(RopeGameState state) const { return gameState_ == state; }
   void SetState(RopeGameState state) {
-    gameState = state;
+    gameState_ = state;
     stateChanged.Fire(state);
   }
+  /// Seconds left on the clock; it runs from the close-up until the result.
+  float timer() const { return timer_; }
+  bool startTimer() const { return startTimer_; }
   int GetCurrentCharIndex() const;
   void LocalteBomb(Node& newParent);
 
@@ -95,6 +93,11 @@ class RopeGameManager final : public Component, public IResetable {
   Node& Person() const { return *settings.chars.at(GetCurrentCharIndex()); }
   Animator& PersonAnimator() const;
   void MoveCamera(Vec3 to, float delay, void (RopeGameManager::*arrived)());
+
+  RopeGameState gameState_ = RopeGameState::Wait;
+  float timer_ = 0;
+  float beepTimer_ = 0;  ///< Till the next beep, a second apart.
+  bool startTimer_ = false;
 };
 
 }  // namespace kestrow::BombDefuseLevel
