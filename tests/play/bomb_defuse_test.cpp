@@ -272,7 +272,7 @@ TEST_F(BombDefuseTest, APlugTappedWhileItDropsFinishesTheDropAndCanBeLiftedAgain
   EXPECT_FALSE(plug.Sliding() || plug.Descending() || plug.Rising());
   EXPECT_TRUE(
       Approximately(plug.GetNode().LocalPosition(), {0, plug.settings.yStartPos, plug.settings.zPos}));
-  EXPECT_FALSE(Scenes::Find<RopeInputHandler>()->selectedPlug);
+  EXPECT_FALSE(Scenes::Find<RopeInputHandler>()->selectedPlug());
   Tap(OnScreen(plug.GetNode().Position()));
   EXPECT_TRUE(plug.Rising()) << "seated, it lifts at the next tap";
 }
@@ -285,13 +285,13 @@ TEST_F(BombDefuseTest, ALiftedPlugTappedAgainGoesBackIntoItsOwnSocket) {
   const Vec3 seated = plug.GetNode().LocalPosition();
   Tap(OnScreen(plug.GetNode().Position()));
   ASSERT_TRUE(driver.WaitFor([&plug] { return !plug.Rising(); }, 2));
-  ASSERT_TRUE(Scenes::Find<RopeInputHandler>()->selectedPlug);
+  ASSERT_TRUE(Scenes::Find<RopeInputHandler>()->selectedPlug());
   Tap(OnScreen(plug.GetNode().Position()));
   driver.Wait(1);
   EXPECT_FALSE(plug.Sliding() || plug.Descending() || plug.Rising());
   EXPECT_TRUE(Approximately(plug.GetNode().LocalPosition(), seated));
-  EXPECT_FALSE(Scenes::Find<RopeInputHandler>()->selectedPlug);
-  EXPECT_FALSE(Scenes::Find<RopeCollisionCalculator>()->anySelected) << "the untangle test goes on";
+  EXPECT_FALSE(Scenes::Find<RopeInputHandler>()->selectedPlug());
+  EXPECT_FALSE(Scenes::Find<RopeCollisionCalculator>()->anySelected()) << "the untangle test goes on";
   Tap(OnScreen(plug.GetNode().Position()));
   EXPECT_TRUE(plug.Rising());
 }
@@ -482,7 +482,7 @@ TEST_F(BombDefuseTest, CrossedRopesHeldForFiveSecondsKeepTheCoverShutOverTheKeys
   for (int second = 0; second < 5; ++second) {
     driver.Wait(1);
     EXPECT_TRUE(Game().IsThatState(RopeGameState::Play));
-    EXPECT_GT(Scenes::Find<RopeCollisionCalculator>()->collidingRopeCount, 0);
+    EXPECT_GT(Scenes::Find<RopeCollisionCalculator>()->collidingRopeCount(), 0);
   }
 }
 

@@ -7,22 +7,22 @@
 namespace kestrow::BombDefuseLevel {
 
 void RopeCollisionCalculator::Reseting() {
-  anySelected = false;
+  anySelected_ = false;
   std::erase_if(checks_, [](const Handle<RopeCollisionCheck>& check) { return !check; });
-  collidingRopeCount = 0;
-  for (const Handle<RopeCollisionCheck>& check : checks_) collidingRopeCount += check->Touches();
-  nothingCollidedTimer = collideEndedTime;
+  collidingRopeCount_ = 0;
+  for (const Handle<RopeCollisionCheck>& check : checks_) collidingRopeCount_ += check->Touches();
+  nothingCollidedTimer_ = settings.collideEndedTime;
 }
 
 void RopeCollisionCalculator::OnUpdate() {
-  if (!gameManager || !gameManager->IsThatState(RopeGameState::Play)) return;
-  const Handle<RopeLevelManager>& root = gameManager->settings.levelManager;
+  if (!settings.gameManager || !settings.gameManager->IsThatState(RopeGameState::Play)) return;
+  const Handle<RopeLevelManager>& root = settings.gameManager->settings.levelManager;
   if (root && root->settings.isLevelCreate) return;
-  if (collidingRopeCount != 0) {
-    nothingCollidedTimer = collideEndedTime;
-  } else if (!anySelected) {
-    nothingCollidedTimer -= Time::Delta();
-    if (nothingCollidedTimer <= 0) gameManager->GetDefuseState();
+  if (collidingRopeCount_ != 0) {
+    nothingCollidedTimer_ = settings.collideEndedTime;
+  } else if (!anySelected_) {
+    nothingCollidedTimer_ -= Time::Delta();
+    if (nothingCollidedTimer_ <= 0) settings.gameManager->GetDefuseState();
   }
 }
 

@@ -14,17 +14,27 @@ class RopeGameManager;
 /// different ropes while every plug is seated, the keypad opens.
 class RopeCollisionCalculator final : public Component, public IResetable {
  public:
-  float collideEndedTime = 1;
-  Handle<RopeGameManager> gameManager;  ///< And through it the root, whose `isLevelCreate` pauses the test.
+  /// What the scene gives the test once; none of it changes as the level runs.
+  struct Settings {
+    float collideEndedTime = 1;  ///< Seconds without a touch, more than 0.
+    /// And through it the root, whose `isLevelCreate` pauses the test; without one the test never runs.
+    Handle<RopeGameManager> gameManager;
+  };
 
-  bool anySelected = false;  ///< A plug is lifted or on its way.
-  int collidingRopeCount = 0;
-  float nothingCollidedTimer = 1;
+  /// Once, before the first frame.
+  void Configure(Settings given) {
+    settings = std::move(given);
+    nothingCollidedTimer_ = settings.collideEndedTime;
+  }
+  Settings settings;
 
-  void CollidersContacted() { ++collidingRopeCount; }
-  void CollidersUnContacted() { --collidingRopeCount; }
-  void AnySelected() { anySelected = true; }
-  void AnyReleased() { anySelected = false; }
+  bool anySelected() const { return anySelected_; }  ///< A plug is lifted or on its way.
+  int collidingRopeCount() const { return collidingRopeCount_; }
+
+  void CollidersContacted() { ++collidingRopeCount_; }
+  void CollidersUnContacted() { --collidingRopeCount_; }
+  void AnySelected() { anySelected_ = true; }
+  void AnyReleased() { anySelected_ = false; }
   /// Starts the count again from the touches that the links hold now, so that a touch still going on counts
   /// and one that ends later is not taken off twice.
   void Reseting() override;
@@ -35,6 +45,9 @@ class RopeCollisionCalculator final : public Component, public IResetable {
   void OnUpdate() override;
 
   std::vector<Handle<RopeCollisionCheck>> checks_;
+  bool anySelected_ = false;
+  int collidingRopeCount_ = 0;
+  float nothingCollidedTimer_ = 1;
 };
 
 /// On every link of every rope: counts its touches with the links of other ropes. Each touch it counted is

@@ -13,23 +13,24 @@ constexpr float kRayLength = 20;
 }  // namespace
 
 void RopeInputHandler::OnUpdate() {
-  if (!gameManager || !gameManager->IsThatState(RopeGameState::Play) || !Pointer::WentDown() || !gameCamera)
+  if (!settings.gameManager || !settings.gameManager->IsThatState(RopeGameState::Play) ||
+      !Pointer::WentDown() || !settings.gameCamera)
     return;
-  const Ray ray = gameCamera->ScreenRay(Pointer::Position());
-  const CastOptions options{.maxDistance = kRayLength, .layers = boardLayers};
-  const Handle<RopeMovementController> before = selectedPlug;
+  const Ray ray = settings.gameCamera->ScreenRay(Pointer::Position());
+  const CastOptions options{.maxDistance = kRayLength, .layers = settings.boardLayers};
+  const Handle<RopeMovementController> before = selectedPlug_;
   if (const auto hit = Physics::Raycast(ray, options);
-      hit && !selectedPlug && hit->collider->HasTag("Plug")) {
+      hit && !selectedPlug_ && hit->collider->HasTag("Plug")) {
     // A plug still dropping into its socket finishes the drop first: lifted as it fell, it hung between the
     // two.
     if (auto* plug = hit->GetNode().FindUpwards<RopeMovementController>(); plug && !plug->Descending()) {
-      selectedPlug = *plug;
+      selectedPlug_ = *plug;
       plug->MoveTop();
     }
   }
   const auto hit = Physics::Raycast(ray, options);
-  if (!hit || !selectedPlug) return;
-  RopeMovementController& plug = *selectedPlug;
+  if (!hit || !selectedPlug_) return;
+  RopeMovementController& plug = *selectedPlug_;
   if (hit->collider->HasTag("PlugEnter")) {
     plug.DropDown(plug.GetNode().Parent()->ToLocal(hit->GetNode().Position()));
   } else if (before && hit->GetNode().FindUpwards<RopeMovementController>() == &plug) {

@@ -29,7 +29,7 @@ void RopeMovementController::MoveTop() {
 // Slides at the lifted height whatever the plug's height now: a slot tapped while it still rises makes it
 // finish the rise first, rather than slide at the height it had reached and hang there.
 void RopeMovementController::DropDown(Vec3 target) {
-  if (settings.input) settings.input->selectedPlug = {};
+  if (settings.input) settings.input->Resetting();
   // A move that the board's rule refuses goes back down where it was lifted, at once, where it used to be
   // carried the whole way across, winding its wire round the other, and only then sent back.
   if (settings.editor && settings.editor->RefusesMove(*this, plugOldPosition.x, target.x))
@@ -122,7 +122,7 @@ std::optional<CastHit> RopeMovementController::CastDown() const {
 }
 
 float RopeMovementController::Speed() const {
-  return (settings.input ? settings.input->plugMoveSpeed : 5.0f) * Time::Delta();
+  return (settings.input ? settings.input->settings.plugMoveSpeed : 5.0f) * Time::Delta();
 }
 
 }  // namespace kestrow::BombDefuseLevel

@@ -36,7 +36,7 @@ class HideOnceAPlugIsLifted final : public Component {
 
  private:
   void OnUpdate() override {
-    if (calculator && calculator->anySelected) GetNode().SetActive(false);
+    if (calculator && calculator->anySelected()) GetNode().SetActive(false);
   }
 };
 

@@ -193,10 +193,8 @@ void BuildBombDefuseScene(Scene& scene) {
   level.Configure({.levels = records.levels, .editor = editor, .gameManager = game, .gameCamera = camera});
   parts.ropeColors = records.ropeColors;
   parts.colCalc = calculator;
-  calculator.gameManager = game;
-  input.gameCamera = camera;
-  input.gameManager = game;
-  input.boardLayers = MaskOf(kBoardLayer);
+  calculator.Configure({.gameManager = game});
+  input.Configure({.gameCamera = camera, .gameManager = game, .boardLayers = MaskOf(kBoardLayer)});
   keys.ropeGameManager = game;
   keys.gameCamera = camera;
   keys.passwords = records.passwords;
