@@ -330,9 +330,9 @@ class PullOverRadar : public PullOverStage {
   PullOverRayController& Radar() { return *level->settings.rayController; }
   /// Sends a car of the pool down the first lane, and waits until it has popped in and sets off.
   PullOverCar& Send(int speed) {
-    PullOverCar& car = *Road().carArray.front();
+    PullOverCar& car = *Road().Pool().front();
     car.GetNode().SetActive(true);
-    car.ActivateCar(Road().carStartPositions[0], Road().carEndPositions[0], speed,
+    car.ActivateCar(Road().settings.carStartPositions[0], Road().settings.carEndPositions[0], speed,
                     level->settings.roleController->Pool().front());
     for (int frame = 0; frame < 4 * kFramesPerSecond && car.GetNode().LocalScale().x < 1; ++frame)
       RunFrames(1);
@@ -373,16 +373,16 @@ struct Badge {
 };
 
 TEST_F(PullOverRadar, TheBadgeIsYellowFromSixtyAndRedFromEightyAndAFineIsRightFromSixty) {
-  PullOverCar& car = *Road().carArray.front();
+  PullOverCar& car = *Road().Pool().front();
   const Color green{0, 1, 0, 1}, yellow{1, 235 / 255.0f, 4 / 255.0f, 1}, red{1, 0, 0, 1};
   for (const Badge badge :
        {Badge{59, green, false}, Badge{60, yellow, true}, Badge{79, yellow, true}, Badge{80, red, true}}) {
     SCOPED_TRACE(badge.speed);
     car.SetIndicator(badge.speed);
     EXPECT_EQ(car.ShouldBeFined(), badge.fined);
-    EXPECT_EQ(car.settings.indicator->speedImage->color, badge.color);
-    EXPECT_EQ(car.settings.indicator->speedText->Text(), std::to_string(badge.speed));
-    EXPECT_FALSE(car.settings.indicator->speedText->GetNode().IsActiveSelf())
+    EXPECT_EQ(car.settings.indicator->settings.speedImage->color, badge.color);
+    EXPECT_EQ(car.settings.indicator->settings.speedText->Text(), std::to_string(badge.speed));
+    EXPECT_FALSE(car.settings.indicator->settings.speedText->GetNode().IsActiveSelf())
         << "hidden until the beam reads it";
   }
 }
@@ -441,7 +441,7 @@ TEST_F(PullOverRadar, TheBeamReadsASpeedInTwoThirdsOfASecondAndOnlyEmptySkyLetsT
   EXPECT_NEAR(car.settings.indicator->CountDown(), 0.6f, 0.03f) << "what was read is kept";
   Aim(frames / 3, &car);
   EXPECT_TRUE(car.CanBePulled()) << "0.6 and a third of a second's 0.5 fill it";
-  EXPECT_TRUE(car.settings.indicator->speedText->GetNode().IsActive());
+  EXPECT_TRUE(car.settings.indicator->settings.speedText->GetNode().IsActive());
 
   // A post between the radar and the sky, which the beam meets before it gets there.
   Node& post = root.AddChild("Post", {.position = radar + Normalized(kSky - radar) * 10.0f});

@@ -29,24 +29,24 @@ const Vec3 kSeated{0, 180, 0};
 
 void PullOverSpeedIndicator::ResetIndicator(int speed, Color color) {
   HardResetIndicator();
-  speedText->SetText(fmt::format("{}", speed));
-  speedImage->color = color;
-  countDownImg->GetNode().SetActive(true);
-  speedText->GetNode().SetActive(false);
-  speedImage->GetNode().SetActive(false);
+  settings.speedText->SetText(fmt::format("{}", speed));
+  settings.speedImage->color = color;
+  settings.countDownImg->GetNode().SetActive(true);
+  settings.speedText->GetNode().SetActive(false);
+  settings.speedImage->GetNode().SetActive(false);
 }
 
 void PullOverSpeedIndicator::OnInSightCar() {
   if (!isOpen) return CountDownToOpen();
-  speedText->GetNode().SetActive(true);
-  speedImage->GetNode().SetActive(true);
+  settings.speedText->GetNode().SetActive(true);
+  settings.speedImage->GetNode().SetActive(true);
 }
 
 void PullOverSpeedIndicator::CountDownToOpen() {
   const bool full = reveal_.Grow(Time::Delta());
-  countDownImg->fillAmount = reveal_.amount;
+  settings.countDownImg->fillAmount = reveal_.amount;
   if (!full) return;
-  countDownImg->GetNode().SetActive(false);
+  settings.countDownImg->GetNode().SetActive(false);
   isOpen = true;
 }
 
@@ -54,7 +54,7 @@ void PullOverSpeedIndicator::CountDownToOpen() {
 void PullOverSpeedIndicator::HardResetIndicator() {
   isOpen = false;
   reveal_.Empty();
-  countDownImg->fillAmount = 0;
+  settings.countDownImg->fillAmount = 0;
 }
 
 void PullOverCar::OnCreate() {

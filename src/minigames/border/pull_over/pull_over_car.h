@@ -19,9 +19,16 @@ inline constexpr int kFineFrom = 60;
 /// The badge over a car that shows its speed once the radar has held it long enough: a ring fills first.
 class PullOverSpeedIndicator final : public Component {
  public:
-  Handle<Label> speedText;
-  Handle<Graphic> countDownImg;  ///< The ring, by its fill.
-  Handle<Graphic> speedImage;    ///< Behind the number, in the speed's colour.
+  /// What its builder gives the badge once it has made it, which it owns; all required.
+  struct Settings {
+    Handle<Label> speedText;
+    Handle<Graphic> countDownImg;  ///< The ring, by its fill.
+    Handle<Graphic> speedImage;    ///< Behind the number, in the speed's colour.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void ResetIndicator(int speed, Color color);
   /// A frame under the beam: the ring fills on, or the speed shows.

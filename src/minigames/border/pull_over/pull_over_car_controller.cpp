@@ -7,7 +7,7 @@ namespace kestrow::PullOver {
 void PullOverCarController::ResetController() {
   isPulledOver = false;
   currentPositionNo = 0;
-  for (const Handle<PullOverCar>& car : carArray) {
+  for (const Handle<PullOverCar>& car : pool_) {
     car->DeActivateCar();
     car->GetNode().SetActive(false);
   }
@@ -16,17 +16,17 @@ void PullOverCarController::ResetController() {
 
 void PullOverCarController::SetQueue() {
   carQueue_.clear();
-  Random().Shuffle(carArray);
-  const int queued = std::min<int>(GetNode().ChildCount(), std::ssize(carArray));
-  for (int i = 0; i < queued; ++i) carQueue_.push_back(carArray[i]);
+  Random().Shuffle(pool_);
+  const int queued = std::min<int>(GetNode().ChildCount(), std::ssize(pool_));
+  for (int i = 0; i < queued; ++i) carQueue_.push_back(pool_[i]);
   DeQueueCarFromQueue();
   DeQueueCarFromQueue();
 }
 
 Driver& PullOverCarController::DrawRole() {
-  Driver* role = &driverManager->GetRandomDriverRole();
+  Driver* role = &settings.driverManager->GetRandomDriverRole();
   for (int redraw = 0; redraw < kRedraws && role->GetIsSelectedPreviously(); ++redraw) {
-    role = &driverManager->GetRandomDriverRole();
+    role = &settings.driverManager->GetRandomDriverRole();
   }
   return *role;
 }
@@ -44,8 +44,8 @@ void PullOverCarController::DeQueueCarFromQueue() {
   Driver& role = DrawRole();
   const int lane = currentPositionNo % 2;
   const std::array<int, 2>& speeds = role.GetSpeeds();
-  car->ActivateCar(carStartPositions[lane], carEndPositions[lane], Random().Range(speeds[0], speeds[1]),
-                   role);
+  car->ActivateCar(settings.carStartPositions[lane], settings.carEndPositions[lane],
+                   Random().Range(speeds[0], speeds[1]), role);
   ++currentPositionNo;
 }
 
@@ -58,7 +58,7 @@ void PullOverCarController::EnQueueCarFromQueue(PullOverCar& car) {
 
 std::vector<PullOverCar*> PullOverCarController::ActiveCars() const {
   std::vector<PullOverCar*> cars;
-  for (const Handle<PullOverCar>& car : carArray) {
+  for (const Handle<PullOverCar>& car : pool_) {
     if (car && car->IsCarActive()) cars.push_back(car.Get());
   }
   return cars;
@@ -76,7 +76,7 @@ void PullOverCarController::StopActiveCars() {
 }
 
 void PullOverCarController::ActivateCars() {
-  for (const Handle<PullOverCar>& car : carArray) {
+  for (const Handle<PullOverCar>& car : pool_) {
     if (car) car->ChangeCarStateForSpike(false);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "minigames/border/pull_over/pull_over_car.h"
@@ -12,9 +13,20 @@ namespace kestrow::PullOver {
 /// for it, until a car is stopped.
 class PullOverCarController final : public Component {
  public:
-  std::vector<Handle<PullOverCar>> carArray;  ///< The pool; its cars are this node's children.
-  Handle<RoleDistributor> driverManager;
-  std::array<Vec3, 2> carStartPositions, carEndPositions;  ///< In the world, by lane.
+  /// What the scene gives the road once it has made the pool and the drivers, which it owns; all required,
+  /// none of it changes as the level runs.
+  struct Settings {
+    std::vector<Handle<PullOverCar>> carArray;               ///< The pool; its cars are this node's children.
+    Handle<RoleDistributor> driverManager;                   ///< Who drives each car sent.
+    std::array<Vec3, 2> carStartPositions, carEndPositions;  ///< In the world, by lane.
+  };
+
+  /// Once, before the first frame; the pool is shuffled from the order given here.
+  void Configure(Settings given) {
+    settings = std::move(given);
+    pool_ = settings.carArray;
+  }
+  Settings settings;
 
   /// A stop begins: every car put away, the pool shuffled and queued, and two sent.
   void ResetController();
@@ -28,6 +40,8 @@ class PullOverCarController final : public Component {
   void StopActiveCars();
   void ActivateCars();
 
+  /// The pool in its order of this stop.
+  const std::vector<Handle<PullOverCar>>& Pool() const { return pool_; }
   /// Cars on a pass now. Two may share a lane, after one overtakes another.
   std::vector<PullOverCar*> ActiveCars() const;
 
@@ -37,6 +51,7 @@ class PullOverCarController final : public Component {
 
   Driver& DrawRole();
 
+  std::vector<Handle<PullOverCar>> pool_;  ///< Shuffled anew at each stop.
   std::deque<Handle<PullOverCar>> carQueue_;
   bool isPulledOver = false;
   int currentPositionNo = 0;  ///< Cars sent in this stop.

@@ -51,9 +51,11 @@ PullOverSpeedIndicator& AddBadge(Node& car, float height) {
       car, "SpeedBadge", kBadgeUnits,
       {.position = {0, height + kBadgeAbove, 0}, .euler = {0, 180, 0}, .scale = Vec3(kBadgeUnit)});
   auto& badge = canvas.Add<PullOverSpeedIndicator>();
-  badge.countDownImg = kit::AddRing(canvas, "Ring", Stretched(), {.tone = kit::kGold});
-  badge.speedImage = AddShape(canvas, "Disc", Stretched(20), kit::Capsule(kSnow, 8));
-  badge.speedText = kit::AddText(badge.speedImage->GetNode(), "Speed", Stretched(), "", kit::Outlined(120));
+  Graphic& ring = kit::AddRing(canvas, "Ring", Stretched(), {.tone = kit::kGold});
+  Graphic& disc = AddShape(canvas, "Disc", Stretched(20), kit::Capsule(kSnow, 8));
+  badge.Configure({.speedText = kit::AddText(disc.GetNode(), "Speed", Stretched(), "", kit::Outlined(120)),
+                   .countDownImg = ring,
+                   .speedImage = disc});
   canvas.SetActive(false);
   return badge;
 }
@@ -116,18 +118,21 @@ void BuildSet(Node& road) {
   MergeStatic(set);
 }
 
-PullOverCarController& BuildTraffic(Node& road, const PullOverRecords& records, PullOverUIController& ui) {
+PullOverCarController& BuildTraffic(Node& road, const PullOverRecords& records, PullOverUIController& ui,
+                                    RoleDistributor& roles) {
   auto& controller = road.Add<PullOverCarController>();
   const std::vector<CarOptions> cars = LoadRoadCars();
   std::vector<CarOptions> pool;
   for (const int value : records.cars) pool.push_back(cars.at(value));
   MakeCarsAtOnce(pool);
+  PullOverCarController::Settings traffic{.driverManager = roles};
   for (const int value : records.cars)
-    controller.carArray.push_back(AddTrafficCar(road, value, cars.at(value), ui));
+    traffic.carArray.push_back(AddTrafficCar(road, value, cars.at(value), ui));
   for (int lane = 0; lane < 2; ++lane) {
-    controller.carStartPositions[lane] = road.ToWorld({kLaneX[lane], kGroundY, kLaneStart});
-    controller.carEndPositions[lane] = road.ToWorld({kLaneX[lane], kGroundY, kLaneEnd});
+    traffic.carStartPositions[lane] = road.ToWorld({kLaneX[lane], kGroundY, kLaneStart});
+    traffic.carEndPositions[lane] = road.ToWorld({kLaneX[lane], kGroundY, kLaneEnd});
   }
+  controller.Configure(std::move(traffic));
   return controller;
 }
 

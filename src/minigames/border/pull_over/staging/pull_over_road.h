@@ -7,6 +7,7 @@ namespace kestrow::PullOver {
 
 class AirPlaneFlight;
 class PullOverUIController;
+class RoleDistributor;
 
 /// The stop's places, in the road's space: the ground lies near y -1.5.
 inline constexpr Vec3 kStopSpot{-0.35f, -1.57f, 3.55f};
@@ -21,7 +22,8 @@ inline constexpr float kLaneX[] = {-3.35f, -6.35f};
 /// space; merged.
 void BuildSet(Node& road);
 /// The pool of cars under the road's node, each with its speed badge, and the controller that sends them.
-PullOverCarController& BuildTraffic(Node& road, const PullOverRecords& records, PullOverUIController& ui);
+PullOverCarController& BuildTraffic(Node& road, const PullOverRecords& records, PullOverUIController& ui,
+                                    RoleDistributor& roles);
 /// Two airliners that take turns to fly over, for the airport that is near.
 AirPlaneFlight& BuildPlanes(Node& root);
 

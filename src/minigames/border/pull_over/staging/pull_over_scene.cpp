@@ -171,8 +171,7 @@ void BuildPullOverScene(Scene& scene) {
 
   auto& roles = road.AddChild("Roles").Add<RoleDistributor>();
   BuildDrivers(road.AddChild("Drivers"), roles, records.days);
-  PullOverCarController& traffic = BuildTraffic(road, records, hud.ui);
-  traffic.driverManager = roles;
+  PullOverCarController& traffic = BuildTraffic(road, records, hud.ui, roles);
 
   Node& policeCar = root.AddChild("PoliceCar");
   PullOverRayController& radar = BuildRadarGun(root, road, level, *hud.screen.tutorialHand);
