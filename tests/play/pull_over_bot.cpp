@@ -28,7 +28,7 @@ class PullOverBot final : public Bot {
       PullOverManager& level = Level<PullOverManager>();
       // Set to play in the middle of a stop, it takes the stop up where it is.
       if (!level.IsStopping() || level.HasJudged()) {
-        co_await Until([&level] { return !level.settings.rayController->isInputLocked; });
+        co_await Until([&level] { return !level.settings.rayController->isInputLocked(); });
         co_await StopACar(stop % 2 == 1);
       }
       co_await Until([&level] {

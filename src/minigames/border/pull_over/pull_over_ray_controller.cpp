@@ -17,30 +17,30 @@ constexpr float kDriftSpeed = 0.1f;
 
 void PullOverRayController::OnReset() {
   settings.radarObject->SetActive(true);
-  currentCar = {};
+  currentCar_ = {};
   StartAiming();
 }
 
 void PullOverRayController::StartAiming() {
   for (const Handle<LineRenderer>& line : settings.rayParameters.borderLines) line->GetNode().SetActive(true);
   settings.tutohand->SetActive(true);
-  isInputLocked = true;
+  isInputLocked_ = true;
   aim_.objectNextPos = settings.moveCube->LocalPosition();
   After(kUnlockAfter, [this] {
-    isInputLocked = false;
-    isInputDown = false;
+    isInputLocked_ = false;
+    isInputDown_ = false;
   });
 }
 
 void PullOverRayController::CloseStageOne() {
-  isInputLocked = true;
-  isInputDown = false;
+  isInputLocked_ = true;
+  isInputDown_ = false;
   settings.radarObject->SetActive(false);
   for (const Handle<LineRenderer>& line : settings.rayParameters.borderLines)
     line->GetNode().SetActive(false);
 }
 
-bool PullOverRayController::Reading() const { return !isInputLocked && !LevelSkeleton::IsCaptainSpeaking(); }
+bool PullOverRayController::Reading() const { return !isInputLocked_ && !LevelSkeleton::IsCaptainSpeaking(); }
 
 void PullOverRayController::OnUpdate() {
   if (!Reading()) return;
@@ -49,12 +49,12 @@ void PullOverRayController::OnUpdate() {
     CheckTutorialHand();
     OnMouseInputDown();
   }
-  if (Pointer::IsHeld() && isInputDown) OnMouseInputDrag();
-  if (Pointer::WentUp() && isInputDown) OnMouseInputUp();
+  if (Pointer::IsHeld() && isInputDown_) OnMouseInputDrag();
+  if (Pointer::WentUp() && isInputDown_) OnMouseInputUp();
 }
 
 void PullOverRayController::OnPhysicsStep() {
-  if (!Reading() || !isInputDown) return;
+  if (!Reading() || !isInputDown_) return;
   FollowStep();
   OnMouseInputDrag();
 }
@@ -64,17 +64,17 @@ void PullOverRayController::CheckRayCastAndSetLine() {
   const Vec3 towards = (settings.moveCube->Position() - from) * kBeamStretch;
   hit_ = Physics::Raycast({from, glm::normalize(towards)}, {.maxDistance = kBeamReach});
   if (!hit_) {
-    if (currentCar) currentCar->CarOutSight();
-    currentCar = {};
+    if (currentCar_) currentCar_->CarOutSight();
+    currentCar_ = {};
     settings._manager->SetDriver(nullptr);
     return SetLinesPosition(settings.moveCube->Position());
   }
   SetLinesPosition(hit_->point);
   PullOverCar* car = hit_->GetNode().Find<PullOverCar>();
   if (!car) return;  // Scenery: the car under the beam stays selected.
-  if (car != currentCar.Get()) {
-    if (currentCar) currentCar->CarOutSight();
-    currentCar = *car;
+  if (car != currentCar_.Get()) {
+    if (currentCar_) currentCar_->CarOutSight();
+    currentCar_ = *car;
     settings._manager->SetDriver(car);
   }
   CheckTutorialHand();
@@ -93,7 +93,7 @@ void PullOverRayController::CheckTutorialHand() {
 }
 
 void PullOverRayController::OnMouseInputDown() {
-  isInputDown = true;
+  isInputDown_ = true;
   DragMovement::Options options = settings.inputs;
   options.creepWhenStill = kDriftSpeed;
   aim_.OnMouseInputDown(settings.moveCube, options);

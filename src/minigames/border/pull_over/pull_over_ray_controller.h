@@ -39,9 +39,8 @@ class PullOverRayController final : public Component {
   void Configure(Settings given) { settings = std::move(given); }
   Settings settings;
 
-  Handle<PullOverCar> currentCar;
-  bool isInputLocked = true;
-  bool isInputDown = false;
+  /// The radar reads no finger for a moment as its aiming starts, nor once a car is stopped.
+  bool isInputLocked() const { return isInputLocked_; }
 
   void OnReset();
   /// The radar and its beam come back, and the finger is read after a moment.
@@ -52,7 +51,7 @@ class PullOverRayController final : public Component {
   void CheckTutorialHand();
   void OnMouseInputDown();
   void OnMouseInputDrag();
-  void OnMouseInputUp() { isInputDown = false; }
+  void OnMouseInputUp() { isInputDown_ = false; }
   void FollowStep();
   void TurnRadarObjectToEndPosition();
   void SetLinesPosition(Vec3 end);
@@ -65,6 +64,9 @@ class PullOverRayController final : public Component {
   bool Reading() const;
 
   DragMovement aim_;
+  Handle<PullOverCar> currentCar_;  ///< Under the beam.
+  bool isInputLocked_ = true;
+  bool isInputDown_ = false;
   std::optional<CastHit> hit_;
 };
 

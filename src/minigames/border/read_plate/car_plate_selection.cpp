@@ -77,7 +77,7 @@ void RaycastCarSelection::MyUpdate() {
 void RaycastCarSelection::CastSelectionRay() {
   const Vec3 start = settings.rayStartPosition->Position();
   rayDir = Normalized(settings.rayFinalPosition->Position() - start);
-  const auto hit = Physics::SphereCast({start, rayDir}, sphereCastSize,
+  const auto hit = Physics::SphereCast({start, rayDir}, settings.sphereCastSize,
                                        {.maxDistance = maxRayDistance, .layers = layerMask});
   if (!hit) {
     rayHitPoint = start + rayDir * maxRayDistance;
@@ -108,7 +108,7 @@ void RaycastCarSelection::OnEnterSelectedNpc(SelectableCar& car) {
   settings.uiShower->SetCarPlate(true, plate, &car.GetTurnP());
   car.ShowPlate(plate);
   Node& aim = *settings.rayFinalPosition;
-  aim.SetPosition({aim.Position().x, MiddleHeightOf(car) + upPositionerValue, aim.Position().z});
+  aim.SetPosition({aim.Position().x, MiddleHeightOf(car) + settings.upPositionerValue, aim.Position().z});
   maxRayDistance = kReachOnACar;
   // A car left for another keeps its outline: only clearing the selection puts one out.
   selectedNpc = car;

@@ -57,8 +57,10 @@ class RaycastCarSelection final : public Component, public ILevelItem {
     Handle<CarPlateLevelManager> levelManager;
     Handle<GasButtonIEventHandler> gasButtonIEventHandler;
     Handle<CastRayLineRendPositioner> rendPositioner;
-    Handle<Node> rayStartPosition;  ///< On the police car's roof.
-    Handle<Node> rayFinalPosition;  ///< The aim target.
+    Handle<Node> rayStartPosition;   ///< On the police car's roof.
+    Handle<Node> rayFinalPosition;   ///< The aim target.
+    float sphereCastSize = 0.25f;    ///< The beam's radius, in world units.
+    float upPositionerValue = 0.1f;  ///< How far over a car's middle the aim rests while it reads the car.
   };
   static constexpr float kReach = 25, kReachOnACar = 30;
   /// The layer that the beam passes through: the police car's hull and the road's triggers.
@@ -66,8 +68,6 @@ class RaycastCarSelection final : public Component, public ILevelItem {
 
   explicit RaycastCarSelection(Settings given) : settings(std::move(given)) {}
   Settings settings;
-  float sphereCastSize = 0.25f;
-  float upPositionerValue = 0.1f;
 
   void OnLevelInit() override;
   void OnLevelReset() override;
