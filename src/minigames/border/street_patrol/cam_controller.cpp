@@ -31,7 +31,8 @@ void CamController::OnLevelInit() {
 
 void CamController::OnLevelReset() {
   EndSearchDrag();
-  isActive_ = settings.characterFindCollider->isOnSearch = false;
+  isActive_ = false;
+  settings.characterFindCollider->StopLooking();
   StopAllRoutines();
   tween::Kill(GetNode());
 }
@@ -163,8 +164,7 @@ void CamController::BeginSearchDrag() {
   Pointer::IsHeld() ? dragMovement_->OnMouseInputDown() : dragMovement_->OnMouseInputUp();
   isDragMovementActive_ = true;
   settings.characterFindCollider->GetNode().LookAt(SearchedPoint());
-  settings.characterFindCollider->isOnNPC = false;
-  settings.characterFindCollider->isOnSearch = true;
+  settings.characterFindCollider->LookForContraband();
   searching.Fire(true);
 }
 
@@ -178,7 +178,7 @@ void CamController::EndSearchDrag() {
 void CamController::OnContrabandBarFilled(ContrabandItemController& item) {
   selectedContraband_ = item;
   EndSearchDrag();
-  settings.characterFindCollider->isOnSearch = false;
+  settings.characterFindCollider->StopLooking();
   item.ChangeObjectToParent(GetNode());
   settings.searchHandsAnimator->GetNode().SetActive(false);
   settings.streetCop_UIManager->HideContrabandBar();

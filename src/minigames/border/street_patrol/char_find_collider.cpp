@@ -12,18 +12,18 @@ namespace kestrow::CopPatrol {
 void CharFindCollider::OnCharArrestNLetgo() {
   selectedNpc_ = nullptr;
   selectedContraband_ = nullptr;
-  isOnNPC = isOnSearch = true;
+  isOnNPC_ = isOnSearch_ = true;
   settings.myCollider->SetEnabled(false);
   settings.myCollider->SetEnabled(true);
 }
 
 void CharFindCollider::OnTriggerEnter(Collider& other) {
-  if (isOnNPC) OnTriggerStay(other);
+  if (isOnNPC_) OnTriggerStay(other);
 }
 
 void CharFindCollider::OnTriggerStay(Collider& other) {
-  if (!isOnSearch) return;
-  if (isOnNPC) {
+  if (!isOnSearch_) return;
+  if (isOnNPC_) {
     if (auto* npc = other.GetNode().Get<NpcControllerBase>()) Touch(*npc);
   } else if (auto* item = other.GetNode().Get<ContrabandItemController>()) {
     Touch(*item);
@@ -33,8 +33,8 @@ void CharFindCollider::OnTriggerStay(Collider& other) {
 // Any suspect or item that leaves empties the bar, not only the selected one.
 void CharFindCollider::OnTriggerExit(Collider& other) {
   const Node& node = other.GetNode();
-  if (!isOnSearch || !(node.Get<NpcControllerBase>() || node.Get<ContrabandItemController>())) return;
-  isOnNPC ? OnNPCExit() : OnContrabandExit();
+  if (!isOnSearch_ || !(node.Get<NpcControllerBase>() || node.Get<ContrabandItemController>())) return;
+  isOnNPC_ ? OnNPCExit() : OnContrabandExit();
 }
 
 void CharFindCollider::Touch(NpcControllerBase& npc) {
@@ -48,7 +48,7 @@ void CharFindCollider::Touch(NpcControllerBase& npc) {
 
 void CharFindCollider::StayOnNpc() {
   if (!settings.ui->UpFillBarAmount()) return settings.cop->SetSpeedStatus(SpeedStatus::Slow);
-  isOnSearch = false;
+  isOnSearch_ = false;
   settings.rules->OnFillBarFilled(*selectedNpc_);
 }
 

@@ -27,10 +27,15 @@ class CharFindCollider final : public Component, public ContactListener {
   explicit CharFindCollider(Settings given) : settings(std::move(given)) {}
   const Settings settings;
 
-  // Which quarry it looks for, as the camera stages a check or a search.
+  // Which quarry it looks for, as the camera stages a check or a search: suspects once
+  // `OnCharArrestNLetgo` has cleared it, the contraband of the one in hand during a search.
 
-  bool isOnNPC = true;  ///< False while it looks for contraband.
-  bool isOnSearch = false;
+  void LookForContraband() {
+    isOnNPC_ = false;
+    isOnSearch_ = true;
+  }
+  /// Until it looks again, for suspects or for contraband.
+  void StopLooking() { isOnSearch_ = false; }
 
   Event<ContrabandItemController&> contrabandFound;
 
@@ -53,6 +58,8 @@ class CharFindCollider final : public Component, public ContactListener {
 
   Handle<NpcControllerBase> selectedNpc_;
   Handle<ContrabandItemController> selectedContraband_;
+  bool isOnNPC_ = true;  ///< False while it looks for contraband.
+  bool isOnSearch_ = false;
 };
 
 }  // namespace kestrow::CopPatrol
