@@ -45,7 +45,7 @@ Material MeshRenderer::FinalMaterial(std::size_t slot) const {
 
 Bounds MeshRenderer::WorldBounds() {
   if (!mesh) return {};
-  const PreparedMesh& prepared = Prepare(mesh);
+  const PreparedMesh& prepared = prepared_(mesh);
   return IsSkinned() ? PoseBones(prepared) : prepared.bounds.Transformed(GetNode().WorldMatrix());
 }
 
@@ -88,11 +88,11 @@ void MeshRenderer::AddTo(WorldList& list, const View& view) {
   // next where the copy's box is smaller.
   const bool far = far_ && !IsSkinned() && MetreShare(view, item.bounds) < farBelow_;
   if (far) {
-    item.bounds = Prepare(far_).bounds.Transformed(item.toWorld);
+    item.bounds = preparedFar_(far_).bounds.Transformed(item.toWorld);
     if (item.bounds.Empty()) return;
   }
   const float share = ShareOfPicture(view, item.bounds);
-  PreparedMesh& prepared = Prepare(far ? far_ : MeshSeenFrom(share));
+  PreparedMesh& prepared = preparedShown_(far ? far_ : MeshSeenFrom(share));
   for (const auto& piece : (copiesSeenSmall ? SeenAtShare(prepared, share) : prepared).pieces) {
     item.surface = &piece->surface;
     item.piece = piece.get();

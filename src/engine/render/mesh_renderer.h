@@ -6,10 +6,9 @@
 #include "engine/base/handle.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh.h"
+#include "engine/render/paint/surface.h"
 
 namespace kestrow {
-
-struct PreparedMesh;
 
 /// A rim of flat colour round a shape, of the same width on screen at any distance.
 struct Silhouette {
@@ -63,6 +62,7 @@ class MeshRenderer : public Drawable {
   /// the model's box spans.
   const SharedMesh& MeshSeenFrom(float share);
 
+  PreparedOf prepared_, preparedFar_, preparedShown_;
   std::vector<Mat4> boneMatrices_;
   float coarseBelow_ = 0;
   float farBelow_ = 0;

@@ -97,6 +97,25 @@ std::vector<float> GatheredAt(Node& root, const View& view) {
 }
 
 // What was found in the tree is kept between frames, so each change to it must show in the next gathering.
+TEST_F(RendererTest, DrawsEachMeshThatItIsGivenThoughTheLastIsGoneAndTheNewOneTakesItsMemory) {
+  MeshRenderer& renderer = root.Add<MeshRenderer>(Share(Square()), Flat(kRed));
+  DrawFrame();
+  EXPECT_THAT(At(0, 0), LooksLike(kRed));
+  for (const float y : {3.0f, 0.0f, 3.0f}) {
+    Mesh moved = Square();
+    for (Vertex& vertex : moved.vertices) vertex.position.y += y;
+    // The last is let go, and what was prepared for it with the frame, so that the allocator hands the
+    // next mesh the same memory.
+    renderer.mesh.reset();
+    DrawFrame();
+    EXPECT_THAT(At(0, 3 - y), LooksLike(kBlack)) << y;
+    renderer.mesh = Share(std::move(moved));
+    DrawFrame();
+    EXPECT_THAT(At(0, y), LooksLike(kRed)) << y;
+    EXPECT_THAT(At(0, 3 - y), LooksLike(kBlack)) << y;
+  }
+}
+
 TEST_F(RendererTest, GatheringFollowsWhatIsSwitchedAddedMovedAndRemovedBetweenFrames) {
   Node& set = root.AddChild("Set");
   Node& left = AddSquare(set, {.position = {-3, 0, 0}}).GetNode();

@@ -67,6 +67,25 @@ struct PreparedMesh {
 
 /// Made at the first call for each mesh, and valid while the mesh lives.
 PreparedMesh& Prepare(const SharedMesh& mesh);
+
+/// What `Prepare` gave for the mesh that it was last asked about. A renderer asks for its mesh two or three
+/// times a frame, and a chase gathers some 500 renderers, each of which searched the table of every prepared
+/// mesh at each asking; it is searched again only when the mesh changes.
+class PreparedOf {
+ public:
+  PreparedMesh& operator()(const SharedMesh& mesh) {
+    // The same owner rather than the same address, which a later mesh could be given again.
+    if (!prepared_ || mesh_.owner_before(mesh) || mesh.owner_before(mesh_)) {
+      prepared_ = &Prepare(mesh);
+      mesh_ = mesh;
+    }
+    return *prepared_;
+  }
+
+ private:
+  std::weak_ptr<const Mesh> mesh_;
+  PreparedMesh* prepared_ = nullptr;
+};
 /// Shares a mesh that only the renderer will read, such as a merged set. It is kept whole until it is first
 /// prepared and then let go, the prepared pieces holding all that drawing it needs, a lost context included;
 /// so the mesh shared has no vertices or triangles of its own, only its bind poses.
