@@ -1,3 +1,4 @@
+#include "art/sets/piece.h"
 #include "art/ui/inputs.h"
 #include "engine/frame/time.h"
 #include "engine/render/camera.h"
@@ -121,6 +122,28 @@ TEST_F(StreetPatrolTest, TheWalkWaitsForAPressAndEndsPastTheLastSuspect) {
   driver.Tap(kAimingThumb);
   EXPECT_EQ(Paid(), 0);
   EXPECT_THAT(Reported("LevelSpecial"), ElementsAre(HasSubstr("street_cop='false'")));
+}
+
+TEST_F(StreetPatrolTest, AnObstacleFarOffIsDrawnInFewerTrianglesWithItsSignWhole) {
+  Open(kWithRunner);
+  const auto onSign = [](const Mesh& mesh) {
+    return std::ranges::count(mesh.triangles, std::uint32_t{sets::kShining}, &Triangle::slot);
+  };
+  std::vector<const MeshRenderer*> obstacles;
+  for (const MeshRenderer* renderer : Scenes::FindAll<MeshRenderer>(Among::All))
+    if (renderer->GetNode().name == "ChaseObstacle") obstacles.push_back(renderer);
+  ASSERT_FALSE(obstacles.empty());
+  std::size_t whole = 0, far = 0;
+  for (const MeshRenderer* obstacle : obstacles) {
+    ASSERT_TRUE(obstacle->FarCopy());
+    EXPECT_LT(obstacle->FarCopy()->triangles.size(), obstacle->mesh->triangles.size());
+    // The sign's round face and arrow say the way past: the copy must not cut them.
+    EXPECT_GT(onSign(*obstacle->mesh), 0);
+    EXPECT_EQ(onSign(*obstacle->FarCopy()), onSign(*obstacle->mesh));
+    whole += obstacle->mesh->triangles.size();
+    far += obstacle->FarCopy()->triangles.size();
+  }
+  EXPECT_LT(far, whole * 3 / 4);
 }
 
 TEST_F(StreetPatrolTest, LookingAwayEmptiesTheBarAndWhoeverIsPassedCountsAsWrong) {

@@ -15,13 +15,23 @@ void WalkieTalkie(Model& m) {
   m.Ball(0.022f, kRed).At(0.045f, 0.3f, 0);
 }
 
-void Magnifier(Model& m) {
+namespace {
+
+/// The rim and the glass at `lensDetail` of the handle's.
+void MagnifierWith(Model& m, float lensDetail) {
   m.Detail(2);
   m.Capsule({0, -0.08f, 0}, {0, 0.12f, 0}, 0.026f, kBrown);
-  m.Torus(0.13f, 0.022f, kGold).At(0, 0.25f, 0).Aim(kForward);
-  m.Cylinder(0.125f, 0.012f, kGlass).At(0, 0.25f, 0).Aim(kForward);
-  m.Capsule({0.07f, 0.27f, 0.006f}, {0.025f, 0.32f, 0.006f}, 0.012f, kSnow);
+  Model& lens = m.Group().Detail(lensDetail);
+  lens.Torus(0.13f, 0.022f, kGold).At(0, 0.25f, 0).Aim(kForward);
+  lens.Cylinder(0.125f, 0.012f, kGlass).At(0, 0.25f, 0).Aim(kForward);
+  lens.Capsule({0.07f, 0.27f, 0.006f}, {0.025f, 0.32f, 0.006f}, 0.012f, kSnow);
 }
+
+}  // namespace
+
+void Magnifier(Model& m) { MagnifierWith(m, 1); }
+
+void HeldMagnifier(Model& m) { MagnifierWith(m, 0.5f); }
 
 void PhotoCamera(Model& m) {
   m.Detail(2);

@@ -7,6 +7,9 @@ namespace kestrow {
 
 void WalkieTalkie(Model& m);
 void Magnifier(Model& m);
+/// The magnifier for a hand seen from a few metres: the rim and the glass in a quarter of the close-up's
+/// triangles, which its few dozen pixels there cannot show.
+void HeldMagnifier(Model& m);
 void PhotoCamera(Model& m);
 void Doughnut(Model& m);
 /// A smartphone held upright, its screen towards +z.

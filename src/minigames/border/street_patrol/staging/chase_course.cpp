@@ -69,18 +69,27 @@ const Lane kLanes[kLaneCount] = {{SwiperDir::right, {{-0.25f, 1.85f, -0.2f}, {0,
                                  {SwiperDir::up, {{1.35f, 1.15f, 0}}, {Hurdle, Pipe}},
                                  {SwiperDir::left, {{0.25f, 1.85f, -0.2f}, {0, 0, 90}}, {Skip, Crates}}};
 
+/// The sign that says the way past, on its post.
+void Signpost(Model& m, const Lane& lane) {
+  Model& signpost = m.Group();
+  const Vec3 at = lane.sign.position;
+  signpost.Add(Sign).At(at).Turn(FromEuler(lane.sign.euler)).Slot(sets::kShining);
+  Block(signpost, {0.06f, at.y, 0.06f}, kSteel).At(at.x, at.y / 2, at.z + 0.05f);
+  if (lane.wayPast == SwiperDir::up) signpost.Mirror();
+}
+
 DodgeItemController& AddObstacle(Node& pool, int laneIndex, int kind) {
   const Lane& lane = kLanes[laneIndex];
   Node& node = pool.AddChild("Obstacle").SetActive(false);
-  Node& piece = sets::AddPiece(
-      node, {"ChaseObstacle", fmt::format("{} {}", laneIndex, kind)}, TownPose({}), [&](Model& m) {
-        m.Add(lane.models.at(kind));
-        Model& signpost = m.Group();
-        const Vec3 at = lane.sign.position;
-        signpost.Add(Sign).At(at).Turn(FromEuler(lane.sign.euler)).Slot(sets::kShining);
-        Block(signpost, {0.06f, at.y, 0.06f}, kSteel).At(at.x, at.y / 2, at.z + 0.05f);
-        if (lane.wayPast == SwiperDir::up) signpost.Mirror();
-      });
+  const auto model = [&](float thinned) {
+    return [&lane, kind, thinned](Model& m) {
+      m.Group().Thin(thinned).Add(lane.models.at(kind));
+      Signpost(m, lane);
+    };
+  };
+  // Far off, the obstacle has half the sides to its curves; the sign keeps its round face and its arrow.
+  Node& piece = sets::AddPiece(node, {"ChaseObstacle", fmt::format("{} {}", laneIndex, kind)}, TownPose({}),
+                               model(1), model(0.5f));
   // Far off, the sign's arrow, which says the way past, is too fine for a copy seen small: it bends.
   for (MeshRenderer* renderer : piece.FindAll<MeshRenderer>()) renderer->copiesSeenSmall = false;
   auto& trigger = node.Add<BoxCollider>(Vec3(12, 4, 0.4f));

@@ -54,7 +54,7 @@ void BuildAim(CharController::Settings& cop, Node& node, Figure& figure) {
   cop.verticalDragObject = cop.horizontalDragObject->AddChild("VerticalAim");
   AddLookAt(figure, *cop.verticalDragObject);
   AddArmIk(figure, BodySide::Right).target = cop.verticalDragObject;
-  AddModel(figure.Point(Attachment::RightHand), "Magnifier", Magnifier,
+  AddModel(figure.Point(Attachment::RightHand), "HeldMagnifier", HeldMagnifier,
            {.euler = {90, 0, 0}, .scale = Vec3(1.4f)});
   cop.currentCharRig = RigOf(figure);
 }
