@@ -9,11 +9,11 @@
 namespace kestrow {
 namespace {
 
+// The C library counts only its own heap, which the address checker's allocator leaves empty.
+#ifndef __SANITIZE_ADDRESS__
 /// What the heap has taken from the system, blocks mapped apart left out.
 std::size_t HeapSize() { return mallinfo2().arena; }
 
-// The C library counts only its own heap, which the address checker's allocator leaves empty.
-#ifndef __SANITIZE_ADDRESS__
 TEST(MemoryTest, AFramesWorthOfSmallBlocksFreedAtTheHeapsTopStaysForTheNextAndMoreGoesBack) {
   HandLargeBlocksBack();
   const auto allocateAndFree = [](std::size_t bytes) {
