@@ -26,11 +26,14 @@ constexpr float kLingerSeconds = 1.2f;
 }  // namespace
 
 std::optional<float> FightTally::Progress() const {
+  // Compared before either is read: a tool let go of with its screen is in no one's hand.
   if (!inHand_) return std::nullopt;
-  const BatonManager& baton = *settings.baton;
-  const PepperGasManager& pepper = *settings.pepper;
-  if (inHand_.Get() == &baton) return float(baton.HitCount()) / float(baton.settings.hitAim);
-  if (inHand_.Get() == &pepper) return std::min(pepper.HitCount() / pepper.settings.hitAim, 1.0f);
+  if (inHand_.Get() == settings.baton.Get()) {
+    return float(settings.baton->HitCount()) / float(settings.baton->settings.hitAim);
+  }
+  if (inHand_.Get() == settings.pepper.Get()) {
+    return std::min(settings.pepper->HitCount() / settings.pepper->settings.hitAim, 1.0f);
+  }
   return std::nullopt;
 }
 
@@ -83,10 +86,10 @@ void FightTally::ShowProgress() {
   RectOf(*settings.plate).SetWidth(PlateWidth(static_cast<int>(settings.hearts.size()), share.has_value()));
   if (!share) return;
   settings.bar->SetValue(*share);
-  const BatonManager& baton = *settings.baton;
-  settings.count->SetText(inHand_.Get() == &baton
-                              ? fmt::format("{}/{}", baton.HitCount(), baton.settings.hitAim)
-                              : fmt::format("{}%", int(*share * 100)));
+  settings.count->SetText(
+      inHand_.Get() == settings.baton.Get()
+          ? fmt::format("{}/{}", settings.baton->HitCount(), settings.baton->settings.hitAim)
+          : fmt::format("{}%", int(*share * 100)));
 }
 
 FightTally& AddFightTally(Node& hud, const ArrestTools& tools) {
