@@ -7,7 +7,7 @@ namespace kestrow::Hijack {
 void PlanePathFollow::Init() {
   isOn_ = true;
   distanceTravelled_ = 0;
-  if (path) path->Place(GetNode(), 0, endOfPath);
+  if (settings.path) settings.path->Place(GetNode(), 0, settings.endOfPath);
 }
 
 void PlanePathFollow::DeInit() {
@@ -16,9 +16,9 @@ void PlanePathFollow::DeInit() {
 }
 
 void PlanePathFollow::OnUpdate() {
-  if (!isOn_ || !path) return;
-  distanceTravelled_ += speed * Time::Delta();
-  path->Place(GetNode(), distanceTravelled_, endOfPath);
+  if (!isOn_ || !settings.path) return;
+  distanceTravelled_ += settings.speed * Time::Delta();
+  settings.path->Place(GetNode(), distanceTravelled_, settings.endOfPath);
 }
 
 }  // namespace kestrow::Hijack

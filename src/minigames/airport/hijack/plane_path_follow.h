@@ -7,9 +7,15 @@ namespace kestrow::Hijack {
 /// A plane along an authored path, once started: the landing one, and one that crosses the sky.
 class PlanePathFollow final : public Component {
  public:
-  Handle<SplinePath> path;
-  EndOfPath endOfPath = EndOfPath::Stop;
-  float speed = 3;  ///< Units a second.
+  /// The path and the pace that the set gives as it adds the plane; neither changes as the level runs.
+  struct Settings {
+    Handle<SplinePath> path;                ///< The set's own, beside the plane; none keeps the plane still.
+    EndOfPath endOfPath = EndOfPath::Stop;  ///< Where the plane goes once past the path's last point.
+    float speed = 3;                        ///< Units a second along the path, above 0.
+  };
+
+  explicit PlanePathFollow(Settings given) : settings(std::move(given)) {}
+  const Settings settings;
 
   /// At the path's start with its rotation, and moving.
   void Init();

@@ -16,14 +16,14 @@ void XrayBaggageGameManager::Reseting() {
 void XrayBaggageGameManager::OnLevelClose() { level_.Close(); }
 
 void XrayBaggageGameManager::FinishStep(bool isLetGo) {
-  controller->FinishStep(isLetGo);
+  settings.controller->FinishStep(isLetGo);
   CheckIsGuilty(isLetGo);
-  if (!isLetGo) levelManager->SetWantedArrested();
-  controller->ButtonPressed();
+  if (!isLetGo) settings.levelManager->SetWantedArrested();
+  settings.controller->ButtonPressed();
 }
 
 void XrayBaggageGameManager::CheckIsGuilty(bool playerPressedGo) {
-  const bool guilty = levelManager->CheckCurrentCharacterGuilty();
+  const bool guilty = settings.levelManager->CheckCurrentCharacterGuilty();
   const bool right = guilty != playerPressedGo;
   level_.Tally(right);
   LevelSkeleton::Radio(right);
@@ -32,7 +32,7 @@ void XrayBaggageGameManager::CheckIsGuilty(bool playerPressedGo) {
 
 void XrayBaggageGameManager::GameFinished() { level_.End(true); }
 
-void XrayBaggageGameManager::ShakeCam() { tween::ShakeRotation(*levelCamera, Vec3(3), 0.15f); }
+void XrayBaggageGameManager::ShakeCam() { tween::ShakeRotation(*settings.levelCamera, Vec3(3), 0.15f); }
 
 void XrayBaggageGameManager::PlayPunchSound() {
   SoundManager::PlayRandom(WhichSound::Punches);

@@ -13,9 +13,17 @@ class XrayBaggageLevelManager;
 /// The level's root: judges each decision and ends the level, which cannot be failed.
 class XrayBaggageGameManager final : public Component, public ILevel {
  public:
-  Handle<BandController> controller;
-  Handle<XrayBaggageLevelManager> levelManager;
-  Handle<Node> levelCamera;  ///< Below the node that the belt turns, so that a shake lies over a turn.
+  /// The rules' parts that the root drives, which the scene builds after it and gives once by `Configure`;
+  /// none of them changes as the level runs.
+  struct Settings {
+    Handle<BandController> controller;             ///< Moves the belt and the line on after each decision.
+    Handle<XrayBaggageLevelManager> levelManager;  ///< Knows whether the passenger in the scanner is guilty.
+    Handle<Node> levelCamera;  ///< Below the node that the belt turns, so that a shake lies over a turn.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override { Reseting(); }

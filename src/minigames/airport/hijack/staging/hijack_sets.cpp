@@ -61,9 +61,7 @@ Node& BuildPlane(Node& parent, std::string name, Color livery, bool cruising) {
 
 PlanePathFollow& FollowPath(Node& plane, Node& parent, std::vector<Vec3> anchors, float speed) {
   auto& path = parent.AddChild(plane.name + "Path").Add<SplinePath>(std::move(anchors));
-  auto& follow = plane.Add<PlanePathFollow>();
-  follow.path = path;
-  follow.speed = speed;
+  auto& follow = plane.Add<PlanePathFollow>(PlanePathFollow::Settings{.path = path, .speed = speed});
   follow.Init();
   follow.DeInit();
   return follow;

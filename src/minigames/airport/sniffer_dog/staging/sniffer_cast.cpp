@@ -65,10 +65,7 @@ void BuildTravellers(Node& root, const std::vector<TravellerData>& travellers, N
     SetDefaultClip(figure, data.clip);
     Node& node = figure.GetNode();
     node.Add<Obstacle>(Vec2(), kPersonRadius);
-    auto& traveller = node.Add<Traveller>();
-    traveller.scooter = scooter;
-    traveller.clip = data.clip;
-    traveller.stroll = data.stroll;
+    node.Add<Traveller>(Traveller::Settings{.scooter = scooter, .clip = data.clip, .stroll = data.stroll});
     if (data.luggage.empty()) continue;
     sets::AddRoughLuggage(people, {node.ToWorld({-0.6f, 0, 0}), data.spot.euler + kUp * 160.0f, Vec3(0.8f)},
                           {sets::LuggageKindNamed(data.luggage), figure.GetOutfit().top})

@@ -80,20 +80,20 @@ void BuildXrayBaggageScene(Scene& scene) {
   XrayHud hud = BuildHud(root, records.pictures);
 
   auto& game = root.Add<XrayBaggageGameManager>();
-  game.levelCamera = BuildCamera(root);
+  Node& levelCamera = BuildCamera(root);
   auto& band = root.AddChild("Band").Add<BandController>();
-  game.controller = band;
 
-  Node& tripodHead = *game.levelCamera->Parent();
+  Node& tripodHead = *levelCamera.Parent();
   // The scene leaves the belt's times as they are; the passengers walk to its pace.
   const float pace = Distance(kQueue.front(), kLineEnd) / BandSettings{}.charMoveDuration;
   const Pools pools{BuildPassengers(root, records.people, tripodHead, pace), BuildBags(root, records.bags)};
-  game.levelManager = BuildQueue(root, records, pools, game, hud.ui, band);
+  XrayBaggageLevelManager& queue = BuildQueue(root, records, pools, game, hud.ui, band);
+  game.Configure({.controller = band, .levelManager = queue, .levelCamera = levelCamera});
   hud.uiSettings.gameManager = game;
   hud.ui.Configure(std::move(hud.uiSettings));
   Animator& officer = BuildOfficer(root).BodyAnimator();
 
-  band.Configure({.levelManager = game.levelManager,
+  band.Configure({.levelManager = queue,
                   .charManager = pools.passengers,
                   .baggageManager = pools.bags,
                   .xrayManager = hud.pictures,
