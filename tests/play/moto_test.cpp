@@ -108,7 +108,7 @@ TEST_F(MotoTest, TheSuspectsLineIsClearOfTheTrafficAllTheWayToTheFinish) {
   int longOnes = 0;
   for (const TrafficBox& box : traffic) longOnes += box.half.y > 2.3f;  // Longer than any car.
   EXPECT_GT(longOnes, 5) << "lorries and buses among the cars";
-  const float finish = Scenes::Find<MotoFinishUI>()->endValue;
+  const float finish = Scenes::Find<MotoFinishUI>()->settings.endValue;
   for (float ridden = 0; ridden < finish; ridden += 0.2f) {
     const Vec3 at = path.PointAt(ridden);
     const float driven = ridden / suspect.settings.speed * trafficSpeed;

@@ -135,6 +135,8 @@ void MotoFinish::OnTriggerEnter(Collider& other) {
   if (other.HasTag(tags::kFinish)) manager->GameFailed();
 }
 
-void MotoFinishUI::OnPhysicsStep() { fillbar->SetValue(enemy->GetDistance() / endValue); }
+void MotoFinishUI::OnPhysicsStep() {
+  settings.fillbar->SetValue(settings.enemy->GetDistance() / settings.endValue);
+}
 
 }  // namespace kestrow::MotoLevel

@@ -122,9 +122,17 @@ class MotoFinish final : public Component, public ContactListener {
 /// How far the suspect has got towards the finish.
 class MotoFinishUI final : public Component {
  public:
-  Handle<Slider> fillbar;
-  Handle<MotoPathFollower> enemy;
-  float endValue = 1;  ///< The path's distance at the finish.
+  /// The HUD's bar, which `BuildHud` starts the settings with, and the suspect's bike and finish, which the
+  /// scene completes them with and gives once; none of them changes as the level runs.
+  struct Settings {
+    Handle<Slider> fillbar;          ///< Required; empty at the start, full at the finish.
+    Handle<MotoPathFollower> enemy;  ///< Required: the fleeing bike, whose ride fills the bar.
+    float endValue = 1;              ///< The path's distance at the finish; above 0.
+  };
+
+  /// Once, before the first frame.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
  private:
   void OnPhysicsStep() override;

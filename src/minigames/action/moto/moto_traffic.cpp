@@ -81,9 +81,10 @@ void EnemyRotator::OnUpdate() {
 }
 
 void CarResetter::Reseting() {
-  for (std::size_t i = 0; i < cars.size(); ++i) {
-    cars[i]->SetActive(true);
-    ApplyPose(*cars[i], gameManager->Pose(indexStart + static_cast<int>(i)));
+  for (std::size_t i = 0; i < settings.cars.size(); ++i) {
+    Node& car = *settings.cars[i];
+    car.SetActive(true);
+    ApplyPose(car, settings.gameManager->Pose(settings.indexStart + static_cast<int>(i)));
   }
 }
 

@@ -64,9 +64,17 @@ class EnemyRotator final : public Component, public IResetable, public ContactLi
 /// Puts a group of traffic cars back at their poses in the level's asset, from `indexStart` on.
 class CarResetter final : public Component, public IResetable {
  public:
-  Handle<MotoLevelManager> gameManager;
-  std::vector<Handle<Node>> cars;
-  int indexStart = pose::kFirstFree;
+  /// What the scene gives a group once it has built its cars, which the group's object owns; none of it
+  /// changes as the level runs.
+  struct Settings {
+    Handle<MotoLevelManager> gameManager;  ///< Required: holds the poses.
+    std::vector<Handle<Node>> cars;        ///< In the order of their poses.
+    int indexStart = pose::kFirstFree;     ///< The pose of the first car; the rest follow it one by one.
+  };
+
+  /// Once, before the first reset.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void Reseting() override;
 };

@@ -9,8 +9,6 @@
 namespace kestrow::TankLevel {
 namespace {
 
-constexpr float kMoveSpeed = 250;
-constexpr float kDamage = 34;
 constexpr float kLongestFlight = 2;
 constexpr float kGroundHeight = 0.5f;
 
@@ -20,8 +18,8 @@ void TankRocket::Fire(Vec3 direction) {
   direction_ = direction;
   isFired_ = true;
   lifeTime_ = 0;
-  model->SetActive(true);
-  explosion->SetActive(false);
+  settings.model->SetActive(true);
+  settings.explosion->SetActive(false);
 }
 
 void TankRocket::OnPhysicsStep() {
@@ -30,7 +28,7 @@ void TankRocket::OnPhysicsStep() {
   Node& node = GetNode();
   if (lifeTime_ > kLongestFlight || node.Position().y < kGroundHeight) return Explode();
   lifeTime_ += Time::Delta();
-  node.SetPosition(node.Position() + direction_ * kMoveSpeed * Time::Delta());
+  node.SetPosition(node.Position() + direction_ * settings.moveSpeed * Time::Delta());
 }
 
 void TankRocket::OnContactEnter(const Contact& contact) {
@@ -38,7 +36,7 @@ void TankRocket::OnContactEnter(const Contact& contact) {
   GetNode().SetPosition(contact.point);
   Explode();
   if (contact.other.HasTag(tags::kEnemyCar)) {
-    contact.other.GetNode().Require<TankDamageGetter>().TakeDamage(kDamage);
+    contact.other.GetNode().Require<TankDamageGetter>().TakeDamage(settings.damage);
     LevelSkeleton::Radio(RadioFeedback::Positive);
   } else if (contact.other.HasTag(tags::kCar)) {
     LevelSkeleton::Radio(RadioFeedback::Negative);
@@ -49,11 +47,11 @@ void TankRocket::Explode() {
   isFired_ = false;
   GetNode().SetPosition(
       glm::max(GetNode().Position(), GetNode().Position() * Vec3(1, 0, 1)));  // Not under the road.
-  model->SetActive(false);
-  explosion->SetActive(true);
+  settings.model->SetActive(false);
+  settings.explosion->SetActive(true);
   SoundManager::Play(WhichSound::Explosion);
   Helper::Vibrate(VibrationType::Hard);
-  gameManager->ShakeCam();
+  settings.gameManager->ShakeCam();
 }
 
 void TankDamageGetter::Reseting() {

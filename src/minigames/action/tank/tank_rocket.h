@@ -8,11 +8,23 @@
 
 namespace kestrow::TankLevel {
 
+/// The tank's one rocket: flies straight from the muzzle, bursts on what it meets, on the road or after its
+/// longest flight, and takes a share of the getaway car's health when it is what it met.
 class TankRocket final : public Component, public ContactListener {
  public:
-  Handle<TankGameManager> gameManager;
-  Handle<Node> model;
-  Handle<Node> explosion;
+  /// What the scene gives the rocket once it has built its mesh and its blast, which the rocket's object
+  /// owns; none of it changes as the level runs. The handles are required.
+  struct Settings {
+    Handle<TankGameManager> gameManager;  ///< Shakes the camera at each burst.
+    Handle<Node> model;                   ///< The rocket's mesh: shown in flight, hidden as it bursts.
+    Handle<Node> explosion;               ///< The blast: hidden in flight, shown as it bursts.
+    float moveSpeed = 250;                ///< Units per second; a physics step covers five at the default.
+    float damage = 34;                    ///< Of the getaway car's health, at each hit; three stop it.
+  };
+
+  /// Once, before the first shot.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void Fire(Vec3 direction);
   void Explode();

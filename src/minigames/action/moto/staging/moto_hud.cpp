@@ -51,7 +51,7 @@ Node& BuildTutorial(Node& hud) {
 
 }  // namespace
 
-HudParts BuildHud(Node& root, MotoChaser::Settings& chaser, MotoFinishUI& progress) {
+HudParts BuildHud(Node& root, MotoChaser::Settings& chaser, MotoFinishUI::Settings& progress) {
   Node& hud = AddLevelHud(root);
   progress.fillbar = BuildProgress(hud);
   BuildCatchBar(hud, chaser);

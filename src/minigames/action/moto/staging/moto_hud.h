@@ -10,6 +10,6 @@ struct HudParts {
 };
 
 /// The route's progress at the top, the catch bar under it, and the prompts above the thumb.
-HudParts BuildHud(Node& root, MotoChaser::Settings& chaser, MotoFinishUI& progress);
+HudParts BuildHud(Node& root, MotoChaser::Settings& chaser, MotoFinishUI::Settings& progress);
 
 }  // namespace kestrow::MotoLevel

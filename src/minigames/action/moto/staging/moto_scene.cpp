@@ -59,8 +59,7 @@ void BuildTraffic(MotoLevelManager& level, const MotoRecords& records) {
   int number = 0;
   for (const TrafficGroup& group : records.traffic) {
     auto& resetter = level.GetNode().AddChild("TrafficGroup").Add<CarResetter>();
-    resetter.gameManager = level;
-    resetter.indexStart = group.indexStart;
+    CarResetter::Settings settings{.gameManager = level, .indexStart = group.indexStart};
     for (int i = 0; i < group.count; ++i) {
       const ETransform& pose = level.Pose(group.indexStart + i);
       Node& node = resetter.GetNode().AddChild("TrafficCar", {.position = pose.pos});
@@ -70,8 +69,9 @@ void BuildTraffic(MotoLevelManager& level, const MotoRecords& records) {
       swerve.isLeft = pose.pos.x < 0 ? 1 : -1;
       swerve.moveSpeed = records.trafficSpeed;
       node.Add<ConstantForward>().Configure(swerve);
-      resetter.cars.emplace_back(node);
+      settings.cars.emplace_back(node);
     }
+    resetter.Configure(std::move(settings));
   }
 }
 
@@ -108,15 +108,16 @@ void BuildMotoScene(Scene& scene) {
   BuildFinale(level, parts, speedLines);
 
   auto& progress = root.Add<MotoFinishUI>();
-  progress.enemy = suspect;
-  progress.endValue = suspect.settings.path->ClosestDistance(kForward * records.finish);
+  MotoFinishUI::Settings route{.enemy = suspect,
+                               .endValue = suspect.settings.path->ClosestDistance(kForward * records.finish)};
   MotoChaser::Settings chaser{.catchValue = records.catchValue,
                               .catchSpeed = records.catchSpeed,
                               .manager = level,
                               .controller = police,
                               .suspectUI = *parts.suspectTag};
-  const HudParts hud = BuildHud(root, chaser, progress);
+  const HudParts hud = BuildHud(root, chaser, route);
   parts.chaser->Configure(chaser);
+  progress.Configure(std::move(route));
   level.Configure({.tutorial = *hud.tutorial,
                    .waitPlay = *hud.waitPlay,
                    .accelerationRate = records.accelerationRate,

@@ -112,9 +112,9 @@ TankRocket& BuildRocket(TankGameManager& level, const TankCarPathFollower& enemy
   Physics::SetLayersCollide(kRocketLayer, kTankLayer, false);
 
   auto& rocket = node.Add<TankRocket>();
-  rocket.gameManager = level;
-  rocket.model = AddModel(node, "TankRocket", Rocket);
-  rocket.explosion = BuildBlast(level, enemy, node);
+  rocket.Configure({.gameManager = level,
+                    .model = AddModel(node, "TankRocket", Rocket),
+                    .explosion = BuildBlast(level, enemy, node)});
   return rocket;
 }
 
