@@ -230,7 +230,7 @@ TEST_F(RescueRulesTest, TwoLevelsInARowReuseTheBotsWithoutTheirOldArmourOrGuns) 
       continue;
     }
     ASSERT_NE(armour, nullptr);
-    EXPECT_EQ(armour->armorData.armorType, bot->Profile()->armorType);
+    EXPECT_EQ(armour->settings.armorData.armorType, bot->Profile()->armorType);
     EXPECT_THAT(pieces, ElementsAre(armour));
     EXPECT_EQ(bot->GetNode().Require<EquipmentController>().ActiveWeapon()->GetWeaponID(),
               bot->Profile()->weaponData.weaponID);
@@ -344,7 +344,7 @@ TEST_F(RescueRulesTest, AShotAtTheCrownStrikesTheHelmetWhichFallsOnceBroken) {
   RunSeconds(1);
   EXPECT_FALSE(helmet.GetNode().IsWithin(heavy.GetNode()));
   EXPECT_LT(helmet.GetNode().Position().y, worn - 0.5f) << "it falls";
-  EXPECT_TRUE(helmet.model->IsActive());
+  EXPECT_TRUE(helmet.settings.model->IsActive());
   RunSeconds(1.1f);
   EXPECT_EQ(build.parts.armour->Idle(ArmorType::helmet), 10);
 }

@@ -13,15 +13,15 @@ void BotArmorHolder::SetTransform(Node& parent, const TransformData& pose) {
 void BotArmorHolder::EquipArmor() {
   breakCor.Stop();
   GetNode().SetActive(true);
-  if (model) model->SetActive(true);
-  if (rb) rb->isKinematic = true;
+  if (settings.model) settings.model->SetActive(true);
+  if (settings.rb) settings.rb->isKinematic = true;
   isActive = true;
-  tmpArmorAmount = armorData.armorAmount;
+  tmpArmorAmount = settings.armorData.armorAmount;
 }
 
 void BotArmorHolder::ResetItem() {
   breakCor.Stop();
-  if (rb) rb->isKinematic = false;
+  if (settings.rb) settings.rb->isKinematic = false;
   GetNode().SetActive(false);
   isActive = false;
 }
@@ -41,9 +41,9 @@ void BotArmorHolder::OnArmorBreak() {
   if (!isActive) return;
   isActive = false;
   GetNode().SetParent(nullptr);
-  if (rb) rb->isKinematic = false;
+  if (settings.rb) settings.rb->isKinematic = false;
   breakCor = After(kDropSeconds, [this] {
-    if (model) model->SetActive(false);
+    if (settings.model) settings.model->SetActive(false);
     if (ReturnPoolEvent) ReturnPoolEvent(*this);
   });
 }

@@ -14,9 +14,17 @@ class BotArmorHolder final : public Component, public IDamagable {
  public:
   static constexpr float kDropSeconds = 2;
 
-  ArmorData armorData;
-  Handle<Node> model;
-  Handle<RigidBody> rb;
+  /// What the pool's template gives a piece as it makes it, the model and body on the piece's own node;
+  /// none of it changes as the level runs.
+  struct Settings {
+    ArmorData armorData;   ///< Its type, and the damage that it absorbs before it drops.
+    Handle<Node> model;    ///< Shown while worn, hidden once it has dropped; may be left out.
+    Handle<RigidBody> rb;  ///< Kinematic while worn, falling once shot off; may be left out.
+  };
+
+  /// Once, as the piece is made, before the pool first lends it.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void Init(std::function<void(BotArmorHolder&)> returnPool) { ReturnPoolEvent = std::move(returnPool); }
   void SetTransform(Node& parent, const TransformData& pose);

@@ -133,7 +133,7 @@ BotArmorHolder* EquipmentPool::GetArmorFromPool(Node& parent, ArmorType type, co
 }
 
 void EquipmentPool::ReturnEquipmentToPool(BotArmorHolder& piece) {
-  ArmorPoolData* pool = PoolOf(piece.armorData.armorType);
+  ArmorPoolData* pool = PoolOf(piece.settings.armorData.armorType);
   if (!pool) return;
   piece.GetNode().SetParent(pool->instantiateTransform ? pool->instantiateTransform.Get() : &GetNode());
   piece.ResetItem();

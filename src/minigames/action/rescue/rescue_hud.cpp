@@ -24,22 +24,26 @@ void PlaceOnScreen(Node& element, Vec3 screenPoint) {
   rect->CenterOn({local.x, local.y});
 }
 
+Node* RescueDamageEffectController::RadNode() const {
+  if (settings.radObject) return settings.radObject.Get();
+  return settings.radAnimator ? &settings.radAnimator->GetNode() : nullptr;
+}
+
 void RescueDamageEffectController::ResetDamageEffects() {
   crackCounter = 0;
-  for (const Handle<Node>& crack : crackObjects) crack->SetActive(false);
-  Node* rad = radObject ? radObject.Get() : radAnimator ? &radAnimator->GetNode() : nullptr;
-  if (rad) rad->SetActive(false);
+  for (const Handle<Node>& crack : settings.crackObjects) crack->SetActive(false);
+  if (Node* rad = RadNode()) rad->SetActive(false);
 }
 
 void RescueDamageEffectController::OnDamaged() {
-  Node* rad = radObject ? radObject.Get() : radAnimator ? &radAnimator->GetNode() : nullptr;
-  if (rad) rad->SetActive(true);
-  if (radAnimator && radAnimator->HasState("A_RadFadeOut")) radAnimator->Play("A_RadFadeOut");
-  if (crackObjects.empty()) return;
-  Node& crack = *crackObjects[crackCounter];
+  if (Node* rad = RadNode()) rad->SetActive(true);
+  if (settings.radAnimator && settings.radAnimator->HasState("A_RadFadeOut"))
+    settings.radAnimator->Play("A_RadFadeOut");
+  if (settings.crackObjects.empty()) return;
+  Node& crack = *settings.crackObjects[crackCounter];
   crack.SetActive(false);
   crack.SetActive(true);
-  crackCounter = (crackCounter + 1) % static_cast<int>(crackObjects.size());
+  crackCounter = (crackCounter + 1) % static_cast<int>(settings.crackObjects.size());
 }
 
 void RescueUIManager::OnReset() {

@@ -20,14 +20,23 @@ void PlaceOnScreen(Node& element, Vec3 screenPoint);
 /// A red flash from the edges, and a crack that stays, a different one for each hit in turn.
 class RescueDamageEffectController final : public Component {
  public:
-  std::vector<Handle<Node>> crackObjects;
-  Handle<Animator> radAnimator;  ///< Plays "A_RadFadeOut".
-  Handle<Node> radObject;
+  /// The overlays that the HUD makes and owns and gives once, before the first frame; none of them changes
+  /// as the level runs. Left out, a part is not shown.
+  struct Settings {
+    std::vector<Handle<Node>> crackObjects;  ///< Lit one after another, a hit each, and round again.
+    Handle<Animator> radAnimator;            ///< Plays "A_RadFadeOut".
+    Handle<Node> radObject;                  ///< The red flash; left out, the animator's own node.
+  };
+
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void ResetDamageEffects();
   void OnDamaged();
 
  private:
+  Node* RadNode() const;
+
   int crackCounter = 0;
 };
 

@@ -51,11 +51,11 @@ float RescueWeaponHolder::GetAmmoPercentage() const {
 }
 
 void ArsenalController::OnCreate() {
-  Collect(pistolParent.Get(), 1);
-  Collect(rifleParent.Get(), 2);
-  Collect(smgParent.Get(), 3);
-  Collect(shotgunParent.Get(), 4);
-  Collect(skinedWeaponParent.Get(), 0);
+  Collect(settings.pistolParent.Get(), 1);
+  Collect(settings.rifleParent.Get(), 2);
+  Collect(settings.smgParent.Get(), 3);
+  Collect(settings.shotgunParent.Get(), 4);
+  Collect(settings.skinedWeaponParent.Get(), 0);
 }
 
 void ArsenalController::Collect(Node* parent, int key) {

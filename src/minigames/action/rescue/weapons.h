@@ -64,7 +64,17 @@ class RescueWeaponHolder final : public Component {
 /// Lends the basic guns, several of each, from queues, and the skinned guns, one of each, by id.
 class ArsenalController final : public Component {
  public:
-  Handle<Node> pistolParent, smgParent, rifleParent, shotgunParent, skinedWeaponParent;
+  /// The shelves under which the scene has made the guns, which it owns and gives once, before the arsenal
+  /// first wakes and sorts them; none of them changes as the level runs. A shelf left out lends nothing.
+  struct Settings {
+    /// The basic guns, several copies of each kind, queued by kind.
+    Handle<Node> pistolParent, smgParent, rifleParent, shotgunParent;
+    Handle<Node> skinedWeaponParent;  ///< The skinned guns, one of each id.
+  };
+
+  /// Once, before the arsenal's node first becomes active.
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   /// Null, with an error in the log, when a basic gun's queue is empty. An id that no gun has gives the
   /// first skinned gun.

@@ -39,8 +39,10 @@ RescueUIManager& AddPlainHud(Node& root) {
       .deathIcon = AddRect(canvas, "Skull", {.size = {80, 80}}),
       .crossHairAnimator = AddRect(canvas, "Crosshair", {.size = {120, 120}}).Add<Animator>()};
   auto& damage = canvas.Add<RescueDamageEffectController>();
-  for (int i = 0; i < 4; ++i) damage.crackObjects.emplace_back(AddRect(canvas, fmt::format("Crack{}", i)));
-  damage.radObject = AddRect(canvas, "Rad");
+  RescueDamageEffectController::Settings overlays;
+  for (int i = 0; i < 4; ++i) overlays.crackObjects.emplace_back(AddRect(canvas, fmt::format("Crack{}", i)));
+  overlays.radObject = AddRect(canvas, "Rad");
+  damage.Configure(std::move(overlays));
   parts.damageEffectController = damage;
   hud.Configure(std::move(parts));
   return hud;

@@ -57,10 +57,9 @@ BotArmorHolder& AddArmourPiece(Node& parent, const ArmorData& data,
   auto& solid = piece.Add<BoxCollider>(helmet ? kHelmetSize : kVestSize);
   solid.center = helmet ? kHelmetCentre : Vec3();
   auto& holder = piece.Add<BotArmorHolder>();
-  holder.armorData = data;
-  holder.model = piece.AddChild("Model");
-  if (dress) dress(*holder.model, data.armorType);
-  holder.rb = piece.Add<RigidBody>();
+  Node& model = piece.AddChild("Model");
+  if (dress) dress(model, data.armorType);
+  holder.Configure({.armorData = data, .model = model, .rb = piece.Add<RigidBody>()});
   return holder;
 }
 
@@ -109,11 +108,11 @@ void AddArsenal(Node& root, RescueBuild& build, const RescueRecords& records, co
   const std::array<Node*, 5> shelves = {&node.AddChild("Pistols"), &node.AddChild("Rifles"),
                                         &node.AddChild("Smgs"), &node.AddChild("Shotguns"),
                                         &node.AddChild("Skinned")};
-  arsenal.pistolParent = *shelves[kPistols];
-  arsenal.rifleParent = *shelves[kRifles];
-  arsenal.smgParent = *shelves[kSmgs];
-  arsenal.shotgunParent = *shelves[kShotguns];
-  arsenal.skinedWeaponParent = *shelves[kSkinned];
+  arsenal.Configure({.pistolParent = *shelves[kPistols],
+                     .smgParent = *shelves[kSmgs],
+                     .rifleParent = *shelves[kRifles],
+                     .shotgunParent = *shelves[kShotguns],
+                     .skinedWeaponParent = *shelves[kSkinned]});
   for (const WeaponData& weapon : Weapons()) {
     const int copies = IsBasic(weapon) ? records.MostCarrying(weapon.weaponID) + 1 : 1;
     for (int i = 0; i < copies; ++i) AddArsenalGun(*shelves[ShelfOf(weapon)], weapon, arms, looks);

@@ -101,7 +101,7 @@ void AddShard(Node& crack, float angle, float from, float length, float width) {
 /// shards that taper as they run out and bend, and two broken rings of the web between them. Each of the
 /// four spots breaks its own way. They lie towards the screen's edges, clear of the gunmen in the middle
 /// and of the gun at the lower right.
-void AddCracks(Node& hud, RescueDamageEffectController& damage) {
+void AddCracks(Node& hud, RescueDamageEffectController::Settings& damage) {
   static constexpr std::array<Vec2, 4> kSpots{{{-330, 560}, {360, 620}, {-370, -330}, {-30, -700}}};
   for (int i = 0; i < std::ssize(kSpots); ++i) {
     Node& crack = AddRect(hud, fmt::format("Crack{}", i), {.at = kSpots[i], .size = {10, 10}});
@@ -134,7 +134,7 @@ void AddCracks(Node& hud, RescueDamageEffectController& damage) {
 }
 
 /// The red that flares from the edges as a hit lands, and fades ("A_RadFadeOut").
-void AddRedFlash(Node& hud, RescueDamageEffectController& damage) {
+void AddRedFlash(Node& hud, RescueDamageEffectController::Settings& damage) {
   Shape& edge = AddShape(hud, "RedFlash", Stretched(-40),
                          {.fill = kClear, .outline = 220, .outlineColor = Rgb(0xd0201a, 0.7f), .blur = 220});
   Animator& animator = edge.GetNode().Add<Animator>(
@@ -171,8 +171,10 @@ RescueUIManager& AddShooterHud(Node& root, RescueBuild& build) {
   Node& hud = AddLevelHud(root);
   RescueUIManager& ui = hud.Add<RescueUIManager>();
   auto& damage = hud.Add<RescueDamageEffectController>();
-  AddRedFlash(hud, damage);
-  AddCracks(hud, damage);
+  RescueDamageEffectController::Settings overlays;
+  AddRedFlash(hud, overlays);
+  AddCracks(hud, overlays);
+  damage.Configure(std::move(overlays));
   RescueUIManager::Settings parts{.damageEffectController = damage, .crossHairAnimator = AddCrosshair(hud)};
   AddHealth(hud, parts);
   AddKills(hud, parts);
