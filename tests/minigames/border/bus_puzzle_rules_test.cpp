@@ -243,8 +243,8 @@ TEST_F(BusPuzzleRules, TheCameraKeepsTheCarParksWidthOnANarrowerScreenAndMoreOnA
   auto& camera = root.AddChild("Camera").Add<Camera>();
   camera.orthographic = true;
   camera.orthographicSize = kHalfHeight;
-  auto& fit = camera.GetNode().Add<Puzzle_Fix_Camera>();
-  fit.ppu = 960 / kHalfHeight;
+  // No camera given: the fit finds its node's own.
+  camera.GetNode().Add<Puzzle_Fix_Camera>(Puzzle_Fix_Camera::Settings{.ppu = 960 / kHalfHeight});
   for (const auto& [width, height, wider] : {std::tuple{1080, 1920, false},
                                              {540, 972, false},
                                              {540, 1080, false},

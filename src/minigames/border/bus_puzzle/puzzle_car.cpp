@@ -108,7 +108,7 @@ void PuzzleCar::OnTriggerEnter(Collider& other) {
 void PuzzleCar::Turn(Node& area) {
   PuzzleGuideToPoint* guide = area.FindUpwards<PuzzleGuideToPoint>();
   if (!guide) return;
-  GetNode().SetRotation(guide->guidedPoint1->Rotation());
+  GetNode().SetRotation(guide->settings.guidedPoint1->Rotation());
   guide->CheckCollider();
   GoLocalForward = false;
   autoControlled = true;

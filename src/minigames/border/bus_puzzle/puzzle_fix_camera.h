@@ -9,12 +9,20 @@ namespace kestrow::BusPuzzle {
 /// so only the camera needs the fit.
 class Puzzle_Fix_Camera final : public Component {
  public:
-  Vec2 targetResolution{1080, 1920};
-  float ppu = 100;  ///< Pixels of the target to a world unit.
-  Handle<Camera> cam;
+  /// The framing that the scene laid out, given once as the component is added.
+  struct Settings {
+    Vec2 targetResolution{1080, 1920};  ///< In pixels: the screen that the framing was laid out for.
+    float ppu = 100;                    ///< Pixels of the target to a world unit; above 0.
+    Handle<Camera> cam;                 ///< The camera to fit, owned by the scene; its node's own when none.
+  };
+
+  explicit Puzzle_Fix_Camera(Settings given) : settings(std::move(given)) {}
+  const Settings settings;
 
  private:
   void OnLateUpdate() override;
+
+  Handle<Camera> cam_;  ///< The one given, or the node's own once the first frame has looked for it.
 };
 
 }  // namespace kestrow::BusPuzzle

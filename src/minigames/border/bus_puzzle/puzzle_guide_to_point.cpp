@@ -3,11 +3,11 @@
 namespace kestrow::BusPuzzle {
 
 void PuzzleGuideToPoint::CheckCollider() {
-  if (!L || !R) return;
-  L->SetActive(LoRF);
-  if (LL) LL->SetActive(LoRF);
-  R->SetActive(!LoRF);
-  if (RR) RR->SetActive(!LoRF);
+  if (!settings.L || !settings.R) return;
+  settings.L->SetActive(settings.LoRF);
+  if (settings.LL) settings.LL->SetActive(settings.LoRF);
+  settings.R->SetActive(!settings.LoRF);
+  if (settings.RR) settings.RR->SetActive(!settings.LoRF);
 }
 
 }  // namespace kestrow::BusPuzzle

@@ -9,9 +9,17 @@ namespace kestrow::BusPuzzle {
 /// otherwise.
 class PuzzleGuideToPoint final : public Component {
  public:
-  Handle<Node> guidedPoint1;  ///< The heading to take.
-  bool LoRF = false;
-  Handle<Node> L, R, LL, RR;
+  /// The bend's parts, children of its node that the scene builds before the guide; none changes as the
+  /// level runs.
+  struct Settings {
+    Handle<Node> guidedPoint1;  ///< The heading to take.
+    bool LoRF = false;          ///< Which pair of areas stays enabled once a bus has turned.
+    Handle<Node> L, R;          ///< Both or neither: without them the turn leaves the areas as they are.
+    Handle<Node> LL, RR;        ///< Each optional.
+  };
+
+  explicit PuzzleGuideToPoint(Settings given) : settings(std::move(given)) {}
+  const Settings settings;
 
   void CheckCollider();
 };

@@ -66,8 +66,8 @@ Node& AddTrigger(Node& parent, std::string_view tag, Vec3 localAt, Vec3 size) {
 /// A bend: a bus whose front meets the area takes the heading `yaw` and drives on.
 void AddGuide(Node& parent, std::string name, Vec3 areaAt, Vec3 areaSize, float yaw) {
   Node& node = parent.AddChild(std::move(name));
-  auto& guide = node.Add<PuzzleGuideToPoint>();
-  guide.guidedPoint1 = node.AddChild("Heading", {.euler = {0, yaw, 0}});
+  Node& heading = node.AddChild("Heading", {.euler = {0, yaw, 0}});
+  node.Add<PuzzleGuideToPoint>(PuzzleGuideToPoint::Settings{.guidedPoint1 = heading});
   AddTrigger(node, kTurnTag, areaAt, areaSize);
 }
 
@@ -209,9 +209,9 @@ void BuildBusPuzzleScene(Scene& scene) {
   Camera& camera = AddLevelCamera(root, {.pose = {eye, {kCameraPitch, 0, 0}}, .shadowReach = 30});
   camera.orthographic = true;
   camera.orthographicSize = kHalfHeight;
-  auto& fit = camera.GetNode().Add<Puzzle_Fix_Camera>();
-  fit.cam = camera;
-  fit.ppu = Screen::kBaseHeight / 2 / kHalfHeight;  // The framing above, on the screen it was laid out for.
+  // The framing above, on the screen it was laid out for.
+  camera.GetNode().Add<Puzzle_Fix_Camera>(
+      Puzzle_Fix_Camera::Settings{.ppu = Screen::kBaseHeight / 2 / kHalfHeight, .cam = camera});
 
   Node& set = root.AddChild("CarPark");
   sets::AddPiece(set, {.name = "BusPuzzleGround", .castsShadow = false}, {}, GroundAndPaint);
