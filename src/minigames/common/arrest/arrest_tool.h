@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "core/util/motion/drag_movement.h"
 #include "engine/animation/animator.h"
@@ -81,6 +82,12 @@ class ArrestTool : public Component {
   void StandDown(bool faceAhead) const;
   /// Tells the host, if there is one.
   void FinishArrest() const;
+  /// Every tool's `Configure`: its own settings whole, into `own`, and the parts that all tools share.
+  template <typename ToolSettings>
+  void TakeSettings(ToolSettings& own, ToolSettings given, ArrestToolParts shared) {
+    own = std::move(given);
+    parts = std::move(shared);
+  }
 
   ArrestToolParts parts;
   bool initialized_ = false;

@@ -25,8 +25,7 @@ class BatonManager final : public ArrestTool {
 
   /// Once, before the first `Init`.
   void Configure(Settings given, ArrestToolParts shared) {
-    settings = std::move(given);
-    parts = std::move(shared);
+    TakeSettings(settings, std::move(given), std::move(shared));
   }
   Settings settings;
 
