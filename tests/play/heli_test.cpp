@@ -478,9 +478,13 @@ TEST_F(HelicopterTest, TheCountWinsForACarHeldAtTheSightsRim) {
 // The thresholds are health, not shares of the most: with 50 at the most the first hit already smokes.
 TEST_F(HelicopterTest, TheCarSmokesAndBurnsAtFixedHealthWhateverItsMost) {
   StartChase();
-  HelicopterCarDamage& car = Car();
-  car.settings.maxHealth = 50;
-  car.Reseting();
+  HelicopterCarDamage::Settings atFifty = Car().settings;
+  atFifty.maxHealth = 50;
+  Node& node = Level().GetNode().AddChild("AtFifty");
+  node.SetActive(false);
+  HelicopterCarDamage& car = node.Add<HelicopterCarDamage>();
+  car.Configure(std::move(atFifty));
+  node.SetActive(true);  // Its first reset fills it to its most.
   car.TakeDamage(HelicopterDamageSender::kDamage);
   EXPECT_TRUE(car.settings.blackMist->IsActiveSelf());
   EXPECT_FALSE(car.settings.engineFire->IsActiveSelf());

@@ -401,13 +401,7 @@ std::vector<WorldDamageText*> Shown(const WorldTextPool& texts) {
 TEST_F(RescueRulesTest, AHeadShotCountsFourTimesShowsRedAndOnlyItsKillRaisesTheBanner) {
   Build();
   Enter();
-  Animator& banner =
-      build.parts.hud->GetNode()
-          .AddChild("HeadShot")
-          .Add<Animator>(AnimationGraph({{.name = "Hidden", .clip = Clip{.length = 1, .loop = true}},
-                                         {.name = "HsOpen", .clip = Clip{.length = 1}}},
-                                        {}));
-  build.parts.hud->settings.hsAnimator = banner;
+  Animator& banner = *build.parts.hud->settings.hsAnimator;
   int banners = 0;
   build.parts.texts->ShowHeadShotKill.Add(root, [&banners] { ++banners; });
   struct Case {

@@ -117,6 +117,8 @@ TEST_F(ArrestToolsRules, AHeldToolFollowsTheFingerInsideItsBox) {
                                                .toolsAt = {.position = {0, 1, 0}},
                                                .batonBox = box,
                                                .sprayBox = box,
+                                               // Else it would subdue him before the can reached the edges.
+                                               .sprayAim = 100,
                                                .hitCoordinate = HitCoordinate::XY,
                                                .reticleBox = {-300, -1000, 300, 1000}});
   const auto drag = [this](Vec2 by) {
@@ -141,7 +143,6 @@ TEST_F(ArrestToolsRules, AHeldToolFollowsTheFingerInsideItsBox) {
   across.resister.StopCounter();
   across.baton.Init(Body());
   held(across.baton, across.baton.settings.batonAnimator->GetNode());
-  across.pepper.settings.hitAim = 100;  // It would subdue him before the can reached the edges.
   across.pepper.Init(Body());
   held(across.pepper, *across.pepper.settings.sprayTra);
 

@@ -122,7 +122,8 @@ PepperGasManager& AddPepperGas(Node& parent, const ArrestToolsSetup& setup, Resi
   pepper.Configure({.sprayTra = can,
                     .sprayEffect = AddSprayCan(can, pepper).mist,
                     .hitCoordinate = setup.hitCoordinate,
-                    .box = setup.sprayBox},
+                    .box = setup.sprayBox,
+                    .hitAim = setup.sprayAim},
                    std::move(parts));
   can.SetActive(false);
   return pepper;

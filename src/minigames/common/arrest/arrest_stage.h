@@ -22,6 +22,7 @@ struct ArrestToolsSetup {
   Pose toolsAt;
   DragBox batonBox{-6.84f, 0.31f, -6.35f, 1.15f};
   DragBox sprayBox{-7.19f, 0.333f, -6.04f, 1.6f};
+  float sprayAim = 3;  ///< Units of spraying that subdue, a physics step for each frame sprayed; more than 0.
   HitCoordinate hitCoordinate = HitCoordinate::ZY;
   DragBox reticleBox{-170, -196, 62, 565};
   /// Where the spray can waits instead, if not with the baton. It and `sprayBox` only say where it is seen,

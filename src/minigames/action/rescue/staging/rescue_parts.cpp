@@ -37,6 +37,10 @@ RescueUIManager& AddPlainHud(Node& root) {
       .reloadImage = AddRect(canvas, "Reload", {.size = {100, 100}}).Add<Image>(),
       .playerHealth = AddRect(canvas, "Health", {.size = {400, 40}}).Add<Image>(),
       .deathIcon = AddRect(canvas, "Skull", {.size = {80, 80}}),
+      .hsAnimator =
+          AddRect(canvas, "HeadShot", {.size = {620, 130}})
+              .Add<Animator>(AnimationGraph(
+                  {{.name = "Hidden", .clip = Still(1, true)}, {.name = "HsOpen", .clip = Still(1.1f)}}, {})),
       .crossHairAnimator = AddRect(canvas, "Crosshair", {.size = {120, 120}}).Add<Animator>()};
   auto& damage = canvas.Add<RescueDamageEffectController>();
   RescueDamageEffectController::Settings overlays;
