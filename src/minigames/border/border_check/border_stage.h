@@ -33,11 +33,11 @@ enum class StageSection { None, Dondurme, Cikarma, Toplama, Acma };
 /// What every close-up takes from the scene, which builds it on the day's car with the level's camera and
 /// collector; the handles are the scene's, and none of them changes as the level runs.
 struct BorderStageSettings {
-  std::vector<Handle<MalEvent>> mallar;      ///< The goods that it hides, hidden until it opens.
-  Handle<MalManager> malManager;             ///< Their collector, the level's.
-  Handle<Node> cam;                          ///< The level camera's node.
-  std::vector<Handle<Node>> toplamKisimlar;  ///< Shown for the collection, hidden as it is put away.
-  /// Come off, and are put back where they were made for every car.
+  std::vector<Handle<MalEvent>> mallar;  ///< The goods that it hides, hidden until it opens.
+  Handle<MalManager> malManager;         ///< Their collector, the level's.
+  Handle<Node> cam;                      ///< The level camera's node.
+  /// The parts that the opening takes off (a knob, a boot, a cover), put back where the scene made them for
+  /// every car.
   std::vector<Handle<Node>> ayrilanKisimlar;
   Handle<Node> kisimim;  ///< Its own part, shown as it starts.
   /// The camera's pose for the collection, in the camera's parent's space; the rotation in degrees.
@@ -96,7 +96,6 @@ class BorderStage : public Component {
   /// A piece's tilt as it is shown, for the kinds that tip them.
   virtual void TiltPiece(Node&) {}
   void OnDisable() override { CloseKisimim(); }
-  void HideToplamKisimlar();
   /// Flies the camera to the close-up's pose, in the camera's parent's space, by the settings' `wayIn`: it
   /// keeps the place in view as it comes and turns into the pose's own view as it arrives, then `Arrived`.
   void FlyIn(Vec3 position, Vec3 rotation);

@@ -26,7 +26,6 @@ class KanirtmaManager final : public BorderStage {
   Settings settings;
   const BorderStageSettings& StageSettings() const override { return settings.stage; }
 
-  void CloseKisimim() override { HideToplamKisimlar(); }
   Node* Tutorial() const override { return settings.tutorial.Get(); }
 
  private:
@@ -42,7 +41,6 @@ class KanirtmaTool final : public Component {
   /// What the scene gives once it has built the crowbar; the handles are the scene's.
   struct Settings {
     Handle<Node> kanirtmaCubugu;    ///< The crowbar's model.
-    Handle<Node> cam;               ///< The level camera's node.
     Handle<MalManager> malManager;  ///< Takes the cover off and starts the collection.
   };
   /// Once, before the first frame.

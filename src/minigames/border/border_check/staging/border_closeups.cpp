@@ -206,6 +206,7 @@ BorderStage& BuildGear(const CloseUpSite& site, Node& place, BorderStageSettings
                               {parts.vitesStart.position, parts.vitesStart.euler});
   parts.korukStart = {};
   parts.koruk = AddPart(knobFrame, "Boot", "gear/boot", GearBoot);
+  parts.stage.ayrilanKisimlar = {parts.vitesTopuzu, parts.koruk};
   AddPart(gear, "Well", "gear/well", GearWell);
   parts.stage.mallar = AddGoods(gear, site.day, 0.08f,
                                 {{{-0.045f, 0.03f, 0.02f}, {0, 160, 20}},
@@ -295,6 +296,7 @@ BorderStage& BuildGrinderCover(const CloseUpSite& site, Node& place, BorderStage
                                  .kapak = AddPart(place, "Cover", cover.key, cover.make),
                                  .kapakPos = {},
                                  .kapakPosToGo = cover.offTo};
+  parts.stage.ayrilanKisimlar = {parts.kapak};
   parts.cuttingPath = place.AddChild("Cut").Add<SplinePath>(cover.cut);
   parts.stage.mallar = AddGoods(place, site.day, cover.goodsSize, cover.goods);
   parts.tutorial = AddHintOnHud(site.hud, "GrinderHint", kTextGrinder, kit::HandMove::Hold, {});
@@ -348,6 +350,7 @@ BorderStage& BuildCrowbarCover(const CloseUpSite& site, Node& place, BorderStage
         .Repeat(2, {0, panel.size.y - 5 * screw, 0});
   });
   parts.kapak = hinge;
+  parts.stage.ayrilanKisimlar = {hinge};
   // Prised off, it is set aside beyond the place's edge, out of the camera's way to the goods.
   parts.kapakPosToGo = parts.kapakStart.position + Vec3(panel.size.x + 0.3f, -0.1f, 0.15f);
   // The hollow reaches out beyond the panel, so that a dark seam rings it.
@@ -450,7 +453,7 @@ OpeningTools BuildOpeningTools(Node& root, Node& crowbarFrame, Node& camera, Mal
                      .canavarSpinAnimator = spin,
                      .canavarSpinObjs = {sparks},
                      .malManager = collector});
-  crowbar.Configure({.kanirtmaCubugu = crowbarModel, .cam = camera, .malManager = collector});
+  crowbar.Configure({.kanirtmaCubugu = crowbarModel, .malManager = collector});
   return {blade, grinderNode, crowbarNode};
 }
 
