@@ -60,8 +60,10 @@ void BulletPool::OnCreate() {
 }
 
 BulletProjectile& BulletPool::CreateBullet() {
-  Node& node = settings.bulletTemplate ? settings.bulletTemplate(GetNode()) : GetNode().AddChild("Bullet");
-  BulletProjectile& bullet = node.GetOrAdd<BulletProjectile>();
+  // A bullet is seen only by what it hits: its flight is a ray, over in a twelfth of a second, and the
+  // muzzle's flash and the impact show the shot.
+  Node& node = GetNode().AddChild("Bullet");
+  BulletProjectile& bullet = node.Add<BulletProjectile>();
   bullet.aimTransform = settings.aimTransform;
   bullet.impact = &impact;
   bullet.OnReturnToPool = [this](BulletProjectile& back) { ReturnBulletToPool(back); };
@@ -238,8 +240,7 @@ void WorldTextPool::OnCreate() {
 }
 
 WorldDamageText& WorldTextPool::CreateText() {
-  WorldDamageText& text =
-      settings.textTemplate(settings.instantiateParent ? *settings.instantiateParent : GetNode());
+  WorldDamageText& text = settings.textTemplate(*settings.instantiateParent);
   text.returnToPoolEvent = [this](WorldDamageText& back) { ReturnTextToPool(back); };
   text.GetNode().SetActive(false);
   return text;

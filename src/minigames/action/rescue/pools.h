@@ -51,8 +51,6 @@ class BulletPool final : public Component {
   /// What the scene gives the bullets' pool once it has made the aim point, which it owns; none of it changes
   /// as the level runs.
   struct Settings {
-    /// Makes one bullet under the pool's node; left out, a bare node.
-    std::function<Node&(Node& parent)> bulletTemplate;
     Handle<Node> aimTransform;  ///< Where the player's shots go; given to each bullet as it is made.
     int poolSize = 20;          ///< Made before the first frame; the pool grows by one when it runs dry.
   };
@@ -164,7 +162,7 @@ class WorldTextPool final : public Component {
   /// owns; none of it changes as the level runs.
   struct Settings {
     std::function<WorldDamageText&(Node& parent)> textTemplate;  ///< Required: makes one text under `parent`.
-    Handle<Node> instantiateParent;  ///< Where the texts are made; the pool's own node when left out.
+    Handle<Node> instantiateParent;  ///< Required: where the texts are made, a canvas over the level.
     int poolSize = 20;               ///< Made before the first frame; the pool grows by one when it runs dry.
   };
 

@@ -92,11 +92,13 @@ void AddDamageTexts(Node& root, RescueParts& p) {
   Node& hud = AddCanvas(root, "DamageTexts", layers::kLevelHud);
   p.texts = &hud.Add<WorldTextPool>();
   p.texts->Configure({.textTemplate = [](Node& parent) -> WorldDamageText& {
-    Node& node = AddRect(parent, "Damage", {.size = {240, 110}});
-    auto& text = node.Add<WorldDamageText>();
-    text.damageText = kit::AddText(node, "Number", Stretched(), "0", kit::Outlined(kit::kHeadingText));
-    return text;
-  }});
+                        Node& node = AddRect(parent, "Damage", {.size = {240, 110}});
+                        auto& text = node.Add<WorldDamageText>();
+                        text.damageText =
+                            kit::AddText(node, "Number", Stretched(), "0", kit::Outlined(kit::kHeadingText));
+                        return text;
+                      },
+                      .instantiateParent = hud});
 }
 
 }  // namespace
