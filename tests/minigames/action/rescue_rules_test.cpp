@@ -320,6 +320,41 @@ TEST_F(RescueRulesTest, ArmourTakesTheHitsUntilItBreaksAndTheLossCriesAndKeepsTh
   EXPECT_FALSE(build.parts.input->IsActive());
 }
 
+// A gunman's hit on the officer shows on the screen: the health bar falls and reddens, the red flash flares,
+// and a crack more shows, the cracks lit one a hit in turn. A restart clears them and starts the turn again.
+TEST_F(RescueRulesTest, AHitOnTheOfficerLowersTheBarFlashesRedAndCracksTheScreenInTurn) {
+  Build();
+  Enter();
+  const RescueUIManager::Settings& hud = build.parts.hud->settings;
+  const RescueDamageEffectController::Settings& overlays = hud.damageEffectController->settings;
+  const auto cracks = [&overlays] {
+    std::vector<bool> shown;
+    for (const Handle<Node>& crack : overlays.crackObjects) shown.push_back(crack->IsActiveSelf());
+    return shown;
+  };
+  EXPECT_THAT(cracks(), ElementsAre(false, false, false, false));
+  EXPECT_FALSE(overlays.radObject->IsActiveSelf());
+
+  build.parts.vitality->GetHit(60);  // Standing: a sixth of it.
+  EXPECT_EQ(build.parts.vitality->GetHP(), 90);
+  EXPECT_FLOAT_EQ(hud.playerHealth->fillAmount, 0.9f);
+  EXPECT_FLOAT_EQ(hud.playerHealth->color.g, 0.9f) << "reddened by the share lost";
+  EXPECT_FLOAT_EQ(hud.playerHealth->color.r, 1);
+  EXPECT_TRUE(overlays.radObject->IsActiveSelf());
+  EXPECT_EQ(overlays.radAnimator->CurrentState(), "A_RadFadeOut");
+  EXPECT_THAT(cracks(), ElementsAre(true, false, false, false));
+  build.parts.vitality->GetHit(60);
+  build.parts.vitality->GetHit(60);
+  EXPECT_THAT(cracks(), ElementsAre(true, true, true, false));
+
+  build.parts.level->LevelStart();
+  EXPECT_THAT(cracks(), ElementsAre(false, false, false, false));
+  EXPECT_FALSE(overlays.radObject->IsActiveSelf());
+  EXPECT_FLOAT_EQ(hud.playerHealth->fillAmount, 1);
+  build.parts.vitality->GetHit(60);
+  EXPECT_THAT(cracks(), ElementsAre(true, false, false, false)) << "the turn starts again from the first";
+}
+
 // A helmet lies round the crown, over the head's own zone: a shot at the crown strikes it, one at the face
 // the head. Shot through, it leaves the head and falls, and goes after its 2 s.
 TEST_F(RescueRulesTest, AShotAtTheCrownStrikesTheHelmetWhichFallsOnceBroken) {

@@ -45,7 +45,10 @@ RescueUIManager& AddPlainHud(Node& root) {
   auto& damage = canvas.Add<RescueDamageEffectController>();
   RescueDamageEffectController::Settings overlays;
   for (int i = 0; i < 4; ++i) overlays.crackObjects.emplace_back(AddRect(canvas, fmt::format("Crack{}", i)));
-  overlays.radObject = AddRect(canvas, "Rad");
+  Node& rad = AddRect(canvas, "Rad", Stretched());
+  overlays.radAnimator = rad.Add<Animator>(AnimationGraph(
+      {{.name = "Still", .clip = Still(1, true)}, {.name = "A_RadFadeOut", .clip = Still(0.6f)}}, {}));
+  overlays.radObject = rad;
   damage.Configure(std::move(overlays));
   parts.damageEffectController = damage;
   hud.Configure(std::move(parts));
