@@ -79,7 +79,10 @@ class HelicopterPathFollower final : public Component, public IResetable {
   struct Settings {
     Handle<HelicopterGameManager> manager;  ///< Required: it flies only in the chase's `None` state.
     Handle<SplinePath> path;                ///< Required: the route, flown from its start.
-    float speed = 0;        ///< Units a second until the first frame's band of distance from the car sets it.
+    /// Units a second before a band of distance from the car sets one. The bands rewrite it every frame
+    /// from the first, flying or not, and a reset keeps theirs: so this is flown only while the distance
+    /// stays in the gap between the first two bands from the start.
+    float speed = 0;
     Handle<Node> enemyCar;  ///< Required: the fleeing car, whose distance picks the speed.
     AuthoredPoses poses;    ///< Put back at each reset; may be left empty.
   };
