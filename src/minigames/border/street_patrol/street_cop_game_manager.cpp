@@ -19,13 +19,13 @@ void StreetCop_GameManager::OnLevelInit() {
   tutorialID_ = 0;
   ParkVideoBadge();
   levelManager_->OnLevelInit();
-  if (variant.randomizedRunRoadManager) variant.randomizedRunRoadManager->OnLevelInit();
+  if (variant_.randomizedRunRoadManager) variant_.randomizedRunRoadManager->OnLevelInit();
   SendTutorialArrowToNext();
 }
 
 void StreetCop_GameManager::ParkVideoBadge() {
-  variant.vidIcon->sprite = RewardedSign();
-  variant.vidIcon->GetNode().SetPosition(kParked);
+  variant_.vidIcon->sprite = RewardedSign();
+  variant_.vidIcon->GetNode().SetPosition(kParked);
 }
 
 void StreetCop_GameManager::OnLevelClose() {
@@ -53,7 +53,7 @@ void StreetCop_GameManager::SendTutorialArrowToNext() {
   const bool isFirstPatrol = settings.rules->Counter() == 0;
   const std::optional<Vec3> next =
       isFirstPatrol ? levelManager_->GetNpcPosition(tutorialID_++) : std::nullopt;
-  variant.tutorialArrowHolder->SetPosition(next ? *next + kUp * settings.yPos : kParked);
+  variant_.tutorialArrowHolder->SetPosition(next ? *next + kUp * settings.yPos : kParked);
 }
 
 void StreetCop_GameManager::Restart() {

@@ -42,8 +42,8 @@ class StreetCop_GameManager final : public Component,
   void Configure(Settings given) { settings = std::move(given); }
   Settings settings;
 
-  /// The played variant's parts, which its build wires afresh at each restart as it makes them, and which
-  /// its staging reads; they end with the variant.
+  /// The played variant's parts, which its build gathers as it makes them and gives once, afresh at each
+  /// restart; they end with the variant. All required but where said.
   struct Variant {
     Handle<StreetCop_UIManager> streetCop_UIManager;
     Handle<CharController> charControllerRef;
@@ -52,7 +52,12 @@ class StreetCop_GameManager final : public Component,
     Handle<SpriteRenderer> vidIcon;                             ///< The badge over a video's suspect.
     Handle<Node> tutorialArrowHolder;  ///< Over the next suspect, on the first patrol.
   };
-  Variant variant;
+
+  /// By the variant's build, once it has made the parts and before anything that plays with them.
+  void TakeVariant(Variant parts) { variant_ = std::move(parts); }
+  /// The variant now played, for its staging; the last one's, whose handles are empty, while a restart
+  /// builds the next.
+  const Variant& variant() const { return variant_; }
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;
@@ -74,6 +79,7 @@ class StreetCop_GameManager final : public Component,
   void ParkVideoBadge();
   void ResetVariant();
 
+  Variant variant_;
   Handle<StreetCop_LevelManager> levelManager_;
   WhichSound loopSound_ = WhichSound::Chase1;
   int tutorialID_ = 0;

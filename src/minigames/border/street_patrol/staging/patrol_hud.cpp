@@ -107,12 +107,13 @@ void BuildChase(Node& hud, StreetCop_UIManager::Settings& ui, PatrolHud& parts) 
 
 }  // namespace
 
-PatrolHud BuildHud(Node& patrol, StreetCop_GameManager& game, const VariantRecord& variant) {
+PatrolHud BuildHud(Node& patrol, StreetCop_GameManager& game, Node& videoBadge,
+                   const VariantRecord& variant) {
   Node& hud = AddLevelHud(patrol);
   PatrolHud parts;
   StreetCop_UIManager::Settings ui{
       .rules = game.settings.rules,
-      .vidIcon = game.variant.vidIcon->GetNode(),
+      .vidIcon = videoBadge,
       .fillbarFillSpeed = 1.25f,
       .isUnderCoverTutorial = variant.isUnderCoverTutorial,
   };

@@ -32,7 +32,8 @@ struct PatrolHud {
   std::vector<Handle<Graphic>> chances;  ///< One goes out with each failed dodge.
 };
 
-PatrolHud BuildHud(Node& patrol, StreetCop_GameManager& game, const VariantRecord& variant);
+/// Over the markers: `videoBadge` is the one that the video offer hides.
+PatrolHud BuildHud(Node& patrol, StreetCop_GameManager& game, Node& videoBadge, const VariantRecord& variant);
 
 // What the car ticket's screen shares with the street's.
 /// The finder's marker, and the ring that fills over whoever it rests on.

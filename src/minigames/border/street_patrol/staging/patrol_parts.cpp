@@ -59,18 +59,17 @@ void BuildAim(CharController::Settings& cop, Node& node, Figure& figure) {
   cop.currentCharRig = RigOf(figure);
 }
 
-void BuildRunningGear(CharController::Settings& cop, Node& node, StreetCop_GameManager& game) {
-  cop.currentCharCatherController =
-      node.Add<CharCatherController>(CharCatherController::Settings{.rules = game.settings.rules,
-                                                                    .ui = game.variant.streetCop_UIManager,
-                                                                    .charAnimator = cop.currentPoliceAnimator,
-                                                                    .isPolice = true});
+void BuildRunningGear(CharController::Settings& cop, Node& node, StreetCop_GameManager& game,
+                      StreetCop_UIManager& ui) {
+  cop.currentCharCatherController = node.Add<CharCatherController>(CharCatherController::Settings{
+      .rules = game.settings.rules, .ui = ui, .charAnimator = cop.currentPoliceAnimator, .isPolice = true});
   cop.myRunCollider = node.Add<SphereCollider>(0.9f);
   cop.swipeDetector = node.Add<SwipeDetector>(SwipeSettings{.throwForce = 120, .waitTime = 0.22f});
 }
 }  // namespace
 
-CharController& BuildOfficer(Node& patrol, StreetCop_GameManager& game, float lastSuspect) {
+CharController& BuildOfficer(Node& patrol, StreetCop_GameManager& game, StreetCop_UIManager& ui,
+                             float lastSuspect) {
   Node& node = patrol.AddChild("Officer");
   Figure& figure = AddPlayerOfficer(node, TownPose({}));
   figure.BodyAnimator().SetGraph(OfficerGraph());
@@ -91,23 +90,22 @@ CharController& BuildOfficer(Node& patrol, StreetCop_GameManager& game, float la
       .jumpDustTimer = 0.6f,
   };
   BuildAim(cop, node, figure);
-  BuildRunningGear(cop, node, game);
+  BuildRunningGear(cop, node, game, ui);
   auto& officer = node.Add<CharController>(std::move(cop));
   officer.settings.swipeDetector->swiped.Add(officer, &CharController::PlayDodgeAnim);
   return officer;
 }
 namespace {
 
-CharFindCollider& BuildFinder(Node& lens, StreetCop_GameManager& game) {
+CharFindCollider& BuildFinder(Node& lens, StreetCop_GameManager& game, CharController& cop,
+                              StreetCop_UIManager& ui) {
   Node& node = lens.AddChild("Finder");
   auto& beam = node.Add<CapsuleCollider>(0.06f, kFinderReach);
   beam.axis = Axis::Z;
   beam.center = kForward * (kFinderReach / 2);
   beam.isTrigger = true;
-  return node.Add<CharFindCollider>(CharFindCollider::Settings{.rules = game.settings.rules,
-                                                               .cop = game.variant.charControllerRef,
-                                                               .ui = game.variant.streetCop_UIManager,
-                                                               .myCollider = beam});
+  return node.Add<CharFindCollider>(
+      CharFindCollider::Settings{.rules = game.settings.rules, .cop = cop, .ui = ui, .myCollider = beam});
 }
 
 /// Over the shoulder of an officer in a plumed helmet, which would fill the view from the usual place.
@@ -120,8 +118,8 @@ CameraPositionByCharacter& AddPlumeView(Node& lens, Vec3 overShoulder) {
 }
 }  // namespace
 
-CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game) {
-  const CharController& cop = *game.variant.charControllerRef;
+CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game, CharController& cop,
+                           StreetCop_UIManager& ui) {
   // The mount is ahead of the officer, so that the shot from the side is centred on him and his catch.
   Node& mount = cop.GetNode().AddChild("CameraMount", {.position = {0, 0, 1.3f}});
   const Vec3 overShoulder{0, 5.8f, -8.1f};
@@ -130,10 +128,10 @@ CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game) {
   Camera& lens = AddLevelCamera(
       mount, {.pose = {overShoulder, {15, 0, 0}}, .shadowReach = 30, .haze = 130, .drawDepth = 105});
   Node& node = lens.GetNode();
-  CharFindCollider& finder = BuildFinder(node, game);
+  CharFindCollider& finder = BuildFinder(node, game, cop, ui);
   auto& camera = node.Add<CamController>(CamController::Settings{
       .rules = game.settings.rules,
-      .streetCop_UIManager = game.variant.streetCop_UIManager,
+      .streetCop_UIManager = ui,
       .levelRef = patrol,
       .mCamera = lens,
       .characterFindCollider = finder,
@@ -141,7 +139,7 @@ CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game) {
       .trackedObject = cop.settings.horizontalDragObject->AddChild("Gaze", {.position = {0, -0.75f, 0}}),
       .trackSpeed = 3,
       .verticalTrackedObject = cop.settings.verticalDragObject,
-      .markerRtra = game.variant.streetCop_UIManager->settings.holderHitMarker,
+      .markerRtra = ui.settings.holderHitMarker,
       .focusUpOffset = 1.8f,
       .distanceOffset = 4.5f,
       .searchHandsAnimator = AddSearchHands(node),
@@ -155,28 +153,28 @@ CamController& BuildCamera(Node& patrol, StreetCop_GameManager& game) {
   return camera;
 }
 
-void BuildMarkers(Node& patrol, StreetCop_GameManager& game) {
-  game.variant.vidIcon = patrol.AddChild("VideoBadge").Add<SpriteRenderer>(Sprite(), 1.2f, Facing::Upright);
-  game.variant.tutorialArrowHolder = AddTutorialArrow(patrol);
+void BuildMarkers(Node& patrol, StreetCop_GameManager::Variant& parts) {
+  parts.vidIcon = patrol.AddChild("VideoBadge").Add<SpriteRenderer>(Sprite(), 1.2f, Facing::Upright);
+  parts.tutorialArrowHolder = AddTutorialArrow(patrol);
 }
 
 /// They hear in this order: the camera must have let go of a suspect before the officer walks on.
 void ListenToRules(PatrolRules& rules, StreetCop_GameManager& game) {
-  rules.Listen(*game.variant.camController);
-  rules.Listen(*game.variant.charControllerRef);
-  rules.Listen(*game.variant.streetCop_UIManager);
+  rules.Listen(*game.variant().camController);
+  rules.Listen(*game.variant().charControllerRef);
+  rules.Listen(*game.variant().streetCop_UIManager);
   rules.Listen(game);
 }
 
 /// The parts that the HUD's buttons and the officer's dodges reach, once all are built.
-void WireParts(StreetCop_GameManager& game) {
-  StreetCop_UIManager& ui = *game.variant.streetCop_UIManager;
-  CharController& cop = *game.variant.charControllerRef;
+void WireParts(const StreetCop_GameManager& game) {
+  const StreetCop_GameManager::Variant& parts = game.variant();
+  StreetCop_UIManager& ui = *parts.streetCop_UIManager;
+  CharController& cop = *parts.charControllerRef;
   ui.firstPress.Add(cop, &CharController::OnCloseTutorial);
   ui.undercover.Add(cop, &CharController::DisgueseCurrentPolice);
-  if (ui.settings.dialogController) ui.settings.dialogController->camController = game.variant.camController;
-  game.variant.charControllerRef->settings.currentCharCatherController->crashed.Add(
-      *game.variant.camController, &CamController::CameraShake);
+  if (ui.settings.dialogController) ui.settings.dialogController->camController = parts.camController;
+  cop.settings.currentCharCatherController->crashed.Add(*parts.camController, &CamController::CameraShake);
 }
 
 }  // namespace kestrow::CopPatrol

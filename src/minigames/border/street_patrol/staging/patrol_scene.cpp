@@ -42,26 +42,27 @@ void BuildVariant(Node& patrol, StreetCop_GameManager& game, const VariantRecord
   const float lastSuspect = variant.suspects.back().position.z;
   const bool hasRunner = variant.suspects.back().isrunner;
   BuildSet(patrol, road, variant.suspects, lastSuspect + (hasRunner ? kLeap : 0));
-  BuildMarkers(patrol, game);
-  const PatrolHud hud = BuildHud(patrol, game, variant);
-  game.variant.streetCop_UIManager = hud.ui;
-  game.variant.charControllerRef = BuildOfficer(patrol, game, lastSuspect);
-  game.variant.camController = BuildCamera(patrol, game);
-  if (hasRunner) game.variant.randomizedRunRoadManager = BuildChaseCourse(patrol, lastSuspect);
+  StreetCop_GameManager::Variant parts;
+  BuildMarkers(patrol, parts);
+  const PatrolHud hud = BuildHud(patrol, game, parts.vidIcon->GetNode(), variant);
+  parts.streetCop_UIManager = hud.ui;
+  parts.charControllerRef = BuildOfficer(patrol, game, *hud.ui, lastSuspect);
+  parts.camController = BuildCamera(patrol, game, *parts.charControllerRef, *hud.ui);
+  if (hasRunner) parts.randomizedRunRoadManager = BuildChaseCourse(patrol, lastSuspect);
+  game.TakeVariant(parts);
   WireParts(game);
   ListenToRules(*game.settings.rules, game);
 
   auto& level = patrol.Add<StreetCop_LevelManager>();
-  StreetCop_LevelManager::Settings parts{
-      .levelItems = {game.variant.camController, game.variant.charControllerRef,
-                     game.variant.streetCop_UIManager},
-      .cop = game.variant.charControllerRef,
+  StreetCop_LevelManager::Settings items{
+      .levelItems = {parts.camController, parts.charControllerRef, parts.streetCop_UIManager},
+      .cop = parts.charControllerRef,
       .rules = game.settings.rules};
   const PatrolCast cast = BuildCast(patrol, game, variant.suspects);
-  parts.levelItems.insert(parts.levelItems.end(), cast.suspects.rbegin(), cast.suspects.rend());
-  level.Configure(std::move(parts));
+  items.levelItems.insert(items.levelItems.end(), cast.suspects.rbegin(), cast.suspects.rend());
+  level.Configure(std::move(items));
   patrol.Add<PatrolActing>(game, cast, hud);
-  patrol.Add<SearchGuide>(*game.variant.camController, hud);
+  patrol.Add<SearchGuide>(*parts.camController, hud);
 }
 
 }  // namespace

@@ -110,11 +110,11 @@ void BuildBribe(Node& hud, CarHud& parts) {
 
 }  // namespace
 
-CarHud BuildCarHud(Node& patrol, StreetCop_GameManager& game, int cars) {
+CarHud BuildCarHud(Node& patrol, StreetCop_GameManager& game, Node& videoBadge, int cars) {
   Node& hud = AddLevelHud(patrol);
   CarHud parts{.node = hud};
   StreetCop_UIManager::Settings ui{
-      .rules = game.settings.rules, .vidIcon = game.variant.vidIcon->GetNode(), .fillbarFillSpeed = 1.25f};
+      .rules = game.settings.rules, .vidIcon = videoBadge, .fillbarFillSpeed = 1.25f};
   BuildRadar(hud, ui);
   parts.markers = kit::AddStepMarkers(hud, "Markers", cars);
   parts.aimHint = BuildStartHints(hud, ui, kTextHoldOnCar);

@@ -32,6 +32,7 @@ struct CarHud {
   Handle<Button> acceptMoney, declineMoney;
 };
 
-CarHud BuildCarHud(Node& patrol, StreetCop_GameManager& game, int cars);
+/// Over the markers: `videoBadge` is the one that the video offer hides.
+CarHud BuildCarHud(Node& patrol, StreetCop_GameManager& game, Node& videoBadge, int cars);
 
 }  // namespace kestrow::CopPatrol

@@ -30,7 +30,7 @@ using CarTicket::CarVariantRecord;
 const Pose kPrinterPose{{-0.16f, -0.25f, 0.95f}, {-12, 10, 0}};
 
 CarTicket::CarChecks& BuildChecks(Node& patrol, StreetCop_GameManager& game) {
-  Node& camera = game.variant.camController->GetNode();
+  Node& camera = game.variant().camController->GetNode();
   return patrol.Add<CarTicket::CarChecks>(
       CarTicket::CarChecks::Settings{.rules = game.settings.rules,
                                      .camera = camera,
@@ -49,11 +49,13 @@ void BuildCarVariant(Node& patrol, StreetCop_GameManager& game, const CarVariant
                      const RoadRecord& road) {
   const float lastCar = variant.cars.back().z;
   BuildCarStreet(patrol, road, variant.cars, lastCar);
-  BuildMarkers(patrol, game);
-  const CarHud hud = BuildCarHud(patrol, game, std::ssize(variant.cars));
-  game.variant.streetCop_UIManager = hud.ui;
-  game.variant.charControllerRef = BuildOfficer(patrol, game, lastCar);
-  game.variant.camController = BuildCamera(patrol, game);
+  StreetCop_GameManager::Variant parts;
+  BuildMarkers(patrol, parts);
+  const CarHud hud = BuildCarHud(patrol, game, parts.vidIcon->GetNode(), std::ssize(variant.cars));
+  parts.streetCop_UIManager = hud.ui;
+  parts.charControllerRef = BuildOfficer(patrol, game, *hud.ui, lastCar);
+  parts.camController = BuildCamera(patrol, game, *parts.charControllerRef, *hud.ui);
+  game.TakeVariant(parts);
   WireParts(game);
   ListenToRules(*game.settings.rules, game);
 
@@ -70,15 +72,14 @@ void BuildCarVariant(Node& patrol, StreetCop_GameManager& game, const CarVariant
   });
   BindButtons(hud, screen);
 
-  StreetCop_LevelManager::Settings parts{
-      .levelItems = {game.variant.camController, game.variant.charControllerRef,
-                     game.variant.streetCop_UIManager, cast.truck},
-      .cop = game.variant.charControllerRef,
+  StreetCop_LevelManager::Settings items{
+      .levelItems = {parts.camController, parts.charControllerRef, parts.streetCop_UIManager, cast.truck},
+      .cop = parts.charControllerRef,
       .rules = game.settings.rules};
-  parts.levelItems.insert(parts.levelItems.end(), cast.cars.rbegin(), cast.cars.rend());
+  items.levelItems.insert(items.levelItems.end(), cast.cars.rbegin(), cast.cars.rend());
   for (const CarTicket::ParkedCarRecord& car : variant.cars | std::views::reverse)
-    parts.carInfoDatas.push_back({{car.lines[0].text, car.lines[1].text, car.lines[2].text}});
-  patrol.Add<StreetCop_LevelManager>().Configure(std::move(parts));
+    items.carInfoDatas.push_back({{car.lines[0].text, car.lines[1].text, car.lines[2].text}});
+  patrol.Add<StreetCop_LevelManager>().Configure(std::move(items));
   patrol.Add<CarActing>(game, cast, hud, checks);
 }
 
