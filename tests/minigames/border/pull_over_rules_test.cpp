@@ -142,13 +142,21 @@ class PullOverStage : public PlatformFixture {
     level->OnLevelInit();
     RunSeconds(0.1f);
   }
+  /// Holds the beam on the car a frame at a time, as the radar does, until its badge has filled.
+  void ReadSpeed(PullOverCar& car) {
+    for (int frame = 0; frame < kFramesPerSecond && !car.CanBePulled(); ++frame) {
+      car.settings.indicator->OnInSightCar();
+      RunFrames(1);
+    }
+    ASSERT_TRUE(car.CanBePulled());
+  }
   /// Puts the role behind the wheel of a car on the road, reads its speed, and pulls it over.
   PullOverCar& PullOver(Role role, int speed) {
     RunSeconds(2.5f);
     PullOverCar& car = *level->settings.carController->ActiveCars().front();
     car.SetDriver(level->settings.roleController->Pool().at(role));
     car.SetIndicator(speed);
-    car.settings.indicator->isOpen = true;
+    ReadSpeed(car);
     level->SetDriver(&car);
     level->OnPullOverButtonPressed();
     RunSeconds(2.2f + level->settings.talkingBubbleDelayTimings[2] +
@@ -650,7 +658,7 @@ TEST_F(PullOverRules, AnUnwatchedAdForTheSpikesStopsNothingAndTheRoadDrivesOn) {
   RunSeconds(2.5f);
   PullOverCar& car = *level->settings.carController->ActiveCars().front();
   car.SetIndicator(70);
-  car.settings.indicator->isOpen = true;
+  ReadSpeed(car);
   level->SetDriver(&car);
   TapButton("PullOverButtons", "SpikeButton");
   RunFrames(2);
@@ -673,7 +681,7 @@ TEST_F(PullOverRules, TheRoadsPanelTakesOneChoiceAndNothingWhileItShrinksAway) {
   ASSERT_TRUE(IsShown("PullOverButtons"));
   PullOverCar& car = *level->settings.carController->ActiveCars().front();
   car.SetIndicator(70);
-  car.settings.indicator->isOpen = true;
+  ReadSpeed(car);
   level->SetDriver(&car);
   level->settings.UIController->OnPullOver();  // As its button does, with the radar on the car.
   RunFrames(2);
@@ -701,7 +709,7 @@ TEST_F(PullOverRules, TheFreeSpikeStopsASpeederAndIsSpentAndEachStepReportsItsQu
   PullOverCar& car = *level->settings.carController->ActiveCars().front();
   car.SetDriver(level->settings.roleController->Pool().at(kDrunkDriver));
   car.SetIndicator(70);
-  car.settings.indicator->isOpen = true;
+  ReadSpeed(car);
   level->SetDriver(&car);
   level->settings.UIController->OnSpikeButtonPressed();
   // The car runs on to the strip first, then the stop goes as a pull-over's.

@@ -38,9 +38,8 @@ class PullOverSpeedIndicator final : public Component {
   bool isIndicatorOpened() const { return isOpen; }
   float CountDown() const { return reveal_.amount; }
 
-  bool isOpen = false;
-
  private:
+  bool isOpen = false;  ///< The ring has filled and the speed shows while the beam is on it.
   /// About two thirds of a second of the beam, ticking and buzzing.
   HandSearch::HeldFill reveal_{.speed = 1.5f, .feel = {.tickEvery = 0.3f, .buzzEvery = 0.3f}};
 };
