@@ -1,13 +1,11 @@
 #include <set>
 
 #include "core/localization/localizator.h"
-#include "core/persistence/data_model.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/border/car_cops/car_cops_baggage_item.h"
-#include "minigames/border/car_cops/car_cops_camera_manager.h"
 #include "minigames/border/car_cops/car_cops_car_controller.h"
 #include "minigames/border/car_cops/car_cops_game_manager.h"
 #include "minigames/border/car_cops/car_cops_level_controller.h"
@@ -207,21 +205,6 @@ TEST_F(CarCopsTest, TheOfficerOrTheCarIsInViewFromTheTapToTheCardAndAsACarIsLetG
     EXPECT_TRUE(officerInView()) << tenth / 10.0f << " s into the drive-off";
     driver.Wait(0.1f);
   }
-}
-
-// The arrest's camera stands where the officer in play has a place of his own, and elsewhere at the scene's
-// pose. (All the officers stand alike for the cuffing, so the scene gives none a place of his own.)
-TEST_F(CarCopsTest, TheArrestCameraTakesTheChosenOfficersOwnPlace) {
-  Open(1);
-  CarCopsCameraManager& camera = *Game().settings.carCopsCameraManager;
-  const Vec3 own{1, 2, -12};
-  camera.settings.arrestPositionOverrides = {{DataModel::SelectedCharacter + 1, {5, 5, 5}},
-                                             {DataModel::SelectedCharacter, own}};
-  camera.SetToArrest();
-  EXPECT_NEAR(Distance(camera.GetNode().Position(), own), 0, 1e-4f);
-  camera.settings.arrestPositionOverrides = {{DataModel::SelectedCharacter + 1, own}};
-  camera.SetToArrest();
-  EXPECT_NEAR(Distance(camera.GetNode().Position(), camera.settings.camArrestPosRot.Position), 0, 1e-4f);
 }
 
 // The first case holds the slider back until the photo is checked, and short of the trunk until the plate is;

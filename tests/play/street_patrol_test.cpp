@@ -14,7 +14,6 @@
 #include "minigames/border/street_patrol/street_cop_ui_manager.h"
 #include "minigames/border/street_patrol/suspects/contraband_item_controller.h"
 #include "minigames/border/street_patrol/suspects/npc_controller.h"
-#include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
 #include "play/play_fixture.h"
 #include "play/quest_tally.h"
 #include "shell/captain/captain_controller.h"
@@ -25,7 +24,7 @@ namespace {
 
 using namespace CopPatrol;
 
-constexpr int kWithRunner = 0, kWithoutRunner = 1, kWithVideo = 2, kWithMugging = 3;
+constexpr int kWithRunner = 0, kWithoutRunner = 1, kWithVideo = 2;
 const Vec2 kAimingThumb{540, 700};
 
 class StreetPatrolTest : public PlayFixture {
@@ -212,21 +211,6 @@ TEST_F(StreetPatrolTest, TheVideoOfferCountsUnlimitedTicketsWithAPlus) {
   Open(kWithVideo);
   PlayUntil(Goal::Win, "WatchVideoButton");
   EXPECT_EQ(Scenes::FindNamed("WatchVideoButton")->Named("TicketCount").Require<Label>().Text(), "+∞");
-}
-
-TEST_F(StreetPatrolTest, ADialogueNeverGoesPastItsLastStep) {
-  Open(kWithMugging);
-  for (NpcController* npc : Patrol().GetNode().FindAll<NpcController>()) {
-    npc->settings.myDialog = {npc->settings.myDialog.front()};
-    npc->settings.myDialog.back().selectableDialog = {
-        {{14512, DialogSelectionType::None}, {14511, DialogSelectionType::LETGO}}};
-  }
-  PlayUntil(Goal::Win, "ReplyButton0");
-  for (const char* reply : {"ReplyButton0", "ReplyButton0", "ReplyButton1"}) {
-    driver.Until(reply);
-    driver.Tap(reply);
-  }
-  EXPECT_TRUE(driver.WaitFor([] { return Cop().IsActive(); }, 2));
 }
 
 TEST_F(StreetPatrolTest, TheFirstChaseWaitsForEachSwipeAndItsMissesAreFree) {

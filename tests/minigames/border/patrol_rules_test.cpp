@@ -4,15 +4,21 @@
 #include <sstream>
 
 #include "core/persistence/data_model.h"
-#include "minigames/border/street_patrol/suspects/npc_controller_base.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "minigames/border/street_patrol/suspects/id_cart_controller.h"
+#include "minigames/border/street_patrol/suspects/npc_controller.h"
+#include "minigames/border/street_patrol/suspects/npc_dialog_controller.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
 
 namespace kestrow::CopPatrol {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 using Step = PatrolRules::Step;
+using enum DialogSelectionType;
 
 /// Who stands in the street, in the order in which the officer meets them.
 struct Who {
@@ -209,6 +215,63 @@ TEST_F(PatrolRulesTest, TheStagingHearsOfTheLeapBeforeTheShellAndOfTheEndAfterIt
   };
   Play("leap");
   EXPECT_THAT(seen, ElementsAreArray({"leapt at 2", "ended at 3"}));
+}
+
+/// The screen's card and dialogue, bare, as the patrol's screen gives them to each suspect.
+class PatrolDialogueTest : public PatrolRulesTest {
+ protected:
+  PatrolDialogueTest() {
+    Node& card = root.AddChild("Card");
+    idCard.Configure({.idCardHolder = card,
+                      .npcProfileImage = card.AddChild("Photo").Add<Image>(),
+                      .crimeText_1 = card.AddChild("Name").Add<Label>(),
+                      .crimeText_2 = card.AddChild("Record1").Add<Label>(),
+                      .crimeText_3 = card.AddChild("Record2").Add<Label>(),
+                      .idCardOverlay = card.AddChild("Overlay").Add<Image>()});
+    Node& bubble = root.AddChild("Bubble");
+    dialog.Configure({.rules = rules,
+                      .holderSuspectText = bubble,
+                      .conversText = bubble.AddChild("Line").Add<Label>(),
+                      .selectionsHolder = replies,
+                      .replies = {Reply(0), Reply(1)},
+                      .selectionSprites = {{None, Sprite()}, {LETGO, Sprite()}, {ARREST, Sprite()}}});
+  }
+
+  NpcDialogController::Reply Reply(int k) {
+    Node& node = replies.AddChild(fmt::format("Reply{}", k));
+    return {.policeText = node.Add<Label>(), .policeImg = node.AddChild("Icon").Add<Image>()};
+  }
+  /// Someone caught in the act, whose dialogue opens as the camera comes to rest on them.
+  NpcController& CaughtInTheAct(NPCDialogs lines) {
+    auto& npc = root.AddChild("Suspect").Add<NpcController>();
+    npc.Configure({.check = {.isRemaining = true},
+                   .myID = {"Poppy Bloom", 14631, 14632, /*isCriminal=*/false},
+                   .myDialog = std::move(lines),
+                   .idCard = idCard,
+                   .dialog = dialog});
+    npc.MarkLast();
+    rules.Begin(1);
+    rules.OnFillBarFilled(npc);
+    rules.Arrived();
+    npc.OnCamFocused();
+    return npc;
+  }
+
+  IDCartController& idCard = root.Add<IDCartController>();
+  NpcDialogController& dialog = root.Add<NpcDialogController>();
+  Node& replies = root.AddChild("Replies");
+};
+
+// The records let no dialogue end on a reply that leads on, but one that did would stay at its last step.
+TEST_F(PatrolDialogueTest, ADialogueNeverGoesPastItsLastStep) {
+  CaughtInTheAct({{.answerID = 14635, .selectableDialog = {{{14633, None}, {14636, LETGO}}}}});
+  for (int press = 0; press < 2; ++press) {
+    dialog.Button_OnPoliceSelectionPressed(0);
+    EXPECT_EQ(dialog.CurrentStep().answerID, 14635);
+  }
+  dialog.Button_OnPoliceSelectionPressed(1);
+  EXPECT_THAT(door.calls, ElementsAre("click", "click", kRight, "click")) << "an innocent let go";
+  EXPECT_EQ(rules.ConversCount(), 0);
 }
 
 }  // namespace
