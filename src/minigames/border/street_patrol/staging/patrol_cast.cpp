@@ -156,7 +156,7 @@ PatrolCast BuildCast(Node& patrol, StreetCop_GameManager& game, const std::vecto
   PatrolCast cast{.crew = crew};
   const float last = suspects.back().position.z;
   for (const SuspectRecord& record : suspects) {
-    const float lastShare = &record == &suspects.back() ? (last - 1) / (last + kWalkPastLast) : 1;
+    const float lastShare = &record == &suspects.back() ? LastShare(last) : 1;
     cast.suspects.emplace_back(AddSuspect(patrol, game, crew, record, lastShare));
   }
   return cast;

@@ -13,6 +13,10 @@ class StreetCop_UIManager;
 /// How far the officer's road goes on past the last suspect.
 inline constexpr float kWalkPastLast = 10;
 
+/// The share of the officer's road past which walking on ends the level: a unit short of the last suspect or
+/// car, who stands `last` along it from its start.
+inline float LastShare(float last) { return (last - 1) / (last + kWalkPastLast); }
+
 // What every patrol has, whoever it checks: the officer on his road, and the camera over his shoulder with
 // the finder. Each wires itself to the parts that are built before it, which the variant's build gathers and
 // gives `game` once they are all made.

@@ -148,7 +148,7 @@ CarCast BuildCarCast(Node& patrol, StreetCop_GameManager& game, CarUIIDCard& car
   Node& exit = patrol.AddChild("CarExitPoint", {.position = {kFreeLane, 0, cars.back().z + 40}});
   const float last = cars.back().z;
   for (const ParkedCarRecord& record : cars) {
-    const float lastShare = &record == &cars.back() ? (last - 1) / (last + kWalkPastLast) : 1;
+    const float lastShare = &record == &cars.back() ? LastShare(last) : 1;
     cast.cars.emplace_back(AddParkedCar(patrol, game, card, record, cast, exit, lastShare));
   }
   cast.truck = BuildTowTruck(patrol, game, cars.back().z);
