@@ -22,9 +22,9 @@ class CarPathFollower final : public Component, public IResetable {
     Handle<SplinePath> path;                ///< Required: the route.
     float speed = 0;                        ///< Units a second along the route.
     float startDist = 0;                    ///< Units along the route where each run starts.
-    bool isCop = false;
-    Handle<CarPathFollower> enemyCar;  ///< Required for a police car: the car that it waits for.
-    AuthoredPoses poses;               ///< Put back at each reset.
+    bool isCop = false;                     ///< Waits for the fleeing car and follows with its siren on.
+    Handle<CarPathFollower> enemyCar;       ///< Required for a police car: the car that it waits for.
+    AuthoredPoses poses;                    ///< Put back at each reset.
   };
 
   /// Once, before the first reset.
@@ -47,15 +47,16 @@ class CarPathFollower final : public Component, public IResetable {
 class HelicopterCatcher final : public Component, public IResetable, public ContactListener {
  public:
   struct Settings {
-    Handle<HelicopterGameManager> manager;
-    Handle<MeshRenderer> rend;  ///< The cone.
-    std::vector<Handle<MeshRenderer>> cubes;
-    std::vector<Material> cubesMat;  ///< 0 idle, 1 holding the car.
-    Material active, deactive;       ///< The cone's.
-    Handle<Label> value;             ///< "37/100".
-    Handle<Node> chaseUI, catchUI;
-    Handle<Slider> fillbar;
-    int maxCounter = 300;  ///< Physics steps in the cone.
+    Handle<HelicopterGameManager> manager;    ///< It counts only in the chase's `None` state, and wins.
+    Handle<MeshRenderer> rend;                ///< The cone.
+    std::vector<Handle<MeshRenderer>> cubes;  ///< The ring round the sight and the two cubes at its sides.
+    std::vector<Material> cubesMat;           ///< 0 idle, 1 holding the car.
+    Material active, deactive;                ///< The cone's.
+    Handle<Label> value;                      ///< "37/100".
+    Handle<Node> chaseUI;    ///< "Keep him in the circle!", hidden once the car is first held.
+    Handle<Node> catchUI;    ///< Shown while the car is held.
+    Handle<Slider> fillbar;  ///< From 0 to 1 with the count.
+    int maxCounter = 300;    ///< Physics steps in the cone that win; 1 or more.
   };
   Settings settings;
   void Configure(Settings given) { settings = std::move(given); }
@@ -78,11 +79,11 @@ class HelicopterCatcher final : public Component, public IResetable, public Cont
 class HelicopterCarDamage final : public Component, public IResetable {
  public:
   struct Settings {
-    Handle<HelicopterGameManager> gameManager;
-    Handle<Slider> fillbar;
-    float maxHealth = 100;
-    Handle<Node> blackMist, engineFire;
-    std::vector<Handle<Node>> uis;  ///< Shown while the car lives.
+    Handle<HelicopterGameManager> gameManager;  ///< Told of the win as the health runs out.
+    Handle<Slider> fillbar;                     ///< The health's share of its most, from 1 to 0.
+    float maxHealth = 100;  ///< At each start; the smoke and the fire come at 70 and 30 whatever it is.
+    Handle<Node> blackMist, engineFire;  ///< Shown at 70 and at 30.
+    std::vector<Handle<Node>> uis;       ///< Shown while the car lives.
   };
   Settings settings;
   void Configure(Settings given) { settings = std::move(given); }

@@ -40,10 +40,11 @@ class HelicopterAnimation final : public Component, public IResetable {
 class HelicopterTakeOff final : public Component, public IResetable {
  public:
   struct Settings {
-    Handle<VirtualCamera> vcam;
-    Handle<Node> camFollowTarget;
-    Handle<HelicopterGameManager> manager;
-    Handle<HelicopterAnimation> anim;
+    Handle<VirtualCamera> vcam;             ///< The level's camera, which swings up behind the climb.
+    Handle<Node> camFollowTarget;           ///< What it follows and looks at.
+    Handle<HelicopterGameManager> manager;  ///< Whose drag hint shows once airborne.
+    Handle<HelicopterAnimation> anim;       ///< The rotor, started as it climbs.
+    /// The route and the steering, started once airborne.
     Handle<HelicopterPathFollower> path;
     Handle<DragMovement> movement;
     Handle<Node> carUI;                 ///< The car's marker and health.
@@ -112,12 +113,15 @@ class HelicopterPathFollower final : public Component, public IResetable {
 class DragMovement final : public Component, public IResetable {
  public:
   struct Settings {
-    Handle<HelicopterGameManager> gameManager;
-    Handle<Node> objectToDrag;  ///< The helicopter's body, which slides and tilts.
+    Handle<HelicopterGameManager> gameManager;  ///< It steers only in the chase's `None` state.
+    Handle<Node> objectToDrag;                  ///< The helicopter's body, which slides and tilts.
+    /// The catch cone, which keeps the local x of `catcherFollowX` (its own y and z stay).
     Handle<Node> catcher, catcherFollowX;
     float xMin = -6, xMax = 6;        ///< Local.
     float interpolationDivider = 90;  ///< Screen units of drag for one unit.
     float interpolationSpeed = 6;     ///< Per second.
+    /// Degrees of roll for each unit that the body lags behind the finger, half that of yaw; held to 20
+    /// and 2 degrees.
     float rotationSpeed = 5;
   };
   Settings settings;

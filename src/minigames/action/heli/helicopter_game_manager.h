@@ -27,23 +27,26 @@ inline constexpr char kCar[] = "Car";            ///< Traffic.
 }  // namespace tags
 
 struct HelicopterSettings {
-  Handle<Node> tutorial;  ///< The drag hint.
-  Handle<Label> tutorialText;
+  Handle<Node> tutorial;                  ///< The drag hint.
+  Handle<Label> tutorialText;             ///< On the hint, its words set as the level starts.
   Handle<Label> suspect;                  ///< Over the fleeing car.
   std::vector<Handle<RigidBody>> bodies;  ///< The roadblock's, frozen during the chase and let go on a loss.
   Handle<RigidBody> catchCarRb;           ///< The fleeing car's.
   float expForce = 0;                     ///< Of the rocket's blast.
-  Handle<HelicopterAnimation> heliAnim;
-  Handle<Node> explosion;          ///< The roadblock's, on a loss; its particles are played.
-  Handle<Node> explosionParticle;  ///< The rocket's, on the car.
-  std::vector<Handle<Node>> catcherCone;
-  Handle<Node> fillBar;  ///< The catch bar.
+  Handle<HelicopterAnimation> heliAnim;   ///< Its rotor stopped at a reset.
+  Handle<Node> explosion;                 ///< The roadblock's, on a loss; its particles are played.
+  Handle<Node> explosionParticle;         ///< The rocket's, on the car.
+  std::vector<Handle<Node>> catcherCone;  ///< The catch cone's parts, hidden as the chase ends.
+  Handle<Node> fillBar;                   ///< The catch bar.
   std::vector<Handle<Node>>
       copCars;  ///< One for each police car the player may choose; the chosen one shows.
+  /// The camera's rig, which glides to `camFollowTarget` as the rocket goes, and back under
+  /// `helicopterParent` once the panel is up.
   Handle<Node> camFollow, camFollowTarget, helicopterParent;
+  /// The rocket, which waits under `rocketHelicopter`, flies from under `rocketTarget` to `target`.
   Handle<Node> rocket, rocketHelicopter, rocketTarget, target;
-  float duration = 0.8f;  ///< Of the rocket's flight, in scaled seconds.
-  Handle<Camera> levelCam;
+  float duration = 0.8f;    ///< Of the rocket's flight, in scaled seconds.
+  Handle<Camera> levelCam;  ///< The one that the level hands the shell.
 };
 
 /// The root. A result ends the run for every mover; the first stands, and a win is refused once the car has

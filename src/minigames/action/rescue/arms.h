@@ -17,14 +17,14 @@ struct ArmSettings {
   /// Plays "Equip", "UnEquip", "Fire", "Reload", "Idle" and "Cover", and its clips call back: "Fire" at the
   /// end of a shot (`CheckAmmo`), "Reload" at the end of a reload (`OnReloadCompleted`).
   Handle<Animator> armAnimator;
-  Handle<Node> rHandPivot, lHandPivot;  ///< Where the held gun's hands go.
-  Handle<PathController> pathController;
-  Handle<PlayerRotator> playerRotator;
-  Handle<Node> coverTransform;  ///< Lowered while in cover.
-  float coverCoolDown = 0.1f;   ///< Seconds from letting go to ducking into cover.
+  Handle<Node> rHandPivot, lHandPivot;    ///< Where the held gun's hands go.
+  Handle<PathController> pathController;  ///< Whether the point stood at has cover to duck into.
+  Handle<PlayerRotator> playerRotator;    ///< Lowered and raised with the arms as they duck and stand.
+  Handle<Node> coverTransform;            ///< Lowered while in cover.
+  float coverCoolDown = 0.1f;             ///< Seconds from letting go to ducking into cover.
   /// The local height of `coverTransform` standing and in cover, in world units.
   float standY = 2.8f;
-  float coverY = 1.45f;
+  float coverY = 1.45f;  ///< Below `standY`.
 };
 
 /// The arms that fire, reload and duck. Given its settings as it is made, before its node first shows:

@@ -58,10 +58,10 @@ class PlayerRotator final : public Component {
     /// which leans into the turn; without a target or a follower neither turns, nor is the cross hair placed.
     Handle<Node> lookatTarget, lookatFollower, lookatLeanTransform;
     Handle<Node> crosshairTransform;  ///< Kept on the aim point's place on the screen.
-    Vec3 lookatOffSet;
-    float rotationSpeed = 5;  ///< Of the grip's turn to the aim, a second.
-    float leanSpeed = 5;      ///< Of the lean, a second.
-    RotationRestrictions inputs;
+    Vec3 lookatOffSet;                ///< World units.
+    float rotationSpeed = 5;          ///< Of the grip's turn to the aim, a second.
+    float leanSpeed = 5;              ///< Of the lean, a second.
+    RotationRestrictions inputs;      ///< How far and how fast the drag turns the view.
   };
 
   /// Once, before the first frame.

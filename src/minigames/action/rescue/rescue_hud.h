@@ -45,13 +45,13 @@ class RescueUIManager final : public Component {
   /// The HUD's parts, which the scene makes and owns and gives once, before the first frame. The three
   /// labels are required; a part left out of the rest is not shown.
   struct Settings {
-    Handle<Label> ammoText, killedEnemyText, enemyTotalCountText;
-    Handle<Graphic> reloadImage;   ///< Fills from 0 to 1 over a reload.
+    Handle<Label> ammoText, killedEnemyText, enemyTotalCountText;  ///< Rounds left, kills and "/" the total.
+    Handle<Graphic> reloadImage;                                   ///< Fills from 0 to 1 over a reload.
     Handle<Graphic> playerHealth;  ///< Fills with the health left, and reddens as it goes.
     Handle<Node> deathIcon;        ///< The skull that pops at each kill.
     Handle<Animator> hsAnimator;   ///< The head-shot banner, "HsOpen".
-    Handle<RescueDamageEffectController> damageEffectController;
-    Handle<Animator> crossHairAnimator;  ///< Its bool "isOnEnemy".
+    Handle<RescueDamageEffectController> damageEffectController;  ///< Shows each hit on the officer.
+    Handle<Animator> crossHairAnimator;                           ///< Its bool "isOnEnemy".
   };
 
   void Configure(Settings given) { settings = std::move(given); }

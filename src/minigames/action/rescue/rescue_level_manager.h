@@ -29,19 +29,20 @@ class WorldTextPool;
 /// What the rescue's working parts give its root, as they are made (`AddRescueParts`), all of them its
 /// collaborators, which it owns none of.
 struct RescueLevelSettings {
-  std::vector<LevelData> levels;
+  std::vector<LevelData>
+      levels;  ///< The records' levels, one or more, picked in turn by the mission counter.
   /// What the HUD counts down to; the level's bots when not given (the tutorial gives its dummies).
   std::optional<int> enemyTotal;
   /// The practice stand: its win leaves the mission counter, which the levels and the seat puzzle share,
   /// where it stands. Counted as a win of its own single level, it would be clamped to that level's index,
   /// 0, and a player's progress in both games would be lost.
   bool practice = false;
-  Handle<RescueBotPool> botPool;
-  Handle<WorldTextPool> textPool;
-  Handle<RescueUIManager> rescueUI;
-  Handle<RescueSkinController> skinController;
-  Handle<ArsenalController> arsenalController;
-  RescueSkinData currentSkinData;
+  Handle<RescueBotPool> botPool;                ///< Every bot recalled as the level ends.
+  Handle<WorldTextPool> textPool;               ///< Told the chosen gun's kind, and shows the hits.
+  Handle<RescueUIManager> rescueUI;             ///< Told the total at each start.
+  Handle<RescueSkinController> skinController;  ///< Told the chosen gun at each start.
+  Handle<ArsenalController> arsenalController;  ///< Hands the officer the chosen gun.
+  RescueSkinData currentSkinData;               ///< The officer's, handed on at each start.
 };
 
 /// What the scene's looks add to the root after the parts; a test of the rules leaves them out.

@@ -24,32 +24,37 @@ struct ToolButtonView {
 /// What the scene gives the queue: its panels and buttons on the HUD, the camera and the barrier, and the
 /// day's texts, once all are built. Every handle is the scene's; positions are world units along the lane.
 struct BorderCarManagerSettings {
-  // The panels.
-  Handle<Node> infoObj, bottomBtns, searchToolsPanel, dailyQuotaObj;
-  Handle<Node> nothingFoundObj, nothingFoundObjTry, nothingFoundObjClean;
-  Handle<Node> suspectCarObj;
-  Handle<Node> handTutorial1;  ///< At Search.
-  Handle<Node> handTutorial2;  ///< At a tool.
+  // The panels, each hidden until its moment.
+  Handle<Node> infoObj;                                   ///< The car's clues.
+  Handle<Node> bottomBtns;                                ///< Search and Let Go, under the clues.
+  Handle<Node> searchToolsPanel;                          ///< The four search tools, after Search.
+  Handle<Node> dailyQuotaObj;                             ///< Shown as the day's last car has passed.
+  Handle<Node> nothingFoundObj;                           ///< A search in vain; it holds the next two.
+  Handle<Node> nothingFoundObjTry, nothingFoundObjClean;  ///< "Try another tool", or the car is clean.
+  Handle<Node> suspectCarObj;                             ///< The mark of the day's suspect car.
+  Handle<Node> handTutorial1;                             ///< At Search.
+  Handle<Node> handTutorial2;                             ///< At a tool.
 
-  Handle<Node> cam;
-  Handle<DogRotater> dogRotater;
-  Vec3 camCheckPos, camCheckRot;     ///< The camera's pose at the barrier, its rotation in degrees.
+  Handle<Node> cam;                  ///< The level camera's node, which it sets at the barrier.
+  Handle<DogRotater> dogRotater;     ///< The search walk round the car, which a tool starts.
+  Vec3 camCheckPos, camCheckRot;     ///< The camera's pose at the barrier, in its parent's space; degrees.
   Handle<Animator> bariyerAnimator;  ///< "Open" and "Close".
-  Handle<BorderUI> borderUI;
+  Handle<BorderUI> borderUI;         ///< Whose hints and video signs it shows.
 
   // The clues: the slots, and the pools of texts that fill them.
-  std::vector<Handle<Label>> infoTxts;
-  std::vector<Handle<Graphic>> infoImgs;
-  Color positiveColor, negativeColor;
+  std::vector<Handle<Label>> infoTxts;    ///< A clue each; each pool below holds at least as many texts.
+  std::vector<Handle<Graphic>> infoImgs;  ///< Behind each clue, entry for entry, tinted by the clue.
+  Color positiveColor, negativeColor;     ///< The tints of a good clue and a bad one.
   std::vector<int> positiveLocalID, negativeLocalID;  ///< Text ids.
 
   // The cars' way along the lane.
-  float carStartPosZ = -30, carGoPosZ = 40;
-  int carQuota = 3;  ///< Cars a day, 1 or more: a marker for each.
-  Handle<kit::StepMarkers> roadmapManager;
+  float carStartPosZ = -30;                 ///< Where each car comes from, in its parent's space.
+  float carGoPosZ = 40;                     ///< Where a car let go drives off to, in its parent's space.
+  int carQuota = 3;                         ///< Cars a day, 1 or more: a marker for each.
+  Handle<kit::StepMarkers> roadmapManager;  ///< The markers, the passing car's lit.
 
-  ToolButtonView mirrorButton, flashButton, detectorButton, dogButton;
-  Color activeButtonColor, passiveButtonColor;
+  ToolButtonView mirrorButton, flashButton, detectorButton, dogButton;  ///< On the search tools' panel.
+  Color activeButtonColor, passiveButtonColor;  ///< A tool's button while it is there for the car, and used.
 };
 
 /// The day's queue: it sends the cars to the barrier one by one, shows each car's clues, offers Search or Let

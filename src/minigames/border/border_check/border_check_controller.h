@@ -48,17 +48,17 @@ struct CheckStage {
 /// the queue and every day as staged, once the scene has built them. Every handle is the scene's; positions
 /// are in the root's space, rotations in degrees.
 struct BorderCheckSettings {
-  Handle<Camera> cam;
-  Handle<Node> camTra;  ///< The camera's node, which the level moves about.
-  Handle<Camera> levelCamera;
-  Vec3 camStartPoint, camStartRotation;
-  Handle<Node> dogParent;  ///< The officer and the dog of the search walk.
-  std::vector<CheckTool> checkTools;
-  std::vector<BorderCar> borderCars;
-  std::vector<CheckStage> checkStages;  ///< One for each day of the records, in their order.
+  Handle<Camera> cam;                    ///< The level camera, whose field of view each close-up sets.
+  Handle<Node> camTra;                   ///< The camera's node, which the level moves about.
+  Handle<Camera> levelCamera;            ///< The same camera, which the level hands the shell.
+  Vec3 camStartPoint, camStartRotation;  ///< The camera's pose as the level starts.
+  Handle<Node> dogParent;                ///< The officer and the dog of the search walk.
+  std::vector<CheckTool> checkTools;     ///< The opening tools, one of each kind that the days use.
+  std::vector<BorderCar> borderCars;     ///< One car of each body that the queue brings.
+  std::vector<CheckStage> checkStages;   ///< One for each day of the records, in their order.
   /// Whether the driver of harmful goods pulls a knife, by the day.
   std::vector<bool> _resisterPatterns{true, false, true, false, false, true, true, false, false, false};
-  Handle<BorderCarManager> carManager;
+  Handle<BorderCarManager> carManager;  ///< The queue.
 };
 
 /// The border check's root. Cars come to a barrier one by one; the player reads their clues, lets each go or

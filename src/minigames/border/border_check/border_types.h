@@ -57,12 +57,15 @@ struct ToolPose {
 
 /// What a crowbar close-up is tuned by; the defaults are those of any crowbar.
 struct CrowbarSettings {
-  RotateDirection rotateDirection = RotateDirection::y;
+  RotateDirection rotateDirection =
+      RotateDirection::y;           ///< The axis that the bar rocks and the cover turns by.
   Vec2 artisAmountFactors{60, 40};  ///< Only the second divides the swing into the cover's turn.
+  /// The cover is off once its turn reaches this plus `kapakMaxAngleMiktari`, in degrees: from above about
+  /// x, from below about y or z.
   float maxAngleEk = 360;
-  float kanirtmaOriginAngle = 270;
-  float kanirtmaMiktari = 40;  ///< Degrees of swing either side of the origin.
-  float kapakMaxAngleMiktari = -10;
+  float kanirtmaOriginAngle = 270;   ///< Degrees: the bar's angle in the middle of its swing.
+  float kanirtmaMiktari = 40;        ///< Degrees of swing either side of the origin.
+  float kapakMaxAngleMiktari = -10;  ///< Degrees, added to `maxAngleEk`.
 };
 
 /// The goods of a day, and how their hiding place is found and seen.

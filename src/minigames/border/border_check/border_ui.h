@@ -26,27 +26,28 @@ class MalManager;
 /// What the scene gives the verdict: the analysis card and the verdict's buttons on the HUD, the drivers, the
 /// fight's tools and the camera's pose for it, once all are built. Every handle is the scene's.
 struct BorderUISettings {
-  Handle<Node> cam;
+  Handle<Node> cam;            ///< The level camera's node, which it brings to the fight.
   Handle<Node> swipeTutorial;  ///< The walk's hint: hold to walk round the car.
-  Handle<Node> analyzePanel;
-  Handle<Label> foundItemText, foundItemAmountText;
-  Handle<Image> foundItemImg;
-  Handle<Node> endGamePanel;  ///< Release and Arrest.
+  Handle<Node> analyzePanel;   ///< The card that names the goods found, hidden until then.
+  Handle<Label> foundItemText, foundItemAmountText;  ///< On the card: what the goods are, and how many.
+  Handle<Image> foundItemImg;                        ///< On the card: their picture.
+  Handle<Node> endGamePanel;                         ///< Release and Arrest.
   /// The drivers, by the day: each one's animator, knife and the rig that holds the hands cuffed.
   std::vector<Handle<Animator>> mans;
-  std::vector<Handle<Node>> knifes;
-  std::vector<Handle<Rig>> rigs;
-  Handle<Node> kelepce;  ///< The day's driver's handcuffs.
+  std::vector<Handle<Node>> knifes;  ///< Entry for entry with `mans`.
+  std::vector<Handle<Rig>> rigs;     ///< Entry for entry with `mans`.
+  Handle<Node> kelepce;              ///< The day's driver's handcuffs.
   Handle<BorderCarManager> carManager;
-  Handle<BorderCheckController> checkController;
-  Handle<MalManager> malManager;
-  Handle<Node> suspectObj;   ///< The notice that the driver resists.
-  Handle<Node> suspectBtns;  ///< The baton, the taser and the pepper spray.
-  Handle<Node> surrenderObj;
+  Handle<BorderCheckController> checkController;  ///< The root, which judges and ends the level.
+  Handle<MalManager> malManager;                  ///< The collector, which counts the goods for the card.
+  Handle<Node> suspectObj;                        ///< The notice that the driver resists.
+  Handle<Node> suspectBtns;                       ///< The baton, the taser and the pepper spray.
+  Handle<Node> surrenderObj;  ///< The word that the driver is subdued, shown for a second.
+  /// The tools of the fight, each shown and started by its button.
   Handle<BatonManager> batonManager;
   Handle<TazerManager> tazerManager;
   Handle<PepperGasManager> pepperGasManager;
-  std::vector<Handle<Node>> AllArrestStuffs;
+  std::vector<Handle<Node>> AllArrestStuffs;  ///< The tools' nodes, all hidden as the level starts.
   /// The watch-an-ad marks of the paid tools, the fight's and the search's.
   Handle<Node> tazerVidObj, pepperVidObj, dogVidObj, detectorVidObj;
   Vec3 resistCamPos, resistCamRot;  ///< The camera's pose for the fight, its rotation in degrees.

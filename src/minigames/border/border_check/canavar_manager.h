@@ -17,7 +17,7 @@ class CanavarManager final : public BorderStage {
  public:
   /// What the scene gives once it has built the cover on the day's car; every handle is the scene's.
   struct Settings {
-    BorderStageSettings stage;
+    BorderStageSettings stage;           ///< What every kind of close-up shares.
     Handle<Node> kapak;                  ///< The cover.
     Vec3 kapakPos;                       ///< Where it sits, in its parent.
     Handle<Node> tutorial;               ///< The hint to hold the finger down.

@@ -22,29 +22,32 @@ struct DogRotaterSettings {
   Handle<BorderUI> borderUI;  ///< Its swipe hint goes at the walk's end.
   /// Round the car, and the smaller way inside it that carries the camera's look target; both loop.
   Handle<SplinePath> walkPath, innerPath;
-  Handle<Node> camTra;
-  Handle<Camera> cam;
-  Handle<Node> cube;  ///< What the camera looks at.
-  float r2 = 6;       ///< How far behind the walker the camera stays, as a factor of 1 / 3 of the gap.
+  Handle<Node> camTra;  ///< The level camera's node, which follows the walk.
+  Handle<Camera> cam;   ///< The same camera, which puts the dog's mark on the screen.
+  Handle<Node> cube;    ///< What the camera looks at.
+  float r2 = 6;         ///< How far behind the walker the camera stays, as a factor of 1 / 3 of the gap.
 
   // The chosen officer and dog.
   Handle<Animator> policeAnimator;  ///< "is_walking".
   Handle<Animator> dogAnimator;     ///< "is_moving", "to_right", "to_left" and "is_barking".
-  Handle<Node> dog;
-  Handle<Node> dogUnlemPoint;  ///< Where the exclamation mark hangs over the dog.
-  Handle<Node> dogRopePoint;   ///< The collar, where the leash is clipped.
-  Handle<Node> ropeEndPoint, ropeum;
+  Handle<Node> dog;                 ///< Shown for the dog's search only.
+  Handle<Node> dogUnlemPoint;       ///< Where the exclamation mark hangs over the dog.
+  Handle<Node> dogRopePoint;        ///< The collar, where the leash is clipped.
+  Handle<Node> ropeEndPoint;        ///< The leash's end, which the walk clips to the collar.
+  Handle<Node> ropeum;              ///< The leash, shown with the dog.
   // What the officer holds, and how: the mirror or the leash in one hand, the flashlight or the wand in the
   // other, and the head that looks at either.
-  Handle<Node> elAynasi, elFeneri, elRadari;
-  Handle<AimConstraint> kafaRig;
-  Handle<TwoBoneIk> elAynasiRig, fenerRig;
+  Handle<Node> elAynasi, elFeneri, elRadari;  ///< The mirror, the flashlight and the wand.
+  Handle<AimConstraint> kafaRig;              ///< Its two sources: the tool in one hand, or in the other.
+  Handle<TwoBoneIk> elAynasiRig, fenerRig;    ///< The arms that hold the mirror and the flashlight.
   /// Whether the poses below are forced on the chosen officer's tools.
   bool forceRigPosses = false;
+  /// The mirror's local pose, walking right (1) or left (2), for a man or a woman.
   ToolPose direction1, direction2, direction1Woman, direction2Woman;
+  /// The flashlight's arm: the local poses of its target and its hint, by the way the walk goes.
   ToolPose fenerTargetLeft, fenerHintLeft, fenerTargetRight, fenerHintRight;
 
-  Handle<Node> glowOrb;
+  Handle<Node> glowOrb;         ///< The glow at the day's hiding place, shown as the walk nears it.
   Handle<RectTransform> unlem;  ///< On the screen's canvas, whose middle is the screen's.
 };
 

@@ -12,8 +12,8 @@ class KanirtmaManager final : public BorderStage {
  public:
   /// What the scene gives once it has built the cover on the day's car; every handle is the scene's.
   struct Settings {
-    BorderStageSettings stage;
-    Handle<Node> kapak;  ///< The cover, which turns about its frame's x axis at its lower edge.
+    BorderStageSettings stage;  ///< What every kind of close-up shares.
+    Handle<Node> kapak;         ///< The cover, which turns about its frame's x axis at its lower edge.
     /// Where the crowbar and the cover start, in their parents' space; degrees.
     ToolPose cubukStart, kapakStart;
     Handle<Node> tutorial;          ///< The hint to hold the finger down.
@@ -49,10 +49,10 @@ class KanirtmaTool final : public Component {
 
   /// What the stage hands over: its cover and how it is prised.
   struct Job {
-    Handle<Node> kapak;
+    Handle<Node> kapak;  ///< The cover.
     RotateDirection rotateDirection = RotateDirection::y;
-    Vec3 kapakPosToGo;
-    ToolPose cubukStart, kapakStart;
+    Vec3 kapakPosToGo;                ///< Where the cover is set aside once off, in its parent's space.
+    ToolPose cubukStart, kapakStart;  ///< Where the bar and the cover start, in their parents' spaces.
     CrowbarSettings settings;
   };
   void Init(const Job& job, BorderStage& stage, BorderCheckController& controller);

@@ -14,7 +14,7 @@ class KoltukKesme final : public BorderStage {
  public:
   /// What the scene gives once it has built the seat on the day's car; every handle is the scene's.
   struct Settings {
-    BorderStageSettings stage;
+    BorderStageSettings stage;  ///< What every kind of close-up shares.
     /// The cut's hint, its hand, and the hint to pull the cut open.
     Handle<Node> tutorial, tutorialHand, acmaTutorial;
     Handle<SplinePath> seam;  ///< What the blade follows, from the top of the seat down.

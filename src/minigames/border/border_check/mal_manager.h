@@ -23,15 +23,15 @@ struct KararWay {
 /// What the scene gives the collector: the counter and the flying pictures on the HUD, the camera, and the
 /// verdict's way, once all are built.
 struct MalManagerSettings {
-  Handle<Camera> cam;
-  Handle<Node> malCountParent;
-  Handle<Label> malNumberText;
+  Handle<Camera> cam;           ///< The level camera, which flies to the collection and the verdict.
+  Handle<Node> malCountParent;  ///< The counter, shown from the close-up's start.
+  Handle<Label> malNumberText;  ///< The pieces counted in.
   /// Pictures that fly from a piece to the counter, reused in turn; they and the end point share a parent
   /// whose middle is the screen's.
   std::vector<Handle<RectTransform>> malSpritePool;
-  Handle<RectTransform> malSpriteEndPoint;
-  Handle<Node> collectTutorial;
-  Handle<BorderUI> borderUI;
+  Handle<RectTransform> malSpriteEndPoint;  ///< Where they land: the counter.
+  Handle<Node> collectTutorial;             ///< The hint to tap the goods.
+  Handle<BorderUI> borderUI;                ///< Shows the analysis once the goods are in.
   /// The verdict's and the fight's field of view in degrees, which their poses are framed for; the
   /// close-up's own, which differs from day to day, would crop the driver on some days and shrink him on
   /// others.

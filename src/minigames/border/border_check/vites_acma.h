@@ -10,7 +10,7 @@ class VitesAcma final : public BorderStage {
  public:
   /// What the scene gives once it has built the lever on the day's car; every handle is the scene's.
   struct Settings {
-    BorderStageSettings stage;
+    BorderStageSettings stage;  ///< What every kind of close-up shares.
     /// The crowbar, the knob and the gear boot.
     Handle<Node> kanirtmaCubugu, vitesTopuzu, koruk;
     /// Where each starts, in its parent's space; degrees. The knob's rules go by heights of 3.5 to 4.5.

@@ -14,11 +14,11 @@ class JamManager final : public Component, public ILevel {
  public:
   /// What the scene gives the root once, having made the parts, which it owns; the handles are required.
   struct Settings {
-    Handle<Camera> levelCamera;
+    Handle<Camera> levelCamera;                     ///< The one that the level hands the shell.
     Handle<PuzzleLevelManager> puzzleLevelManager;  ///< Shows the layout.
     Handle<LineManager> lineManager;                ///< The queue of its colours.
-    bool isTest = true;
-    int testLevel = 0;  ///< The layout that it plays, from 0.
+    bool isTest = true;  ///< Starts itself as its scene starts, as well as when the loader starts it.
+    int testLevel = 0;   ///< The layout that it plays, from 0.
   };
 
   void Configure(Settings given) { settings = std::move(given); }

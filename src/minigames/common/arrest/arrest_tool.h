@@ -45,7 +45,7 @@ inline constexpr Vec2 kAcrossABox{200, 200};
 struct ArrestToolParts {
   Handle<Node> camTra;    ///< Shaken by a knife hit and by a blow; a node of its own below the camera's rig.
   Handle<Node> tutorial;  ///< The hint; the first touch hides it.
-  Handle<ResisterHitManager> hitManager;
+  Handle<ResisterHitManager> hitManager;  ///< The suspect's side of the fight: his swings and his hits.
   Handle<IArrestHost> host;  ///< Told when the suspect is subdued; none finishes with no one told.
 };
 

@@ -15,9 +15,9 @@ class BatonManager final : public ArrestTool {
   struct Settings {
     Handle<Animator> batonAnimator;  ///< States "hit" and "idle"; its node is what the finger drags.
     std::vector<Handle<ParticleEmitter>> hitEffects;  ///< Used in turn, one a blow: as many as its reactions.
-    HitCoordinate hitCoordinate = HitCoordinate::ZY;
-    DragBox box{-6.84f, 0.31f, -6.35f, 1.15f};  ///< World units, about the suspect.
-    int hitAim = 10;                            ///< Blows that subdue, 1 or more.
+    HitCoordinate hitCoordinate = HitCoordinate::ZY;  ///< The world axis that a sideways drag moves it along.
+    DragBox box{-6.84f, 0.31f, -6.35f, 1.15f};        ///< World units, about the suspect.
+    int hitAim = 10;                                  ///< Blows that subdue, 1 or more.
     /// Whether the subdued suspect turns to face ahead and begs before the host hears, or stays as he stands
     /// for a host that leads him away at once.
     bool begsWhenSubdued = true;

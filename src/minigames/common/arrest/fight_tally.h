@@ -32,8 +32,8 @@ class FightTally final : public Component {
     Handle<Node> plate;                     ///< Hidden while no tool fights.
     std::vector<Handle<Image>> hearts;      ///< As many as the hits that lose the fight.
     Handle<Node> progress;                  ///< The bar and its count; hidden for the taser.
-    Handle<Slider> bar;
-    Handle<Label> count;
+    Handle<Slider> bar;                     ///< From 0 to 1, the `Progress` of the tool in hand.
+    Handle<Label> count;  ///< On the bar: the baton's blows out of its aim, "3/10", or the spray's "30%".
   };
 
   /// Once, before the first frame.

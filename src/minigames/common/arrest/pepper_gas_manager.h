@@ -12,11 +12,11 @@ class PepperGasManager final : public ArrestTool {
  public:
   /// What the scene gives the spray, which it owns, as it builds it; none of it changes as the level runs.
   struct Settings {
-    Handle<Node> sprayTra;                ///< The can, which the finger drags.
-    Handle<ParticleEmitter> sprayEffect;  ///< At its nozzle.
-    HitCoordinate hitCoordinate = HitCoordinate::ZY;
-    DragBox box{-7.19f, 0.333f, -6.04f, 1.6f};  ///< World units, about the suspect.
-    float hitAim = 3;                           ///< Units of spraying that subdue, more than 0.
+    Handle<Node> sprayTra;                            ///< The can, which the finger drags.
+    Handle<ParticleEmitter> sprayEffect;              ///< At its nozzle.
+    HitCoordinate hitCoordinate = HitCoordinate::ZY;  ///< The world axis that a sideways drag moves it along.
+    DragBox box{-7.19f, 0.333f, -6.04f, 1.6f};        ///< World units, about the suspect.
+    float hitAim = 3;                                 ///< Units of spraying that subdue, more than 0.
   };
 
   /// Once, before the first `Init`.

@@ -24,11 +24,13 @@ class SearchingHands : public Component, public ContactListener {
  public:
   /// How the finger moves the hands: bounds about where the search starts, in their parent's space.
   struct DragMovementData {
-    Handle<Node> dragObject;
+    Handle<Node> dragObject;  ///< Required: what the finger drags, the hands' parent.
+    /// How far the finger may take it, in its parent's local units, each way from where it stands as the
+    /// drag begins: x on the axis that horizontal travel drives, y on the other; each min at most its max.
     float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    float interpolationDivider = 1;  ///< Screen units for one local unit.
-    float interpolationSpeed = 1;    ///< Per second.
-    DragMovement::MovementType moveType = DragMovement::MovementType::XY;
+    float interpolationDivider = 1;  ///< Screen units for one local unit; more than 0.
+    float interpolationSpeed = 1;    ///< Rate of easing towards the finger, per second; more than 0.
+    DragMovement::MovementType moveType = DragMovement::MovementType::XY;  ///< The two local axes driven.
   };
 
   /// What the scene gives the search once it has built the hands and the bar, which it owns; none of it
@@ -36,8 +38,8 @@ class SearchingHands : public Component, public ContactListener {
   struct Settings {
     std::array<Handle<Node>, 2> hands;  ///< Left and right, shown and hidden together.
     float fillSpeed = 1;                ///< Of the bar, a second: more than 0.
-    Handle<HandSearchUI> fillBarUI;
-    DragMovementData dragMovementData;
+    Handle<HandSearchUI> fillBarUI;     ///< Required: shown while the hands rest on a hidden thing.
+    DragMovementData dragMovementData;  ///< How the finger drags the hands.
   };
 
   /// Once, before the first `BeginDrag`.
