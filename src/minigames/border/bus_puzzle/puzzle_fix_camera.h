@@ -17,7 +17,7 @@ class Puzzle_Fix_Camera final : public Component {
   };
 
   explicit Puzzle_Fix_Camera(Settings given) : settings(std::move(given)) {}
-  const Settings settings;
+  Settings settings;
 
  private:
   void OnLateUpdate() override;

@@ -19,7 +19,7 @@ class PuzzleGuideToPoint final : public Component {
   };
 
   explicit PuzzleGuideToPoint(Settings given) : settings(std::move(given)) {}
-  const Settings settings;
+  Settings settings;
 
   void CheckCollider();
 };
