@@ -23,10 +23,8 @@ class BusPuzzleRules : public EngineFixture {
     transfer->lineManager = line;
     transfer->puzzleParkManager = park;
     park->puzzleTransferManager = transfer;
-    line->Configure({.puzzlePeoples = Makers(),
-                     .lineHolder = root.AddChild("Queue"),
-                     .puzzleParkManager = park,
-                     .puzzleTransferManager = transfer});
+    line->Configure(
+        {.puzzlePeoples = Makers(), .lineHolder = root.AddChild("Queue"), .puzzleTransferManager = transfer});
     for (const float x : {0.0f, 4.0f}) park->parkAreas.emplace_back(AddBay(x));
   }
 

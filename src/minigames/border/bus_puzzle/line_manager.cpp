@@ -1,6 +1,5 @@
 #include "minigames/border/bus_puzzle/line_manager.h"
 
-#include "engine/scene/scene.h"
 #include "minigames/border/bus_puzzle/puzzle_car.h"
 #include "minigames/border/bus_puzzle/puzzle_transfer_manager.h"
 
@@ -14,8 +13,6 @@ constexpr float kTurnedOff = -270;
 }  // namespace
 
 void LineManager::Init(const std::vector<PeopleColorsAndCounts>& list) {
-  if (!settings.puzzleParkManager)
-    settings.puzzleParkManager = GetNode().GetScene().Top().Find<PuzzleParkManager>(Among::All);
   Spawn(list);
   ShowCount();
 }

@@ -9,7 +9,6 @@
 namespace kestrow::BusPuzzle {
 
 class PuzzleCar;
-class PuzzleParkManager;
 class PuzzleTransferManager;
 
 /// So many people of one colour, in the queue's order from its head.
@@ -23,13 +22,12 @@ struct PeopleColorsAndCounts {
 class LineManager final : public Component {
  public:
   struct Settings {
-    float spaceBetween = 1.1f;
+    float spaceBetween = 1.1f;  ///< Between two places of the queue, in the holder's units; more than 0.
     /// One for each colour, by `PuzzleColor`: makes a person under the holder.
     std::vector<std::function<PuzzleMan&(Node& lineHolder)>> puzzlePeoples;
-    Handle<Node> lineHolder;  ///< The queue's parent.
-    Handle<Label> countText;  ///< People left.
-    Handle<PuzzleParkManager> puzzleParkManager;
-    Handle<PuzzleTransferManager> puzzleTransferManager;
+    Handle<Node> lineHolder;                              ///< The queue's parent.
+    Handle<Label> countText;                              ///< People left.
+    Handle<PuzzleTransferManager> puzzleTransferManager;  ///< Runs the boarding check; given to each person.
   };
 
   void Configure(Settings given) { settings = std::move(given); }

@@ -25,20 +25,21 @@ constexpr float kAwayYaw = 90;
 
 void PuzzleCar::OnStart() {
   // A bus built without its car park finds the scene's, and one that finds none ignores taps.
-  if (!settings.puzzleParkManager) settings.puzzleParkManager = Scenes::Find<PuzzleParkManager>();
+  carPark_ = settings.puzzleParkManager ? settings.puzzleParkManager
+                                        : Handle<PuzzleParkManager>(Scenes::Find<PuzzleParkManager>());
   localPosition = GetNode().LocalPosition();
   localScale = GetNode().LocalScale();
   ShowSeatsLeft();
 }
 
 void PuzzleCar::Tap() {
-  if (Bay() || isCrashed || GoLocalForward || !settings.puzzleParkManager) return;
-  if (!settings.puzzleParkManager->CheckClick()) return;
+  if (Bay() || isCrashed || GoLocalForward || !carPark_) return;
+  if (!carPark_->CheckClick()) return;
   GoesForward();
 }
 
 void PuzzleCar::GoesForward() {
-  parkAreaClass = settings.puzzleParkManager->ParkArea();
+  parkAreaClass = carPark_->ParkArea();
   parkArea = parkAreaClass.target;
   GoLocalForward = true;
 }
@@ -101,7 +102,7 @@ void PuzzleCar::OnTriggerEnter(Collider& other) {
   if (touched.tag == kBayEntryTag) return EnterBay(touched);
   if (touched.tag == kParkStopTag) {
     autoControlled = false;
-    settings.puzzleParkManager->ReachedParkArea(*this);
+    carPark_->ReachedParkArea(*this);
   }
 }
 
@@ -160,7 +161,7 @@ void PuzzleCar::Depart() {
   if (std::exchange(leaving_, true)) return;
   isCrashed = true;
   GiveBayBack();
-  settings.puzzleParkManager->FullCarGoes(*this);
+  carPark_->FullCarGoes(*this);
   if (settings.canvas) settings.canvas->SetActive(false);
 }
 

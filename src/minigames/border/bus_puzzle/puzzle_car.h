@@ -26,16 +26,16 @@ class PuzzleCar final : public Component, public ContactListener, public MouseLi
     int totalStorage = 4;  ///< Seats.
     /// Distance per physics step, out of the car park and along the road.
     float fSpeed = 6;
-    float sensorRange = 2;  ///< How far ahead the bus looks for another.
-    PuzzleColor puzzleColor = PuzzleColor::Blue;
-    Handle<Node> carRoof;  ///< Hidden in the bay, so that the seated people show.
+    float sensorRange = 2;                        ///< How far ahead the bus looks for another.
+    PuzzleColor puzzleColor = PuzzleColor::Blue;  ///< Who boards it: the people of its colour.
+    Handle<Node> carRoof;                         ///< Hidden in the bay, so that the seated people show.
     /// Puts a seated passenger on a seat.
     std::function<void(Node& seat)> passenger;
-    std::vector<Handle<Node>> passengerSeats;  ///< `totalStorage` of them.
-    Handle<Label> countText;                   ///< Seats left.
-    Handle<Node> canvas;                       ///< The counter's display.
-    Vec3 sensorPosition;                       ///< Of the ray's origin, above the bus's own.
-    Handle<PuzzleParkManager> puzzleParkManager;
+    std::vector<Handle<Node>> passengerSeats;     ///< `totalStorage` of them.
+    Handle<Label> countText;                      ///< Seats left.
+    Handle<Node> canvas;                          ///< The counter's display.
+    Vec3 sensorPosition;                          ///< Of the ray's origin, above the bus's own.
+    Handle<PuzzleParkManager> puzzleParkManager;  ///< The bays; the scene's one when none is given.
   };
 
   /// Backing up to its place, in units a second.
@@ -94,8 +94,9 @@ class PuzzleCar final : public Component, public ContactListener, public MouseLi
   BusPuzzle::ParkArea parkAreaClass;
   Handle<Node> parkArea;  ///< The reserved bay's park point.
   std::set<const Object*> colliderObjectUIDs;
-  bool leaving_ = false;  ///< Full, and backing out or driving away.
-  Tween shake_;           ///< From a bus that bumped into it.
+  bool leaving_ = false;               ///< Full, and backing out or driving away.
+  Tween shake_;                        ///< From a bus that bumped into it.
+  Handle<PuzzleParkManager> carPark_;  ///< The settings' car park, or the scene's one from the first frame.
 };
 
 }  // namespace kestrow::BusPuzzle

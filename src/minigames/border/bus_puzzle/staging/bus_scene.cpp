@@ -249,7 +249,6 @@ void BuildBusPuzzleScene(Scene& scene) {
                   .puzzlePeoples = PersonMakers(),
                   .lineHolder = root.AddChild("Queue", kQueue),
                   .countText = hud.count,
-                  .puzzleParkManager = park,
                   .puzzleTransferManager = transfer});
   jam.Configure({.levelCamera = camera, .puzzleLevelManager = levels, .lineManager = line});
   root.Add<BusActing>(BusActing::Settings{.buses = std::move(buses),
