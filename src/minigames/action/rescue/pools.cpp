@@ -112,8 +112,7 @@ void EquipmentPool::OnCreate() {
 }
 
 BotArmorHolder& EquipmentPool::CreatePiece(ArmorPoolData& pool) {
-  Node& parent = pool.instantiateTransform ? *pool.instantiateTransform : GetNode();
-  BotArmorHolder& piece = pool.armorTemplate(parent);
+  BotArmorHolder& piece = pool.armorTemplate(*pool.instantiateTransform);
   piece.Init([this](BotArmorHolder& back) { ReturnEquipmentToPool(back); });
   piece.ResetItem();
   return piece;
@@ -137,7 +136,7 @@ BotArmorHolder* EquipmentPool::GetArmorFromPool(Node& parent, ArmorType type, co
 void EquipmentPool::ReturnEquipmentToPool(BotArmorHolder& piece) {
   ArmorPoolData* pool = PoolOf(piece.settings.armorData.armorType);
   if (!pool) return;
-  piece.GetNode().SetParent(pool->instantiateTransform ? pool->instantiateTransform.Get() : &GetNode());
+  piece.GetNode().SetParent(*pool->instantiateTransform);
   piece.ResetItem();
   pool->armorPool.GiveBack(piece);
 }

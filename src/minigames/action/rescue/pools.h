@@ -75,10 +75,10 @@ class BulletPool final : public Component {
 
 /// Helmets and vests of one type.
 struct ArmorPoolData {
-  std::function<BotArmorHolder&(Node& parent)> armorTemplate;
-  int poolSize = 10;
-  Pool<BotArmorHolder> armorPool;
-  Handle<Node> instantiateTransform;
+  std::function<BotArmorHolder&(Node& parent)> armorTemplate;  ///< Makes one piece under `parent`.
+  int poolSize = 10;               ///< Made before the first frame; the pool grows by one when it runs dry.
+  Pool<BotArmorHolder> armorPool;  ///< The idle pieces.
+  Handle<Node> instantiateTransform;  ///< Required: where the pieces are made, and wait while idle.
 };
 
 class EquipmentPool final : public Component {
@@ -124,10 +124,10 @@ class RescueBotPool final : public Component {
 
 /// The effects of one surface, played in turn: the oldest starts again when all are busy.
 struct ParticlePoolData {
-  std::function<ParticleEmitter&(Node& parent)> particleTemplate;
-  int poolSize = 10;
-  std::vector<Handle<ParticleEmitter>> particlePool;
-  int currentParticle = 0;
+  std::function<ParticleEmitter&(Node& parent)> particleTemplate;  ///< Makes one effect under `parent`.
+  int poolSize = 10;                                  ///< Made before the first frame, never more.
+  std::vector<Handle<ParticleEmitter>> particlePool;  ///< All of them.
+  int currentParticle = 0;                            ///< The next to play.
 };
 
 class VfxPool final : public Component {

@@ -71,6 +71,7 @@ void AddArmour(Node& root, RescueParts& p, const RescueRecords& records, const R
     pool.armorTemplate = [data = records.Armor(type), dress = looks.armour](Node& parent) -> BotArmorHolder& {
       return AddArmourPiece(parent, data, dress);
     };
+    pool.instantiateTransform = p.armour->GetNode();
   }
 }
 
