@@ -49,6 +49,10 @@ void BorderStage::SetAyrilanlar() {
   }
 }
 
+void BorderStage::HideToplamKisimlar() {
+  for (const Handle<Node>& part : StageSettings().toplamKisimlar) part->SetActive(false);
+}
+
 void BorderStage::FlyIn(Vec3 position, Vec3 rotation) {
   const BorderStageSettings& settings = StageSettings();
   Node& camera = *settings.cam;

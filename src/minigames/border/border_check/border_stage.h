@@ -36,6 +36,8 @@ struct BorderStageSettings {
   std::vector<Handle<MalEvent>> mallar;  ///< The goods that it hides, hidden until it opens.
   Handle<MalManager> malManager;         ///< Their collector, the level's.
   Handle<Node> cam;                      ///< The level camera's node.
+  /// Shown for the collection, hidden as it is put away; none of our close-ups has such parts yet.
+  std::vector<Handle<Node>> toplamKisimlar;
   /// The parts that the opening takes off (a knob, a boot, a cover), put back where the scene made them for
   /// every car.
   std::vector<Handle<Node>> ayrilanKisimlar;
@@ -96,6 +98,7 @@ class BorderStage : public Component {
   /// A piece's tilt as it is shown, for the kinds that tip them.
   virtual void TiltPiece(Node&) {}
   void OnDisable() override { CloseKisimim(); }
+  void HideToplamKisimlar();
   /// Flies the camera to the close-up's pose, in the camera's parent's space, by the settings' `wayIn`: it
   /// keeps the place in view as it comes and turns into the pose's own view as it arrives, then `Arrived`.
   void FlyIn(Vec3 position, Vec3 rotation);

@@ -30,6 +30,7 @@ class CanavarManager final : public BorderStage {
   Settings settings;
   const BorderStageSettings& StageSettings() const override { return settings.stage; }
 
+  void CloseKisimim() override { HideToplamKisimlar(); }
   Node* Tutorial() const override { return settings.tutorial.Get(); }
 
  private:

@@ -26,6 +26,7 @@ class KanirtmaManager final : public BorderStage {
   Settings settings;
   const BorderStageSettings& StageSettings() const override { return settings.stage; }
 
+  void CloseKisimim() override { HideToplamKisimlar(); }
   Node* Tutorial() const override { return settings.tutorial.Get(); }
 
  private:

@@ -59,6 +59,7 @@ void KoltukKesme::CloseKisimim() {
   }
   if (settings.koltukMeshAnimator) settings.koltukMeshAnimator->SetEnabled(false);
   if (settings.koltukMesh) settings.koltukMesh->SetWeight(0, 0);
+  HideToplamKisimlar();
 }
 
 void KoltukKesme::OnUpdate() {
