@@ -20,10 +20,21 @@ const Vec3 kBikeBlueBeacon{0.16f, 1.16f, -0.86f};
 // The bars rise on a riser towards the rider, in the steering head's raked space.
 constexpr float kBarsUp = 0.38f, kBarsBack = 0.12f, kBarsHalf = 0.36f;
 
-void BikeWheel(Model& m) {
-  m.Torus(kBikeWheelRadius - kBikeTyre, kBikeTyre, kRubber).Turn(0, 0, 90);
-  m.Cylinder(kBikeWheelRadius - kBikeTyre, 0.05f, kSilver).Turn(0, 0, 90).Round(0.02f);
-  m.Cylinder(0.09f, 0.16f, kSteel).Turn(0, 0, 90);
+// The plain finish's curves: what is left of the detail, and the sides round a wheel's axle. A chase sees the
+// wheels edge on from behind, where the tyre's own round is its outline and keeps its sides, and their round
+// about the axle only as the bike leans.
+constexpr float kPlainDetail = 0.6f;
+constexpr int kPlainWheelSides = 14, kPlainHubSides = 8;
+
+void BikeWheel(Model& m, Finish finish) {
+  const bool fine = finish == Finish::Fine;
+  Model& tyre = m.Torus(kBikeWheelRadius - kBikeTyre, kBikeTyre, kRubber).Turn(0, 0, 90);
+  Model& disc = m.Cylinder(kBikeWheelRadius - kBikeTyre, 0.05f, kSilver).Turn(0, 0, 90).Round(0.02f);
+  Model& hub = m.Cylinder(0.09f, 0.16f, kSteel).Turn(0, 0, 90);
+  if (fine) return;
+  tyre.Sides(kPlainWheelSides);
+  disc.Sides(kPlainWheelSides).Round(0);
+  hub.Sides(kPlainHubSides);
 }
 
 /// Tank, seat, engine, exhaust and the rear swing arm, round the origin between the wheels.
@@ -65,7 +76,15 @@ void BikeSteeringHead(Model& m, const MotorbikeOptions& o) {
 }
 
 std::string BikeKeyOf(const char* part, const MotorbikeOptions& o) {
-  return fmt::format("Motorbike{}{}{}", part, o.police ? "Police" : "", Hex(o.paint));
+  return fmt::format("Motorbike{}{}{}{}", part, o.police ? "Police" : "", Hex(o.paint),
+                     o.finish == Finish::Fine ? "" : " plain");
+}
+
+/// The plain finish coarsens every curve that is not given its sides.
+ModelFunction Finished(const MotorbikeOptions& o, std::function<void(Model&, const MotorbikeOptions&)> make) {
+  return [o, make = std::move(make)](Model& m) {
+    make(m.Detail(o.finish == Finish::Fine ? 1 : kPlainDetail), o);
+  };
 }
 
 }  // namespace
@@ -73,16 +92,18 @@ std::string BikeKeyOf(const char* part, const MotorbikeOptions& o) {
 Motorbike AddMotorbike(Node& lean, const MotorbikeOptions& options) {
   Node& frame = lean.AddChild("Frame");
   Node& handlebar = lean.AddChild("Handlebar", {.position = kSteeringHead, .euler = {kRake, 0, 0}});
-  Node& frameModel = AddModel(frame, BikeKeyOf("Frame", options), [&](Model& m) { BikeFrame(m, options); });
-  AddModel(handlebar, BikeKeyOf("Head", options), [&](Model& m) { BikeSteeringHead(m, options); });
+  Node& frameModel = AddModel(frame, BikeKeyOf("Frame", options), Finished(options, BikeFrame));
+  AddModel(handlebar, BikeKeyOf("Head", options), Finished(options, BikeSteeringHead));
 
+  const std::string wheelKey = options.finish == Finish::Fine ? "MotorbikeWheel" : "MotorbikeWheel plain";
+  const auto wheel = [finish = options.finish](Model& m) { BikeWheel(m, finish); };
   Node& rearWheel = frame.AddChild("RearWheel", {.position = {0, kBikeWheelRadius, kBikeRearZ}});
-  AddModel(rearWheel, "MotorbikeWheel", BikeWheel);
+  AddModel(rearWheel, wheelKey, wheel);
   // Upright again below the raked fork.
   Node& frontWheel =
       handlebar.AddChild("FrontAxle", {.position = {0, -kBikeFork, 0}, .euler = {-kRake, 0, 0}})
           .AddChild("FrontWheel");
-  AddModel(frontWheel, "MotorbikeWheel", BikeWheel);
+  AddModel(frontWheel, wheelKey, wheel);
 
   Beacons* beacons = nullptr;
   if (options.police) {

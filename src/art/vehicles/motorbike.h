@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/model/palette.h"
+#include "art/vehicles/blueprint.h"
 #include "engine/scene/node.h"
 
 /// A motorbike about 2.1 long and 1.2 high, facing +z with its wheels on y = 0. It is two meshes: the frame
@@ -13,6 +14,9 @@ class Beacons;
 struct MotorbikeOptions {
   Color paint = palette::kRed;
   bool police = false;  ///< White and navy, with a light bar behind the seat.
+  /// Fine for pictures and close-ups; plain for a bike that fills no more than some 300 pixels of the screen,
+  /// as the chase shows it.
+  Finish finish = Finish::Fine;
 };
 
 struct Motorbike {

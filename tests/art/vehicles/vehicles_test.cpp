@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "art/vehicles/motorbike.h"
 #include "art/vehicles/tank.h"
 #include "engine/frame/time.h"
 #include "engine/render/paint/world_list.h"
@@ -199,6 +200,28 @@ TEST_F(Vehicles, APlainTankHasTheFineOnesPartsInFarFewerTriangles) {
   EXPECT_THAT(plain.GetVehicle().LocalBounds().Size(), IsNear(fine.GetVehicle().LocalBounds().Size(), 0.1f));
   EXPECT_THAT(plain.Muzzle().Position(), IsNear(fine.Muzzle().Position()));
   EXPECT_LT(trianglesOf(plain), trianglesOf(fine) * 0.7f);
+}
+
+TEST_F(Vehicles, APlainMotorbikeIsTheFineOneInFarFewerTrianglesWithItsSlotsAndSize) {
+  // Frame, steering head and the two wheels.
+  const auto meshesOf = [](const Motorbike& bike) {
+    std::vector<const Mesh*> meshes;
+    for (Node* part : {&bike.frame, &bike.handlebar, &bike.frontWheel, &bike.rearWheel})
+      meshes.push_back(part->FindAll<MeshRenderer>().at(0)->mesh.get());
+    return meshes;
+  };
+  for (const bool police : {false, true}) {
+    SCOPED_TRACE(police);
+    const auto fine = meshesOf(AddMotorbike(root.AddChild("Fine"), {.police = police}));
+    const auto plain =
+        meshesOf(AddMotorbike(root.AddChild("Plain"), {.police = police, .finish = Finish::Plain}));
+    for (std::size_t part = 0; part < fine.size(); ++part) {
+      SCOPED_TRACE(part);
+      EXPECT_EQ(plain[part]->Slots(), fine[part]->Slots());
+      EXPECT_THAT(plain[part]->ComputeBounds().Size(), IsNear(fine[part]->ComputeBounds().Size(), 0.02f));
+      EXPECT_LT(plain[part]->triangles.size(), fine[part]->triangles.size() * 0.75f);
+    }
+  }
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ Node& BuildSuspectTag(Node& bike) {
 MotoPathFollower& BuildSuspectBike(MotoLevelManager& level, const MotoRecords& records, BikeParts& parts) {
   Node& root = level.GetNode().AddChild("SuspectBike");
   Node& lean = root.AddChild("Lean");
-  const Motorbike bike = AddMotorbike(lean, {.paint = palette::kPurple});
+  const Motorbike bike = AddMotorbike(lean, {.paint = palette::kPurple, .finish = Finish::Plain});
   Collider& wreck = AddHull(root, tags::kEnemyCar, kSuspectLayer);
   AddMotor(root);
   SpinWheels(root, bike);
@@ -170,7 +170,7 @@ PlayerMotoController& BuildPoliceBike(MotoLevelManager& level, const MotoRecords
   Node& root = level.GetNode().AddChild("PoliceBike");
   Node& carrier = root.AddChild("Carrier");
   Node& lean = carrier.AddChild("Lean");  // First, for the finale, which straightens it.
-  const Motorbike bike = AddMotorbike(lean, {.police = true});
+  const Motorbike bike = AddMotorbike(lean, {.police = true, .finish = Finish::Plain});
   bike.beacons->SetEnabled(true);
   Collider& wreck = AddHull(carrier, tags::kPlayer, 0);
   AddMotor(root);
