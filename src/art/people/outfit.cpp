@@ -116,6 +116,12 @@ Outfit Outfit::SeenSmall() const {
   return outfit;
 }
 
+Outfit Outfit::SeenMidway() const {
+  Outfit outfit = Variant(*this, "midway");
+  outfit.fineness = 0.75f;
+  return outfit;
+}
+
 Outfit ReadOutfit(std::string id, const Record& record) {
   const bool female = record["female"].Bool(false);
   const Color top = palette::Read(record["top"]), shoes = palette::Read(record["shoes"]);

@@ -64,6 +64,9 @@ struct Outfit {
   Outfit Without(std::string_view garmentName) const;
   /// The same person in about half the triangles, for one who is no taller than a tenth of the screen.
   Outfit SeenSmall() const;
+  /// In about two thirds of them, for one who is never seen taller than a third of the screen, as a rider
+  /// that a chase follows; still drawn from the small one further off.
+  Outfit SeenMidway() const;
 };
 
 /// docs/art.md lists the fields.

@@ -182,13 +182,23 @@ TEST(PortraitTest, OnlyAKeptPortraitOutlivesWhoeverShowsIt) {
   EXPECT_TRUE(once.expired());
 }
 
-TEST(OutfitTest, SomebodySeenSmallKeepsTheirSizeInFarFewerTriangles) {
+TEST(OutfitTest, SomebodySeenSmallOrMidwayKeepsTheirSizeInFewerTriangles) {
+  struct Cut {
+    Outfit (Outfit::*seen)() const;
+    double mostShare;
+  };
   for (const Outfit& outfit : Civilians()) {
-    const SharedMesh full = BodyMesh(outfit), small = BodyMesh(outfit.SeenSmall());
-    EXPECT_LT(small->triangles.size(), full->triangles.size() * 0.55) << outfit.id;
-    EXPECT_LT(Distance(small->ComputeBounds().Size(), full->ComputeBounds().Size()), 0.1f) << outfit.id;
-    EXPECT_EQ(small->Slots(), full->Slots()) << outfit.id;
-    EXPECT_EQ(small->bindPoses, full->bindPoses) << outfit.id;
+    const SharedMesh full = BodyMesh(outfit);
+    std::size_t coarser = full->triangles.size();
+    for (const Cut cut : {Cut{&Outfit::SeenMidway, 0.8}, Cut{&Outfit::SeenSmall, 0.55}}) {
+      const SharedMesh seen = BodyMesh((outfit.*cut.seen)());
+      EXPECT_LT(seen->triangles.size(), full->triangles.size() * cut.mostShare) << outfit.id;
+      EXPECT_LT(seen->triangles.size(), coarser) << outfit.id;
+      EXPECT_LT(Distance(seen->ComputeBounds().Size(), full->ComputeBounds().Size()), 0.1f) << outfit.id;
+      EXPECT_EQ(seen->Slots(), full->Slots()) << outfit.id;
+      EXPECT_EQ(seen->bindPoses, full->bindPoses) << outfit.id;
+      coarser = seen->triangles.size();
+    }
   }
 }
 

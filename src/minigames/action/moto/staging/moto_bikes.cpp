@@ -192,6 +192,9 @@ PlayerMotoController& BuildPoliceBike(MotoLevelManager& level, const MotoRecords
     Figure& figure =
         officer == ChosenOfficer(kOfficerCount) ? AddPlayerOfficer(seat) : AddOfficer(seat, officer);
     figure.GetNode().SetLocalPosition(kRiderOnSeat);
+    // The chase keeps him some 9 m ahead of the camera, a fifth of the screen's height; the suspect is
+    // seen nearer as he is caught, with a strap across his jacket that a coarser body shows through.
+    figure.Wear(figure.GetOutfit().SeenMidway());
     SeatRider(figure, bikeRig);
     return RiderOf(figure);
   });
