@@ -22,8 +22,6 @@ class CarCopsLevelController final : public Component, public ILevelItem {
     CarCops::CarCopsDataSO levelData;  ///< The case's record: the card's words and what the checks find.
     bool isCriminal = false;           ///< Decides the end, whatever the checks found.
     Sprite characterFace;              ///< The card's photo, of `levelData.characterFace`.
-    /// Where the driver's right hand rests, for a prop that a case puts in it; optional.
-    Handle<Node> rightHandRef;
   };
 
   /// Once, before the first frame.

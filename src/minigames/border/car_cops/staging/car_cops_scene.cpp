@@ -110,10 +110,7 @@ CarCopsLevelController& BuildCase(Node& root, int index, const CarCopsCase& each
                            : Pose{.position = {0.45f, 0.3f, bounds.min.z}, .euler = {0, 180, 0}};
   AddEffect(vehicle.Body(), Effect::Smoke, exhaust, EffectStart::OnEnable).GetNode().name = "Exhaust";
   const Driver driver = AddDriver(vehicle.DriverSeat(), each.driver);
-  level.Configure({.levelData = each.levelData,
-                   .isCriminal = each.isCriminal,
-                   .characterFace = face,
-                   .rightHandRef = driver.figure.Point(Attachment::RightHand)});
+  level.Configure({.levelData = each.levelData, .isCriminal = each.isCriminal, .characterFace = face});
 
   auto& car = carNode.Add<CarCopsCarController>();
   auto& carAnimator = carNode.Add<Animator>(CarGraph());
