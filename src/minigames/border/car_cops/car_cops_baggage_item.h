@@ -19,9 +19,9 @@ class CarCopsBaggageItem final : public Component, public ILevelItem, public Mou
   struct Settings {
     std::vector<Handle<MeshRenderer>> myOutlines;  ///< Outlined while it waits to be tapped.
     float jumpPower = 1;                           ///< Height of the hop.
-    float jumpDuration = 0.6f;
-    Vec3 movePosLeft, movePosRight;  ///< Where it may land, in its parent's space.
-    Handle<Collider> myCollider;     ///< Its own when unset.
+    float jumpDuration = 0.6f;                     ///< Seconds of the hop.
+    Vec3 movePosLeft, movePosRight;                ///< Where it may land, in its parent's space.
+    Handle<Collider> myCollider;                   ///< Its own when unset.
   };
 
   void Configure(Settings given) { settings = std::move(given); }

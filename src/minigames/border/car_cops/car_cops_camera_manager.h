@@ -27,15 +27,15 @@ class CarCopsCameraManager final : public Component, public ILevelItem {
   };
 
   struct Settings {
-    float travelMult = 4;  ///< The share of the way to its target that the camera takes a second.
-    Handle<Node> lookTarget;
+    float travelMult = 4;     ///< The share of the way to its target that the camera takes a second.
+    Handle<Node> lookTarget;  ///< What the camera turns to, which slides between the three points.
     Handle<SplinePath> path;  ///< Along the car, from the plate to the trunk.
-    Handle<CarCopsUIManager> copsUIManager;
-    Handle<RectTransform> idCardPlacerRect;  ///< The ID card's holder.
-    Vec2 idCardBackPos;                      ///< Where the holder goes at the trunk, out of its way.
-    Handle<CarCopsGameManager> carCopsGameManager;
-    PositionRotationValues camMovePos;       ///< After the walk, in the world.
-    PositionRotationValues camArrestPosRot;  ///< For the arrest, in the world.
+    Handle<CarCopsUIManager> copsUIManager;         ///< Whose slider it follows and snaps.
+    Handle<RectTransform> idCardPlacerRect;         ///< The ID card's holder.
+    Vec2 idCardBackPos;                             ///< Where the holder goes at the trunk, out of its way.
+    Handle<CarCopsGameManager> carCopsGameManager;  ///< Which case is played, for its car's trunk.
+    PositionRotationValues camMovePos;              ///< After the walk, in the world.
+    PositionRotationValues camArrestPosRot;         ///< For the arrest, in the world.
     /// A position of the arrest's camera for an officer who stands otherwise.
     std::vector<ArrestPositionOverride> arrestPositionOverrides;
     Vec3 frontPoint, midPoint, backPoint;  ///< What the camera looks at: the plate, the driver, the trunk.

@@ -28,12 +28,13 @@ class CarCopsCarController final : public Component, public ILevelItem {
     Handle<Animator> myAnimator;
     PositionRotationValues carMovementPoint;  ///< In front of the camera, in the world.
     float movementTime = 3;                   ///< Seconds of the drive up.
-    Handle<CarCopsUIManager> carUIManager;
+    Handle<CarCopsUIManager>
+        carUIManager;  ///< Shows the driver's bubble, and counts and shows the trunk's check.
     PositionRotationValues charArrestPosRot;  ///< The driver's, in the world, when handcuffed.
     Handle<Node> handCuffs;                   ///< On the driver's wrists.
     Handle<Node> baggageDoorTr;               ///< The trunk's lid, hinged at its front edge.
     PositionRotationValues baggageDoorClosedPosRot, baggageDoorOpenPosRot;  ///< Local.
-    std::vector<Handle<CarCopsBaggageItem>> baggageItems;
+    std::vector<Handle<CarCopsBaggageItem>> baggageItems;                   ///< In the trunk; may be none.
   };
 
   static constexpr float kCardAfterArrival = 1;

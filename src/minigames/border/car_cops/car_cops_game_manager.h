@@ -25,9 +25,9 @@ class CarCopsUIManager;
 class CarCopsGameManager final : public Component, public ILevel {
  public:
   struct Settings {
-    Handle<Camera> levelCamera;
-    Handle<CarCopsCameraManager> carCopsCameraManager;
-    Handle<CarCopsUIManager> uiManager;
+    Handle<Camera> levelCamera;                         ///< For the shell.
+    Handle<CarCopsCameraManager> carCopsCameraManager;  ///< Sent to the car after the walk.
+    Handle<CarCopsUIManager> uiManager;                 ///< Started and reset with the level.
     /// By character id; each has the states of `idleID`, `walkID` and `arrestID`, and a hidden "Handcuffs"
     /// somewhere below it. Staging builds the chosen character's alone; an id without one plays the first.
     std::map<int, Handle<Animator>> polices;

@@ -35,18 +35,20 @@ enum Hint { kTapToStart, kCheckPhoto, kCheckPlate, kSwipeToPlate, kSwipeToTrunk,
 class CarCopsUIManager final : public Component, public ILevelItem {
  public:
   struct Settings {
-    Handle<CarCopsGameManager> gameManager;
-    Handle<CarCopsCameraManager> cameraManager;
-    Handle<Node> sliderObject;
-    Handle<Slider> moveSlider;  ///< 0 to 1.
-    IdCardLayout IdCard, fakeIdCard;
-    Handle<Node> talkObject;  ///< The speech bubble.
-    Handle<Label> speechBubble;
-    Handle<Node> arrestSelectionsObject;
-    Handle<Button> arrestButton, letGoButton;
-    std::array<Handle<Node>, kHintCount> tutorials;
-    Handle<Node> checkCorrect, checkWrong;  ///< The trunk's result.
-    Handle<Label> checkCorrectText, checkWrongText;
+    Handle<CarCopsGameManager> gameManager;      ///< Whose case it shows; told of the first tap.
+    Handle<CarCopsCameraManager> cameraManager;  ///< Sent to the arrest's view.
+    Handle<Node> sliderObject;                   ///< The slider's strip, hidden until the card.
+    Handle<Slider> moveSlider;                   ///< 0 to 1.
+    IdCardLayout IdCard, fakeIdCard;             ///< The usual layout, and the one of the fake card's case.
+    Handle<Node> talkObject;                     ///< The speech bubble.
+    Handle<Label> speechBubble;                  ///< The driver's line in it.
+    Handle<Node> arrestSelectionsObject;         ///< The decisions, shown after the last check,
+    Handle<Button> arrestButton, letGoButton;    ///< which are these.
+    std::array<Handle<Node>, kHintCount> tutorials;  ///< By `Hint`.
+    Handle<Node> checkCorrect, checkWrong;           ///< The trunk's result.
+    Handle<Label> checkCorrectText, checkWrongText;  ///< Both read the text of `checkID`.
+    /// Text ids of the cards' own words: the heading, the name's and the plate's labels, the trunk's result,
+    /// and a check's result either way.
     int driverLicenseID = 0, nameID = 0, plateID = 0, checkID = 0, matchID = 0, unmatchID = 0;
   };
 

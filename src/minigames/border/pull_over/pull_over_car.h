@@ -21,7 +21,7 @@ class PullOverSpeedIndicator final : public Component {
  public:
   /// What its builder gives the badge once it has made it, which it owns; all required.
   struct Settings {
-    Handle<Label> speedText;
+    Handle<Label> speedText;       ///< The speed, a plain number.
     Handle<Graphic> countDownImg;  ///< The ring, by its fill.
     Handle<Graphic> speedImage;    ///< Behind the number, in the speed's colour.
   };
@@ -50,9 +50,9 @@ struct PullOverCarSettings {
   PositionRotationHolder camPosition;     ///< The window camera's pose, in the car's space.
   Handle<Vehicle> vehicle;                ///< Its wheels, its outline, its window and its seat.
   Handle<ParticleEmitter> smokeParticle;  ///< At the window, for a drugged driver who smokes; may be null.
-  Handle<PullOverSpeedIndicator> indicator;
-  Handle<PullOverUIController> uiController;
-  Handle<Node> driverSeatTransform;
+  Handle<PullOverSpeedIndicator> indicator;   ///< Its speed badge, over its roof.
+  Handle<PullOverUIController> uiController;  ///< Whose Pull Over buttons grey while the speed is unread.
+  Handle<Node> driverSeatTransform;           ///< Where the driver sits, once the car is pulled over.
   /// The road's, which queues it again at the end of a pass; the controller on the car's parent when null.
   Handle<PullOverCarController> carController;
 };

@@ -35,25 +35,25 @@ enum class CurrentProcedure { None, DizzyMeter, HandSearching };
 /// drives. The scene builds and owns all of it; poses are local to their parents, and the road's ground lies
 /// near y -1.5.
 struct PullOverSettings {
-  Handle<PullOverSpikeController> spikeController;
-  std::array<Handle<Node>, 2> handcuffs;  ///< Left and right.
-  Handle<Node> handcuffParent;
+  Handle<PullOverSpikeController> spikeController;  ///< The strip across the road.
+  std::array<Handle<Node>, 2> handcuffs;            ///< Left and right.
+  Handle<Node> handcuffParent;  ///< Where the cuffs go back to, hidden, as each stop starts.
   /// The roadside view, the window, the search, and one more that only the zoom looks at.
   std::vector<Handle<Camera>> cams;
   Handle<Node> stageCam;                                ///< The roadside camera's own node.
   std::array<PositionRotationHolder, 3> camTransforms;  ///< The rests of cams 0 to 2.
-  Handle<Node> policeCar;
-  std::vector<Handle<Node>> policeCars;       ///< One for each car the player may drive.
-  PositionRotationHolder policeCarTransform;  ///< The police car's rest: world position, local turn.
-  Handle<HandSearch::HandDragSearch> dragSearch;
-  Handle<RoleDistributor> roleController;
-  Handle<PullOverDialogController> dialogController;
-  Handle<PullOverCarController> carController;
-  Handle<PullOverUIController> UIController;
-  Handle<PullOverRayController> rayController;
-  Handle<PullOverDizzyMeter> dizzyMeterController;
-  Handle<AirPlaneFlight> PlaneFlight;
-  Handle<PullOverSlipController> _slipController;
+  Handle<Node> policeCar;                               ///< The one that pulls in behind a stopped car.
+  std::vector<Handle<Node>> policeCars;                 ///< One for each car the player may drive.
+  PositionRotationHolder policeCarTransform;          ///< The police car's rest: world position, local turn.
+  Handle<HandSearch::HandDragSearch> dragSearch;      ///< The driver's search.
+  Handle<RoleDistributor> roleController;             ///< Draws who drives each car.
+  Handle<PullOverDialogController> dialogController;  ///< The driver's and the officer's lines.
+  Handle<PullOverCarController> carController;        ///< The road's cars.
+  Handle<PullOverUIController> UIController;          ///< The buttons.
+  Handle<PullOverRayController> rayController;        ///< The radar on the road.
+  Handle<PullOverDizzyMeter> dizzyMeterController;    ///< The breath test.
+  Handle<AirPlaneFlight> PlaneFlight;                 ///< The planes overhead.
+  Handle<PullOverSlipController> _slipController;     ///< The ticket printer.
   /// Seconds: [0] the driver's line after the window opens, [1] unused, [2] + [3] the line to the decisions.
   std::array<float, 4> talkingBubbleDelayTimings{1.2f, 2, 1.2f, 0.8f};
 };

@@ -30,10 +30,10 @@ class PullOverRayController final : public Component {
     /// How the finger steers the aim point across its local x and y: the bounds, the screen units for one
     /// local unit and how fast the aim follows, a second. The creep is the radar's own.
     DragMovement::Options inputs;
-    PatrolRayParameters rayParameters;
-    Handle<Node> moveCube;     ///< The aim point.
-    Handle<Node> radarObject;  ///< Turns to the aim point.
-    Handle<Node> tutohand;     ///< The hint, which goes as the finger first reads a car.
+    PatrolRayParameters rayParameters;  ///< The beam's three lines, each drawn from its start.
+    Handle<Node> moveCube;              ///< The aim point.
+    Handle<Node> radarObject;           ///< Turns to the aim point.
+    Handle<Node> tutohand;              ///< The hint, which goes as the finger first reads a car.
   };
 
   void Configure(Settings given) { settings = std::move(given); }

@@ -11,11 +11,11 @@ class PullOverSpikeController final : public Component {
  public:
   /// The strip's parts, which the scene makes and owns and gives once, as it makes it; all are required.
   struct Settings {
-    Handle<Node> spikeTransform;      ///< The strip, which unrolls along its local x,
-    Vec3 spikeOffScale{0.05f, 1, 1};  ///< rolled up,
-    float spikeOnScale = 1;           ///< to this scale of x.
-    Handle<ParticleEmitter> tireParticle;
-    Handle<Collider> spikeCollider;  ///< On while the strip is out.
+    Handle<Node> spikeTransform;           ///< The strip, which unrolls along its local x,
+    Vec3 spikeOffScale{0.05f, 1, 1};       ///< rolled up,
+    float spikeOnScale = 1;                ///< to this scale of x.
+    Handle<ParticleEmitter> tireParticle;  ///< Bursts where a car's tyres meet the strip.
+    Handle<Collider> spikeCollider;        ///< On while the strip is out.
   };
 
   explicit PullOverSpikeController(Settings given) : settings(std::move(given)) {}

@@ -32,9 +32,9 @@ struct PullOverScreen {
 
 /// What the scene gives the buttons' controller, once, after the level's root and its road exist.
 struct PullOverUISettings {
-  Handle<PullOverManager> pullOverManager;
-  Handle<PullOverCarController> pullOverCarController;
-  PullOverScreen screen;
+  Handle<PullOverManager> pullOverManager;              ///< Hears the buttons' decisions.
+  Handle<PullOverCarController> pullOverCarController;  ///< Stands still while a spike's ad plays.
+  PullOverScreen screen;                                ///< The buttons and panels, which it shows and hides.
 };
 
 /// The pull-over's buttons: Pull Over and the spike on the road; at the window the ticket, the breath test,

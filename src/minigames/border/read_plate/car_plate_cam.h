@@ -10,6 +10,7 @@ namespace kestrow::CarPlateCheck {
 class CarPlateCamController final : public Component, public ILevelItem {
  public:
   struct Settings {
+    /// From the car's body to the camera, in the world: speeding, cruising, pulling over and chasing.
     Vec3 maxSpeedOffset, minSpeedOffset, carPulloverOffset, carChaseOffset;
     Handle<Node> carTransform;  ///< The police car's body, which the offsets are from, in the world.
     float followSpeed = 4;      ///< A fraction a second of the way to the offset.

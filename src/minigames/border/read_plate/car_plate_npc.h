@@ -21,13 +21,13 @@ class CarPlateSearchManager;
 class CarPlateSelectableNpc final : public Component, public ILevelItem {
  public:
   struct Settings {
-    float arrestPos = 6.25f;  ///< World x of the arrest spot, which the body stands two forward of.
-    Handle<Node> handCuffs;
+    float arrestPos = 6.25f;     ///< World x of the arrest spot, which the body stands two forward of.
+    Handle<Node> handCuffs;      ///< On the body, hidden until the arrest.
     Handle<Animator> mAnimator;  ///< "Idle", a silent first state on layer 1, "A_L_Talk" there, and the
                                  ///< capture officer's move names.
     Handle<Rig> mRig;            ///< Its first child holds the head's aim.
-    Handle<CarPlateSearchManager> searchManager;
-    std::optional<WantedPersonEnum> wantedPersonID;
+    Handle<CarPlateSearchManager> searchManager;     ///< Picks the capture officer's move, and brings him.
+    std::optional<WantedPersonEnum> wantedPersonID;  ///< On the wanted board; none for most drivers.
   };
   static constexpr const char* kQuietLayer = "Quiet";
   static constexpr const char* kTalkState = "A_L_Talk";

@@ -23,19 +23,21 @@ class UICarIDController;
 class CarPlatePoliceCarController final : public Component, public ILevelItem {
  public:
   struct Settings {
+    // The level's parts that it tells of the chase, the talk and the decisions.
     Handle<CarPlateUIControlller> carPlateUIControlller;
     Handle<CarPlateLevelManager> levelManager;
     Handle<UICarIDController> uICarIDController;
     Handle<CarPlateCamController> carPlateCamController;
     Handle<RaycastCarSelection> raycastCarSelection;
     Handle<CarPlacementSystemManager> carPlacement;
+
     Handle<Node> speedParticle;            ///< Shown while speeding.
     Handle<Node> hitParticle;              ///< Plays as it is shown.
     std::vector<Handle<Node>> playerCars;  ///< One for each police car of the shop.
     float maxSpeed = 17;                   ///< With the pedal down and on a chase.
     float minSpeed = 9;          ///< Cruising: the traffic's speed, so that a car close ahead stays so.
     Handle<Node> carTurnParent;  ///< The body, which slides between the lanes and turns.
-    LaneTurn turn;
+    LaneTurn turn;               ///< How the body slides and turns to its lane's point.
     /// A point in each lane ahead of the body, children of the car; 1 is the middle lane.
     std::vector<Handle<Node>> roadPoints;
     float turnRayD = 9;             ///< How far ahead the dodge looks.

@@ -43,10 +43,10 @@ class RoadCollisionRePlacement final : public Component, public ContactListener 
 class CarPlacementSystemManager final : public Component, public ILevelItem {
  public:
   struct Settings {
-    std::vector<Handle<SelectableCar>> selectableCars;  ///< More than a variant has drivers.
-    float randomTimerMin = 2.5f, randomTimerMax = 4.5f;
-    float carStartForwardStep = 26;
-    float carStepAmountMin = 14, carStepAmountMax = 22;
+    std::vector<Handle<SelectableCar>> selectableCars;   ///< More than a variant has drivers.
+    float randomTimerMin = 2.5f, randomTimerMax = 4.5f;  ///< Seconds between two releases.
+    float carStartForwardStep = 26;  ///< How far ahead of the police car the first car is released.
+    float carStepAmountMin = 14, carStepAmountMax = 22;  ///< How much further ahead each next one is.
   };
 
   explicit CarPlacementSystemManager(Settings given) : settings(std::move(given)) {}

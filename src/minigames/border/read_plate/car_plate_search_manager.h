@@ -23,12 +23,12 @@ class CarPlateSearchManager final : public Component, public ILevel {
   struct Settings {
     /// Every part of the level, started in this order and reset as it closes.
     std::vector<ILevelItem*> levelItems;
-    Handle<CarPlateLevelManager> levelManager;
+    Handle<CarPlateLevelManager> levelManager;  ///< The level's rules, which close with it.
     /// The drivers' take-downs, `take_down_rotations::kReadPlate`: their partner is the capture officer,
     /// who stands out of sight under the road until an arrest, and each move's stance says where he stands
     /// by the driver.
     Handle<ArrestAnimationController> takeDowns;
-    Handle<Camera> levelCam;
+    Handle<Camera> levelCam;  ///< The level's, for the shell.
     /// Brings the capture officer to where he stands for his move (`officer`), by the seated driver who will
     /// stand at `driverAt`, and then calls back; without it he is there at once. The scene stages his
     /// arrival by car.

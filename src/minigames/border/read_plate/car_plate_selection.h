@@ -51,15 +51,15 @@ class CastRayLineRendPositioner final : public Component, public ILevelItem {
 class RaycastCarSelection final : public Component, public ILevelItem {
  public:
   struct Settings {
-    Handle<CarPlatePoliceCarController> policeCarRef;
-    Handle<CarPlateUIControlller> uIControlllerRef;
-    Handle<CarPlateUIShower> uiShower;
-    Handle<CarPlateLevelManager> levelManager;
-    Handle<GasButtonIEventHandler> gasButtonIEventHandler;
-    Handle<CastRayLineRendPositioner> rendPositioner;
-    Handle<Node> rayStartPosition;   ///< On the police car's roof.
-    Handle<Node> rayFinalPosition;   ///< The aim target.
-    float sphereCastSize = 0.25f;    ///< The beam's radius, in world units.
+    Handle<CarPlatePoliceCarController> policeCarRef;       ///< Chases the car whose plate is read,
+    Handle<CarPlateUIControlller> uIControlllerRef;         ///< which shows its card and the boost.
+    Handle<CarPlateUIShower> uiShower;                      ///< The plate marker over the car under the beam.
+    Handle<CarPlateLevelManager> levelManager;              ///< Whose turn a read car's driver is.
+    Handle<GasButtonIEventHandler> gasButtonIEventHandler;  ///< Whose boost ends as a plate is read.
+    Handle<CastRayLineRendPositioner> rendPositioner;       ///< Draws the beam.
+    Handle<Node> rayStartPosition;                          ///< On the police car's roof.
+    Handle<Node> rayFinalPosition;                          ///< The aim target.
+    float sphereCastSize = 0.25f;                           ///< The beam's radius, in world units.
     float upPositionerValue = 0.1f;  ///< How far over a car's middle the aim rests while it reads the car.
   };
   static constexpr float kReach = 25, kReachOnACar = 30;
@@ -96,9 +96,11 @@ class RaycastCarSelection final : public Component, public ILevelItem {
 class CastRayPointDrag final : public Component, public ILevelItem {
  public:
   struct Settings {
-    Handle<RaycastCarSelection> raycastCarSelection;
+    Handle<RaycastCarSelection> raycastCarSelection;        ///< Which the target aims.
     Handle<Node> horizontalDragObject, verticalDragObject;  ///< The second under the first.
     Vec2 horizontalMinMax, verticalMinMax;                  ///< Local bounds, (min, max).
+    /// Across, then along: the screen units of drag for one local unit, and how fast the target follows
+    /// the finger, a share a second.
     float interpolationDivider = 120, interpolationSpeed = 10;
     float interpolationDivider_2 = 120, interpolationSpeed_2 = 10;
   };

@@ -26,14 +26,14 @@ class CarPlatePoliceCarController;
 class UICarIDController final : public Component, public ILevelItem {
  public:
   struct Settings {
-    Handle<Node> holderInfoCard;
+    Handle<Node> holderInfoCard;  ///< The card, shown and hidden whole.
     /// The card's rows; a row is its text's parent.
     std::array<Handle<Label>, kMostRows> itemsTexts;
-    std::array<Handle<Graphic>, kMostRows> itemsImages;  ///< White, tinted by the status.
-    Color greenItemColor, yellowItemColor, redItemColor;
-    Handle<Image> playerFace;
-    Handle<Node> talkHolder;
-    Handle<Label> talkText;
+    std::array<Handle<Graphic>, kMostRows> itemsImages;   ///< White, tinted by the status.
+    Color greenItemColor, yellowItemColor, redItemColor;  ///< A row's status: clean, a warning, an offence.
+    Handle<Image> playerFace;                             ///< The driver's portrait.
+    Handle<Node> talkHolder;                              ///< The driver's bubble at the talk,
+    Handle<Label> talkText;                               ///< and the line in it.
     Handle<Graphic> outerIsCriminal;  ///< The card's frame, white, tinted red for an offender, green else.
   };
 
@@ -51,10 +51,10 @@ class UICarIDController final : public Component, public ILevelItem {
 class CarPlateUIShower final : public Component, public ILevelItem {
  public:
   struct Settings {
-    float upPositioner = 1.5f;  ///< Above the car.
-    Handle<Node> markerRtra;    ///< Anchored at the middle of the screen.
-    Handle<Camera> mCamera;
-    Handle<Label> plateText;
+    float upPositioner = 1.5f;      ///< Above the car.
+    Handle<Node> markerRtra;        ///< Anchored at the middle of the screen.
+    Handle<Camera> mCamera;         ///< Which the marker follows the car in.
+    Handle<Label> plateText;        ///< The plate of the car under the beam.
     Handle<Graphic> carPlateFront;  ///< Its fill shows the reading.
     float carPlateFillMul = 0.9f;   ///< Of the fill, a second.
   };
@@ -117,15 +117,15 @@ class GasButtonIEventHandler final : public PointerHandler {
 class CarPlateUIControlller final : public Component, public ILevelItem {
  public:
   struct Settings {
-    Handle<CarPlatePoliceCarController> policeCarRef;
-    Handle<UICarIDController> carIDController;
-    Handle<CastRayPointDrag> castRayPointDrag;
-    Handle<CarPlateUIShower> carPlateUIShower;
-    Handle<PullOverSlipController> pullOverSlipController;
-    Handle<Node> carChaseSelections, carTalkSelections, boostButton;
-    Handle<Node> gasPedalTutorial, swipeTutorial;
+    Handle<CarPlatePoliceCarController> policeCarRef;       ///< Carries out the buttons' decisions.
+    Handle<UICarIDController> carIDController;              ///< The card, which it starts, fills and shows.
+    Handle<CastRayPointDrag> castRayPointDrag;              ///< The aim, put back as the chase's buttons go.
+    Handle<CarPlateUIShower> carPlateUIShower;              ///< The plate marker, started and reset with it.
+    Handle<PullOverSlipController> pullOverSlipController;  ///< The ticket printer, for a fine.
+    Handle<Node> carChaseSelections, carTalkSelections, boostButton;  ///< The chase's, the talk's, the pedal.
+    Handle<Node> gasPedalTutorial, swipeTutorial;                     ///< The first play's hints.
     Handle<Node> videoItem, ticketItem;  ///< The ram's badges: an ad, or a skip ticket.
-    Handle<Label> ticketCounterText;
+    Handle<Label> ticketCounterText;     ///< The skip tickets owned, on the ticket's badge.
   };
   /// From the fine's press to the printer's reset and the driver's verdict.
   static constexpr float kFineSeconds = 3;

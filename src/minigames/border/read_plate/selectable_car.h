@@ -28,13 +28,15 @@ class UICarIDController;
 class SelectableCar final : public Component, public ILevelItem {
  public:
   struct Settings {
-    std::vector<Handle<MeshRenderer>> outlines;
+    std::vector<Handle<MeshRenderer>> outlines;  ///< Its outline, which the beam's pick shows.
+    // The level's parts that it tells of the chase, the talk and its crash; the placement takes it back.
     Handle<CarPlatePoliceCarController> playerRef;
     Handle<CarPlateCamController> camRef;
     Handle<UICarIDController> uICarIDRef;
     Handle<CarPlateLevelManager> levelManager;
     Handle<CarPlateUIControlller> uIControlller;
     Handle<CarPlacementSystemManager> carPlacement;
+
     Handle<TrafficDriver> driver;          ///< Drives the root along +z while the car is active.
     Handle<Node> carTurnParent;            ///< The body, with the collider that the beam meets.
     Handle<Node> npcPlacerPos;             ///< The driver's seat, where a driver's body sits at the talk.
@@ -43,9 +45,9 @@ class SelectableCar final : public Component, public ILevelItem {
     std::vector<Handle<Node>> roadPoints;  ///< A point in each lane ahead of the body.
     std::vector<Handle<Label>> plates;     ///< Written on the car's number plates, front and back.
     std::string ownPlate;                  ///< What they read while nobody's plate is read on the car.
-    LaneTurn turn;
-    float minSpeed = 9;
-    float pulloverSpeed = 2;      ///< How far on it rolls as it pulls over.
+    LaneTurn turn;                         ///< How the body slides and turns to its lane's point.
+    float minSpeed = 9;                    ///< Cruising, in units a second: the police car's, too.
+    float pulloverSpeed = 2;               ///< How far on it rolls as it pulls over.
     float maxUnReserveDist = -9;  ///< Of its z less the police car's, below which it goes to the reserve.
     float keepDistance = 6;       ///< The gap that it keeps to a car ahead.
   };

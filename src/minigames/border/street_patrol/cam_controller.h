@@ -33,8 +33,8 @@ class CamController final : public Component, public ILevelItem, public IPatrolL
   /// All that the scene gives the camera, once, as it makes it; it owns none of it. Distances are the
   /// town's (an officer stands 2.8 tall) and times are in scaled seconds. Every handle is required.
   struct Settings {
-    Handle<PatrolRules> rules;
-    Handle<StreetCop_UIManager> streetCop_UIManager;
+    Handle<PatrolRules> rules;                        ///< Hears when it has arrived and when it is back.
+    Handle<StreetCop_UIManager> streetCop_UIManager;  ///< Whose search bar and verdicts it opens.
     Handle<Node> levelRef;   ///< The variant, which holds the camera while it flies to a suspect.
     Handle<Camera> mCamera;  ///< On this node.
     Handle<CharFindCollider> characterFindCollider;         ///< On a child, which turns to the aim.
@@ -57,7 +57,7 @@ class CamController final : public Component, public ILevelItem, public IPatrolL
     /// What the player's drag moves over the suspect, from `searchStart` in the suspect's own space; the
     /// finder points at it. The camera stays put, so that the drag moves the search and not the street.
     Handle<Node> searchPoint;
-    Vec3 searchStart;
+    Vec3 searchStart;         ///< Local to the suspect: about the middle of the body.
     float searchXOffset = 0;  ///< The drag reaches this far to each side,
     float minY = 0;           ///< and this far down.
   };

@@ -35,7 +35,7 @@ class CharController final : public Component, public ILevelItem, public IPatrol
   /// town's (an officer stands 2.8 tall), speeds are in units a second and times in scaled seconds. Every
   /// handle is required.
   struct Settings {
-    Handle<PatrolRules> rules;
+    Handle<PatrolRules> rules;  ///< Hears when he has walked past the last suspect, or run to the leap.
 
     // ---- Parts on his node, which he drives
     Handle<PoliceMovementRoadController>
@@ -46,8 +46,8 @@ class CharController final : public Component, public ILevelItem, public IPatrol
     Handle<SwipeDetector> swipeDetector;                       ///< Switched on for a chase only.
     Handle<Collider> myRunCollider;                            ///< Meets the obstacles; on in a chase only.
     Handle<Node> charHips;                                     ///< Where the dust puffs.
-    Handle<ParticleEffect> dustEffect;
-    Handle<Node> dustNode;  ///< The effect's, which is moved to the hips.
+    Handle<ParticleEffect> dustEffect;                         ///< Puffs at his hips.
+    Handle<Node> dustNode;                                     ///< The effect's, which is moved to the hips.
 
     // ---- The aim: two targets that the player drags
     Handle<Node> horizontalDragObject;  ///< Moves along his x, at a fixed height ahead of him.

@@ -28,19 +28,19 @@ class StreetCop_UIManager final : public Component, public ILevelItem, public IP
   /// hides what it is given. Every handle is required, but for those that only the street's people have:
   /// the dialogue, the ID card, the search, the undercover button and the chase, which a row of cars lacks.
   struct Settings {
-    Handle<PatrolRules> rules;
-    Handle<Node> vidIcon;  ///< The badge over a suspect whose check costs a video; in the street.
-    Handle<NpcDialogController> dialogController;
-    Handle<IDCartController> idCartController;
+    Handle<PatrolRules> rules;  ///< Whose suspect it shows, and which hears of a video watched or declined.
+    Handle<Node> vidIcon;       ///< The badge over a suspect whose check costs a video; in the street.
+    Handle<NpcDialogController> dialogController;  ///< The suspect's lines and the officer's replies.
+    Handle<IDCartController> idCartController;     ///< Shown with the dialogue.
 
     // ---- The finder's bars
-    float fillbarFillSpeed = 1;    ///< Of both bars, in bar lengths a second.
-    Handle<Node> holderHitMarker;  ///< The marker, and the bar that replaces it over a suspect.
-    Handle<Node> hitmarker;
-    Handle<Node> hitFillBar;
-    Handle<Graphic> hitFillBarImage;
-    Handle<Node> holderContraband;  ///< The bar over an item of a search, and its name.
-    Handle<Graphic> contrabandFillBarImage;
+    float fillbarFillSpeed = 1;              ///< Of both bars, in bar lengths a second.
+    Handle<Node> holderHitMarker;            ///< The marker, and the bar that replaces it over a suspect.
+    Handle<Node> hitmarker;                  ///< Where the finder aims, while it rests on nobody.
+    Handle<Node> hitFillBar;                 ///< Over whoever it rests on,
+    Handle<Graphic> hitFillBarImage;         ///< filled 0 to 1 as it is held there.
+    Handle<Node> holderContraband;           ///< The bar over an item of a search, and its name.
+    Handle<Graphic> contrabandFillBarImage;  ///< Filled 0 to 1 as the lens is held on it.
     std::vector<Handle<Label>> contrabandNameTexts;  ///< Red for a guilty suspect's, green for another's.
 
     // ---- Panels
@@ -49,11 +49,11 @@ class StreetCop_UIManager final : public Component, public ILevelItem, public IP
     Handle<Node> holderVideoUI;         ///< The offer of a video, before a check that costs one.
 
     // ---- Hints
-    Handle<Node> handTutorialOBJ;       ///< Waits for the press that starts the walk.
-    bool isUnderCoverTutorial = false;  ///< The undercover button comes first.
-    Handle<Node> underCoverButtonObject;
-    Handle<Node> dragTutorialHolder;  ///< The first chase's swipe hints, one for each way but down:
-    std::map<SwiperDir, Handle<Node>> dragDirArrows;
+    Handle<Node> handTutorialOBJ;         ///< Waits for the press that starts the walk.
+    bool isUnderCoverTutorial = false;    ///< The undercover button comes first.
+    Handle<Node> underCoverButtonObject;  ///< Shown where `isUnderCoverTutorial`, until pressed.
+    Handle<Node> dragTutorialHolder;      ///< The first chase's swipe hints, one for each way but down:
+    std::map<SwiperDir, Handle<Node>> dragDirArrows;  ///< Up, left and right, each shown for its dodge.
   };
 
   explicit StreetCop_UIManager(Settings given) : settings(std::move(given)) {}

@@ -15,13 +15,13 @@ class RollingRoad final : public Component {
  public:
   struct Settings {
     std::vector<Handle<Node>> pieces;  ///< Each one stretch of `length` along +z from its pose.
-    float start = 0;
-    float length = 72;
+    float start = 0;                   ///< Local z of slot 0.
+    float length = 72;                 ///< Of a piece, along +z.
     /// How far back a piece still stands once the watcher has passed its end: the sun is behind the
     /// camera, and what stands there casts its shadow into the picture.
     float behind = 24;
     int slots = 0;  ///< The road's end, in slots: the last n of them stay as the watcher goes on. 0: none.
-    Handle<Node> watcher;
+    Handle<Node> watcher;  ///< Whom the pieces keep round: the camera.
   };
 
   explicit RollingRoad(Settings given) : settings_(std::move(given)) {}

@@ -11,10 +11,10 @@ namespace kestrow {
 /// space, and shows tile k mod n: laying the next slot takes the tile that lies furthest back.
 struct RoadTilesSettings {
   std::vector<Handle<Node>> tiles;  ///< Each one stretch of `length` along +z from its pose.
-  float length = 72;
-  float start = 0;      ///< Of slot 0.
-  int laidAtReset = 0;  ///< Slots laid by a reset; 0 lays one for each tile.
-  Handle<Node> follow;  ///< Optional: whoever drives down the road.
+  float length = 72;                ///< Of a tile, along +z.
+  float start = 0;                  ///< Of slot 0.
+  int laidAtReset = 0;              ///< Slots laid by a reset; 0 lays one for each tile.
+  Handle<Node> follow;              ///< Optional: whoever drives down the road.
   float recycleAt =
       72;  ///< The world z of `follow` at which the first tile moves ahead; each next one a length on.
 };

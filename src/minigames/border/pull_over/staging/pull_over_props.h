@@ -9,9 +9,9 @@
 namespace kestrow::PullOver {
 
 struct RadarParts {
-  Node& radar;  ///< Turns to the aim point.
-  std::array<LineRenderer*, 3> lines;
-  std::array<Node*, 3> starts;  ///< On the radar's mouth, where the lines begin.
+  Node& radar;                         ///< Turns to the aim point.
+  std::array<LineRenderer*, 3> lines;  ///< The beam, one from each start.
+  std::array<Node*, 3> starts;         ///< On the radar's mouth, where the lines begin.
 };
 
 /// The officer's speed gun, with the three lines of its beam, hidden; its node's +z is its aim.

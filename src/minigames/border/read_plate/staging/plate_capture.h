@@ -15,9 +15,9 @@ namespace kestrow::CarPlateCheck {
 class CaptureArrival final : public Component, public ILevelItem {
  public:
   struct Settings {
-    Handle<Figure> officer;
-    Handle<Node> car;  ///< A police car's skin: "WheelAnimation" while it drives, "Idle" once it stands.
-    Handle<Node> camera;
+    Handle<Figure> officer;  ///< The capture officer, who steps out of the car.
+    Handle<Node> car;     ///< A police car's skin: "WheelAnimation" while it drives, "Idle" once it stands.
+    Handle<Node> camera;  ///< The level's, which watches him arrive.
   };
   /// The car comes this far along the shoulder, slowing to a stop this far behind the stopped car.
   static constexpr float kArriveFrom = 14, kArriveSeconds = 1, kGap = 0.6f;

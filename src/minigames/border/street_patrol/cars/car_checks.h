@@ -22,7 +22,7 @@ class CarDefinition;
 class CarChecks final : public Component {
  public:
   struct Settings {
-    Handle<CopPatrol::PatrolRules> rules;
+    Handle<CopPatrol::PatrolRules> rules;                   ///< Hears the ticket and the bribe.
     Handle<Node> camera;                                    ///< The street camera.
     Handle<PullOverSlipController> pullOverSlipController;  ///< Before the camera.
   };

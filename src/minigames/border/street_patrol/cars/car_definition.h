@@ -27,18 +27,18 @@ class CarDefinition final : public CopPatrol::NpcControllerBase {
   /// times seconds. The animators are optional; the rest is required.
   struct Settings {
     CopPatrol::NpcControllerBase::Check check;  ///< A car is never a runner, wanted or caught in the act.
-    Handle<CarUIIDCard> card;
-    Handle<Vehicle> vehicle;             ///< On a child of this node.
-    Handle<Collider> mCollider;          ///< What the finder finds; on this node.
-    Handle<Animator> carShakeAnimator;   ///< "Shake" while the car waits, "Idle" once found.
+    Handle<CarUIIDCard> card;                   ///< The screen's registration card, which shows this car's.
+    Handle<Vehicle> vehicle;                    ///< On a child of this node.
+    Handle<Collider> mCollider;                 ///< What the finder finds; on this node.
+    Handle<Animator> carShakeAnimator;          ///< "Shake" while the car waits, "Idle" once found.
     Handle<Animator> carCharAnimator;    ///< The driver: "Sitting", "A_L_Silent", "A_Suprised", and the
                                          ///< triggers "Turn", "Talk_Suprised", "Talk_Laugh", "Money_given".
     Handle<Node> carExitPoint;           ///< Where a driver who bribes drives off to.
     Handle<Node> videoBadge;             ///< Shared by every car whose check costs a video,
     Handle<Node> camTransformCarTicket;  ///< which turns towards this camera.
-    float videoIconUpAmount = 0;
-    float camMovementTime = 1;
-    Vec3 camFrontPoint, camFrontRot;        ///< The camera at a car left alone, and for the tow.
+    float videoIconUpAmount = 0;         ///< Over the car's node, in the town's units.
+    float camMovementTime = 1;           ///< Of the camera's flight to the car and back, in seconds.
+    Vec3 camFrontPoint, camFrontRot;     ///< The camera at a car left alone, and for the tow.
     PositionRotationHolder towTruckPosRot;  ///< Where the tow truck stops.
     bool isCarTow = false;                  ///< Guilty: it must be towed.
     /// Its card: the photo, the plate and which lines are red. The lines' words come as each play starts.

@@ -19,13 +19,13 @@ class CarChecks;
 class CarTicketScreen final : public Component, public CopPatrol::IPatrolListener {
  public:
   struct Settings {
-    Handle<CopPatrol::PatrolRules> rules;
-    Handle<CarUIIDCard> carUIID;
-    Handle<Node> selectionsHolder;  ///< Let go, ticket, tow.
-    Handle<Node> towBadge;          ///< What the tow costs: hidden while today's tow is free.
-    Handle<Node> moneyPanel;        ///< Take the bribe, or write the ticket all the same.
-    Handle<CarChecks> checks;
-    Handle<TowTruckController> truck;
+    Handle<CopPatrol::PatrolRules> rules;  ///< Says when the verdicts are offered and a car let go.
+    Handle<CarUIIDCard> carUIID;           ///< Shown with the verdicts; hidden at a let-go or a bribe.
+    Handle<Node> selectionsHolder;         ///< Let go, ticket, tow.
+    Handle<Node> towBadge;                 ///< What the tow costs: hidden while today's tow is free.
+    Handle<Node> moneyPanel;               ///< Take the bribe, or write the ticket all the same.
+    Handle<CarChecks> checks;              ///< Plays the ticket and the bribe,
+    Handle<TowTruckController> truck;      ///< and the tow.
   };
 
   explicit CarTicketScreen(Settings given) : settings(std::move(given)) {}

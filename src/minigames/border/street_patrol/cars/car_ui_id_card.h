@@ -20,10 +20,10 @@ class CarUIIDCard final : public Component, public ILevelItem {
  public:
   /// The card's parts, which the screen makes and owns and gives once; all are required.
   struct Settings {
-    Handle<Node> idCardHolder;  ///< The card, which pops in when shown.
-    Handle<Image> carImg;
-    Handle<Label> licenceText;
-    std::array<Handle<Label>, 3> carInfoTexts;
+    Handle<Node> idCardHolder;                     ///< The card, which pops in when shown.
+    Handle<Image> carImg;                          ///< The car's picture.
+    Handle<Label> licenceText;                     ///< Its plate.
+    std::array<Handle<Label>, 3> carInfoTexts;     ///< What its records say, a line each.
     std::array<Handle<Graphic>, 3> carInfoImages;  ///< The markers beside the lines,
     Color redTextColors = kWhite;                  ///< for a fault,
     Color greenTextColors = kWhite;                ///< and for none.

@@ -25,14 +25,14 @@ class TowTruckController final : public Component, public ILevelItem {
   /// All that the scene gives the truck, once. Times are in seconds and poses in the world; every handle is
   /// required.
   struct Settings {
-    Handle<CopPatrol::PatrolRules> rules;
-    Handle<Node> camera;          ///< The street camera, which cuts to the car's front.
+    Handle<CopPatrol::PatrolRules> rules;  ///< Hears the tow once the truck has left with the car.
+    Handle<Node> camera;                   ///< The street camera, which cuts to the car's front.
     Handle<Animator> myAnimator;  ///< On the truck's node: "A_TowCar", with "AnimEvent_OnStickToCar".
     Handle<Node> sphereHolder;    ///< On the bed: a car hooked on becomes its child.
-    PositionRotationValues enterPoint, exitPoint;
-    float enterSpeed = 3;
-    float animationWaitTime = 3;
-    float exitSpeed = 3;
+    PositionRotationValues enterPoint, exitPoint;  ///< Where it waits out of sight, and where it leaves to.
+    float enterSpeed = 3;         ///< Seconds of the drive to the car, whatever its name says.
+    float animationWaitTime = 3;  ///< Seconds from its stop to its leaving, while it takes the car up.
+    float exitSpeed = 3;          ///< Seconds of the drive away.
   };
 
   explicit TowTruckController(Settings given) : settings(std::move(given)) {}

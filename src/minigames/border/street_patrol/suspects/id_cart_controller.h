@@ -18,8 +18,8 @@ class IDCartController final : public Component {
  public:
   /// The card's parts, which the screen makes and owns and gives once; all are required.
   struct Settings {
-    Handle<Node> idCardHolder;  ///< Shown while the card is open.
-    Handle<Image> npcProfileImage;
+    Handle<Node> idCardHolder;                            ///< Shown while the card is open.
+    Handle<Image> npcProfileImage;                        ///< The suspect's portrait.
     Handle<Label> crimeText_1, crimeText_2, crimeText_3;  ///< The name, then the two lines of the record.
     Handle<Graphic> idCardOverlay;                        ///< Tinted for the suspect's guilt:
     Color redOverlayColor = Rgb(0xff0000), greenOverlayColor = Rgb(0x00ff00);  ///< Guilty, innocent.

@@ -30,10 +30,10 @@ class NpcController final : public NpcControllerBase {
   /// What the scene gives a suspect once it has dressed them, which it owns; none of it changes as the level
   /// runs. Required but where said; lengths are in world units, speeds in units a second.
   struct Settings {
-    Check check;
-    NPCIDCartData myID;
+    Check check;          ///< Their record's check, which the rules read: its video, the act, a run.
+    NPCIDCartData myID;   ///< Their ID card's name and record; its guilt is what an arrest is judged by.
     Sprite profilePhoto;  ///< On the ID card.
-    NPCDialogs myDialog;
+    NPCDialogs myDialog;  ///< Step by step, each with two replies; the records end it with a decision.
     /// The screen's card and dialogue, which show this one's as the camera comes to rest on them.
     Handle<IDCartController> idCard;
     Handle<NpcDialogController> dialog;

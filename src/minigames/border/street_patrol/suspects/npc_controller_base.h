@@ -15,10 +15,10 @@ class NpcControllerBase : public Component, public ILevelItem {
   /// What a suspect's records say of its check, given once with the kind's own settings as it is built; the
   /// rules read it, and nothing of the play changes it.
   struct Check {
-    bool isVIDEO = false;      ///< The check costs a rewarded ad.
-    bool isRemaining = false;  ///< Caught in the act: the dialogue opens at once.
-    bool isrunner = false;     ///< Flees when arrested.
-    std::optional<WantedPersonEnum> wantedID;
+    bool isVIDEO = false;                      ///< The check costs a rewarded ad.
+    bool isRemaining = false;                  ///< Caught in the act: the dialogue opens at once.
+    bool isrunner = false;                     ///< Flees when arrested.
+    std::optional<WantedPersonEnum> wantedID;  ///< On the wanted board, which hears of their capture.
     /// For the last of the road: the share of the road, 0 to 1, past which walking on ends the level.
     float myLastPosition = 1;
   };

@@ -33,7 +33,7 @@ class NpcDialogController final : public Component {
     Handle<Node> holderSuspectText;  ///< The suspect's bubble,
     Handle<Label> conversText;       ///< and the line in it.
     Handle<Node> selectionsHolder;   ///< The two replies, shown once the suspect has been heard.
-    std::array<Reply, 2> replies;
+    std::array<Reply, 2> replies;    ///< Each a line and the picture of its kind, in the step's order.
     std::map<DialogSelectionType, Sprite> selectionSprites;  ///< The picture beside a reply of each kind.
   };
 
