@@ -15,7 +15,7 @@ class PlanePathFollow final : public Component {
   };
 
   explicit PlanePathFollow(Settings given) : settings(std::move(given)) {}
-  const Settings settings;
+  Settings settings;
 
   /// At the path's start with its rotation, and moving.
   void Init();

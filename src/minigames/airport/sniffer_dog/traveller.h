@@ -20,7 +20,7 @@ class Traveller final : public Component {
   };
 
   explicit Traveller(Settings given) : settings(std::move(given)) {}
-  const Settings settings;
+  Settings settings;
 
  private:
   void OnStart() override { heading_ = GetNode().Euler().y; }

@@ -19,7 +19,7 @@ class PullOverSpikeController final : public Component {
   };
 
   explicit PullOverSpikeController(Settings given) : settings(std::move(given)) {}
-  const Settings settings;
+  Settings settings;
   bool isSpikeActive = false;
 
   void ResetSpike();

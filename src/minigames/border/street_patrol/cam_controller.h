@@ -65,7 +65,7 @@ class CamController final : public Component, public ILevelItem, public IPatrolL
   explicit CamController(Settings given)
       : settings(std::move(given)), trackedObject_(settings.trackedObject) {}
 
-  const Settings settings;
+  Settings settings;
 
   Event<> arrived;
   Event<bool> searching;  ///< As the player's hands go to work, and as they leave off.

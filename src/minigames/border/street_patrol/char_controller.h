@@ -68,7 +68,7 @@ class CharController final : public Component, public ILevelItem, public IPatrol
 
   explicit CharController(Settings given) : settings(std::move(given)) {}
 
-  const Settings settings;
+  Settings settings;
 
   Event<> disguised;
 

@@ -25,7 +25,7 @@ class CharFindCollider final : public Component, public ContactListener {
   };
 
   explicit CharFindCollider(Settings given) : settings(std::move(given)) {}
-  const Settings settings;
+  Settings settings;
 
   // Which quarry it looks for, as the camera stages a check or a search: suspects once
   // `OnCharArrestNLetgo` has cleared it, the contraband of the one in hand during a search.

@@ -21,7 +21,7 @@ class PoliceMovementRoadController final : public Component {
   };
 
   explicit PoliceMovementRoadController(Settings given) : settings(std::move(given)) {}
-  const Settings settings;
+  Settings settings;
 
   /// Units a second, along the present path.
   float currentSpeed() const { return currentSpeed_; }

@@ -58,7 +58,7 @@ class StreetCop_UIManager final : public Component, public ILevelItem, public IP
 
   explicit StreetCop_UIManager(Settings given) : settings(std::move(given)) {}
 
-  const Settings settings;
+  Settings settings;
 
   Event<> firstPress;  ///< Starts the walk.
   Event<> undercover;  ///< The undercover button.

@@ -60,7 +60,7 @@ RollingRoad& Roll(Node& node, std::vector<Handle<Node>> pieces, float start, int
 }  // namespace
 
 int RollingRoad::WantedFirst() const {
-  const Settings& s = settings_;
+  const Settings& s = settings;
   const float z = GetNode().ToLocal(s.watcher->Position()).z;
   int first = std::max(0, FloorToInt((z - s.behind - s.start) / s.length));
   if (s.slots > 0) first = std::min(first, std::max(0, s.slots - static_cast<int>(s.pieces.size())));
@@ -68,14 +68,14 @@ int RollingRoad::WantedFirst() const {
 }
 
 void RollingRoad::Lay() {
-  if (!settings_.watcher || settings_.pieces.empty()) return;
+  if (!settings.watcher || settings.pieces.empty()) return;
   const int first = WantedFirst();
   if (first == first_) return;
   first_ = first;
-  const int count = static_cast<int>(settings_.pieces.size());
+  const int count = static_cast<int>(settings.pieces.size());
   for (int slot = first; slot < first + count; ++slot) {
-    settings_.pieces[static_cast<std::size_t>(slot % count)]->SetLocalPosition(
-        kForward * (settings_.start + settings_.length * static_cast<float>(slot)));
+    settings.pieces[static_cast<std::size_t>(slot % count)]->SetLocalPosition(
+        kForward * (settings.start + settings.length * static_cast<float>(slot)));
   }
 }
 

@@ -24,7 +24,8 @@ class RollingRoad final : public Component {
     Handle<Node> watcher;  ///< Whom the pieces keep round: the camera.
   };
 
-  explicit RollingRoad(Settings given) : settings_(std::move(given)) {}
+  explicit RollingRoad(Settings given) : settings(std::move(given)) {}
+  Settings settings;
 
   /// The slot that the first of the pieces laid lies in.
   int FirstSlot() const { return first_; }
@@ -36,7 +37,6 @@ class RollingRoad final : public Component {
   void OnLateUpdate() override { Lay(); }
   int WantedFirst() const;
 
-  Settings settings_;
   int first_ = -1;
 };
 

@@ -29,7 +29,7 @@ class CarChecks final : public Component {
 
   explicit CarChecks(Settings given) : settings(std::move(given)) {}
 
-  const Settings settings;
+  Settings settings;
 
   Event<> bribeOffered;  ///< The screen opens the bribe panel.
   Event<> moneyTaken;    ///< The banknotes change hands.

@@ -47,7 +47,7 @@ class CarDefinition final : public CopPatrol::NpcControllerBase {
 
   explicit CarDefinition(Settings given) : settings(std::move(given)), carCardData_(settings.carCardData) {}
 
-  const Settings settings;
+  Settings settings;
 
   void OnLevelInit() override;
   void OnLevelReset() override;

@@ -30,7 +30,7 @@ class CarTicketScreen final : public Component, public CopPatrol::IPatrolListene
 
   explicit CarTicketScreen(Settings given) : settings(std::move(given)) {}
 
-  const Settings settings;
+  Settings settings;
 
   /// A driver offers a bribe.
   void OpenCarMoneyPanel();

@@ -37,7 +37,7 @@ class TowTruckController final : public Component, public ILevelItem {
 
   explicit TowTruckController(Settings given) : settings(std::move(given)) {}
 
-  const Settings settings;
+  Settings settings;
 
   Event<> called;  ///< It sets off towards the car.
   Event<> loaded;  ///< The car is on its bed.

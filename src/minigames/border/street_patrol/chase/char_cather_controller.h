@@ -37,7 +37,7 @@ class CharCatherController final : public Component, public ContactListener {
   };
 
   explicit CharCatherController(Settings given) : settings(std::move(given)) {}
-  const Settings settings;
+  Settings settings;
 
   Event<> dodged;
   Event<DodgeItemController&> crashed;  ///< Counted or not.
