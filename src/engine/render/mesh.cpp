@@ -1,8 +1,55 @@
 #include "engine/render/mesh.h"
 
+#include <atomic>
+#include <mutex>
 #include <set>
+#include <utility>
 
 namespace kestrow {
+namespace {
+
+struct Gone {
+  std::mutex mutex;
+  std::vector<std::uint64_t> numbers;
+};
+
+/// Never freed: a mesh kept in a static may go after every static of this file has.
+Gone& GoneList() {
+  static auto* const gone = new Gone;
+  return *gone;
+}
+
+/// A mesh is watched from the first time that the renderer keeps something for it, while a reference to it is
+/// held; so `number` is written before the last reference goes and this reads it.
+struct Unshare {
+  std::uint64_t number = 0;
+
+  void operator()(const Mesh* mesh) const {
+    delete mesh;
+    if (number == 0) return;
+    Gone& gone = GoneList();
+    const std::lock_guard lock(gone.mutex);
+    gone.numbers.push_back(number);
+  }
+};
+
+}  // namespace
+
+SharedMesh Share(Mesh mesh) { return {new Mesh(std::move(mesh)), Unshare{}}; }
+
+std::uint64_t WatchGoing(const SharedMesh& mesh) {
+  static std::atomic<std::uint64_t> last{0};
+  Unshare* const unshare = std::get_deleter<Unshare>(mesh);
+  if (!unshare) return 0;
+  if (unshare->number == 0) unshare->number = ++last;
+  return unshare->number;
+}
+
+std::vector<std::uint64_t> WatchedMeshesGone() {
+  Gone& gone = GoneList();
+  const std::lock_guard lock(gone.mutex);
+  return std::exchange(gone.numbers, {});
+}
 
 glm::mat3 NormalMatrix(const Mat4& transform) {
   const Vec3 x = transform[0], y = transform[1], z = transform[2];

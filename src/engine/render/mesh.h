@@ -49,7 +49,12 @@ struct Mesh {
 /// A finished mesh. It reaches the graphics card when first drawn, and may be kept in a static.
 using SharedMesh = std::shared_ptr<const Mesh>;
 
-inline SharedMesh Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
+SharedMesh Share(Mesh mesh);
+/// For what is kept for a mesh until it goes: a number for a mesh made by `Share`, which from then on tells
+/// `WatchedMeshesGone` when it has gone; 0 for a mesh shared otherwise, whose going nothing tells.
+std::uint64_t WatchGoing(const SharedMesh& mesh);
+/// The numbers that `WatchGoing` gave the meshes that have gone since the last call, on whichever thread.
+std::vector<std::uint64_t> WatchedMeshesGone();
 
 /// Turns normals as `transform` turns surfaces. It keeps their direction only, and copes with a scale of
 /// zero.

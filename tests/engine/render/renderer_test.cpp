@@ -763,6 +763,45 @@ std::size_t HeapInUse() {
   return heap.uordblks + heap.hblkhd;
 }
 
+// The table of prepared meshes is not walked each frame: a mesh tells when it has gone, or is looked at each
+// frame if it was shared in a way that cannot tell.
+TEST(PreparedMeshTest, WhatWasPreparedForAMeshIsKeptWhileItLivesAndFreedWithTheFirstSweepAfterItGoes) {
+  Mesh grid;
+  for (int i = 0; i < 4000; ++i) grid.Append(Square(), Pose{.position = {i * 3.0f, 0, 0}}.Matrix());
+  const std::function<SharedMesh()> shared[] = {
+      [&] { return Share(grid); },
+      [&] { return std::make_shared<const Mesh>(grid); },
+      [&] { return ShareToDrawOnly(grid); },
+  };
+  for (std::size_t way = 0; way < std::size(shared); ++way) {
+    ReleaseUnusedMeshes();
+    SharedMesh mesh = shared[way]();
+    const PreparedMesh* const prepared = &Prepare(mesh);
+    const Surface& surface = prepared->pieces.at(0)->surface;
+    ASSERT_EQ(surface.indices.size(), 6u * 4000) << way;
+    [[maybe_unused]] const std::size_t kept =
+        surface.vertices.capacity() * sizeof(SurfaceVertex) + surface.indices.capacity() * 4;
+    [[maybe_unused]] const std::size_t held = HeapInUse();
+    ReleaseUnusedMeshes();
+    [[maybe_unused]] const std::size_t stillHeld = HeapInUse();
+    mesh.reset();
+    [[maybe_unused]] const std::size_t gone = HeapInUse();
+    ReleaseUnusedMeshes();
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_GT(stillHeld + kept / 2, held) << way;
+    EXPECT_LE(HeapInUse() + kept, gone) << way;
+#endif
+  }
+  // Handed over and let go before it was ever prepared.
+  ReleaseUnusedMeshes();
+  [[maybe_unused]] const std::size_t before = HeapInUse();
+  ShareToDrawOnly(grid);
+  ReleaseUnusedMeshes();
+#ifndef __SANITIZE_ADDRESS__
+  EXPECT_LT(HeapInUse(), before + 10'000);
+#endif
+}
+
 TEST_F(RendererTest, AMergedSetLetsItsMeshGoOnceTakenApartAndDrawsTheSameInANewContext) {
   Node& outer = root.AddChild("Outer");
   Node& set = outer.AddChild("Set", {.euler = {0, 0, 90}});

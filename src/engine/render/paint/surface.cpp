@@ -1,6 +1,8 @@
 #include "engine/render/paint/surface.h"
 
 #include <map>
+#include <span>
+#include <unordered_map>
 
 #include <fmt/core.h>
 
@@ -9,9 +11,59 @@
 namespace kestrow {
 namespace {
 
-// Keyed by owner rather than by address, which a later mesh could be given again.
+/// What is kept for each mesh until it goes. Keyed by owner rather than by address, which a later mesh could
+/// be given again. A table of thousands is not walked each frame to find the few that have gone: a mesh made
+/// by `Share` tells when it has gone, and only the rest are looked at.
 template <class Value>
-using ByMesh = std::map<std::weak_ptr<const Mesh>, Value, std::owner_less<>>;
+class ByMesh {
+ public:
+  Value* Find(const SharedMesh& mesh) {
+    const auto found = entries_.find(mesh);
+    return found == entries_.end() ? nullptr : &found->second;
+  }
+
+  Value& Add(const SharedMesh& mesh, Value value) {
+    const auto at = entries_.emplace(mesh, std::move(value)).first;
+    if (const std::uint64_t number = WatchGoing(mesh))
+      watched_.emplace(number, at);
+    else
+      untold_.push_back(at);
+    return at->second;
+  }
+
+  std::optional<Value> Take(const SharedMesh& mesh) {
+    const auto found = entries_.find(mesh);
+    if (found == entries_.end()) return {};
+    if (const std::uint64_t number = WatchGoing(mesh))
+      watched_.erase(number);
+    else
+      std::erase(untold_, found);
+    std::optional<Value> value(std::move(found->second));
+    entries_.erase(found);
+    return value;
+  }
+
+  /// Frees what was kept for the meshes that `gone` numbers and for any others that have gone.
+  void Forget(std::span<const std::uint64_t> gone) {
+    for (const std::uint64_t number : gone) {
+      const auto found = watched_.find(number);
+      if (found == watched_.end()) continue;
+      entries_.erase(found->second);
+      watched_.erase(found);
+    }
+    std::erase_if(untold_, [this](const auto at) {
+      if (!at->first.expired()) return false;
+      entries_.erase(at);
+      return true;
+    });
+  }
+
+ private:
+  using Entries = std::map<std::weak_ptr<const Mesh>, Value, std::owner_less<>>;
+  Entries entries_;
+  std::unordered_map<std::uint64_t, typename Entries::iterator> watched_;
+  std::vector<typename Entries::iterator> untold_;
+};
 
 auto& Cache() {
   static ByMesh<PreparedMesh> cache;
@@ -103,25 +155,24 @@ void Surface::AddQuad(const std::array<SurfaceVertex, 4>& corners) {
 }
 
 PreparedMesh& Prepare(const SharedMesh& mesh) {
-  const auto found = Cache().find(mesh);
-  if (found != Cache().end()) return found->second;
+  if (PreparedMesh* const found = Cache().Find(mesh)) return *found;
   // Whatever was handed over goes as this returns.
-  const auto handedOver = HandedOver().extract(mesh);
-  const Mesh& whole = handedOver ? handedOver.mapped() : *mesh;
+  const std::optional<Mesh> handedOver = HandedOver().Take(mesh);
+  const Mesh& whole = handedOver ? *handedOver : *mesh;
   const DiaryTimer timer([&] { return fmt::format("mesh of {} vertices prepared", whole.vertices.size()); });
-  return Cache().emplace(mesh, TakeApart(whole)).first->second;
+  return Cache().Add(mesh, TakeApart(whole));
 }
 
 SharedMesh ShareToDrawOnly(Mesh mesh) {
   SharedMesh shared = Share({.bindPoses = mesh.bindPoses});
-  HandedOver().emplace(shared, std::move(mesh));
+  HandedOver().Add(shared, std::move(mesh));
   return shared;
 }
 
 void ReleaseUnusedMeshes() {
-  const auto gone = [](const auto& entry) { return entry.first.expired(); };
-  std::erase_if(Cache(), gone);
-  std::erase_if(HandedOver(), gone);
+  const std::vector<std::uint64_t> gone = WatchedMeshesGone();
+  Cache().Forget(gone);
+  HandedOver().Forget(gone);
 }
 
 }  // namespace kestrow
