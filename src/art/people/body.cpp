@@ -125,6 +125,10 @@ bool MovesOnlyWith(const Vertex& vertex, std::initializer_list<Bone> bones) {
 
 bool HiddenBehind(SeatBack back, const Vertex& vertex) {
   if (MovesOnlyWith(vertex, {Bone::LeftLeg, Bone::LeftFoot, Bone::RightLeg, Bone::RightFoot})) return true;
+  if (back == SeatBack::Hatch) {
+    return MovesOnlyWith(vertex, {Bone::LeftUpLeg, Bone::LeftLeg, Bone::LeftFoot, Bone::RightUpLeg,
+                                  Bone::RightLeg, Bone::RightFoot});
+  }
   return back == SeatBack::High && vertex.position.y < Tailor::kNape &&
          MovesOnlyWith(vertex, {Bone::Hips, Bone::Spine, Bone::Spine1, Bone::Spine2});
 }

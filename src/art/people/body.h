@@ -19,11 +19,13 @@ void MakeBodiesAtOnce(const std::vector<Outfit>& outfits);
 /// The same person as seen from afar, face included.
 SharedMesh CrowdMesh(const Outfit& outfit);
 
-/// What the seat back ahead of one who stays seated hides from every camera that looks at them.
+/// What the seat back ahead of one who stays seated, or the hatch that one stands in, hides from every camera
+/// that looks at them.
 enum class SeatBack {
-  Low,   ///< The shins and feet.
-  High,  ///< An airliner's: the trunk below the nape too, so that only the head, the shoulders, the arms
-         ///< and the thighs show. A knee in an aisle seat shows past it.
+  Low,    ///< The shins and feet.
+  High,   ///< An airliner's: the trunk below the nape too, so that only the head, the shoulders, the arms
+          ///< and the thighs show. A knee in an aisle seat shows past it.
+  Hatch,  ///< A turret's, for one who stands in it: the legs whole, from the hips down.
 };
 
 /// Whether the seat back hides the vertex.

@@ -109,7 +109,12 @@ void Tank::OnAttach() {
   Node& cannon = AddModel(turret.AddChild("Barrel", {.position = {0, 0.48f, 0.7f}}),
                           fine ? "TankCannon" : "TankCannon plain", finished(Cannon));
   cannon.AddChild("Muzzle", {.position = kForward * kBarrelLength});
-  for (int i = 0; i < kCleats; ++i) cleats_.emplace_back(AddModel(GetVehicle().Body(), "TankCleats", Cleats));
+  for (int i = 0; i < kCleats; ++i) {
+    Node& cleat = AddModel(GetVehicle().Body(), "TankCleats", Cleats);
+    // They lie on the track's own outline, a few centimetres proud of it: its shadow is theirs.
+    cleat.Require<MeshRenderer>().castsShadow = false;
+    cleats_.emplace_back(cleat);
+  }
   PlaceCleats();
 }
 

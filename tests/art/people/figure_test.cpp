@@ -63,7 +63,7 @@ TEST_F(People, ASeatedFigureLeavesOutOnlyWhatItsSeatBackHidesInEveryOutfitItWear
     });
   };
   const std::vector<Outfit>& civilians = Civilians();
-  for (const SeatBack back : {SeatBack::Low, SeatBack::High}) {
+  for (const SeatBack back : {SeatBack::Low, SeatBack::High, SeatBack::Hatch}) {
     SCOPED_TRACE(static_cast<int>(back));
     Figure& figure = AddFigure(root, civilians.back());
     figure.SitBehind(back);
@@ -81,6 +81,9 @@ TEST_F(People, ASeatedFigureLeavesOutOnlyWhatItsSeatBackHidesInEveryOutfitItWear
         EXPECT_EQ(std::ssize(seated->triangles), std::ssize(whole->triangles) - hidden);
         const Bounds kept = seated->ComputeBounds(), all = whole->ComputeBounds();
         EXPECT_GT(kept.min.y, skeleton::kAnkleHeight) << "no shoes";
+        if (back == SeatBack::Hatch) {
+          EXPECT_GT(kept.min.y, skeleton::kAnkleHeight + skeleton::kShin) << "no knees";
+        }
         // The head and the hands at the ends of the arms stay, whatever the back hides.
         EXPECT_EQ(kept.max.y, all.max.y);
         EXPECT_EQ(kept.min.x, all.min.x);
@@ -89,10 +92,10 @@ TEST_F(People, ASeatedFigureLeavesOutOnlyWhatItsSeatBackHidesInEveryOutfitItWear
       }
     }
   }
-  // An airliner's back hides the trunk as well, the stand's only the shins and feet.
+  // An airliner's back hides the trunk as well, a hatch the thighs, the stand's only the shins and feet.
   const Outfit& outfit = civilians.front();
-  EXPECT_GT(hiddenTriangles(BodyMesh(outfit), SeatBack::High),
-            hiddenTriangles(BodyMesh(outfit), SeatBack::Low));
+  for (const SeatBack more : {SeatBack::High, SeatBack::Hatch})
+    EXPECT_GT(hiddenTriangles(BodyMesh(outfit), more), hiddenTriangles(BodyMesh(outfit), SeatBack::Low));
   EXPECT_FALSE(AddFigure(root, civilians.front()).IsSeated());
 }
 

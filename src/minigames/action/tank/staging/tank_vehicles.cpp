@@ -188,8 +188,9 @@ TankGun BuildTank(TankGameManager& level, TankGameManager::Settings& settings, c
   Tank& tank = AddTank(node, {.scale = Vec3(0.9f)}, Finish::Plain);
   tank.GetVehicle().SetFlashing(true);
   tank.Barrel().SetLocalScale(1.35f);
-  SetDefaultClip(AddPlayerOfficer(tank.Turret(), {.position = {0, 0.42f, -0.12f}, .scale = Vec3(0.75f)}),
-                 "ProudIdle");
+  Figure& officer = AddPlayerOfficer(tank.Turret(), {.position = {0, 0.42f, -0.12f}, .scale = Vec3(0.75f)});
+  officer.SitBehind(SeatBack::Hatch);  // Inside the turret from the hips down, for the whole chase.
+  SetDefaultClip(officer, "ProudIdle");
 
   // Off to one side: from dead astern the officer hides the gun, and it could be any vehicle.
   settings.camFollow = node.AddChild("CamFollow", {.position = {1.5f, 8.2f, -12}});
