@@ -41,7 +41,7 @@ void Wheel(Model& m, const Coachwork& c, const Axle& axle) {
   if (c.IsFine()) tyre.emplace_back(r - shoulder * 0.3f, -shoulder * 0.3f);
   if (!c.IsRough()) tyre.emplace_back(r - shoulder, 0);
   tyre.emplace_back(rim, 0);
-  wheel.Lathe(tyre, kRubber);
+  if (!axle.inTrack) wheel.Lathe(tyre, kRubber);
   wheel.Lathe({{rim, 0}, {0, 0.03f}}, axle.rim).Brighten(0.5f);
   if (!c.IsRough()) WheelTrim(wheel, axle, c.IsFine());
 }

@@ -35,6 +35,7 @@ struct Axle {
   bool glows = false;         ///< The ring does.
   bool knobbly = false;
   bool steers = false;
+  bool inTrack = false;  ///< Runs inside a track, which hides its tyre: only the rim and hub are modelled.
 };
 
 /// A fighter pilot's bubble, in place of a cabin.

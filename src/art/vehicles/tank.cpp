@@ -49,7 +49,9 @@ void Tracks(Coachwork& c) {
                .outset = 0.42f,
                .rim = kGold,
                .hub = kCocoa,
-               .arch = kClear});
+               .arch = kClear,
+               // Only a sliver of the plain rims shows past the track; the close-up keeps its tyres.
+               .inTrack = !c.IsFine()});
   }
   const Outline guard{{-1.95f, 0.82f}, {-1.6f, 1.04f}, {1.6f, 1.04f},   {1.95f, 0.82f},
                       {2.02f, 0.95f},  {1.66f, 1.22f}, {-1.66f, 1.22f}, {-2.02f, 0.95f}};

@@ -200,6 +200,14 @@ TEST_F(Vehicles, APlainTankHasTheFineOnesPartsInFarFewerTriangles) {
   EXPECT_THAT(plain.GetVehicle().LocalBounds().Size(), IsNear(fine.GetVehicle().LocalBounds().Size(), 0.1f));
   EXPECT_THAT(plain.Muzzle().Position(), IsNear(fine.Muzzle().Position()));
   EXPECT_LT(trianglesOf(plain), trianglesOf(fine) * 0.7f);
+  // Its wheels run inside the tracks, which hide their tyres: they keep their bones and their rims.
+  const auto wheelTriangles = [](const Mesh& hull) {
+    return std::ranges::count_if(hull.triangles, [&](const Triangle& t) {
+      return hull.vertices[t.a].skin.bones[0] >= Blueprint::kFirstWheelBone;
+    });
+  };
+  EXPECT_GT(wheelTriangles(plainHull), 0);
+  EXPECT_LT(wheelTriangles(plainHull), wheelTriangles(fineHull) / 4);
 }
 
 TEST_F(Vehicles, APlainMotorbikeIsTheFineOneInFarFewerTrianglesWithItsSlotsAndSize) {
