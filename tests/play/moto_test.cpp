@@ -55,10 +55,14 @@ class MotoTest : public PlayFixture {
   /// Started by a tap, with the traffic gone, the bot idle and the pointer the test's.
   PlayerMotoController& RideAlone() {
     StartChase();
+    SetOffAlone();
+    return *Scenes::Find<PlayerMotoController>();
+  }
+  /// The chase open: the traffic goes, and a tap starts it.
+  void SetOffAlone() {
     for (ConstantForward* car : Scenes::FindAll<ConstantForward>()) car->GetNode().SetActive(false);
     game->Tap({kPressX, kFingerY});
     EXPECT_TRUE(game->WaitFor([] { return Level().IsThatState(MotoState::Play); }, 5));
-    return *Scenes::Find<PlayerMotoController>();
   }
   static constexpr float kPressX = 540, kFingerY = 800;
 
@@ -283,7 +287,7 @@ TEST_F(MotoTest, ACrashedBikeGoesOverAwayFromWhatHitItAndLiesOnTheRoad) {
 TEST_F(MotoTest, HoldingSpeedsUpOnlyFarFromTheSuspectAndCloseToHimTheBikeEasesDown) {
   PlayerMotoController& bike = RideAlone();
   MotoPathFollower& suspect = *Scenes::Find<MotoPathFollower>();
-  suspect.settings.speed = 0;
+  suspect.SetEnabled(false);  // He stands where he is.
   auto& tether = bike.GetNode().Add<Tether>(suspect.GetNode(), 60);
   const float least = bike.settings.minSpeed;
   game->Down({kPressX, kFingerY});
@@ -332,13 +336,24 @@ TEST_F(MotoTest, TheFingerSlidesTheBikeAcrossTheRoadWithinItsLanes) {
 // However wide the swerve, the bike leans at most 30 degrees and the handlebar turns half as far the other
 // way; let go, the carrier, the lean and the bar come straight, the bar to its pitch of -27.
 TEST_F(MotoTest, TheLeanAndTheHandlebarKeepTheirLimitsAndStraightenOnRelease) {
-  PlayerMotoController& bike = RideAlone();
-  Scenes::Find<MotoPathFollower>()->settings.speed = 90;  // Far off, where the bike keeps its speed.
-  PlayerMotoSettings& parts = bike.settings;
-  // A wide road and a carrier slow to follow: the gap between the finger's place and the bike's stays wide.
-  parts.xMin = -40;
-  parts.xMax = 40;
-  parts.interpolationSpeed = 0.3f;
+  StartChase();
+  // The scene's bike on a wide road, with a carrier slow to follow: the gap between the finger's place and
+  // the bike's stays wide. It steers the scene's carriers in place of the scene's controller.
+  PlayerMotoController& scene = *Scenes::Find<PlayerMotoController>();
+  PlayerMotoSettings wide = scene.settings;
+  wide.xMin = -40;
+  wide.xMax = 40;
+  wide.interpolationSpeed = 0.3f;
+  scene.SetEnabled(false);
+  PlayerMotoController& bike = scene.GetNode().Add<PlayerMotoController>();
+  bike.Configure(std::move(wide));
+  bike.Reseting();  // As the level did the scene's, as it opened.
+  SetOffAlone();
+  // Far off, where the bike keeps its speed.
+  MotoPathFollower& suspect = *Scenes::Find<MotoPathFollower>();
+  suspect.SetEnabled(false);
+  suspect.GetNode().SetPosition(suspect.GetNode().Position() + kForward * 1000.0f);
+  const PlayerMotoSettings& parts = bike.settings;
   float most = 0;
   for (const float to : {1060.0f, 20.0f}) {
     game->Down({1060 + 20 - to, kFingerY});

@@ -48,6 +48,17 @@ TEST_F(PlaneJamLadderTest, TheFirstNeverComesBack) {
   }
 }
 
+using PlaneJamBoostersTest = PlatformFixture;
+
+// Open, the extra slots stay so for the rest of the play: a second press takes no use of a root that has two.
+TEST_F(PlaneJamBoostersTest, ExtraSlotsOpenOncePerPlay) {
+  auto& manager = root.Add<PlaneJamManager>();
+  manager.Configure({.extraSpaceCount = 2});
+  EXPECT_TRUE(manager.UseExtraSpace());
+  EXPECT_FALSE(manager.UseExtraSpace()) << "open already";
+  EXPECT_EQ(manager.extraSpaceCounter(), 1);
+}
+
 TEST(PlaneJamLevelsTest, ALevelThatCannotBePlayedOutIsRefused) {
   const auto read = [](const std::string& planes, const std::string& row) {
     const std::string json =
@@ -256,14 +267,15 @@ TEST_F(PlaneJamTest, AnUndoneManIsNotUndoneAgainWhenAnEarlierWalkerArrives) {
   EXPECT_THAT(Waiting(), ElementsAre(4));
 }
 
-TEST_F(PlaneJamTest, ExtraSlotsOpenOncePerPlayAndHoldOffTheLoss) {
+TEST_F(PlaneJamTest, ExtraSlotsHoldOffTheLoss) {
   StartWithoutTutorial();
-  Manager().settings.extraSpaceCount = 2;
+  const int uses = Manager().settings.extraSpaceCount;
+  ASSERT_GT(uses, 0);
   for (int press = 0; press < 2; ++press) {
     driver.Tap("ExtraSpaceButton");
     driver.Wait(0.5f);
   }
-  EXPECT_EQ(Manager().extraSpaceCounter(), 1);
+  EXPECT_EQ(Manager().extraSpaceCounter(), uses - 1);
   Send({0, 3, 4, 7, 6, 8});
   driver.Wait(2);
   EXPECT_EQ(Waiting().size(), 6u);

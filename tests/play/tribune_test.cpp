@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "minigames/action/tribune/staging/tribune_cast.h"
 #include "minigames/action/tribune/staging/tribune_crowd.h"
 #include "minigames/action/tribune/tribune_cleanup_controller.h"
 #include "play/play_fixture.h"
@@ -150,10 +151,14 @@ TEST_F(TribuneTest, AnIntruderCountsOnceNeverThroughAButtonAndLeavesByAnAisle) {
 }
 
 TEST_F(TribuneTest, EverySeatTakesItsOwnTapEvenWhenThereAreMoreIntrudersThanSeats) {
-  Restart({.intruderCount = 200});
+  AwaitStand();
+  // Seated anew by fans who run out of the way of the next tap at once.
+  TribuneCrowdSpawner& crowd = *Level().settings.crowdSpawner;
+  crowd.fanTemplate = FanTemplate(SeatingPlan(crowd.seating, 12, 12), 1000);
+  crowd.DestroyAllFans();
+  Level().StartLevel({.fallback = {.intruderCount = 200}});
   EXPECT_THAT(logged, Contains(HasSubstr("intruderCount (200) > grid capacity (144)")));
   for (TribuneFan* fan : Fans(true)) {
-    fan->settings.runSpeed = 1000;  // Out of the way of the next tap.
     Tap(ShirtOf(*fan));
     ASSERT_TRUE(fan->IsCaught());
     driver.Wait(0.05f);

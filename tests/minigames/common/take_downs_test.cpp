@@ -97,7 +97,9 @@ TEST_F(TakeDownsTest, ASuspectReadiedForTakeDownsKeepsTheLevelsOwnStatesAndFloat
 
 class AirportMoves : public TakeDownsTest {
  protected:
-  AirportMoves() {
+  explicit AirportMoves(TakeDownOptions options = {.hidesPassenger = true})
+      : takeDowns(AddTakeDowns(
+            level, {.camera = &camera, .rotation = kBreathTest, .counter = counter, .options = options})) {
     PrepareForTakeDowns(suspect);
     takeDowns.struck.Add([this] { ++blows; });
     takeDowns.finished.Add([this] { ++ends; });
@@ -107,10 +109,15 @@ class AirportMoves : public TakeDownsTest {
   Camera& camera = level.AddChild("Camera").Add<Camera>();
   Figure& suspect = AddPerson(level, "granny");
   int counter = 0;
-  ArrestAnimationController& takeDowns = AddTakeDowns(
-      level,
-      {.camera = &camera, .rotation = kBreathTest, .counter = counter, .options = {.hidesPassenger = true}});
+  ArrestAnimationController& takeDowns;
   int blows = 0, ends = 0;
+};
+
+/// The passport check's kick and knee: the knee lands sooner, without a burst or the skipped shudder.
+class PassportMoves : public AirportMoves {
+ protected:
+  PassportMoves()
+      : AirportMoves({.kneeLandsAfter = 1.28f, .impactEffects = false, .dyingFrom = std::nullopt}) {}
 };
 
 TEST_F(AirportMoves, TheKickAndTheKneeStrikeOnTimeAndTakeTheirOfficerAndSuspectAway) {
@@ -138,9 +145,8 @@ TEST_F(AirportMoves, TheKickAndTheKneeStrikeOnTimeAndTakeTheirOfficerAndSuspectA
   EXPECT_EQ(counter, 2);
 }
 
-TEST_F(AirportMoves, ThePassportsKneeLandsSoonerWithoutItsBurstAndTheRigIsSwitchedOnAtTheBlow) {
+TEST_F(PassportMoves, TheKneeLandsSoonerWithoutItsBurstAndTheRigIsSwitchedOnAtTheBlow) {
   counter = 1;  // the knee
-  takeDowns.settings.options = {.kneeLandsAfter = 1.28f, .impactEffects = false, .dyingFrom = std::nullopt};
   Rig& rig = suspect.GetNode().Add<Rig>();
   rig.weight = 0;
   takeDowns.PlayNext({suspect.BodyAnimator(), rig});
@@ -230,7 +236,6 @@ TEST_F(MovesForTwo, ANewMoveKeepsThePartnerForItsWholeTimeAndASuspectWhoGoesEnds
   takeDowns.PlayNext({suspect.BodyAnimator()});
   RunSeconds(3);
   suspect.GetNode().Destroy();
-  takeDowns.settings.options.partnerStays = 5.25f;
   takeDowns.settings.stances[Sweep] = {.besideSuspect = true};
   takeDowns.PlayNext({AddPerson(level, "granny").BodyAnimator()});
   RunSeconds(5.2f);

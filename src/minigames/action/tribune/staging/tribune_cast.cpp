@@ -16,9 +16,6 @@ namespace {
 
 using namespace palette;
 
-/// Slow enough for the eye to follow down the steps.
-constexpr float kRunSpeed = 5;
-
 struct Looks {
   Color skin, hair;
 };
@@ -63,7 +60,7 @@ const AnimationGraph& FanGraph() {
   return kGraph;
 }
 
-void BuildFan(Node& node, const SeatingPlan& plan) {
+void BuildFan(Node& node, const SeatingPlan& plan, float runSpeed) {
   RandomSource random(node.SiblingIndex());
   const Looks looks = random.Pick(kLooks);
   node.layer = kFanLayer;
@@ -72,7 +69,7 @@ void BuildFan(Node& node, const SeatingPlan& plan) {
   figure.GetNode().Add<BoxCollider>(Vec3(0.74f, 1.45f, 0.4f)).center = {0, 0.78f, 0};
 
   auto& fan =
-      node.Add<TribuneFan>(TribuneFanSettings{.animator = figure.BodyAnimator(), .runSpeed = kRunSpeed});
+      node.Add<TribuneFan>(TribuneFanSettings{.animator = figure.BodyAnimator(), .runSpeed = runSpeed});
   fan.dressed.Add(figure, [&figure, looks](const Jersey& jersey) {
     figure.Wear(FanOutfit(looks, jersey));
     figure.GetNode().SetLocalPosition({});
@@ -98,8 +95,8 @@ void Shirt(Model& m, const Jersey& jersey) {
 
 }  // namespace
 
-NodeTemplate FanTemplate(const SeatingPlan& plan) {
-  return [plan](Node& node) { BuildFan(node, plan); };
+NodeTemplate FanTemplate(const SeatingPlan& plan, float runSpeed) {
+  return [plan, runSpeed](Node& node) { BuildFan(node, plan, runSpeed); };
 }
 
 Sprite JerseyPicture(const Jersey& jersey) {
