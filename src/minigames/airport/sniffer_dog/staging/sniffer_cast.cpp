@@ -4,7 +4,7 @@
 #include "art/people/cast.h"
 #include "art/people/rigging.h"
 #include "minigames/airport/sniffer_dog/staging/concourse_props.h"
-#include "minigames/airport/sniffer_dog/traveller.h"
+#include "minigames/airport/sniffer_dog/staging/traveller.h"
 #include "minigames/airport/sniffer_dog/walkable_area.h"
 #include "minigames/common/take_down_stage.h"
 
@@ -65,7 +65,10 @@ void BuildTravellers(Node& root, const std::vector<TravellerData>& travellers, N
     SetDefaultClip(figure, data.clip);
     Node& node = figure.GetNode();
     node.Add<Obstacle>(Vec2(), kPersonRadius);
-    node.Add<Traveller>(Traveller::Settings{.scooter = scooter, .clip = data.clip, .stroll = data.stroll});
+    auto& traveller = node.Add<Traveller>();
+    traveller.scooter = scooter;
+    traveller.clip = data.clip;
+    traveller.stroll = data.stroll;
     if (data.luggage.empty()) continue;
     sets::AddRoughLuggage(people, {node.ToWorld({-0.6f, 0, 0}), data.spot.euler + kUp * 160.0f, Vec3(0.8f)},
                           {sets::LuggageKindNamed(data.luggage), figure.GetOutfit().top})

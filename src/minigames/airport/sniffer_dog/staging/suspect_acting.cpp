@@ -8,7 +8,7 @@
 #include "minigames/airport/sniffer_dog/detection_dog_controller.h"
 #include "minigames/airport/sniffer_dog/detection_dog_manager.h"
 #include "minigames/airport/sniffer_dog/detection_dog_ui_controller.h"
-#include "minigames/airport/sniffer_dog/traveller.h"
+#include "minigames/airport/sniffer_dog/staging/traveller.h"
 #include "minigames/common/take_downs.h"
 #include "minigames/common/walking.h"
 

@@ -1,4 +1,4 @@
-#include "minigames/airport/sniffer_dog/traveller.h"
+#include "minigames/airport/sniffer_dog/staging/traveller.h"
 
 #include "art/clips/acting.h"
 #include "engine/frame/time.h"
@@ -14,23 +14,23 @@ constexpr float kTurnRate = 400;
 
 void Traveller::OnUpdate() {
   auto& figure = GetNode().Require<Figure>();
-  const float distance = Distance(GetNode().Position(), settings.scooter->Position());
+  const float distance = Distance(GetNode().Position(), scooter->Position());
   figure.SetDistant(distance > kDetailWithin);
-  if (settings.clip == "Sit") return;
+  if (clip == "Sit") return;
 
   const bool near = distance < kGreetWithin;
-  if (std::exchange(greeting_, near) != near) Perform(figure, near ? "Wave" : settings.clip);
+  if (std::exchange(greeting_, near) != near) Perform(figure, near ? "Wave" : clip);
   const Quat facing =
-      near ? LookRotation(settings.scooter->Position() - GetNode().Position()) : AngleAxis(heading_, kUp);
+      near ? LookRotation(scooter->Position() - GetNode().Position()) : AngleAxis(heading_, kUp);
   GetNode().SetRotation(RotateTowards(GetNode().Rotation(), facing, kTurnRate * Time::Delta()));
-  if (settings.stroll > 0 && !near) Walk();
+  if (stroll > 0 && !near) Walk();
 }
 
 void Traveller::Walk() {
-  const float step = Clips().GroundSpeed(settings.clip) * Time::Delta();
+  const float step = Clips().GroundSpeed(clip) * Time::Delta();
   GetNode().SetPosition(GetNode().Position() + AngleAxis(heading_, kUp) * kForward * step);
   walked_ += step;
-  if (walked_ < settings.stroll) return;
+  if (walked_ < stroll) return;
   walked_ = 0;
   heading_ += 180;
 }

@@ -12,15 +12,10 @@ inline constexpr float kDetailWithin = 8.5f;
 /// A bystander, who waves when the scooter comes by. One who strolls to and fro waits for it to pass.
 class Traveller final : public Component {
  public:
-  /// What the cast gives each bystander from their record as it adds them; none of it changes.
-  struct Settings {
-    Handle<Node> scooter;  ///< The scene's, whom they greet and by whose distance they are drawn.
-    std::string clip;      ///< What they do when left alone; one who sits neither greets nor walks.
-    float stroll = 0;      ///< Metres of their walk straight ahead before they turn back; 0 stands still.
-  };
-
-  explicit Traveller(Settings given) : settings(std::move(given)) {}
-  Settings settings;
+  // Set by the cast from their record as it adds them.
+  Handle<Node> scooter;  ///< The scene's, whom they greet and by whose distance they are drawn.
+  std::string clip;      ///< What they do when left alone; one who sits neither greets nor walks.
+  float stroll = 0;      ///< Units of their walk straight ahead before they turn back; 0 stands still.
 
  private:
   void OnStart() override { heading_ = GetNode().Euler().y; }

@@ -16,7 +16,7 @@ bool InPlay(const Handle<PuzzleCar>& bus) { return bus && bus->GetNode().IsActiv
 }  // namespace
 
 void BusActing::OnStart() {
-  for (const Handle<PuzzleCar>& bus : settings.buses) {
+  for (const Handle<PuzzleCar>& bus : buses) {
     if (bus) bus->bumped.Add(*this, [this, bus] { Bump(*bus); });
   }
 }
@@ -28,32 +28,31 @@ void BusActing::Bump(const PuzzleCar& bus) {
 }
 
 void BusActing::OnUpdate() {
-  for (const Handle<PuzzleCar>& bus : settings.buses) {
+  for (const Handle<PuzzleCar>& bus : buses) {
     if (InPlay(bus)) Watch(*bus, seen_[bus.Get()]);
   }
-  if (!cheered_ && settings.line->LeftPeople().empty() && EveryoneHasLeft()) {
+  if (!cheered_ && line->LeftPeople().empty() && EveryoneHasLeft()) {
     cheered_ = true;
-    settings.banner->SetActive(true);
+    banner->SetActive(true);
     SoundManager::Play(WhichSound::Success);
     PlayEffect(GetNode(), Effect::Confetti, {0, 1, 4});
   }
 }
 
 void BusActing::OnLateUpdate() {
-  for (const Handle<PuzzleCar>& bus : settings.buses) {
+  for (const Handle<PuzzleCar>& bus : buses) {
     if (InPlay(bus) && bus->settings.canvas) bus->settings.canvas->SetRotation(kFacingUp);
   }
-  if (!settings.hand || !settings.hand->IsActiveSelf()) return;
+  if (!hand || !hand->IsActiveSelf()) return;
   const PuzzleCar* first = FirstToTap();
-  if (first && settings.camera)
-    settings.hand->SetLocalPosition(
-        {HudPointOf(*settings.camera, first->GetNode().Position() + kUp * 1.5f), 0});
+  if (first && camera)
+    hand->SetLocalPosition({HudPointOf(*camera, first->GetNode().Position() + kUp * 1.5f), 0});
 }
 
 bool BusActing::EveryoneHasLeft() const {
   int seated = 0;
   // By the buses' handles, since a bus may be gone while its record here stays.
-  for (const Handle<PuzzleCar>& bus : settings.buses) {
+  for (const Handle<PuzzleCar>& bus : buses) {
     const auto seen = bus ? seen_.find(bus.Get()) : seen_.end();
     if (seen == seen_.end()) continue;
     if (bus->SeatNumber() > 0 && !seen->second.left) return false;
@@ -65,12 +64,12 @@ bool BusActing::EveryoneHasLeft() const {
 /// A bus in the row nearest the road, which nothing stands in front of: of the head's colour if one is.
 const PuzzleCar* BusActing::FirstToTap() const {
   float front = -std::numeric_limits<float>::infinity();
-  for (const Handle<PuzzleCar>& bus : settings.buses) {
+  for (const Handle<PuzzleCar>& bus : buses) {
     if (InPlay(bus)) front = std::max(front, bus->GetNode().Position().z);
   }
-  const PuzzleMan* head = settings.line->FirstPeople();
+  const PuzzleMan* head = line->FirstPeople();
   const PuzzleCar* chosen = nullptr;
-  for (const Handle<PuzzleCar>& bus : settings.buses) {
+  for (const Handle<PuzzleCar>& bus : buses) {
     if (!InPlay(bus) || bus->GetNode().Position().z < front - 0.5f) continue;
     if (!chosen || (head && bus->settings.puzzleColor == head->settings.puzzleColor)) chosen = bus.Get();
   }
@@ -81,7 +80,7 @@ void BusActing::Watch(PuzzleCar& bus, Seen& seen) {
   const bool going = bus.IsGoingForward();
   if (going && !seen.going) {
     SoundManager::Play(WhichSound::Woosh);
-    for (const Handle<Node>& help : {settings.hint, settings.hand}) {
+    for (const Handle<Node>& help : {hint, hand}) {
       if (help) help->SetActive(false);
     }
   }

@@ -15,17 +15,12 @@ namespace kestrow::BusPuzzle {
 /// of the colour at the queue's head where one can. The seat counters stay turned to the camera.
 class BusActing final : public Component {
  public:
-  struct Settings {
-    std::vector<Handle<PuzzleCar>> buses;  ///< Every bus of the car park, the hand's choice among them.
-    Handle<LineManager> line;              ///< The queue, whose head the hand's bus matches.
-    Handle<Node> hint;                     ///< What to do, until the first bus sets off.
-    Handle<Node> hand;                     ///< In the HUD, over the bus to tap first.
-    Handle<Camera> camera;                 ///< Which places the hand over its bus on the screen.
-    Handle<Node> banner;                   ///< All aboard.
-  };
-
-  explicit BusActing(Settings given) : settings(std::move(given)) {}
-  Settings settings;
+  std::vector<Handle<PuzzleCar>> buses;  ///< Every bus of the car park, the hand's choice among them.
+  Handle<LineManager> line;              ///< The queue, whose head the hand's bus matches.
+  Handle<Node> hint;                     ///< What to do, until the first bus sets off.
+  Handle<Node> hand;                     ///< In the HUD, over the bus to tap first.
+  Handle<Camera> camera;                 ///< Which places the hand over its bus on the screen.
+  Handle<Node> banner;                   ///< All aboard.
 
  private:
   struct Seen {

@@ -251,12 +251,13 @@ void BuildBusPuzzleScene(Scene& scene) {
                   .countText = hud.count,
                   .puzzleTransferManager = transfer});
   jam.Configure({.levelCamera = camera, .puzzleLevelManager = levels, .lineManager = line});
-  root.Add<BusActing>(BusActing::Settings{.buses = std::move(buses),
-                                          .line = line,
-                                          .hint = hud.hint,
-                                          .hand = hud.hand,
-                                          .camera = camera,
-                                          .banner = hud.banner});
+  auto& acting = root.Add<BusActing>();
+  acting.buses = std::move(buses);
+  acting.line = line;
+  acting.hint = hud.hint;
+  acting.hand = hud.hand;
+  acting.camera = camera;
+  acting.banner = hud.banner;
 }
 
 }  // namespace kestrow::BusPuzzle
