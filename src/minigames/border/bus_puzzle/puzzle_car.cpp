@@ -109,7 +109,7 @@ void PuzzleCar::OnTriggerEnter(Collider& other) {
 void PuzzleCar::Turn(Node& area) {
   PuzzleGuideToPoint* guide = area.FindUpwards<PuzzleGuideToPoint>();
   if (!guide) return;
-  GetNode().SetRotation(guide->settings.guidedPoint1->Rotation());
+  GetNode().SetRotation(guide->Heading());
   guide->CheckCollider();
   GoLocalForward = false;
   autoControlled = true;

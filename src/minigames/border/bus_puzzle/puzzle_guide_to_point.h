@@ -21,6 +21,8 @@ class PuzzleGuideToPoint final : public Component {
   explicit PuzzleGuideToPoint(Settings given) : settings(std::move(given)) {}
   Settings settings;
 
+  /// The way that a bus faces once it has turned here.
+  Quat Heading() const { return settings.guidedPoint1->Rotation(); }
   void CheckCollider();
 };
 
