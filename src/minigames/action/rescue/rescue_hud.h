@@ -28,6 +28,7 @@ class RescueDamageEffectController final : public Component {
     Handle<Node> radObject;                  ///< The red flash; left out, the animator's own node.
   };
 
+  /// Once, before the first frame.
   void Configure(Settings given) { settings = std::move(given); }
   Settings settings;
 

@@ -24,7 +24,8 @@ void TankRocket::Fire(Vec3 direction) {
 
 void TankRocket::OnPhysicsStep() {
   if (!isFired_) return;
-  // A step is five units long. Its end is judged in the next one, so that what lay on the way is hit first.
+  // A step carries it `moveSpeed` times the step's length. Its end is judged in the next one, so that what
+  // lay on the way is hit first.
   Node& node = GetNode();
   if (lifeTime_ > kLongestFlight || node.Position().y < kGroundHeight) return Explode();
   lifeTime_ += Time::Delta();

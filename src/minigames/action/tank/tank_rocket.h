@@ -18,8 +18,10 @@ class TankRocket final : public Component, public ContactListener {
     Handle<TankGameManager> gameManager;  ///< Shakes the camera at each burst.
     Handle<Node> model;                   ///< The rocket's mesh: shown in flight, hidden as it bursts.
     Handle<Node> explosion;               ///< The blast: hidden in flight, shown as it bursts.
-    float moveSpeed = 250;                ///< Units per second; a physics step covers five at the default.
-    float damage = 34;                    ///< Of the getaway car's health, at each hit; three stop it.
+    float moveSpeed = 250;                ///< Units per second; more than 0.
+    /// Taken from the getaway car's health at each hit: the car stops after its most health (the records'
+    /// maxHP) divided by this, rounded up, hits.
+    float damage = 34;
   };
 
   /// Once, before the first shot.
