@@ -35,7 +35,8 @@ struct Axle {
   bool glows = false;         ///< The ring does.
   bool knobbly = false;
   bool steers = false;
-  bool inTrack = false;  ///< Runs inside a track, which hides its tyre: only the rim and hub are modelled.
+  /// Runs inside a track, whose black its tyre cannot be told from: only the rim and hub are modelled.
+  bool inTrack = false;
 };
 
 /// A fighter pilot's bubble, in place of a cabin.

@@ -50,7 +50,7 @@ void Tracks(Coachwork& c) {
                .rim = kGold,
                .hub = kCocoa,
                .arch = kClear,
-               // Only a sliver of the plain rims shows past the track; the close-up keeps its tyres.
+               // The chase shows only a sliver of the plain rims; the close-up keeps its tyres.
                .inTrack = !c.IsFine()});
   }
   const Outline guard{{-1.95f, 0.82f}, {-1.6f, 1.04f}, {1.6f, 1.04f},   {1.95f, 0.82f},
