@@ -259,11 +259,17 @@ TEST_F(HelicopterTest, TheCarIsLargeAndWholeInThePictureWhereverTheSightIs) {
 }
 
 // Once it flies, the helicopter's shadow lies on the road in the picture, below the car, and slides as the
-// player steers; before the take-off has ended there is none.
+// player steers; before the take-off has ended there is none. Only the twin casts it then: the helicopter's
+// own falls out of the picture, and casts again as it lands its blow.
 TEST_F(HelicopterTest, TheHelicoptersShadowCrossesTheRoadInThePictureAsItFlies) {
   StartChase();
   Node& twin = Level().GetNode().Named("ShadowTwin");
+  const auto ownCasts = [] {
+    const auto parts = Scenes::Find<HelicopterTakeOff>()->GetNode().Named("Body").FindAll<MeshRenderer>();
+    return std::ranges::count_if(parts, [](const MeshRenderer* part) { return part->castsShadow; });
+  };
   EXPECT_FALSE(twin.IsActive()) << "not before the take-off";
+  EXPECT_GE(ownCasts(), 3) << "the helicopter's own, near the ground";
   ASSERT_TRUE(game->WaitFor([] { return Scenes::Find<HelicopterTakeOff>()->IsFlying(); }, 5));
   game->StartBot(Goal::Win);
   const Vec3 toSun = Normalized(LightingOf(twin.GetScene()).toSun);
@@ -273,6 +279,7 @@ TEST_F(HelicopterTest, TheHelicoptersShadowCrossesTheRoadInThePictureAsItFlies) 
     game->Wait(0.25f);
     const Node& shape = twin.Named("Helicopter");
     ASSERT_TRUE(shape.IsActive());
+    EXPECT_EQ(ownCasts(), 0);
     const Vec3 shadow = shape.Position() - toSun * (shape.Position().y / toSun.y);
     const Vec3 seen = camera.WorldToScreen(shadow);
     EXPECT_GT(seen.x, 80);
@@ -282,6 +289,10 @@ TEST_F(HelicopterTest, TheHelicoptersShadowCrossesTheRoadInThePictureAsItFlies) 
     least = std::min(least, shadow.x), most = std::max(most, shadow.x);
   }
   EXPECT_GT(most - least, 2) << "it slides with the helicopter";
+  AwaitWin();
+  game->Wait(0.1f);
+  EXPECT_FALSE(twin.IsActive());
+  EXPECT_GE(ownCasts(), 3);
 }
 
 // The police car behind the suspect is never under the sight's beam in the picture: the beam, drawn from its

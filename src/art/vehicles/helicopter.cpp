@@ -47,15 +47,23 @@ void CopterTailRotor(Model& m) {
   m.Cylinder(0.08f, 0.12f, kCharcoal).Turn(0, 0, 90);
 }
 
-}  // namespace
+/// What is left of the detail of a helicopter seen only by its shadow: its outline stays within a few
+/// centimetres of the whole one's, finer than its shadow shows from the chase's height.
+constexpr float kShadowDetail = 0.5f;
 
-Helicopter AddHelicopter(Node& parent, const Pose& pose) {
+/// A part of it, coarser where only its shadow is seen.
+Node& AddPart(Node& node, const std::string& name, void (*make)(Model&), bool shadowOnly) {
+  if (!shadowOnly) return AddModel(node, name, make);
+  return AddModel(node, name + " shadow", [make](Model& m) { make(m.Detail(kShadowDetail)); });
+}
+
+Helicopter BuildHelicopter(Node& parent, const Pose& pose, bool shadowOnly) {
   Node& body = parent.AddChild("Helicopter", pose);
-  Node& model = AddModel(body, "PoliceHelicopter", CopterBody);
+  Node& model = AddPart(body, "PoliceHelicopter", CopterBody, shadowOnly);
   Node& rotor = body.AddChild("Rotor", {.position = {0, kCopterMast, 0}});
-  AddModel(rotor, "PoliceHelicopterRotor", CopterRotor);
+  AddPart(rotor, "PoliceHelicopterRotor", CopterRotor, shadowOnly);
   Node& tail = body.AddChild("TailRotor", {.position = {0.18f, 1.9f, -4.1f}});
-  AddModel(tail, "PoliceHelicopterTailRotor", CopterTailRotor);
+  AddPart(tail, "PoliceHelicopterTailRotor", CopterTailRotor, shadowOnly);
   Beacons& beacons = AddBeacons(body, model.Require<MeshRenderer>(), kCopterBlueBeacon);
   return {.body = body,
           .rotor = rotor,
@@ -64,5 +72,11 @@ Helicopter AddHelicopter(Node& parent, const Pose& pose) {
           .rocketRack = body.AddChild("RocketRack", {.position = {0.7f, 0.95f, 0.1f}}),
           .beacons = beacons};
 }
+
+}  // namespace
+
+Helicopter AddHelicopter(Node& parent, const Pose& pose) { return BuildHelicopter(parent, pose, false); }
+
+Helicopter AddHelicopter(Node& parent, ShadowOnly) { return BuildHelicopter(parent, {}, true); }
 
 }  // namespace kestrow

@@ -18,6 +18,11 @@ struct Helicopter {
   Beacons& beacons;  ///< Switched off.
 };
 
+/// Only its shadow is seen: a copy out of the picture that casts the flying one's where the camera can see
+/// it. A texel of a shadow map's is some centimetres, so its curves need far fewer sides.
+struct ShadowOnly {};
+
 Helicopter AddHelicopter(Node& parent, const Pose& pose = {});
+Helicopter AddHelicopter(Node& parent, ShadowOnly);
 
 }  // namespace kestrow

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "art/vehicles/helicopter.h"
 #include "art/vehicles/motorbike.h"
 #include "art/vehicles/tank.h"
 #include "engine/frame/time.h"
@@ -229,6 +230,22 @@ TEST_F(Vehicles, APlainMotorbikeIsTheFineOneInFarFewerTrianglesWithItsSlotsAndSi
       EXPECT_THAT(plain[part]->ComputeBounds().Size(), IsNear(fine[part]->ComputeBounds().Size(), 0.02f));
       EXPECT_LT(plain[part]->triangles.size(), fine[part]->triangles.size() * 0.75f);
     }
+  }
+}
+
+TEST_F(Vehicles, AHelicopterSeenOnlyByItsShadowHasItsOutlineInFarFewerTriangles) {
+  const auto meshesOf = [](const Helicopter& copter) {
+    std::vector<const Mesh*> meshes;
+    for (Node* part : {&copter.body, &copter.rotor, &copter.tailRotor})
+      meshes.push_back(part->FindAll<MeshRenderer>().at(0)->mesh.get());
+    return meshes;
+  };
+  const auto whole = meshesOf(AddHelicopter(root));
+  const auto shadow = meshesOf(AddHelicopter(root, ShadowOnly{}));
+  for (std::size_t part = 0; part < whole.size(); ++part) {
+    SCOPED_TRACE(part);
+    EXPECT_THAT(shadow[part]->ComputeBounds().Size(), IsNear(whole[part]->ComputeBounds().Size(), 0.05f));
+    EXPECT_LT(shadow[part]->triangles.size(), whole[part]->triangles.size() * 0.7f);
   }
 }
 

@@ -262,7 +262,7 @@ Flight BuildHelicopter(HelicopterGameManager& level, const HelicopterRecords& re
   auto& takeOff = lift.Add<HelicopterTakeOff>();
 
   Node& twin = level.GetNode().AddChild("ShadowTwin");
-  const Helicopter twinCopter = AddHelicopter(twin);
+  const Helicopter twinCopter = AddHelicopter(twin, ShadowOnly{});
   tween::RotateLocal(twinCopter.rotor, {0, 360, 0}, kTwinRotorTurn)
       .SetRelative()
       .SetEase(Ease::Linear)

@@ -71,7 +71,8 @@ Node& BuildBeam(Node& catcher, HelicopterCatcher::Settings& settings) {
 /// wedge. A cube stands at each side.
 void BuildRing(Node& cone, HelicopterCatcher::Settings& settings) {
   Node& ring = AddUniqueModel(cone, "SightRing", [](Model& m) {
-    m.Torus(kRingRadius, 0.16f, kWhite).Sides(40).At(0, 0.12f, 0);
+    // Seen from 35 m and more, the band's own round shows in its shading alone: half its sides do.
+    m.Torus(kRingRadius, 0.16f, kWhite).Sides(40).Detail(0.5f).At(0, 0.12f, 0);
     for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
       const Vec3 out = FromEuler({0, turn, 0}) * kForward;
       m.Box({0.26f, 0.16f, 0.9f}, kWhite)

@@ -141,6 +141,12 @@ class ShadowTwin final : public Component {
   void OnLateUpdate() override {
     const bool flying = takeOff_->IsFlying() && level_->IsThatState(HelicopterState::None);
     twin_->SetActive(flying);
+    // The helicopter's own shadow falls behind the camera then, out of the picture, and the shadow map
+    // need not draw it.
+    if (flying != ownShadowLeftOut_) {
+      for (MeshRenderer* part : body_->FindAll<MeshRenderer>()) part->castsShadow = !flying;
+      ownShadowLeftOut_ = flying;
+    }
     if (!flying) return;
     const Vec3 spot = GetNode().ToWorld(kSpot + kRight * body_->LocalPosition().x);
     const Vec3 toSun = Normalized(LightingOf(GetNode().GetScene()).toSun);
@@ -150,6 +156,7 @@ class ShadowTwin final : public Component {
   /// Out of the picture, and within the reach of the shadow map's casters.
   static constexpr float kUpTheRay = 36;
   Handle<Node> body_, twin_;
+  bool ownShadowLeftOut_ = false;
   Handle<const HelicopterTakeOff> takeOff_;
   Handle<const HelicopterGameManager> level_;
 };
