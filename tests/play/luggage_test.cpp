@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "minigames/airport/luggage/luggage_records.h"
 #include "minigames/airport/luggage/luggage_ui_manager.h"
+#include "minigames/airport/luggage/staging/luggage_owners.h"
 #include "play/play_fixture.h"
 
 namespace kestrow::playtest {
@@ -78,6 +79,23 @@ TEST_F(LuggageTest, TheScreenEmptiesWithThePadBeforeTheNextBagIsWeighed) {
   driver.Wait(0.8f);
   EXPECT_FALSE(Scenes::Find<LuggageUIManager>()->ButtonsCanClickable()) << "the next bag is not weighed yet";
   EXPECT_EQ(Weight(), "0.0kg");
+}
+
+// Only the owner at the front of the queue casts a shadow, whose shadow the picture shows; the next in line
+// casts once the front has been sent away.
+TEST_F(LuggageTest, OnlyTheFrontOfTheQueueCastsAShadow) {
+  AwaitBag();
+  const auto& owners = *Scenes::Find<LuggageOwners>();
+  const auto casting = [&owners] {
+    std::vector<bool> casts;
+    for (const LuggageOwners::Owner& owner : owners.queue) casts.push_back(owner.figure->Body().castsShadow);
+    return casts;
+  };
+  EXPECT_THAT(casting(), ElementsAre(true, false, false, false, false));
+  const Handle<Figure> next = owners.queue.at(1).figure;
+  Decide("A");
+  EXPECT_TRUE(next->Body().castsShadow);
+  EXPECT_THAT(casting(), ElementsAre(true, false, false, false));
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ void LuggageOwners::OnStart() {
   QuorBus::Subscribe(LuggageEvents::LUGGAGE_APPROVED, this, &LuggageOwners::OnApproved);
   QuorBus::Subscribe(LuggageEvents::LUGGAGE_REJECTED, this, &LuggageOwners::OnRejected);
   QuorBus::Subscribe(LuggageEvents::LUGGAGE_STATE_DECIDED, this, &LuggageOwners::OnDecided);
+  ShadowsFromTheFrontOnly();
+}
+
+void LuggageOwners::ShadowsFromTheFrontOnly() {
+  for (const Owner& owner : queue) owner.figure->Body().castsShadow = &owner == &queue.front();
 }
 
 void LuggageOwners::Plead(int) {
@@ -42,6 +47,7 @@ void LuggageOwners::SendAway(std::string mood, std::string_view gesture) {
   Vec3 freed = queue.front().figure->GetNode().Position();
   StartRoutine(Leave(queue.front().figure, std::move(mood)));
   queue.pop_front();
+  ShadowsFromTheFrontOnly();
   for (const Owner& owner : queue) {
     StartRoutine(MoveUp(owner.figure, std::exchange(freed, owner.figure->GetNode().Position())));
   }

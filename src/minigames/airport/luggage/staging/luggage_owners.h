@@ -33,6 +33,9 @@ class LuggageOwners final : public Component {
   void SendAway(std::string mood, std::string_view gesture);
   Routine Leave(Handle<Figure> figure, std::string mood);
   Routine MoveUp(Handle<Figure> figure, Vec3 place);
+  /// The queue bends out of the picture, and so do the shadows of all but its front: the shadow map need not
+  /// draw them.
+  void ShadowsFromTheFrontOnly();
 };
 
 }  // namespace kestrow::LuggageAiport
