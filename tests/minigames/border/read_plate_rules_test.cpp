@@ -441,8 +441,8 @@ TEST_F(ReadPlateFixture, TheCaptureOfficerComesByCarAndTheCameraWatchesHimToTheD
   ASSERT_TRUE(ui->settings.carTalkSelections->IsActive());
   const Camera& camera = *root.GetScene().Top().Find<Camera>(Among::All);
   CaptureArrival& arrival = Find<CaptureArrival>();
-  Node& patrol = *arrival.settings.car;
-  Figure& officer = *arrival.settings.officer;
+  Node& patrol = *arrival.car;
+  Figure& officer = *arrival.officer;
   auto* seated = car.settings.npcPlacerPos->Find<CarPlateSelectableNpc>(Among::All);
   ASSERT_NE(seated, nullptr);
   CarPlateSelectableNpc& driver = *seated;

@@ -28,14 +28,14 @@ constexpr float kStepBackSeconds = 0.8f;
 }  // namespace
 
 void CarCopsActing::OnStart() {
-  CarCopsUIManager& ui = *settings.ui;
-  ui.photoChecked.Add(*this, &CarCopsActing::Checked);
-  ui.plateChecked.Add(*this, &CarCopsActing::Checked);
-  ui.baggageChecked.Add(*this, &CarCopsActing::Checked);
-  ui.decided.Add(*this, &CarCopsActing::Decided);
-  ui.settings.moveSlider->changed.Add(*this, &CarCopsActing::SliderMoved);
-  settings.game->Ended().Add(*this, &CarCopsActing::Ended);
-  CarCopsCarController& car = settings.game->CurrentLevel().Car();
+  CarCopsUIManager& screen = *ui;
+  screen.photoChecked.Add(*this, &CarCopsActing::Checked);
+  screen.plateChecked.Add(*this, &CarCopsActing::Checked);
+  screen.baggageChecked.Add(*this, &CarCopsActing::Checked);
+  screen.decided.Add(*this, &CarCopsActing::Decided);
+  screen.settings.moveSlider->changed.Add(*this, &CarCopsActing::SliderMoved);
+  game->Ended().Add(*this, &CarCopsActing::Ended);
+  CarCopsCarController& car = game->CurrentLevel().Car();
   car.arrived.Add(*this, [&car] {
     SoundManager::PlayRandom(WhichSound::CarStop);
     if (auto* vehicle = car.GetNode().Find<Vehicle>()) {
@@ -46,16 +46,16 @@ void CarCopsActing::OnStart() {
 }
 
 void CarCopsActing::OnUpdate() {
-  CarCopsUIManager& ui = *settings.ui;
-  const CarCopsCarController& car = settings.game->CurrentLevel().Car();
-  const bool deciding = ui.settings.arrestSelectionsObject->IsActive();
-  const bool trunkOpen = ui.settings.sliderObject->IsActive() && ui.settings.moveSlider->Value() >= 1;
+  const CarCopsUIManager& screen = *ui;
+  const CarCopsCarController& car = game->CurrentLevel().Car();
+  const bool deciding = screen.settings.arrestSelectionsObject->IsActive();
+  const bool trunkOpen = screen.settings.sliderObject->IsActive() && screen.settings.moveSlider->Value() >= 1;
   const bool untapped = car.BaggageItemCounter() < std::ssize(car.settings.baggageItems);
   const auto show = [](Node& hint, bool shown) {
     if (hint.IsActive() != shown) hint.SetActive(shown);
   };
-  show(*settings.trunkHint, trunkOpen && untapped && !deciding);
-  show(*settings.decisionHint, deciding);
+  show(*trunkHint, trunkOpen && untapped && !deciding);
+  show(*decisionHint, deciding);
 }
 
 void CarCopsActing::Checked(bool right) {
@@ -73,38 +73,38 @@ void CarCopsActing::Landed(CarCopsBaggageItem& item) {
   PlayEffect(GetNode(), Effect::Poof, at + kUp * 0.15f, 0.6f);
   SoundManager::Play(WhichSound::FindItem);
   const items::Item& found = items::ItemNamed(item.GetNode().name);
-  Node& tag = *settings.findTag;
+  Node& tag = *findTag;
   tag.Named("Picture").Require<Image>().sprite = items::ItemPicture(found);
   tag.Named("Name").Require<Label>().SetText(Localizator::Localize(found.nameId));
   tag.SetActive(false);
   tag.SetActive(true);
   StopAllRoutines();
-  After(kTagSeconds, [this] { settings.findTag->SetActive(false); });
+  After(kTagSeconds, [this] { findTag->SetActive(false); });
 }
 
 // What the checks left on the screen makes way for the verdict.
 void CarCopsActing::Decided(bool arrested) {
-  settings.findTag->SetActive(false);
-  settings.ui->settings.checkCorrect->SetActive(false);
-  settings.ui->settings.checkWrong->SetActive(false);
+  findTag->SetActive(false);
+  ui->settings.checkCorrect->SetActive(false);
+  ui->settings.checkWrong->SetActive(false);
   if (arrested) {
     After(kCuffsClick, [this] {
       SoundManager::Play(WhichSound::Kelepce);
-      ShakeCamera(*settings.camera, 0.6f);
+      ShakeCamera(*camera, 0.6f);
     });
     return;
   }
   // The camera steps back over the officer's shoulder, and he waves the car on: the player sees who let it
   // go, and it goes, rather than an empty road.
-  settings.game->settings.carCopsCameraManager->SetMovementActive(false);
-  Node& camera = settings.camera->GetNode();
-  tween::Kill(camera);
-  tween::Move(camera, settings.letGoView.Position, kStepBackSeconds).SetEase(Ease::InOutSine);
-  tween::Rotate(camera, settings.letGoView.Rotation, kStepBackSeconds).SetEase(Ease::InOutSine);
-  settings.game->Police().CrossFade(kWaveOn, 0.25f);
+  game->settings.carCopsCameraManager->SetMovementActive(false);
+  Node& view = camera->GetNode();
+  tween::Kill(view);
+  tween::Move(view, letGoView.Position, kStepBackSeconds).SetEase(Ease::InOutSine);
+  tween::Rotate(view, letGoView.Rotation, kStepBackSeconds).SetEase(Ease::InOutSine);
+  game->Police().CrossFade(kWaveOn, 0.25f);
   // The driver shuts the trunk before he drives off.
-  CarCopsCarController& controller = settings.game->CurrentLevel().Car();
-  const float lid = Clamp01((settings.ui->settings.moveSlider->Value() - 0.5f) * 2);
+  CarCopsCarController& controller = game->CurrentLevel().Car();
+  const float lid = Clamp01((ui->settings.moveSlider->Value() - 0.5f) * 2);
   if (lid > 0)
     tween::Value(controller, lid, 0, kDriveOffAfter,
                  [car = Handle(controller)](float open) { car->SetBaggageDoor(open); });
@@ -117,7 +117,7 @@ void CarCopsActing::Decided(bool arrested) {
 void CarCopsActing::Ended(bool won) {
   if (!won) return;
   SoundManager::Play(WhichSound::Success);
-  const Vec3 car = settings.game->CurrentLevel().Car().GetNode().Position();
+  const Vec3 car = game->CurrentLevel().Car().GetNode().Position();
   PlayEffect(GetNode(), Effect::Confetti, car + kUp * 1.5f);
 }
 

@@ -15,18 +15,14 @@ class CarCopsBaggageItem;
 /// decision.
 class CarCopsActing final : public Component {
  public:
-  struct Settings {
-    Handle<CarCopsGameManager> game;  ///< Whose case's car and end it hears.
-    Handle<CarCopsUIManager> ui;      ///< Whose checks and decisions it hears.
-    Handle<Camera> camera;            ///< The level's, which it shakes and turns to a car let go.
-    /// Over the officer's shoulder: where the camera watches a car let go drive off.
-    PositionRotationValues letGoView;
-    Handle<Node> findTag;                  ///< A picture and a name.
-    Handle<Node> trunkHint, decisionHint;  ///< Tap the things in the open trunk; decide.
-  };
-
-  explicit CarCopsActing(Settings given) : settings(std::move(given)) {}
-  Settings settings;
+  // Set by the scene where it builds them.
+  Handle<CarCopsGameManager> game;  ///< Whose case's car and end it hears.
+  Handle<CarCopsUIManager> ui;      ///< Whose checks and decisions it hears.
+  Handle<Camera> camera;            ///< The level's, which it shakes and turns to a car let go.
+  /// Over the officer's shoulder: where the camera watches a car let go drive off.
+  PositionRotationValues letGoView;
+  Handle<Node> findTag;                  ///< A picture and a name.
+  Handle<Node> trunkHint, decisionHint;  ///< Tap the things in the open trunk; decide.
 
  private:
   void OnStart() override;

@@ -173,14 +173,14 @@ void BuildCarCopsScene(Scene& scene) {
                   .polices = {{DataModel::SelectedCharacter, police.BodyAnimator()}},
                   .carCopsLevels = std::move(levels),
                   .policeArrestPosRot = kPoliceArrest});
-  root.Add<CarCopsActing>(
-      CarCopsActing::Settings{.game = game,
-                              .ui = hud.ui,
-                              .camera = camera,
-                              .letGoView = Looking(kCameraOverShoulder, kCameraOverShoulderLooks),
-                              .findTag = hud.findTag,
-                              .trunkHint = hud.trunkHint,
-                              .decisionHint = hud.decisionHint});
+  auto& acting = root.Add<CarCopsActing>();
+  acting.game = game;
+  acting.ui = hud.ui;
+  acting.camera = camera;
+  acting.letGoView = Looking(kCameraOverShoulder, kCameraOverShoulderLooks);
+  acting.findTag = hud.findTag;
+  acting.trunkHint = hud.trunkHint;
+  acting.decisionHint = hud.decisionHint;
 }
 
 }  // namespace kestrow::CarCops

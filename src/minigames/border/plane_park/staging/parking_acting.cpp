@@ -27,23 +27,22 @@ constexpr float kTurnSeconds = 0.45f;
 }  // namespace
 
 void ParkingActing::OnStart() {
-  for (const StandPads& pads : settings.pads) {
-    for (const Handle<MeshRenderer>& pad : pads) pad->Slot(0).color = kPadWaiting;
+  for (const StandPads& layout : pads) {
+    for (const Handle<MeshRenderer>& pad : layout) pad->Slot(0).color = kPadWaiting;
   }
-  ParkingPlaneController& plane = *settings.plane;
-  plane.areaTouched.Add(*this, &ParkingActing::LightPad);
-  plane.bumped.Add(*this, &ParkingActing::Bumped);
-  plane.crashed.Add(*this, &ParkingActing::Crashed);
-  settings.level->Ended().Add(*this, &ParkingActing::Ended);
+  plane->areaTouched.Add(*this, &ParkingActing::LightPad);
+  plane->bumped.Add(*this, &ParkingActing::Bumped);
+  plane->crashed.Add(*this, &ParkingActing::Crashed);
+  level->Ended().Add(*this, &ParkingActing::Ended);
 }
 
 void ParkingActing::OnUpdate() {
-  Node& reminder = *settings.goalReminder;
-  const bool wanted = !ended_ && !settings.goal->IsActiveSelf();
+  Node& reminder = *goalReminder;
+  const bool wanted = !ended_ && !goal->IsActiveSelf();
   if (reminder.IsActiveSelf() != wanted) reminder.SetActive(wanted);
 }
 
-const StandPads& ParkingActing::Pads() const { return settings.pads.at(settings.level->LayoutIndex()); }
+const StandPads& ParkingActing::Pads() const { return pads.at(level->LayoutIndex()); }
 
 void ParkingActing::LightPad(int area) {
   MeshRenderer& pad = *Pads().at(area);
@@ -54,20 +53,20 @@ void ParkingActing::LightPad(int area) {
 }
 
 void ParkingActing::Bumped(int bumps) {
-  const Node& plane = settings.plane->GetNode();
-  PlayEffect(GetNode(), Effect::HitStars, plane.Position() + plane.Forward() * kNoseReach + kUp * 1.5f);
-  ShakeCamera(*settings.camera, 1.2f);
+  const Node& nose = plane->GetNode();
+  PlayEffect(GetNode(), Effect::HitStars, nose.Position() + nose.Forward() * kNoseReach + kUp * 1.5f);
+  ShakeCamera(*camera, 1.2f);
   SoundManager::Play(WhichSound::CarCrash2);
-  if (bumps > 0 && bumps <= std::ssize(settings.bumpMarks)) {
-    Node& mark = *settings.bumpMarks[bumps - 1];
+  if (bumps > 0 && bumps <= std::ssize(bumpMarks)) {
+    Node& mark = *bumpMarks[bumps - 1];
     for (Image* image : mark.FindAll<Image>(Among::All)) image->color = kSpentShield;
     kit::Refuse(mark);
   }
 }
 
 void ParkingActing::Crashed(bool person, Node& touched) {
-  ShakeCamera(*settings.camera, 2.5f, 0.5f);
-  settings.lossReason->SetText(Localizator::Localize(person ? kTextHitPerson : kTextTooManyBumps));
+  ShakeCamera(*camera, 2.5f, 0.5f);
+  lossReason->SetText(Localizator::Localize(person ? kTextHitPerson : kTextTooManyBumps));
   if (!person) {
     SoundManager::Play(WhichSound::CarCrash);
     return;
@@ -81,10 +80,10 @@ void ParkingActing::Crashed(bool person, Node& touched) {
 // The shields' row goes with the play, as the goal line does: the ribbon or the radio's bubble comes over it.
 void ParkingActing::Ended(bool won) {
   ended_ = true;
-  if (!settings.bumpMarks.empty()) settings.bumpMarks.front()->Parent()->SetActive(false);
-  tween::RotateLocal(*settings.marshal, {0, 180, 0}, kTurnSeconds).SetEase(Ease::OutBack);
+  if (!bumpMarks.empty()) bumpMarks.front()->Parent()->SetActive(false);
+  tween::RotateLocal(*marshal, {0, 180, 0}, kTurnSeconds).SetEase(Ease::OutBack);
   if (!won) return;
-  PlayUiEffect(*settings.hud, UiEffect::Confetti);
+  PlayUiEffect(*hud, UiEffect::Confetti);
   SoundManager::Play(WhichSound::Success2);
 }
 

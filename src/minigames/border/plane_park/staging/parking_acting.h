@@ -21,21 +21,17 @@ using StandPads = std::array<Handle<MeshRenderer>, kStandAreas>;
 /// The rules would run without it.
 class ParkingActing final : public Component {
  public:
-  struct Settings {
-    Handle<ParkingLevelController> level;
-    Handle<ParkingPlaneController> plane;
-    Handle<Camera> camera;
-    std::vector<StandPads> pads;  ///< By layout.
-    std::vector<Handle<Node>> bumpMarks;
-    Handle<Label> lossReason;
-    Handle<Node> hud;
-    Handle<Node> marshal;  ///< Turned to face the player as the level ends.
-    /// The stand's request, which the first press puts away, and the short line that stands for it after.
-    Handle<Node> goal, goalReminder;
-  };
-
-  explicit ParkingActing(Settings given) : settings(std::move(given)) {}
-  Settings settings;
+  // Set by the scene where it builds them.
+  Handle<ParkingLevelController> level;
+  Handle<ParkingPlaneController> plane;
+  Handle<Camera> camera;
+  std::vector<StandPads> pads;  ///< By layout.
+  std::vector<Handle<Node>> bumpMarks;
+  Handle<Label> lossReason;
+  Handle<Node> hud;
+  Handle<Node> marshal;  ///< Turned to face the player as the level ends.
+  /// The stand's request, which the first press puts away, and the short line that stands for it after.
+  Handle<Node> goal, goalReminder;
 
  private:
   void OnStart() override;

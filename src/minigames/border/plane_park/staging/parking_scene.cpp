@@ -138,16 +138,17 @@ void BuildPlaneParkScene(Scene& scene) {
                    .levels = std::move(layouts),
                    .soundLength = records.plane.soundLength,
                    .levelCamera = camera});
-  root.Add<ParkingActing>(ParkingActing::Settings{.level = level,
-                                                  .plane = plane,
-                                                  .camera = camera,
-                                                  .pads = std::move(pads),
-                                                  .bumpMarks = hud.bumpMarks,
-                                                  .lossReason = hud.lossReason,
-                                                  .hud = hud.node,
-                                                  .marshal = marshal.anims.begin()->second->GetNode(),
-                                                  .goal = ui.settings.levelTutorial,
-                                                  .goalReminder = hud.goalReminder});
+  auto& acting = root.Add<ParkingActing>();
+  acting.level = level;
+  acting.plane = plane;
+  acting.camera = camera;
+  acting.pads = std::move(pads);
+  acting.bumpMarks = hud.bumpMarks;
+  acting.lossReason = hud.lossReason;
+  acting.hud = hud.node;
+  acting.marshal = marshal.anims.begin()->second->GetNode();
+  acting.goal = ui.settings.levelTutorial;
+  acting.goalReminder = hud.goalReminder;
 }
 
 }  // namespace kestrow::PlanePark

@@ -46,49 +46,49 @@ void CaptureArrival::PutAway() {
   bringing_.Stop();
   looking_ = false;
   driver_ = {};
-  tween::Kill(*settings.car);
-  settings.car->SetActive(false);
+  tween::Kill(*car);
+  car->SetActive(false);
   SoundManager::Stop(WhichSound::Siren);
-  if (settings.officer) settings.officer->GetNode().SetPosition(CarPlateSearchManager::kOutOfSight);
+  if (officer) officer->GetNode().SetPosition(CarPlateSearchManager::kOutOfSight);
 }
 
-void CaptureArrival::Bring(Node& seated, Vec3 driverAt, const Pose& officer, std::function<void()> arrived) {
+void CaptureArrival::Bring(Node& seated, Vec3 driverAt, const Pose& officerAt,
+                           std::function<void()> arrived) {
   PutAway();
   driver_ = seated;
-  Node& car = *settings.car;
   const Vehicle* stopped = VehicleAbove(seated);
-  const Vehicle& police = *car.Find<Vehicle>(Among::All);
+  const Vehicle& police = *car->Find<Vehicle>(Among::All);
   const float rear = stopped ? EndOf(*stopped, -1) : driverAt.z - 2.5f;
   const float roadside = stopped ? stopped->GetNode().Position().x : driverAt.x + 2;
   // Square to the road while it stands, so that its front is where its box says.
   const float front = police.LocalBounds().max.z * police.GetNode().Scale().z;
   stopAt_ = {roadside - kOutFromCar, 0, rear - kGap - front};
 
-  Node& camera = *settings.camera;
-  look_ = camera.Position() + camera.Forward() * Distance(camera.Position(), seated.Position());
+  const Node& view = *camera;
+  look_ = view.Position() + view.Forward() * Distance(view.Position(), seated.Position());
   lookGoal_ = stopAt_ + kUp * kCarLook;
   looking_ = true;
-  bringing_ = StartRoutine(Arrive(driverAt, officer, std::move(arrived)));
+  bringing_ = StartRoutine(Arrive(driverAt, officerAt, std::move(arrived)));
 }
 
-Routine CaptureArrival::Arrive(Vec3 driverAt, Pose officer, std::function<void()> arrived) {
-  Node& car = *settings.car;
-  car.SetPosition(stopAt_ - kForward * kArriveFrom);
-  car.SetEuler({});
-  car.SetActive(true);
-  if (auto* animator = car.Find<Animator>()) animator->Play("WheelAnimation");
+Routine CaptureArrival::Arrive(Vec3 driverAt, Pose officerAt, std::function<void()> arrived) {
+  Node& patrol = *car;
+  patrol.SetPosition(stopAt_ - kForward * kArriveFrom);
+  patrol.SetEuler({});
+  patrol.SetActive(true);
+  if (auto* animator = patrol.Find<Animator>()) animator->Play("WheelAnimation");
   SoundManager::Play(WhichSound::Siren);
-  tween::Move(car, stopAt_, kArriveSeconds).SetEase(Ease::OutCubic);
-  tween::Rotate(car, {0, kNoseToRoad, 0}, kArriveSeconds).SetEase(Ease::InCubic);
+  tween::Move(patrol, stopAt_, kArriveSeconds).SetEase(Ease::OutCubic);
+  tween::Rotate(patrol, {0, kNoseToRoad, 0}, kArriveSeconds).SetEase(Ease::InCubic);
   co_await Seconds(kArriveSeconds);
   SoundManager::Stop(WhichSound::Siren);
   SoundManager::PlayRandom(WhichSound::CarStop);
-  if (auto* animator = car.Find<Animator>()) animator->Play("Idle");
+  if (auto* animator = patrol.Find<Animator>()) animator->Play("Idle");
 
   // Out of his door on the road side, then along the stopped car to its driver's door.
-  Figure& man = *settings.officer;
+  Figure& man = *officer;
   Node& body = man.GetNode();
-  const Node& seat = car.Find<Vehicle>(Among::All)->DriverSeat();
+  const Node& seat = patrol.Find<Vehicle>(Among::All)->DriverSeat();
   const Vec3 door{seat.Position().x, 0, seat.Position().z};
   body.SetPosition(door);
   body.SetEuler({0, -90, 0});
@@ -97,10 +97,10 @@ Routine CaptureArrival::Arrive(Vec3 driverAt, Pose officer, std::function<void()
   tween::Move(body, door - Vec3{kStepOut, 0, 0}, kStepOutSeconds);
   co_await Seconds(kStepOutSeconds);
   following_ = true;
-  co_await WalkTo(man, officer.position, {.clip = "Run", .speed = kJogSpeed});
+  co_await WalkTo(man, officerAt.position, {.clip = "Run", .speed = kJogSpeed});
   following_ = false;
-  lookGoal_ = (officer.position + driverAt) * 0.5f + kUp * kManLook;
-  body.SetEuler(officer.euler);
+  lookGoal_ = (officerAt.position + driverAt) * 0.5f + kUp * kManLook;
+  body.SetEuler(officerAt.euler);
   arrived();
 }
 
@@ -108,9 +108,9 @@ void CaptureArrival::OnLateUpdate() {
   if (!looking_) return;
   // The driver put away: the talk is over and the camera goes back to the police car.
   if (!driver_ || !driver_->IsActiveSelf()) return PutAway();
-  if (following_) lookGoal_ = settings.officer->GetNode().Position() + kUp * kManLook;
+  if (following_) lookGoal_ = officer->GetNode().Position() + kUp * kManLook;
   look_ = Lerp(look_, lookGoal_, 1 - std::exp(-kPanRate * Time::Delta()));
-  settings.camera->LookAt(look_);
+  camera->LookAt(look_);
 }
 
 }  // namespace kestrow::CarPlateCheck

@@ -14,30 +14,27 @@ namespace kestrow::CarPlateCheck {
 /// the door. When the driver is put away, the car and the officer go with him, in the same cut.
 class CaptureArrival final : public Component, public ILevelItem {
  public:
-  struct Settings {
-    Handle<Figure> officer;  ///< The capture officer, who steps out of the car.
-    Handle<Node> car;     ///< A police car's skin: "WheelAnimation" while it drives, "Idle" once it stands.
-    Handle<Node> camera;  ///< The level's, which watches him arrive.
-  };
+  // Set by the scene where it builds them.
+  Handle<Figure> officer;  ///< The capture officer, who steps out of the car.
+  Handle<Node> car;        ///< A police car's skin: "WheelAnimation" while it drives, "Idle" once it stands.
+  Handle<Node> camera;     ///< The level's, which watches him arrive.
+
   /// The car comes this far along the shoulder, slowing to a stop this far behind the stopped car.
   static constexpr float kArriveFrom = 14, kArriveSeconds = 1, kGap = 0.6f;
   /// He steps out of his door, then jogs to the driver's.
   static constexpr float kStepOut = 1, kStepOutSeconds = 0.25f, kJogSpeed = 3.6f;
 
-  explicit CaptureArrival(Settings given) : settings(std::move(given)) {}
-  Settings settings;
-
   void OnLevelInit() override;
   void OnLevelReset() override;
 
   /// The search manager's way of bringing the officer (its `bringCapturePolice`).
-  void Bring(Node& seated, Vec3 driverAt, const Pose& officer, std::function<void()> arrived);
+  void Bring(Node& seated, Vec3 driverAt, const Pose& officerAt, std::function<void()> arrived);
   bool IsBringing() const { return bringing_.IsRunning(); }
   /// Where the car stands, or will stand, behind the stopped one.
   Vec3 StopAt() const { return stopAt_; }
 
  private:
-  Routine Arrive(Vec3 driverAt, Pose officer, std::function<void()> arrived);
+  Routine Arrive(Vec3 driverAt, Pose officerAt, std::function<void()> arrived);
   void OnLateUpdate() override;
   void PutAway();
 

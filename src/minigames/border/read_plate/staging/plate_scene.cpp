@@ -269,10 +269,10 @@ void BuildReadPlateScene(Scene& scene) {
   auto& npcs = root.AddChild("DriverBodies").Add<CarPlateSelectableNpcsManager>();
   CarPlateLevelManager& levelManager = BuildDrivers(root, records, camera.GetNode(), game, npcs);
   Figure& capture = AddCapturePolice(root.AddChild("CapturePolice"));
-  auto& arrival = capture.GetNode().Add<CaptureArrival>(CaptureArrival::Settings{
-      .officer = capture,
-      .car = AddPoliceCarSkin(root.AddChild("CaptureCar"), ChosenPoliceCar(kPoliceCarCount)),
-      .camera = camera.GetNode()});
+  auto& arrival = capture.GetNode().Add<CaptureArrival>();
+  arrival.officer = capture;
+  arrival.car = AddPoliceCarSkin(root.AddChild("CaptureCar"), ChosenPoliceCar(kPoliceCarCount));
+  arrival.camera = camera.GetNode();
 
   PlateHud hud = BuildHud(root, camera);
   auto& ui = *hud.hud.Find<CarPlateUIControlller>();
