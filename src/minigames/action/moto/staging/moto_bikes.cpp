@@ -240,7 +240,7 @@ PlayerMotoController& BuildPoliceBike(MotoLevelManager& level, const MotoRecords
     ShakeCamera(camera, 2);
   });
   parts.police = &controller;
-  level.settings.levelCamera = camera;
+  parts.camera = &camera;
   FollowRide(*follow.Parent(), carrier, crash);
   return controller;
 }

@@ -18,6 +18,7 @@ struct BikeParts {
   MotoCrash* suspectCrash = nullptr;
   Node* suspectTag = nullptr;  ///< Over the suspect, until first in reach.
   Node* cameraFollow = nullptr;
+  Camera* camera = nullptr;  ///< The level's, behind the police bike.
   Node* kickLean = nullptr;  ///< Of the police rider, rolled away from the suspect by the finale.
   Node* kickFoot = nullptr;  ///< The target of the police rider's right foot, and the knee's hint.
   Node* kickKnee = nullptr;

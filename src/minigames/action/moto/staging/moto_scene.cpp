@@ -51,7 +51,7 @@ void BuildTraffic(MotoLevelManager& level, const MotoRecords& records) {
   std::vector<CarOptions> kinds;
   for (const TrafficGroup& group : records.traffic) {
     for (int i = 0; i < group.count; ++i) {
-      const std::string& kind = level.Pose(group.indexStart + i).name;
+      const std::string& kind = records.datas.transforms.at(group.indexStart + i).name;
       kinds.push_back(TrafficVehicle(kind, static_cast<int>(kinds.size())));
     }
   }
@@ -61,7 +61,7 @@ void BuildTraffic(MotoLevelManager& level, const MotoRecords& records) {
     auto& resetter = level.GetNode().AddChild("TrafficGroup").Add<CarResetter>();
     CarResetter::Settings settings{.gameManager = level, .indexStart = group.indexStart};
     for (int i = 0; i < group.count; ++i) {
-      const ETransform& pose = level.Pose(group.indexStart + i);
+      const ETransform& pose = records.datas.transforms.at(group.indexStart + i);
       Node& node = resetter.GetNode().AddChild("TrafficCar", {.position = pose.pos});
       AddTrafficVehicle(node, kinds.at(static_cast<std::size_t>(number++)), tags::kCar);
       ConstantForward::Settings swerve = kSwerve;
@@ -93,14 +93,13 @@ void BuildMotoScene(Scene& scene) {
   const MotoRecords records = LoadMotoRecords();
   Node& root = scene.AddRoot("MotoChase");
   auto& level = root.Add<MotoLevelManager>();
-  level.settings.datas = records.datas;  // The builders below read poses from it.
   AddFinishGantry(level.GetNode(), "MotorwayExit",
                   {.z = records.finish, .width = kRoadWidth, .textId = kTextGetaway, .tag = tags::kFinish});
 
   BikeParts parts;
   MotoPathFollower& suspect = BuildSuspectBike(level, records, parts);
   PlayerMotoController& police = BuildPoliceBike(level, records, parts);
-  Camera& camera = *level.settings.levelCamera;
+  Camera& camera = *parts.camera;
   BuildRoad(root, camera.GetNode(), records.town, records.finish + kRunOut);
   BuildTraffic(level, records);
   BuildLeans(level, records, *suspect.settings.lean);
