@@ -309,7 +309,7 @@ TEST_F(MotoTest, HoldingSpeedsUpOnlyFarFromTheSuspectAndCloseToHimTheBikeEasesDo
   const float letGo = bike.MoveSpeed();
   game->Wait(1);
   EXPECT_FLOAT_EQ(bike.MoveSpeed(), letGo) << "let go, far";
-  EXPECT_FALSE(bike.isChasing);
+  EXPECT_FALSE(bike.isChasing());
   EXPECT_TRUE(Level().IsThatState(MotoState::Play));
 }
 

@@ -52,7 +52,7 @@ void MotoChaser::Reseting() {
 }
 
 void MotoChaser::OnTriggerEnter(Collider& /*other*/) {
-  settings.controller->isChasing = true;
+  settings.controller->SetIsChasing(true);
   settings.catchUI->SetActive(true);
   settings.suspectUI->SetActive(false);
 }
@@ -72,7 +72,7 @@ void MotoChaser::OnTriggerStay(Collider& /*other*/) {
 }
 
 void MotoChaser::OnTriggerExit(Collider& /*other*/) {
-  settings.controller->isChasing = false;
+  settings.controller->SetIsChasing(false);
   settings.catchUI->SetActive(false);
 }
 

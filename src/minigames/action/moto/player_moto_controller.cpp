@@ -26,7 +26,7 @@ void PlayerMotoController::Reseting() {
   riders.RiderIn(chosen);
   activeModel_ = riders.Seat(chosen);
   SenkHelper::OpenOne(riders.Seats(), chosen);
-  isChasing = false;
+  isChasing_ = false;
   accelerationTimer_ = moveSpeed_ = 0;
   isInputDown_ = false;
   activeModel_->SetParent(*settings.reelParent, Keep::LocalPose);
@@ -83,7 +83,7 @@ void PlayerMotoController::OnMouseInputUp() {
 }
 
 void PlayerMotoController::Acceleration(float target) {
-  if (accelerationTimer_ < 1 && !isChasing) {
+  if (accelerationTimer_ < 1 && !isChasing_) {
     // The physics step, though this runs once a frame: the pull-away was tuned so, and keeps its pace.
     accelerationTimer_ += Time::PhysicsStep() * settings.accelerationTime;
     moveSpeed_ += (target - moveSpeed_) * Clamp01(accelerationTimer_);

@@ -42,14 +42,15 @@ class PlayerMotoController final : public Component, public IResetable {
   PlayerMotoSettings settings;
   void Configure(PlayerMotoSettings given) { settings = std::move(given); }
 
-  bool isChasing = false;  ///< The catch zone holds the suspect: no speeding up.
-
   void Reseting() override;
   /// Puts the rider back on the seat, whole, and hides him, as the level closes.
   void StopCurrent();
   /// The carrier in the middle of its lane, straight.
   void Resetter();
 
+  /// The catch zone holds the suspect: no speeding up while set.
+  void SetIsChasing(bool chasing) { isChasing_ = chasing; }
+  bool isChasing() const { return isChasing_; }
   float MoveSpeed() const { return moveSpeed_; }
   Node& ActiveModel() const { return *activeModel_; }
 
@@ -69,6 +70,7 @@ class PlayerMotoController final : public Component, public IResetable {
   Handle<Node> activeModel_;
   float accelerationTimer_ = 0;
   float moveSpeed_ = 0;
+  bool isChasing_ = false;
   bool isInputDown_ = false;
   float distance_ = 0;  ///< Squared, to the suspect.
   DragMovement steering_;
