@@ -23,7 +23,7 @@ class SwipeDetectorTest : public EngineFixture {
  protected:
   SwipeDetector& Detector(const SwipeSettings& settings) {
     auto& detector = root.Add<SwipeDetector>(settings);
-    detector.isActive = true;
+    detector.SetIsActive(true);
     detector.swiped.Add([this](SwiperDir dir) { swipes.push_back(dir); });
     return detector;
   }
@@ -59,7 +59,7 @@ TEST_F(SwipeDetectorTest, ASlowStrokeOrAnIdleDetectorGivesNothing) {
   MoveTo({540, 900});
   RunSeconds(1);
   Release();
-  detector.isActive = false;
+  detector.SetIsActive(false);
   Press({500, 900});
   MoveTo({900, 900});
   Release();

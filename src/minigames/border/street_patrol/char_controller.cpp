@@ -39,7 +39,7 @@ void CharController::OnLevelInit() {
 void CharController::OnLevelReset() {
   SetActive(false);
   coCurrentRunRoutine_.Stop();
-  settings.swipeDetector->isActive = false;
+  settings.swipeDetector->SetIsActive(false);
   // The level may close in the middle of the swipe tutorial's slow motion.
   Time::SetScale(1);
 }
@@ -133,7 +133,8 @@ void CharController::OnArrested(bool runs) {
 }
 
 void CharController::OnArrest() {
-  onRun_ = settings.swipeDetector->isActive = true;
+  onRun_ = true;
+  settings.swipeDetector->SetIsActive(true);
   settings.policeMover->SetRunPath();
   SetActive(false);
   LockDrags(true);
@@ -164,7 +165,8 @@ void CharController::PlayDodgeAnim(SwiperDir dir) {
 }
 
 void CharController::OnLeapt(bool catches) {
-  onRun_ = settings.swipeDetector->isActive = false;
+  onRun_ = false;
+  settings.swipeDetector->SetIsActive(false);
   isJumped_ = true;
   settings.policeMover->SetSpeed(kJumpSpeed);
   settings.currentPoliceAnimator->SetBool("Catches", catches);

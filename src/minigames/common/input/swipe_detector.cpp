@@ -12,7 +12,7 @@ std::optional<SwiperDir> DirectionOfSwipe(Vec2 stroke, float seconds, float thro
 }
 
 void SwipeDetector::OnUpdate() {
-  if (!isActive) return;
+  if (!isActive_) return;
   if (Pointer::WentDown()) OnInputDown();
   if (!isDown_) return;
   if (Pointer::IsHeld()) timeInterval_ = static_cast<float>(Time::Now() - touchTimeStart_);

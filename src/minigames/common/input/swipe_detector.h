@@ -31,9 +31,12 @@ class SwipeDetector final : public Component {
   explicit SwipeDetector(const SwipeSettings& settings = {}) : settings(settings) {}
 
   SwipeSettings settings;
-  bool isActive = false;
 
   Event<SwiperDir> swiped;
+
+  /// Off, it lets strokes pass unread: a chase switches it on for its run only.
+  void SetIsActive(bool active) { isActive_ = active; }
+  bool isActive() const { return isActive_; }
 
  private:
   void OnUpdate() override;
@@ -44,6 +47,7 @@ class SwipeDetector final : public Component {
   double touchTimeStart_ = 0;
   float timeInterval_ = 0;
   bool isDown_ = false;
+  bool isActive_ = false;
 };
 
 }  // namespace kestrow
