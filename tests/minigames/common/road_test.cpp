@@ -168,6 +168,19 @@ TEST_F(TrafficDriverTest, ItDrivesOnAsTheLevelAllowsAndACrashStopsItOnceUntilThe
   EXPECT_TRUE(car.IsMoving());
 }
 
+TEST_F(TrafficDriverTest, TheLevelsPaceAndSayTakeOverFromTheStartingOnesWhichTheSettingsKeep) {
+  TrafficDriver& car = Car({.speed = 10, .perPhysicsStep = true, .mayDrive = [] { return true; }});
+  car.SetSpeed(4);
+  RunSeconds(1);
+  EXPECT_NEAR(car.GetNode().Position().z, 4, 0.2f);
+  car.SetMayDrive([] { return false; });
+  const float held = car.GetNode().Position().z;
+  RunSeconds(0.5f);
+  EXPECT_EQ(car.GetNode().Position().z, held);
+  EXPECT_EQ(car.settings.speed, 10);
+  EXPECT_TRUE(car.settings.mayDrive());
+}
+
 TEST_F(TrafficDriverTest, AWaitingCarGoesWhenItsTriggerMeetsTheTagAndNoneOther) {
   TrafficDriver& car = Car({.speed = 10, .startsMoving = false});
   Node& line = root.AddChild("Trigger", {.position = kForward * 20.0f});

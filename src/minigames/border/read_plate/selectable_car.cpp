@@ -27,12 +27,12 @@ void SelectableCar::OnLevelInit() {
   Node& root = GetNode();
   if (!posed_) {
     startPosRot = PositionRotationValues(root, true);
-    settings.driver->settings.mayDrive = [self = Handle(this)] { return self && self->isActive; };
+    settings.driver->SetMayDrive([self = Handle(this)] { return self && self->isActive; });
     posed_ = true;
   }
   movementSpeed = settings.minSpeed;
   currentKeepDistance = settings.keepDistance;
-  settings.driver->settings.speed = movementSpeed;
+  settings.driver->SetSpeed(movementSpeed);
   settings.driver->Go();
   Node& body = *settings.carTurnParent;
   carturnLocalPos = body.LocalPosition();
@@ -96,7 +96,7 @@ void SelectableCar::OnUpdate() {
     return Recycle();
   }
   // The driver moves the root along +z at the speed, while the car is active.
-  settings.driver->settings.speed = movementSpeed;
+  settings.driver->SetSpeed(movementSpeed);
   Node& body = *settings.carTurnParent;
   CarTurn(body, carturnLocalPos, settings.roadPoints.at(selectedID)->Position(), settings.turn,
           Time::Delta());

@@ -51,9 +51,9 @@ void TrafficDriver::OnPhysicsStep() {
 }
 
 void TrafficDriver::Drive(float seconds) {
-  if (!IsMoving() || (settings.mayDrive && !settings.mayDrive())) return;
+  if (!IsMoving() || (mayDrive_ && !mayDrive_())) return;
   Node& car = GetNode();
-  car.SetPosition(car.Position() + car.Forward() * settings.speed * seconds);
+  car.SetPosition(car.Position() + car.Forward() * speed_ * seconds);
   if (slide_) SlideOn(seconds);
 }
 

@@ -25,7 +25,8 @@ struct TrafficDriverSettings {
 /// the way. A reset puts it back where it stood at its first.
 class TrafficDriver final : public Component, public IResetable {
  public:
-  explicit TrafficDriver(TrafficDriverSettings given = {}) : settings(std::move(given)) {}
+  explicit TrafficDriver(TrafficDriverSettings given = {})
+      : settings(std::move(given)), speed_(settings.speed), mayDrive_(settings.mayDrive) {}
 
   TrafficDriverSettings settings;
   /// As a crash starts: the level's sound, stars and shake.
@@ -35,6 +36,10 @@ class TrafficDriver final : public Component, public IResetable {
   void Go() { moving_ = true; }
   void Stop() { moving_ = false; }
   bool IsMoving() const { return moving_ && !crashed_; }
+  /// The level's own pace and say, in place of the ones that the settings started it with.
+  void SetSpeed(float speed) { speed_ = speed; }
+  void SetMayDrive(std::function<bool()> mayDrive) { mayDrive_ = std::move(mayDrive); }
+  float Speed() const { return speed_; }
   /// Plays that state of the animator and stops, once until the next reset; false if it had crashed already.
   bool Crash(std::string_view state);
   bool IsCrashed() const { return crashed_; }
@@ -51,6 +56,8 @@ class TrafficDriver final : public Component, public IResetable {
     float from, to, seconds, done = 0;
   };
 
+  float speed_;
+  std::function<bool()> mayDrive_;
   bool moving_ = false;
   bool crashed_ = false;
   std::optional<LaneChange> slide_;
