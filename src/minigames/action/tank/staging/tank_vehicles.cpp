@@ -138,15 +138,16 @@ TrafficDriver& BuildTrafficCar(TankGameManager& level, Vec3 at, int number, floa
   AddCar(wheels, TrafficCar(number));
   AddHull(wheels, tags::kCar, kTargetLayer, {2, 1.8f, 3.8f});
 
+  auto& animator = node.Add<Animator>(TrafficGraph());
   auto& car = node.Add<TrafficDriver>(TrafficDriverSettings{
-      .speed = speed, .startsMoving = false, .mayDrive = [level = Handle<TankGameManager>(level)] {
-        return level->IsThatState(TankState::None);
-      }});
+      .speed = speed,
+      .startsMoving = false,
+      .mayDrive = [level = Handle<TankGameManager>(level)] { return level->IsThatState(TankState::None); },
+      .animator = animator});
   auto& knock = node.Add<ConstantMove>();
   knock.driver = car;
   knock.isLeft = at.x < 0;
-  car.settings.animator = node.Add<Animator>(TrafficGraph());
-  car.settings.animator->On("Smash", [&node] {
+  animator.On("Smash", [&node] {
     SoundManager::Play(WhichSound::CarCrash);
     PlayEffect(node, Effect::HitStars, node.Position() + kUp * 1.5f, 2.5f);
     ShakeCamera(*Camera::Main(), 1.2f);
