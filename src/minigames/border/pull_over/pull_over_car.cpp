@@ -58,7 +58,8 @@ void PullOverSpeedIndicator::HardResetIndicator() {
 }
 
 void PullOverCar::OnCreate() {
-  if (!settings.carController) settings.carController = GetNode().Parent()->Find<PullOverCarController>();
+  carController_ = settings.carController ? settings.carController
+                                          : Handle(GetNode().Parent()->Find<PullOverCarController>());
 }
 
 void PullOverCar::SetIndicator(int speed) {
@@ -111,7 +112,7 @@ void PullOverCar::StopTravel() { currCor_.Stop(); }
 
 void PullOverCar::OnArriveEndPoint() {
   carSpeed = kUnwatched;
-  settings.carController->EnQueueCarFromQueue(*this);
+  carController_->EnQueueCarFromQueue(*this);
 }
 
 void PullOverCar::DeActivateCar() {

@@ -96,6 +96,8 @@ class PullOverCar final : public Component {
   void OnCreate() override;
   Routine Travel(Vec3 start, Vec3 end, float seconds);
 
+  /// The settings' or, without one, the controller on the car's parent.
+  Handle<PullOverCarController> carController_;
   Driver* currentDriver = nullptr;
   float carSpeed = kUnwatched;  ///< The divisor of game time on its way.
   bool isCarActive = false;

@@ -10,16 +10,16 @@ constexpr float kUnrollSeconds = 0.4f;
 }  // namespace
 
 void PullOverSpikeController::ResetSpike() {
-  isSpikeActive = false;
+  isSpikeActive_ = false;
   settings.spikeCollider->SetEnabled(false);
   tween::Kill(*settings.spikeTransform);
   settings.spikeTransform->SetLocalScale(settings.spikeOffScale).SetActive(false);
 }
 
 void PullOverSpikeController::OpenSpike() {
-  if (isSpikeActive) return;
+  if (isSpikeActive_) return;
   settings.spikeCollider->SetEnabled(true);
-  isSpikeActive = true;
+  isSpikeActive_ = true;
   settings.spikeTransform->SetActive(true);
   tween::Scale(*settings.spikeTransform, Axis::X, settings.spikeOnScale, kUnrollSeconds)
       .SetEase(Ease::OutBounce);

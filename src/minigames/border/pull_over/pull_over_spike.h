@@ -20,12 +20,16 @@ class PullOverSpikeController final : public Component {
 
   explicit PullOverSpikeController(Settings given) : settings(std::move(given)) {}
   Settings settings;
-  bool isSpikeActive = false;
 
+  /// Thrown and not yet reset: a second throw does nothing.
+  bool isSpikeActive() const { return isSpikeActive_; }
   void ResetSpike();
   void OpenSpike();
   /// The burst at the car, on the strip's own height.
   void OpenParticle(Vec3 carPosition);
+
+ private:
+  bool isSpikeActive_ = false;
 };
 
 }  // namespace kestrow::PullOver
