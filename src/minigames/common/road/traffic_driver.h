@@ -39,7 +39,6 @@ class TrafficDriver final : public Component, public IResetable {
   /// The level's own pace and say, in place of the ones that the settings started it with.
   void SetSpeed(float speed) { speed_ = speed; }
   void SetMayDrive(std::function<bool()> mayDrive) { mayDrive_ = std::move(mayDrive); }
-  float Speed() const { return speed_; }
   /// Plays that state of the animator and stops, once until the next reset; false if it had crashed already.
   bool Crash(std::string_view state);
   bool IsCrashed() const { return crashed_; }
