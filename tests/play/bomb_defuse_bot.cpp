@@ -44,7 +44,7 @@ class BombDefuseBot final : public Bot {
   Routine Untangle() {
     RopeLevelManager& level = Level<RopeLevelManager>();
     RopeLevelEditor& editor = Level<RopeLevelEditor>();
-    const RopeData data = level.settings.levels.at(level.fakeLevelValue);
+    const RopeData data = level.settings.levels.at(level.fakeLevelValue());
     PlugBoard board{.over = data.over};
     for (int i = 0; i < data.ropeCount; ++i)
       board.slots.push_back(

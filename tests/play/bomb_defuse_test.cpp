@@ -61,7 +61,7 @@ class BombDefuseTest : public PlayFixture {
   int Mission() const { return Saved("BusCurrentMissionIndex").Int(); }
   static const RopeData& Board() {
     const RopeLevelManager& level = *Scenes::Find<RopeLevelManager>();
-    return level.settings.levels.at(level.fakeLevelValue);
+    return level.settings.levels.at(level.fakeLevelValue());
   }
   /// The socket that each plug of the board sits in now, by where it lies.
   static std::vector<int> SocketsNow() {
@@ -129,7 +129,7 @@ TEST_F(BombDefuseTest, TheBotUntanglesEveryBoardByTapsAndByDragsAndTheLadderClim
       driver.Set("BusCurrentMissionIndex", std::to_string(board));
       if (board > 0 || moves == PlugMoves::Drags) Reopen();
       AwaitBoard();
-      ASSERT_EQ(Scenes::Find<RopeLevelManager>()->fakeLevelValue, static_cast<int>(board));
+      ASSERT_EQ(Scenes::Find<RopeLevelManager>()->fakeLevelValue(), static_cast<int>(board));
       calls.Forget();
       const int gold = Saved("GoldCount").Int();
       // The keypad opens only once the plugs really lie where no two ropes cross.
@@ -203,7 +203,7 @@ TEST_F(BombDefuseTest, PlayWaitsForTheRopesWhenTheCloseInEndsBeforeTheyAreBuilt)
   for (int frame = 0; frame < 3000; ++frame) {
     driver.Frame();
     auto* level = Scenes::Find<RopeLevelManager>();
-    if (!level || level->fakeLevelValue != 11) continue;  // The board before it is still there.
+    if (!level || level->fakeLevelValue() != 11) continue;  // The board before it is still there.
     RopeGameManager& game = *level->settings.gameManager;
     RopeLevelEditor& editor = *level->settings.editor;
     if (game.IsThatState(RopeGameState::Play)) break;
@@ -412,7 +412,7 @@ TEST_F(BombDefuseTest, PastTheLastBoardTheLadderPlaysFromTheSixthAndHoldsTheLast
     driver.Set("BusCurrentMissionIndex", std::to_string(mission));
     if (!std::exchange(first, false)) Reopen();
     AwaitBoard();
-    EXPECT_EQ(Scenes::Find<RopeLevelManager>()->fakeLevelValue, board);
+    EXPECT_EQ(Scenes::Find<RopeLevelManager>()->fakeLevelValue(), board);
     ASSERT_TRUE(PlayUntil(Goal::Win, RopeGameState::Success));
     driver.Wait(2);
     EXPECT_EQ(Mission(), mission + 1);

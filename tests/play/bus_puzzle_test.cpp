@@ -25,7 +25,7 @@ class BusPuzzleTest : public PlayFixture {
   static int BusesLeft() { return std::ssize(Scenes::FindAll<PuzzleCar>()); }
   static int BaysHeld() {
     return std::ranges::count_if(Park().parkAreas,
-                                 [](const Handle<PuzzleParkArea>& bay) { return bay->HasCar; });
+                                 [](const Handle<PuzzleParkArea>& bay) { return bay->HasCar(); });
   }
   /// The analytics events of a level's start or end since the game started.
   std::vector<std::string> LevelReports() {

@@ -142,7 +142,7 @@ TEST_F(BombRowTest, ARowLaysOutAsManyOfItsFirstChildrenAsAreShown) {
       EXPECT_EQ(slot->LocalPosition().z, 2);
     }
     EXPECT_THAT(xs, testing::ElementsAreArray(c.xs));
-    EXPECT_FLOAT_EQ(layout.totalWidth, c.spacing * static_cast<float>(4 - c.hidden.size()));
+    EXPECT_FLOAT_EQ(layout.totalWidth(), c.spacing * static_cast<float>(4 - c.hidden.size()));
   }
 }
 

@@ -91,7 +91,7 @@ TEST_F(BusPuzzleRules, ATapReservesTheFirstFreeBayAndABusThatHoldsOneIgnoresTaps
   EXPECT_FALSE(bus.IsGoingForward() || bus.IsCrashed() || bus.IsAutoControlled());
   bus.Tap();
   RunFrames(30);
-  EXPECT_FALSE(park->parkAreas[1]->HasCar) << "a parked bus reserves no second bay";
+  EXPECT_FALSE(park->parkAreas[1]->HasCar()) << "a parked bus reserves no second bay";
   EXPECT_FALSE(bus.IsGoingForward());
   EXPECT_EQ(bus.Bay(), park->parkAreas[0].Get());
 }
@@ -132,12 +132,12 @@ TEST_F(BusPuzzleRules, ABusThatMeetsAnotherGivesItsBayBackOnceAndCanBeSentAgain)
   for (int frame = 0; frame < 60 && !behind.IsCrashed(); ++frame) RunFrames();
   EXPECT_TRUE(behind.IsCrashed());
   EXPECT_EQ(behind.Bay(), nullptr);
-  EXPECT_FALSE(park->parkAreas[0]->HasCar);
+  EXPECT_FALSE(park->parkAreas[0]->HasCar());
   third.Tap();
   RunSeconds(2);
   EXPECT_FALSE(behind.IsCrashed()) << "back where it stood";
   EXPECT_THAT(behind.GetNode().Position(), IsNear({4, 0, 0}, 0.2f));
-  EXPECT_TRUE(park->parkAreas[0]->HasCar) << "the third bus's";
+  EXPECT_TRUE(park->parkAreas[0]->HasCar()) << "the third bus's";
   EXPECT_EQ(third.Bay(), park->parkAreas[0].Get());
   behind.Tap();
   EXPECT_EQ(behind.Bay(), park->parkAreas[1].Get());
@@ -154,10 +154,10 @@ TEST_F(BusPuzzleRules, ABusBrushedOnItsSideBacksUpAndGivesItsBayBackOnce) {
   for (int frame = 0; frame < 120 && !driving.IsCrashed(); ++frame) RunFrames();
   ASSERT_TRUE(driving.IsCrashed()) << "met by contact";
   EXPECT_EQ(driving.Bay(), nullptr);
-  EXPECT_FALSE(park->parkAreas[0]->HasCar);
+  EXPECT_FALSE(park->parkAreas[0]->HasCar());
   third.Tap();
   RunSeconds(2);
-  EXPECT_TRUE(park->parkAreas[0]->HasCar) << "still the third bus's";
+  EXPECT_TRUE(park->parkAreas[0]->HasCar()) << "still the third bus's";
   EXPECT_EQ(third.Bay(), park->parkAreas[0].Get());
 }
 
@@ -173,7 +173,7 @@ TEST_F(BusPuzzleRules, ABusBrushedInItsBayKeepsIt) {
   passing.Tap();
   RunSeconds(2);
   EXPECT_EQ(parked.Bay(), park->parkAreas[0].Get());
-  EXPECT_TRUE(park->parkAreas[0]->HasCar);
+  EXPECT_TRUE(park->parkAreas[0]->HasCar());
   EXPECT_FALSE(parked.IsCrashed());
   EXPECT_THAT(parked.GetNode().Position(), IsNear(stands, 0.05f));
 }
@@ -201,7 +201,7 @@ TEST_F(BusPuzzleRules, TwoBusesBoardEightOfNineAndAFullBusFreesItsOwnBayOnce) {
 
   for (int seat = 0; seat < 4; ++seat) first.GetPassenger();
   RunSeconds(0.6f);
-  EXPECT_FALSE(park->parkAreas[0]->HasCar);
+  EXPECT_FALSE(park->parkAreas[0]->HasCar());
   EXPECT_FALSE(IsParked(first));
   later.Tap();
   EXPECT_EQ(later.Bay(), park->parkAreas[0].Get());
@@ -209,7 +209,7 @@ TEST_F(BusPuzzleRules, TwoBusesBoardEightOfNineAndAFullBusFreesItsOwnBayOnce) {
   exit.SetPosition(first.GetNode().Position());
   RunFrames(3);
   EXPECT_TRUE(first.IsGoingForward()) << "turned away at the exit";
-  EXPECT_TRUE(park->parkAreas[0]->HasCar) << "still the later bus's";
+  EXPECT_TRUE(park->parkAreas[0]->HasCar()) << "still the later bus's";
 }
 
 // As the person at the head of the queue leaves for a bus, everyone behind steps forward, each by the same

@@ -25,8 +25,8 @@ void ObjectLayoutManager::ArrangeObjects() {
     if (child->IsActive()) shown.push_back(child);
   }
   const int count = static_cast<int>(shown.size());
-  totalWidth = spacing * static_cast<float>(count - 1);
-  startX = RowX(count, 0, spacing);
+  totalWidth_ = spacing * static_cast<float>(count - 1);
+  startX_ = RowX(count, 0, spacing);
   // The first `count` children by index, shown or not, as the row has always been laid out.
   for (int i = 0; i < count && i < GetNode().ChildCount(); ++i) {
     Node& child = GetNode().Child(i);

@@ -29,10 +29,15 @@ class SlotData final : public Component {
 class ObjectLayoutManager final : public Component {
  public:
   float spacing = 1;
-  float startX = 0;
-  float totalWidth = 0;
 
   void ArrangeObjects();
+  /// The last layout's: the first child's x, and from the first to the last.
+  float startX() const { return startX_; }
+  float totalWidth() const { return totalWidth_; }
+
+ private:
+  float startX_ = 0;
+  float totalWidth_ = 0;
 };
 
 /// Turns a record into a board: shows the slots that it uses, then makes, places and colours its ropes one a

@@ -13,8 +13,8 @@ void RopeLevelManager::OnStart() {
 
 void RopeLevelManager::LoadLevel() {
   level_.Begin();
-  fakeLevelValue = VariantIndexOf(kBombDefuseTable, std::ssize(settings.levels));
-  const RopeData& data = settings.levels.at(fakeLevelValue);
+  fakeLevelValue_ = VariantIndexOf(kBombDefuseTable, std::ssize(settings.levels));
+  const RopeData& data = settings.levels.at(fakeLevelValue_);
   settings.editor->ShowRopeLevel(data);
   settings.gameManager->SetupGame(data.defuseTime);
   if (resetables.empty()) CollectResetables();

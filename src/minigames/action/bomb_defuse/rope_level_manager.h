@@ -36,7 +36,8 @@ class RopeLevelManager final : public Component, public ILevel {
   void Configure(RopeLevelSettings given) { settings = std::move(given); }
   RopeLevelSettings settings;
 
-  int fakeLevelValue = 0;  ///< The board played, `VariantIndexOf` the table.
+  /// The board played, `VariantIndexOf` the table.
+  int fakeLevelValue() const { return fakeLevelValue_; }
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override { LoadLevel(); }
@@ -56,6 +57,7 @@ class RopeLevelManager final : public Component, public ILevel {
 
   LevelSkeleton level_{kBombDefuseTable};
   std::vector<IResetable*> resetables;
+  int fakeLevelValue_ = 0;
 };
 
 }  // namespace kestrow::BombDefuseLevel

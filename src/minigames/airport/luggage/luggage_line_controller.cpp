@@ -32,7 +32,7 @@ void LuggageLineController::SetLuggages(const LuggageLevelDataSO& level) {
 void LuggageLineController::CreateLuggage(const LuggageData& data) {
   Node& node = GetNode().Spawn("Bag", settings.luggages.at(data.luggageModelID));
   auto& bag = node.Require<LuggageObject>();
-  bag.luggageWeight = data.luggageWeight;
+  bag.Weighs(data.luggageWeight);
   activeLuggages_.emplace_back(bag);
   tween::MoveLocal(node, Axis::Z, activeLuggages_.size() - 1.0f, kMoveUpSeconds);
 }
@@ -49,9 +49,9 @@ void LuggageLineController::LuggageToWeighter() {
 }
 
 void LuggageLineController::Weigh(LuggageObject& bag) {
-  QuorBus::Publish(LuggageEvents::LUGGAGE_WEIGHTED, bag.luggageWeight);
+  QuorBus::Publish(LuggageEvents::LUGGAGE_WEIGHTED, bag.luggageWeight());
   // The screen's own fixed threshold, not the judge's limit from the records: see `kScreenThreshold`.
-  ScreenColorChange(bag.luggageWeight < kScreenThreshold);
+  ScreenColorChange(bag.luggageWeight() < kScreenThreshold);
   tween::ShakeScale(bag.GetNode(), Vec3(0.4f), 0.5f).SetEase(Ease::Linear);
 }
 

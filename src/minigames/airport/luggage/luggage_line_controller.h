@@ -11,11 +11,17 @@
 
 namespace kestrow::LuggageAiport {
 
-/// One bag.
+/// One bag, weighed as the belt makes it from its record.
 class LuggageObject final : public Component {
  public:
-  int luggageWeight = 0;
   Handle<ParticleEffect> starParticle;
+
+  /// Once, as the bag is made.
+  void Weighs(int kilograms) { luggageWeight_ = kilograms; }
+  int luggageWeight() const { return luggageWeight_; }
+
+ private:
+  int luggageWeight_ = 0;
 };
 
 /// What the scene gives the belt, once, as it builds it. The scene builds and owns every node and renderer

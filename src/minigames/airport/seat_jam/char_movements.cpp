@@ -46,10 +46,10 @@ void CharMovements::Settle() {
 }
 
 void CharMovements::OnMouseOver() {
-  if (isInitted_) Selection().isConfirmOverlapChar = true;
+  if (isInitted_) Selection().PointerOverChar(true);
 }
 
-void CharMovements::OnMouseExit() { Selection().isConfirmOverlapChar = false; }
+void CharMovements::OnMouseExit() { Selection().PointerOverChar(false); }
 
 void CharMovements::OnMouseDown() {
   if (!isInitted_ || (IsGated() && !tutorialSelector_->Check(*this))) return;

@@ -20,7 +20,7 @@ void AirportJamMovementManager::Init() {
 }
 
 void AirportJamMovementManager::OnUpdate() {
-  if (!Pointer::WentDown() || !canMove_ || !pathFinding_ || settings.selectiveManager->isConfirmOverlapChar)
+  if (!Pointer::WentDown() || !canMove_ || !pathFinding_ || settings.selectiveManager->isConfirmOverlapChar())
     return;
   if (!settings.selectiveManager->IsSelected() || settings.selectiveManager->SelectedIsMoving()) return;
   CharMovements& passenger = *settings.selectiveManager->SelectedCharMovements();

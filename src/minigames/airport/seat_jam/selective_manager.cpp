@@ -29,7 +29,7 @@ void SelectiveManager::Reset() { selectedCharMovements_ = preSelectedCharMovemen
 void SelectiveManager::HardReset() {
   Reset();
   preHolder_ = {};
-  isConfirmOverlapChar = false;
+  isConfirmOverlapChar_ = false;
 }
 
 bool SelectiveManager::SelectedIsMoving() const { return IsSelected() && selectedCharMovements_->IsMoving(); }

@@ -9,9 +9,6 @@ class CharMovements;
 /// Remembers which passenger is waiting to be told where to go.
 class SelectiveManager final : public Component {
  public:
-  /// The pointer is over a passenger, so a tap is no destination.
-  bool isConfirmOverlapChar = false;
-
   void SelectChar(CharMovements& passenger);
   /// The selected passenger has set off.
   void ResetSelected();
@@ -23,6 +20,10 @@ class SelectiveManager final : public Component {
   bool SelectedIsMoving() const;
   CharMovements* SelectedCharMovements() const { return selectedCharMovements_.Get(); }
   CharMovements* PreSelected() const { return preSelectedCharMovements_.Get(); }
+  /// The pointer is over a passenger, so a tap is no destination.
+  bool isConfirmOverlapChar() const { return isConfirmOverlapChar_; }
+  /// As the pointer comes onto a passenger, or leaves it.
+  void PointerOverChar(bool over) { isConfirmOverlapChar_ = over; }
 
  private:
   void OnEnable() override;
@@ -31,6 +32,7 @@ class SelectiveManager final : public Component {
 
   Handle<CharMovements> selectedCharMovements_, preSelectedCharMovements_;
   Handle<CharMovements> preHolder_;  ///< Who set off last.
+  bool isConfirmOverlapChar_ = false;
 };
 
 }  // namespace kestrow::AirportJam

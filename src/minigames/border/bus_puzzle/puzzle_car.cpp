@@ -174,7 +174,7 @@ void PuzzleCar::ScaleEffect() {
 }
 
 void PuzzleCar::GiveBayBack() {
-  if (PuzzleParkArea* bay = Bay()) bay->HasCar = false;
+  if (PuzzleParkArea* bay = Bay()) bay->GiveBack();
   parkAreaClass = {};
 }
 

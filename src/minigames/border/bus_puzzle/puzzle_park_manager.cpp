@@ -8,13 +8,13 @@
 namespace kestrow::BusPuzzle {
 
 bool PuzzleParkManager::CheckClick() const {
-  return std::ranges::any_of(parkAreas, [](const Handle<PuzzleParkArea>& bay) { return !bay->HasCar; });
+  return std::ranges::any_of(parkAreas, [](const Handle<PuzzleParkArea>& bay) { return !bay->HasCar(); });
 }
 
 BusPuzzle::ParkArea PuzzleParkManager::ParkArea() {
   for (const Handle<PuzzleParkArea>& bay : parkAreas) {
-    if (bay->HasCar) continue;
-    bay->HasCar = true;
+    if (bay->HasCar()) continue;
+    bay->Reserve();
     return {bay->ParkablePoint, bay};
   }
   return {};

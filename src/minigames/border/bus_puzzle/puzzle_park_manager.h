@@ -14,7 +14,15 @@ class PuzzleTransferManager;
 class PuzzleParkArea final : public Component {
  public:
   Handle<Node> ParkablePoint;  ///< Where a bus stands in it, and which way.
-  bool HasCar = false;
+
+  bool HasCar() const { return hasCar_; }
+  /// A bus has been sent to it.
+  void Reserve() { hasCar_ = true; }
+  /// Its bus has backed out or crashed on the way.
+  void GiveBack() { hasCar_ = false; }
+
+ private:
+  bool hasCar_ = false;
 };
 
 /// A bay as a bus holds it: its park point, and the bay.

@@ -20,7 +20,7 @@ void ParkControllerMan::OnLevelInit() {
   anim->GetNode().SetActive(true);
   isOnClick = false;
   target_ = 0;
-  t = 0;
+  t_ = 0;
   anim->SetFloat("Blend", 0);
   anim->SetBool("Held", false);
 }
@@ -33,8 +33,8 @@ void ParkControllerMan::SetPosition(float value, bool held) {
 
 void ParkControllerMan::OnUpdate() {
   if (!anim) return;
-  t = MoveTowards(t, target_, kWandSpeed * Time::Delta());
-  anim->SetFloat("Blend", t);
+  t_ = MoveTowards(t_, target_, kWandSpeed * Time::Delta());
+  anim->SetFloat("Blend", t_);
 }
 
 void ParkControllerMan::Play(std::string_view state) {

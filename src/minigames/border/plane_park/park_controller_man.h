@@ -16,7 +16,7 @@ class ParkControllerMan final : public Component, public ILevelItem {
   std::map<int, Handle<Animator>> anims;
 
   void OnLevelInit() override;
-  void OnLevelReset() override { t = 0; }
+  void OnLevelReset() override { t_ = 0; }
 
   /// The slider's value, and whether a finger is on it.
   void SetPosition(float value, bool held);
@@ -27,9 +27,8 @@ class ParkControllerMan final : public Component, public ILevelItem {
   Animator* Active() const { return anim.Get(); }
   float Target() const { return target_; }
   bool IsOnClick() const { return isOnClick; }
-
   /// The "Blend" that the wands show, which eases towards the slider's value so that they never jump.
-  float t = 0;
+  float t() const { return t_; }
 
  private:
   void OnUpdate() override;
@@ -39,6 +38,7 @@ class ParkControllerMan final : public Component, public ILevelItem {
   int currentCharID = 0;
   bool isOnClick = false;
   float target_ = 0;
+  float t_ = 0;
 };
 
 }  // namespace kestrow::PlanePark
