@@ -95,20 +95,21 @@ TEST_F(BombKeypadTest, TheFourthWrongCodeSetsTheBombOffAndTheKeypadClosesOnEithe
 
 // The clock: white, then red for its last six seconds.
 TEST_F(BombKeypadTest, TheClockTurnsRedAtSixSecondsAndBlinksAsItGoesOff) {
-  BombUIManager& ui = root.AddChild("Clock").Add<BombUIManager>();
-  ui.timer = ui.GetNode().AddChild("Time").Add<Label>();
+  Node& clock = root.AddChild("Clock");
+  Label& time = clock.AddChild("Time").Add<Label>();
+  BombUIManager& ui = clock.Add<BombUIManager>(BombUIManager::Settings{.timer = time});
   ui.UpdateText(6.5f);
-  EXPECT_EQ(ui.timer->color, ui.normalColor);
-  EXPECT_EQ(ui.timer->Text(), "00:06");
+  EXPECT_EQ(time.color, ui.settings.normalColor);
+  EXPECT_EQ(time.Text(), "00:06");
   ui.UpdateText(6);
-  EXPECT_EQ(ui.timer->color, ui.lateColor);
+  EXPECT_EQ(time.color, ui.settings.lateColor);
 
   // 1.5 s of blinking: ten steps of 0.1 s, then ten of 0.05 s, starting hidden and ending shown.
   ui.GameFailed();
   std::vector<bool> shown;
   for (float t = 0; t < 1.6f; t += kFrameSeconds) {
     RunFrames();
-    const bool now = ui.timer->GetNode().IsActive();
+    const bool now = time.GetNode().IsActive();
     if (shown.empty() || shown.back() != now) shown.push_back(now);
   }
   EXPECT_EQ(shown.size(), 21u);

@@ -488,7 +488,8 @@ TEST_F(BorderCheckRules, TheFlightToTheVerdictLeavesTheCarByAWindowAndClearsTheD
     EXPECT_LE(crossings, inside(flight.front()) ? 1 : 0) << "in and out of the car";
     const Vec3 head = ui->SelectedMan()->GetNode().Position() + kUp * kHead;
     for (const Vec3 at : flight) EXPECT_GT(Distance(at, head), kClearOfTheHead);
-    EXPECT_LT(Distance(flight.back(), collector._camKararPosition), 0.01f) << "at the verdict's pose";
+    EXPECT_LT(Distance(flight.back(), collector.settings._camKararPosition), 0.01f)
+        << "at the verdict's pose";
     level->GetNode().DestroyNow();
   }
 }

@@ -99,9 +99,9 @@ std::string BombUIManager::Format(float seconds) {
 }
 
 void BombUIManager::UpdateText(float seconds) {
-  if (!timer) return;
-  timer->SetText(Format(seconds));
-  timer->color = seconds <= 6 ? lateColor : normalColor;
+  if (!settings.timer) return;
+  settings.timer->SetText(Format(seconds));
+  settings.timer->color = seconds <= 6 ? settings.lateColor : settings.normalColor;
 }
 
 Routine BombUIManager::FailCor() {
@@ -111,7 +111,7 @@ Routine BombUIManager::FailCor() {
     remaining -= step;
     co_await Seconds(step);
     if (remaining <= 0.5f) step = 0.05f;
-    if (timer) timer->GetNode().SetActive(visible);
+    if (settings.timer) settings.timer->GetNode().SetActive(visible);
     SoundManager::PlaySeries(WhichSound::Beep, 0);
     Helper::Vibrate(VibrationType::Light);
     visible = !visible;

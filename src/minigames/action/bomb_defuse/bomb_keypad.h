@@ -71,9 +71,15 @@ class BombDefuseManager final : public Component {
 /// The countdown above the bomb, red for its last six seconds, and blinking as it goes off.
 class BombUIManager final : public Component {
  public:
-  Handle<Label> timer;
-  Color normalColor = kWhite;
-  Color lateColor = Rgb(0xf0483e);
+  /// What the HUD gives the clock as it adds it: the label, which it owns, and its two colours.
+  struct Settings {
+    Handle<Label> timer;  ///< Left out, the clock shows nothing.
+    Color normalColor = kWhite;
+    Color lateColor = Rgb(0xf0483e);  ///< For the last six seconds.
+  };
+
+  explicit BombUIManager(Settings given) : settings(std::move(given)) {}
+  Settings settings;
 
   void UpdateText(float seconds);
   void GameFailed() { StartRoutine(FailCor()); }

@@ -44,8 +44,8 @@ void DogRotater::Init(SearchTool tool) {
     settings.elAynasi->SetActive(tool == SearchTool::SearchMirror);
     settings.elFeneri->SetActive(tool == SearchTool::Flashlight);
     settings.elRadari->SetActive(tool == SearchTool::Detector);
-    settings.policeAnimator->GetNode().Parent()->SetLocalPosition(_isDogShow ? _policeCouplePosition
-                                                                             : _policeSinglePosition);
+    settings.policeAnimator->GetNode().Parent()->SetLocalPosition(
+        _isDogShow ? settings._policeCouplePosition : settings._policeSinglePosition);
     settings.walkPath->changed.Remove(pathListener_);
     pathListener_ = settings.walkPath->changed.Add(*this, [this] { OnPathChanged(); });
     _pathChanged = false;

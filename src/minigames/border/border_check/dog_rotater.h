@@ -46,6 +46,9 @@ struct DogRotaterSettings {
   ToolPose direction1, direction2, direction1Woman, direction2Woman;
   /// The flashlight's arm: the local poses of its target and its hint, by the way the walk goes.
   ToolPose fenerTargetLeft, fenerHintLeft, fenerTargetRight, fenerHintRight;
+  /// The officer's place on the walker, alone and leading the dog beside him.
+  Vec3 _policeSinglePosition{0, 0, 0};
+  Vec3 _policeCouplePosition{0.24f, 0, -1.11f};
 
   Handle<Node> glowOrb;         ///< The glow at the day's hiding place, shown as the walk nears it.
   Handle<RectTransform> unlem;  ///< On the screen's canvas, whose middle is the screen's.
@@ -60,9 +63,6 @@ class DogRotater final : public Component {
   /// Before the walker is first shown or hidden.
   void Configure(DogRotaterSettings given) { settings = std::move(given); }
   DogRotaterSettings settings;
-
-  Vec3 _policeSinglePosition{0, 0, 0};
-  Vec3 _policeCouplePosition{0.24f, 0, -1.11f};
 
   /// A walk with this tool; the tool's button has shown this object.
   void Init(SearchTool tool);

@@ -125,14 +125,14 @@ void MalManager::ShowAnalyzePanel() {
 void MalManager::FlyToKarar() {
   Node& camera = settings.cam->GetNode();
   if (!settings.wayToKarar) {
-    tween::Move(camera, _camKararPosition, kKararSeconds);
-    tween::Rotate(camera, _camKararRotation, kKararSeconds);
+    tween::Move(camera, settings._camKararPosition, kKararSeconds);
+    tween::Rotate(camera, settings._camKararRotation, kKararSeconds);
     tween::Field(*settings.cam, &Camera::fieldOfView, settings.kararFieldOfView, kKararSeconds);
     return;
   }
-  const KararWay round = settings.wayToKarar(camera.Position(), _camKararPosition);
+  const KararWay round = settings.wayToKarar(camera.Position(), settings._camKararPosition);
   const auto way = std::make_shared<const Spline>(round.way);
-  const Quat from = camera.Rotation(), to = FromEuler(_camKararRotation);
+  const Quat from = camera.Rotation(), to = FromEuler(settings._camKararRotation);
   // It turns from the close-up onto the car as it leaves, keeps the car in view on the way and turns into
   // the verdict's own view as it arrives.
   tween::Value(camera, 0, 1, kKararRoundSeconds, [&camera, way, from, to, at = round.lookAt](float t) {

@@ -36,6 +36,9 @@ struct MalManagerSettings {
   /// close-up's own, which differs from day to day, would crop the driver on some days and shrink him on
   /// others.
   float kararFieldOfView = 70;
+  /// The verdict's camera pose, in the world: its place, and its angles in degrees.
+  Vec3 _camKararPosition{2.318f, 1.613f, -7.096f};
+  Vec3 _camKararRotation{20, -77.914f, 0};
   /// From the collection's pose to the verdict's. Without it the camera flies straight.
   std::function<KararWay(Vec3 from, Vec3 to)> wayToKarar;
 };
@@ -48,9 +51,6 @@ class MalManager final : public Component {
 
   void Configure(MalManagerSettings given) { settings = std::move(given); }
   MalManagerSettings settings;
-
-  Vec3 _camKararPosition{2.318f, 1.613f, -7.096f};
-  Vec3 _camKararRotation{20, -77.914f, 0};
 
   /// A close-up starts: its goods, and where the camera looks at them from.
   void Init(const std::vector<Handle<MalEvent>>& mallar, Vec3 toplamaPosition, Vec3 toplamaRotation);

@@ -21,12 +21,12 @@ constexpr int kTextDefused = 21004;
 constexpr int kTextBoom = 21005;
 constexpr int kTextOnlyTheTopWire = 29250;
 
-void AddClock(Node& hud, BombUIManager& ui) {
+/// The clock's face; it returns the time's label.
+Label& AddClock(Node& hud) {
   Node& clock =
       AddShape(hud, "Clock", {anchor::kTop, {0, -110}, {360, 116}}, kit::Capsule(palette::kInk)).GetNode();
   kit::AddIcon(clock, "Icon", {anchor::kLeft, {40, 2}, {112, 112}}, kit::Icon::Clock);
-  ui.timer = kit::AddText(clock, "Timer", Stretched({104, 8, 28, 4}), "", kit::Outlined(74));
-  ui.lateColor = palette::kRed;
+  return kit::AddText(clock, "Timer", Stretched({104, 8, 28, 4}), "", kit::Outlined(74));
 }
 
 /// Hides its node once a plug has been picked up: the player has found out how a plug moves.
@@ -135,8 +135,8 @@ void ShowVerdict(Node& hud, bool won) {
 BombUIManager& BuildHud(Node& root, RopeGameManager& game, RopeGameSettings& flow,
                         RopeCollisionCalculator& calculator, RopeLevelEditor& editor, const Camera& camera) {
   Node& hud = AddLevelHud(root);
-  auto& ui = hud.Add<BombUIManager>();
-  AddClock(hud, ui);
+  auto& ui =
+      hud.Add<BombUIManager>(BombUIManager::Settings{.timer = AddClock(hud), .lateColor = palette::kRed});
   AddInstructions(hud, game, flow, calculator, editor, camera);
   AddRule(hud, editor, game);
   game.finished.Add(hud, [&hud](bool won) { ShowVerdict(hud, won); });
