@@ -7,6 +7,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "minigames/action/rescue/equipment.h"
+#include "minigames/action/rescue/pools.h"
 #include "minigames/action/rescue/staging/rescue_parts.h"
 #include "support/game/fake_door.h"
 #include "support/game/platform_fixture.h"
@@ -717,6 +719,45 @@ TEST_F(RescueRulesTest, AnUnknownSelectedGunPlaysTheFirstWeapon) {
   Enter();
   ASSERT_NE(build.parts.arms->ActiveWeapon(), nullptr);
   EXPECT_EQ(build.parts.arms->ActiveWeapon()->GetWeaponID(), Weapons().front().weaponID);
+}
+
+// A pool that is given nowhere to make its pieces makes them under its own node and takes them back there,
+// and a type without a template lends nothing.
+TEST_F(RescueRulesTest, PoolsGivenNoParentKeepTheirPiecesUnderTheirOwnNode) {
+  Node& pools = root.AddChild("Pools");
+  pools.SetActive(false);  // Made, as the scene makes them, before they are first shown.
+  auto& armour = pools.AddChild("Armour").Add<EquipmentPool>();
+  armour.Configure({.helmetEquiptmentPool = {.armorTemplate = [](Node& parent) -> BotArmorHolder& {
+                                               auto& piece = parent.AddChild("Helmet").Add<BotArmorHolder>();
+                                               piece.Configure({.armorData = {ArmorType::helmet, 10}});
+                                               return piece;
+                                             },
+                                             .poolSize = 2}});
+  auto& texts = pools.AddChild("Texts").Add<WorldTextPool>();
+  texts.Configure({.textTemplate = [](Node& parent) -> WorldDamageText& {
+                     return parent.AddChild("Damage").Add<WorldDamageText>();
+                   },
+                   .poolSize = 3});
+  pools.SetActive(true);
+  RunFrames();
+
+  ASSERT_EQ(armour.Idle(ArmorType::helmet), 2);
+  const std::vector<BotArmorHolder*> pieces = armour.GetNode().FindAll<BotArmorHolder>(Among::All);
+  ASSERT_EQ(pieces.size(), 2u);
+  for (const BotArmorHolder* piece : pieces) EXPECT_EQ(piece->GetNode().Parent(), &armour.GetNode());
+  Node& wearer = root.AddChild("Wearer");
+  BotArmorHolder* helmet = armour.GetArmorFromPool(wearer, ArmorType::helmet, {});
+  ASSERT_NE(helmet, nullptr);
+  EXPECT_EQ(helmet->GetNode().Parent(), &wearer);
+  EXPECT_EQ(armour.Idle(ArmorType::helmet), 1);
+  helmet->Recall();
+  EXPECT_EQ(helmet->GetNode().Parent(), &armour.GetNode());
+  EXPECT_EQ(armour.Idle(ArmorType::helmet), 2);
+  EXPECT_EQ(armour.GetArmorFromPool(wearer, ArmorType::chestArmor, {}), nullptr);
+
+  const std::vector<WorldDamageText*> made = texts.GetNode().FindAll<WorldDamageText>(Among::All);
+  ASSERT_EQ(made.size(), 3u);
+  for (const WorldDamageText* text : made) EXPECT_EQ(text->GetNode().Parent(), &texts.GetNode());
 }
 
 }  // namespace

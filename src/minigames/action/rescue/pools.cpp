@@ -106,62 +106,68 @@ void BulletPool::GetBulletFromPool(RescueWeaponHolder& weapon) {
 // ---- Armour
 
 void EquipmentPool::OnCreate() {
-  for (ArmorPoolData* pool : {&helmetEquiptmentPool, &chestEquiptmentPool}) {
-    pool->armorPool.Fill(pool->poolSize, [this, pool]() -> BotArmorHolder& { return CreatePiece(*pool); });
+  for (const ArmorType type : {ArmorType::helmet, ArmorType::chestArmor}) {
+    const Kind kind = *PoolOf(type);
+    if (!kind.data.armorTemplate) continue;
+    kind.armorPool.Fill(kind.data.poolSize,
+                        [this, &data = kind.data]() -> BotArmorHolder& { return CreatePiece(data); });
   }
 }
 
-BotArmorHolder& EquipmentPool::CreatePiece(ArmorPoolData& pool) {
-  BotArmorHolder& piece = pool.armorTemplate(*pool.instantiateTransform);
+BotArmorHolder& EquipmentPool::CreatePiece(const ArmorPoolData& data) {
+  BotArmorHolder& piece = data.armorTemplate(ParentOf(data));
   piece.Init([this](BotArmorHolder& back) { ReturnEquipmentToPool(back); });
   piece.ResetItem();
   return piece;
 }
 
-ArmorPoolData* EquipmentPool::PoolOf(ArmorType type) {
-  if (type == ArmorType::helmet) return &helmetEquiptmentPool;
-  if (type == ArmorType::chestArmor) return &chestEquiptmentPool;
-  return nullptr;
+std::optional<EquipmentPool::Kind> EquipmentPool::PoolOf(ArmorType type) {
+  if (type == ArmorType::helmet) return Kind{settings.helmetEquiptmentPool, helmetArmorPool_};
+  if (type == ArmorType::chestArmor) return Kind{settings.chestEquiptmentPool, chestArmorPool_};
+  return std::nullopt;
 }
 
 BotArmorHolder* EquipmentPool::GetArmorFromPool(Node& parent, ArmorType type, const TransformData& pose) {
-  ArmorPoolData* pool = PoolOf(type);
-  if (!pool || !pool->armorTemplate) return nullptr;
-  BotArmorHolder& piece =
-      pool->armorPool.TakeOrMake([this, pool]() -> BotArmorHolder& { return CreatePiece(*pool); });
+  const std::optional<Kind> kind = PoolOf(type);
+  if (!kind || !kind->data.armorTemplate) return nullptr;
+  BotArmorHolder& piece = kind->armorPool.TakeOrMake(
+      [this, &data = kind->data]() -> BotArmorHolder& { return CreatePiece(data); });
   piece.SetTransform(parent, pose);
   return &piece;
 }
 
 void EquipmentPool::ReturnEquipmentToPool(BotArmorHolder& piece) {
-  ArmorPoolData* pool = PoolOf(piece.settings.armorData.armorType);
-  if (!pool) return;
-  piece.GetNode().SetParent(*pool->instantiateTransform);
+  const std::optional<Kind> kind = PoolOf(piece.settings.armorData.armorType);
+  if (!kind) return;
+  piece.GetNode().SetParent(ParentOf(kind->data));
   piece.ResetItem();
-  pool->armorPool.GiveBack(piece);
+  kind->armorPool.GiveBack(piece);
 }
 
 int EquipmentPool::Idle(ArmorType type) const {
-  const ArmorPoolData& pool = type == ArmorType::helmet ? helmetEquiptmentPool : chestEquiptmentPool;
-  return pool.armorPool.Idle();
+  return (type == ArmorType::helmet ? helmetArmorPool_ : chestArmorPool_).Idle();
 }
 
 // ---- Bots
 
 void RescueBotPool::OnCreate() {
-  for (BotPoolData& kind : botPool) {
-    for (const Handle<RescueEnemyBot>& bot : kind.bots) {
+  botPool_.resize(settings.botPool.size());
+  for (std::size_t kind = 0; kind < settings.botPool.size(); ++kind) {
+    for (const Handle<RescueEnemyBot>& bot : settings.botPool[kind].bots) {
       bot->Init([this](RescueEnemyBot& dead) { ReturnBotToPool(dead); });
       bot->GetNode().SetActive(false);
-      kind.botPool.Add(*bot);
+      botPool_[kind].Add(*bot);
     }
   }
 }
 
+Pool<RescueEnemyBot>* RescueBotPool::IdleOf(int kind) {
+  return kind < 0 || kind >= std::ssize(botPool_) ? nullptr : &botPool_[kind];
+}
+
 RescueEnemyBot* RescueBotPool::GetBotFromPool(const BotProfileScriptable& profile) {
-  RescueEnemyBot* idle = profile.BotId < 0 || profile.BotId >= std::ssize(botPool)
-                             ? nullptr
-                             : botPool[profile.BotId].botPool.Take();
+  Pool<RescueEnemyBot>* pool = IdleOf(profile.BotId);
+  RescueEnemyBot* idle = pool ? pool->Take() : nullptr;
   if (!idle) {
     Log::Error("[RescueBotPool] no idle bot of kind {} to place", profile.BotId);
     return nullptr;
@@ -174,10 +180,10 @@ RescueEnemyBot* RescueBotPool::GetBotFromPool(const BotProfileScriptable& profil
 
 void RescueBotPool::ReturnBotToPool(RescueEnemyBot& bot) {
   std::erase(activeBots, Handle<RescueEnemyBot>(bot));
-  if (bot.settings.BotId < 0 || bot.settings.BotId >= std::ssize(botPool))
-    return Log::Error("[RescueBotPool] no pool {}", bot.settings.BotId);
+  Pool<RescueEnemyBot>* pool = IdleOf(bot.settings.BotId);
+  if (!pool) return Log::Error("[RescueBotPool] no pool {}", bot.settings.BotId);
   bot.ForceClose();
-  botPool[bot.settings.BotId].botPool.GiveBack(bot);
+  pool->GiveBack(bot);
 }
 
 void RescueBotPool::OnReset() {
@@ -191,19 +197,23 @@ void RescueBotPool::WeaponFired() {
 // ---- Effects
 
 void VfxPool::OnCreate() {
-  for (ParticlePoolData* pool : {&bloodPool, &woodPool, &stonePool, &metalPool}) {
-    if (!pool->particleTemplate) continue;
-    for (int i = 0; i < pool->poolSize; ++i)
-      pool->particlePool.emplace_back(pool->particleTemplate(GetNode()));
+  for (const auto [data, played] : {std::pair{&settings.bloodPool, &blood_},
+                                    {&settings.woodPool, &wood_},
+                                    {&settings.stonePool, &stone_},
+                                    {&settings.metalPool, &metal_}}) {
+    if (!data->particleTemplate) continue;
+    for (int i = 0; i < data->poolSize; ++i)
+      played->particlePool.emplace_back(data->particleTemplate(GetNode()));
   }
 }
 
-void VfxPool::PlayParticle(Vec3 position, Vec3 normal, BulletMuzzleType type) {
+VfxPool::Played& VfxPool::PlayedOf(BulletMuzzleType type) {
   using enum BulletMuzzleType;
-  ParticlePoolData& pool = type == wood    ? woodPool
-                           : type == stone ? stonePool
-                           : type == metal ? metalPool
-                                           : bloodPool;
+  return type == wood ? wood_ : type == stone ? stone_ : type == metal ? metal_ : blood_;
+}
+
+void VfxPool::PlayParticle(Vec3 position, Vec3 normal, BulletMuzzleType type) {
+  Played& pool = PlayedOf(type);
   if (pool.particlePool.empty()) return;
   ParticleEmitter& effect = *pool.particlePool[pool.currentParticle++ % pool.particlePool.size()];
   Node& node = effect.GetNode();
@@ -239,7 +249,8 @@ void WorldTextPool::OnCreate() {
 }
 
 WorldDamageText& WorldTextPool::CreateText() {
-  WorldDamageText& text = settings.textTemplate(*settings.instantiateParent);
+  WorldDamageText& text =
+      settings.textTemplate(settings.instantiateParent ? *settings.instantiateParent : GetNode());
   text.returnToPoolEvent = [this](WorldDamageText& back) { ReturnTextToPool(back); };
   text.GetNode().SetActive(false);
   return text;

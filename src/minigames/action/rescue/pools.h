@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/math/color.h"
 #include "engine/tween/tween.h"
@@ -73,40 +74,65 @@ class BulletPool final : public Component {
   Pool<BulletProjectile> bulletPool;
 };
 
-/// Helmets and vests of one type.
+/// Helmets and vests of one type, as the scene gives them.
 struct ArmorPoolData {
-  std::function<BotArmorHolder&(Node& parent)> armorTemplate;  ///< Makes one piece under `parent`.
-  int poolSize = 10;               ///< Made before the first frame; the pool grows by one when it runs dry.
-  Pool<BotArmorHolder> armorPool;  ///< The idle pieces.
-  Handle<Node> instantiateTransform;  ///< Required: where the pieces are made, and wait while idle.
+  /// Makes one piece under `parent`; left out, the type is never worn.
+  std::function<BotArmorHolder&(Node& parent)> armorTemplate;
+  int poolSize = 10;  ///< Made before the first frame; the pool grows by one when it runs dry.
+  /// Where the pieces are made, and wait while idle; left out, under the pool's own node.
+  Handle<Node> instantiateTransform;
 };
 
 class EquipmentPool final : public Component {
  public:
-  ArmorPoolData helmetEquiptmentPool, chestEquiptmentPool;
+  /// What the scene gives the armour's pool, once, before the first frame; none of it changes as the level
+  /// runs.
+  struct Settings {
+    ArmorPoolData helmetEquiptmentPool, chestEquiptmentPool;
+  };
+
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   BotArmorHolder* GetArmorFromPool(Node& parent, ArmorType type, const TransformData& pose);
   void ReturnEquipmentToPool(BotArmorHolder& piece);
   int Idle(ArmorType type) const;
 
  private:
+  /// A type's pieces as given, and its idle ones.
+  struct Kind {
+    const ArmorPoolData& data;
+    Pool<BotArmorHolder>& armorPool;
+  };
+
   void OnCreate() override;
-  BotArmorHolder& CreatePiece(ArmorPoolData& pool);
-  ArmorPoolData* PoolOf(ArmorType type);
+  BotArmorHolder& CreatePiece(const ArmorPoolData& data);
+  Node& ParentOf(const ArmorPoolData& data) {
+    return data.instantiateTransform ? *data.instantiateTransform : GetNode();
+  }
+  /// None for a type that is no armour.
+  std::optional<Kind> PoolOf(ArmorType type);
+
+  Pool<BotArmorHolder> helmetArmorPool_, chestArmorPool_;
 };
 
-/// The bots of one kind.
+/// The bots of one kind, which the scene has made.
 struct BotPoolData {
   std::string name;
   std::vector<Handle<RescueEnemyBot>> bots;
-  Pool<RescueEnemyBot> botPool;  ///< The idle of `bots`.
 };
 
 /// Places the bots of a level. A bot is back in the queue as it dies, but its body lies for 2 s, so each kind
 /// holds as many as one level places (`RescueRecords::BotsOfEachKind`).
 class RescueBotPool final : public Component {
  public:
-  std::vector<BotPoolData> botPool;
+  /// What the scene gives the bots' pool, once, when it has made every bot, which it owns.
+  struct Settings {
+    std::vector<BotPoolData> botPool;  ///< By kind: a profile's `BotId`.
+  };
+
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   /// Null, with an error in the log, when the kind has no idle bot.
   RescueEnemyBot* GetBotFromPool(const BotProfileScriptable& profile);
@@ -118,26 +144,44 @@ class RescueBotPool final : public Component {
 
  private:
   void OnCreate() override;
+  /// None for a kind that the settings do not have.
+  Pool<RescueEnemyBot>* IdleOf(int kind);
 
+  std::vector<Pool<RescueEnemyBot>> botPool_;  ///< The idle bots, by kind.
   std::vector<Handle<RescueEnemyBot>> activeBots;
 };
 
-/// The effects of one surface, played in turn: the oldest starts again when all are busy.
+/// The effects of one surface, as the scene gives them.
 struct ParticlePoolData {
-  std::function<ParticleEmitter&(Node& parent)> particleTemplate;  ///< Makes one effect under `parent`.
-  int poolSize = 10;                                  ///< Made before the first frame, never more.
-  std::vector<Handle<ParticleEmitter>> particlePool;  ///< All of them.
-  int currentParticle = 0;                            ///< The next to play.
+  /// Makes one effect under `parent`; left out, the surface shows none.
+  std::function<ParticleEmitter&(Node& parent)> particleTemplate;
+  int poolSize = 10;  ///< Made before the first frame, never more.
 };
 
+/// The impacts, each surface's played in turn: the oldest starts again when all are busy.
 class VfxPool final : public Component {
  public:
-  ParticlePoolData metalPool, stonePool, woodPool, bloodPool;
+  /// What the scene gives the effects' pool, once, before the first frame.
+  struct Settings {
+    ParticlePoolData metalPool, stonePool, woodPool, bloodPool;
+  };
+
+  void Configure(Settings given) { settings = std::move(given); }
+  Settings settings;
 
   void PlayParticle(Vec3 position, Vec3 normal, BulletMuzzleType type);
 
  private:
+  /// A surface's effects, all of them, and the next to play.
+  struct Played {
+    std::vector<Handle<ParticleEmitter>> particlePool;
+    int currentParticle = 0;
+  };
+
   void OnCreate() override;
+  Played& PlayedOf(BulletMuzzleType type);
+
+  Played metal_, stone_, wood_, blood_;
 };
 
 /// A number that rises from where a bot was hit.
@@ -162,8 +206,9 @@ class WorldTextPool final : public Component {
   /// owns; none of it changes as the level runs.
   struct Settings {
     std::function<WorldDamageText&(Node& parent)> textTemplate;  ///< Required: makes one text under `parent`.
-    Handle<Node> instantiateParent;  ///< Required: where the texts are made, a canvas over the level.
-    int poolSize = 20;               ///< Made before the first frame; the pool grows by one when it runs dry.
+    /// Where the texts are made, a canvas over the level; left out, under the pool's own node.
+    Handle<Node> instantiateParent;
+    int poolSize = 20;  ///< Made before the first frame; the pool grows by one when it runs dry.
   };
 
   /// Once, before the first frame.

@@ -146,15 +146,17 @@ void AddBots(Node& root, RescueBuild& build, const RescueRecords& records, const
   build.parts.botPool = &node.Add<RescueBotPool>();
   const AnimationGraph graph = BotGraph(StillOf);
   const std::vector<int> kinds = records.BotsOfEachKind();
+  RescueBotPool::Settings pools;
   for (int kind = 0; kind < std::ssize(kinds); ++kind) {
     Node& pool = node.AddChild(fmt::format("Kind{}", kind));
-    BotPoolData& data = build.parts.botPool->botPool.emplace_back(BotPoolData{.name = pool.name});
+    BotPoolData& data = pools.botPool.emplace_back(BotPoolData{.name = pool.name});
     for (int i = 0; i < kinds[kind]; ++i) {
       RescueEnemyBot& bot = AddBot(pool, build, kind, graph, looks);
       build.bots.push_back(&bot);
       data.bots.emplace_back(bot);
     }
   }
+  build.parts.botPool->Configure(std::move(pools));
 }
 
 }  // namespace kestrow::Rescue

@@ -64,29 +64,32 @@ BotArmorHolder& AddArmourPiece(Node& parent, const ArmorData& data,
 }
 
 void AddArmour(Node& root, RescueParts& p, const RescueRecords& records, const RescueLooks& looks) {
+  // Idle pieces wait under the pool's own node.
+  const auto piecesOf = [&](ArmorType type) {
+    return ArmorPoolData{
+        .armorTemplate = [data = records.Armor(type), dress = looks.armour](Node& parent) -> BotArmorHolder& {
+          return AddArmourPiece(parent, data, dress);
+        }};
+  };
   p.armour = &root.AddChild("Armour").Add<EquipmentPool>();
-  for (const ArmorType type : {ArmorType::helmet, ArmorType::chestArmor}) {
-    ArmorPoolData& pool =
-        type == ArmorType::helmet ? p.armour->helmetEquiptmentPool : p.armour->chestEquiptmentPool;
-    pool.armorTemplate = [data = records.Armor(type), dress = looks.armour](Node& parent) -> BotArmorHolder& {
-      return AddArmourPiece(parent, data, dress);
-    };
-    pool.instantiateTransform = p.armour->GetNode();
-  }
+  p.armour->Configure({.helmetEquiptmentPool = piecesOf(ArmorType::helmet),
+                       .chestEquiptmentPool = piecesOf(ArmorType::chestArmor)});
 }
 
 void AddImpacts(Node& root, RescueParts& p, const RescueLooks& looks) {
   p.effects = &root.AddChild("Effects").Add<VfxPool>();
   if (!looks.impact) return;
+  const auto effectsOf = [&looks](BulletMuzzleType surface) {
+    return ParticlePoolData{
+        .particleTemplate = [impact = looks.impact, surface](Node& parent) -> ParticleEmitter& {
+          return impact(parent, surface);
+        }};
+  };
   using enum BulletMuzzleType;
-  for (const auto [surface, pool] : {std::pair{wood, &p.effects->woodPool},
-                                     {stone, &p.effects->stonePool},
-                                     {metal, &p.effects->metalPool},
-                                     {blood, &p.effects->bloodPool}}) {
-    pool->particleTemplate = [impact = looks.impact, surface](Node& parent) -> ParticleEmitter& {
-      return impact(parent, surface);
-    };
-  }
+  p.effects->Configure({.metalPool = effectsOf(metal),
+                        .stonePool = effectsOf(stone),
+                        .woodPool = effectsOf(wood),
+                        .bloodPool = effectsOf(blood)});
 }
 
 void AddDamageTexts(Node& root, RescueParts& p) {
