@@ -37,7 +37,8 @@ void TankRocket::OnContactEnter(const Contact& contact) {
   GetNode().SetPosition(contact.point);
   Explode();
   if (contact.other.HasTag(tags::kEnemyCar)) {
-    contact.other.GetNode().Require<TankDamageGetter>().TakeDamage(settings.damage);
+    // A car tagged as the enemy that carries no damage of its own is hit, but nothing of it wears down.
+    if (auto* damage = contact.other.GetNode().Get<TankDamageGetter>()) damage->TakeDamage(settings.damage);
     LevelSkeleton::Radio(RadioFeedback::Positive);
   } else if (contact.other.HasTag(tags::kCar)) {
     LevelSkeleton::Radio(RadioFeedback::Negative);

@@ -13,10 +13,14 @@
 namespace kestrow {
 
 struct TrafficDriverSettings {
-  float speed = 0;                 ///< Units a second, along its own forward.
-  bool startsMoving = true;        ///< Else it waits for `Go`, from a `TrafficStart` say.
-  bool perPhysicsStep = false;     ///< Moves in the physics step rather than each frame.
-  std::function<bool()> mayDrive;  ///< The level's say, asked before each move; unset, it always may.
+  /// Units a second, along its own forward, as it starts: read once, as the driver is made. `SetSpeed`
+  /// changes it as it drives, a reset keeping the last speed given, and the settings keep this.
+  float speed = 0;
+  bool startsMoving = true;     ///< Else it waits for `Go`, from a `TrafficStart` say.
+  bool perPhysicsStep = false;  ///< Moves in the physics step rather than each frame.
+  /// The level's say, asked before each move; unset, it always may. Read once, as the driver is made;
+  /// `SetMayDrive` gives another as it drives.
+  std::function<bool()> mayDrive;
   Handle<Animator>
       animator;  ///< Optional: its states throw the car about (`AddWreck`); "Default" at a reset.
 };
