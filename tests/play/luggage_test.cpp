@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "minigames/airport/luggage/luggage_line_controller.h"
 #include "minigames/airport/luggage/luggage_records.h"
 #include "minigames/airport/luggage/luggage_ui_manager.h"
 #include "minigames/airport/luggage/staging/luggage_owners.h"
@@ -37,6 +38,19 @@ class LuggageTest : public PlayFixture {
 
 TEST_F(LuggageTest, TheBotWinsEveryRecordInTurnAndTheFirstComesRoundAgain) {
   ExpectWinsInTurn(std::ssize(LoadLuggageRecords().levels) + 1, "LuggageLevel");
+}
+
+// Each bag in line is the one that its record names, made by its own template and weighing what it says.
+TEST_F(LuggageTest, TheBeltMakesEachBagFromTheTemplateThatItsRecordNamesInBeltOrder) {
+  driver.Set("LuggageLevel", "1");
+  AwaitBag();
+  std::vector<std::pair<int, int>> made, recorded;
+  for (const LuggageObject* bag : Scenes::FindAll<LuggageObject>())
+    made.emplace_back(bag->luggageID, bag->luggageWeight());
+  const LuggageRecords records = LoadLuggageRecords();
+  for (const LuggageData& bag : records.levels.at(1).luggages)
+    recorded.emplace_back(bag.luggageModelID, bag.luggageWeight);
+  EXPECT_EQ(made, recorded);
 }
 
 TEST_F(LuggageTest, ThreeRightAnswersPayInFull) {

@@ -14,6 +14,9 @@ namespace kestrow::LuggageAiport {
 /// One bag, weighed as the belt makes it from its record.
 class LuggageObject final : public Component {
  public:
+  /// Which of the belt's bag templates made it, as the records name it by `luggageModelID`: set by the
+  /// template itself, so that the bag shows what the belt took.
+  int luggageID = 0;
   Handle<ParticleEffect> starParticle;
 
   /// Once, as the bag is made.

@@ -16,11 +16,13 @@ constexpr sets::LuggageOptions kBags[] = {
     {LuggageKind::Parcel, kKhaki},    {LuggageKind::HatBox, kPurple},
 };
 
-void BuildBag(Node& node, Vec3 from, const sets::LuggageOptions& look) {
+void BuildBag(Node& node, Vec3 from, int id) {
   node.SetLocalPosition(from).SetLocalEuler({0, -14, 0});
   // Toy-large, so that the bag being weighed is the biggest thing on the screen.
-  sets::AddLuggage(node, {.scale = Vec3(1.85f)}, look);
-  node.Add<LuggageObject>().starParticle = AddEffect(node, Effect::Sparkle, {.position = {0, 0.6f, 0}});
+  sets::AddLuggage(node, {.scale = Vec3(1.85f)}, kBags[id]);
+  auto& bag = node.Add<LuggageObject>();
+  bag.luggageID = id;
+  bag.starParticle = AddEffect(node, Effect::Sparkle, {.position = {0, 0.6f, 0}});
 }
 
 }  // namespace
@@ -38,8 +40,8 @@ void ScreenGlass(Model& m) { m.Box({kScreenSize, 0.1f}, kSnow).At(0, 0, 0.045f).
 
 std::vector<NodeTemplate> BagTemplates(Vec3 from) {
   std::vector<NodeTemplate> templates;
-  for (const auto& look : kBags)
-    templates.emplace_back([from, look](Node& node) { BuildBag(node, from, look); });
+  for (int id = 0; id < std::ssize(kBags); ++id)
+    templates.emplace_back([from, id](Node& node) { BuildBag(node, from, id); });
   return templates;
 }
 
