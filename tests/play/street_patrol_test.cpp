@@ -73,9 +73,9 @@ class StreetPatrolTest : public PlayFixture {
   }
 
   static StreetCop_GameManager& Patrol() { return *Scenes::Find<StreetCop_GameManager>(); }
-  static StreetCop_UIManager& Hud() { return *Patrol().variant().streetCop_UIManager; }
+  static StreetCop_UIManager& Hud() { return *Patrol().CurrentVariant().streetCop_UIManager; }
   static PatrolRules& Rules() { return *Patrol().settings.rules; }
-  static CharController& Cop() { return *Patrol().variant().charControllerRef; }
+  static CharController& Cop() { return *Patrol().CurrentVariant().charControllerRef; }
 
   Driver& driver = Launch("Level_StreetPeople");
 };
@@ -147,8 +147,9 @@ TEST_F(StreetPatrolTest, AnObstacleFarOffIsDrawnInFewerTrianglesWithItsSignWhole
 
 TEST_F(StreetPatrolTest, LookingAwayEmptiesTheBarAndWhoeverIsPassedCountsAsWrong) {
   Open(kWithoutRunner);
-  PlayUntil(Goal::Win,
-            [] { return Rules().ConversCount() == 1 && !Patrol().variant().camController->GetCurrentNpc(); });
+  PlayUntil(Goal::Win, [] {
+    return Rules().ConversCount() == 1 && !Patrol().CurrentVariant().camController->GetCurrentNpc();
+  });
   PlayUntil(Goal::Win, [] { return Hud().settings.hitFillBarImage->fillAmount > 0.3f; });
   driver.Down(kAimingThumb);
   driver.Move(kAimingThumb + Vec2(400, 0), 0.1f);
@@ -161,8 +162,8 @@ TEST_F(StreetPatrolTest, LookingAwayEmptiesTheBarAndWhoeverIsPassedCountsAsWrong
 // The drag moves the magnifier over the suspect while the view stands still, and what it finds is under it.
 TEST_F(StreetPatrolTest, ASearchDragMovesTheMagnifierAndNotTheView) {
   Open(kWithRunner);
-  PlayUntil(Goal::Win, [] { return Patrol().variant().camController->IsSearching(); });
-  const CamController& camera = *Patrol().variant().camController;
+  PlayUntil(Goal::Win, [] { return Patrol().CurrentVariant().camController->IsSearching(); });
+  const CamController& camera = *Patrol().CurrentVariant().camController;
   const Node& view = camera.GetNode();
   const Vec3 viewAt = view.Position();
   const Vec3 viewAhead = view.Forward();
@@ -216,7 +217,7 @@ TEST_F(StreetPatrolTest, TheVideoOfferCountsUnlimitedTicketsWithAPlus) {
 TEST_F(StreetPatrolTest, TheFirstChaseWaitsForEachSwipeAndItsMissesAreFree) {
   Open(kWithRunner);
   StartChase();
-  for (std::size_t i = 0; i < Patrol().variant().randomizedRunRoadManager->PlacedItems().size(); ++i) {
+  for (std::size_t i = 0; i < Patrol().CurrentVariant().randomizedRunRoadManager->PlacedItems().size(); ++i) {
     ASSERT_TRUE(driver.WaitFor([] { return Time::Scale() < 1; }, 5));
     driver.Tap(kAimingThumb);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.015f) << "a tap is no swipe";
@@ -243,7 +244,7 @@ TEST_P(LaterChase, PaysByItsFailedDodgesAlone) {
   StartChase();
 
   const float past = Patrol()
-                         .variant()
+                         .CurrentVariant()
                          .randomizedRunRoadManager->PlacedItems()
                          .at(GetParam().dodgedByBot - 1)
                          ->GetNode()

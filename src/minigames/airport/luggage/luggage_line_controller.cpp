@@ -32,7 +32,7 @@ void LuggageLineController::SetLuggages(const LuggageLevelDataSO& level) {
 void LuggageLineController::CreateLuggage(const LuggageData& data) {
   Node& node = GetNode().Spawn("Bag", settings.luggages.at(data.luggageModelID));
   auto& bag = node.Require<LuggageObject>();
-  bag.Weighs(data.luggageWeight);
+  bag.SetLuggageWeight(data.luggageWeight);
   activeLuggages_.emplace_back(bag);
   tween::MoveLocal(node, Axis::Z, activeLuggages_.size() - 1.0f, kMoveUpSeconds);
 }

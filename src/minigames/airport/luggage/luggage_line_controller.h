@@ -20,7 +20,7 @@ class LuggageObject final : public Component {
   Handle<ParticleEffect> starParticle;
 
   /// Once, as the bag is made.
-  void Weighs(int kilograms) { luggageWeight_ = kilograms; }
+  void SetLuggageWeight(int kilograms) { luggageWeight_ = kilograms; }
   int luggageWeight() const { return luggageWeight_; }
 
  private:

@@ -46,10 +46,10 @@ void CharMovements::Settle() {
 }
 
 void CharMovements::OnMouseOver() {
-  if (isInitted_) Selection().PointerOverChar(true);
+  if (isInitted_) Selection().SetIsConfirmOverlapChar(true);
 }
 
-void CharMovements::OnMouseExit() { Selection().PointerOverChar(false); }
+void CharMovements::OnMouseExit() { Selection().SetIsConfirmOverlapChar(false); }
 
 void CharMovements::OnMouseDown() {
   if (!isInitted_ || (IsGated() && !tutorialSelector_->Check(*this))) return;

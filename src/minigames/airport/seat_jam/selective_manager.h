@@ -23,7 +23,7 @@ class SelectiveManager final : public Component {
   /// The pointer is over a passenger, so a tap is no destination.
   bool isConfirmOverlapChar() const { return isConfirmOverlapChar_; }
   /// As the pointer comes onto a passenger, or leaves it.
-  void PointerOverChar(bool over) { isConfirmOverlapChar_ = over; }
+  void SetIsConfirmOverlapChar(bool over) { isConfirmOverlapChar_ = over; }
 
  private:
   void OnEnable() override;

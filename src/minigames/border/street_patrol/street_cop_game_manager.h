@@ -57,7 +57,7 @@ class StreetCop_GameManager final : public Component,
   void TakeVariant(Variant parts) { variant_ = std::move(parts); }
   /// The variant now played, for its staging; the last one's, whose handles are empty, while a restart
   /// builds the next.
-  const Variant& variant() const { return variant_; }
+  const Variant& CurrentVariant() const { return variant_; }
 
   Node& levelObj() override { return GetNode(); }
   void OnLevelInit() override;

@@ -33,7 +33,7 @@ PatrolActing::PatrolActing(StreetCop_GameManager& game, PatrolCast cast, const P
     : game_(game),
       cast_(std::move(cast)),
       hud_(hud),
-      officer_(game.variant().charControllerRef->GetNode().Find<Figure>()) {}
+      officer_(game.CurrentVariant().charControllerRef->GetNode().Find<Figure>()) {}
 
 void PatrolActing::OnCreate() {
   game_->settings.rules->Listen(*this);
@@ -44,19 +44,19 @@ void PatrolActing::OnCreate() {
 
 void PatrolActing::OnUpdate() {
   hasFoundSomeone_ |= static_cast<bool>(game_->settings.rules->Suspect());
-  hud_.aimHint->SetActive(!hasFoundSomeone_ && game_->variant().charControllerRef->IsActive());
+  hud_.aimHint->SetActive(!hasFoundSomeone_ && game_->CurrentVariant().charControllerRef->IsActive());
 }
 
 void PatrolActing::FollowChecks() {
-  game_->variant().charControllerRef->disguised.Add(*this, &PatrolActing::Disguise);
-  game_->variant().camController->arrived.Add([] { SoundManager::Play(WhichSound::Camera); });
+  game_->CurrentVariant().charControllerRef->disguised.Add(*this, &PatrolActing::Disguise);
+  game_->CurrentVariant().camController->arrived.Add([] { SoundManager::Play(WhichSound::Camera); });
   hud_.ui->settings.dialogController->chosen.Add(*this, &PatrolActing::OnChosen);
 }
 
 void PatrolActing::OnChosen(DialogSelectionType choice) {
   NpcControllerBase& npc = *game_->settings.rules->Suspect();
   if (!npc.check().isRemaining) return;
-  if (choice == DialogSelectionType::None) game_->variant().camController->RemainingArrestRePos();
+  if (choice == DialogSelectionType::None) game_->CurrentVariant().camController->RemainingArrestRePos();
   if (choice != DialogSelectionType::ARREST) return;
   PlayEffect(GetNode(), Effect::Sparkle, npc.GetNode().Position() + Vec3(-0.2f, 1.77f, 0.1f), kTownScale);
   SoundManager::Play(WhichSound::Taser);
@@ -93,13 +93,13 @@ void PatrolActing::Puff(const Node& where) {
 
 void PatrolActing::FollowTakeDowns() {
   TakeDownCrew& crew = *cast_.crew;
-  game_->variant().camController->takenAway.Add(*this, &PatrolActing::ZoomOnTakeDown);
+  game_->CurrentVariant().camController->takenAway.Add(*this, &PatrolActing::ZoomOnTakeDown);
   for (Event<>* cameOrWent : {&crew.settings.takeDowns->began, &crew.settings.takeDowns->finished})
     cameOrWent->Add(*this, [this] { Puff(cast_.crew->settings.fightherCop->GetNode()); });
   crew.loaded.Add(*this, [this] {
     SoundManager::PlayRandom(WhichSound::Ugh);
     SoundManager::Play(WhichSound::Woosh);
-    ShakeCamera(*game_->variant().camController->settings.mCamera, 0.6f);
+    ShakeCamera(*game_->CurrentVariant().camController->settings.mCamera, 0.6f);
   });
   for (const Handle<NpcController>& npc : cast_.suspects) {
     npc->settings.figure->BodyAnimator().On("Hit", *this, [this, npc] { Blow(*npc->settings.figure); });
@@ -111,7 +111,7 @@ void PatrolActing::FollowTakeDowns() {
 // The officer walks on as the take-down begins, which left to itself the camera would show small or not at
 // all.
 void PatrolActing::ZoomOnTakeDown() {
-  CamController& camera = *game_->variant().camController;
+  CamController& camera = *game_->CurrentVariant().camController;
   const auto zoom = [&camera](float to, float seconds) {
     return tween::Field(*camera.settings.mCamera, &Camera::fieldOfView, to, seconds);
   };
@@ -129,14 +129,14 @@ void PatrolActing::Blow(Figure& victim) {
   PlayEffect(GetNode(), Effect::HitStars, PlaceOf(victim, Bone::Neck), kTownScale);
   SoundManager::PlayRandom(WhichSound::Punches);
   SoundManager::Play(victim.GetOutfit().female ? WhichSound::FemaleHit : WhichSound::MaleHit);
-  ShakeCamera(*game_->variant().camController->settings.mCamera, 0.9f);
+  ShakeCamera(*game_->CurrentVariant().camController->settings.mCamera, 0.9f);
   Helper::Vibrate(VibrationType::Medium);
 }
 
 void PatrolActing::Land(Figure& fallen) {
   PlayEffect(GetNode(), Effect::Dust, PlaceOf(fallen, Bone::Hips) * Vec3(1, 0, 1), kTownScale);
   SoundManager::Play(WhichSound::Tekme);
-  ShakeCamera(*game_->variant().camController->settings.mCamera, 0.6f);
+  ShakeCamera(*game_->CurrentVariant().camController->settings.mCamera, 0.6f);
 }
 
 // The radio call takes the hint's place at the top of the screen for as long as it speaks.
@@ -147,7 +147,7 @@ Routine PatrolActing::ShowChaseHint() {
 }
 
 void PatrolActing::FollowChase() {
-  CharController& cop = *game_->variant().charControllerRef;
+  CharController& cop = *game_->CurrentVariant().charControllerRef;
   cop.settings.currentCharCatherController->crashed.Add(*this, &PatrolActing::Crash);
   cop.settings.currentCharCatherController->dodged.Add([] { SoundManager::Play(WhichSound::Woosh); });
 }
@@ -190,7 +190,7 @@ void PatrolActing::Crash(DodgeItemController& obstacle) {
   PlayEffect(GetNode(), Effect::HitStars, prop.Position() + kUp * 2.0f, kTownScale * 1.4f);
   SoundManager::Play(WhichSound::CarCrash2);
   SoundManager::PlayRandom(WhichSound::Ugh);
-  ShakeCamera(*game_->variant().camController->settings.mCamera, 1.6f);
+  ShakeCamera(*game_->CurrentVariant().camController->settings.mCamera, 1.6f);
 }
 
 }  // namespace kestrow::CopPatrol

@@ -109,15 +109,15 @@ NpcController& AddSuspect(Node& patrol, StreetCop_GameManager& game, TakeDownCre
                 .myLastPosition = lastShare},
       .myID = record.card,
       .myDialog = record.dialog,
-      .idCard = game.variant().streetCop_UIManager->settings.idCartController,
-      .dialog = game.variant().streetCop_UIManager->settings.dialogController,
-      .videoBadge = game.variant().vidIcon->GetNode(),
+      .idCard = game.CurrentVariant().streetCop_UIManager->settings.idCartController,
+      .dialog = game.CurrentVariant().streetCop_UIManager->settings.dialogController,
+      .videoBadge = game.CurrentVariant().vidIcon->GetNode(),
       .videoIconUpAmount = kOverhead,
-      .officer = game.variant().charControllerRef->GetNode(),
+      .officer = game.CurrentVariant().charControllerRef->GetNode(),
       .crew = crew,
       .myCollider = node.Add<CapsuleCollider>(1.05f, 4.2f),
       // It swells where the finder meets the near side of a suspect.
-      .closeObj = hasBadge ? game.variant().vidIcon->GetNode()
+      .closeObj = hasBadge ? game.CurrentVariant().vidIcon->GetNode()
                            : AddQuestionMark(node, kUp * kOverhead, kFinderReach + 0.7f),
   };
   settings.myCollider->center = kUp * 1.8f;

@@ -160,15 +160,15 @@ void BuildMarkers(Node& patrol, StreetCop_GameManager::Variant& parts) {
 
 /// They hear in this order: the camera must have let go of a suspect before the officer walks on.
 void ListenToRules(PatrolRules& rules, StreetCop_GameManager& game) {
-  rules.Listen(*game.variant().camController);
-  rules.Listen(*game.variant().charControllerRef);
-  rules.Listen(*game.variant().streetCop_UIManager);
+  rules.Listen(*game.CurrentVariant().camController);
+  rules.Listen(*game.CurrentVariant().charControllerRef);
+  rules.Listen(*game.CurrentVariant().streetCop_UIManager);
   rules.Listen(game);
 }
 
 /// The parts that the HUD's buttons and the officer's dodges reach, once all are built.
 void WireParts(const StreetCop_GameManager& game) {
-  const StreetCop_GameManager::Variant& parts = game.variant();
+  const StreetCop_GameManager::Variant& parts = game.CurrentVariant();
   StreetCop_UIManager& ui = *parts.streetCop_UIManager;
   CharController& cop = *parts.charControllerRef;
   ui.firstPress.Add(cop, &CharController::OnCloseTutorial);

@@ -20,7 +20,7 @@ CarActing::CarActing(StreetCop_GameManager& game, CarCast cast, CarHud hud, CarT
 
 void CarActing::OnCreate() {
   game_->settings.rules->Listen(*this);
-  game_->variant().camController->arrived.Add([] { SoundManager::Play(WhichSound::Camera); });
+  game_->CurrentVariant().camController->arrived.Add([] { SoundManager::Play(WhichSound::Camera); });
   checks_->bribeOffered.Add(*this, [this] {
     SoundManager::Play(WhichSound::Talk);
     // Each driver offers in his own words.
@@ -41,7 +41,7 @@ void CarActing::OnCreate() {
 }
 
 void CarActing::OnUpdate() {
-  hud_.aimHint->SetActive(!hasFoundOne_ && game_->variant().charControllerRef->IsActive());
+  hud_.aimHint->SetActive(!hasFoundOne_ && game_->CurrentVariant().charControllerRef->IsActive());
   if (!hud_.selectionsHolder->IsActiveSelf()) hud_.firstCarHint->SetActive(false);
 }
 

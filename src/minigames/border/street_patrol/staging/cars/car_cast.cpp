@@ -99,8 +99,8 @@ CarDefinition& AddParkedCar(Node& patrol, StreetCop_GameManager& game, CarUIIDCa
       .carShakeAnimator = driver ? &AddEngineShake(node) : nullptr,
       .carCharAnimator = driver,
       .carExitPoint = exit,
-      .videoBadge = game.variant().vidIcon->GetNode(),
-      .camTransformCarTicket = game.variant().camController->GetNode(),
+      .videoBadge = game.CurrentVariant().vidIcon->GetNode(),
+      .camTransformCarTicket = game.CurrentVariant().camController->GetNode(),
       .videoIconUpAmount = (bounds.max.y + kBadgeAbove) * kTownScale,
       .camMovementTime = 1,
       .camFrontPoint = node.ToWorld(kFrontView),
@@ -128,7 +128,7 @@ TowTruckController& BuildTowTruck(Node& patrol, StreetCop_GameManager& game, flo
   animator.SetGraph(AnimationGraph({{.name = "Idle"}, {.name = "A_TowCar", .clip = tow}}));
   return node.Add<TowTruckController>(TowTruckController::Settings{
       .rules = game.settings.rules,
-      .camera = game.variant().camController->GetNode(),
+      .camera = game.CurrentVariant().camController->GetNode(),
       .myAnimator = animator,
       .sphereHolder = hook,
       .enterPoint = {{kFreeLane, 0, -30}, {}},

@@ -30,7 +30,7 @@ using CarTicket::CarVariantRecord;
 const Pose kPrinterPose{{-0.16f, -0.25f, 0.95f}, {-12, 10, 0}};
 
 CarTicket::CarChecks& BuildChecks(Node& patrol, StreetCop_GameManager& game) {
-  Node& camera = game.variant().camController->GetNode();
+  Node& camera = game.CurrentVariant().camController->GetNode();
   return patrol.Add<CarTicket::CarChecks>(
       CarTicket::CarChecks::Settings{.rules = game.settings.rules,
                                      .camera = camera,
