@@ -16,9 +16,9 @@ namespace kestrow::Rescue {
 // ---- Bullets
 
 void BulletProjectile::Open(const RescueWeaponHolder& weapon) {
-  returned = false;
+  returned_ = false;
   GetNode().SetActive(true);
-  damage = weapon.GetDamage();
+  damage_ = weapon.GetDamage();
   AutoClosing();
   CastRay();
 }
@@ -29,34 +29,34 @@ void BulletProjectile::CastRay() {
   if (!hit) return Return();
   const Vec3 point = hit->point, normal = hit->normal;
   const Handle<Node> target = hit->GetNode();
-  flight.Kill();
-  flight = tween::Move(GetNode(), point, 1 / std::max(speed, 0.01f))
-               .SetEase(Ease::OutCubic)
-               .OnComplete([this, point, normal, target] { OnHit(point, normal, target); });
+  flight_.Kill();
+  flight_ = tween::Move(GetNode(), point, 1 / std::max(speed, 0.01f))
+                .SetEase(Ease::OutCubic)
+                .OnComplete([this, point, normal, target] { OnHit(point, normal, target); });
 }
 
 void BulletProjectile::OnHit(Vec3 point, Vec3 normal, Handle<Node> target) {
   if (IDamagable* damagable = target ? DamagableOn(*target) : nullptr) {
     const BulletMuzzleType muzzle = damagable->GetMuzzleType();
-    damagable->GetDamage(damage);
-    if (impact) impact->Fire(point, normal, muzzle);
+    damagable->GetDamage(damage_);
+    if (impact_) impact_->Fire(point, normal, muzzle);
   }
   Return();
 }
 
 void BulletProjectile::AutoClosing() {
   if (!GetNode().IsActive()) return;
-  autoClose.Stop();
-  autoClose = After(5, [this] { Close(); });
+  autoClose_.Stop();
+  autoClose_ = After(5, [this] { Close(); });
 }
 
 void BulletProjectile::Return() {
-  if (std::exchange(returned, true)) return;
-  if (OnReturnToPool) OnReturnToPool(*this);
+  if (std::exchange(returned_, true)) return;
+  if (OnReturnToPool_) OnReturnToPool_(*this);
 }
 
 void BulletPool::OnCreate() {
-  bulletPool.Fill(settings.poolSize, [this]() -> BulletProjectile& { return CreateBullet(); });
+  bulletPool_.Fill(settings.poolSize, [this]() -> BulletProjectile& { return CreateBullet(); });
 }
 
 BulletProjectile& BulletPool::CreateBullet() {
@@ -65,19 +65,19 @@ BulletProjectile& BulletPool::CreateBullet() {
   Node& node = GetNode().AddChild("Bullet");
   BulletProjectile& bullet = node.Add<BulletProjectile>();
   bullet.aimTransform = settings.aimTransform;
-  bullet.impact = &impact;
-  bullet.OnReturnToPool = [this](BulletProjectile& back) { ReturnBulletToPool(back); };
+  bullet.impact_ = &impact;
+  bullet.OnReturnToPool_ = [this](BulletProjectile& back) { ReturnBulletToPool(back); };
   node.SetActive(false);
   return bullet;
 }
 
 void BulletPool::ReturnBulletToPool(BulletProjectile& bullet) {
   bullet.Close();
-  bulletPool.GiveBack(bullet);
+  bulletPool_.GiveBack(bullet);
 }
 
 void BulletPool::Shoot(const RescueWeaponHolder& weapon, Vec3 direction) {
-  BulletProjectile& bullet = bulletPool.TakeOrMake([this]() -> BulletProjectile& { return CreateBullet(); });
+  BulletProjectile& bullet = bulletPool_.TakeOrMake([this]() -> BulletProjectile& { return CreateBullet(); });
   const Node& muzzle = weapon.GetPivotTransform();
   bullet.GetNode().SetPosition(muzzle.Position());
   bullet.GetNode().SetRotation(LookRotation(direction, muzzle.Up()));
@@ -173,13 +173,13 @@ RescueEnemyBot* RescueBotPool::GetBotFromPool(const BotProfileScriptable& profil
     return nullptr;
   }
   RescueEnemyBot& bot = *idle;
-  activeBots.emplace_back(bot);
+  activeBots_.emplace_back(bot);
   bot.SetBot(profile);
   return &bot;
 }
 
 void RescueBotPool::ReturnBotToPool(RescueEnemyBot& bot) {
-  std::erase(activeBots, Handle<RescueEnemyBot>(bot));
+  std::erase(activeBots_, Handle<RescueEnemyBot>(bot));
   Pool<RescueEnemyBot>* pool = IdleOf(bot.settings.BotId);
   if (!pool) return Log::Error("[RescueBotPool] no pool {}", bot.settings.BotId);
   bot.ForceClose();
@@ -187,11 +187,11 @@ void RescueBotPool::ReturnBotToPool(RescueEnemyBot& bot) {
 }
 
 void RescueBotPool::OnReset() {
-  while (!activeBots.empty()) ReturnBotToPool(*activeBots.back());
+  while (!activeBots_.empty()) ReturnBotToPool(*activeBots_.back());
 }
 
 void RescueBotPool::WeaponFired() {
-  for (const Handle<RescueEnemyBot>& bot : std::vector(activeBots)) bot->PlayerWeaponFired();
+  for (const Handle<RescueEnemyBot>& bot : std::vector(activeBots_)) bot->PlayerWeaponFired();
 }
 
 // ---- Effects
@@ -233,49 +233,50 @@ void WorldDamageText::OpenText(const WorldTextData& textData) {
   damageText->GetNode().SetLocalPosition({0, 25, 0});
   // It springs out of the hit, a head shot's larger, then shrinks a little as it rises.
   damageText->GetNode().SetLocalScale(Vec3(textData.isHeadShot ? 1.6f : 1.3f));
-  pop.Kill();
-  pop = tween::Scale(damageText->GetNode(), textData.isHeadShot ? 1.15f : 0.9f, 0.25f).SetEase(Ease::OutBack);
-  rise.Kill();
-  rise = tween::MoveLocal(damageText->GetNode(), Axis::Y, 260, 0.5f)
-             .SetEase(Ease::OutQuart)
-             .SetOnPhysicsSteps()
-             .OnComplete([this] {
-               if (returnToPoolEvent) returnToPoolEvent(*this);
-             });
+  pop_.Kill();
+  pop_ =
+      tween::Scale(damageText->GetNode(), textData.isHeadShot ? 1.15f : 0.9f, 0.25f).SetEase(Ease::OutBack);
+  rise_.Kill();
+  rise_ = tween::MoveLocal(damageText->GetNode(), Axis::Y, 260, 0.5f)
+              .SetEase(Ease::OutQuart)
+              .SetOnPhysicsSteps()
+              .OnComplete([this] {
+                if (returnToPoolEvent_) returnToPoolEvent_(*this);
+              });
 }
 
 void WorldTextPool::OnCreate() {
-  textPool.Fill(settings.poolSize, [this]() -> WorldDamageText& { return CreateText(); });
+  textPool_.Fill(settings.poolSize, [this]() -> WorldDamageText& { return CreateText(); });
 }
 
 WorldDamageText& WorldTextPool::CreateText() {
   WorldDamageText& text =
       settings.textTemplate(settings.instantiateParent ? *settings.instantiateParent : GetNode());
-  text.returnToPoolEvent = [this](WorldDamageText& back) { ReturnTextToPool(back); };
+  text.returnToPoolEvent_ = [this](WorldDamageText& back) { ReturnTextToPool(back); };
   text.GetNode().SetActive(false);
   return text;
 }
 
 void WorldTextPool::GetTextFromPool(const WorldTextData& textData) {
-  if (textPool.Idle() == 0) textPool.Add(CreateText());
+  if (textPool_.Idle() == 0) textPool_.Add(CreateText());
   if (weaponType_ != WeaponType::shotgun) return ShowText(textData);
   // The pellets of one shot come up one after another; a late text reads its zone's record as it then stands.
   const WorldTextData* record = &textData;
-  After(appearDuration, [this, record] { ShowText(*record); });
-  appearDuration += 0.05f;
-  if (appearDuration >= 0.4f) appearDuration = 0;
+  After(appearDuration_, [this, record] { ShowText(*record); });
+  appearDuration_ += 0.05f;
+  if (appearDuration_ >= 0.4f) appearDuration_ = 0;
 }
 
 void WorldTextPool::ShowText(WorldTextData textData) {
   textData.startPos.x += static_cast<float>(Random().Range(-50, 50));
-  WorldDamageText& text = textPool.TakeOrMake([this]() -> WorldDamageText& { return CreateText(); });
+  WorldDamageText& text = textPool_.TakeOrMake([this]() -> WorldDamageText& { return CreateText(); });
   text.OpenText(textData);
   if (textData.isKilledEntity && textData.isHeadShot) ShowHeadShotKill.Fire();
 }
 
 void WorldTextPool::ReturnTextToPool(WorldDamageText& text) {
   text.GetNode().SetActive(false);
-  textPool.GiveBack(text);
+  textPool_.GiveBack(text);
 }
 
 }  // namespace kestrow::Rescue

@@ -39,12 +39,12 @@ class BulletProjectile final : public Component {
   void AutoClosing();
   void Return();
 
-  int damage = 0;
-  const ImpactEvent* impact = nullptr;
-  std::function<void(BulletProjectile&)> OnReturnToPool;
-  RoutineHandle autoClose;
-  Tween flight;
-  bool returned = true;
+  int damage_ = 0;
+  const ImpactEvent* impact_ = nullptr;
+  std::function<void(BulletProjectile&)> OnReturnToPool_;
+  RoutineHandle autoClose_;
+  Tween flight_;
+  bool returned_ = true;
 };
 
 class BulletPool final : public Component {
@@ -64,14 +64,14 @@ class BulletPool final : public Component {
 
   void GetBulletFromPool(RescueWeaponHolder& weapon);
   void ReturnBulletToPool(BulletProjectile& bullet);
-  int Idle() const { return bulletPool.Idle(); }
+  int Idle() const { return bulletPool_.Idle(); }
 
  private:
   void OnCreate() override;
   BulletProjectile& CreateBullet();
   void Shoot(const RescueWeaponHolder& weapon, Vec3 direction);
 
-  Pool<BulletProjectile> bulletPool;
+  Pool<BulletProjectile> bulletPool_;
 };
 
 /// Helmets and vests of one type, as the scene gives them.
@@ -140,7 +140,7 @@ class RescueBotPool final : public Component {
   /// Recalls every placed bot, the last placed first.
   void OnReset();
   void WeaponFired();
-  const std::vector<Handle<RescueEnemyBot>>& ActiveBots() const { return activeBots; }
+  const std::vector<Handle<RescueEnemyBot>>& ActiveBots() const { return activeBots_; }
 
  private:
   void OnCreate() override;
@@ -148,7 +148,7 @@ class RescueBotPool final : public Component {
   Pool<RescueEnemyBot>* IdleOf(int kind);
 
   std::vector<Pool<RescueEnemyBot>> botPool_;  ///< The idle bots, by kind.
-  std::vector<Handle<RescueEnemyBot>> activeBots;
+  std::vector<Handle<RescueEnemyBot>> activeBots_;
 };
 
 /// The effects of one surface, as the scene gives them.
@@ -196,8 +196,8 @@ class WorldDamageText final : public Component {
 
  private:
   friend class WorldTextPool;
-  std::function<void(WorldDamageText&)> returnToPoolEvent;
-  Tween rise, pop;
+  std::function<void(WorldDamageText&)> returnToPoolEvent_;
+  Tween rise_, pop_;
 };
 
 class WorldTextPool final : public Component {
@@ -231,9 +231,9 @@ class WorldTextPool final : public Component {
   WorldDamageText& CreateText();
   void ShowText(WorldTextData textData);
 
-  Pool<WorldDamageText> textPool;
+  Pool<WorldDamageText> textPool_;
   WeaponType weaponType_ = WeaponType::pistol;
-  float appearDuration = 0;
+  float appearDuration_ = 0;
 };
 
 }  // namespace kestrow::Rescue

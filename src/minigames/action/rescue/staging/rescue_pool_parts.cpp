@@ -93,16 +93,16 @@ void AddImpacts(Node& root, RescueParts& p, const RescueLooks& looks) {
 }
 
 void AddDamageTexts(Node& root, RescueParts& p) {
+  // The texts are made on the canvas that the pool stands on, its own node, as the armour's pieces wait
+  // under theirs.
   Node& hud = AddCanvas(root, "DamageTexts", layers::kLevelHud);
   p.texts = &hud.Add<WorldTextPool>();
   p.texts->Configure({.textTemplate = [](Node& parent) -> WorldDamageText& {
-                        Node& node = AddRect(parent, "Damage", {.size = {240, 110}});
-                        auto& text = node.Add<WorldDamageText>();
-                        text.damageText =
-                            kit::AddText(node, "Number", Stretched(), "0", kit::Outlined(kit::kHeadingText));
-                        return text;
-                      },
-                      .instantiateParent = hud});
+    Node& node = AddRect(parent, "Damage", {.size = {240, 110}});
+    auto& text = node.Add<WorldDamageText>();
+    text.damageText = kit::AddText(node, "Number", Stretched(), "0", kit::Outlined(kit::kHeadingText));
+    return text;
+  }});
 }
 
 }  // namespace
