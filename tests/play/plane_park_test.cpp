@@ -248,6 +248,24 @@ TEST_F(PlaneParkTest, ThreeBumpsAreForgivenOneInAPushBackIsNotCountedAndTheFourt
   EXPECT_THAT(Reported("LevelEnd"), ElementsAre(HasSubstr("result='lost'")));
 }
 
+// The marshal's wands ease after the slider, so that they never jump, and the "Blend" that they show is where
+// they are on the way.
+TEST_F(PlaneParkTest, TheMarshalsWandsEaseAfterTheSliderAndBackWithIt) {
+  Open(1);
+  const ParkControllerMan& marshal = *Scenes::Find<ParkControllerMan>();
+  driver.Down(SliderAt(0));
+  driver.Move(SliderAt(10));
+  ASSERT_TRUE(driver.WaitFor([&marshal] { return marshal.Target() == 10; }, 1));
+  EXPECT_LT(marshal.t(), 10) << "on the way";
+  EXPECT_FLOAT_EQ(marshal.Active()->GetFloat("Blend"), marshal.t());
+  driver.Wait(0.5f);
+  EXPECT_FLOAT_EQ(marshal.t(), 10);
+  driver.Up();
+  driver.Wait(0.5f);
+  EXPECT_FLOAT_EQ(marshal.t(), 0) << "back with the slider";
+  EXPECT_FLOAT_EQ(marshal.Active()->GetFloat("Blend"), 0);
+}
+
 // The heading is -180 less twice the slider's value, and the plane rolls only while the slider is held and
 // has changed; once the level is over it stays put, held or not.
 TEST_F(PlaneParkTest, ThePlaneRollsOnlyWhileTheSliderIsHeldAtTheHeadingThatItGives) {

@@ -144,6 +144,7 @@ TEST_F(BombRowTest, ARowLaysOutAsManyOfItsFirstChildrenAsAreShown) {
     }
     EXPECT_THAT(xs, testing::ElementsAreArray(c.xs));
     EXPECT_FLOAT_EQ(layout.totalWidth(), c.spacing * static_cast<float>(4 - c.hidden.size()));
+    EXPECT_FLOAT_EQ(layout.startX(), c.xs.front()) << "the first child's, shown or not";
   }
 }
 

@@ -8,6 +8,7 @@
 #include "minigames/border/pull_over/pull_over_manager.h"
 #include "minigames/border/pull_over/pull_over_ray_controller.h"
 #include "minigames/border/pull_over/pull_over_records.h"
+#include "minigames/border/pull_over/pull_over_spike.h"
 #include "minigames/border/pull_over/pull_over_ui_controller.h"
 #include "minigames/border/pull_over/staging/pull_over_scene.h"
 #include "minigames/common/arrest/tool_offer.h"
@@ -712,6 +713,8 @@ TEST_F(PullOverRules, TheFreeSpikeStopsASpeederAndIsSpentAndEachStepReportsItsQu
   ReadSpeed(car);
   level->SetDriver(&car);
   level->settings.UIController->OnSpikeButtonPressed();
+  const PullOverSpikeController& strip = *level->settings.spikeController;
+  EXPECT_TRUE(strip.isSpikeActive()) << "thrown across the lane";
   // The car runs on to the strip first, then the stop goes as a pull-over's.
   RunSeconds(4.5f + level->settings.talkingBubbleDelayTimings[2] +
              level->settings.talkingBubbleDelayTimings[3]);
@@ -722,6 +725,10 @@ TEST_F(PullOverRules, TheFreeSpikeStopsASpeederAndIsSpentAndEachStepReportsItsQu
   Decide('A');
   EXPECT_THAT(quests.logged, ElementsAre(QuestEnum::QuestID_4, QuestEnum::QuestID_26, QuestEnum::QuestID_15));
   EXPECT_THAT(Heard(), testing::Contains("radio 0")) << "spiked at 70: a speeder";
+  EXPECT_TRUE(strip.isSpikeActive()) << "out until the next stop";
+  level->OnForceRestart();
+  EXPECT_FALSE(strip.isSpikeActive());
+  EXPECT_FALSE(strip.settings.spikeTransform->IsActiveSelf()) << "rolled up for the next stop";
   IQuests::current = nullptr;
 }
 
