@@ -3,6 +3,7 @@
 #include "minigames/border/bus_puzzle/jam_manager.h"
 #include "minigames/border/bus_puzzle/line_manager.h"
 #include "minigames/border/bus_puzzle/puzzle_car.h"
+#include "minigames/border/bus_puzzle/puzzle_guide_to_point.h"
 #include "minigames/border/bus_puzzle/puzzle_man.h"
 #include "minigames/border/bus_puzzle/puzzle_park_manager.h"
 #include "minigames/border/bus_puzzle/staging/bus_scene.h"
@@ -63,6 +64,18 @@ TEST_F(BusPuzzleTest, TheBotEmptiesTheQueueTwiceInARunAndNothingIsReported) {
     EXPECT_EQ(BusesLeft(), 0) << "each left full";
     EXPECT_EQ(BaysHeld(), 0);
     EXPECT_EQ(Heard("Woosh"), 12 * (run + 1)) << "as each sets off, and as it leaves";
+    // The bend at the car park's mouth sent every bus left, keeping that way's bends open and the other's
+    // shut.
+    int sided = 0;
+    for (const PuzzleGuideToPoint* bend : Scenes::FindAll<PuzzleGuideToPoint>()) {
+      const PuzzleGuideToPoint::Settings& ways = bend->settings;
+      if (!ways.L) continue;
+      ++sided;
+      EXPECT_TRUE(ways.LoRF);
+      EXPECT_TRUE(ways.L->IsActiveSelf() && ways.LL->IsActiveSelf());
+      EXPECT_FALSE(ways.R->IsActiveSelf() || ways.RR->IsActiveSelf());
+    }
+    EXPECT_EQ(sided, 1);
     Scenes::Unload(std::string(kBusPuzzleScene));
     driver.Wait(0.5f);
     Scenes::Load(std::string(kBusPuzzleScene));

@@ -4,6 +4,7 @@
 #include "minigames/border/bus_puzzle/line_manager.h"
 #include "minigames/border/bus_puzzle/puzzle_car.h"
 #include "minigames/border/bus_puzzle/puzzle_fix_camera.h"
+#include "minigames/border/bus_puzzle/puzzle_guide_to_point.h"
 #include "minigames/border/bus_puzzle/puzzle_man.h"
 #include "minigames/border/bus_puzzle/puzzle_transfer_manager.h"
 #include "support/engine_fixture.h"
@@ -94,6 +95,51 @@ TEST_F(BusPuzzleRules, ATapReservesTheFirstFreeBayAndABusThatHoldsOneIgnoresTaps
   EXPECT_FALSE(park->parkAreas[1]->HasCar()) << "a parked bus reserves no second bay";
   EXPECT_FALSE(bus.IsGoingForward());
   EXPECT_EQ(bus.Bay(), park->parkAreas[0].Get());
+}
+
+// A bus that turns at a bend takes its heading, and the bend opens the two areas of its side and closes the
+// other two, however they stood; a bend without both `L` and `R` leaves them as they are. On our car park
+// only the bend at its mouth has a side, the same for every bus, so every turn there does the same: the right
+// way's bends, which no bus reaches, are closed from the first turn and a player sees no change.
+TEST_F(BusPuzzleRules, ABendOpensTheAreasOfItsSideAsABusTurnsThereAndClosesTheOthers) {
+  struct Case {
+    bool LoRF, hasR;
+    std::array<bool, 4> open;  ///< After the turn: L, LL, R, RR.
+  };
+  constexpr std::array kBefore{false, true, true, false};
+  for (const Case& c : {Case{true, true, {true, true, false, false}},
+                        Case{false, true, {false, false, true, true}}, Case{true, false, kBefore}}) {
+    SCOPED_TRACE(testing::Message() << "LoRF " << c.LoRF << ", R " << c.hasR);
+    Node& set = root.AddChild("Set");
+    std::array<Handle<Node>, 4> areas;
+    for (int i = 0; i < 4; ++i) {
+      // Where the bus that turns never goes.
+      areas[i] = AddTrigger(set, kTurnTag, {40.0f + 5.0f * i, 0, 0});
+      areas[i]->SetActive(kBefore[i]);
+    }
+    Node& bend = set.AddChild("Bend");
+    Node& heading = bend.AddChild("Heading", {.euler = {0, -90, 0}});
+    bend.Add<PuzzleGuideToPoint>(PuzzleGuideToPoint::Settings{.guidedPoint1 = heading,
+                                                              .LoRF = c.LoRF,
+                                                              .L = areas[0],
+                                                              .R = c.hasR ? areas[2] : Handle<Node>(),
+                                                              .LL = areas[1],
+                                                              .RR = areas[3]});
+    AddTrigger(bend, kTurnTag, {0, 0, 3});
+    PuzzleCar& bus = AddBus({0, 0, 0});
+    RunFrames();
+    bus.Tap();
+    for (int frame = 0; frame < 120 && !bus.IsAutoControlled(); ++frame) RunFrames();
+    ASSERT_TRUE(bus.IsAutoControlled()) << "turned";
+    EXPECT_LT(Angle(bus.GetNode().Rotation(), heading.Rotation()), 0.1f);
+    std::array<bool, 4> open{};
+    for (int i = 0; i < 4; ++i) open[i] = areas[i]->IsActiveSelf();
+    EXPECT_EQ(open, c.open);
+    park->parkAreas[0]->GiveBack();
+    bus.GetNode().Destroy();
+    set.Destroy();
+    RunFrames();
+  }
 }
 
 // Each bump shakes the bus ahead about where it stands: shakes that come quickly, or a passenger's pop in the

@@ -36,6 +36,8 @@ const Vec3 kBusSize{1.4f, 1.5f, 3.0f};
 /// The road along the car park's top, the road up its left, and the road along the bays' feet, which the
 /// buses drive to the right; the bays above it face +z, and the queue waits above them.
 constexpr float kRoadZ = 0.4f, kUpRoadX = -4.5f, kUpperRoadZ = 6.5f;
+/// Out of the picture, as far right of the car park's middle as the road up its left is left of it.
+constexpr float kRightRoadX = 11.1f;
 constexpr std::array kBayX{-2.0f, 1.4f, 4.8f};
 constexpr float kBayZ = 8.9f;
 /// High above the middle bay, so that a runner to either of the others passes well clear of the bus in it:
@@ -63,12 +65,33 @@ Node& AddTrigger(Node& parent, std::string_view tag, Vec3 localAt, Vec3 size) {
   return area;
 }
 
-/// A bend: a bus whose front meets the area takes the heading `yaw` and drives on.
-void AddGuide(Node& parent, std::string name, Vec3 areaAt, Vec3 areaSize, float yaw) {
+/// A bend: a bus whose front meets its area takes the heading `yaw` and drives on, and the bend opens and
+/// closes the areas that `ways` names. Returns its area.
+Node& AddGuide(Node& parent, std::string name, Vec3 areaAt, Vec3 areaSize, float yaw,
+               PuzzleGuideToPoint::Settings ways = {}) {
   Node& node = parent.AddChild(std::move(name));
-  Node& heading = node.AddChild("Heading", {.euler = {0, yaw, 0}});
-  node.Add<PuzzleGuideToPoint>(PuzzleGuideToPoint::Settings{.guidedPoint1 = heading});
-  AddTrigger(node, kTurnTag, areaAt, areaSize);
+  ways.guidedPoint1 = node.AddChild("Heading", {.euler = {0, yaw, 0}});
+  node.Add<PuzzleGuideToPoint>(std::move(ways));
+  return AddTrigger(node, kTurnTag, areaAt, areaSize);
+}
+
+/// The bends from the car park to the bays. The road along the car park's top leads both ways out of the
+/// picture: left, up the side road to the bays' road, and right, round the car park's other side to the far
+/// end of the bays' road. The bend at the car park's mouth sends every bus left, so as a bus turns there it
+/// keeps the left way's two bends open and closes the right way's. No bus takes the right way, and the bus
+/// that leaves along the bays' road passes clear of its corner, so the switch changes nothing that a player
+/// sees; it is the bend's own.
+void AddBends(Node& boarding) {
+  PuzzleGuideToPoint::Settings leftWay{.LoRF = true};
+  leftWay.L = AddGuide(boarding, "UpTheSide", {kUpRoadX - kHalfBus - 0.1f, 0.5f, kRoadZ}, {0.2f, 1, 1.6f}, 0);
+  leftWay.LL = AddGuide(boarding, "AlongTheBays", {kUpRoadX, 0.5f, kUpperRoadZ + kHalfBus + 0.1f},
+                        {1.6f, 1, 0.2f}, 90);
+  leftWay.R =
+      AddGuide(boarding, "UpTheRight", {kRightRoadX + kHalfBus + 0.1f, 0.5f, kRoadZ}, {0.2f, 1, 1.6f}, 0);
+  leftWay.RR = AddGuide(boarding, "BackAlongTheBays", {kRightRoadX, 0.5f, kUpperRoadZ + kHalfBus + 0.1f},
+                        {1.6f, 1, 0.2f}, -90);
+  AddGuide(boarding, "OntoTheRoad", {3.35f, 0.5f, kRoadZ + kHalfBus + 0.1f}, {7.3f, 1, 0.2f}, -90,
+           std::move(leftWay));
 }
 
 /// Its entry on the road along its foot, its stop at its top and its exit below the road, each placed for the
@@ -226,9 +249,7 @@ void BuildBusPuzzleScene(Scene& scene) {
   transfer.puzzleParkManager = park;
   park.puzzleTransferManager = transfer;
   for (int bay = 0; bay < std::ssize(kBayX); ++bay) park.parkAreas.emplace_back(AddBay(boarding, bay));
-  AddGuide(boarding, "OntoTheRoad", {3.35f, 0.5f, kRoadZ + kHalfBus + 0.1f}, {7.3f, 1, 0.2f}, -90);
-  AddGuide(boarding, "UpTheSide", {kUpRoadX - kHalfBus - 0.1f, 0.5f, kRoadZ}, {0.2f, 1, 1.6f}, 0);
-  AddGuide(boarding, "AlongTheBays", {kUpRoadX, 0.5f, kUpperRoadZ + kHalfBus + 0.1f}, {1.6f, 1, 0.2f}, 90);
+  AddBends(boarding);
 
   auto& levels = root.Add<PuzzleLevelManager>();
   std::vector<Handle<PuzzleCar>> buses;
