@@ -2,8 +2,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "minigames/airport/seat_jam/jam_manager.h"
+#include "minigames/airport/seat_jam/staging/jam_scene.h"
 #include "play/play_fixture.h"
 #include "play/seat_jam_solver.h"
+#include "shell/flow/level_types.h"
 
 namespace kestrow::playtest {
 namespace {
@@ -46,12 +48,15 @@ class SeatJamTest : public PlayFixture {
     driver.Frame();
     AwaitCabin();
   }
-  /// Puts other passengers in the cabin of three by three, whose chairs are in its outer columns.
+  /// Opens the second mission, the cabin of three by three whose chairs are in its outer columns, on other
+  /// passengers and another budget: the scene is built from the records with that mission changed.
   void Stage(std::vector<Booking> passengers, int moves) {
+    std::vector<Mission> missions = LoadMissions();
+    missions.at(1).passengers = std::move(passengers);
+    missions.at(1).moveCount = moves;
+    Scenes::Register(std::string(SceneNameOf(SideGame::SeatPuzzle)),
+                     [missions](Scene& scene) { BuildSeatJamSceneFrom(scene, missions); });
     Open(1);
-    Level().settings.mission.passengers = std::move(passengers);
-    Level().settings.mission.moveCount = moves;
-    Restart();
     calls.Forget();
   }
   void PlayFromLadder() {

@@ -118,8 +118,9 @@ AirportJamSubLevel& BuildMission(Node& parent, const Mission& mission, const Air
 
 }  // namespace
 
-void BuildSeatJamScene(Scene& scene) {
-  const std::vector<Mission> missions = LoadMissions();
+void BuildSeatJamScene(Scene& scene) { BuildSeatJamSceneFrom(scene, LoadMissions()); }
+
+void BuildSeatJamSceneFrom(Scene& scene, const std::vector<Mission>& missions) {
   Node& root = scene.AddRoot("AirportJam");
   auto& manager = root.Add<AirportJamManager>();
   AirportJamSettings parts = BuildCameras(root);
