@@ -5,6 +5,8 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scenes.h"
 #include "minigames/action/heli/heli_chase_parts.h"
+#include "minigames/action/heli/heli_records.h"
+#include "minigames/action/heli/staging/heli_scene.h"
 #include "play/heli_bot.h"
 #include "play/play_fixture.h"
 #include "play/traffic_clearance.h"
@@ -50,8 +52,13 @@ class HelicopterTest : public PlayFixture {
  protected:
   static constexpr float kWholeChase = 90;  ///< Seconds: the longest that a chase lasts, with some to spare.
   void SetUp() override { heliWin = HeliWin::Gun; }
-  void StartChase() {
+  /// With `records`, the scene is built from them in place of the game's.
+  void StartChase(std::optional<HelicopterRecords> records = std::nullopt) {
     Launch("Chase_Heli").Set("ChaseLevelIndex", "1");
+    if (records) {
+      Scenes::Register("Chase_Heli",
+                       [records = *records](Scene& scene) { BuildHelicopterSceneFrom(scene, records); });
+    }
     game->Service("ads", R"({"auto": "finish"})");
     AwaitChase();
   }
@@ -488,14 +495,11 @@ TEST_F(HelicopterTest, TheCountWinsForACarHeldAtTheSightsRim) {
 
 // The thresholds are health, not shares of the most: with 50 at the most the first hit already smokes.
 TEST_F(HelicopterTest, TheCarSmokesAndBurnsAtFixedHealthWhateverItsMost) {
-  StartChase();
-  HelicopterCarDamage::Settings atFifty = Car().settings;
-  atFifty.maxHealth = 50;
-  Node& node = Level().GetNode().AddChild("AtFifty");
-  node.SetActive(false);
-  HelicopterCarDamage& car = node.Add<HelicopterCarDamage>();
-  car.Configure(std::move(atFifty));
-  node.SetActive(true);  // Its first reset fills it to its most.
+  HelicopterRecords records = LoadHelicopterRecords();
+  records.maxHealth = 50;
+  StartChase(records);
+  HelicopterCarDamage& car = Car();
+  EXPECT_EQ(car.Health(), 50);
   car.TakeDamage(HelicopterDamageSender::kDamage);
   EXPECT_TRUE(car.settings.blackMist->IsActiveSelf());
   EXPECT_FALSE(car.settings.engineFire->IsActiveSelf());

@@ -33,6 +33,20 @@ class Tether final : public Component {
   Handle<Node> suspect_;
 };
 
+/// Keeps the bike's carrier at `x` across the road in each physics step, so that the gap between it and
+/// where the finger sends it stays as wide as the lanes.
+class HeldAside final : public Component {
+ public:
+  explicit HeldAside(float x) : x(x) {}
+  float x;
+
+ private:
+  void OnPhysicsStep() override {
+    const Vec3 at = GetNode().LocalPosition();
+    GetNode().SetLocalPosition({x, at.y, at.z});
+  }
+};
+
 /// Degrees in (-180, 180].
 float Signed(float degrees) { return std::remainder(degrees, 360.0f); }
 
@@ -336,27 +350,20 @@ TEST_F(MotoTest, TheFingerSlidesTheBikeAcrossTheRoadWithinItsLanes) {
 // However wide the swerve, the bike leans at most 30 degrees and the handlebar turns half as far the other
 // way; let go, the carrier, the lean and the bar come straight, the bar to its pitch of -27.
 TEST_F(MotoTest, TheLeanAndTheHandlebarKeepTheirLimitsAndStraightenOnRelease) {
-  StartChase();
-  // The scene's bike on a wide road, with a carrier slow to follow: the gap between the finger's place and
-  // the bike's stays wide. It steers the scene's carriers in place of the scene's controller.
-  PlayerMotoController& scene = *Scenes::Find<PlayerMotoController>();
-  PlayerMotoSettings wide = scene.settings;
-  wide.xMin = -40;
-  wide.xMax = 40;
-  wide.interpolationSpeed = 0.3f;
-  scene.SetEnabled(false);
-  PlayerMotoController& bike = scene.GetNode().Add<PlayerMotoController>();
-  bike.Configure(std::move(wide));
-  bike.Reseting();  // As the level did the scene's, as it opened.
-  SetOffAlone();
+  PlayerMotoController& bike = RideAlone();
   // Far off, where the bike keeps its speed.
   MotoPathFollower& suspect = *Scenes::Find<MotoPathFollower>();
   suspect.SetEnabled(false);
   suspect.GetNode().SetPosition(suspect.GetNode().Position() + kForward * 1000.0f);
   const PlayerMotoSettings& parts = bike.settings;
+  // Across the lanes the carrier catches up with the finger before the lean has gone far, so it is held at
+  // the side that the finger leaves while the finger pulls to the other.
+  auto& aside = parts.objectToDrag->Add<HeldAside>(0);
   float most = 0;
-  for (const float to : {1060.0f, 20.0f}) {
-    game->Down({1060 + 20 - to, kFingerY});
+  for (const auto [from, to] : {std::pair{20.0f, 1060.0f}, {1060.0f, 20.0f}}) {
+    aside.x = from < to ? parts.xMin : parts.xMax;
+    aside.SetEnabled(true);
+    game->Down({from, kFingerY});
     game->Move({to, kFingerY});
     for (int frame = 0; frame < 45; ++frame) {
       game->Frame();
@@ -367,6 +374,7 @@ TEST_F(MotoTest, TheLeanAndTheHandlebarKeepTheirLimitsAndStraightenOnRelease) {
       EXPECT_LE(std::abs(bar), 15.01f) << frame;
       EXPECT_LE(lean * bar, 0) << frame << ": the bar turns against the lean";
     }
+    aside.SetEnabled(false);
     game->Up();
     game->Wait(1.5f);
   }

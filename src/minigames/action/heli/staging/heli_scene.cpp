@@ -273,8 +273,9 @@ Flight BuildHelicopter(HelicopterGameManager& level, const HelicopterRecords& re
 
 }  // namespace
 
-void BuildHelicopterScene(Scene& scene) {
-  const HelicopterRecords records = LoadHelicopterRecords();
+void BuildHelicopterScene(Scene& scene) { BuildHelicopterSceneFrom(scene, LoadHelicopterRecords()); }
+
+void BuildHelicopterSceneFrom(Scene& scene, const HelicopterRecords& records) {
   Node& root = scene.AddRoot("HelicopterChase");
   auto& level = root.Add<HelicopterGameManager>();
   Built built;

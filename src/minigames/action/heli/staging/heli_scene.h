@@ -10,4 +10,8 @@ namespace kestrow::HelicopterLevel {
 /// the police helicopter above.
 void BuildHelicopterScene(Scene& scene);
 
+struct HelicopterRecords;
+/// The same from other records, for tests.
+void BuildHelicopterSceneFrom(Scene& scene, const HelicopterRecords& records);
+
 }  // namespace kestrow::HelicopterLevel
