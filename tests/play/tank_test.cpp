@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "minigames/action/tank/tank_rocket.h"
@@ -9,6 +10,15 @@ namespace kestrow::playtest {
 namespace {
 
 using namespace TankLevel;
+
+/// Counts the rockets that burst on its node.
+class RocketCount final : public Component, public ContactListener {
+ public:
+  int bursts = 0;
+
+ private:
+  void OnContactEnter(const Contact& contact) override { bursts += contact.other.HasTag(tags::kMissile); }
+};
 
 class TankTest : public PlayFixture {
  protected:
@@ -103,6 +113,29 @@ TEST_F(TankTest, ARocketKnocksTrafficAsideAndCostsTheSuspectNothing) {
   game->Wait(0.5f);
   EXPECT_EQ(car.GetNode().Position(), stoppedAt);
   EXPECT_EQ(Scenes::Find<TankDamageGetter>()->settings.healthBar->Value(), 1);
+}
+
+// An enemy car with no health of its own, here a second hull beside the getaway car and nearer the tank,
+// takes the rocket's burst and nothing wears down; the getaway car, which has its health, loses a hit's
+// share.
+TEST_F(TankTest, ARocketBurstsOnAnEnemyCarWithoutHealthAndWearsDownOnlyTheOneWithIt) {
+  StartChase();
+  TankDamageGetter& getaway = *Scenes::Find<TankDamageGetter>();
+  Node& decoy = getaway.GetNode().AddChild("Decoy", {.position = {-5, 0, -6}});
+  decoy.tag = tags::kEnemyCar;
+  decoy.layer = kTargetLayer;
+  decoy.Add<BoxCollider>(Vec3(2.7f, 3, 4.8f)).center = kUp * 1.5f;
+  const RocketCount& struck = decoy.Add<RocketCount>();
+  const TankRocket& rocket = *Scenes::Find<TankRocket>(Among::All);
+  game->Wait(1);
+
+  ShootAt(decoy);
+  EXPECT_EQ(struck.bursts, 1);
+  EXPECT_EQ(getaway.settings.healthBar->Value(), 1);
+
+  ShootAt(getaway.GetNode());
+  EXPECT_FLOAT_EQ(getaway.settings.healthBar->Value(), 1 - rocket.settings.damage / getaway.settings.maxHP);
+  EXPECT_TRUE(Scenes::Find<TankGameManager>()->IsThatState(TankState::None));
 }
 
 }  // namespace
