@@ -9,12 +9,9 @@ namespace kestrow::tribune {
 /// Of a fan, against a person.
 inline constexpr float kFanScale = 0.68f;
 
-/// Of an intruder who runs out of the stand: slow enough for the eye to follow down the steps.
-inline constexpr float kFanRunSpeed = 5;
-
 /// Makes seated fans for that stand, who run at `runSpeed` units a second. Their looks and habits go by their
 /// place in the pool.
-NodeTemplate FanTemplate(const SeatingPlan& plan, float runSpeed = kFanRunSpeed);
+NodeTemplate FanTemplate(const SeatingPlan& plan, float runSpeed);
 
 /// The shirt alone, laid flat.
 Sprite JerseyPicture(const Jersey& jersey);

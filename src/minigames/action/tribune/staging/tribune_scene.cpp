@@ -14,6 +14,9 @@ namespace {
 
 /// Steep, with narrow aisles: the stand fills a tall screen, and no head hides the shirt behind it.
 const SeatingOptions kSeating{.spacingZ = 0.62f, .aisleSpacing = 0.34f, .rowYRise = 0.56f};
+/// How fast an intruder runs out of the stand, in units a second: slower than a fan's default of 8, so that
+/// the eye can follow them down the steps.
+constexpr float kFanRunSpeed = 5;
 
 /// A long lens keeps the last row nearly as large as the first. A crowd casts no shadows, so there are none.
 Camera& BuildCamera(Node& root) {
@@ -42,7 +45,7 @@ TribuneCrowdSpawner& BuildCrowd(Node& root, TribuneCleanupController& level, con
 
   auto& spawner = node.Add<TribuneCrowdSpawner>();
   spawner.seating = kSeating;
-  spawner.fanTemplate = FanTemplate(plan);
+  spawner.fanTemplate = FanTemplate(plan, kFanRunSpeed);
   return spawner;
 }
 
