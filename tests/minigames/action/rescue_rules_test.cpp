@@ -760,5 +760,29 @@ TEST_F(RescueRulesTest, PoolsGivenNoParentKeepTheirPiecesUnderTheirOwnNode) {
   for (const WorldDamageText* text : made) EXPECT_EQ(text->GetNode().Parent(), &texts.GetNode());
 }
 
+// A texts' pool given no template makes no texts, before the first frame or when a hit asks for one, and
+// still tells of a head-shot kill, at once or after a shotgun's pellets.
+TEST_F(RescueRulesTest, ATextPoolGivenNoTemplateMakesNoTextsAndStillTellsOfAHeadShotKill) {
+  Node& node = root.AddChild("Texts");
+  node.SetActive(false);
+  auto& texts = node.Add<WorldTextPool>();
+  texts.Configure({.poolSize = 3});
+  int told = 0;
+  texts.ShowHeadShotKill.Add([&told] { ++told; });
+  node.SetActive(true);
+  RunFrames();
+
+  const WorldTextData kill{.Damage = 40, .isHeadShot = true, .isKilledEntity = true};
+  const WorldTextData hit{.Damage = 10};
+  texts.GetTextFromPool(kill);
+  texts.GetTextFromPool(hit);
+  EXPECT_EQ(told, 1);
+  texts.SetSelectedWeaponType(WeaponType::shotgun);
+  for (int pellet = 0; pellet < 3; ++pellet) texts.GetTextFromPool(kill);
+  RunSeconds(0.5f);
+  EXPECT_EQ(told, 4);
+  EXPECT_THAT(node.FindAll<WorldDamageText>(Among::All), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace kestrow::Rescue

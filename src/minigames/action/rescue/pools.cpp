@@ -246,6 +246,7 @@ void WorldDamageText::OpenText(const WorldTextData& textData) {
 }
 
 void WorldTextPool::OnCreate() {
+  if (!settings.textTemplate) return;
   textPool_.Fill(settings.poolSize, [this]() -> WorldDamageText& { return CreateText(); });
 }
 
@@ -258,7 +259,7 @@ WorldDamageText& WorldTextPool::CreateText() {
 }
 
 void WorldTextPool::GetTextFromPool(const WorldTextData& textData) {
-  if (textPool_.Idle() == 0) textPool_.Add(CreateText());
+  if (textPool_.Idle() == 0 && settings.textTemplate) textPool_.Add(CreateText());
   if (weaponType_ != WeaponType::shotgun) return ShowText(textData);
   // The pellets of one shot come up one after another; a late text reads its zone's record as it then stands.
   const WorldTextData* record = &textData;
@@ -267,10 +268,13 @@ void WorldTextPool::GetTextFromPool(const WorldTextData& textData) {
   if (appearDuration_ >= 0.4f) appearDuration_ = 0;
 }
 
+// Without a template there is no number to show, but the head-shot kill is still told.
 void WorldTextPool::ShowText(WorldTextData textData) {
   textData.startPos.x += static_cast<float>(Random().Range(-50, 50));
-  WorldDamageText& text = textPool_.TakeOrMake([this]() -> WorldDamageText& { return CreateText(); });
-  text.OpenText(textData);
+  if (settings.textTemplate) {
+    WorldDamageText& text = textPool_.TakeOrMake([this]() -> WorldDamageText& { return CreateText(); });
+    text.OpenText(textData);
+  }
   if (textData.isKilledEntity && textData.isHeadShot) ShowHeadShotKill.Fire();
 }
 

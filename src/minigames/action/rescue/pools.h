@@ -205,7 +205,8 @@ class WorldTextPool final : public Component {
   /// What the scene gives the damage texts' pool once it has made the canvas that they rise on, which it
   /// owns; none of it changes as the level runs.
   struct Settings {
-    std::function<WorldDamageText&(Node& parent)> textTemplate;  ///< Required: makes one text under `parent`.
+    /// Makes one text under `parent`; left out, the pool makes none and shows no numbers.
+    std::function<WorldDamageText&(Node& parent)> textTemplate;
     /// Where the texts are made, a canvas over the level; left out, under the pool's own node.
     Handle<Node> instantiateParent;
     int poolSize = 20;  ///< Made before the first frame; the pool grows by one when it runs dry.
