@@ -148,6 +148,11 @@ TEST_F(TribuneTest, AnIntruderCountsOnceNeverThroughAButtonAndLeavesByAnAisle) {
   Level().settings.crowdSpawner->ClearAndRebuild();
   EXPECT_EQ(Fans(true).size(), 2u);
   EXPECT_EQ(Level().settings.crowdSpawner->TotalFans(), 144);
+  // The stand cheers the rebuild's fans, not the ones it replaced.
+  TribuneFan& another = *Fans(true).front();
+  Tap(ShirtOf(another));
+  EXPECT_TRUE(another.IsCaught());
+  EXPECT_EQ(Count(), "2/2");
 }
 
 TEST_F(TribuneTest, EverySeatTakesItsOwnTapEvenWhenThereAreMoreIntrudersThanSeats) {

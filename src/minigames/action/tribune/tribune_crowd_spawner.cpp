@@ -38,6 +38,7 @@ void TribuneCrowdSpawner::Seat(const Order& order) {
     fan.ApplyJersey(order.combo ? &*order.combo : nullptr, isIntruder[seat], plan.ExitOf(column),
                     order.onFanCaught);
   }
+  seated.Fire();
 }
 
 void TribuneCrowdSpawner::GrowPool(int size) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/event.h"
 #include "engine/scene/node.h"
 #include "minigames/action/tribune/seating_plan.h"
 #include "minigames/action/tribune/tribune_fan.h"
@@ -13,6 +14,8 @@ class TribuneCrowdSpawner final : public Component {
  public:
   NodeTemplate fanTemplate;  ///< Gives its node a TribuneFan.
   SeatingOptions seating;
+  /// Every fan of the build is in their seat, by a build or a rebuild; a rebuild's fans are new ones.
+  Event<> seated;
 
   /// `combo` may be null.
   void Build(const TribuneLevelData& levelData, const TribuneJerseyCombo* combo, int intruderCount,

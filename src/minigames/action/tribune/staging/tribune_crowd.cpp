@@ -58,6 +58,9 @@ void TribuneCrowd::OnSeated() {
   fans_.clear();
   for (FanActing* fan : GetNode().FindAll<FanActing>()) fans_.emplace_back(*fan);
   FindWhoSitsAhead();
+}
+
+void TribuneCrowd::OnStarted() {
   SoundManager::Play(WhichSound::StadiumBackground);
   waves_.Stop();
   waves_ = StartRoutine(Waves());

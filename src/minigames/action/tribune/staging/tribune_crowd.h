@@ -36,7 +36,10 @@ class TribuneCrowd final : public Component {
  public:
   Handle<Figure> officer;
 
+  /// Takes in the fans who now sit in the stand, new ones after a rebuild.
   void OnSeated();
+  /// The roar and the wave, from the start of the hunt.
+  void OnStarted();
   void OnFanCaught(TribuneFan& caught);
   void OnCompleted(bool isSuccess);
 

@@ -39,13 +39,14 @@ TribuneCrowdSpawner& BuildCrowd(Node& root, TribuneCleanupController& level, con
   Node& node = root.AddChild("Crowd");
   auto& crowd = node.Add<TribuneCrowd>();
   crowd.officer = BuildOfficer(root);
-  level.started.Add(crowd, &TribuneCrowd::OnSeated);
+  level.started.Add(crowd, &TribuneCrowd::OnStarted);
   level.fanCaught.Add(crowd, &TribuneCrowd::OnFanCaught);
   level.Completed().Add(crowd, &TribuneCrowd::OnCompleted);
 
   auto& spawner = node.Add<TribuneCrowdSpawner>();
   spawner.seating = kSeating;
   spawner.fanTemplate = FanTemplate(plan, kFanRunSpeed);
+  spawner.seated.Add(crowd, &TribuneCrowd::OnSeated);
   return spawner;
 }
 
