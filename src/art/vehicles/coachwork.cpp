@@ -50,7 +50,11 @@ void Wheel(Model& m, const Coachwork& c, const Axle& axle) {
 
 Coachwork::Coachwork(Model& root, Glazing glazing, Finish finish)
     : body(root.Group().Bind(Blueprint::kBodyBone)), root_(root), glazing_(glazing), finish_(finish) {
-  body.Detail(ByFinish(0.35f, 0.55f, 1.0f));
+  body.Detail(BodyDetail());
+}
+
+Model& Coachwork::LampGroup(Model& parent) const {
+  return lampsFine_ && !IsFine() ? parent.Group().Detail(1 / BodyDetail()) : parent;
 }
 
 void Coachwork::SetHull(const Hull& shape, Color color) {
@@ -96,8 +100,9 @@ void Coachwork::AddArches(const Axle& axle) {
 }
 
 void Coachwork::AddBeacons(Vec3 at, const std::function<void(Model&, Color)>& lens) {
-  body.Add(lens, kBlue).At(at).Slot(vehicle_slot::kBlueBeacon);
-  body.Add(lens, kRed).At(-at.x, at.y, at.z).Scale(-1, 1, 1).Slot(vehicle_slot::kRedBeacon);
+  Model& lenses = LampGroup(body);
+  lenses.Add(lens, kBlue).At(at).Slot(vehicle_slot::kBlueBeacon);
+  lenses.Add(lens, kRed).At(-at.x, at.y, at.z).Scale(-1, 1, 1).Slot(vehicle_slot::kRedBeacon);
   blueprint_.beacon = at;
 }
 

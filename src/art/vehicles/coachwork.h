@@ -66,6 +66,12 @@ class Coachwork {
   void AddBeacons(Vec3 at, const std::function<void(Model&, Color)>& lens);
 
   bool IsFine() const { return finish_ == Finish::Fine; }
+  /// For a car that a chase shows from close behind: its tail lamps and beacons stay as round as the fine
+  /// finish's, whatever the rest of it.
+  void KeepLampsFine() { lampsFine_ = true; }
+  bool LampsFine() const { return IsFine() || lampsFine_; }
+  /// Where a lamp or a beacon is modelled: `parent`, or a group of it at the fine finish's detail.
+  Model& LampGroup(Model& parent) const;
   bool IsRough() const { return finish_ <= Finish::Rough; }
   bool IsDistant() const { return finish_ == Finish::Distant; }
   /// Picks one of three by the finish.
@@ -73,6 +79,7 @@ class Coachwork {
   T ByFinish(T rough, T plain, T fine) const {
     return IsRough() ? rough : IsFine() ? fine : plain;
   }
+  float BodyDetail() const { return ByFinish(0.35f, 0.55f, 1.0f); }
   Blueprint Complete();
   /// Marks where a part is, in the body's space (see `Blueprint::spots`).
   void MarkSpot(std::string name, const Pose& pose) { blueprint_.spots[std::move(name)] = pose; }
@@ -98,6 +105,7 @@ class Coachwork {
   Model& root_;
   Glazing glazing_;
   Finish finish_;
+  bool lampsFine_ = false;
   Blueprint blueprint_;
 };
 

@@ -42,7 +42,12 @@ void TailLamps(Coachwork& c, float height, Vec2 size) {
   const float x = c.hull.Side() - c.hull.taper - 0.12f - size.x / 2;
   Model& housing =
       c.body.Box({size + 0.06f, 0.18f}, kInk).Round(0).At(x, height, c.hull.Tail() + 0.07f).Mirror();
-  Block(c, housing, {size, 0.16f}, Rgb(0xff5a52)).At(0, 0, -0.05f).Slot(vehicle_slot::kLamps);
+  const Vec3 lens{size, 0.16f};
+  c.LampGroup(housing)
+      .Box(lens, Rgb(0xff5a52))
+      .Round(c.LampsFine() ? std::min({lens.x, lens.y, lens.z}) * 0.35f : 0)
+      .At(0, 0, -0.05f)
+      .Slot(vehicle_slot::kLamps);
 }
 
 void Grille(Coachwork& c, float height, Vec2 size, Color bars) {

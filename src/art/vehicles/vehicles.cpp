@@ -92,9 +92,16 @@ Sprite VehiclePicture(const std::string& key, NodeTemplate build) {
                    {.width = 384, .height = 288, .yaw = 42, .pitch = 17, .margin = 0.03f});
 }
 
-Vehicle& AddPoliceCar(Node& parent, int index, const Pose& pose, Glazing glazing) {
-  const Blueprint& blueprint =
-      CachedBlueprint(fmt::format("police {}", index), kPoliceCars.at(index), glazing);
+Vehicle& AddPoliceCar(Node& parent, int index, const Pose& pose, Glazing glazing, Finish finish) {
+  const bool plain = finish == Finish::Plain;
+  const auto design = kPoliceCars.at(index);
+  const Blueprint& blueprint = CachedBlueprint(
+      fmt::format("police {}{}", index, plain ? " plain" : ""),
+      [=](Coachwork& c) {
+        c.KeepLampsFine();
+        design(c);
+      },
+      glazing, plain ? finish : Finish::Fine);
   return parent.AddChild("PoliceCar", pose).Add<Vehicle>(blueprint);
 }
 

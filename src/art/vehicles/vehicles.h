@@ -13,8 +13,10 @@ class Model;
 
 inline constexpr int kPoliceCarCount = 12;
 
-/// By the inventory's index. Its lights are off until `SetFlashing(true)`.
-Vehicle& AddPoliceCar(Node& parent, int index, const Pose& pose = {}, Glazing glazing = Glazing::Tinted);
+/// By the inventory's index. Its lights are off until `SetFlashing(true)`. `Finish::Plain` is for a car that
+/// a chase shows from behind, a third of the screen wide at the most; any other finish is the fine one.
+Vehicle& AddPoliceCar(Node& parent, int index, const Pose& pose = {}, Glazing glazing = Glazing::Tinted,
+                      Finish finish = Finish::Fine);
 /// Four wide by three high. Like all of these pictures it is drawn when first shown, and kept.
 Sprite PoliceCarPicture(int index);
 

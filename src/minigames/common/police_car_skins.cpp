@@ -7,7 +7,7 @@
 
 namespace kestrow {
 
-Node& AddPoliceCarSkin(Node& parent, int index) {
+Node& AddPoliceCarSkin(Node& parent, int index, Finish finish) {
   const AnimationGraph graph = [] {
     const Clip idle{.length = 1, .loop = true, .tracks = {Track::Value("flashing", {{0, 1}})}};
     const Clip rolling{.length = 0.5f,
@@ -18,7 +18,7 @@ Node& AddPoliceCarSkin(Node& parent, int index) {
   }();
   Node& skin = parent.AddChild("Skin" + std::to_string(index));
   Node& rocking = skin.AddChild("Rocking");
-  Vehicle& vehicle = AddPoliceCar(rocking, index);
+  Vehicle& vehicle = AddPoliceCar(rocking, index, {}, Glazing::Tinted, finish);
   auto& animator = skin.Add<Animator>(graph);
   animator.Bind("flashing", [v = Handle(vehicle)](float on) {
     if (v) v->SetFlashing(on > 0.5f);

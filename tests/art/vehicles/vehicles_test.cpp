@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "art/vehicles/coachwork.h"
+#include "art/vehicles/fittings.h"
 #include "art/vehicles/helicopter.h"
 #include "art/vehicles/motorbike.h"
 #include "art/vehicles/tank.h"
@@ -209,6 +211,41 @@ TEST_F(Vehicles, APlainTankHasTheFineOnesPartsInFarFewerTriangles) {
   };
   EXPECT_GT(wheelTriangles(plainHull), 0);
   EXPECT_LT(wheelTriangles(plainHull), wheelTriangles(fineHull) / 4);
+}
+
+TEST_F(Vehicles, APlainPoliceCarIsTheFineOneInFarFewerTrianglesWithItsBeaconsAsRound) {
+  const auto inSlot = [](const Mesh& mesh, std::uint32_t slot) {
+    return std::ranges::count(mesh.triangles, slot, &Triangle::slot);
+  };
+  for (int index = 0; index < kPoliceCarCount; ++index) {
+    SCOPED_TRACE(index);
+    Vehicle& fine = AddPoliceCar(root, index);
+    Vehicle& plain = AddPoliceCar(root, index, {}, Glazing::Tinted, Finish::Plain);
+    const Mesh &fineMesh = *fine.Renderer().mesh, &plainMesh = *plain.Renderer().mesh;
+    EXPECT_EQ(plainMesh.Slots(), fineMesh.Slots());
+    EXPECT_EQ(plainMesh.bindPoses.size(), fineMesh.bindPoses.size());
+    EXPECT_THAT(plain.LocalBounds().Size(), IsNear(fine.LocalBounds().Size(), 0.1f));
+    EXPECT_LT(plainMesh.triangles.size(), fineMesh.triangles.size() * 0.75f);
+    for (const std::uint32_t beacon : {vehicle_slot::kRedBeacon, vehicle_slot::kBlueBeacon})
+      EXPECT_EQ(inSlot(plainMesh, beacon), inSlot(fineMesh, beacon));
+  }
+  EXPECT_EQ(AddPoliceCar(root, 0, {}, Glazing::Tinted, Finish::Rough).Renderer().mesh,
+            AddPoliceCar(root, 0).Renderer().mesh)
+      << "any finish but the plain one is the fine one";
+}
+
+TEST_F(Vehicles, APlainCoachworkThatKeepsItsLampsFineHasTheFineOnesTailLampsAndLightBar) {
+  const auto lamps = [](Finish finish, bool keep) {
+    Model model;
+    Coachwork c(model, Glazing::Tinted, finish);
+    if (keep) c.KeepLampsFine();
+    c.hull.deck = {{-2, 0.9f}, {2, 0.9f}};
+    fittings::TailLamps(c, 0.7f);
+    fittings::LightBar(c, {0, 1.6f});
+    return c.Complete().mesh->triangles.size();
+  };
+  EXPECT_EQ(lamps(Finish::Plain, true), lamps(Finish::Fine, false));
+  EXPECT_LT(lamps(Finish::Plain, false), lamps(Finish::Fine, false) * 0.5f);
 }
 
 TEST_F(Vehicles, APlainMotorbikeIsTheFineOneInFarFewerTrianglesWithItsSlotsAndSize) {

@@ -67,7 +67,9 @@ std::vector<Handle<Node>> BuildModels(Node& body, PlayerCarSettings& settings, N
   std::vector<Handle<Node>> models;
   for (int i = 0; i < kPoliceCarCount; ++i) {
     Node& model = body.AddChild("Car" + std::to_string(i));
-    AddPoliceCarSkin(model, i).SetActive(true);
+    // Seen from behind at 12 to 16 m, a third of the screen wide at the most: the fine finish's rounder
+    // edges cost twice the triangles there.
+    AddPoliceCarSkin(model, i, Finish::Plain).SetActive(true);
     model.SetActive(false);
     models.push_back(model);
     // On the carrier, so that the camera comes across the road with the car and it never leaves the picture.
