@@ -49,7 +49,7 @@ class RescueBot final : public Bot {
     const auto consider = [&](Vec3 point) {
       if (!nearest || Distance(point, eyes) < Distance(*nearest, eyes)) nearest = point;
     };
-    for (const Handle<RescueEnemyBot>& bot : Level<RescueBotPool>().ActiveBots()) {
+    for (const Handle<RescueEnemyBot>& bot : Level<RescueBotPool>().activeBots()) {
       if (!bot->IsDead()) consider(bot->settings.colliders.front()->GetNode().Position() + kUp * 0.15f);
     }
     if (const auto* tutorial = GetNode().GetScene().Top().Find<RescueTutorial>(Among::All)) {

@@ -93,7 +93,7 @@ class RescueRulesTest : public PlatformFixture {
 
   std::vector<RescueEnemyBot*> Placed() const {
     std::vector<RescueEnemyBot*> placed;
-    for (const Handle<RescueEnemyBot>& bot : build.parts.botPool->ActiveBots()) placed.push_back(bot.Get());
+    for (const Handle<RescueEnemyBot>& bot : build.parts.botPool->activeBots()) placed.push_back(bot.Get());
     return placed;
   }
 

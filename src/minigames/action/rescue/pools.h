@@ -140,7 +140,7 @@ class RescueBotPool final : public Component {
   /// Recalls every placed bot, the last placed first.
   void OnReset();
   void WeaponFired();
-  const std::vector<Handle<RescueEnemyBot>>& ActiveBots() const { return activeBots_; }
+  const std::vector<Handle<RescueEnemyBot>>& activeBots() const { return activeBots_; }
 
  private:
   void OnCreate() override;
