@@ -1,7 +1,11 @@
+#include "art/people/body.h"
+#include "art/people/figure.h"
 #include "art/sets/piece.h"
 #include "art/ui/inputs.h"
 #include "engine/frame/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/paint/world_list.h"
+#include "engine/render/view.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphic.h"
@@ -143,6 +147,38 @@ TEST_F(StreetPatrolTest, AnObstacleFarOffIsDrawnInFewerTrianglesWithItsSignWhole
     far += obstacle->FarCopy()->triangles.size();
   }
   EXPECT_LT(far, whole * 3 / 4);
+}
+
+// The officer is only ever seen from the camera some 8 m behind him; a suspect is spoken to face to face and
+// otherwise seen down the street.
+TEST_F(StreetPatrolTest, TheOfficerWearsAMidwayBodyAndASuspectTakesOneOnlyOnceFurtherOff) {
+  Open(kWithRunner);
+  const auto trianglesDrawn = [](Figure& figure, float distance) {
+    const Vec3 at = figure.GetNode().Position() + kUp;
+    const View view{.eye = at - figure.GetNode().Forward() * distance,
+                    .rotation = LookRotation(figure.GetNode().Forward()),
+                    .halfSize = {0.23f, 0.41f}};
+    WorldList list;
+    figure.Body().AddTo(list, view);
+    std::size_t count = 0;
+    for (const WorldItem& item : list.items)
+      count +=
+          (item.piece && item.piece->whole ? item.piece->whole->surface : *item.surface).indices.size() / 3;
+    return count;
+  };
+  Figure& officer = *Cop().GetNode().FindAll<Figure>().front();
+  EXPECT_EQ(officer.GetOutfit().fineness, Outfit().SeenMidway().fineness);
+  EXPECT_EQ(trianglesDrawn(officer, 3), officer.Body().mesh->triangles.size());
+
+  const auto suspects = Scenes::FindAll<NpcController>();
+  ASSERT_FALSE(suspects.empty());
+  for (NpcController* suspect : suspects) {
+    Figure& figure = *suspect->settings.figure;
+    const std::size_t near = trianglesDrawn(figure, 3), midway = trianglesDrawn(figure, 20);
+    EXPECT_EQ(near, figure.Body().mesh->triangles.size()) << figure.GetOutfit().id;
+    EXPECT_LT(midway, near * 4 / 5) << figure.GetOutfit().id;
+    EXPECT_GT(midway, trianglesDrawn(figure, 80)) << figure.GetOutfit().id;
+  }
 }
 
 TEST_F(StreetPatrolTest, LookingAwayEmptiesTheBarAndWhoeverIsPassedCountsAsWrong) {

@@ -96,18 +96,27 @@ void Figure::SetDistant(bool distant) {
   face_->GetNode().SetActive(!distant);
   Body().mesh = MeshOf(outfit_, !distant, seatBack_);
   if (distant) {
-    Body().DrawCoarseBelow(0, {});
+    Body().DrawCoarseBelow({});
   } else {
     ShowSmallWhenFar();
   }
 }
 
+void Figure::ShowMidwayWhenFurther() {
+  midwayWhenFurther_ = true;
+  ShowSmallWhenFar();
+}
+
 void Figure::ShowSmallWhenFar() {
-  const Outfit small = outfit_.SeenSmall();
-  if (small.fineness >= outfit_.fineness) return Body().DrawCoarseBelow(0, {});
-  const bool isWhole = HasFace();
-  Body().DrawCoarseBelow(kSmallBelow,
-                         [small, isWhole, seated = seatBack_] { return MeshOf(small, isWhole, seated); });
+  std::vector<MeshRenderer::CoarseCopy> copies;
+  const auto addCopy = [&](float below, const Outfit& seen) {
+    if (seen.fineness >= outfit_.fineness) return;
+    copies.push_back(
+        {below, [seen, isWhole = HasFace(), seated = seatBack_] { return MeshOf(seen, isWhole, seated); }});
+  };
+  addCopy(kSmallBelow, outfit_.SeenSmall());
+  if (midwayWhenFurther_) addCopy(kMidwayBelow, outfit_.SeenMidway());
+  Body().DrawCoarseBelow(std::move(copies));
 }
 
 void Figure::SitBehind(SeatBack back) {

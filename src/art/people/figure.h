@@ -26,6 +26,10 @@ enum class Attachment {
 /// Below this share of the picture's height, the diagonal of a figure's box, its body is drawn with the
 /// triangles of one seen small: limbs of six sides instead of twelve look the same under some 150 pixels.
 inline constexpr float kSmallBelow = 0.16f;
+/// Below this share a figure that is also seen close up may take the body of one seen midway: its box's
+/// diagonal is then under a third of the picture's height, where three quarters of the sides to its curves
+/// look the same.
+inline constexpr float kMidwayBelow = 0.36f;
 
 /// A person. Its node stands between the feet and also carries the body's Animator and MeshRenderer.
 class Figure final : public Component {
@@ -47,6 +51,9 @@ class Figure final : public Component {
   void Wear(const Outfit& outfit);
   /// From afar a whole figure can pass for one of a crowd, at a crowd's cost.
   void SetDistant(bool distant);
+  /// Drawn in the midway body below `kMidwayBelow`, and in the small one further off, in every outfit it
+  /// wears: for someone whom the eye meets both face to face and some way off.
+  void ShowMidwayWhenFurther();
   /// Seated behind a seat back, what the back hides is left out of what is drawn, in every outfit it wears,
   /// until it stands up again. Anyone who stands or walks has the whole body.
   void SitBehind(SeatBack back);
@@ -63,6 +70,7 @@ class Figure final : public Component {
 
   Outfit outfit_;
   std::optional<SeatBack> seatBack_;
+  bool midwayWhenFurther_ = false;
   std::array<Handle<Node>, kBoneCount> bones_;
   Handle<Face> face_;
 };

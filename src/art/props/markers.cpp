@@ -19,8 +19,8 @@ void QuestionMark(Model& m) {
           {0.04f, 0, 0},
           {0, -0.13f, 0}},
          0.1f, kYellow)
-      .Detail(0.6f);
-  m.Ball(0.115f, kYellow).At(0, -0.42f, 0).Detail(0.6f);
+      .Detail(0.4f);
+  m.Ball(0.115f, kYellow).At(0, -0.42f, 0).Detail(0.4f);
 }
 
 void Arrow(Model& m) {

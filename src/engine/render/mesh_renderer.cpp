@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/render/paint/small_copy.h"
@@ -63,10 +64,11 @@ Bounds MeshRenderer::PoseBones(const PreparedMesh& prepared) {
   return bounds;
 }
 
-void MeshRenderer::DrawCoarseBelow(float below, std::function<SharedMesh()> make) {
-  coarseBelow_ = below;
-  makeCoarse_ = std::move(make);
-  coarse_.reset();
+void MeshRenderer::DrawCoarseBelow(std::vector<CoarseCopy> copies) {
+  std::erase_if(copies, [](const CoarseCopy& copy) { return copy.below <= 0 || !copy.make; });
+  std::ranges::sort(copies, {}, &CoarseCopy::below);
+  coarse_ = std::move(copies);
+  madeCoarse_.assign(coarse_.size(), {});
 }
 
 void MeshRenderer::DrawFarBelow(float share, SharedMesh far) {
@@ -75,9 +77,12 @@ void MeshRenderer::DrawFarBelow(float share, SharedMesh far) {
 }
 
 const SharedMesh& MeshRenderer::MeshSeenFrom(float share) {
-  if (!makeCoarse_ || share >= coarseBelow_) return mesh;
-  if (!coarse_) coarse_ = makeCoarse_();
-  return coarse_ ? coarse_ : mesh;
+  const auto copy =
+      std::ranges::find_if(coarse_, [share](const CoarseCopy& copy) { return share < copy.below; });
+  if (copy == coarse_.end()) return mesh;
+  SharedMesh& made = madeCoarse_[copy - coarse_.begin()];
+  if (!made) made = copy->make();
+  return made ? made : mesh;
 }
 
 void MeshRenderer::AddTo(WorldList& list, const View& view) {

@@ -40,10 +40,15 @@ class MeshRenderer : public Drawable {
   Material FinalMaterial(std::size_t slot) const;
   /// As it now stands; a little generous when it is turned or skinned.
   Bounds WorldBounds();
-  /// Draws the mesh that `make` gives in place of `mesh` while the model's box spans less than `below` of
-  /// the picture's height, where the two look alike. That mesh must be the same model in fewer triangles,
-  /// with the same slots and, if skinned, the same bind poses. It is made the first time that it is needed.
-  void DrawCoarseBelow(float below, std::function<SharedMesh()> make);
+  /// A copy of the mesh for a model seen small: the same model in fewer triangles, with the same slots and,
+  /// if skinned, the same bind poses, made the first time that it is needed.
+  struct CoarseCopy {
+    float below = 0;  ///< Drawn while the model's box spans less than this share of the picture's height.
+    std::function<SharedMesh()> make;
+  };
+  /// Draws the coarsest of `copies` whose share the model's box is under in place of `mesh`, where the two
+  /// look alike; the coarser a copy, the smaller its share. In place of any copies given before.
+  void DrawCoarseBelow(std::vector<CoarseCopy> copies);
   /// Draws `far` in place of `mesh` wherever a metre at the nearest point of the model's box spans less
   /// than `share` of the picture's height: a copy of a rigid model modelled to look the same from that far
   /// off in fewer triangles, with the same slots. A copy without triangles leaves the model out there.
@@ -64,11 +69,10 @@ class MeshRenderer : public Drawable {
 
   PreparedOf prepared_, preparedFar_, preparedShown_;
   std::vector<Mat4> boneMatrices_;
-  float coarseBelow_ = 0;
   float farBelow_ = 0;
   SharedMesh far_;
-  std::function<SharedMesh()> makeCoarse_;
-  SharedMesh coarse_;
+  std::vector<CoarseCopy> coarse_;  ///< The coarsest first.
+  std::vector<SharedMesh> madeCoarse_;
 };
 
 }  // namespace kestrow

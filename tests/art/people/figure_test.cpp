@@ -205,7 +205,7 @@ TEST(OutfitTest, SomebodySeenSmallOrMidwayKeepsTheirSizeInFewerTriangles) {
   }
 }
 
-TEST_F(People, AFigureIsDrawnWithItsFullBodyNearAndItsSmallOneOnlyWhenFar) {
+TEST_F(People, AFigureIsDrawnWithItsFullBodyNearItsSmallOneOnlyWhenFarAndItsMidwayOneBetweenIfAsked) {
   const Outfit& outfit = Civilians().front();
   Figure& figure = AddFigure(root, outfit);
   const auto drawn = [&](float distance) {
@@ -231,6 +231,18 @@ TEST_F(People, AFigureIsDrawnWithItsFullBodyNearAndItsSmallOneOnlyWhenFar) {
   EXPECT_EQ(drawn(120), surfacesOf(figure.Body().mesh));
   figure.SetDistant(false);
   EXPECT_EQ(drawn(4), full);
+
+  // One who is also met face to face takes the midway body between, in whatever he wears next.
+  figure.ShowMidwayWhenFurther();
+  const Outfit& next = Civilians().back();
+  for (const Outfit& worn : {outfit, next}) {
+    figure.Wear(worn);
+    for (const float near : {1.0f, 4.0f})
+      EXPECT_EQ(drawn(near), surfacesOf(BodyMesh(worn))) << worn.id << near;
+    EXPECT_EQ(drawn(10), surfacesOf(BodyMesh(worn.SeenMidway()))) << worn.id;
+    for (const float far : {30.0f, 120.0f})
+      EXPECT_EQ(drawn(far), surfacesOf(BodyMesh(worn.SeenSmall()))) << worn.id << far;
+  }
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ void AddCompanion(Node& node, Node& patrol, const SuspectRecord& record, NpcCont
 
 void Dress(Node& node, const SuspectRecord& record, NpcController::Settings& npc) {
   Figure& figure = AddPerson(node, record.person, TownPose({}));
+  // Spoken to face to face, and otherwise seen down the street.
+  figure.ShowMidwayWhenFurther();
   SetDefaultClip(figure, record.idle);
   figure.BodyAnimator().SetGraph(SuspectGraph(record.idle));
   npc.figure = figure;

@@ -72,6 +72,8 @@ CharController& BuildOfficer(Node& patrol, StreetCop_GameManager& game, StreetCo
                              float lastSuspect) {
   Node& node = patrol.AddChild("Officer");
   Figure& figure = AddPlayerOfficer(node, TownPose({}));
+  // The camera follows him some 8 m behind, where he stands a third of the picture's height at most.
+  figure.Wear(figure.GetOutfit().SeenMidway());
   figure.BodyAnimator().SetGraph(OfficerGraph());
   PoliceMovementRoadController& mover = AddRoadMover(patrol, node, lastSuspect);
   ParticleEmitter& dust = AddEffect(patrol, Effect::Poof, {.scale = Vec3(1.15f)});
