@@ -360,8 +360,8 @@ TEST_F(PlaneHijackTest, TheRadioCallsBelowTheCallersLine) {
 }
 
 // The high seat backs hide the passengers' trunks, shins and feet, and they never leave their seats; whoever
-// stands keeps his.
-TEST_F(PlaneHijackTest, TheSeatedPassengersDrawNoneOfWhatTheSeatBacksHideAndTheCallersAndHijackersDo) {
+// stands keeps his, but for the officer, whom the call room's desk hides from the hips down.
+TEST_F(PlaneHijackTest, TheSeatedPassengersAndTheOfficerDrawNoneOfWhatIsHiddenAndTheCallersAndHijackersDo) {
   AwaitChoice();
   const auto drawsWhatIsHidden = [](const Figure& figure, SeatBack back) {
     const Mesh& body = *figure.Body().mesh;
@@ -388,6 +388,11 @@ TEST_F(PlaneHijackTest, TheSeatedPassengersDrawNoneOfWhatTheSeatBacksHideAndTheC
       EXPECT_TRUE(drawsWhatIsHidden(*figure, SeatBack::Low));
     }
   }
+  const std::vector<Figure*> officers =
+      Scenes::Find<HijackCharController>(Among::All)->GetNode().FindAll<Figure>(Among::All);
+  ASSERT_EQ(officers.size(), 1u);
+  EXPECT_FALSE(drawsWhatIsHidden(*officers.front(), SeatBack::Hatch));
+  EXPECT_TRUE(drawsWhatIsHidden(*officers.front(), SeatBack::High));
 }
 
 // The counter has moved on before the fail panel, so a Replay plays the next call.

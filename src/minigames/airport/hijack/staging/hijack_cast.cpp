@@ -89,6 +89,9 @@ std::vector<Handle<Animator>> BuildHijackers(Node& arrestScene, const std::vecto
 
 std::vector<Handle<Animator>> BuildOfficer(Node& room, const Pose& spot) {
   Figure& officer = AddPlayerOfficer(room, spot);
+  // He takes the call standing behind the desk, whose top and front hide him from the hips down in every
+  // shot.
+  officer.SitBehind(SeatBack::Hatch);
   officer.BodyAnimator().SetGraph(Book().Graph({{"Idle", "PhoneCall"}}));
   officer.FaceAnimator().SetGraph(OfficerFaces());
   officer.GetNode().Add<HijackPoliceFaceAnim>().faceAnimator = officer.FaceAnimator();
