@@ -43,7 +43,8 @@ void Wheel(Model& m, const Coachwork& c, const Axle& axle) {
   tyre.emplace_back(rim, 0);
   if (!axle.inTrack) wheel.Lathe(tyre, kRubber);
   wheel.Lathe({{rim, 0}, {0, 0.03f}}, axle.rim).Brighten(0.5f);
-  if (!c.IsRough()) WheelTrim(wheel, axle, c.IsFine());
+  // Of a wheel in a track only a sliver of the rim's edge shows, past the track's side.
+  if (!c.IsRough() && !axle.inTrack) WheelTrim(wheel, axle, c.IsFine());
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ struct Axle {
   bool glows = false;         ///< The ring does.
   bool knobbly = false;
   bool steers = false;
-  /// Runs inside a track, whose black its tyre cannot be told from: only the rim and hub are modelled.
+  /// Runs inside a track, whose black its tyre cannot be told from: only the rim is modelled, of which a
+  /// sliver of its edge shows.
   bool inTrack = false;
 };
 

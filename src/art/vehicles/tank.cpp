@@ -65,8 +65,11 @@ void Chassis(Coachwork& c) {
              .taper = 0.15f},
             kDeepBlue);
   Tracks(c);
-  RoundHeadlamps(c, 0.5f, 0.8f);
-  Grille(c, 0.76f, {0.56f, 0.28f});
+  // The chase follows the plain tank from behind, and its nose faces the road ahead.
+  if (c.IsFine()) {
+    RoundHeadlamps(c, 0.5f, 0.8f);
+    Grille(c, 0.76f, {0.56f, 0.28f});
+  }
   BonnetStar(c, 1.45f, 0.27f);
   TailLamps(c, 0.98f, {0.24f, 0.2f});
   Exhausts(c, 0.5f);

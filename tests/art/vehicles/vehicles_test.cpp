@@ -200,7 +200,8 @@ TEST_F(Vehicles, APlainTankHasTheFineOnesPartsInFarFewerTriangles) {
   const Mesh &fineHull = *fine.GetVehicle().Renderer().mesh, &plainHull = *plain.GetVehicle().Renderer().mesh;
   EXPECT_EQ(plainHull.Slots(), fineHull.Slots());
   EXPECT_EQ(plainHull.bindPoses.size(), fineHull.bindPoses.size());
-  EXPECT_THAT(plain.GetVehicle().LocalBounds().Size(), IsNear(fine.GetVehicle().LocalBounds().Size(), 0.1f));
+  // Within the few centimetres by which the fine one's headlamps and wheel hubs stand proud.
+  EXPECT_THAT(plain.GetVehicle().LocalBounds().Size(), IsNear(fine.GetVehicle().LocalBounds().Size(), 0.12f));
   EXPECT_THAT(plain.Muzzle().Position(), IsNear(fine.Muzzle().Position()));
   EXPECT_LT(trianglesOf(plain), trianglesOf(fine) * 0.7f);
   // Its wheels run inside the tracks, which hide their tyres: they keep their bones and their rims.
@@ -211,6 +212,15 @@ TEST_F(Vehicles, APlainTankHasTheFineOnesPartsInFarFewerTriangles) {
   };
   EXPECT_GT(wheelTriangles(plainHull), 0);
   EXPECT_LT(wheelTriangles(plainHull), wheelTriangles(fineHull) / 4);
+  // The chase follows it from behind: it has no lamps on its nose, where the fine one has its headlamps.
+  const auto lampsOnTheNose = [](const Mesh& hull) {
+    const float nose = hull.ComputeBounds().max.z - 0.3f;
+    return std::ranges::count_if(hull.triangles, [&](const Triangle& t) {
+      return t.slot == vehicle_slot::kLamps && hull.vertices[t.a].position.z > nose;
+    });
+  };
+  EXPECT_EQ(lampsOnTheNose(plainHull), 0);
+  EXPECT_GT(lampsOnTheNose(fineHull), 0);
 }
 
 TEST_F(Vehicles, APlainPoliceCarIsTheFineOneInFarFewerTrianglesWithItsBeaconsAsRound) {
