@@ -10,6 +10,8 @@ using namespace palette;
 using sets::Block;
 
 constexpr float kHalfSpan = kFronts / kTownScale;
+/// Of the sides to the curves of the stalls and the flower beds far down the street, as of its trees.
+constexpr float kFarSides = 0.6f;
 
 struct StallColors {
   Color awning;
@@ -66,12 +68,13 @@ void Bunting(Model& m) {
 
 Node& AddStall(Node& parent, const Pose& pose, int kind) {
   kind %= std::ssize(kStalls);
-  return sets::AddPiece(parent, {"MarketStall", std::to_string(kind)}, pose,
-                        [kind](Model& m) { Stall(m, kStalls[kind]); });
+  return sets::AddPiece(parent,
+                        {.name = "MarketStall", .variant = std::to_string(kind), .thinnedFar = kFarSides},
+                        pose, [kind](Model& m) { Stall(m, kStalls[kind]); });
 }
 
 Node& AddFlowerBed(Node& parent, const Pose& pose) {
-  return sets::AddPiece(parent, {"FlowerBed"}, pose, FlowerBed);
+  return sets::AddPiece(parent, {.name = "FlowerBed", .thinnedFar = kFarSides}, pose, FlowerBed);
 }
 
 Node& AddBunting(Node& parent, const Pose& pose) {
