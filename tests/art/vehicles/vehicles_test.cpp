@@ -204,14 +204,15 @@ TEST_F(Vehicles, APlainTankHasTheFineOnesPartsInFarFewerTriangles) {
   EXPECT_THAT(plain.GetVehicle().LocalBounds().Size(), IsNear(fine.GetVehicle().LocalBounds().Size(), 0.12f));
   EXPECT_THAT(plain.Muzzle().Position(), IsNear(fine.Muzzle().Position()));
   EXPECT_LT(trianglesOf(plain), trianglesOf(fine) * 0.7f);
-  // Its wheels run inside the tracks, which hide their tyres: they keep their bones and their rims.
+  // Its wheels run inside the tracks, which hide their tyres and hubs: they keep their bones and their rims
+  // alone, under a sixteenth of the fine ones' triangles, where with their hubs they had some 9 %.
   const auto wheelTriangles = [](const Mesh& hull) {
     return std::ranges::count_if(hull.triangles, [&](const Triangle& t) {
       return hull.vertices[t.a].skin.bones[0] >= Blueprint::kFirstWheelBone;
     });
   };
   EXPECT_GT(wheelTriangles(plainHull), 0);
-  EXPECT_LT(wheelTriangles(plainHull), wheelTriangles(fineHull) / 4);
+  EXPECT_LT(wheelTriangles(plainHull), wheelTriangles(fineHull) / 16);
   // The chase follows it from behind: it has no lamps on its nose, where the fine one has its headlamps.
   const auto lampsOnTheNose = [](const Mesh& hull) {
     const float nose = hull.ComputeBounds().max.z - 0.3f;
