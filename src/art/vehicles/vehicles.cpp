@@ -47,6 +47,21 @@ Blueprint DraftAll(const std::function<void(Coachwork&)>& design, Glazing glazin
   return blueprint;
 }
 
+/// A police car is plain only where asked to be, and fine otherwise.
+Finish PoliceFinish(Finish asked) { return asked == Finish::Plain ? asked : Finish::Fine; }
+
+std::string PoliceKeyOf(int index, Finish finish) {
+  return fmt::format("police {}{}", index, PoliceFinish(finish) == Finish::Plain ? " plain" : "");
+}
+
+/// Whatever its finish, its lamps stay as round as the fine one's.
+std::function<void(Coachwork&)> PoliceDesign(int index) {
+  return [design = kPoliceCars.at(index)](Coachwork& c) {
+    c.KeepLampsFine();
+    design(c);
+  };
+}
+
 /// Only a car as the traffic has it: a close-up one is for filling the screen.
 bool SeenDistant(const CarOptions& options) { return !options.closeUp; }
 
@@ -92,16 +107,22 @@ Sprite VehiclePicture(const std::string& key, NodeTemplate build) {
                    {.width = 384, .height = 288, .yaw = 42, .pitch = 17, .margin = 0.03f});
 }
 
+void MakePoliceCarsAtOnce(Finish finish, Glazing glazing) {
+  std::vector<int> missing;
+  for (int index = 0; index < kPoliceCarCount; ++index) {
+    if (!Kept().contains({PoliceKeyOf(index, finish), glazing})) missing.push_back(index);
+  }
+  std::vector<Blueprint> drafted(missing.size());
+  OnAllCores(missing.size(), [&](std::size_t i) {
+    drafted[i] = DraftAll(PoliceDesign(missing[i]), glazing, PoliceFinish(finish));
+  });
+  for (std::size_t i = 0; i < missing.size(); ++i)
+    Kept()[{PoliceKeyOf(missing[i], finish), glazing}] = std::move(drafted[i]);
+}
+
 Vehicle& AddPoliceCar(Node& parent, int index, const Pose& pose, Glazing glazing, Finish finish) {
-  const bool plain = finish == Finish::Plain;
-  const auto design = kPoliceCars.at(index);
-  const Blueprint& blueprint = CachedBlueprint(
-      fmt::format("police {}{}", index, plain ? " plain" : ""),
-      [=](Coachwork& c) {
-        c.KeepLampsFine();
-        design(c);
-      },
-      glazing, plain ? finish : Finish::Fine);
+  const Blueprint& blueprint =
+      CachedBlueprint(PoliceKeyOf(index, finish), PoliceDesign(index), glazing, PoliceFinish(finish));
   return parent.AddChild("PoliceCar", pose).Add<Vehicle>(blueprint);
 }
 

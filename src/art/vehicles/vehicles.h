@@ -53,6 +53,8 @@ Vehicle& AddCar(Node& parent, const CarOptions& options, const Pose& pose = {});
 /// Models those cars on all cores at once, for `AddCar` to find: a street's traffic, made one by one, would
 /// wait for each in turn.
 void MakeCarsAtOnce(const std::vector<CarOptions>& cars);
+/// The same for every police car in that finish (see `AddPoliceCar`).
+void MakePoliceCarsAtOnce(Finish finish, Glazing glazing = Glazing::Tinted);
 Sprite CarPicture(const CarOptions& options);
 /// Any number will do, and neighbours differ in kind and colour. All are the size of a car.
 CarOptions TrafficCar(int number);

@@ -228,6 +228,8 @@ TEST_F(Vehicles, APlainPoliceCarIsTheFineOneInFarFewerTrianglesWithItsBeaconsAsR
   const auto inSlot = [](const Mesh& mesh, std::uint32_t slot) {
     return std::ranges::count(mesh.triangles, slot, &Triangle::slot);
   };
+  // Made on all cores at once, as a scene that holds them all makes them, for AddPoliceCar to find.
+  MakePoliceCarsAtOnce(Finish::Plain);
   for (int index = 0; index < kPoliceCarCount; ++index) {
     SCOPED_TRACE(index);
     Vehicle& fine = AddPoliceCar(root, index);

@@ -65,6 +65,7 @@ Node& AddHiddenEffect(Node& parent, Effect effect, const Pose& pose) {
 
 std::vector<Handle<Node>> BuildModels(Node& body, PlayerCarSettings& settings, Node& carrier) {
   std::vector<Handle<Node>> models;
+  MakePoliceCarsAtOnce(Finish::Plain);
   for (int i = 0; i < kPoliceCarCount; ++i) {
     Node& model = body.AddChild("Car" + std::to_string(i));
     // Seen from behind at 12 to 16 m, a third of the screen wide at the most: the fine finish's rounder
