@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "art/vehicles/vehicle.h"
 #include "core/localization/localizator.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
@@ -12,6 +14,7 @@
 #include "minigames/border/border_check/dog_rotater.h"
 #include "minigames/border/border_check/kanirtma_manager.h"
 #include "minigames/border/border_check/mal_manager.h"
+#include "minigames/border/border_check/staging/border_place.h"
 #include "play/play_fixture.h"
 #include "shell/flow/game_manager.h"
 #include "shell/in_level/police_radio_feedback.h"
@@ -309,6 +312,91 @@ TEST_F(BorderCheckTest, ArrestingTheDriverOfHarmlessGoodsFailsUnderTheLevelsHead
   driver.Tap("ContinueButton");
   driver.Home();
   EXPECT_EQ(Counter(), kHarmlessDay + 1);
+}
+
+float DistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
+  const Vec3 along = b - a;
+  const float t = std::clamp(Dot(point - a, along) / std::max(Dot(along, along), 1e-12f), 0.0f, 1.0f);
+  return Distance(point, a + along * t);
+}
+
+float DistanceToTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 normal = Cross(b - a, c - a);
+  if (Dot(normal, normal) > 1e-12f) {
+    const Vec3 n = Normalized(normal);
+    const Vec3 onPlane = point - n * Dot(point - a, n);
+    const bool inside = Dot(Cross(b - a, onPlane - a), n) >= 0 && Dot(Cross(c - b, onPlane - b), n) >= 0 &&
+                        Dot(Cross(a - c, onPlane - c), n) >= 0;
+    if (inside) return std::abs(Dot(point - a, n));
+  }
+  return std::min(
+      {DistanceToSegment(point, a, b), DistanceToSegment(point, b, c), DistanceToSegment(point, c, a)});
+}
+
+/// How near the eye comes to anything of the car but its glass, the close-up's own parts on it included.
+float Clearance(const Vehicle& car, Vec3 eye) {
+  float nearest = std::numeric_limits<float>::max();
+  for (const MeshRenderer* renderer : car.GetNode().FindAll<MeshRenderer>()) {
+    const Mesh& mesh = *renderer->mesh;
+    const Node& node = renderer->GetNode();
+    const bool isTheCar = renderer == &car.Renderer();
+    for (const Triangle& t : mesh.triangles) {
+      if (isTheCar && t.slot == vehicle_slot::kGlass) continue;
+      nearest = std::min(nearest, DistanceToTriangle(eye, node.ToWorld(mesh.vertices[t.a].position),
+                                                     node.ToWorld(mesh.vertices[t.b].position),
+                                                     node.ToWorld(mesh.vertices[t.c].position)));
+    }
+  }
+  return nearest;
+}
+
+/// How near the eye comes to the posts of the canopy over the lanes.
+float ClearanceOfThePosts(Vec3 eye) {
+  float nearest = std::numeric_limits<float>::max();
+  for (const float x : {-1.0f, 1.0f}) {
+    for (const float z : {-1.0f, 1.0f}) {
+      const Vec3 post = BorderCheck::kCanopy.position +
+                        Vec3(x * BorderCheck::kCanopyPosts.x, 0, z * BorderCheck::kCanopyPosts.y);
+      const Vec3 half(BorderCheck::kCanopyPostWidth / 2, BorderCheck::kCanopyHeight / 2,
+                      BorderCheck::kCanopyPostWidth / 2);
+      const Vec3 centre = post + Vec3(0, half.y, 0);
+      const Vec3 outside = glm::max(glm::abs(eye - centre) - half, Vec3(0));
+      nearest = std::min(nearest, Length(outside));
+    }
+  }
+  return nearest;
+}
+
+class BorderCabinFlightTest : public BorderCheckTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(, BorderCabinFlightTest, testing::Values(0, 1, 4));
+
+// The camera comes into a close-up in the cabin through the side window, and on the way nothing solid comes
+// nearer than its near plane, where it would be cut open: not a post of the canopy, nor the car's door, roof
+// or pillars. Within twice its near plane of the end, the camera is settling into the close-up's own pose,
+// which is the records' to choose.
+TEST_P(BorderCabinFlightTest, TheFlightIntoTheCabinCutsThroughNothing) {
+  Open(GetParam());
+  SearchTheSuspectWith("TorchButton");
+  WalkUntilFound();
+  const auto& level = *Scenes::Find<BorderCheck::BorderCheckController>();
+  ASSERT_TRUE(driver.WaitFor([] { return !Scenes::Find<BorderCheck::DogRotater>(); }, 3))
+      << "the close-up starts";
+  const Vehicle& car = *std::ranges::min(Scenes::FindAll<Vehicle>(), {}, [](const Vehicle* car) {
+    return Distance(car->GetNode().Position(), BorderCheck::kLane.position);
+  });
+  std::vector<Vec3> way;
+  for (float t = 0; t < 1.2f; t += 1 / 60.0f) {
+    way.push_back(level.settings.camTra->Position());
+    driver.Frame();
+  }
+  const float nearPlane = level.settings.cam->nearDepth;
+  for (const Vec3 eye : way) {
+    if (Distance(eye, way.back()) < 2 * nearPlane) break;
+    const std::string at = fmt::format("at ({:.2f}, {:.2f}, {:.2f})", eye.x, eye.y, eye.z);
+    EXPECT_GT(ClearanceOfThePosts(eye), nearPlane) << at;
+    EXPECT_GT(Clearance(car, eye), nearPlane) << at;
+  }
 }
 
 }  // namespace

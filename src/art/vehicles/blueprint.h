@@ -68,6 +68,10 @@ inline constexpr const char* kRightFlank = "RightFlank";          ///< The middl
 inline constexpr const char* kFrontPlate = "FrontPlate";          ///< The face of the number plate.
 inline constexpr const char* kRearPlate = "RearPlate";
 inline constexpr const char* kBootLid = "BootLid";  ///< The top of the body over the back bumper, facing up.
+/// The middle of the right front side window, facing out: the way a camera comes into the cabin.
+inline constexpr const char* kFrontSideWindow = "FrontSideWindow";
+/// The middle of the windscreen, facing out: what is ahead of it is out of the cabin.
+inline constexpr const char* kWindscreen = "Windscreen";
 }  // namespace vehicle_spot
 
 }  // namespace kestrow

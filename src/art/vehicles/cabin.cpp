@@ -7,6 +7,8 @@ using namespace palette;
 namespace {
 
 constexpr float kRoofThickness = 0.16f;
+/// How far a window's glass goes down into the body.
+constexpr float kPaneInTheDoor = 0.07f;
 constexpr float kSeatedHeight = kSeatedFigureHeight;
 
 /// The right side of a cabin; `along` runs from 0 at the back to 1 at the front.
@@ -17,7 +19,7 @@ struct CabinSide {
   float Reach() const { return hull.Side() - hull.round * 0.55f - 0.03f; }
   Vec3 Foot(float along) const {
     const float height = Lerp(hull.TopAt(cabin.base.x), hull.TopAt(cabin.base.y), along);
-    return {Reach(), height - 0.07f, Lerp(cabin.base.x, cabin.base.y, along)};
+    return {Reach(), height - kPaneInTheDoor, Lerp(cabin.base.x, cabin.base.y, along)};
   }
   Vec3 Head(float along) const {
     return {Reach() - cabin.lean, cabin.height - kRoofThickness * 0.6f,
@@ -26,6 +28,15 @@ struct CabinSide {
 };
 
 Vec3 Left(Vec3 point) { return {-point.x, point.y, point.z}; }
+
+/// The middle of what shows of a pane whose corners go round clockwise from its foot, facing out. Its foot is
+/// tucked into the body below.
+Pose MiddleOfAPane(const std::array<Vec3, 4>& corners) {
+  const Vec3 out = Normalized(Cross(corners[3] - corners[0], corners[1] - corners[0]));
+  const Vec3 middle =
+      (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f + Vec3(0, kPaneInTheDoor / 2, 0);
+  return {.position = middle, .euler = ToEuler(LookRotation(out))};
+}
 
 }  // namespace
 
@@ -83,13 +94,17 @@ Model& Coachwork::AddPane(const std::array<Vec3, 4>& corners, Color tint) {
 void Coachwork::AddGlass(const Cabin& cabin) {
   const CabinSide s{hull, cabin};
 
-  AddPane({s.Foot(1), Left(s.Foot(1)), Left(s.Head(1)), s.Head(1)}, cabin.glass);
+  const std::array windscreen{s.Foot(1), Left(s.Foot(1)), Left(s.Head(1)), s.Head(1)};
+  AddPane(windscreen, cabin.glass);
+  MarkSpot(vehicle_spot::kWindscreen, MiddleOfAPane(windscreen));
   AddPane({Left(s.Foot(0)), s.Foot(0), s.Head(0), Left(s.Head(0))}, cabin.glass);
   for (int i = 0; i <= cabin.posts; ++i) {
     const float back = i / (cabin.posts + 1.0f), front = (i + 1) / (cabin.posts + 1.0f);
-    AddPane({s.Foot(back), s.Foot(front), s.Head(front), s.Head(back)}, cabin.glass)
+    const std::array pane{s.Foot(back), s.Foot(front), s.Head(front), s.Head(back)};
+    AddPane(pane, cabin.glass)
         .Mirror()
         .Bind(Blueprint::kBodyBone, i == cabin.posts ? Blueprint::kWindowBone : Blueprint::kBodyBone);
+    if (i == cabin.posts) MarkSpot(vehicle_spot::kFrontSideWindow, MiddleOfAPane(pane));
   }
   blueprint_.windowTravel = {0, s.Foot(1).y - s.Head(1).y, 0};
 }

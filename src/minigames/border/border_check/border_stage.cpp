@@ -61,9 +61,7 @@ void BorderStage::FlyIn(Vec3 position, Vec3 rotation) {
   const Quat start = camera.Rotation();
   const Quat end = parent ? parent->Rotation() * FromEuler(rotation) : FromEuler(rotation);
   std::vector<Vec3> way{from};
-  if (settings.wayIn) {
-    if (const std::optional<Vec3> through = settings.wayIn(from)) way.push_back(*through);
-  }
+  if (settings.wayIn) std::ranges::copy(settings.wayIn(from), std::back_inserter(way));
   way.push_back(to);
   const auto path = std::make_shared<const Spline>(std::move(way));
   const Vec3 place = GetNode().Position();

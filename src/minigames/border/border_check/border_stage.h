@@ -45,10 +45,10 @@ struct BorderStageSettings {
   /// The camera's pose for the collection, in the camera's parent's space; the rotation in degrees.
   Vec3 _camToplamaPosition{-1.9102f, 0.8416f, -6.768f};
   Vec3 _camToplamaRotation{19.899f, 0, 0};
-  /// Where the camera's flight into the close-up passes on its way from where it is, if anywhere: the window
-  /// beside a place inside the car, so that it comes in through the glass and not through a door or the
-  /// bonnet. Left out, it flies straight in.
-  std::function<std::optional<Vec3>(Vec3 from)> wayIn;
+  /// Where the camera's flight into the close-up passes on its way from where it is, in turn, if anywhere:
+  /// through the window beside a place inside the car, so that it comes in through the glass and not
+  /// through a door, a pillar or the bonnet. Left out, it flies straight in.
+  std::function<std::vector<Vec3>(Vec3 from)> wayIn;
 };
 
 /// A close-up of a hiding place: the camera flies in, the player opens the place with a tool and collects

@@ -31,6 +31,8 @@ constexpr int kTextCut = 24506, kTextPullOpen = 24507, kTextUnscrew = 24508, kTe
               kTextGrinder = 24510;
 /// The collection's camera stands this much nearer than the close-up's.
 constexpr float kCollectionNearer = 0.9f;
+/// A close-up that looks in over the bonnet is come to along its own line of sight, from this far back on it.
+constexpr float kLookingInFrom = 1;
 /// Turns a place's frame, whose +z is out of the surface, back to the car's axes, for a place on a floor.
 const Vec3 kUpright{90, 0, 0};
 constexpr Color kCavity = Rgb(0x20160f);
@@ -87,11 +89,15 @@ BorderStageSettings SharedSettings(const CloseUpSite& site, Node& place, FoundIt
                              .cam = site.camera,
                              ._camToplamaPosition = near.position,
                              ._camToplamaRotation = near.euler};
-  // A close-up in the cabin is come to by the front window on the side that the camera comes from.
+  // A close-up in the cabin is come to by the front window on the side that the camera comes from; one that
+  // looks in over the bonnet, by its own line of sight, clear of the roof and the pillars beside it.
   if (InsideTheCar(site.car, item.camPosition)) {
-    shared.wayIn = [car = Handle(site.car)](Vec3 from) -> std::optional<Vec3> {
-      return FrontWindow(*car, car->GetNode().ToLocal(from).x > 0 ? 1 : -1);
+    shared.wayIn = [car = Handle(site.car)](Vec3 from) {
+      return ThroughFrontWindow(*car, car->GetNode().ToLocal(from).x > 0 ? 1 : -1);
     };
+  } else if (OverTheCar(site.car, item.camPosition)) {
+    const Vec3 back = view.position + Normalized(view.position - place.Position()) * kLookingInFrom;
+    shared.wayIn = [back](Vec3) { return std::vector{back}; };
   }
   return shared;
 }

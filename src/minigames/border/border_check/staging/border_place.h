@@ -18,6 +18,11 @@ inline constexpr float kBarrierArm = 4.6f;
 /// shoulder.
 inline const Pose kBarrierView{.position = {1.55f, 2.65f, -12.05f}, .euler = {11.5f, -34, 0}};
 inline constexpr float kFieldOfView = 60;
+/// The roof over the lanes, on a post at each corner: each post this far from its middle in x and in z, and
+/// this thick and tall.
+inline const Pose kCanopy{.position = {-0.9f, 0, -8.4f}};
+inline constexpr Vec2 kCanopyPosts{5, 2.9f};
+inline constexpr float kCanopyPostWidth = 0.36f, kCanopyHeight = 4.8f;
 /// The fight's camera: nearer the driver, who has turned to face it.
 inline const Pose kFightView{.position = {2.2f, 1.6f, -7.9f}, .euler = {10, -66, 0}};
 

@@ -10,7 +10,6 @@ namespace {
 
 using namespace palette;
 
-constexpr float kCanopyHeight = 4.8f;
 constexpr float kArmUp = 78;
 
 /// The booth where the officers sit, with a window towards the lane and a light on its roof.
@@ -29,8 +28,12 @@ void Booth(Model& m) {
 void Canopy(Model& m) {
   m.Box({11, 0.5f, 7}, kSnow).Round(0.12f).At(0, kCanopyHeight, 0);
   m.Box({11.1f, 0.22f, 7.1f}, kBlue).Round(0.08f).At(0, kCanopyHeight - 0.3f, 0);
-  for (const float x : {-5.0f, 5.0f})
-    m.Box({0.36f, kCanopyHeight, 0.36f}, kSilver).Round(0.08f).At(x, kCanopyHeight / 2, -2.9f).MirrorZ();
+  for (const float x : {-kCanopyPosts.x, kCanopyPosts.x}) {
+    m.Box({kCanopyPostWidth, kCanopyHeight, kCanopyPostWidth}, kSilver)
+        .Round(0.08f)
+        .At(x, kCanopyHeight / 2, -kCanopyPosts.y)
+        .MirrorZ();
+  }
   m.Box({3.4f, 0.44f, 0.06f}, kNavy).Round(0.05f).At(0, kCanopyHeight + 0.02f, -3.56f);
   m.Box({3.1f, 0.16f, 0.02f}, kGold).Round(0.02f).At(0, kCanopyHeight + 0.02f, -3.6f).Slot(sets::kShining);
   for (int i = 0; i < 4; ++i)
@@ -109,7 +112,7 @@ void AddCountry(Node& root) {
 BorderSet BuildBorderSet(Node& root) {
   AddCountry(root);
   Node& post = root.AddChild("BorderPost");
-  sets::AddPiece(post, {"Canopy"}, {.position = {-0.9f, 0, -8.4f}}, Canopy);
+  sets::AddPiece(post, {"Canopy"}, kCanopy, Canopy);
   sets::AddPiece(post, {"Booth"}, {.position = kBoothAt}, Booth);
   sets::AddPiece(post, {.name = "Markings", .castsShadow = false}, {}, Markings);
   sets::AddPiece(post, {"FlagA"}, {.position = {4.4f, 0, -14.5f}}, [](Model& m) { Flag(m, kRed, kSnow); });
