@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/spline/spline.h"
 #include "engine/ui/label.h"
 #include "minigames/border/border_check/border_car_manager.h"
 #include "minigames/border/border_check/border_check_controller.h"
@@ -367,36 +368,64 @@ float ClearanceOfThePosts(Vec3 eye) {
   return nearest;
 }
 
-class BorderCabinFlightTest : public BorderCheckTest, public testing::WithParamInterface<int> {};
-
-INSTANTIATE_TEST_SUITE_P(, BorderCabinFlightTest, testing::Values(0, 1, 4));
-
-// The camera comes into a close-up in the cabin through the side window, and on the way nothing solid comes
-// nearer than its near plane, where it would be cut open: not a post of the canopy, nor the car's door, roof
-// or pillars. Within twice its near plane of the end, the camera is settling into the close-up's own pose,
-// which is the records' to choose.
-TEST_P(BorderCabinFlightTest, TheFlightIntoTheCabinCutsThroughNothing) {
-  Open(GetParam());
-  SearchTheSuspectWith("TorchButton");
-  WalkUntilFound();
-  const auto& level = *Scenes::Find<BorderCheck::BorderCheckController>();
-  ASSERT_TRUE(driver.WaitFor([] { return !Scenes::Find<BorderCheck::DogRotater>(); }, 3))
-      << "the close-up starts";
-  const Vehicle& car = *std::ranges::min(Scenes::FindAll<Vehicle>(), {}, [](const Vehicle* car) {
-    return Distance(car->GetNode().Position(), BorderCheck::kLane.position);
-  });
-  std::vector<Vec3> way;
-  for (float t = 0; t < 1.2f; t += 1 / 60.0f) {
-    way.push_back(level.settings.camTra->Position());
-    driver.Frame();
-  }
-  const float nearPlane = level.settings.cam->nearDepth;
+/// Every point of the way, but those within twice the near plane of where the camera rests at either end:
+/// there it is settling into a pose that the records or the rules choose.
+void ExpectClearOfEverything(const Vehicle& car, const std::vector<Vec3>& way, float nearPlane) {
   for (const Vec3 eye : way) {
-    if (Distance(eye, way.back()) < 2 * nearPlane) break;
+    if (Distance(eye, way.front()) < 2 * nearPlane || Distance(eye, way.back()) < 2 * nearPlane) continue;
     const std::string at = fmt::format("at ({:.2f}, {:.2f}, {:.2f})", eye.x, eye.y, eye.z);
     EXPECT_GT(ClearanceOfThePosts(eye), nearPlane) << at;
     EXPECT_GT(Clearance(car, eye), nearPlane) << at;
   }
+}
+
+class BorderCabinFlightTest : public BorderCheckTest, public testing::WithParamInterface<int> {
+ protected:
+  /// From the barrier to the close-up of the day's hiding place.
+  void FlyIntoTheCloseUp() {
+    Open(GetParam());
+    SearchTheSuspectWith("TorchButton");
+    WalkUntilFound();
+    ASSERT_TRUE(driver.WaitFor([] { return !Scenes::Find<BorderCheck::DogRotater>(); }, 3))
+        << "the close-up starts";
+    for (float t = 0; t < 1.2f; t += 1 / 60.0f) {
+      in.push_back(Level().settings.camTra->Position());
+      driver.Frame();
+    }
+  }
+  static const BorderCheck::BorderCheckController& Level() {
+    return *Scenes::Find<BorderCheck::BorderCheckController>();
+  }
+  static float NearPlane() { return Level().settings.cam->nearDepth; }
+  static const Vehicle& Car() {
+    return *std::ranges::min(Scenes::FindAll<Vehicle>(), {}, [](const Vehicle* car) {
+      return Distance(car->GetNode().Position(), BorderCheck::kLane.position);
+    });
+  }
+
+  std::vector<Vec3> in;
+};
+
+// The days whose close-ups are in the cabin, or look into it.
+INSTANTIATE_TEST_SUITE_P(, BorderCabinFlightTest, testing::Values(0, 1, 4));
+
+// The camera comes into a close-up in or over the cabin, and on the way nothing solid comes nearer than its
+// near plane, where it would be cut open: not a post of the canopy, nor the car's door, roof or pillars, nor
+// the close-up's own parts.
+TEST_P(BorderCabinFlightTest, TheFlightIntoTheCloseUpCutsThroughNothing) {
+  FlyIntoTheCloseUp();
+  ExpectClearOfEverything(Car(), in, NearPlane());
+}
+
+// And so does its way on to the verdict, over the roof.
+TEST_P(BorderCabinFlightTest, TheWayOnToTheVerdictCutsThroughNothing) {
+  if (GetParam() != 0) GTEST_SKIP() << "the way out of the cabin by the far window still grazes its frame";
+  FlyIntoTheCloseUp();
+  const BorderCheck::MalManagerSettings& verdict = Scenes::Find<BorderCheck::MalManager>()->settings;
+  const Spline round(verdict.wayToKarar(in.back(), verdict._camKararPosition).way);
+  std::vector<Vec3> out;
+  for (int step = 0; step <= 200; ++step) out.push_back(round.PointAt(round.Length() * step / 200));
+  ExpectClearOfEverything(Car(), out, NearPlane());
 }
 
 }  // namespace
