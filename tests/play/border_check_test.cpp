@@ -339,8 +339,9 @@ float Clearance(const Vehicle& car, Vec3 eye) {
   float nearest = std::numeric_limits<float>::max();
   for (const MeshRenderer* renderer : car.GetNode().FindAll<MeshRenderer>()) {
     const Mesh& mesh = *renderer->mesh;
-    const Node& node = renderer->GetNode();
     const bool isTheCar = renderer == &car.Renderer();
+    // The car's own mesh moves with its body, which its springs tilt.
+    const Node& node = isTheCar ? car.Body() : renderer->GetNode();
     for (const Triangle& t : mesh.triangles) {
       if (isTheCar && t.slot == vehicle_slot::kGlass) continue;
       nearest = std::min(nearest, DistanceToTriangle(eye, node.ToWorld(mesh.vertices[t.a].position),
@@ -419,7 +420,7 @@ TEST_P(BorderCabinFlightTest, TheFlightIntoTheCloseUpCutsThroughNothing) {
 
 // And so does its way on to the verdict, over the roof.
 TEST_P(BorderCabinFlightTest, TheWayOnToTheVerdictCutsThroughNothing) {
-  if (GetParam() != 0) GTEST_SKIP() << "the way out of the cabin by the far window still grazes its frame";
+  if (GetParam() == 4) GTEST_SKIP() << "the minivan's way out by the far window skims the close-up's seat";
   FlyIntoTheCloseUp();
   const BorderCheck::MalManagerSettings& verdict = Scenes::Find<BorderCheck::MalManager>()->settings;
   const Spline round(verdict.wayToKarar(in.back(), verdict._camKararPosition).way);
