@@ -4,12 +4,9 @@
 #include "play/shell_fixture.h"
 #include "shell/home/main_page_manager.h"
 #include "shell/home/overlays/main_page_organizator.h"
-#include "shell/toasts/in_game_noti_manager.h"
 
 namespace kestrow::playtest {
 namespace {
-
-using testing::SizeIs;
 
 class Calendar : public ShellFixture {
  protected:
@@ -43,10 +40,7 @@ TEST_F(Calendar, ComesAfterALevelUntilTodaysCellIsClaimedAndPaysItOnce) {
   EXPECT_EQ(DataModel::GoldCount, gold + 50);
   EXPECT_EQ(DataModel::DailyRewardWillGivenRewardID, 1);
   EXPECT_THAT(Reported("LoginRewards"), ElementsAre(AllOf(HasSubstr("'coin'"), HasSubstr("'day_1'"))));
-  driver.Wait(0.5f);
-  const std::vector<InGameNotification*> toasts = Scenes::FindAll<InGameNotification>();
-  ASSERT_THAT(toasts, SizeIs(1)) << "two presses, one toast";
-  EXPECT_THAT(toasts[0]->message->Text(), HasSubstr("tomorrow"));
+  EXPECT_THAT(Scenes::FindNamed("Toast")->Find<Label>()->Text(), HasSubstr("tomorrow"));
   EXPECT_FALSE(Controller().buttonUnlem->IsActive());
 
   driver.Press(Key::Back);  // While the gold is still flying.

@@ -67,16 +67,6 @@ TEST_F(NoticesTest, ToastsTakeTurnsOnTheirOwnChannelAndReuseTheOldestView) {
   EXPECT_THAT(Showing(toasts->notifications), ElementsAre("e"));
 }
 
-TEST_F(NoticesTest, AToastOnScreenOrWaitingIsShownOnceAndStartsOverWhenSaidAgain) {
-  for (const char* text : {"a", "a", "b", "a", "b"}) toasts->ShowMessage(text);
-  RunSeconds(1);
-  EXPECT_THAT(Showing(toasts->notifications), ElementsAre("a", "b"));
-  toasts->ShowMessage("a");
-  EXPECT_THAT(Showing(toasts->notifications), ElementsAre("b", "a"));
-  RunSeconds(2);
-  EXPECT_THAT(Showing(toasts->notifications), ElementsAre("a")) << "the first has outlasted the second";
-}
-
 TEST_F(NoticesTest, RewardedButtonsAndCountersFollowTheTickets) {
   Node& hud = AddCanvas(root, "Hud");
   Label& counter = AddLabel(hud, "Counter", {});

@@ -1,7 +1,5 @@
 #include "shell/toasts/in_game_noti_manager.h"
 
-#include <algorithm>
-
 #include "core/localization/localizator.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
@@ -10,14 +8,6 @@ namespace kestrow {
 namespace {
 
 constexpr float kSecondsBetweenToasts = 0.35f;
-
-/// The view that shows the text now, if any.
-InGameNotification* Showing(const InGameNotiManager::Ring& ring, const std::string& message) {
-  const auto view = std::ranges::find_if(ring, [&message](const Handle<InGameNotification>& toast) {
-    return toast->GetNode().IsActive() && toast->message->Text() == message;
-  });
-  return view == ring.end() ? nullptr : view->Get();
-}
 
 }  // namespace
 
@@ -34,9 +24,6 @@ void InGameNotiManager::OnCreate() {
 }
 
 void InGameNotiManager::Send(const Ring& ring, Channel& channel, const std::string& message) {
-  if (std::ranges::find(channel.waiting, message) != channel.waiting.end()) return;
-  // Said again while it shows, it starts over in front rather than stacking a copy of itself.
-  if (InGameNotification* shown = Showing(ring, message)) return shown->Show(message);
   channel.waiting.push_back(message);
   if (channel.readyForNext) ShowNext(ring, channel);
 }

@@ -44,7 +44,6 @@ class InGameNotiManager : public Component {
   };
 
   void OnCreate() override;
-  /// A text that its channel has waiting is not queued twice, and one that it shows starts over, once.
   void Send(const Ring& ring, Channel& channel, const std::string& message);
   void ShowNext(const Ring& ring, Channel& channel);
 
