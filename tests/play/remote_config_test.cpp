@@ -147,22 +147,12 @@ TEST_F(RemoteConfigTest, OnlyTheAnalyticsVersionListIsTrimmed) {
   EXPECT_EQ(Value("AdsTime"), "5");
 }
 
-// What a remote economy leaves out stays as the game holds it: as shipped, or as an earlier one set it.
-TEST_F(RemoteConfigTest, APartialEconomyKeepsWhatItLeavesOut) {
-  driver.Set("SuccessDiamondReward", "3");
+TEST_F(RemoteConfigTest, APartialEconomyTakesTheRecordsDefaultsAndKeepsMissingThresholds) {
   driver.Remote("game_economy", R"({"successXPReward": 20, "rankXPTargets": [0, 10, 20]})");
   Boot();
-  EXPECT_EQ(Value("SuccessGoldReward"), "150");
-  EXPECT_EQ(Value("SuccessDiamondReward"), "3");
+  EXPECT_EQ(Value("SuccessGoldReward"), "100");
   EXPECT_EQ(Value("SuccessXPReward"), "20");
   EXPECT_EQ(Value("RankXPs"), "[0,10,20,180,260,400,540,720,920,1150,1450,1800,2000]");
-}
-
-TEST_F(RemoteConfigTest, AnEconomyWithoutThresholdsKeepsTheRanks) {
-  driver.Remote("game_economy", R"({"successGoldReward": 200})");
-  Boot();
-  EXPECT_EQ(Value("SuccessGoldReward"), "200");
-  EXPECT_EQ(Value("RankXPs"), "[0,40,100,180,260,400,540,720,920,1150,1450,1800,2000]");
 }
 
 TEST_F(RemoteConfigTest, AnEconomyThatWouldTakeMoneyAwayIsRefusedWhole) {

@@ -43,18 +43,14 @@ bool HasCharacterBeforeDaySeven(const std::vector<DailyReward>& days) {
 
 }  // namespace
 
-GameEconomy GameEconomy::Read(const Record& record, GameEconomy held) {
+GameEconomy GameEconomy::Read(const Record& record) {
   RequireObject(record);
-  GameEconomy economy = std::move(held);
+  GameEconomy economy;
   economy.successGoldReward = ReadReward(record["successGoldReward"], economy.successGoldReward);
   economy.successDiamondReward = ReadReward(record["successDiamondReward"], economy.successDiamondReward);
   economy.successXPReward = ReadReward(record["successXPReward"], economy.successXPReward);
-  if (const Record targets = record["rankXPTargets"]; targets.Exists()) {
-    const std::vector<int> remote = targets.Ints();
-    const std::size_t told = std::min(remote.size(), economy.rankXPTargets.size());
-    std::copy_n(remote.begin(), told, economy.rankXPTargets.begin());
-    economy.rankXPTargets.insert(economy.rankXPTargets.end(), remote.begin() + told, remote.end());
-  }
+  if (const Record targets = record["rankXPTargets"]; targets.Exists())
+    economy.rankXPTargets = targets.Ints();
   if (const Record prices = record["skinPrices"]; prices.Exists()) {
     economy.skinPrices = prices.List([](const Record& row) { return row.Ints(); });
   }

@@ -6,19 +6,16 @@
 #include "services/analytics/daily_reward.h"
 #include "shell/flow/video_button_state.h"
 
-// The remote values that are JSON. An absent field keeps its default, or for the economy the value that the
-// game holds; anything unusable throws RecordError.
+// The remote values that are JSON. An absent field keeps its default; anything unusable throws RecordError.
 namespace kestrow {
 
 struct GameEconomy {
-  /// A field that the record leaves out, and every rank past the end of a short `rankXPTargets`, keeps the
-  /// value of `held`: the economy that the game holds, which a remote one changes only where it speaks.
-  static GameEconomy Read(const Record& record, GameEconomy held);
+  static GameEconomy Read(const Record& record);
 
-  int successGoldReward = 0;
-  int successDiamondReward = 0;
-  int successXPReward = 0;
-  std::vector<int> rankXPTargets;  ///< By rank.
+  int successGoldReward = 100;
+  int successDiamondReward = 1;
+  int successXPReward = 10;
+  std::vector<int> rankXPTargets = {0, 40, 60, 80, 100, 120, 140, 180, 200, 250, 300, 350, 400};
   /// Read, but the inventory keeps its own prices.
   std::vector<std::vector<int>> skinPrices = {{0, 500, 1200, 2400, 3000, 20, 30, 3, 3, 3, 3, 3},
                                               {0, 300, 600, 1500, 2500, 10, 40, 3, 3, 3},

@@ -93,16 +93,17 @@ void ApplyVideoButtons(const Record& list) {
 }
 
 void ApplyEconomy(const Record& record) {
-  const GameEconomy economy =
-      GameEconomy::Read(record, {.successGoldReward = DataModel::SuccessGoldReward,
-                                 .successDiamondReward = DataModel::SuccessDiamondReward,
-                                 .successXPReward = DataModel::SuccessXPReward,
-                                 .rankXPTargets = DataModel::RankXPs.Value()});
+  GameEconomy economy = GameEconomy::Read(record);
   DataModel::SuccessGoldReward = economy.successGoldReward;
   DataModel::SuccessDiamondReward = economy.successDiamondReward;
   DataModel::SuccessXPReward = economy.successXPReward;
-  DataModel::RankXPs = economy.rankXPTargets;
-  GameManager::SetRankXPs(economy.rankXPTargets);
+
+  // Every rank needs a threshold, so those that a short list leaves out keep theirs.
+  std::vector<int>& thresholds = economy.rankXPTargets;
+  while (std::ssize(thresholds) < DataModel::RankXPs.Size())
+    thresholds.push_back(DataModel::RankXPs[thresholds.size()]);
+  DataModel::RankXPs = thresholds;
+  GameManager::SetRankXPs(thresholds);
   if (IInventory::current) IInventory::current->SetSkinPrices();
 }
 

@@ -8,12 +8,12 @@ namespace {
 TEST(GameEconomy, RefusesAnyRewardThatWouldTakeMoneyAway) {
   for (const char* reward : {"successGoldReward", "successDiamondReward", "successXPReward"}) {
     const Record negative = Record::Parse(fmt::format(R"({{"{}": -1}})", reward), "game_economy");
-    EXPECT_THROW(GameEconomy::Read(negative, {}), RecordError) << reward;
+    EXPECT_THROW(GameEconomy::Read(negative), RecordError) << reward;
     const Record large = Record::Parse(fmt::format(R"({{"{}": 1500000000}})", reward), "game_economy");
-    EXPECT_NO_THROW(GameEconomy::Read(large, {})) << reward;
+    EXPECT_NO_THROW(GameEconomy::Read(large)) << reward;
   }
-  const Record free = Record::Parse(R"({"successGoldReward": 0})", "game_economy");
-  EXPECT_EQ(GameEconomy::Read(free, {.successGoldReward = 150}).successGoldReward, 0);
+  EXPECT_EQ(GameEconomy::Read(Record::Parse(R"({"successGoldReward": 0})", "game_economy")).successGoldReward,
+            0);
 }
 
 }  // namespace
