@@ -148,11 +148,22 @@ TEST_F(TribuneTest, AnIntruderCountsOnceNeverThroughAButtonAndLeavesByAnAisle) {
   Level().settings.crowdSpawner->ClearAndRebuild();
   EXPECT_EQ(Fans(true).size(), 2u);
   EXPECT_EQ(Level().settings.crowdSpawner->TotalFans(), 144);
-  // The stand cheers the rebuild's fans, not the ones it replaced.
+  // The stand cheers the rebuild's fans, not the ones it replaced: those seated round the one caught rise.
+  driver.Frame();
   TribuneFan& another = *Fans(true).front();
+  std::vector<FanActing*> round;
+  for (FanActing* fan : Scenes::FindAll<FanActing>()) {
+    if (!fan->fan->IsIntruder() && fan->figure->IsSeated() &&
+        Distance(fan->GetNode().Position(), another.GetNode().Position()) < 1)
+      round.push_back(fan);
+  }
+  ASSERT_FALSE(round.empty());
   Tap(ShirtOf(another));
   EXPECT_TRUE(another.IsCaught());
   EXPECT_EQ(Count(), "2/2");
+  EXPECT_TRUE(driver.WaitFor(
+      [&] { return std::ranges::none_of(round, [](FanActing* fan) { return fan->figure->IsSeated(); }); },
+      0.5f));
 }
 
 TEST_F(TribuneTest, EverySeatTakesItsOwnTapEvenWhenThereAreMoreIntrudersThanSeats) {
